@@ -1,0 +1,23 @@
+// Helpers around the main thread's event loop, which is the app's main queue.
+#pragma once
+
+#include <functional>
+
+namespace foundation {
+
+class RunLoop {
+public:
+    /// Runs the current thread's event loop until `condition` holds or `timeoutMs` passes.
+    /// Returns whether the condition held. Meant for tests and for the few places that
+    /// must wait for an asynchronous answer without blocking event delivery.
+    static bool runUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
+
+    /// Runs the current thread's event loop for `ms` milliseconds.
+    static void runFor(int ms);
+
+    /// Quits the application when the process receives SIGINT or SIGTERM, so that a
+    /// request to stop ends the event loop and runs the normal shutdown.
+    static void quitOnTerminationSignals();
+};
+
+} // namespace foundation

@@ -1,0 +1,15 @@
+// The app: opens its window and runs until the window closes or the process is asked to stop.
+#include "Lib/AppWindow.h"
+#include "platform/foundation/RunLoop.h"
+
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ferrolin"));
+    foundation::RunLoop::quitOnTerminationSignals();
+    auto window = ferrolin::AppWindow::make(QStringLiteral("ferrolin"));
+    window->show();
+    return QApplication::exec();
+}
