@@ -12,11 +12,17 @@ QString FileLocations::applicationGroupContainer(const QString& groupIdentifier)
     return ensured(dataRoot() + QStringLiteral("/") + groupIdentifier);
 }
 
-QString FileLocations::documents() { return ensured(dataRoot() + QStringLiteral("/Documents")); }
+QString FileLocations::documents() {
+    return ensured(dataRoot() + QStringLiteral("/Documents"));
+}
 
-QString FileLocations::caches() { return ensured(dataRoot() + QStringLiteral("/Caches")); }
+QString FileLocations::caches() {
+    return ensured(dataRoot() + QStringLiteral("/Caches"));
+}
 
-QString FileLocations::temporary() { return ensured(dataRoot() + QStringLiteral("/tmp")); }
+QString FileLocations::temporary() {
+    return ensured(dataRoot() + QStringLiteral("/tmp"));
+}
 
 QString FileLocations::dataRoot() {
     const QString overridden = qEnvironmentVariable(homeEnvironmentKey);

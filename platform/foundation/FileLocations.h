@@ -17,7 +17,8 @@ public:
     /// Environment variable that replaces the per-user data root (documents, caches, temporary).
     static constexpr const char* homeEnvironmentKey = "FERROLIN_HOME_DIR";
 
-    /// The shared container of the group `groupIdentifier` ("group.<bundle id>"), created on demand.
+    /// The shared container of the group `groupIdentifier` ("group.<bundle id>"), created on
+    /// demand.
     static QString applicationGroupContainer(const QString& groupIdentifier);
     /// The app's documents folder, created on demand.
     static QString documents();

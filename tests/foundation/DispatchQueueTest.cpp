@@ -1,0 +1,160 @@
+#include "platform/foundation/DispatchQueue.h"
+#include "platform/foundation/DispatchGroup.h"
+#include "platform/foundation/RunLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <QThread>
+
+#include <atomic>
+#include <mutex>
+#include <vector>
+
+using foundation::DispatchGroup;
+using foundation::DispatchQueue;
+using foundation::RunLoop;
+
+namespace {
+
+// A list that several threads append to.
+class Recorder {
+public:
+    void add(int value) {
+        std::lock_guard lock(mutex_);
+        values_.push_back(value);
+    }
+    std::vector<int> values() {
+        std::lock_guard lock(mutex_);
+        return values_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<int> values_;
+};
+
+} // namespace
+
+TEST(DispatchQueueTest, SerialQueueRunsTasksInOrderOnOneWorkerThread) {
+    DispatchQueue queue(QStringLiteral("test.serial"));
+    Recorder order;
+    std::atomic<int> onWorker = 0;
+    std::atomic<int> concurrent = 0;
+    std::atomic<bool> overlapped = false;
+    DispatchGroup group;
+    for (int i = 0; i < 200; ++i) {
+        group.async(queue, [&, i] {
+            if (++concurrent > 1)
+                overlapped = true;
+            if (queue.isCurrent() && !DispatchQueue::main().isCurrent())
+                ++onWorker;
+            order.add(i);
+            --concurrent;
+        });
+    }
+    ASSERT_TRUE(group.wait(5000));
+    std::vector<int> expected(200);
+    for (int i = 0; i < 200; ++i)
+        expected[i] = i;
+    EXPECT_EQ(order.values(), expected);
+    EXPECT_EQ(onWorker, 200);
+    EXPECT_FALSE(overlapped);
+    EXPECT_FALSE(queue.isCurrent());
+}
+
+TEST(DispatchQueueTest, WorkHopsBackToTheMainQueueInOrder) {
+    DispatchQueue queue(QStringLiteral("test.hop"));
+    Recorder order;
+    std::vector<bool> onMainThread;
+    for (int i = 0; i < 3; ++i) {
+        queue.async([&, i] {
+            DispatchQueue::main().async([&, i] {
+                onMainThread.push_back(QThread::currentThread() == qApp->thread());
+                order.add(i);
+            });
+        });
+    }
+    ASSERT_TRUE(RunLoop::runUntil([&] { return order.values().size() == 3; }));
+    EXPECT_EQ(order.values(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(onMainThread, (std::vector<bool>{true, true, true}));
+    EXPECT_TRUE(DispatchQueue::main().isCurrent());
+}
+
+TEST(DispatchQueueTest, AsyncAfterRunsLaterThanWorkPostedAfterIt) {
+    for (const DispatchQueue& queue :
+         {DispatchQueue::main(), DispatchQueue(QStringLiteral("test.after"))}) {
+        Recorder order;
+        queue.asyncAfter(60, [&] { order.add(2); });
+        queue.asyncAfter(20, [&] { order.add(1); });
+        queue.async([&] { order.add(0); });
+        ASSERT_TRUE(RunLoop::runUntil([&] { return order.values().size() == 3; }))
+            << queue.label().toStdString();
+        EXPECT_EQ(order.values(), (std::vector<int>{0, 1, 2})) << queue.label().toStdString();
+    }
+}
+
+TEST(DispatchQueueTest, GroupNotifiesOnTheGivenQueueAfterAllWorkLeft) {
+    DispatchGroup group;
+    std::atomic<int> finished = 0;
+    for (int i = 0; i < 20; ++i)
+        group.async(DispatchQueue::global(), [&] { ++finished; });
+    group.enter(); // work that ends on the main queue later
+    DispatchQueue::main().asyncAfter(30, [&, group] {
+        ++finished;
+        group.leave();
+    });
+
+    bool notified = false;
+    int finishedWhenNotified = -1;
+    group.notify(DispatchQueue::main(), [&] {
+        notified = true;
+        finishedWhenNotified = finished;
+        EXPECT_TRUE(DispatchQueue::main().isCurrent());
+    });
+    ASSERT_TRUE(RunLoop::runUntil([&] { return notified; }));
+    EXPECT_EQ(finishedWhenNotified, 21);
+
+    // With nothing outstanding the block is submitted at once.
+    bool immediate = false;
+    group.notify(DispatchQueue::main(), [&] { immediate = true; });
+    EXPECT_TRUE(RunLoop::runUntil([&] { return immediate; }));
+    EXPECT_TRUE(group.wait(0));
+}
+
+TEST(DispatchQueueTest, WaitTimesOutWhileWorkIsOutstanding) {
+    DispatchGroup group;
+    group.enter();
+    EXPECT_FALSE(group.wait(20));
+    group.leave();
+    EXPECT_TRUE(group.wait(20));
+}
+
+TEST(DispatchQueueTest, EndingASerialQueueFinishesQueuedWorkAndDropsDelayedWork) {
+    std::atomic<int> ran = 0;
+    std::atomic<bool> delayedRan = false;
+    {
+        DispatchQueue queue(QStringLiteral("test.end"));
+        for (int i = 0; i < 10; ++i)
+            queue.async([&] {
+                QThread::msleep(1);
+                ++ran;
+            });
+        queue.asyncAfter(10000, [&] { delayedRan = true; });
+    }
+    EXPECT_EQ(ran, 10);
+    EXPECT_FALSE(delayedRan);
+}
+
+TEST(DispatchQueueTest, AQueueMayEndInsideItsOwnTask) {
+    std::atomic<bool> finished = false;
+    {
+        DispatchQueue queue(QStringLiteral("test.self"));
+        // The task holds the last handle once the outer one is gone.
+        queue.async([queue, &finished]() mutable {
+            QThread::msleep(20);
+            queue = DispatchQueue(QStringLiteral("test.other"));
+            finished = true;
+        });
+    }
+    EXPECT_TRUE(RunLoop::runUntil([&] { return finished.load(); }));
+}
