@@ -1,0 +1,44 @@
+#include "platform/objectdb/ObjectSchema.h"
+
+#include <QMutex>
+
+namespace objectdb {
+
+namespace {
+struct Registry {
+    QMutex mutex;
+    std::vector<ObjectSchema> types;
+};
+
+Registry& registry() {
+    static Registry instance;
+    return instance;
+}
+} // namespace
+
+ObjectSchema::ObjectSchema(const QString& name, std::vector<Property> properties,
+                           const QString& primaryKey)
+    : name_(name), primaryKey_(primaryKey), properties_(std::move(properties)) {}
+
+const Property* ObjectSchema::property(const QString& name) const {
+    for (const Property& property : properties_) {
+        if (property.name == name)
+            return &property;
+    }
+    return nullptr;
+}
+
+bool ObjectSchema::registerType(const ObjectSchema& schema) {
+    QMutexLocker lock(&registry().mutex);
+    std::erase_if(registry().types,
+                  [&](const ObjectSchema& existing) { return existing.name() == schema.name(); });
+    registry().types.push_back(schema);
+    return true;
+}
+
+std::vector<ObjectSchema> ObjectSchema::registeredTypes() {
+    QMutexLocker lock(&registry().mutex);
+    return registry().types;
+}
+
+} // namespace objectdb

@@ -1,0 +1,41 @@
+// The declaration of one record type: its name, its primary key and its properties.
+//
+// Record types are declared in code, once per type, and handed to the database through a
+// Configuration (or registered process-wide with registerType for configurations that list
+// no types). The primary key, when there is one, names an integer or string property that is
+// not optional; a type without a primary key is identified by its stored row alone.
+#pragma once
+
+#include "platform/objectdb/Property.h"
+
+#include <QString>
+#include <vector>
+
+namespace objectdb {
+
+class ObjectSchema {
+public:
+    ObjectSchema() = default;
+    ObjectSchema(const QString& name, std::vector<Property> properties,
+                 const QString& primaryKey = QString());
+
+    QString name() const { return name_; }
+    /// Name of the primary-key property; empty when the type has none.
+    QString primaryKey() const { return primaryKey_; }
+    bool hasPrimaryKey() const { return !primaryKey_.isEmpty(); }
+    const std::vector<Property>& properties() const { return properties_; }
+    /// The property called `name`, or nullptr.
+    const Property* property(const QString& name) const;
+
+    /// Adds a type to the process-wide list used by configurations without an explicit list.
+    /// Returns true so that it can initialise a static in the type's own source file.
+    static bool registerType(const ObjectSchema& schema);
+    static std::vector<ObjectSchema> registeredTypes();
+
+private:
+    QString name_;
+    QString primaryKey_;
+    std::vector<Property> properties_;
+};
+
+} // namespace objectdb
