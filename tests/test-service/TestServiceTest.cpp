@@ -1,0 +1,342 @@
+// The test service in-process: real HTTP over loopback through Qt's network stack, and a raw
+// socket where Qt would hide what happened on the wire.
+#include "tools/test-service/TestService.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QHttpMultiPart>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using testservice::Failure;
+using testservice::RecordedRequest;
+using testservice::Response;
+using testservice::TestService;
+
+namespace {
+
+struct HttpReply {
+    bool finished = false;
+    int status = 0;
+    QNetworkReply::NetworkError error = QNetworkReply::NoError;
+    QByteArray contentType;
+    QMap<QByteArray, QByteArray> headers;
+    QByteArray body;
+};
+
+// Runs the event loop until `reply` finishes; gives up after a generous time so that a service
+// that never answers fails the test instead of hanging it.
+HttpReply waitFor(QNetworkReply* reply) {
+    std::unique_ptr<QNetworkReply> owned(reply);
+    if (!reply->isFinished()) {
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    HttpReply result;
+    result.finished = reply->isFinished();
+    result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    result.error = reply->error();
+    result.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+    for (const auto& [name, value] : reply->rawHeaderPairs())
+        result.headers[name] = value;
+    result.body = reply->readAll();
+    return result;
+}
+
+// What a raw client receives for `request`, and whether the service closed the connection.
+struct RawExchange {
+    QByteArray received;
+    bool closedByService = false;
+};
+
+RawExchange exchangeRaw(int port, const QByteArray& request) {
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+    RawExchange exchange;
+    if (!socket.waitForConnected(10000))
+        return exchange;
+    socket.write(request);
+    socket.waitForBytesWritten(10000);
+    while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(10000))
+        exchange.received += socket.readAll();
+    exchange.received += socket.readAll();
+    exchange.closedByService = socket.state() != QAbstractSocket::ConnectedState;
+    return exchange;
+}
+
+// Waits until the service has recorded `count` requests (the answer may still be on its way).
+bool waitForRequests(const TestService& service, size_t count) {
+    for (int attempt = 0; attempt < 1000 && service.requests().size() < count; ++attempt)
+        QThread::msleep(10);
+    return service.requests().size() >= count;
+}
+
+class TestServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_GT(service.start(), 0); }
+
+    QUrl url(const std::string& pathAndQuery) const {
+        return QUrl(QString::fromStdString(service.baseUrl() + pathAndQuery));
+    }
+    HttpReply get(const std::string& pathAndQuery) {
+        return waitFor(network.get(QNetworkRequest(url(pathAndQuery))));
+    }
+
+    TestService service;
+    QNetworkAccessManager network;
+};
+
+TEST_F(TestServiceTest, RecordsRequestWithHeadersQueryAndBody) {
+    QNetworkRequest request(url("/api/v2/submissions?name=a%20b&tag=x&tag=y%2Bz&plus=1+2&flag"));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/vnd.api+json");
+    request.setRawHeader("X-ZR-Locale", "en_US");
+    const QByteArray body = R"({"data":{"type":"submissions","attributes":{"text":"héllo"}}})";
+    HttpReply reply = waitFor(network.post(request, body));
+
+    EXPECT_EQ(reply.status, 404);
+    EXPECT_EQ(QJsonDocument::fromJson(reply.body)["errors"][0]["status"].toString(), "404");
+
+    const std::vector<RecordedRequest> recorded = service.requests();
+    ASSERT_EQ(recorded.size(), 1u);
+    const RecordedRequest& sent = recorded.front();
+    EXPECT_EQ(sent.method, "POST");
+    EXPECT_EQ(sent.path, "/api/v2/submissions");
+    EXPECT_EQ(sent.query, "name=a%20b&tag=x&tag=y%2Bz&plus=1+2&flag");
+    const std::multimap<std::string, std::string> items = {
+        {"name", "a b"}, {"tag", "x"}, {"tag", "y+z"}, {"plus", "1 2"}, {"flag", ""}};
+    EXPECT_EQ(sent.queryItems, items);
+    EXPECT_EQ(sent.headers.at("x-zr-locale"), "en_US");
+    EXPECT_EQ(sent.header("X-ZR-LOCALE"), "en_US");
+    EXPECT_EQ(sent.header("Content-Type"), "application/vnd.api+json");
+    EXPECT_EQ(sent.header("Absent"), "");
+    EXPECT_EQ(sent.headers.count("remote_addr"), 0u) << "only what the client sent is recorded";
+    EXPECT_EQ(sent.body, body.toStdString());
+
+    EXPECT_EQ(service.requestsTo("POST", "/api/v2/submissions").size(), 1u);
+    EXPECT_TRUE(service.requestsTo("GET", "/api/v2/submissions").empty());
+    service.clearRequests();
+    EXPECT_TRUE(service.requests().empty());
+}
+
+TEST_F(TestServiceTest, RecordsMultipartBodyAsSent) {
+    auto* multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    QHttpPart text;
+    text.setHeader(QNetworkRequest::ContentDispositionHeader, R"(form-data; name="title")");
+    text.setBody("a part of the upload");
+    multiPart->append(text);
+    const std::string boundary = multiPart->boundary().toStdString();
+    QNetworkReply* reply = network.post(QNetworkRequest(url("/api/v2/uploads")), multiPart);
+    multiPart->setParent(reply);
+    waitFor(reply);
+
+    const std::vector<RecordedRequest> recorded = service.requestsTo("POST", "/api/v2/uploads");
+    ASSERT_EQ(recorded.size(), 1u);
+    EXPECT_EQ(recorded[0].header("content-type"),
+              "multipart/form-data; boundary=\"" + boundary + "\"");
+    EXPECT_NE(recorded[0].body.find("a part of the upload"), std::string::npos);
+    EXPECT_NE(recorded[0].body.find("--" + boundary + "--"), std::string::npos);
+}
+
+TEST_F(TestServiceTest, AnswersSeededRoutesAndUnknownPathsWithJson) {
+    HttpReply programs = get("/api/v2/programs?platform=ios");
+    EXPECT_EQ(programs.status, 200);
+    EXPECT_EQ(programs.contentType, "application/json");
+    EXPECT_TRUE(QJsonDocument::fromJson(programs.body)["programs"].isArray());
+
+    HttpReply health = get("/health");
+    EXPECT_EQ(health.status, 200);
+
+    for (const char* unknown : {"/api/v2/programs/extra", "/nothing", "/health/"}) {
+        HttpReply missing = get(unknown);
+        EXPECT_EQ(missing.status, 404) << unknown;
+        EXPECT_EQ(QJsonDocument::fromJson(missing.body)["errors"][0]["status"].toString(), "404")
+            << unknown;
+    }
+    HttpReply wrongMethod = waitFor(network.deleteResource(QNetworkRequest(url("/health"))));
+    EXPECT_EQ(wrongMethod.status, 404);
+}
+
+TEST_F(TestServiceTest, FailsRoutesAsTold) {
+    struct Case {
+        const char* name;
+        Failure failure;
+        int status;
+        QByteArray contentType;
+        std::function<void(const QByteArray&)> checkBody;
+    };
+    const QByteArray seeded = get("/api/v2/programs").body;
+    auto isJsonError = [](int status) {
+        return [status](const QByteArray& body) {
+            EXPECT_EQ(QJsonDocument::fromJson(body)["errors"][0]["status"].toString(),
+                      QString::number(status));
+        };
+    };
+    const std::vector<Case> cases = {
+        {"status with the default body",
+         {Failure::Kind::Status, 503, "", 0, -1},
+         503,
+         "application/json",
+         isJsonError(503)},
+        {"status with a given body",
+         {Failure::Kind::Status, 422, R"({"errors":[]})", 0, -1},
+         422,
+         "application/json",
+         [](const QByteArray& body) { EXPECT_EQ(body, R"({"errors":[]})"); }},
+        {"html",
+         {Failure::Kind::Html, 502, "", 0, -1},
+         502,
+         "text/html; charset=utf-8",
+         [](const QByteArray& body) { EXPECT_TRUE(body.contains("<html>")) << body.data(); }},
+        {"malformed",
+         {Failure::Kind::Malformed, 0, "", 0, -1},
+         200,
+         "application/json",
+         [](const QByteArray& body) {
+             QJsonParseError error;
+             QJsonDocument::fromJson(body, &error);
+             EXPECT_FALSE(body.isEmpty());
+             EXPECT_NE(error.error, QJsonParseError::NoError) << body.data();
+         }},
+        {"delay",
+         {Failure::Kind::Delay, 0, "", 300, -1},
+         200,
+         "application/json",
+         [&](const QByteArray& body) { EXPECT_EQ(body, seeded); }},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        service.clearFailures();
+        service.fail("GET", "/api/v2/prog.*", testCase.failure);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        HttpReply reply = get("/api/v2/programs");
+        EXPECT_GE(elapsed.elapsed(), testCase.failure.delayMs);
+        EXPECT_EQ(reply.status, testCase.status);
+        EXPECT_EQ(reply.contentType, testCase.contentType);
+        testCase.checkBody(reply.body);
+        EXPECT_EQ(get("/health").status, 200) << "other routes answer as before";
+    }
+    service.clearFailures();
+    EXPECT_EQ(get("/api/v2/programs").body, seeded);
+}
+
+TEST_F(TestServiceTest, DropClosesTheConnectionWithoutAnswer) {
+    service.fail("*", "/api/v2/programs", {Failure::Kind::Drop, 0, "", 0, 1});
+    const QByteArray request = "GET /api/v2/programs HTTP/1.1\r\nHost: localhost\r\n"
+                               "Connection: close\r\n\r\n";
+    RawExchange dropped = exchangeRaw(service.port(), request);
+    EXPECT_TRUE(dropped.closedByService);
+    EXPECT_TRUE(dropped.received.isEmpty()) << dropped.received.data();
+    EXPECT_EQ(service.requestsTo("GET", "/api/v2/programs").size(), 1u);
+
+    RawExchange answered = exchangeRaw(service.port(), request);
+    EXPECT_TRUE(answered.received.startsWith("HTTP/1.1 200")) << answered.received.data();
+}
+
+TEST_F(TestServiceTest, FailureTimesCountDown) {
+    service.fail("GET", "/api/v2/programs", {Failure::Kind::Status, 500, "", 0, 2});
+    EXPECT_EQ(get("/api/v2/programs").status, 500);
+    EXPECT_EQ(get("/api/v2/programs").status, 500);
+    EXPECT_EQ(get("/api/v2/programs").status, 200);
+
+    service.fail("GET", "/health", {Failure::Kind::Status, 500, "", 0, -1});
+    for (int attempt = 0; attempt < 3; ++attempt)
+        EXPECT_EQ(get("/health").status, 500);
+    service.clearFailures();
+    EXPECT_EQ(get("/health").status, 200);
+}
+
+TEST_F(TestServiceTest, TestRoutesTakePrecedence) {
+    service.route("GET", "/api/v2/programs", [](const RecordedRequest&) {
+        return Response{200, R"({"programs":[]})", "application/json", {}};
+    });
+    service.route("*", "/api/v2/programs/[0-9]+", [](const RecordedRequest& request) {
+        return Response{201, request.method + " " + request.path, "text/plain", {{"X-Seen", "1"}}};
+    });
+    service.route("GET", "/api/v2/programs/7", [](const RecordedRequest&) {
+        return Response{200, "the latest route", "text/plain", {}};
+    });
+
+    EXPECT_EQ(get("/api/v2/programs").body, R"({"programs":[]})");
+
+    QNetworkRequest put(url("/api/v2/programs/12"));
+    put.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    HttpReply answered = waitFor(network.put(put, QByteArray("{}")));
+    EXPECT_EQ(answered.status, 201);
+    EXPECT_EQ(answered.body, "PUT /api/v2/programs/12");
+    EXPECT_EQ(answered.headers.value("X-Seen"), "1");
+
+    EXPECT_EQ(get("/api/v2/programs/7").body, "the latest route");
+
+    service.fail("GET", "/api/v2/programs", {Failure::Kind::Status, 500, "", 0, 1});
+    EXPECT_EQ(get("/api/v2/programs").status, 500) << "failures come before every route";
+}
+
+TEST_F(TestServiceTest, StopEndsPendingAnswersAndCanStartAgain) {
+    service.fail("GET", "/api/v2/programs", {Failure::Kind::Delay, 0, "", 600000, -1});
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(service.port()));
+    ASSERT_TRUE(socket.waitForConnected(10000));
+    socket.write("GET /api/v2/programs HTTP/1.1\r\nHost: localhost\r\n\r\n");
+    ASSERT_TRUE(socket.waitForBytesWritten(10000));
+    ASSERT_TRUE(waitForRequests(service, 1));
+
+    service.stop(); // must not wait out the delay
+    EXPECT_EQ(service.port(), -1);
+    socket.readAll();
+    EXPECT_TRUE(socket.state() != QAbstractSocket::ConnectedState ||
+                socket.waitForDisconnected(10000));
+
+    ASSERT_GT(service.start(), 0);
+    service.clearFailures();
+    EXPECT_EQ(get("/health").status, 200);
+    EXPECT_EQ(service.requests().size(), 2u) << "the record survives a restart";
+}
+
+TEST(TestServiceDataTest, RejectsBrokenSeededData) {
+    struct Case {
+        const char* name;
+        QByteArray routes;
+        QByteArray file;
+    };
+    const std::vector<Case> cases = {
+        {"no routes.json", {}, {}},
+        {"routes.json is not JSON", "{", {}},
+        {"no routes array", R"({"routes":{}})", {}},
+        {"entry without a file", R"({"routes":[{"method":"GET","path":"/a"}]})", {}},
+        {"bad path pattern", R"({"routes":[{"method":"GET","path":"(","file":"a.json"}]})", "{}"},
+        {"missing file", R"({"routes":[{"method":"GET","path":"/a","file":"b.json"}]})", "{}"},
+        {"file is not JSON", R"({"routes":[{"method":"GET","path":"/a","file":"a.json"}]})",
+         "{\"cut"},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        QTemporaryDir data;
+        auto write = [&](const QString& name, const QByteArray& content) {
+            QFile file(data.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        };
+        if (!testCase.routes.isNull())
+            write("routes.json", testCase.routes);
+        if (!testCase.file.isNull())
+            write("a.json", testCase.file);
+        TestService service(data.path().toStdString());
+        EXPECT_EQ(service.start(), -1);
+        EXPECT_EQ(service.port(), -1);
+    }
+}
+
+} // namespace

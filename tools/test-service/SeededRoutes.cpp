@@ -1,0 +1,85 @@
+#include "tools/test-service/SeededRoutes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace testservice {
+namespace {
+
+// The file's bytes when it holds valid JSON; otherwise an empty optional and `error` says why.
+std::optional<QByteArray> readJsonFile(const QString& path, std::string& error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = "cannot read " + path.toStdString() + ": " + file.errorString().toStdString();
+        return std::nullopt;
+    }
+    QByteArray bytes = file.readAll();
+    QJsonParseError parseError;
+    QJsonDocument::fromJson(bytes, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        error = path.toStdString() + " is not valid JSON (at offset " +
+                std::to_string(parseError.offset) + ": " + parseError.errorString().toStdString() +
+                ")";
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+} // namespace
+
+bool SeededRoutes::load(const std::string& dataDir, std::string& error) {
+    const QDir folder(QString::fromStdString(dataDir));
+    const QString tablePath = folder.filePath(QStringLiteral("routes.json"));
+    const std::optional<QByteArray> table = readJsonFile(tablePath, error);
+    if (!table)
+        return false;
+    const QJsonValue entries =
+        QJsonDocument::fromJson(*table).object().value(QStringLiteral("routes"));
+    if (!entries.isArray()) {
+        error = tablePath.toStdString() + " has no \"routes\" array";
+        return false;
+    }
+
+    std::vector<Route> routes;
+    for (const QJsonValue& entry : entries.toArray()) {
+        const QJsonObject route = entry.toObject();
+        const QJsonValue method = route.value(QStringLiteral("method"));
+        const QJsonValue path = route.value(QStringLiteral("path"));
+        const QJsonValue file = route.value(QStringLiteral("file"));
+        const std::string where =
+            tablePath.toStdString() + ", route " + std::to_string(routes.size() + 1);
+        if (!method.isString() || !path.isString() || !file.isString()) {
+            error = where + ": \"method\", \"path\" and \"file\" must be texts";
+            return false;
+        }
+        Route loaded{method.toString().toStdString(), {}, {}};
+        try {
+            loaded.path = std::regex(path.toString().toStdString(), std::regex::ECMAScript);
+        } catch (const std::regex_error& regexError) {
+            error = where + ": \"path\" is not a valid pattern: " + regexError.what();
+            return false;
+        }
+        const std::optional<QByteArray> body =
+            readJsonFile(folder.filePath(file.toString()), error);
+        if (!body)
+            return false;
+        loaded.body = body->toStdString();
+        routes.push_back(std::move(loaded));
+    }
+    routes_ = std::move(routes);
+    return true;
+}
+
+std::optional<std::string> SeededRoutes::find(const std::string& method,
+                                              const std::string& path) const {
+    for (const Route& route : routes_) {
+        if (route.method == method && std::regex_match(path, route.path))
+            return route.body;
+    }
+    return std::nullopt;
+}
+
+} // namespace testservice

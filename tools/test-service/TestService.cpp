@@ -1,0 +1,447 @@
+#include "tools/test-service/TestService.h"
+#include "tools/test-service/AcceptedSockets.h"
+#include "tools/test-service/SeededRoutes.h"
+
+#include <QByteArray>
+#include <httplib.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <iostream>
+#include <mutex>
+#include <optional>
+#include <regex>
+#include <thread>
+
+namespace testservice {
+namespace {
+
+const char* const loopbackHost = "127.0.0.1";
+
+// httplib reads a multipart body into its parts and leaves the raw body empty, while tests
+// want the bytes as sent. So the content type is parked under this name before httplib reads
+// the body, and restored when the request is recorded.
+const char* const parkedContentType = "x-test-service-parked-content-type";
+
+// A cut-off answer, as when a proxy or the service fails in the middle of a body.
+const char* const malformedJson =
+    R"({"data":[{"id":"1","type":"programs","attributes":{"name":"Demo)";
+
+std::string lowerCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// httplib adds the addresses of both ends to the request's headers; the client sent none.
+bool isAddedByServer(const std::string& lowerCaseName) {
+    return lowerCaseName == "remote_addr" || lowerCaseName == "remote_port" ||
+           lowerCaseName == "local_addr" || lowerCaseName == "local_port";
+}
+
+std::string reasonPhrase(int status) {
+    switch (status) {
+    case 400:
+        return "Bad request";
+    case 401:
+        return "Unauthorized";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not found";
+    case 422:
+        return "Unprocessable entity";
+    case 500:
+        return "Internal error";
+    case 502:
+        return "Bad gateway";
+    case 503:
+        return "Service unavailable";
+    default:
+        return "Error";
+    }
+}
+
+std::string jsonErrorBody(int status) {
+    return R"({"errors":[{"status":")" + std::to_string(status) + R"(","detail":")" +
+           reasonPhrase(status) + R"("}]})";
+}
+
+std::string htmlErrorPage(int status) {
+    const std::string title = std::to_string(status) + " " + reasonPhrase(status);
+    return "<!DOCTYPE html>\n<html><head><title>" + title + "</title></head><body><h1>" + title +
+           "</h1></body></html>\n";
+}
+
+// Query items split on '&' and the first '=', then decoded as servers decode forms: '+' is a
+// space and %XX a byte.
+std::multimap<std::string, std::string> decodeQuery(const std::string& query) {
+    auto decode = [](std::string text) {
+        std::replace(text.begin(), text.end(), '+', ' ');
+        return QByteArray::fromPercentEncoding(QByteArray::fromStdString(text)).toStdString();
+    };
+    std::multimap<std::string, std::string> items;
+    size_t start = 0;
+    while (start <= query.size()) {
+        size_t end = query.find('&', start);
+        if (end == std::string::npos)
+            end = query.size();
+        const std::string item = query.substr(start, end - start);
+        if (!item.empty()) {
+            const size_t equals = item.find('=');
+            if (equals == std::string::npos)
+                items.emplace(decode(item), std::string());
+            else
+                items.emplace(decode(item.substr(0, equals)), decode(item.substr(equals + 1)));
+        }
+        start = end + 1;
+    }
+    return items;
+}
+
+RecordedRequest record(const httplib::Request& request) {
+    RecordedRequest recorded;
+    recorded.method = request.method;
+    const size_t question = request.target.find('?');
+    recorded.path = request.target.substr(0, question);
+    if (question != std::string::npos)
+        recorded.query = request.target.substr(question + 1);
+    recorded.queryItems = decodeQuery(recorded.query);
+    for (const auto& [name, value] : request.headers) {
+        std::string lowerCaseName = lowerCase(name);
+        if (isAddedByServer(lowerCaseName))
+            continue;
+        if (lowerCaseName == parkedContentType)
+            lowerCaseName = "content-type";
+        auto [existing, inserted] = recorded.headers.emplace(lowerCaseName, value);
+        if (!inserted)
+            existing->second += ", " + value;
+    }
+    recorded.body = request.body;
+    return recorded;
+}
+
+bool methodMatches(const std::string& ruleMethod, const std::string& method) {
+    return ruleMethod == "*" || ruleMethod == method;
+}
+
+void answer(httplib::Response& response, const Response& with) {
+    response.status = with.status;
+    for (const auto& [name, value] : with.headers)
+        response.set_header(name, value);
+    response.set_content(with.body, with.contentType.c_str());
+}
+
+void ignoreBrokenPipes() {
+    // Writing to a connection that the client has closed raises SIGPIPE, which would end the
+    // whole test process; ignored, the write fails with EPIPE and httplib drops the connection.
+    static std::once_flag once;
+    std::call_once(once, [] { std::signal(SIGPIPE, SIG_IGN); });
+}
+
+// httplib's default also sets SO_REUSEPORT, which would let a second service share a port that
+// is already taken instead of failing to start.
+void reuseAddressOnly(socket_t socket) {
+    int yes = 1;
+    ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+}
+
+} // namespace
+
+class TestService::Server {
+public:
+    explicit Server(std::string dataDir) : dataDir_(std::move(dataDir)) {}
+
+    int start(int port);
+    void stop();
+    int port() const { return port_; }
+
+    std::vector<RecordedRequest> requests() const {
+        std::lock_guard lock(mutex_);
+        return requests_;
+    }
+    void clearRequests() {
+        std::lock_guard lock(mutex_);
+        requests_.clear();
+    }
+    void fail(const std::string& method, const std::string& pathPattern, Failure failure) {
+        FailureRule rule{method, std::regex(pathPattern, std::regex::ECMAScript), failure};
+        std::lock_guard lock(mutex_);
+        failures_.push_back(std::move(rule));
+    }
+    void clearFailures() {
+        std::lock_guard lock(mutex_);
+        failures_.clear();
+    }
+    void route(const std::string& method, const std::string& pathPattern, Handler handler) {
+        RouteRule rule{method, std::regex(pathPattern, std::regex::ECMAScript), std::move(handler)};
+        std::lock_guard lock(mutex_);
+        routes_.insert(routes_.begin(), std::move(rule));
+    }
+
+private:
+    struct FailureRule {
+        std::string method;
+        std::regex path;
+        Failure failure;
+    };
+    struct RouteRule {
+        std::string method;
+        std::regex path;
+        Handler handler;
+    };
+
+    void handle(const httplib::Request& request, httplib::Response& response);
+    std::optional<Failure> takeFailure(const RecordedRequest& request);
+    Handler findRoute(const RecordedRequest& request) const;
+    Response normalAnswer(const RecordedRequest& request, const Handler& handler) const;
+    void waitUnlessStopping(int milliseconds);
+
+    const std::string dataDir_;
+    SeededRoutes seeded_; // written by start() only, before the server threads run
+
+    mutable std::mutex mutex_;
+    std::condition_variable stoppingChanged_;
+    bool stopping_ = false;
+    std::vector<RecordedRequest> requests_;
+    std::vector<FailureRule> failures_;
+    std::vector<RouteRule> routes_; // the latest first
+
+    std::unique_ptr<httplib::Server> http_;
+    std::thread listener_;
+    std::atomic<bool> listenerDone_ = false;
+    std::atomic<int> port_ = -1;
+};
+
+int TestService::Server::start(int port) {
+    if (http_)
+        return port_;
+    if (port < 0 || port > 65535) {
+        std::cerr << "test service: port " << port << " is out of range 0-65535\n";
+        return -1;
+    }
+    std::string error;
+    if (!seeded_.load(dataDir_, error)) {
+        std::cerr << "test service: " << error << '\n';
+        return -1;
+    }
+    ignoreBrokenPipes();
+
+    auto http = std::make_unique<httplib::Server>();
+    http->set_socket_options(reuseAddressOnly);
+    // Headers and body go out in separate writes; without this, delayed acknowledgements hold
+    // every answer up by tens of milliseconds.
+    http->set_tcp_nodelay(true);
+    http->set_pre_routing_handler([](const httplib::Request& request, httplib::Response&) {
+        // The request object is not const where httplib owns it; see parkedContentType.
+        auto& headers = const_cast<httplib::Request&>(request).headers;
+        auto contentType = headers.find("Content-Type");
+        if (contentType != headers.end() &&
+            lowerCase(contentType->second).rfind("multipart/form-data", 0) == 0) {
+            std::string value = contentType->second;
+            headers.erase(contentType);
+            headers.emplace(parkedContentType, std::move(value));
+        }
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+    auto handler = [this](const httplib::Request& request, httplib::Response& response) {
+        handle(request, response);
+    };
+    const std::string everyPath = ".*";
+    http->Get(everyPath, handler);
+    http->Post(everyPath, handler);
+    http->Put(everyPath, handler);
+    http->Patch(everyPath, handler);
+    http->Delete(everyPath, handler);
+    http->Options(everyPath, handler);
+
+    int chosenPort = port;
+    if (port == 0)
+        chosenPort = http->bind_to_any_port(loopbackHost);
+    else if (!http->bind_to_port(loopbackHost, port))
+        chosenPort = -1;
+    if (chosenPort <= 0) {
+        std::cerr << "test service: cannot listen on " << loopbackHost << ":" << port << '\n';
+        return -1;
+    }
+
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = false;
+    }
+    http_ = std::move(http);
+    listenerDone_ = false;
+    listener_ = std::thread([this] {
+        http_->listen_after_bind();
+        listenerDone_ = true;
+    });
+    // The socket already takes connections; waiting until httplib runs its loop also makes
+    // sure that a stop() right after start() reaches the loop instead of coming too early.
+    while (!http_->is_running() && !listenerDone_)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    port_ = chosenPort;
+    return chosenPort;
+}
+
+void TestService::Server::stop() {
+    if (!http_)
+        return;
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    stoppingChanged_.notify_all();
+    http_->stop();
+    // httplib's workers wait for the next request on kept-alive connections for seconds, and
+    // the listener joins them before it returns. Shutting the connections down ends the wait
+    // now; repeated, it also catches a connection accepted while stop() began.
+    while (!listenerDone_) {
+        AcceptedSockets::shutDown(port_);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    listener_.join();
+    http_.reset();
+    port_ = -1;
+}
+
+void TestService::Server::handle(const httplib::Request& request, httplib::Response& response) {
+    const RecordedRequest recorded = record(request);
+    std::optional<Failure> failure;
+    Handler handler;
+    {
+        std::lock_guard lock(mutex_);
+        requests_.push_back(recorded);
+        failure = takeFailure(recorded);
+        handler = findRoute(recorded);
+    }
+    if (failure) {
+        switch (failure->kind) {
+        case Failure::Kind::Status:
+            answer(response,
+                   {failure->status,
+                    failure->body.empty() ? jsonErrorBody(failure->status) : failure->body,
+                    "application/json",
+                    {}});
+            return;
+        case Failure::Kind::Html:
+            answer(
+                response,
+                {failure->status, htmlErrorPage(failure->status), "text/html; charset=utf-8", {}});
+            return;
+        case Failure::Kind::Malformed:
+            answer(response, {200, malformedJson, "application/json", {}});
+            return;
+        case Failure::Kind::Drop:
+            // httplib cannot leave a request unanswered: with its socket shut down here, its
+            // attempt to write the answer fails and it closes the connection.
+            AcceptedSockets::shutDown(request.local_port, request.remote_port);
+            return;
+        case Failure::Kind::Delay:
+            waitUnlessStopping(failure->delayMs);
+            break;
+        }
+    }
+    answer(response, normalAnswer(recorded, handler));
+}
+
+std::optional<Failure> TestService::Server::takeFailure(const RecordedRequest& request) {
+    for (auto rule = failures_.begin(); rule != failures_.end(); ++rule) {
+        if (!methodMatches(rule->method, request.method) ||
+            !std::regex_match(request.path, rule->path))
+            continue;
+        Failure failure = rule->failure;
+        if (rule->failure.times > 0 && --rule->failure.times == 0)
+            failures_.erase(rule);
+        return failure;
+    }
+    return std::nullopt;
+}
+
+Handler TestService::Server::findRoute(const RecordedRequest& request) const {
+    for (const RouteRule& rule : routes_) {
+        if (methodMatches(rule.method, request.method) && std::regex_match(request.path, rule.path))
+            return rule.handler;
+    }
+    return nullptr;
+}
+
+Response TestService::Server::normalAnswer(const RecordedRequest& request,
+                                           const Handler& handler) const {
+    if (handler)
+        return handler(request);
+    if (std::optional<std::string> body = seeded_.find(request.method, request.path))
+        return Response{200, *body, "application/json", {}};
+    return Response{404, jsonErrorBody(404), "application/json", {}};
+}
+
+void TestService::Server::waitUnlessStopping(int milliseconds) {
+    std::unique_lock lock(mutex_);
+    stoppingChanged_.wait_for(lock, std::chrono::milliseconds(milliseconds),
+                              [this] { return stopping_; });
+}
+
+std::string RecordedRequest::header(const std::string& name) const {
+    auto found = headers.find(lowerCase(name));
+    return found == headers.end() ? std::string() : found->second;
+}
+
+TestService::TestService(std::string dataDir)
+    : server_(std::make_unique<Server>(std::move(dataDir))) {}
+
+TestService::~TestService() {
+    stop();
+}
+
+int TestService::start(int port) {
+    return server_->start(port);
+}
+
+void TestService::stop() {
+    server_->stop();
+}
+
+int TestService::port() const {
+    return server_->port();
+}
+
+std::string TestService::baseUrl() const {
+    return std::string("http://") + loopbackHost + ":" + std::to_string(port());
+}
+
+std::vector<RecordedRequest> TestService::requests() const {
+    return server_->requests();
+}
+
+std::vector<RecordedRequest> TestService::requestsTo(const std::string& method,
+                                                     const std::string& path) const {
+    std::vector<RecordedRequest> matching;
+    for (RecordedRequest& request : server_->requests()) {
+        if (request.method == method && request.path == path)
+            matching.push_back(std::move(request));
+    }
+    return matching;
+}
+
+void TestService::clearRequests() {
+    server_->clearRequests();
+}
+
+void TestService::fail(const std::string& method, const std::string& pathPattern, Failure failure) {
+    server_->fail(method, pathPattern, std::move(failure));
+}
+
+void TestService::clearFailures() {
+    server_->clearFailures();
+}
+
+void TestService::route(const std::string& method, const std::string& pathPattern,
+                        Handler handler) {
+    server_->route(method, pathPattern, std::move(handler));
+}
+
+} // namespace testservice

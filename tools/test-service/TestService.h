@@ -1,0 +1,95 @@
+// The loopback stand-in of the service: an HTTP server on 127.0.0.1 that answers from seeded
+// JSON data, records every request it receives, and can be told to fail chosen routes.
+//
+// Tests start it in-process (port 0 picks a free port); the executable ferrolin-test-service
+// serves the same data for the demo. Every public member function may be called from any
+// thread: the server answers on its own threads while tests read the recorded requests.
+#pragma once
+
+#include "BuildPaths.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace testservice {
+
+/// One request as the service received it.
+struct RecordedRequest {
+    std::string method; // "GET", "POST", ...
+    std::string path;   // "/api/v2/feed" as sent, percent-encoding kept (no query)
+    std::string query;  // raw query string without '?', "" when none
+    std::multimap<std::string, std::string> queryItems; // decoded query items
+    std::map<std::string, std::string> headers;         // header names in lower case
+    std::string body;                                   // raw body bytes
+    /// The value of header `name` (any case), "" when absent.
+    std::string header(const std::string& name) const;
+};
+
+/// How a route is told to fail.
+struct Failure {
+    enum class Kind {
+        Status,    // `status` with a JSON error body
+        Html,      // `status` with an HTML page, as a proxy in front of the service would send
+        Malformed, // 200 with a body that is cut-off JSON
+        Delay,     // the normal answer, after `delayMs`
+        Drop       // the connection is closed without any answer
+    };
+    Kind kind = Kind::Status;
+    int status = 500; // for Status and Html
+    std::string body; // Status: JSON error body ("" = a default JSON error)
+    int delayMs = 0;  // Delay: answer normally after this long
+    int times = -1;   // how many requests it applies to; -1 = until cleared
+};
+
+/// A canned answer for a route that a test installs.
+struct Response {
+    int status = 200;
+    std::string body;
+    std::string contentType = "application/json";
+    std::map<std::string, std::string> headers;
+};
+
+using Handler = std::function<Response(const RecordedRequest&)>;
+
+class TestService {
+public:
+    /// Seeded data from `dataDir` (default: the repository's tools/test-service/data).
+    explicit TestService(std::string dataDir = buildpaths::testServiceDataDir);
+    ~TestService(); // stops
+    TestService(const TestService&) = delete;
+    TestService& operator=(const TestService&) = delete;
+
+    /// Starts listening on 127.0.0.1:`port` (0 = any free port) on a background thread;
+    /// returns the port, or -1 on failure (the reason goes to stderr). Returns once the server
+    /// accepts connections. On a running service it returns the port it already has.
+    int start(int port = 0);
+    /// Stops listening, closes open connections and joins every server thread.
+    void stop();
+    /// The port while running, -1 otherwise.
+    int port() const;
+    std::string baseUrl() const; // "http://127.0.0.1:<port>"
+
+    std::vector<RecordedRequest> requests() const; // every request so far, in order
+    std::vector<RecordedRequest> requestsTo(const std::string& method,
+                                            const std::string& path) const;
+    void clearRequests();
+
+    /// Makes requests whose method matches (or any, for "*") and whose path matches
+    /// `pathPattern` (an ECMAScript regex over the path, fully matched) fail as `failure` says.
+    /// The first matching failure applies; one whose `times` runs out is removed.
+    void fail(const std::string& method, const std::string& pathPattern, Failure failure);
+    void clearFailures();
+
+    /// Installs a route answered by `handler` (method "*" = any); it takes precedence over
+    /// the seeded routes, and the route installed last wins over earlier ones.
+    void route(const std::string& method, const std::string& pathPattern, Handler handler);
+
+private:
+    class Server;
+    std::unique_ptr<Server> server_;
+};
+
+} // namespace testservice
