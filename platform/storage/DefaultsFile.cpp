@@ -1,7 +1,7 @@
 #include "platform/storage/DefaultsFile.h"
 
 #include "platform/storage/AtomicFile.h"
-#include "platform/storage/PropertyList.h"
+#include "platform/storage/PropertyListCbor.h"
 
 #include <QCborMap>
 #include <QCborValue>
@@ -26,7 +26,7 @@ DefaultsFile::DefaultsFile(QString path) : path_(std::move(path)) {}
 QByteArray DefaultsFile::encode(const QVariantMap& values) {
     QCborMap root;
     root.insert(QStringLiteral("version"), formatVersion);
-    root.insert(QStringLiteral("values"), PropertyList::toCbor(QVariant(values)));
+    root.insert(QStringLiteral("values"), PropertyListCbor::toCbor(QVariant(values)));
     return QByteArray(fileMagic, magicLength) + QCborValue(root).toCbor();
 }
 
@@ -43,7 +43,7 @@ std::optional<QVariantMap> DefaultsFile::decode(const QByteArray& bytes) {
     if (map.value(QStringLiteral("version")).toInteger(-1) != formatVersion)
         return std::nullopt;
     const std::optional<QVariant> values =
-        PropertyList::fromCbor(map.value(QStringLiteral("values")));
+        PropertyListCbor::fromCbor(map.value(QStringLiteral("values")));
     if (!values || values->typeId() != QMetaType::QVariantMap)
         return std::nullopt;
     return values->toMap();

@@ -1,7 +1,7 @@
 // The file behind one user-defaults domain, shared by every process of the user.
 //
 // Format: the 8 bytes "ferrodef", then one CBOR map {"version": 1, "values": {key: value}}
-// whose values are property-list values (see PropertyList). The file is owner-only (0600).
+// whose values are property-list values (see PropertyListCbor). The file is owner-only (0600).
 //
 // Guarantees:
 // - Every change is a read-modify-write of the freshest file under an exclusive lock file

@@ -1,7 +1,8 @@
 #include "platform/storage/UserDefaults.h"
 
+#include "platform/foundation/Bundle.h"
 #include "platform/foundation/FileLocations.h"
-#include "platform/storage/PropertyList.h"
+#include "platform/storage/PropertyListCbor.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,7 +21,7 @@ UserDefaults::UserDefaults(Location location, QString domainName)
     : location_(location), domainName_(std::move(domainName)) {}
 
 UserDefaults& UserDefaults::standard() {
-    static UserDefaults defaults(Location::Standard, standardDomainName());
+    static UserDefaults defaults(Location::Standard, QString());
     return defaults;
 }
 
@@ -31,6 +32,9 @@ std::shared_ptr<UserDefaults> UserDefaults::suite(const QString& suiteName) {
 }
 
 QString UserDefaults::standardDomainName() {
+    const std::optional<QString> identifier = foundation::Bundle::main().bundleIdentifier();
+    if (identifier && isUsableSuiteName(*identifier))
+        return *identifier;
     const QString name = QCoreApplication::applicationName();
     return isUsableSuiteName(name) ? name : QStringLiteral("ferrolin");
 }
@@ -66,9 +70,13 @@ bool UserDefaults::removePersistentDomain(const QString& domainName) {
     return file.update([](QVariantMap& values) { values.clear(); });
 }
 
+QString UserDefaults::domainName() const {
+    return location_ == Location::Standard ? standardDomainName() : domainName_;
+}
+
 DefaultsFile& UserDefaults::file() {
-    // The path is looked up on every use: tests move the container between cases.
-    const QString path = pathOf(location_, domainName_);
+    // The path is looked up on every use: tests move the container and the bundle.
+    const QString path = pathOf(location_, domainName());
     if (!file_ || file_->path() != path)
         file_.emplace(path);
     return *file_;
@@ -181,7 +189,7 @@ QVariantMap UserDefaults::dictionaryForKey(const QString& key) {
 bool UserDefaults::set(const QString& key, const QVariant& value) {
     if (!value.isValid())
         return removeObject(key);
-    std::optional<QVariant> stored = PropertyList::normalized(value);
+    std::optional<QVariant> stored = PropertyListCbor::normalized(value);
     if (!stored) {
         qWarning("user defaults: the value for \"%s\" is not a property-list value; not stored",
                  qPrintable(key));

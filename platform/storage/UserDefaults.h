@@ -1,7 +1,7 @@
 // A store of small property-list values by key, kept in a file that outlives the process.
 //
-// `standard()` is the process's own domain, named after the application
-// (QCoreApplication::applicationName(), "ferrolin" when unset) and kept in
+// `standard()` is the process's own domain, named by the main bundle's identifier (else the
+// application's name, else "ferrolin") and kept in
 // "<data root>/Preferences/<name>.defaults". A suite is a domain that several processes of
 // the user share: `suite(name)` keeps it in "<name>.defaults" in the application-group
 // container of the group `name`, so the app and the share extension open the same file.
@@ -13,7 +13,7 @@
 // point at which a caller may ask to see the other process's writes; it never has pending
 // changes of its own to write.
 //
-// Values are property-list values (see PropertyList). The typed getters convert between
+// Values are property-list values (see PropertyListCbor). The typed getters convert between
 // numbers, booleans and numeric text as the platform's defaults do, and give false, 0,
 // an empty string or an empty container for a missing key or an unrelated kind.
 // Instances are safe to use from several threads.
@@ -44,7 +44,8 @@ public:
     /// for every process. Returns whether the empty domain is stored.
     static bool removePersistentDomain(const QString& domainName);
 
-    const QString& domainName() const { return domainName_; }
+    /// The domain's name: the suite's, or the standard domain's name as of now.
+    QString domainName() const;
 
     /// The stored value, or an invalid QVariant when there is none.
     QVariant objectForKey(const QString& key);
@@ -84,7 +85,7 @@ private:
     DefaultsFile& file();
 
     Location location_;
-    QString domainName_;
+    QString domainName_; // empty for the standard domain
     QMutex mutex_;
     std::optional<DefaultsFile> file_;
 };

@@ -18,7 +18,7 @@
 
 namespace storage {
 
-class PropertyList {
+class PropertyListCbor {
 public:
     /// Deepest nesting of arrays and dictionaries that is stored or read.
     static constexpr int maxDepth = 64;

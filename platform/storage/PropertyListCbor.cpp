@@ -1,4 +1,4 @@
-#include "platform/storage/PropertyList.h"
+#include "platform/storage/PropertyListCbor.h"
 
 #include <QCborArray>
 #include <QCborMap>
@@ -7,11 +7,11 @@
 
 namespace storage {
 
-std::optional<QVariant> PropertyList::normalized(const QVariant& value) {
+std::optional<QVariant> PropertyListCbor::normalized(const QVariant& value) {
     return normalized(value, 0);
 }
 
-std::optional<QVariant> PropertyList::normalized(const QVariant& value, int depth) {
+std::optional<QVariant> PropertyListCbor::normalized(const QVariant& value, int depth) {
     switch (value.typeId()) {
     case QMetaType::Bool:
         return QVariant(value.toBool());
@@ -72,7 +72,7 @@ std::optional<QVariant> PropertyList::normalized(const QVariant& value, int dept
     }
 }
 
-QCborValue PropertyList::toCbor(const QVariant& value) {
+QCborValue PropertyListCbor::toCbor(const QVariant& value) {
     switch (value.typeId()) {
     case QMetaType::Bool:
         return QCborValue(value.toBool());
@@ -104,11 +104,11 @@ QCborValue PropertyList::toCbor(const QVariant& value) {
     }
 }
 
-std::optional<QVariant> PropertyList::fromCbor(const QCborValue& value) {
+std::optional<QVariant> PropertyListCbor::fromCbor(const QCborValue& value) {
     return fromCbor(value, 0);
 }
 
-std::optional<QVariant> PropertyList::fromCbor(const QCborValue& value, int depth) {
+std::optional<QVariant> PropertyListCbor::fromCbor(const QCborValue& value, int depth) {
     switch (value.type()) {
     case QCborValue::False:
     case QCborValue::True:
