@@ -1,0 +1,442 @@
+#include "platform/ui/layout/Solver.h"
+
+#include <limits>
+
+namespace ui::layout {
+
+using detail::nearZero;
+
+// --- Constraints ----------------------------------------------------------------------------
+
+void Solver::addConstraint(const Constraint& constraint) {
+    if (m_constraints.contains(constraint))
+        throw DuplicateConstraint(constraint);
+
+    Tag tag;
+    Row row = createRow(constraint, tag);
+    Symbol subject = chooseSubject(row, tag);
+
+    // A row of dummies only restates required equalities already in the solver: it holds
+    // if its constant is zero (then its own dummy marks it) and contradicts them otherwise.
+    if (!subject.isValid() && row.hasOnlyDummies()) {
+        if (!nearZero(row.constant())) {
+            releaseVariables(constraint);
+            throw UnsatisfiableConstraint(constraint);
+        }
+        subject = tag.marker;
+    }
+
+    if (subject.isValid()) {
+        row.solveFor(subject);
+        substitute(subject, row);
+        m_rows.emplace(subject, std::move(row));
+    } else if (!addWithArtificialVariable(row, tag.marker)) {
+        releaseVariables(constraint);
+        m_infeasibleRows.clear();
+        throw UnsatisfiableConstraint(constraint);
+    }
+
+    m_constraints.emplace(constraint, tag);
+    optimize(m_objective);
+    // The primal simplex keeps every row feasible; anything recorded is rounding.
+    m_infeasibleRows.clear();
+}
+
+void Solver::removeConstraint(const Constraint& constraint) {
+    auto found = m_constraints.find(constraint);
+    if (found == m_constraints.end())
+        throw UnknownConstraint(constraint);
+    Tag tag = found->second;
+    m_constraints.erase(found);
+
+    removeConstraintEffects(constraint, tag);
+
+    // Dropping the constraint means dropping the row of its marker: if the marker is not
+    // basic, pivot it in first, through the row that keeps the others feasible.
+    auto markerRow = m_rows.find(tag.marker);
+    if (markerRow == m_rows.end()) {
+        auto leaving = markerLeavingRow(tag.marker);
+        if (leaving != m_rows.end())
+            pivot(leaving, tag.marker);
+        markerRow = m_rows.find(tag.marker);
+    }
+    if (markerRow != m_rows.end())
+        m_rows.erase(markerRow);
+    // The second error variable now occurs in no constraint; take it out too, so the
+    // tableau does not grow as constraints come and go.
+    if (tag.other.isValid())
+        eliminateFreeSymbol(tag.other);
+
+    optimize(m_objective);
+    m_infeasibleRows.clear();
+    releaseVariables(constraint);
+}
+
+bool Solver::hasConstraint(const Constraint& constraint) const {
+    return m_constraints.contains(constraint);
+}
+
+// --- Edit variables -------------------------------------------------------------------------
+
+void Solver::addEditVariable(const Variable& variable, double strength) {
+    if (m_edits.contains(variable.id()))
+        throw DuplicateEditVariable(variable);
+    Constraint constraint(Expression(variable), RelationalOperator::Equal, strength);
+    if (constraint.isRequired())
+        throw BadRequiredStrength();
+    addConstraint(constraint);
+    m_edits.emplace(variable.id(), EditInfo{constraint, m_constraints.at(constraint), 0.0});
+}
+
+void Solver::removeEditVariable(const Variable& variable) {
+    auto found = m_edits.find(variable.id());
+    if (found == m_edits.end())
+        throw UnknownEditVariable(variable);
+    removeConstraint(found->second.constraint);
+    m_edits.erase(found);
+}
+
+bool Solver::hasEditVariable(const Variable& variable) const {
+    return m_edits.contains(variable.id());
+}
+
+void Solver::suggestValue(const Variable& variable, double value) {
+    auto found = m_edits.find(variable.id());
+    if (found == m_edits.end())
+        throw UnknownEditVariable(variable);
+    EditInfo& info = found->second;
+    double delta = value - info.constant;
+    info.constant = value;
+
+    // The edit constraint reads `variable - value = plus - minus`. Changing the value by
+    // delta is the same as shifting `plus` by delta (or `minus` by -delta), which only
+    // changes row constants: of the error's own row when it is basic, otherwise of every
+    // row that holds it. Rows that turn negative are repaired by the dual simplex.
+    auto plusRow = m_rows.find(info.tag.marker);
+    if (plusRow != m_rows.end()) {
+        if (plusRow->second.add(-delta) < 0.0)
+            m_infeasibleRows.push_back(info.tag.marker);
+    } else if (auto minusRow = m_rows.find(info.tag.other); minusRow != m_rows.end()) {
+        if (minusRow->second.add(delta) < 0.0)
+            m_infeasibleRows.push_back(info.tag.other);
+    } else {
+        for (auto& [basic, row] : m_rows) {
+            double coefficient = row.coefficientFor(info.tag.marker);
+            if (coefficient != 0.0 && row.add(delta * coefficient) < 0.0 && !basic.isExternal())
+                m_infeasibleRows.push_back(basic);
+        }
+    }
+    dualOptimize();
+}
+
+// --- Results --------------------------------------------------------------------------------
+
+void Solver::updateVariables() {
+    for (auto& [id, entry] : m_variables) {
+        auto row = m_rows.find(entry.symbol);
+        double value = row == m_rows.end() ? 0.0 : row->second.constant();
+        entry.variable.setValue(value == 0.0 ? 0.0 : value); // no -0
+    }
+}
+
+void Solver::reset() {
+    m_constraints.clear();
+    m_rows.clear();
+    m_variables.clear();
+    m_edits.clear();
+    m_infeasibleRows.clear();
+    m_objective = detail::Objective();
+    m_artificial.reset();
+}
+
+// --- Building rows --------------------------------------------------------------------------
+
+Solver::Symbol Solver::makeSymbol(Symbol::Type type) {
+    return Symbol{m_nextSymbolId++, type};
+}
+
+Solver::Symbol Solver::retainVariable(const Variable& variable) {
+    auto [entry, inserted] = m_variables.try_emplace(variable.id(), VariableEntry{variable, {}, 0});
+    if (inserted)
+        entry->second.symbol = makeSymbol(Symbol::Type::External);
+    ++entry->second.constraintCount;
+    return entry->second.symbol;
+}
+
+void Solver::releaseVariables(const Constraint& constraint) {
+    for (const Term& term : constraint.expression().terms) {
+        if (nearZero(term.coefficient))
+            continue;
+        auto entry = m_variables.find(term.variable.id());
+        if (entry == m_variables.end() || --entry->second.constraintCount > 0)
+            continue;
+        // No constraint refers to the variable any more, so it is free: its row, if it has
+        // one, only defines it.
+        m_rows.erase(entry->second.symbol);
+        m_variables.erase(entry);
+    }
+}
+
+Solver::Row Solver::createRow(const Constraint& constraint, Tag& tag) {
+    const Expression& expression = constraint.expression();
+    Row row(expression.constant);
+    for (const Term& term : expression.terms) {
+        if (nearZero(term.coefficient))
+            continue;
+        Symbol symbol = retainVariable(term.variable);
+        auto basic = m_rows.find(symbol);
+        if (basic != m_rows.end())
+            row.insert(basic->second, term.coefficient);
+        else
+            row.insert(symbol, term.coefficient);
+    }
+
+    const double strength = constraint.strength();
+    const bool required = constraint.isRequired();
+    auto addError = [&](Symbol error) {
+        if (strength > 0.0)
+            m_objective.addError(error, strength);
+    };
+    if (constraint.op() == RelationalOperator::Equal) {
+        if (required) {
+            // expression + dummy = 0, the dummy held at 0: it marks the constraint's row.
+            tag.marker = makeSymbol(Symbol::Type::Dummy);
+            row.insert(tag.marker);
+        } else {
+            // expression = plus - minus, both errors >= 0 and minimised.
+            tag.marker = makeSymbol(Symbol::Type::Error);
+            tag.other = makeSymbol(Symbol::Type::Error);
+            row.insert(tag.marker, -1.0);
+            row.insert(tag.other, 1.0);
+            addError(tag.marker);
+            addError(tag.other);
+        }
+    } else {
+        // expression <= 0 becomes expression + slack = 0, and >= 0 expression - slack = 0;
+        // a breakable one also gets an error that loosens it (minus slack's sign).
+        const double sign = constraint.op() == RelationalOperator::LessOrEqual ? 1.0 : -1.0;
+        tag.marker = makeSymbol(Symbol::Type::Slack);
+        row.insert(tag.marker, sign);
+        if (!required) {
+            tag.other = makeSymbol(Symbol::Type::Error);
+            row.insert(tag.other, -sign);
+            addError(tag.other);
+        }
+    }
+
+    // The subject rules below rely on a constant >= 0.
+    if (row.constant() < 0.0)
+        row.reverseSign();
+    return row;
+}
+
+Solver::Symbol Solver::chooseSubject(const Row& row, const Tag& tag) {
+    // A layout variable can take any value, so it can always be solved for.
+    for (const auto& [symbol, coefficient] : row.cells()) {
+        if (symbol.isExternal())
+            return symbol;
+    }
+    // A slack or error of the constraint's own, with a negative coefficient, ends up >= 0
+    // when solved for (the constant is >= 0), so the tableau stays feasible.
+    for (Symbol own : {tag.marker, tag.other}) {
+        if (own.isPivotable() && row.coefficientFor(own) < 0.0)
+            return own;
+    }
+    return {};
+}
+
+bool Solver::addWithArtificialVariable(const Row& row, Symbol marker) {
+    // First phase: a new variable stands for the row's value; minimise it. If it reaches
+    // zero the constraint holds and the row stays in the tableau.
+    Symbol artificial = makeSymbol(Symbol::Type::Slack);
+    m_rows.emplace(artificial, row);
+    m_artificial.emplace();
+    m_artificial->assign(row);
+    optimize(*m_artificial);
+    m_artificial.reset();
+
+    auto artificialRow = m_rows.find(artificial);
+    if (artificialRow != m_rows.end() && !nearZero(artificialRow->second.constant())) {
+        // It cannot reach zero: the constraint contradicts the required ones. Without the
+        // artificial row the tableau states exactly the old constraints again (only in
+        // another basis); the constraint's marker occurs in none of them.
+        m_rows.erase(artificialRow);
+        eliminateFreeSymbol(marker);
+        optimize(m_objective);
+        return false;
+    }
+
+    if (artificialRow != m_rows.end()) {
+        Row rest = std::move(artificialRow->second);
+        m_rows.erase(artificialRow);
+        if (!rest.cells().empty()) {
+            // Pivot the artificial variable out through any other symbol of its row; a row
+            // of dummies only restates required equalities, and a dummy can mark it.
+            Symbol entering = rest.cells().front().first;
+            for (const auto& [symbol, coefficient] : rest.cells()) {
+                if (symbol.isPivotable()) {
+                    entering = symbol;
+                    break;
+                }
+            }
+            rest.solveFor(artificial, entering);
+            substitute(entering, rest);
+            m_rows.emplace(entering, std::move(rest));
+        }
+    }
+    // The artificial variable is parametric (at zero) now; it no longer counts.
+    for (auto& [basic, other] : m_rows)
+        other.remove(artificial);
+    m_objective.remove(artificial);
+    return true;
+}
+
+void Solver::eliminateFreeSymbol(Symbol symbol) {
+    // A symbol that no constraint refers to either defines nothing but itself (basic) or
+    // has zero coefficients everywhere (parametric; any left is rounding).
+    if (m_rows.erase(symbol) > 0)
+        return;
+    for (auto& [basic, row] : m_rows)
+        row.remove(symbol);
+    m_objective.remove(symbol);
+}
+
+void Solver::removeConstraintEffects(const Constraint& constraint, const Tag& tag) {
+    for (Symbol own : {tag.marker, tag.other}) {
+        if (own.type == Symbol::Type::Error)
+            removeErrorEffect(own, constraint.strength());
+    }
+}
+
+void Solver::removeErrorEffect(Symbol error, double strength) {
+    if (strength <= 0.0)
+        return;
+    auto row = m_rows.find(error);
+    m_objective.removeError(error, strength, row == m_rows.end() ? nullptr : &row->second);
+}
+
+// --- Simplex --------------------------------------------------------------------------------
+
+void Solver::substitute(Symbol symbol, const Row& row) {
+    for (auto& [basic, other] : m_rows) {
+        if (other.substitute(symbol, row) && !basic.isExternal() && other.constant() < 0.0)
+            m_infeasibleRows.push_back(basic);
+    }
+    m_objective.substitute(symbol, row);
+    if (m_artificial)
+        m_artificial->substitute(symbol, row);
+}
+
+void Solver::pivot(RowMap::iterator leaving, Symbol entering) {
+    Symbol leavingSymbol = leaving->first;
+    Row row = std::move(leaving->second);
+    m_rows.erase(leaving);
+    row.solveFor(leavingSymbol, entering);
+    substitute(entering, row);
+    m_rows.emplace(entering, std::move(row));
+}
+
+void Solver::optimize(const detail::Objective& objective) {
+    for (;;) {
+        Symbol entering = objective.enteringSymbol();
+        if (!entering.isValid())
+            return;
+        auto leaving = leavingRow(entering);
+        // Every level of the objective is bounded below by zero, so some row must stop
+        // the entering symbol.
+        if (leaving == m_rows.end())
+            throw InternalSolverError();
+        pivot(leaving, entering);
+    }
+}
+
+void Solver::dualOptimize() {
+    while (!m_infeasibleRows.empty()) {
+        Symbol leaving = m_infeasibleRows.back();
+        m_infeasibleRows.pop_back();
+        auto row = m_rows.find(leaving);
+        if (row == m_rows.end() || row->second.constant() >= 0.0 ||
+            nearZero(row->second.constant()))
+            continue;
+        Symbol entering = dualEnteringSymbol(row->second);
+        if (!entering.isValid()) {
+            m_infeasibleRows.clear();
+            throw InternalSolverError();
+        }
+        pivot(row, entering);
+    }
+}
+
+Solver::RowMap::iterator Solver::leavingRow(Symbol entering) {
+    // The ratio test: the restricted row that first reaches zero as `entering` grows. Ties
+    // (within rounding) go to the lowest symbol, which with the entering rule keeps the
+    // simplex from cycling on the many degenerate pivots of a layout.
+    auto best = m_rows.end();
+    double bestRatio = std::numeric_limits<double>::max();
+    for (auto candidate = m_rows.begin(); candidate != m_rows.end(); ++candidate) {
+        if (candidate->first.isExternal())
+            continue;
+        double coefficient = candidate->second.coefficientFor(entering);
+        if (coefficient >= 0.0)
+            continue;
+        double ratio = -candidate->second.constant() / coefficient;
+        if (ratio < bestRatio - detail::epsilon) {
+            bestRatio = ratio;
+            best = candidate;
+        }
+    }
+    return best;
+}
+
+Solver::RowMap::iterator Solver::markerLeavingRow(Symbol marker) {
+    // Prefer a restricted row that limits the marker when it grows, then one that limits it
+    // when it shrinks (either way the other rows stay feasible), and else a row of a layout
+    // variable, which has no sign to keep.
+    auto end = m_rows.end();
+    auto growing = end, shrinking = end, external = end;
+    double growingRatio = std::numeric_limits<double>::max();
+    double shrinkingRatio = growingRatio;
+    for (auto candidate = m_rows.begin(); candidate != end; ++candidate) {
+        double coefficient = candidate->second.coefficientFor(marker);
+        if (coefficient == 0.0)
+            continue;
+        if (candidate->first.isExternal()) {
+            external = candidate;
+        } else if (coefficient < 0.0) {
+            double ratio = -candidate->second.constant() / coefficient;
+            if (ratio < growingRatio) {
+                growingRatio = ratio;
+                growing = candidate;
+            }
+        } else {
+            double ratio = candidate->second.constant() / coefficient;
+            if (ratio < shrinkingRatio) {
+                shrinkingRatio = ratio;
+                shrinking = candidate;
+            }
+        }
+    }
+    if (growing != end)
+        return growing;
+    if (shrinking != end)
+        return shrinking;
+    return external;
+}
+
+Solver::Symbol Solver::dualEnteringSymbol(const Row& row) const {
+    // The symbol that repairs the negative row at the least cost to the objective.
+    Symbol entering;
+    double enteringCoefficient = 0.0;
+    for (const auto& [symbol, coefficient] : row.cells()) {
+        if (coefficient <= 0.0 || symbol.isDummy())
+            continue;
+        if (!entering.isValid() ||
+            m_objective.ratioLess(symbol, coefficient, entering, enteringCoefficient)) {
+            entering = symbol;
+            enteringCoefficient = coefficient;
+        }
+    }
+    return entering;
+}
+
+} // namespace ui::layout

@@ -1,0 +1,63 @@
+// The errors Solver throws. Each but the last names what the caller did wrong and leaves
+// the solver as it was before the failed call.
+#pragma once
+
+#include "platform/ui/layout/Constraint.h"
+
+#include <exception>
+
+namespace ui::layout {
+
+/// A required constraint contradicts the required constraints already in the solver.
+struct UnsatisfiableConstraint : std::exception {
+    explicit UnsatisfiableConstraint(Constraint constraint) : constraint(std::move(constraint)) {}
+    const char* what() const noexcept override {
+        return "the constraint contradicts the required constraints";
+    }
+    Constraint constraint;
+};
+
+/// The constraint is already in the solver.
+struct DuplicateConstraint : std::exception {
+    explicit DuplicateConstraint(Constraint constraint) : constraint(std::move(constraint)) {}
+    const char* what() const noexcept override { return "the constraint was added already"; }
+    Constraint constraint;
+};
+
+/// The constraint is not in the solver.
+struct UnknownConstraint : std::exception {
+    explicit UnknownConstraint(Constraint constraint) : constraint(std::move(constraint)) {}
+    const char* what() const noexcept override { return "the constraint is not in the solver"; }
+    Constraint constraint;
+};
+
+/// The variable is already an edit variable.
+struct DuplicateEditVariable : std::exception {
+    explicit DuplicateEditVariable(Variable variable) : variable(std::move(variable)) {}
+    const char* what() const noexcept override {
+        return "the variable is an edit variable already";
+    }
+    Variable variable;
+};
+
+/// The variable is not an edit variable.
+struct UnknownEditVariable : std::exception {
+    explicit UnknownEditVariable(Variable variable) : variable(std::move(variable)) {}
+    const char* what() const noexcept override { return "the variable is not an edit variable"; }
+    Variable variable;
+};
+
+/// An edit variable must give way to required constraints, so it cannot be required.
+struct BadRequiredStrength : std::exception {
+    const char* what() const noexcept override {
+        return "an edit variable cannot have the required strength";
+    }
+};
+
+/// The solver found its own tables inconsistent. Not expected to happen; it means a fault
+/// in the solver, not in the caller's constraints.
+struct InternalSolverError : std::exception {
+    const char* what() const noexcept override { return "the layout solver failed"; }
+};
+
+} // namespace ui::layout

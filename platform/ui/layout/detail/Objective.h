@@ -1,0 +1,52 @@
+// What the simplex minimises: the errors of the constraints that may be broken, one level
+// per strength, compared strongest level first.
+//
+// Each level is a row holding the sum of its constraints' error variables, rewritten in the
+// tableau's parametric symbols like every other row. The reduced cost of a symbol is the
+// vector of its coefficients in the levels, strongest first; it is negative when its first
+// coefficient that is not zero is. Minimising in this order makes a stronger constraint win
+// over any number of weaker ones (see Strength.h). The solver's second objective, the
+// artificial one used while adding a required constraint, is the same with a single level.
+#pragma once
+
+#include "platform/ui/layout/detail/Row.h"
+
+#include <vector>
+
+namespace ui::layout::detail {
+
+class Objective {
+public:
+    /// Adds a new (parametric) error variable of a constraint of `strength`.
+    void addError(Symbol error, double strength);
+    /// Takes back what addError added; `basicRow` is the error's row when it is basic.
+    void removeError(Symbol error, double strength, const Row* basicRow);
+    /// Makes this a single-level objective that minimises `row`.
+    void assign(const Row& row);
+    /// True when there is nothing to minimise.
+    bool isEmpty() const { return m_levels.empty(); }
+
+    /// Replaces `symbol` in every level by the right-hand side of its row.
+    void substitute(Symbol symbol, const Row& row);
+    /// Drops `symbol`'s coefficients (for symbols that no longer count).
+    void remove(Symbol symbol);
+
+    /// The parametric symbol to bring into the basis to improve the objective: the lowest
+    /// one whose reduced cost is negative; invalid when the objective is optimal.
+    Symbol enteringSymbol() const;
+    /// Whether the reduced cost of `first` divided by `firstDivisor` is less than that of
+    /// `second` divided by `secondDivisor` (both divisors positive): the dual ratio test.
+    bool ratioLess(Symbol first, double firstDivisor, Symbol second, double secondDivisor) const;
+
+private:
+    int costSign(Symbol symbol) const;
+
+    struct Level {
+        double strength;
+        Row row;
+        int errorCount = 0;
+    };
+    std::vector<Level> m_levels; // strongest first
+};
+
+} // namespace ui::layout::detail
