@@ -37,6 +37,13 @@ ArchiveValue ArchiveValue::set(const Items& items) {
     return value;
 }
 
+ArchiveValue ArchiveValue::distinctSet(Items items) {
+    ArchiveValue value;
+    value.kind_ = Kind::Set;
+    value.items_ = std::move(items);
+    return value;
+}
+
 ArchiveValue ArchiveValue::dictionary(Entries entries) {
     ArchiveValue value;
     value.kind_ = Kind::Dictionary;

@@ -20,7 +20,19 @@ namespace storage {
 
 class ArchiveValue {
 public:
-    enum class Kind { Null, Bool, Integer, Double, String, Data, Date, Array, Set, Dictionary, Object };
+    enum class Kind {
+        Null,
+        Bool,
+        Integer,
+        Double,
+        String,
+        Data,
+        Date,
+        Array,
+        Set,
+        Dictionary,
+        Object
+    };
     using Items = std::vector<ArchiveValue>;
     using Entries = std::map<QString, ArchiveValue>;
 
@@ -69,6 +81,11 @@ public:
     bool operator==(const ArchiveValue& other) const;
 
 private:
+    friend class KeyedArchiveReader;
+    // A set of items already known to be distinct; the reader does not search untrusted
+    // input for repeats, which would take quadratic time.
+    static ArchiveValue distinctSet(Items items);
+
     Kind kind_ = Kind::Null;
     bool bool_ = false;
     qint64 integer_ = 0;

@@ -13,7 +13,8 @@
 //   data                 CBOR byte string
 //   date                 tag 0 around an ISO 8601 text in UTC with milliseconds
 //   array                CBOR array of <value>
-//   set                  tag 258 around a CBOR array of distinct <value>
+//   set                  tag 258 around a CBOR array of distinct <value> (a reader does not
+//                        check that they are distinct)
 //   dictionary           CBOR map from text string to <value>
 //   object               tag 27 around the array [<class name text>, {key text: <value>}]
 //
@@ -22,7 +23,7 @@
 // as a damaged archive. A newer `version` is refused rather than guessed at.
 #pragma once
 
-#include <QCborTag>
+#include <QtCborCommon>
 
 namespace storage::KeyedArchiveFormat {
 

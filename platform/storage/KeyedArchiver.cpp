@@ -100,7 +100,8 @@ QByteArray KeyedArchiver::archivedData(const ArchiveValue& root) {
         return {};
     }
     QCborMap archive;
-    archive.insert(QStringLiteral("archiver"), QString::fromLatin1(KeyedArchiveFormat::archiverName));
+    archive.insert(QStringLiteral("archiver"),
+                   QString::fromLatin1(KeyedArchiveFormat::archiverName));
     archive.insert(QStringLiteral("version"), KeyedArchiveFormat::version);
     archive.insert(QStringLiteral("root"), *encodedRoot);
     return QCborValue(archive).toCbor();
