@@ -1,0 +1,149 @@
+#include "platform/storage/FileKeychain.h"
+
+#include "platform/foundation/FileLocations.h"
+#include "platform/storage/AtomicFile.h"
+
+#include <QCborMap>
+#include <QCborValue>
+#include <QFile>
+#include <QLockFile>
+
+namespace storage {
+
+namespace {
+
+constexpr char fileMagic[] = "ferrokey";
+constexpr qsizetype magicLength = sizeof(fileMagic) - 1;
+constexpr qint64 formatVersion = 1;
+constexpr mode_t fileMode = 0600;
+constexpr mode_t folderMode = 0700;
+constexpr int lockTimeoutMs = 10000;
+
+} // namespace
+
+FileKeychain::FileKeychain(QString groupIdentifier)
+    : groupIdentifier_(std::move(groupIdentifier)) {}
+
+QString FileKeychain::folderPath() const {
+    return foundation::FileLocations::applicationGroupContainer(groupIdentifier_) +
+           QStringLiteral("/Keychain");
+}
+
+QString FileKeychain::filePath() const {
+    return folderPath() + QStringLiteral("/secrets");
+}
+
+std::optional<FileKeychain::Items> FileKeychain::read(QByteArray* bytes) const {
+    QFile file(filePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return Items();
+    const QByteArray contents = file.readAll();
+    if (bytes)
+        *bytes = contents;
+    if (contents.isEmpty())
+        return Items();
+    const auto damaged = [this]() -> std::optional<Items> {
+        qWarning("keychain: %s is damaged; it reads as empty", qPrintable(filePath()));
+        return std::nullopt;
+    };
+    QCborParserError error;
+    const QCborValue root = contents.startsWith(QByteArray(fileMagic, magicLength))
+                                ? QCborValue::fromCbor(contents.mid(magicLength), &error)
+                                : QCborValue();
+    const QCborValue items = root.toMap().value(QStringLiteral("items"));
+    if (error.error != QCborError::NoError ||
+        root.toMap().value(QStringLiteral("version")).toInteger(-1) != formatVersion ||
+        !items.isMap())
+        return damaged();
+    Items decoded;
+    const QCborMap services = items.toMap();
+    for (auto service = services.constBegin(); service != services.constEnd(); ++service) {
+        if (!service.key().isString() || !service.value().isMap())
+            return damaged();
+        const QCborMap accounts = service.value().toMap();
+        for (auto account = accounts.constBegin(); account != accounts.constEnd(); ++account) {
+            if (!account.key().isString() || !account.value().isByteArray())
+                return damaged();
+            decoded[service.key().toString()][account.key().toString()] =
+                account.value().toByteArray();
+        }
+    }
+    return decoded;
+}
+
+bool FileKeychain::update(const std::function<void(Items&)>& change) {
+    if (!AtomicFile::ensureFolder(folderPath(), folderMode)) {
+        qWarning("keychain: cannot create %s", qPrintable(folderPath()));
+        return false;
+    }
+    QLockFile lock(filePath() + QStringLiteral(".lock"));
+    if (!lock.tryLock(lockTimeoutMs)) {
+        qWarning("keychain: cannot lock %s; nothing is changed", qPrintable(filePath()));
+        return false;
+    }
+    QByteArray bytes;
+    std::optional<Items> items = read(&bytes);
+    if (!items) {
+        const QString error =
+            AtomicFile::write(filePath() + QStringLiteral(".corrupt"), bytes, fileMode);
+        if (!error.isEmpty()) {
+            qWarning("keychain: cannot keep the damaged file (%s); nothing is changed",
+                     qPrintable(error));
+            return false;
+        }
+        items = Items();
+    }
+    change(*items);
+    QCborMap services;
+    for (auto service = items->cbegin(); service != items->cend(); ++service) {
+        if (service.value().isEmpty())
+            continue;
+        QCborMap accounts;
+        for (auto account = service.value().cbegin(); account != service.value().cend(); ++account)
+            accounts.insert(account.key(), account.value());
+        services.insert(service.key(), accounts);
+    }
+    QCborMap root;
+    root.insert(QStringLiteral("version"), formatVersion);
+    root.insert(QStringLiteral("items"), services);
+    const QByteArray contents = QByteArray(fileMagic, magicLength) + QCborValue(root).toCbor();
+    const QString error = AtomicFile::write(filePath(), contents, fileMode);
+    if (!error.isEmpty()) {
+        qWarning("keychain: %s", qPrintable(error));
+        return false;
+    }
+    return true;
+}
+
+bool FileKeychain::set(const QString& service, const QString& account, const QByteArray& secret) {
+    if (!isUsableName(service) || !isUsableName(account))
+        return false;
+    return update([&](Items& items) { items[service][account] = secret; });
+}
+
+std::optional<QByteArray> FileKeychain::get(const QString& service, const QString& account) {
+    const std::optional<Items> items = read();
+    if (!items || !items->value(service).contains(account))
+        return std::nullopt;
+    return items->value(service).value(account);
+}
+
+bool FileKeychain::remove(const QString& service, const QString& account) {
+    const std::optional<Items> items = read();
+    if (items && !items->value(service).contains(account))
+        return true;
+    return update([&](Items& stored) { stored[service].remove(account); });
+}
+
+QStringList FileKeychain::accounts(const QString& service) {
+    return read().value_or(Items()).value(service).keys();
+}
+
+bool FileKeychain::removeAll(const QString& service) {
+    const std::optional<Items> items = read();
+    if (items && !items->contains(service))
+        return true;
+    return update([&](Items& stored) { stored.remove(service); });
+}
+
+} // namespace storage
