@@ -282,6 +282,9 @@ TEST_F(TestServiceTest, TestRoutesTakePrecedence) {
 
     service.fail("GET", "/api/v2/programs", {Failure::Kind::Status, 500, "", 0, 1});
     EXPECT_EQ(get("/api/v2/programs").status, 500) << "failures come before every route";
+
+    EXPECT_THROW(service.route("GET", "/api/(", nullptr), std::invalid_argument);
+    EXPECT_THROW(service.fail("GET", "[", {}), std::invalid_argument);
 }
 
 TEST_F(TestServiceTest, StopEndsPendingAnswersAndCanStartAgain) {

@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <stdexcept>
+
 namespace testservice {
 namespace {
 
@@ -55,19 +57,19 @@ bool SeededRoutes::load(const std::string& dataDir, std::string& error) {
             error = where + ": \"method\", \"path\" and \"file\" must be texts";
             return false;
         }
-        Route loaded{method.toString().toStdString(), {}, {}};
+        std::optional<PathPattern> pattern;
         try {
-            loaded.path = std::regex(path.toString().toStdString(), std::regex::ECMAScript);
-        } catch (const std::regex_error& regexError) {
-            error = where + ": \"path\" is not a valid pattern: " + regexError.what();
+            pattern.emplace(path.toString().toStdString());
+        } catch (const std::invalid_argument& invalid) {
+            error = where + ": \"path\": " + invalid.what();
             return false;
         }
         const std::optional<QByteArray> body =
             readJsonFile(folder.filePath(file.toString()), error);
         if (!body)
             return false;
-        loaded.body = body->toStdString();
-        routes.push_back(std::move(loaded));
+        routes.push_back(
+            {method.toString().toStdString(), std::move(*pattern), body->toStdString()});
     }
     routes_ = std::move(routes);
     return true;
@@ -76,7 +78,7 @@ bool SeededRoutes::load(const std::string& dataDir, std::string& error) {
 std::optional<std::string> SeededRoutes::find(const std::string& method,
                                               const std::string& path) const {
     for (const Route& route : routes_) {
-        if (route.method == method && std::regex_match(path, route.path))
+        if (route.method == method && route.path.matches(path))
             return route.body;
     }
     return std::nullopt;

@@ -5,13 +5,14 @@
 //   { "routes": [ { "method": "GET", "path": "/api/v2/programs", "file": "api/v2/programs.json" } ]
 //   }
 //
-// "path" is an ECMAScript regex that must match the whole request path; "file" is relative to
-// the data folder. The table and every file are read and checked once, when loaded, so that a
-// broken data folder is reported before the service answers anything.
+// "path" is a regular expression (PathPattern) that must match the whole request path; "file" is
+// relative to the data folder. The table and every file are read and checked once, when loaded, so
+// that a broken data folder is reported before the service answers anything.
 #pragma once
 
+#include "tools/test-service/PathPattern.h"
+
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -22,13 +23,14 @@ public:
     /// Reads the table and its files from `dataDir`. On failure returns false, sets `error` to
     /// a message that names the faulty file or entry, and keeps the routes it had.
     bool load(const std::string& dataDir, std::string& error);
-    /// The body of the first route that matches `method` and `path`, if any.
+    /// The body of the first route that matches `method` and `path`, if any. Not for use
+    /// from several threads at once.
     std::optional<std::string> find(const std::string& method, const std::string& path) const;
 
 private:
     struct Route {
         std::string method;
-        std::regex path;
+        PathPattern path;
         std::string body;
     };
     std::vector<Route> routes_;

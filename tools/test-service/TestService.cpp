@@ -1,5 +1,6 @@
 #include "tools/test-service/TestService.h"
 #include "tools/test-service/AcceptedSockets.h"
+#include "tools/test-service/PathPattern.h"
 #include "tools/test-service/SeededRoutes.h"
 
 #include <QByteArray>
@@ -15,7 +16,6 @@
 #include <iostream>
 #include <mutex>
 #include <optional>
-#include <regex>
 #include <thread>
 
 namespace testservice {
@@ -170,7 +170,7 @@ public:
         requests_.clear();
     }
     void fail(const std::string& method, const std::string& pathPattern, Failure failure) {
-        FailureRule rule{method, std::regex(pathPattern, std::regex::ECMAScript), failure};
+        FailureRule rule{method, PathPattern(pathPattern), failure};
         std::lock_guard lock(mutex_);
         failures_.push_back(std::move(rule));
     }
@@ -179,7 +179,7 @@ public:
         failures_.clear();
     }
     void route(const std::string& method, const std::string& pathPattern, Handler handler) {
-        RouteRule rule{method, std::regex(pathPattern, std::regex::ECMAScript), std::move(handler)};
+        RouteRule rule{method, PathPattern(pathPattern), std::move(handler)};
         std::lock_guard lock(mutex_);
         routes_.insert(routes_.begin(), std::move(rule));
     }
@@ -187,25 +187,25 @@ public:
 private:
     struct FailureRule {
         std::string method;
-        std::regex path;
+        PathPattern path;
         Failure failure;
     };
     struct RouteRule {
         std::string method;
-        std::regex path;
+        PathPattern path;
         Handler handler;
     };
 
     void handle(const httplib::Request& request, httplib::Response& response);
     std::optional<Failure> takeFailure(const RecordedRequest& request);
     Handler findRoute(const RecordedRequest& request) const;
-    Response normalAnswer(const RecordedRequest& request, const Handler& handler) const;
     void waitUnlessStopping(int milliseconds);
 
     const std::string dataDir_;
-    SeededRoutes seeded_; // written by start() only, before the server threads run
 
+    // Guards everything below up to http_; the server's threads and the caller's meet here.
     mutable std::mutex mutex_;
+    SeededRoutes seeded_;
     std::condition_variable stoppingChanged_;
     bool stopping_ = false;
     std::vector<RecordedRequest> requests_;
@@ -226,7 +226,8 @@ int TestService::Server::start(int port) {
         return -1;
     }
     std::string error;
-    if (!seeded_.load(dataDir_, error)) {
+    SeededRoutes seeded;
+    if (!seeded.load(dataDir_, error)) {
         std::cerr << "test service: " << error << '\n';
         return -1;
     }
@@ -272,6 +273,7 @@ int TestService::Server::start(int port) {
 
     {
         std::lock_guard lock(mutex_);
+        seeded_ = std::move(seeded);
         stopping_ = false;
     }
     http_ = std::move(http);
@@ -313,11 +315,14 @@ void TestService::Server::handle(const httplib::Request& request, httplib::Respo
     const RecordedRequest recorded = record(request);
     std::optional<Failure> failure;
     Handler handler;
+    std::optional<std::string> seededBody;
     {
         std::lock_guard lock(mutex_);
         requests_.push_back(recorded);
         failure = takeFailure(recorded);
         handler = findRoute(recorded);
+        if (!handler)
+            seededBody = seeded_.find(recorded.method, recorded.path);
     }
     if (failure) {
         switch (failure->kind) {
@@ -346,13 +351,17 @@ void TestService::Server::handle(const httplib::Request& request, httplib::Respo
             break;
         }
     }
-    answer(response, normalAnswer(recorded, handler));
+    if (handler)
+        answer(response, handler(recorded));
+    else if (seededBody)
+        answer(response, {200, *seededBody, "application/json", {}});
+    else
+        answer(response, {404, jsonErrorBody(404), "application/json", {}});
 }
 
 std::optional<Failure> TestService::Server::takeFailure(const RecordedRequest& request) {
     for (auto rule = failures_.begin(); rule != failures_.end(); ++rule) {
-        if (!methodMatches(rule->method, request.method) ||
-            !std::regex_match(request.path, rule->path))
+        if (!methodMatches(rule->method, request.method) || !rule->path.matches(request.path))
             continue;
         Failure failure = rule->failure;
         if (rule->failure.times > 0 && --rule->failure.times == 0)
@@ -364,19 +373,10 @@ std::optional<Failure> TestService::Server::takeFailure(const RecordedRequest& r
 
 Handler TestService::Server::findRoute(const RecordedRequest& request) const {
     for (const RouteRule& rule : routes_) {
-        if (methodMatches(rule.method, request.method) && std::regex_match(request.path, rule.path))
+        if (methodMatches(rule.method, request.method) && rule.path.matches(request.path))
             return rule.handler;
     }
     return nullptr;
-}
-
-Response TestService::Server::normalAnswer(const RecordedRequest& request,
-                                           const Handler& handler) const {
-    if (handler)
-        return handler(request);
-    if (std::optional<std::string> body = seeded_.find(request.method, request.path))
-        return Response{200, *body, "application/json", {}};
-    return Response{404, jsonErrorBody(404), "application/json", {}};
 }
 
 void TestService::Server::waitUnlessStopping(int milliseconds) {

@@ -78,7 +78,8 @@ public:
     void clearRequests();
 
     /// Makes requests whose method matches (or any, for "*") and whose path matches
-    /// `pathPattern` (an ECMAScript regex over the path, fully matched) fail as `failure` says.
+    /// `pathPattern` (a regular expression over the path, fully matched; see PathPattern.h)
+    /// fail as `failure` says. An invalid pattern throws std::invalid_argument.
     /// The first matching failure applies; one whose `times` runs out is removed.
     void fail(const std::string& method, const std::string& pathPattern, Failure failure);
     void clearFailures();
