@@ -1,0 +1,45 @@
+// Checks a response and parses its JSON body.
+//
+// A response passes when its status is acceptable (200-299 unless changed) and, when it has
+// a body, that body has an acceptable content type and parses as a JSON object or array. An
+// empty body passes with no object. A response with an unacceptable status fails with
+// badServerResponse, and still hands over its body parsed when it is JSON, so callers can read
+// the service's error message.
+#pragma once
+
+#include "platform/net/HTTPResponse.h"
+#include "platform/net/NetworkError.h"
+
+#include <QJsonValue>
+#include <QSet>
+#include <QString>
+#include <optional>
+
+namespace net {
+
+class JSONResponseSerializer {
+public:
+    struct Result {
+        std::optional<QJsonValue> responseObject;
+        std::optional<NetworkError> error;
+    };
+
+    JSONResponseSerializer();
+
+    void setAcceptableStatusCodes(int first, int last);
+    bool isAcceptableStatus(int statusCode) const;
+    const QSet<QString>& acceptableContentTypes() const { return acceptableContentTypes_; }
+    void setAcceptableContentTypes(QSet<QString> types);
+    void addAcceptableContentType(const QString& type);
+
+    Result serialize(const HTTPResponse& response) const;
+
+private:
+    std::optional<NetworkError> validationError(const HTTPResponse& response) const;
+
+    int firstAcceptableStatus_ = 200;
+    int lastAcceptableStatus_ = 299;
+    QSet<QString> acceptableContentTypes_;
+};
+
+} // namespace net

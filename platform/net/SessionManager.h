@@ -1,0 +1,76 @@
+// The HTTP session client: sends requests built by its JSON request serializer, checks and
+// parses the answers with its JSON response serializer, and calls each task's completion
+// exactly once, on the thread that owns the manager (the main thread for every manager of
+// the app), never from inside the call that started or cancelled the task.
+//
+// The base URL is used as a directory: "feed" against "https://host/api/v2" is
+// "https://host/api/v2/feed"; a path that starts with "/" replaces the base path; an absolute
+// URL stays as it is.
+//
+// TLS peers are always verified against the system's roots; no certificate error is ever
+// ignored. Tasks still under way when the manager is destroyed end without their completion.
+#pragma once
+
+#include "platform/net/JSONRequestSerializer.h"
+#include "platform/net/JSONResponseSerializer.h"
+#include "platform/net/SessionConfiguration.h"
+#include "platform/net/SessionTask.h"
+
+#include <QObject>
+#include <map>
+#include <memory>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace net {
+
+class SessionManager : public QObject {
+public:
+    explicit SessionManager(std::optional<QUrl> baseURL = std::nullopt,
+                            const SessionConfiguration& configuration = {},
+                            QObject* parent = nullptr);
+    ~SessionManager() override;
+
+    const std::optional<QUrl>& baseURL() const { return baseURL_; }
+    /// `path` resolved against the base URL, or none when there is no base URL or `path`
+    /// makes no URL.
+    std::optional<QUrl> resolvedURL(const QString& path) const;
+
+    JSONRequestSerializer& requestSerializer() { return requestSerializer_; }
+    JSONResponseSerializer& responseSerializer() { return responseSerializer_; }
+
+    /// Starts a task for `request`.
+    std::shared_ptr<SessionTask> dataTask(const URLRequest& request,
+                                          SessionTask::Completion completion);
+    /// Starts a task that sends the file at `filePath` as the body of `request` (for example
+    /// a PUT), reporting the bytes sent to `progress` on the manager's thread.
+    std::shared_ptr<SessionTask> uploadTask(const URLRequest& request, const QString& filePath,
+                                            SessionTask::ProgressHandler progress,
+                                            SessionTask::Completion completion);
+
+    /// The tasks still under way, oldest first.
+    std::vector<std::shared_ptr<SessionTask>> tasks() const;
+    /// Cancels every task still under way; each then completes with a cancelled error.
+    void cancelAllTasks();
+
+private:
+    std::shared_ptr<SessionTask> startTask(const URLRequest& request, const QString& filePath,
+                                           SessionTask::ProgressHandler progress,
+                                           SessionTask::Completion completion);
+    QNetworkReply* send(SessionTask& task, const QString& filePath,
+                        std::optional<NetworkError>& failure);
+    void watch(const std::shared_ptr<SessionTask>& task, QNetworkReply* reply);
+    TaskResult resultOf(const SessionTask& task, QNetworkReply* reply) const;
+    void finish(const std::shared_ptr<SessionTask>& task, TaskResult result);
+
+    std::optional<QUrl> baseURL_;
+    bool showsNetworkActivity_;
+    JSONRequestSerializer requestSerializer_;
+    JSONResponseSerializer responseSerializer_;
+    QNetworkAccessManager* accessManager_;
+    std::map<int, std::shared_ptr<SessionTask>> tasks_;
+    int nextTaskIdentifier_ = 1;
+};
+
+} // namespace net

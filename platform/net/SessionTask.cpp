@@ -1,0 +1,23 @@
+#include "platform/net/SessionTask.h"
+
+#include <QNetworkReply>
+
+namespace net {
+
+SessionTask::SessionTask(int identifier, URLRequest request,
+                         JSONResponseSerializer responseSerializer, Completion completion,
+                         ProgressHandler progress)
+    : identifier_(identifier), request_(std::move(request)),
+      responseSerializer_(std::move(responseSerializer)), completion_(std::move(completion)),
+      progress_(std::move(progress)) {}
+
+void SessionTask::cancel() {
+    if (state_ != State::running)
+        return;
+    state_ = State::canceling;
+    stopReason_ = StopReason::cancelled;
+    if (reply_)
+        reply_->abort();
+}
+
+} // namespace net

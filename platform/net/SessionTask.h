@@ -1,0 +1,66 @@
+// One request under way in a session manager, as its caller holds it: to read its request
+// and state and to cancel it. The manager owns the transfer; the task's completion runs once.
+#pragma once
+
+#include "platform/net/HTTPResponse.h"
+#include "platform/net/JSONResponseSerializer.h"
+#include "platform/net/NetworkError.h"
+#include "platform/net/URLRequest.h"
+
+#include <QJsonValue>
+#include <QPointer>
+#include <functional>
+#include <optional>
+
+class QNetworkReply;
+
+namespace net {
+
+/// What a finished task hands to its completion: the response when one arrived, its parsed
+/// body, and the error when the task failed (the parsed body may come with an error).
+struct TaskResult {
+    std::optional<HTTPResponse> response;
+    std::optional<QJsonValue> responseObject;
+    std::optional<NetworkError> error;
+
+    int statusCode() const { return response ? response->statusCode : -1; }
+};
+
+/// Bytes of the request body sent so far, and in all (-1 when not known).
+struct TaskProgress {
+    qint64 completedUnitCount = 0;
+    qint64 totalUnitCount = -1;
+};
+
+class SessionTask {
+public:
+    using Completion = std::function<void(const TaskResult&)>;
+    using ProgressHandler = std::function<void(const TaskProgress&)>;
+    enum class State { running, canceling, completed };
+
+    int taskIdentifier() const { return identifier_; }
+    const URLRequest& originalRequest() const { return request_; }
+    State state() const { return state_; }
+    /// Stops the transfer; the completion then receives a cancelled error (-999). Does nothing
+    /// once the task has finished.
+    void cancel();
+
+private:
+    friend class SessionManager;
+    enum class StopReason { none, cancelled, timedOut };
+
+    SessionTask(int identifier, URLRequest request, JSONResponseSerializer responseSerializer,
+                Completion completion, ProgressHandler progress);
+
+    int identifier_;
+    URLRequest request_;
+    JSONResponseSerializer responseSerializer_;
+    Completion completion_;
+    ProgressHandler progress_;
+    State state_ = State::running;
+    StopReason stopReason_ = StopReason::none;
+    bool certificateRejected_ = false;
+    QPointer<QNetworkReply> reply_;
+};
+
+} // namespace net

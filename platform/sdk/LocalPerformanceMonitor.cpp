@@ -1,0 +1,14 @@
+#include "platform/sdk/LocalPerformanceMonitor.h"
+
+namespace sdk {
+
+LocalPerformanceMonitor& LocalPerformanceMonitor::shared() {
+    static LocalPerformanceMonitor monitor;
+    return monitor;
+}
+
+void LocalPerformanceMonitor::start(const QString& token) {
+    token_ = token;
+}
+
+} // namespace sdk

@@ -1,0 +1,317 @@
+// The session manager against the test service over loopback.
+#include "platform/net/SessionManager.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/net/HTTPCookieStorage.h"
+#include "platform/net/NetworkActivityIndicator.h"
+#include "tools/test-service/TestService.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTcpServer>
+#include <QTemporaryFile>
+#include <QThread>
+#include <gtest/gtest.h>
+
+using namespace net;
+using foundation::RunLoop;
+using testservice::Failure;
+
+namespace {
+
+testservice::Failure failure(testservice::Failure::Kind kind, int status = 500,
+                             std::string body = "", int delayMs = 0, int times = -1) {
+    testservice::Failure result;
+    result.kind = kind;
+    result.status = status;
+    result.body = std::move(body);
+    result.delayMs = delayMs;
+    result.times = times;
+    return result;
+}
+
+testservice::Response answer(int status, std::string body,
+                             std::string contentType = "application/json",
+                             std::map<std::string, std::string> headers = {}) {
+    testservice::Response result;
+    result.status = status;
+    result.body = std::move(body);
+    result.contentType = std::move(contentType);
+    result.headers = std::move(headers);
+    return result;
+}
+
+class SessionManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_GT(service.start(0), 0);
+        service.route("*", "/api/v2/echo.*", [](const testservice::RecordedRequest&) {
+            return answer(200, R"({"ok":true})");
+        });
+    }
+
+    QUrl base() const { return QUrl(QString::fromStdString(service.baseUrl() + "/api/v2")); }
+
+    /// Sends one request built by `manager`'s serializer and waits for its completion,
+    /// checking that it comes exactly once and on the main thread.
+    TaskResult send(SessionManager& manager, const QByteArray& method, const QString& path,
+                    const std::optional<RequestParameters>& parameters = std::nullopt) {
+        auto request =
+            manager.requestSerializer().request(method, *manager.resolvedURL(path), parameters);
+        EXPECT_TRUE(std::holds_alternative<URLRequest>(request));
+        return run(manager, std::get<URLRequest>(request));
+    }
+
+    TaskResult run(SessionManager& manager, const URLRequest& request,
+                   std::function<void(SessionTask&)> afterStart = nullptr) {
+        int calls = 0;
+        TaskResult received;
+        auto task = manager.dataTask(request, [&](const TaskResult& result) {
+            ++calls;
+            EXPECT_EQ(QThread::currentThread(), qApp->thread());
+            received = result;
+        });
+        if (afterStart)
+            afterStart(*task);
+        EXPECT_EQ(calls, 0) << "completion ran inside the call";
+        EXPECT_TRUE(RunLoop::runUntil([&] { return calls > 0; }, 10000));
+        RunLoop::runFor(20);
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(task->state(), SessionTask::State::completed);
+        return received;
+    }
+
+    testservice::TestService service;
+};
+
+} // namespace
+
+TEST_F(SessionManagerTest, DefaultHeadersAsSetBeforeEachRequestReachTheService) {
+    SessionManager manager(base());
+    manager.requestSerializer().setValue("application/vnd.api+json", "Content-Type");
+    manager.requestSerializer().setValue("Auth sessionId=\"\"", "Authorization");
+    EXPECT_FALSE(send(manager, "GET", "echo").error);
+    manager.requestSerializer().setValue("Auth sessionId=\"abc\"", "Authorization");
+    manager.requestSerializer().setValue("en_US", "X-ZR-Locale");
+    const TaskResult result = send(manager, "GET", "echo");
+    ASSERT_FALSE(result.error);
+    EXPECT_EQ(result.responseObject->toObject().value("ok").toBool(), true);
+
+    const auto requests = service.requestsTo("GET", "/api/v2/echo");
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].header("authorization"), "Auth sessionId=\"\"");
+    EXPECT_EQ(requests[0].header("x-zr-locale"), "");
+    EXPECT_EQ(requests[1].header("Authorization"), "Auth sessionId=\"abc\"");
+    EXPECT_EQ(requests[1].header("X-ZR-Locale"), "en_US");
+    EXPECT_EQ(requests[1].header("Content-Type"), "application/vnd.api+json");
+}
+
+TEST_F(SessionManagerTest, QueryParametersInOrderAndJsonBodies) {
+    SessionManager manager(base());
+    const RequestParameters parameters = {{"program", 7}, {"page_size", 20}, {"q", "a b&c"}};
+    for (const char* method : {"GET", "DELETE"}) {
+        EXPECT_FALSE(send(manager, method, "echo", parameters).error) << method;
+        const auto recorded = service.requestsTo(method, "/api/v2/echo");
+        ASSERT_EQ(recorded.size(), 1u) << method;
+        EXPECT_EQ(recorded[0].query, "program=7&page_size=20&q=a%20b%26c") << method;
+        EXPECT_EQ(recorded[0].queryItems.find("q")->second, "a b&c");
+        EXPECT_TRUE(recorded[0].body.empty());
+    }
+    for (const char* method : {"POST", "PUT"}) {
+        EXPECT_FALSE(send(manager, method, "echo", parameters).error) << method;
+        const auto recorded = service.requestsTo(method, "/api/v2/echo");
+        ASSERT_EQ(recorded.size(), 1u) << method;
+        EXPECT_TRUE(recorded[0].query.empty());
+        EXPECT_EQ(recorded[0].header("content-type"), "application/json");
+        const QJsonObject body =
+            QJsonDocument::fromJson(QByteArray::fromStdString(recorded[0].body)).object();
+        EXPECT_EQ(body, (QJsonObject{{"program", 7}, {"page_size", 20}, {"q", "a b&c"}}));
+    }
+}
+
+TEST_F(SessionManagerTest, MultipartPartsArriveIntact) {
+    SessionManager manager(base());
+    const QByteArray image("\xff\xd8\xff\xe0\0\r\n--not-a-boundary\r\n\x01\x02", 28);
+    auto request = manager.requestSerializer().multipartFormRequest(
+        "POST", *manager.resolvedURL("echo"),
+        RequestParameters{{"program", 7}, {"title", QStringLiteral("Café \"quoted\"")}},
+        [&](MultipartFormData& form) {
+            form.appendPart(image, "image", "image.jpg", "image/jpeg");
+        });
+    ASSERT_FALSE(run(manager, std::get<URLRequest>(request)).error);
+
+    const auto recorded = service.requestsTo("POST", "/api/v2/echo");
+    ASSERT_EQ(recorded.size(), 1u);
+    const std::string contentType = recorded[0].header("content-type");
+    const std::string marker = "boundary=";
+    ASSERT_NE(contentType.find(marker), std::string::npos) << contentType;
+    const QByteArray boundary =
+        "--" +
+        QByteArray::fromStdString(contentType.substr(contentType.find(marker) + marker.size()));
+    // Split the body at the boundary and read each part's headers and data.
+    const QByteArray body = QByteArray::fromStdString(recorded[0].body);
+    std::map<QByteArray, std::pair<QByteArray, QByteArray>> parts; // name -> (headers, data)
+    qsizetype position = body.indexOf(boundary);
+    while (position >= 0) {
+        const qsizetype start = position + boundary.size();
+        if (body.mid(start, 2) == "--")
+            break;
+        const qsizetype next = body.indexOf(boundary, start);
+        ASSERT_GT(next, start);
+        const QByteArray part = body.mid(start + 2, next - start - 4); // drop CRLFs around
+        const qsizetype split = part.indexOf("\r\n\r\n");
+        const QByteArray headers = part.left(split);
+        const qsizetype nameAt = headers.indexOf("name=\"") + 6;
+        parts[headers.mid(nameAt, headers.indexOf('"', nameAt) - nameAt)] = {headers,
+                                                                             part.mid(split + 4)};
+        position = next;
+    }
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_EQ(parts["program"].second, "7");
+    EXPECT_EQ(QString::fromUtf8(parts["title"].second), QStringLiteral("Café \"quoted\""));
+    EXPECT_EQ(parts["image"].second, image);
+    EXPECT_TRUE(parts["image"].first.contains("filename=\"image.jpg\""));
+    EXPECT_TRUE(parts["image"].first.contains("Content-Type: image/jpeg"));
+}
+
+TEST_F(SessionManagerTest, RejectedStatusHandsOverTheParsedJsonBody) {
+    service.fail(
+        "GET", "/api/v2/feed",
+        failure(Failure::Kind::Status, 401, R"({"errors":[{"title":"Session%20expired"}]})"));
+    service.fail("GET", "/api/v2/page", failure(Failure::Kind::Html, 500));
+    service.fail("GET", "/api/v2/broken", failure(Failure::Kind::Malformed));
+    SessionManager manager(base());
+
+    const TaskResult unauthorized = send(manager, "GET", "feed");
+    ASSERT_TRUE(unauthorized.error);
+    EXPECT_EQ(unauthorized.error->code, NetworkError::badServerResponse);
+    EXPECT_EQ(unauthorized.error->statusCode, 401);
+    EXPECT_EQ(unauthorized.statusCode(), 401);
+    ASSERT_TRUE(unauthorized.responseObject);
+    EXPECT_EQ(unauthorized.responseObject->toObject()["errors"][0]["title"].toString(),
+              "Session%20expired");
+    EXPECT_EQ(unauthorized.error->responseObject, unauthorized.responseObject);
+
+    const TaskResult html = send(manager, "GET", "page");
+    ASSERT_TRUE(html.error);
+    EXPECT_EQ(html.error->code, NetworkError::badServerResponse);
+    EXPECT_EQ(html.error->statusCode, 500);
+    EXPECT_FALSE(html.responseObject);
+    EXPECT_FALSE(html.error->description.isEmpty());
+
+    const TaskResult malformed = send(manager, "GET", "broken");
+    ASSERT_TRUE(malformed.error);
+    EXPECT_EQ(malformed.error->code, NetworkError::cannotParseResponse);
+    EXPECT_FALSE(malformed.responseObject);
+}
+
+TEST_F(SessionManagerTest, TransportFailuresGiveTheirWellKnownCodes) {
+    service.fail("GET", "/api/v2/slow", failure(Failure::Kind::Delay, 0, "", 3000));
+    service.fail("GET", "/api/v2/dropped", failure(Failure::Kind::Drop));
+
+    SessionManager manager(base());
+    const URLRequest slow = std::get<URLRequest>(
+        manager.requestSerializer().request("GET", *manager.resolvedURL("slow"), {}));
+    EXPECT_EQ(run(manager, slow, [](SessionTask& task) { task.cancel(); }).error->code,
+              NetworkError::cancelled);
+
+    SessionManager impatient(base(), SessionConfiguration{std::chrono::milliseconds(200)});
+    EXPECT_EQ(send(impatient, "GET", "slow").error->code, NetworkError::timedOut);
+
+    EXPECT_EQ(send(manager, "GET", "dropped").error->code, NetworkError::networkConnectionLost);
+
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const quint16 closedPort = closed.serverPort();
+    closed.close();
+    SessionManager refused(QUrl(QStringLiteral("http://127.0.0.1:%1/api").arg(closedPort)));
+    EXPECT_EQ(send(refused, "GET", "feed").error->code, NetworkError::cannotConnectToHost);
+}
+
+TEST_F(SessionManagerTest, CancelAllEndsEveryTaskOnceAndTheActivityCountFollows) {
+    service.fail("GET", "/api/v2/slow", failure(Failure::Kind::Delay, 0, "", 3000));
+    SessionManager manager(base());
+    NetworkActivityIndicator& indicator = NetworkActivityIndicator::shared();
+    indicator.setEnabled(true);
+    std::vector<bool> shown;
+    indicator.setChangeHandler([&](bool visible, int) { shown.push_back(visible); });
+
+    std::vector<int> codes;
+    for (int index = 0; index < 3; ++index) {
+        const URLRequest request = std::get<URLRequest>(
+            manager.requestSerializer().request("GET", *manager.resolvedURL("slow"), {}));
+        manager.dataTask(request,
+                         [&](const TaskResult& result) { codes.push_back(result.error->code); });
+    }
+    EXPECT_EQ(indicator.activityCount(), 3);
+    EXPECT_EQ(manager.tasks().size(), 3u);
+    manager.cancelAllTasks();
+    EXPECT_TRUE(codes.empty());
+    ASSERT_TRUE(RunLoop::runUntil([&] { return codes.size() == 3; }));
+    RunLoop::runFor(20);
+    EXPECT_EQ(codes, (std::vector<int>{-999, -999, -999}));
+    EXPECT_EQ(indicator.activityCount(), 0);
+    EXPECT_TRUE(manager.tasks().empty());
+    EXPECT_TRUE(shown.front());
+    EXPECT_FALSE(shown.back());
+    indicator.setChangeHandler(nullptr);
+    indicator.setEnabled(false);
+}
+
+TEST_F(SessionManagerTest, FileUploadReportsProgressUpToTheWholeFile) {
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open());
+    QByteArray contents(3 * 1024 * 1024, '\0');
+    for (qsizetype index = 0; index < contents.size(); ++index)
+        contents[index] = char(index * 31 % 251);
+    file.write(contents);
+    file.flush();
+    service.route("PUT", "/uploads/.*", [](const testservice::RecordedRequest&) {
+        return answer(200, "", "text/plain");
+    });
+
+    SessionManager manager(base());
+    URLRequest request;
+    request.url = QUrl(QString::fromStdString(service.baseUrl() + "/uploads/video.mp4?sig=x"));
+    request.httpMethod = "PUT";
+    std::vector<TaskProgress> reports;
+    std::optional<TaskResult> received;
+    manager.uploadTask(
+        request, file.fileName(),
+        [&](const TaskProgress& progress) { reports.push_back(progress); },
+        [&](const TaskResult& result) { received = result; });
+    ASSERT_TRUE(RunLoop::runUntil([&] { return received.has_value(); }, 20000));
+    EXPECT_FALSE(received->error);
+    ASSERT_FALSE(reports.empty());
+    for (size_t index = 1; index < reports.size(); ++index)
+        EXPECT_GE(reports[index].completedUnitCount, reports[index - 1].completedUnitCount);
+    EXPECT_EQ(reports.back().completedUnitCount, contents.size());
+    EXPECT_EQ(reports.back().totalUnitCount, contents.size());
+    const auto recorded = service.requestsTo("PUT", "/uploads/video.mp4");
+    ASSERT_EQ(recorded.size(), 1u);
+    EXPECT_EQ(QByteArray::fromStdString(recorded[0].body), contents);
+    EXPECT_TRUE(recorded[0].header("authorization").empty());
+
+    std::optional<TaskResult> missing;
+    manager.uploadTask(request, file.fileName() + ".gone", nullptr,
+                       [&](const TaskResult& result) { missing = result; });
+    ASSERT_TRUE(RunLoop::runUntil([&] { return missing.has_value(); }));
+    EXPECT_EQ(missing->error->code, NetworkError::fileDoesNotExist);
+}
+
+TEST_F(SessionManagerTest, CookiesTheServiceSetsGoBackFromEveryManager) {
+    HTTPCookieStorage::shared().deleteAllCookies();
+    service.route("GET", "/api/v2/login", [](const testservice::RecordedRequest&) {
+        return answer(200, "{}", "application/json",
+                      {{"Set-Cookie", "sso=token123; Path=/; HttpOnly"}});
+    });
+    SessionManager first(base());
+    SessionManager second(base());
+    EXPECT_FALSE(send(first, "GET", "login").error);
+    EXPECT_FALSE(send(second, "GET", "echo").error);
+    EXPECT_EQ(service.requestsTo("GET", "/api/v2/echo").at(0).header("cookie"), "sso=token123");
+    const auto stored = HTTPCookieStorage::shared().cookies(base());
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_TRUE(stored[0].isHTTPOnly);
+    HTTPCookieStorage::shared().deleteAllCookies();
+}
