@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QThread>
 
 #include <atomic>
@@ -69,7 +70,8 @@ TEST(DispatchQueueTest, WorkHopsBackToTheMainQueueInOrder) {
     for (int i = 0; i < 3; ++i) {
         queue.async([&, i] {
             DispatchQueue::main().async([&, i] {
-                onMainThread.push_back(QThread::currentThread() == qApp->thread());
+                onMainThread.push_back(QThread::currentThread() ==
+                                       QCoreApplication::instance()->thread());
                 order.add(i);
             });
         });

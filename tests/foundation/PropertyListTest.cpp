@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QTemporaryDir>
+#include <QUrl>
 
 using foundation::PropertyList;
 
