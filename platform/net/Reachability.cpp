@@ -1,5 +1,7 @@
 #include "platform/net/Reachability.h"
 
+#include "platform/foundation/NotificationCenter.h"
+
 namespace net {
 
 QNetworkInformation* Reachability::information() {
@@ -66,6 +68,9 @@ void Reachability::reportIfChanged() {
     lastStatus_ = status;
     if (handler_)
         handler_(status);
+    foundation::NotificationCenter::defaultCenter().post(
+        QString::fromLatin1(changedNotification), this,
+        {{QStringLiteral("status"), static_cast<int>(status)}});
 }
 
 } // namespace net

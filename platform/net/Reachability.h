@@ -15,6 +15,9 @@ namespace net {
 class Reachability {
 public:
     enum class Status { notReachable = 0, reachableViaWiFi = 1, reachableViaWWAN = 2 };
+    /// Posted on the default notification centre when the status of a running notifier
+    /// changes; the object is the Reachability, the user info holds "status" (the Status).
+    static constexpr const char* changedNotification = "ReachabilityChangedNotification";
     using ChangeHandler = std::function<void(Status)>;
 
     /// The status the platform reports now.
@@ -30,7 +33,8 @@ public:
     Reachability& operator=(const Reachability&) = delete;
 
     Status status() const { return currentStatus(); }
-    /// Calls `handler` on the main thread each time the status changes while the notifier runs.
+    /// Calls `handler` on the main thread each time the status changes while the notifier runs
+    /// (before the notification is posted).
     void setChangeHandler(ChangeHandler handler) { handler_ = std::move(handler); }
     /// Starts watching; returns whether a backend can report changes.
     bool startNotifier();
