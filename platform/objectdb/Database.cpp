@@ -438,6 +438,7 @@ qint64 Database::addRecord(ObjectData& record, UpdatePolicy policy) {
     std::swap(contents.lists, record.lists);
     std::swap(contents.stringLists, record.stringLists);
     record.database = shared_from_this();
+    record.schema = type.schema;
     record.type = &type;
     record.rowId = rowId;
 

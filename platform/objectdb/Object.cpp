@@ -139,7 +139,7 @@ void Object::setValue(const QString& name, const QVariant& value) {
         return;
     }
     data.database->checkWrite();
-    if (data.type->primaryKey == &property)
+    if (data.type->primaryKey && data.type->primaryKey->name == property.name)
         throw DatabaseError(
             DatabaseError::Code::InvalidValue,
             QStringLiteral("the primary key of a stored %1 cannot change").arg(data.type->name));
