@@ -1,0 +1,62 @@
+#include "Extensions/StringZR.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace ferrolin {
+
+QString StringZR::StringCappedAtLength(const QString& text, qsizetype length) {
+    const qsizetype kept = std::max<qsizetype>(length, 0);
+    if (text.size() <= kept)
+        return text;
+    return text.left(kept) + QStringLiteral("...");
+}
+
+QString StringZR::urlEncodedCopy(const QString& text) {
+    // The unreserved characters stay as they are by default; these are the rest of a host's.
+    return QString::fromLatin1(QUrl::toPercentEncoding(text, QByteArrayLiteral("!$&'()*+,;=:[]")));
+}
+
+bool StringZR::isValidURL(const QString& text) {
+    const QString trimmed = trimWhiteSpaceNewline(text);
+    if (trimmed.isEmpty() || !trimmed.contains(u'.'))
+        return false;
+    // A link as a link detector finds it in running text: an optional web scheme, a host of
+    // dot-separated labels ending in a top-level domain of letters, an optional port, then
+    // anything up to the next blank. The whole text must be that one link.
+    static const QRegularExpression link(
+        QStringLiteral("\\A(?:(?:https?|ftp)://)?(?:[^\\s/?#@:]+(?::[^\\s/?#@]*)?@)?"
+                       "(?:[\\p{L}\\p{N}](?:[\\p{L}\\p{N}-]*[\\p{L}\\p{N}])?\\.)+\\p{L}{2,}"
+                       "(?::\\d{1,5})?(?:[/?#]\\S*)?\\z"),
+        QRegularExpression::CaseInsensitiveOption);
+    return link.match(trimmed).hasMatch();
+}
+
+QString StringZR::trimWhiteSpaceNewline(const QString& text) {
+    return text.trimmed();
+}
+
+QString StringZR::iframeSizeAdjusted(const QString& text) {
+    if (!text.contains(QStringLiteral("iframe")))
+        return text;
+    const QString width = QStringLiteral("width=\"");
+    const QString height = QStringLiteral("height=\"");
+    const QString widened = updateIframeSizeWithRange(text, text.indexOf(width), width.size(),
+                                                      QStringLiteral("width=\"100%\""));
+    return updateIframeSizeWithRange(widened, widened.indexOf(height), height.size(),
+                                     QStringLiteral("height=\"50%\""));
+}
+
+QString StringZR::updateIframeSizeWithRange(const QString& text, qsizetype location,
+                                            qsizetype length, const QString& replacement) {
+    if (location < 0 || length < 0 || location + length >= text.size())
+        return text;
+    const qsizetype closingQuote = text.indexOf(u'"', location + length);
+    if (closingQuote < 0)
+        return text;
+    QString result = text;
+    result.replace(location, closingQuote - location + 1, replacement);
+    return result;
+}
+
+} // namespace ferrolin

@@ -1,0 +1,41 @@
+// Text operations that screens across the app share: trimming, capping with "...", encoding for
+// a URL, checking that a text is one link, and fitting an embedded frame's size to the screen.
+// Counts and indexes are those of the text's 16-bit code units.
+#pragma once
+
+#include <QString>
+
+namespace ferrolin {
+
+class StringZR {
+public:
+    StringZR() = delete;
+
+    /// The first `length` characters followed by "..." when `text` is longer than `length`
+    /// (a negative length counts as 0); otherwise `text` itself.
+    static QString StringCappedAtLength(const QString& text, qsizetype length);
+
+    /// `text` percent-encoded, leaving the characters allowed in a URL host as they are.
+    static QString urlEncodedCopy(const QString& text);
+
+    /// Whether the trimmed text is one web link and nothing else: not empty, with a ".", and
+    /// a link that starts at its first character and covers all of it.
+    static bool isValidURL(const QString& text);
+
+    /// `text` without white space and line breaks at both ends.
+    static QString trimWhiteSpaceNewline(const QString& text);
+
+    /// For a text that contains "iframe": the first width="..." becomes width="100%", then the
+    /// first height="..." becomes height="50%". Any other text is returned unchanged.
+    static QString iframeSizeAdjusted(const QString& text);
+
+    /// Replaces the attribute whose opening text (such as `width="`) starts at `location` and
+    /// has `length` characters, up to and including its closing double quote, with
+    /// `replacement`. The text is unchanged when `location` is negative (not found) or the
+    /// attribute has no closing quote. The closing quote is the first one after the opening
+    /// text, so the rewrite never runs past the attribute, also when its value is empty.
+    static QString updateIframeSizeWithRange(const QString& text, qsizetype location,
+                                             qsizetype length, const QString& replacement);
+};
+
+} // namespace ferrolin

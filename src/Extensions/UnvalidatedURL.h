@@ -1,0 +1,21 @@
+// A link or image address that the service sends as a JSON string and that may not be a valid
+// URL. It always decodes from a string, so one bad link never fails the item that holds it:
+// `url` is the parsed URL, or nothing when the string does not parse. Nothing else is checked
+// (no scheme, host or form): a bare path stays a relative URL.
+#pragma once
+
+#include <QJsonValue>
+#include <QUrl>
+#include <optional>
+
+namespace ferrolin {
+
+struct UnvalidatedURL {
+    std::optional<QUrl> url;
+
+    /// The value of a JSON string; nothing (a failed decoding) for a value that is not a
+    /// string. An empty or unparsable string gives a value with an empty `url`.
+    static std::optional<UnvalidatedURL> decode(const QJsonValue& value);
+};
+
+} // namespace ferrolin

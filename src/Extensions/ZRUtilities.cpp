@@ -1,0 +1,86 @@
+#include "Extensions/ZRUtilities.h"
+
+#include "platform/foundation/Bundle.h"
+
+#include <QGuiApplication>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QScreen>
+#include <QSysInfo>
+#include <array>
+#include <atomic>
+
+namespace ferrolin {
+
+namespace {
+
+QMutex webUserAgentMutex;
+ZRUtilities::WebUserAgentSource& webUserAgentSource() {
+    static ZRUtilities::WebUserAgentSource source;
+    return source;
+}
+
+std::optional<QString> infoText(const QVariantMap& info, const char* key) {
+    const QVariant value = info.value(QString::fromLatin1(key));
+    if (value.typeId() != QMetaType::QString)
+        return std::nullopt;
+    return value.toString();
+}
+
+} // namespace
+
+QString ZRUtilities::userAgentString() {
+    std::optional<QString> webUserAgent;
+    {
+        QMutexLocker locker(&webUserAgentMutex);
+        if (webUserAgentSource())
+            webUserAgent = webUserAgentSource()();
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return userAgentString(webUserAgent, foundation::Bundle::main().infoDictionary(),
+                           QSysInfo::productType(), QSysInfo::productVersion(),
+                           screen ? screen->devicePixelRatio() : 1.0);
+}
+
+QString ZRUtilities::userAgentString(const std::optional<QString>& webUserAgent,
+                                     const QVariantMap& info, const QString& model,
+                                     const QString& systemVersion, double scale) {
+    QString application;
+    const std::optional<QString> name = infoText(info, "CFBundleExecutable")
+                                            ? infoText(info, "CFBundleExecutable")
+                                            : infoText(info, "CFBundleIdentifier");
+    const std::optional<QString> version = infoText(info, "CFBundleShortVersionString")
+                                               ? infoText(info, "CFBundleShortVersionString")
+                                               : infoText(info, "CFBundleVersion");
+    if (name && version) {
+        application = *name + u'/' + *version + QStringLiteral(" (") + model +
+                      QStringLiteral("; iOS ") + systemVersion + QStringLiteral("; Scale/") +
+                      QString::asprintf("%0.2f", scale) + u')';
+    }
+    const QString web = webUserAgent ? *webUserAgent + QStringLiteral(" Safari/604.1") : QString();
+    return web + u' ' + application;
+}
+
+void ZRUtilities::setWebUserAgentSource(WebUserAgentSource source) {
+    QMutexLocker locker(&webUserAgentMutex);
+    webUserAgentSource() = std::move(source);
+}
+
+Color ZRUtilities::backgroundCellColor() {
+    static const std::array<Color, 8> colors = {
+        Color::fromRgbF(0.95f, 0.81f, 0.31f), Color::fromRgbF(0.15f, 0.55f, 0.76f),
+        Color::fromRgbF(0.82f, 0.33f, 0.5f),  Color::fromRgbF(0.54f, 0.82f, 0.5f),
+        Color::fromRgbF(0.95f, 0.29f, 0.3f),  Color::fromRgbF(0.8f, 0.8f, 0.8f),
+        Color::fromRgbF(0.42f, 0.48f, 0.53f), Color::fromRgbF(0.95f, 0.61f, 0.17f),
+    };
+    // Called from cell configuration on the main thread; atomic so that no caller can race.
+    static std::atomic<int> position = -1;
+    int current = position.load();
+    int next = 0;
+    do {
+        next = (current + 1) % 8;
+    } while (!position.compare_exchange_weak(current, next));
+    return colors[std::size_t(next)];
+}
+
+} // namespace ferrolin

@@ -1,0 +1,43 @@
+// Shared operations without state of their own: the user agent of the app's web views and the
+// cycle of placeholder background colours.
+#pragma once
+
+#include "Extensions/Color.h"
+
+#include <QString>
+#include <QVariantMap>
+#include <functional>
+#include <optional>
+
+namespace ferrolin {
+
+class ZRUtilities {
+public:
+    ZRUtilities() = delete;
+
+    /// Gives the web engine's own default user agent, or nothing when there is no web engine.
+    using WebUserAgentSource = std::function<std::optional<QString>()>;
+
+    /// The user agent for a new web view: the web engine's default user agent followed by
+    /// " Safari/604.1", a space, then "<name>/<version> (<model>; iOS <system>; Scale/<scale>)"
+    /// from the main bundle and this device. A missing part leaves its side of the space empty.
+    static QString userAgentString();
+
+    /// The same from explicit inputs: `info` is the bundle's Info dictionary (name from
+    /// "CFBundleExecutable", else "CFBundleIdentifier"; version from
+    /// "CFBundleShortVersionString", else "CFBundleVersion"); `scale` is written with two
+    /// decimals and a point.
+    static QString userAgentString(const std::optional<QString>& webUserAgent,
+                                   const QVariantMap& info, const QString& model,
+                                   const QString& systemVersion, double scale);
+
+    /// Installs where userAgentString() takes the web engine's default user agent; the web
+    /// views' layer sets it. Without one there is no web part.
+    static void setWebUserAgentSource(WebUserAgentSource source);
+
+    /// The next of eight placeholder colours, in a fixed cycle that starts at the first one
+    /// and never resets.
+    static Color backgroundCellColor();
+};
+
+} // namespace ferrolin
