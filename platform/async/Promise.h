@@ -13,7 +13,7 @@
 #pragma once
 
 #include "platform/async/CancellableError.h"
-#include "platform/async/MainQueue.h"
+#include "platform/foundation/DispatchQueue.h"
 
 #include <QtGlobal>
 #include <exception>
@@ -213,13 +213,14 @@ public:
                 resolver.reject(std::get<1>(result));
                 return;
             }
-            MainQueue::post([step, resolver, value = std::get<0>(result)]() mutable {
-                try {
-                    detail::callWith(*step, value).pipeTo(resolver);
-                } catch (...) {
-                    resolver.reject(std::current_exception());
-                }
-            });
+            foundation::DispatchQueue::main().async(
+                [step, resolver, value = std::get<0>(result)]() mutable {
+                    try {
+                        detail::callWith(*step, value).pipeTo(resolver);
+                    } catch (...) {
+                        resolver.reject(std::current_exception());
+                    }
+                });
         });
         return next;
     }
@@ -235,18 +236,19 @@ public:
                 resolver.reject(std::get<1>(result));
                 return;
             }
-            MainQueue::post([step, resolver, value = std::get<0>(result)]() mutable {
-                try {
-                    if constexpr (std::is_void_v<U>) {
-                        detail::callWith(*step, value);
-                        resolver.fulfill();
-                    } else {
-                        resolver.fulfill(detail::callWith(*step, value));
+            foundation::DispatchQueue::main().async(
+                [step, resolver, value = std::get<0>(result)]() mutable {
+                    try {
+                        if constexpr (std::is_void_v<U>) {
+                            detail::callWith(*step, value);
+                            resolver.fulfill();
+                        } else {
+                            resolver.fulfill(detail::callWith(*step, value));
+                        }
+                    } catch (...) {
+                        resolver.reject(std::current_exception());
                     }
-                } catch (...) {
-                    resolver.reject(std::current_exception());
-                }
-            });
+                });
         });
         return next;
     }
@@ -263,7 +265,7 @@ public:
         state_->observe([step, policy](const Result& result) {
             if (result.index() == 0 || skips(policy, std::get<1>(result)))
                 return;
-            MainQueue::post([step, error = std::get<1>(result)] {
+            foundation::DispatchQueue::main().async([step, error = std::get<1>(result)] {
                 try {
                     (*step)(error);
                 } catch (...) {
@@ -284,14 +286,15 @@ public:
                 resolver.resolve(result);
                 return;
             }
-            MainQueue::post([step, resolver, error = std::get<1>(result)]() mutable {
-                try {
-                    Promise replacement = (*step)(error);
-                    replacement.pipeTo(resolver);
-                } catch (...) {
-                    resolver.reject(std::current_exception());
-                }
-            });
+            foundation::DispatchQueue::main().async(
+                [step, resolver, error = std::get<1>(result)]() mutable {
+                    try {
+                        Promise replacement = (*step)(error);
+                        replacement.pipeTo(resolver);
+                    } catch (...) {
+                        resolver.reject(std::current_exception());
+                    }
+                });
         });
         return next;
     }
@@ -301,7 +304,7 @@ public:
         auto [next, resolver] = pending();
         auto step = std::make_shared<F>(std::move(body));
         state_->observe([step, resolver](const Result& result) mutable {
-            MainQueue::post([step, resolver, result]() mutable {
+            foundation::DispatchQueue::main().async([step, resolver, result]() mutable {
                 try {
                     (*step)();
                     resolver.resolve(result);

@@ -79,15 +79,14 @@ std::optional<QUrl> SessionManager::resolvedURL(const QString& path) const {
 
 std::shared_ptr<SessionTask> SessionManager::dataTask(const URLRequest& request,
                                                       SessionTask::Completion completion) {
-    return startTask(request, QString(), nullptr, std::move(completion));
+    return startTask(request, std::nullopt, nullptr, std::move(completion));
 }
 
 std::shared_ptr<SessionTask> SessionManager::uploadTask(const URLRequest& request,
                                                         const QString& filePath,
                                                         SessionTask::ProgressHandler progress,
                                                         SessionTask::Completion completion) {
-    return startTask(request, filePath.isEmpty() ? QStringLiteral("/nonexistent") : filePath,
-                     std::move(progress), std::move(completion));
+    return startTask(request, filePath, std::move(progress), std::move(completion));
 }
 
 std::vector<std::shared_ptr<SessionTask>> SessionManager::tasks() const {
@@ -103,7 +102,7 @@ void SessionManager::cancelAllTasks() {
 }
 
 std::shared_ptr<SessionTask> SessionManager::startTask(const URLRequest& request,
-                                                       const QString& filePath,
+                                                       const std::optional<QString>& uploadFile,
                                                        SessionTask::ProgressHandler progress,
                                                        SessionTask::Completion completion) {
     std::shared_ptr<SessionTask> task(new SessionTask(nextTaskIdentifier_++, request,
@@ -113,7 +112,7 @@ std::shared_ptr<SessionTask> SessionManager::startTask(const URLRequest& request
     if (showsNetworkActivity_)
         NetworkActivityIndicator::shared().incrementActivityCount();
     std::optional<NetworkError> failure;
-    QNetworkReply* reply = send(*task, filePath, failure);
+    QNetworkReply* reply = send(*task, uploadFile, failure);
     if (!reply) {
         TaskResult result;
         result.error = failure.value_or(NetworkError::withCode(NetworkError::badURL));
@@ -125,7 +124,7 @@ std::shared_ptr<SessionTask> SessionManager::startTask(const URLRequest& request
     return task;
 }
 
-QNetworkReply* SessionManager::send(SessionTask& task, const QString& filePath,
+QNetworkReply* SessionManager::send(SessionTask& task, const std::optional<QString>& uploadFile,
                                     std::optional<NetworkError>& failure) {
     const URLRequest& request = task.request_;
     if (!request.url.isValid() || request.url.isRelative()) {
@@ -143,8 +142,8 @@ QNetworkReply* SessionManager::send(SessionTask& task, const QString& filePath,
     }
     const QByteArray verb = request.httpMethod.toUpper();
 
-    if (!filePath.isEmpty()) {
-        auto* file = new QFile(filePath);
+    if (uploadFile) {
+        auto* file = new QFile(*uploadFile);
         if (!file->open(QIODevice::ReadOnly)) {
             failure = NetworkError::withCode(file->exists() ? NetworkError::noPermissionsToReadFile
                                                             : NetworkError::fileDoesNotExist);

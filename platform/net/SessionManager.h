@@ -55,10 +55,11 @@ public:
     void cancelAllTasks();
 
 private:
-    std::shared_ptr<SessionTask> startTask(const URLRequest& request, const QString& filePath,
+    std::shared_ptr<SessionTask> startTask(const URLRequest& request,
+                                           const std::optional<QString>& uploadFile,
                                            SessionTask::ProgressHandler progress,
                                            SessionTask::Completion completion);
-    QNetworkReply* send(SessionTask& task, const QString& filePath,
+    QNetworkReply* send(SessionTask& task, const std::optional<QString>& uploadFile,
                         std::optional<NetworkError>& failure);
     void watch(const std::shared_ptr<SessionTask>& task, QNetworkReply* reply);
     TaskResult resultOf(const SessionTask& task, QNetworkReply* reply) const;

@@ -1,4 +1,5 @@
 #include "platform/async/Promise.h"
+#include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/RunLoop.h"
 
 #include <QThread>
@@ -21,7 +22,8 @@ struct StoppedError : async::CancellableError {
 
 Promise<int> later(int value) {
     auto [promise, resolver] = Promise<int>::pending();
-    async::MainQueue::post([resolver, value]() mutable { resolver.fulfill(value); });
+    foundation::DispatchQueue::main().async(
+        [resolver, value]() mutable { resolver.fulfill(value); });
     return promise;
 }
 
