@@ -12,6 +12,7 @@ void Solver::addConstraint(const Constraint& constraint) {
     if (m_constraints.contains(constraint))
         throw DuplicateConstraint(constraint);
 
+    const std::uint64_t firstNewSymbolId = m_nextSymbolId;
     Tag tag;
     Row row = createRow(constraint, tag);
     Symbol subject = chooseSubject(row, tag);
@@ -28,7 +29,12 @@ void Solver::addConstraint(const Constraint& constraint) {
 
     if (subject.isValid()) {
         row.solveFor(subject);
-        substitute(subject, row);
+        // A symbol made for this constraint occurs in no other row yet (only an error may be
+        // in the objective), which spares a pass over the tableau for most new constraints.
+        if (subject.id >= firstNewSymbolId)
+            m_objective.substitute(subject, row);
+        else
+            substitute(subject, row);
         m_rows.emplace(subject, std::move(row));
     } else if (!addWithArtificialVariable(row, tag.marker)) {
         releaseVariables(constraint);

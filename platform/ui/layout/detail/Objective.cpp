@@ -43,39 +43,39 @@ void Objective::remove(Symbol symbol) {
         level.row.remove(symbol);
 }
 
-int Objective::costSign(Symbol symbol) const {
-    for (const Level& level : m_levels) {
-        double coefficient = level.row.coefficientFor(symbol);
-        if (coefficient <= -epsilon)
-            return -1;
-        if (coefficient >= epsilon)
-            return 1;
-    }
-    return 0;
-}
-
 Symbol Objective::enteringSymbol() const {
-    if (m_levels.size() == 1) {
-        for (const auto& [symbol, coefficient] : m_levels.front().row.cells()) {
-            if (!symbol.isDummy() && coefficient < 0.0)
-                return symbol;
+    // A symbol's reduced cost takes its sign from the strongest level it occurs in (rows hold
+    // no zero coefficients), so one pass over the levels, strongest first, finds every
+    // symbol with a negative cost; the lowest of them enters.
+    Symbol entering;
+    std::vector<Symbol> seen, merged;
+    for (std::size_t index = 0; index < m_levels.size(); ++index) {
+        const auto& cells = m_levels[index].row.cells();
+        auto previous = seen.begin();
+        for (const auto& [symbol, coefficient] : cells) {
+            while (previous != seen.end() && *previous < symbol)
+                ++previous;
+            bool decided = previous != seen.end() && *previous == symbol;
+            if (!decided && coefficient < 0.0 && !symbol.isDummy() &&
+                (!entering.isValid() || symbol < entering))
+                entering = symbol;
         }
-        return {};
-    }
-    std::vector<Symbol> candidates;
-    for (const Level& level : m_levels) {
-        for (const auto& [symbol, coefficient] : level.row.cells()) {
-            if (!symbol.isDummy())
-                candidates.push_back(symbol);
+        if (index + 1 == m_levels.size())
+            break;
+        merged.clear();
+        auto cell = cells.begin();
+        for (Symbol symbol : seen) {
+            for (; cell != cells.end() && cell->first < symbol; ++cell)
+                merged.push_back(cell->first);
+            if (cell != cells.end() && cell->first == symbol)
+                ++cell;
+            merged.push_back(symbol);
         }
+        for (; cell != cells.end(); ++cell)
+            merged.push_back(cell->first);
+        seen.swap(merged);
     }
-    std::sort(candidates.begin(), candidates.end());
-    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
-    for (Symbol symbol : candidates) {
-        if (costSign(symbol) < 0)
-            return symbol;
-    }
-    return {};
+    return entering;
 }
 
 bool Objective::ratioLess(Symbol first, double firstDivisor, Symbol second,

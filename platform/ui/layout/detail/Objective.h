@@ -39,8 +39,6 @@ public:
     bool ratioLess(Symbol first, double firstDivisor, Symbol second, double secondDivisor) const;
 
 private:
-    int costSign(Symbol symbol) const;
-
     struct Level {
         double strength;
         Row row;

@@ -83,6 +83,7 @@ void Row::solveFor(Symbol symbol) {
     m_constant *= factor;
     for (Cell& cell : m_cells)
         cell.second *= factor;
+    std::erase_if(m_cells, [](const Cell& cell) { return nearZero(cell.second); });
 }
 
 void Row::solveFor(Symbol lhs, Symbol rhs) {
