@@ -1,5 +1,6 @@
 #include "tools/test-service/TestService.h"
 #include "tools/test-service/AcceptedSockets.h"
+#include "tools/test-service/ErrorBodies.h"
 #include "tools/test-service/PathPattern.h"
 #include "tools/test-service/SeededRoutes.h"
 
@@ -28,10 +29,6 @@ const char* const loopbackHost = "127.0.0.1";
 // the body, and restored when the request is recorded.
 const char* const parkedContentType = "x-test-service-parked-content-type";
 
-// A cut-off answer, as when a proxy or the service fails in the middle of a body.
-const char* const malformedJson =
-    R"({"data":[{"id":"1","type":"programs","attributes":{"name":"Demo)";
-
 std::string lowerCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -42,40 +39,6 @@ std::string lowerCase(std::string text) {
 bool isAddedByServer(const std::string& lowerCaseName) {
     return lowerCaseName == "remote_addr" || lowerCaseName == "remote_port" ||
            lowerCaseName == "local_addr" || lowerCaseName == "local_port";
-}
-
-std::string reasonPhrase(int status) {
-    switch (status) {
-    case 400:
-        return "Bad request";
-    case 401:
-        return "Unauthorized";
-    case 403:
-        return "Forbidden";
-    case 404:
-        return "Not found";
-    case 422:
-        return "Unprocessable entity";
-    case 500:
-        return "Internal error";
-    case 502:
-        return "Bad gateway";
-    case 503:
-        return "Service unavailable";
-    default:
-        return "Error";
-    }
-}
-
-std::string jsonErrorBody(int status) {
-    return R"({"errors":[{"status":")" + std::to_string(status) + R"(","detail":")" +
-           reasonPhrase(status) + R"("}]})";
-}
-
-std::string htmlErrorPage(int status) {
-    const std::string title = std::to_string(status) + " " + reasonPhrase(status);
-    return "<!DOCTYPE html>\n<html><head><title>" + title + "</title></head><body><h1>" + title +
-           "</h1></body></html>\n";
 }
 
 // Query items split on '&' and the first '=', then decoded as servers decode forms: '+' is a
@@ -329,17 +292,18 @@ void TestService::Server::handle(const httplib::Request& request, httplib::Respo
         case Failure::Kind::Status:
             answer(response,
                    {failure->status,
-                    failure->body.empty() ? jsonErrorBody(failure->status) : failure->body,
+                    failure->body.empty() ? ErrorBodies::json(failure->status) : failure->body,
                     "application/json",
                     {}});
             return;
         case Failure::Kind::Html:
-            answer(
-                response,
-                {failure->status, htmlErrorPage(failure->status), "text/html; charset=utf-8", {}});
+            answer(response, {failure->status,
+                              ErrorBodies::html(failure->status),
+                              "text/html; charset=utf-8",
+                              {}});
             return;
         case Failure::Kind::Malformed:
-            answer(response, {200, malformedJson, "application/json", {}});
+            answer(response, {200, ErrorBodies::malformedJson(), "application/json", {}});
             return;
         case Failure::Kind::Drop:
             // httplib cannot leave a request unanswered: with its socket shut down here, its
@@ -356,7 +320,7 @@ void TestService::Server::handle(const httplib::Request& request, httplib::Respo
     else if (seededBody)
         answer(response, {200, *seededBody, "application/json", {}});
     else
-        answer(response, {404, jsonErrorBody(404), "application/json", {}});
+        answer(response, {404, ErrorBodies::json(404), "application/json", {}});
 }
 
 std::optional<Failure> TestService::Server::takeFailure(const RecordedRequest& request) {

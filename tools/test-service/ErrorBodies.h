@@ -1,0 +1,19 @@
+// The bodies of the test service's failed answers: the service's JSON error shape, the HTML
+// page that a proxy in front of it would send, and JSON cut off in the middle.
+#pragma once
+
+#include <string>
+
+namespace testservice {
+
+class ErrorBodies {
+public:
+    /// {"errors":[{"status":"<status>","detail":"<reason>"}]}
+    static std::string json(int status);
+    /// A small HTML error page naming the status.
+    static std::string html(int status);
+    /// JSON that ends in the middle of a text, as when a connection breaks mid-answer.
+    static std::string malformedJson();
+};
+
+} // namespace testservice
