@@ -1,5 +1,7 @@
 #include "platform/ui/layout/Solver.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace ui::layout {
@@ -11,6 +13,11 @@ using detail::nearZero;
 void Solver::addConstraint(const Constraint& constraint) {
     if (m_constraints.contains(constraint))
         throw DuplicateConstraint(constraint);
+    const Expression& expression = constraint.expression();
+    if (!std::isfinite(expression.constant) ||
+        std::any_of(expression.terms.begin(), expression.terms.end(),
+                    [](const Term& term) { return !std::isfinite(term.coefficient); }))
+        throw NonFiniteValue();
 
     const std::uint64_t firstNewSymbolId = m_nextSymbolId;
     Tag tag;
@@ -110,6 +117,8 @@ void Solver::suggestValue(const Variable& variable, double value) {
     auto found = m_edits.find(variable.id());
     if (found == m_edits.end())
         throw UnknownEditVariable(variable);
+    if (!std::isfinite(value))
+        throw NonFiniteValue();
     EditInfo& info = found->second;
     double delta = value - info.constant;
     info.constant = value;

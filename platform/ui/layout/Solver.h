@@ -33,8 +33,9 @@ namespace ui::layout {
 
 class Solver {
 public:
-    /// Adds a constraint. Throws DuplicateConstraint if it is already in, and
-    /// UnsatisfiableConstraint if it is required and contradicts the required ones.
+    /// Adds a constraint. Throws DuplicateConstraint if it is already in,
+    /// UnsatisfiableConstraint if it is required and contradicts the required ones, and
+    /// NonFiniteValue if a number in it is infinite or NaN.
     void addConstraint(const Constraint& constraint);
     /// Removes a constraint; throws UnknownConstraint if it is not in.
     void removeConstraint(const Constraint& constraint);
@@ -48,7 +49,8 @@ public:
     void removeEditVariable(const Variable& variable);
     bool hasEditVariable(const Variable& variable) const;
     /// Asks for `value` for an edit variable and re-solves incrementally. Throws
-    /// UnknownEditVariable if the variable is not an edit variable.
+    /// UnknownEditVariable if the variable is not an edit variable, NonFiniteValue if the
+    /// value is infinite or NaN.
     void suggestValue(const Variable& variable, double value);
 
     /// Writes the current solution into every variable the solver knows.

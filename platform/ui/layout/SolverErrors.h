@@ -54,6 +54,14 @@ struct BadRequiredStrength : std::exception {
     }
 };
 
+/// A coefficient, constant or suggested value is infinite or NaN (a division by zero in the
+/// caller, say). Refused because it would spoil every later solution.
+struct NonFiniteValue : std::exception {
+    const char* what() const noexcept override {
+        return "a coefficient, constant or suggested value is not a finite number";
+    }
+};
+
 /// The solver found its own tables inconsistent. Not expected to happen; it means a fault
 /// in the solver, not in the caller's constraints.
 struct InternalSolverError : std::exception {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <random>
@@ -239,6 +240,14 @@ TEST(SolverTest, MisuseThrowsTypedErrors) {
     EXPECT_THROW(solver.suggestValue(y, 3), UnknownEditVariable);
     solver.addEditVariable(y, Strength::strong);
     EXPECT_THROW(solver.addEditVariable(y, Strength::weak), DuplicateEditVariable);
+    // A division by zero upstream must not spoil the solver.
+    EXPECT_THROW(solver.addConstraint(y == x / 0.0), NonFiniteValue);
+    EXPECT_THROW(solver.addConstraint(y >= std::nan("")), NonFiniteValue);
+    EXPECT_THROW(solver.suggestValue(y, 1 / 0.0), NonFiniteValue);
+    solver.suggestValue(y, 4);
+    solver.updateVariables();
+    EXPECT_EQ(x.value(), 1);
+    EXPECT_EQ(y.value(), 4);
     EXPECT_TRUE(solver.hasConstraint(constraint));
     EXPECT_TRUE(solver.hasEditVariable(y));
 }
