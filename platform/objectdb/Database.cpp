@@ -103,6 +103,9 @@ void Database::openConnection() {
         connection_ = std::make_unique<Connection>(configuration_.filePath, false);
     }
     connection_->execute(QStringLiteral("PRAGMA busy_timeout = 10000"));
+    // Per-connection scratch table of set-based deletions; kept in memory, never in the file.
+    connection_->execute(QStringLiteral("PRAGMA temp_store = MEMORY; CREATE TEMP TABLE "
+                                        "_objectdb_doomed (id INTEGER PRIMARY KEY)"));
     if (!configuration_.isInMemory()) {
         connection_->execute(QStringLiteral("PRAGMA journal_mode = WAL"));
         connection_->execute(QStringLiteral("PRAGMA synchronous = NORMAL"));
@@ -466,22 +469,24 @@ qint64 Database::addRecord(ObjectData& record, UpdatePolicy policy) {
         }
         statement.bind(int(targets.size()) + 1, rowId).run();
     }
-    storeLists(type, rowId, contents, policy);
+    storeLists(type, rowId, contents, policy, existed);
     return rowId;
 }
 
 void Database::storeLists(const TypeInfo& type, qint64 rowId, ObjectData& contents,
-                          UpdatePolicy policy) {
+                          UpdatePolicy policy, bool replacing) {
     for (const Property* list : type.lists) {
         const QString table = type.listTable(*list);
-        {
+        if (replacing) {
             Statement clear =
                 connection_->prepare(QStringLiteral("DELETE FROM %1 WHERE owner = ?1").arg(table));
             clear.bind(1, rowId).run();
+            noteWrite(table);
         }
-        noteWrite(table);
         if (list->type == PropertyType::List) {
             const std::vector<Object> entries = contents.lists.value(list->name);
+            if (!entries.empty())
+                noteWrite(table);
             for (int i = 0; i < int(entries.size()); ++i) {
                 const qint64 target = addRecord(*entries[i].data(), policy);
                 Statement insert = connection_->prepare(
@@ -491,6 +496,8 @@ void Database::storeLists(const TypeInfo& type, qint64 rowId, ObjectData& conten
             }
         } else {
             const QStringList entries = contents.stringLists.value(list->name);
+            if (!entries.isEmpty())
+                noteWrite(table);
             Statement insert = connection_->prepare(
                 QStringLiteral("INSERT INTO %1 (owner, pos, value) VALUES (?1, ?2, ?3)")
                     .arg(table));
@@ -552,11 +559,50 @@ void Database::deleteObjects(const Results& results) {
     if (results.database().get() != this)
         throw DatabaseError(DatabaseError::Code::WrongDatabase,
                             QStringLiteral("the results belong to another database instance"));
-    std::vector<qint64> ids;
-    results.evaluate(ids, nullptr);
+    // Set-based: the doomed ids are collected first (the query may depend on the lists that
+    // the deletion changes), then every table is cleaned with one statement each.
     const TypeInfo& type = typeInfo(results.typeName());
-    for (qint64 id : ids)
-        deleteRow(type, id);
+    connection_->prepare(QStringLiteral("DELETE FROM temp._objectdb_doomed")).run();
+    {
+        Statement collect = connection_->prepare(
+            QStringLiteral("INSERT INTO temp._objectdb_doomed (id) SELECT t._id FROM %1 t WHERE %2")
+                .arg(type.table, results.query().where));
+        for (int i = 0; i < results.query().bindings.size(); ++i)
+            ValueCodec::bindStored(collect, i + 1, results.query().bindings[i]);
+        collect.run();
+    }
+    if (connection_->changes() == 0)
+        return;
+    const QString doomed = QStringLiteral("(SELECT id FROM temp._objectdb_doomed)");
+    for (const TypeInfo::Reference& reference : type.incomingLists) {
+        const QString table = reference.owner->listTable(*reference.property);
+        connection_
+            ->prepare(QStringLiteral("UPDATE %1 SET _v = _v + 1 WHERE _id IN (SELECT owner FROM %2 "
+                                     "WHERE target IN %3)")
+                          .arg(reference.owner->table, table, doomed))
+            .run();
+        connection_->prepare(QStringLiteral("DELETE FROM %1 WHERE target IN %2").arg(table, doomed))
+            .run();
+        noteWrite(table);
+        noteWrite(reference.owner->table);
+    }
+    for (const TypeInfo::Reference& reference : type.incomingLinks) {
+        const QString column = TypeInfo::quoted(reference.property->name);
+        connection_
+            ->prepare(QStringLiteral("UPDATE %1 SET %2 = NULL, _v = _v + 1 WHERE %2 IN %3")
+                          .arg(reference.owner->table, column, doomed))
+            .run();
+        noteWrite(reference.owner->table);
+    }
+    for (const Property* list : type.lists) {
+        const QString table = type.listTable(*list);
+        connection_->prepare(QStringLiteral("DELETE FROM %1 WHERE owner IN %2").arg(table, doomed))
+            .run();
+        noteWrite(table);
+    }
+    connection_->prepare(QStringLiteral("DELETE FROM %1 WHERE _id IN %2").arg(type.table, doomed))
+        .run();
+    noteWrite(type.table);
 }
 
 void Database::deleteRow(const TypeInfo& type, qint64 rowId) {

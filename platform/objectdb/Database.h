@@ -119,7 +119,8 @@ private:
     void buildTypes(const std::vector<ObjectSchema>& types);
     void prepareSchema();
     void deleteRow(const TypeInfo& type, qint64 rowId);
-    void storeLists(const TypeInfo& type, qint64 rowId, ObjectData& values, UpdatePolicy policy);
+    void storeLists(const TypeInfo& type, qint64 rowId, ObjectData& values, UpdatePolicy policy,
+                    bool replacing);
 
     Configuration configuration_;
     QString storeKey_;

@@ -199,23 +199,8 @@ void Results::evaluate(std::vector<qint64>& ids, std::vector<qint64>* versions) 
     const QString sql = QStringLiteral("SELECT t._id, t._v FROM %1 t WHERE %2 ORDER BY %3t._id")
                             .arg(type.table, query_->where, query_->orderBy);
     Statement statement = database_->connection().prepare(sql);
-    for (int i = 0; i < query_->bindings.size(); ++i) {
-        const QVariant& value = query_->bindings[i];
-        switch (value.typeId()) {
-        case QMetaType::LongLong:
-            statement.bind(i + 1, value.toLongLong());
-            break;
-        case QMetaType::Double:
-            statement.bind(i + 1, value.toDouble());
-            break;
-        case QMetaType::QByteArray:
-            statement.bind(i + 1, value.toByteArray());
-            break;
-        default:
-            statement.bind(i + 1, value.toString());
-            break;
-        }
-    }
+    for (int i = 0; i < query_->bindings.size(); ++i)
+        ValueCodec::bindStored(statement, i + 1, query_->bindings[i]);
     while (statement.step()) {
         ids.push_back(statement.integer(0));
         if (versions)

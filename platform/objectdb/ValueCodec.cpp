@@ -111,6 +111,23 @@ void ValueCodec::bind(Statement& statement, int index, const Property& property,
     }
 }
 
+void ValueCodec::bindStored(Statement& statement, int index, const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::LongLong:
+        statement.bind(index, value.toLongLong());
+        break;
+    case QMetaType::Double:
+        statement.bind(index, value.toDouble());
+        break;
+    case QMetaType::QByteArray:
+        statement.bind(index, value.toByteArray());
+        break;
+    default:
+        statement.bind(index, value.toString());
+        break;
+    }
+}
+
 QVariant ValueCodec::read(const Statement& statement, int column, const Property& property) {
     if (statement.isNull(column))
         return QVariant();

@@ -20,6 +20,8 @@ public:
     /// Binds a normalized scalar value (links are bound by the caller as row ids).
     static void bind(Statement& statement, int index, const Property& property,
                      const QVariant& value);
+    /// Binds a value already in its stored form (qint64, double, QString or QByteArray).
+    static void bindStored(Statement& statement, int index, const QVariant& value);
     /// Reads a scalar column.
     static QVariant read(const Statement& statement, int column, const Property& property);
     /// The SQL column declaration of a scalar or link property, default included.
