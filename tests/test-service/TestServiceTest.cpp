@@ -246,6 +246,7 @@ TEST_F(TestServiceTest, DropClosesTheConnectionWithoutAnswer) {
 }
 
 TEST_F(TestServiceTest, FailureTimesCountDown) {
+    service.fail("GET", "/api/v2/programs", {Failure::Kind::Status, 503, "", 0, 0});
     service.fail("GET", "/api/v2/programs", {Failure::Kind::Status, 500, "", 0, 2});
     EXPECT_EQ(get("/api/v2/programs").status, 500);
     EXPECT_EQ(get("/api/v2/programs").status, 500);

@@ -134,6 +134,8 @@ public:
     }
     void fail(const std::string& method, const std::string& pathPattern, Failure failure) {
         FailureRule rule{method, PathPattern(pathPattern), failure};
+        if (failure.times == 0)
+            return; // applies to no request
         std::lock_guard lock(mutex_);
         failures_.push_back(std::move(rule));
     }

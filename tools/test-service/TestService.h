@@ -41,7 +41,7 @@ struct Failure {
     int status = 500; // for Status and Html
     std::string body; // Status: JSON error body ("" = a default JSON error)
     int delayMs = 0;  // Delay: answer normally after this long
-    int times = -1;   // how many requests it applies to; -1 = until cleared
+    int times = -1;   // how many requests it applies to; -1 = until cleared, 0 = none
 };
 
 /// A canned answer for a route that a test installs.
