@@ -1,0 +1,299 @@
+#include "platform/ui/Animator.h"
+
+#include "platform/ui/View.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QTransform>
+#include <cmath>
+
+namespace ui {
+
+namespace {
+
+struct Track {
+    QPointer<View> view;
+    Animator::Property property;
+    QVariant from;
+    QVariant to;
+};
+
+bool completesImmediately = false;
+int suspendedDepth = 0;
+
+double eased(const AnimationOptions& options, double progress) {
+    if (progress >= 1.0)
+        return 1.0;
+    if (options.spring) {
+        // A damped spring from 0 to 1 that settles (to within 0.1%) by the end.
+        const double damping = std::clamp(options.springDamping, 0.05, 10.0);
+        const double omega = 6.9 / damping;
+        const double v0 = options.springVelocity;
+        const double t = progress;
+        if (damping < 1.0) {
+            const double omegaD = omega * std::sqrt(1 - damping * damping);
+            return 1 - std::exp(-damping * omega * t) *
+                           (std::cos(omegaD * t) +
+                            (damping * omega - v0) / omegaD * std::sin(omegaD * t));
+        }
+        return 1 - std::exp(-omega * t) * (1 + (omega - v0) * t);
+    }
+    switch (options.curve) {
+    case AnimationCurve::Linear:
+        return progress;
+    case AnimationCurve::EaseIn:
+        return progress * progress;
+    case AnimationCurve::EaseOut:
+        return 1 - (1 - progress) * (1 - progress);
+    case AnimationCurve::EaseInOut:
+        return progress < 0.5 ? 2 * progress * progress : 1 - 2 * (1 - progress) * (1 - progress);
+    }
+    return progress;
+}
+
+double mix(double from, double to, double progress) {
+    return from + (to - from) * progress;
+}
+
+} // namespace
+
+struct Animator::Transaction {
+    double duration = 0;
+    double delay = 0;
+    AnimationOptions options;
+    AnimationCompletion completion;
+    std::vector<Track> tracks;
+    qint64 startMs = 0;
+    bool interrupted = false;
+};
+
+namespace {
+
+Animator::Transaction* openTransaction = nullptr;
+
+std::vector<std::shared_ptr<Animator::Transaction>>& running() {
+    static std::vector<std::shared_ptr<Animator::Transaction>> transactions;
+    return transactions;
+}
+
+QElapsedTimer& clock() {
+    static QElapsedTimer timer;
+    if (!timer.isValid())
+        timer.start();
+    return timer;
+}
+
+void queueCompletion(const AnimationCompletion& completion, bool finished) {
+    if (!completion)
+        return;
+    QTimer::singleShot(0, QCoreApplication::instance(),
+                       [completion, finished] { completion(finished); });
+}
+
+} // namespace
+
+// Shows a track's value at `progress` on its view.
+class TrackPainter {
+public:
+    static void show(const Track& track, double progress) {
+        View* view = track.view;
+        if (!view)
+            return;
+        switch (track.property) {
+        case Animator::Property::Frame: {
+            const QRectF from = track.from.toRectF();
+            const QRectF to = track.to.toRectF();
+            view->showFrame(QRectF(mix(from.x(), to.x(), progress), mix(from.y(), to.y(), progress),
+                                   mix(from.width(), to.width(), progress),
+                                   mix(from.height(), to.height(), progress)));
+            break;
+        }
+        case Animator::Property::Alpha:
+            view->showAlpha(mix(track.from.toDouble(), track.to.toDouble(), progress));
+            break;
+        case Animator::Property::BackgroundColor:
+            view->showBackgroundColor(
+                Color::fromQColor(track.from.value<QColor>())
+                    .interpolated(Color::fromQColor(track.to.value<QColor>()), progress));
+            break;
+        case Animator::Property::Transform: {
+            const QTransform a = track.from.value<QTransform>();
+            const QTransform b = track.to.value<QTransform>();
+            view->showTransform(
+                QTransform(mix(a.m11(), b.m11(), progress), mix(a.m12(), b.m12(), progress),
+                           mix(a.m21(), b.m21(), progress), mix(a.m22(), b.m22(), progress),
+                           mix(a.dx(), b.dx(), progress), mix(a.dy(), b.dy(), progress)));
+            break;
+        }
+        }
+    }
+    /// Shows the view's own (final) value of the track's property.
+    static void showModel(const Track& track) {
+        View* view = track.view;
+        if (!view)
+            return;
+        switch (track.property) {
+        case Animator::Property::Frame:
+            view->showFrame(view->frame());
+            break;
+        case Animator::Property::Alpha:
+            view->showAlpha(view->alpha());
+            break;
+        case Animator::Property::BackgroundColor:
+            view->showBackgroundColor(view->backgroundColor());
+            break;
+        case Animator::Property::Transform:
+            view->showTransform(view->transform());
+            break;
+        }
+    }
+};
+
+namespace {
+
+QTimer& ticker();
+
+void finish(const std::shared_ptr<Animator::Transaction>& transaction, bool finished) {
+    auto& list = running();
+    list.erase(std::remove(list.begin(), list.end(), transaction), list.end());
+    queueCompletion(transaction->completion, finished && !transaction->interrupted);
+    if (list.empty())
+        ticker().stop();
+}
+
+void tick() {
+    const qint64 now = clock().elapsed();
+    for (const auto& transaction : std::vector(running())) {
+        const double elapsed = (now - transaction->startMs) / 1000.0 - transaction->delay;
+        if (elapsed < 0)
+            continue;
+        const double progress =
+            transaction->duration > 0 ? std::min(1.0, elapsed / transaction->duration) : 1.0;
+        const double value = eased(transaction->options, progress);
+        for (const Track& track : transaction->tracks)
+            TrackPainter::show(track, value);
+        if (progress >= 1.0)
+            finish(transaction, true);
+    }
+}
+
+QTimer& ticker() {
+    static QTimer* timer = [] {
+        auto* created = new QTimer(QCoreApplication::instance());
+        created->setInterval(16);
+        QObject::connect(created, &QTimer::timeout, created, &tick);
+        return created;
+    }();
+    return *timer;
+}
+
+void cancelTracks(const std::function<bool(const Track&)>& matches, bool showModel) {
+    for (const auto& transaction : std::vector(running())) {
+        auto& tracks = transaction->tracks;
+        bool removed = false;
+        for (auto it = tracks.begin(); it != tracks.end();) {
+            if (matches(*it)) {
+                if (showModel)
+                    TrackPainter::showModel(*it);
+                it = tracks.erase(it);
+                removed = true;
+            } else {
+                ++it;
+            }
+        }
+        if (removed) {
+            transaction->interrupted = true;
+            if (tracks.empty())
+                finish(transaction, false);
+        }
+    }
+}
+
+} // namespace
+
+bool Animator::recordChange(View* view, Property property, const QVariant& from,
+                            const QVariant& to) {
+    cancelTracks(
+        [&](const Track& track) { return track.view == view && track.property == property; },
+        false);
+    if (!openTransaction || suspendedDepth > 0 || completesImmediately)
+        return false;
+    openTransaction->tracks.push_back(Track{view, property, from, to});
+    return true;
+}
+
+void Animator::cancelAll(View* view) {
+    cancelTracks([view](const Track& track) { return track.view == view || !track.view; }, true);
+}
+
+bool Animator::isAnimating(const View* view, Property property) {
+    for (const auto& transaction : running())
+        for (const Track& track : transaction->tracks)
+            if (track.view == view && track.property == property)
+                return true;
+    return false;
+}
+
+void Animator::run(double duration, double delay, const AnimationOptions& options,
+                   const AnimationBlock& animations, const AnimationCompletion& completion) {
+    auto transaction = std::make_shared<Transaction>();
+    transaction->duration = std::max(0.0, duration);
+    transaction->delay = std::max(0.0, delay);
+    transaction->options = options;
+    transaction->completion = completion;
+    Transaction* outer = openTransaction;
+    openTransaction = transaction.get();
+    if (animations)
+        animations();
+    openTransaction = outer;
+    if (transaction->tracks.empty() || (transaction->duration <= 0 && transaction->delay <= 0)) {
+        for (const Track& track : transaction->tracks)
+            TrackPainter::show(track, 1.0);
+        queueCompletion(completion, true);
+        return;
+    }
+    transaction->startMs = clock().elapsed();
+    running().push_back(transaction);
+    if (!ticker().isActive())
+        ticker().start();
+}
+
+void Animator::suspend(const AnimationBlock& changes) {
+    ++suspendedDepth;
+    if (changes)
+        changes();
+    --suspendedDepth;
+}
+
+void animate(double duration, double delay, const AnimationOptions& options,
+             const AnimationBlock& animations, const AnimationCompletion& completion) {
+    Animator::run(duration, delay, options, animations, completion);
+}
+
+void animate(double duration, const AnimationBlock& animations,
+             const AnimationCompletion& completion) {
+    animate(duration, 0, AnimationOptions{}, animations, completion);
+}
+
+void animateWithSpring(double duration, double delay, double damping, double velocity,
+                       const AnimationBlock& animations, const AnimationCompletion& completion) {
+    AnimationOptions options;
+    options.spring = true;
+    options.springDamping = damping;
+    options.springVelocity = velocity;
+    animate(duration, delay, options, animations, completion);
+}
+
+void performWithoutAnimation(const AnimationBlock& changes) {
+    Animator::suspend(changes);
+}
+
+void setAnimationsCompleteImmediately(bool immediately) {
+    completesImmediately = immediately;
+}
+bool animationsCompleteImmediately() {
+    return completesImmediately;
+}
+
+} // namespace ui

@@ -1,0 +1,240 @@
+#include "platform/ui/AttributedString.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextObjectInterface>
+
+namespace ui {
+
+namespace {
+
+constexpr QChar attachmentCharacter(0xFFFC);
+constexpr int attachmentObjectType = QTextFormat::UserObject + 1;
+constexpr int attachmentImageProperty = QTextFormat::UserProperty + 1;
+constexpr int attachmentBoundsProperty = QTextFormat::UserProperty + 2;
+
+// Draws inline images at their size, raised or lowered by the y of their bounds.
+class AttachmentRenderer : public QObject, public QTextObjectInterface {
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+public:
+    QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat& format) override {
+        return format.property(attachmentBoundsProperty).toRectF().size();
+    }
+    void drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int,
+                    const QTextFormat& format) override {
+        const QImage image = format.property(attachmentImageProperty).value<QImage>();
+        const QRectF bounds = format.property(attachmentBoundsProperty).toRectF();
+        painter->drawImage(rect.translated(0, -bounds.y()), image);
+    }
+};
+
+AttachmentRenderer& attachmentRenderer() {
+    static AttachmentRenderer renderer;
+    return renderer;
+}
+
+Qt::Alignment qtAlignment(TextAlignment alignment) {
+    switch (alignment) {
+    case TextAlignment::Center:
+        return Qt::AlignHCenter;
+    case TextAlignment::Right:
+        return Qt::AlignRight;
+    case TextAlignment::Justified:
+        return Qt::AlignJustify;
+    case TextAlignment::Natural:
+    case TextAlignment::Left:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+QTextCharFormat charFormat(const TextAttributes& attributes, const Font& defaultFont,
+                           const Color& defaultColor) {
+    QTextCharFormat format;
+    format.setFont(attributes.font.value_or(defaultFont).toQFont(),
+                   QTextCharFormat::FontPropertiesAll);
+    format.setForeground(attributes.foregroundColor.value_or(defaultColor).toQColor());
+    if (attributes.backgroundColor)
+        format.setBackground(attributes.backgroundColor->toQColor());
+    if (attributes.kern) {
+        format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+        format.setFontLetterSpacing(*attributes.kern);
+    }
+    if (attributes.link) {
+        format.setAnchor(true);
+        format.setAnchorHref(attributes.link->toString());
+    }
+    format.setFontUnderline(attributes.underline);
+    return format;
+}
+
+QTextBlockFormat blockFormat(const TextAttributes& attributes, TextAlignment alignment) {
+    QTextBlockFormat format;
+    const ParagraphStyle style = attributes.paragraphStyle.value_or(ParagraphStyle{});
+    format.setAlignment(qtAlignment(style.alignment.value_or(alignment)));
+    const double fixed =
+        style.maximumLineHeight > 0 ? style.maximumLineHeight : style.minimumLineHeight;
+    if (fixed > 0)
+        format.setLineHeight(fixed, QTextBlockFormat::FixedHeight);
+    else if (style.lineSpacing > 0)
+        format.setLineHeight(style.lineSpacing, QTextBlockFormat::LineDistanceHeight);
+    return format;
+}
+
+} // namespace
+
+AttributedString::AttributedString(const QString& text, const TextAttributes& attributes)
+    : m_text(text) {
+    if (!text.isEmpty())
+        m_runs.push_back(Run{0, int(text.size()), attributes});
+}
+
+AttributedString AttributedString::withAttachment(const TextAttachment& attachment) {
+    TextAttributes attributes;
+    attributes.attachment = attachment;
+    return AttributedString(QString(attachmentCharacter), attributes);
+}
+
+void AttributedString::append(const AttributedString& other) {
+    const int offset = length();
+    m_text += other.m_text;
+    for (Run run : other.m_runs) {
+        run.start += offset;
+        m_runs.push_back(run);
+    }
+    normalise();
+}
+
+void AttributedString::append(const QString& text, const TextAttributes& attributes) {
+    append(AttributedString(text, attributes));
+}
+
+void AttributedString::setAttributes(const TextAttributes& attributes, int start, int length) {
+    start = std::clamp(start, 0, this->length());
+    const int end = std::clamp(start + std::max(0, length), start, this->length());
+    if (start == end)
+        return;
+    std::vector<Run> runs;
+    for (const Run& run : m_runs) {
+        const int runEnd = run.start + run.length;
+        if (runEnd <= start || run.start >= end) {
+            runs.push_back(run);
+            continue;
+        }
+        if (run.start < start)
+            runs.push_back(Run{run.start, start - run.start, run.attributes});
+        if (runEnd > end)
+            runs.push_back(Run{end, runEnd - end, run.attributes});
+    }
+    runs.push_back(Run{start, end - start, attributes});
+    std::sort(runs.begin(), runs.end(),
+              [](const Run& a, const Run& b) { return a.start < b.start; });
+    m_runs = std::move(runs);
+    normalise();
+}
+
+void AttributedString::addAttributes(const TextAttributes& attributes, int start, int length) {
+    start = std::clamp(start, 0, this->length());
+    const int end = std::clamp(start + std::max(0, length), start, this->length());
+    // Apply per existing run so that each keeps what the new attributes leave unset.
+    const std::vector<Run> runs = m_runs;
+    for (const Run& run : runs) {
+        const int from = std::max(start, run.start);
+        const int to = std::min(end, run.start + run.length);
+        if (from < to)
+            setAttributes(run.attributes.mergedWith(attributes), from, to - from);
+    }
+}
+
+TextAttributes AttributedString::attributesAt(int index) const {
+    for (const Run& run : m_runs)
+        if (index >= run.start && index < run.start + run.length)
+            return run.attributes;
+    return {};
+}
+
+AttributedString AttributedString::substring(int start, int length) const {
+    start = std::clamp(start, 0, this->length());
+    const int end = std::clamp(start + std::max(0, length), start, this->length());
+    AttributedString result;
+    result.m_text = m_text.mid(start, end - start);
+    for (const Run& run : m_runs) {
+        const int from = std::max(start, run.start);
+        const int to = std::min(end, run.start + run.length);
+        if (from < to)
+            result.m_runs.push_back(Run{from - start, to - from, run.attributes});
+    }
+    return result;
+}
+
+void AttributedString::normalise() {
+    std::vector<Run> merged;
+    for (const Run& run : m_runs) {
+        if (run.length <= 0)
+            continue;
+        if (!merged.empty() && merged.back().attributes == run.attributes &&
+            merged.back().start + merged.back().length == run.start)
+            merged.back().length += run.length;
+        else
+            merged.push_back(run);
+    }
+    m_runs = std::move(merged);
+}
+
+void AttributedString::fillDocument(QTextDocument& document, const Font& baseFont,
+                                    const Color& defaultColor, TextAlignment alignment,
+                                    double fontScale) const {
+    const Font defaultFont =
+        fontScale == 1.0 ? baseFont : baseFont.withSize(baseFont.size() * fontScale);
+    document.clear();
+    document.setDocumentMargin(0);
+    document.setDefaultFont(defaultFont.toQFont());
+    document.documentLayout()->registerHandler(attachmentObjectType, &attachmentRenderer());
+    QTextCursor cursor(&document);
+    cursor.setBlockFormat(blockFormat(attributesAt(0), alignment));
+    for (const Run& run : m_runs) {
+        TextAttributes attributes = run.attributes;
+        if (attributes.font && fontScale != 1.0)
+            attributes.font = attributes.font->withSize(attributes.font->size() * fontScale);
+        const QTextCharFormat format = charFormat(attributes, defaultFont, defaultColor);
+        const QString text = m_text.mid(run.start, run.length);
+        int position = 0;
+        while (position < text.size()) {
+            const QChar character = text.at(position);
+            if (character == QLatin1Char('\n')) {
+                const TextAttributes next = attributesAt(run.start + position + 1);
+                cursor.insertBlock(
+                    blockFormat(next.paragraphStyle ? next : run.attributes, alignment), format);
+                ++position;
+                continue;
+            }
+            if (character == attachmentCharacter && run.attributes.attachment) {
+                const TextAttachment& attachment = *run.attributes.attachment;
+                QTextCharFormat object = format;
+                object.setObjectType(attachmentObjectType);
+                QRectF bounds = attachment.bounds;
+                if (bounds.size().isEmpty())
+                    bounds.setSize(attachment.image.size());
+                object.setProperty(attachmentImageProperty, attachment.image.toQImage());
+                object.setProperty(attachmentBoundsProperty, bounds);
+                cursor.insertText(QString(QChar::ObjectReplacementCharacter), object);
+                ++position;
+                continue;
+            }
+            int end = position;
+            while (end < text.size() && text.at(end) != QLatin1Char('\n') &&
+                   text.at(end) != attachmentCharacter)
+                ++end;
+            cursor.insertText(text.mid(position, end - position), format);
+            position = end;
+        }
+    }
+}
+
+} // namespace ui
+
+#include "AttributedString.moc"

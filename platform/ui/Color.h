@@ -1,0 +1,62 @@
+// A colour as the screens use it: red, green, blue and alpha from 0 to 1.
+//
+// Cheap to copy; converts to QColor for painting. Hex texts and packed 24-bit values read
+// red from bits 16-23, green from 8-15 and blue from 0-7, with higher bits ignored.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace ui {
+
+class Color {
+public:
+    /// Clear (all components 0).
+    constexpr Color() = default;
+    constexpr Color(double red, double green, double blue, double alpha = 1.0)
+        : m_red(red), m_green(green), m_blue(blue), m_alpha(alpha) {}
+
+    /// A grey of the given white level (0 black, 1 white).
+    static constexpr Color white(double level, double alpha = 1.0) {
+        return Color(level, level, level, alpha);
+    }
+    /// Components given out of 255.
+    static constexpr Color rgb255(int red, int green, int blue, double alpha = 1.0) {
+        return Color(red / 255.0, green / 255.0, blue / 255.0, alpha);
+    }
+    /// The low 24 bits of `packed` as 0xRRGGBB.
+    static constexpr Color fromPacked(std::uint64_t packed, double alpha = 1.0) {
+        return rgb255(int((packed >> 16) & 0xFF), int((packed >> 8) & 0xFF), int(packed & 0xFF),
+                      alpha);
+    }
+    /// Parses "#RRGGBB", "RRGGBB" or "0xRRGGBB" (case-insensitive); nothing for other texts.
+    static std::optional<Color> fromHexString(const QString& text, double alpha = 1.0);
+    static Color fromQColor(const QColor& color);
+
+    static constexpr Color clear() { return Color(); }
+    static constexpr Color black() { return Color(0, 0, 0); }
+    static constexpr Color whiteColor() { return Color(1, 1, 1); }
+
+    constexpr double red() const { return m_red; }
+    constexpr double green() const { return m_green; }
+    constexpr double blue() const { return m_blue; }
+    constexpr double alpha() const { return m_alpha; }
+
+    /// The same colour with its alpha replaced.
+    constexpr Color withAlpha(double alpha) const { return Color(m_red, m_green, m_blue, alpha); }
+    /// A colour part way between this and `other` (0 gives this, 1 gives other).
+    Color interpolated(const Color& other, double progress) const;
+
+    QColor toQColor() const;
+    bool operator==(const Color&) const = default;
+
+private:
+    double m_red = 0;
+    double m_green = 0;
+    double m_blue = 0;
+    double m_alpha = 0;
+};
+
+} // namespace ui

@@ -1,0 +1,119 @@
+#include "platform/ui/Control.h"
+
+namespace ui {
+
+namespace {
+// How far outside its bounds a touch may go and still count as inside, as on the platform.
+constexpr double trackingSlop = 70;
+} // namespace
+
+Control::Control(const QRectF& frame) : View(frame) {}
+
+Control::ActionId Control::addAction(ControlEvent event, Action action) {
+    m_actions.push_back(Registration{++m_lastId, event, std::move(action)});
+    return m_lastId;
+}
+
+void Control::removeAction(ActionId id) {
+    std::erase_if(m_actions, [id](const Registration& entry) { return entry.id == id; });
+}
+
+void Control::removeActions(ControlEvent event) {
+    std::erase_if(m_actions, [event](const Registration& entry) { return entry.event == event; });
+}
+
+void Control::sendActions(ControlEvent event) {
+    // An action may release the control: keep a copy and a guard.
+    QPointer<Control> guard(this);
+    const std::vector<Registration> actions = m_actions;
+    for (const Registration& entry : actions) {
+        if (!guard)
+            return;
+        if (entry.event == event && entry.action)
+            entry.action();
+    }
+}
+
+void Control::setEnabled(bool enabled) {
+    if (enabled == m_enabled)
+        return;
+    m_enabled = enabled;
+    stateDidChange();
+}
+
+void Control::setHighlighted(bool highlighted) {
+    if (highlighted == m_highlighted)
+        return;
+    m_highlighted = highlighted;
+    stateDidChange();
+}
+
+void Control::setSelected(bool selected) {
+    if (selected == m_selected)
+        return;
+    m_selected = selected;
+    stateDidChange();
+}
+
+ControlState Control::state() const {
+    if (!m_enabled)
+        return ControlState::Disabled;
+    if (m_highlighted)
+        return ControlState::Highlighted;
+    if (m_selected)
+        return ControlState::Selected;
+    return ControlState::Normal;
+}
+
+View* Control::hitTest(const QPointF& point) {
+    View* hit = View::hitTest(point);
+    // Controls keep touches on their own decoration (labels, images) for themselves.
+    if (hit && hit != this && !qobject_cast<Control*>(hit) && !hit->wantsNativeMouseEvents())
+        return this;
+    return hit;
+}
+
+bool Control::touchIsInside(const QPointF& windowPoint) const {
+    const QPointF point = convertFrom(windowPoint, nullptr);
+    return bounds()
+        .adjusted(-trackingSlop, -trackingSlop, trackingSlop, trackingSlop)
+        .contains(point);
+}
+
+void Control::touchesBegan(const Touch&) {
+    if (!m_enabled)
+        return;
+    m_tracking = true;
+    setHighlighted(true);
+    sendActions(ControlEvent::TouchDown);
+}
+
+void Control::touchesMoved(const Touch& touch) {
+    if (m_tracking)
+        setHighlighted(touchIsInside(touch.locationInWindow));
+}
+
+void Control::touchesEnded(const Touch& touch) {
+    if (!m_tracking)
+        return;
+    m_tracking = false;
+    QPointer<Control> guard(this);
+    setHighlighted(false);
+    if (touchIsInside(touch.locationInWindow)) {
+        sendActions(ControlEvent::TouchUpInside);
+        if (guard)
+            sendActions(ControlEvent::PrimaryActionTriggered);
+    } else {
+        sendActions(ControlEvent::TouchUpOutside);
+    }
+}
+
+void Control::touchesCancelled(const Touch&) {
+    if (!m_tracking)
+        return;
+    m_tracking = false;
+    setHighlighted(false);
+    sendActions(ControlEvent::TouchCancel);
+}
+
+} // namespace ui

@@ -1,0 +1,82 @@
+// The base of views that turn touches into actions: buttons, switches, segmented controls,
+// text fields. A control has states (enabled, highlighted, selected) and runs the actions
+// registered for an event when the event happens.
+//
+// Touch tracking: a touch that starts on the control highlights it and sends TouchDown; the
+// highlight follows whether the touch is inside; lifting inside sends TouchUpInside (and
+// PrimaryActionTriggered), outside TouchUpOutside. A disabled control takes no touches.
+#pragma once
+
+#include "platform/ui/View.h"
+
+#include <functional>
+
+namespace ui {
+
+enum class ControlEvent {
+    TouchDown,
+    TouchUpInside,
+    TouchUpOutside,
+    TouchCancel,
+    ValueChanged,
+    PrimaryActionTriggered,
+    EditingDidBegin,
+    EditingChanged,
+    EditingDidEnd,
+    EditingDidEndOnExit
+};
+
+/// Per-state values of buttons and segmented controls.
+enum class ControlState { Normal, Highlighted, Disabled, Selected };
+
+class Control : public View {
+    Q_OBJECT
+public:
+    using Action = std::function<void()>;
+    using ActionId = int;
+
+    explicit Control(const QRectF& frame = QRectF());
+
+    ActionId addAction(ControlEvent event, Action action);
+    void removeAction(ActionId id);
+    void removeActions(ControlEvent event);
+    /// Runs the actions of `event` in the order they were added.
+    void sendActions(ControlEvent event);
+
+    bool isEnabled() const { return m_enabled; }
+    virtual void setEnabled(bool enabled);
+    bool isHighlighted() const { return m_highlighted; }
+    virtual void setHighlighted(bool highlighted);
+    bool isSelected() const { return m_selected; }
+    virtual void setSelected(bool selected);
+    /// The state whose values apply now (disabled, then highlighted, then selected).
+    ControlState state() const;
+    bool isTracking() const { return m_tracking; }
+
+    View* hitTest(const QPointF& point) override;
+    void touchesBegan(const Touch& touch) override;
+    void touchesMoved(const Touch& touch) override;
+    void touchesEnded(const Touch& touch) override;
+    void touchesCancelled(const Touch& touch) override;
+
+protected:
+    /// Called when the state changes, for subclasses to restyle.
+    virtual void stateDidChange() { update(); }
+    /// Whether a touch at `point` (window coordinates) counts as inside.
+    bool touchIsInside(const QPointF& windowPoint) const;
+
+private:
+    struct Registration {
+        ActionId id;
+        ControlEvent event;
+        Action action;
+    };
+    std::vector<Registration> m_actions;
+    ActionId m_lastId = 0;
+    bool m_enabled = true;
+    bool m_highlighted = false;
+    bool m_selected = false;
+    bool m_tracking = false;
+};
+
+} // namespace ui

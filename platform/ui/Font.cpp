@@ -1,0 +1,123 @@
+#include "platform/ui/Font.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace ui {
+
+namespace {
+
+const QString& systemFamily() {
+    static const QString family = [] {
+        const QStringList installed = QFontDatabase::families();
+        for (const char* candidate : {"Inter", "DejaVu Sans", "Liberation Sans"})
+            if (installed.contains(QLatin1String(candidate)))
+                return QString::fromLatin1(candidate);
+        return QGuiApplication::font().family();
+    }();
+    return family;
+}
+
+// Faces the screens name that no Debian package ships, and the installed face that takes
+// each one's place.
+QString substituteFamily(const QString& family) {
+    if (QFontDatabase::families().contains(family))
+        return family;
+    static const std::map<QString, QString> substitutes = {
+        {QStringLiteral("Iowan Old Style"), QStringLiteral("DejaVu Serif")},
+        {QStringLiteral("Georgia"), QStringLiteral("DejaVu Serif")},
+        {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")},
+        {QStringLiteral("Helvetica"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("Helvetica Neue"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("Courier"), QStringLiteral("Liberation Mono")},
+    };
+    const auto found = substitutes.find(family);
+    if (found != substitutes.end() && QFontDatabase::families().contains(found->second))
+        return found->second;
+    return systemFamily();
+}
+
+double logicalDpi() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->logicalDotsPerInchY() : 96.0;
+}
+
+} // namespace
+
+Font::Font() : Font(system(17)) {}
+
+Font::Font(QFont font, double size, Weight weight)
+    : m_font(std::move(font)), m_size(size), m_weight(weight) {}
+
+QFont::Weight Font::qtWeight(Weight weight) {
+    switch (weight) {
+    case Weight::Light:
+        return QFont::Light;
+    case Weight::Regular:
+        return QFont::Normal;
+    case Weight::Medium:
+        return QFont::Medium;
+    case Weight::Semibold:
+        return QFont::DemiBold;
+    case Weight::Bold:
+        return QFont::Bold;
+    }
+    return QFont::Normal;
+}
+
+void Font::applySize(QFont& font, double size) {
+    // One point is one device-independent pixel; QFont's points follow the screen's dpi.
+    font.setPointSizeF(std::max(1.0, size) * 72.0 / logicalDpi());
+}
+
+Font Font::system(double size, Weight weight) {
+    QFont font(systemFamily());
+    font.setWeight(qtWeight(weight));
+    applySize(font, size);
+    return Font(font, size, weight);
+}
+
+Font Font::named(const QString& family, double size) {
+    QFont font(substituteFamily(family));
+    applySize(font, size);
+    return Font(font, size, Weight::Regular);
+}
+
+Font Font::withSize(double size) const {
+    QFont font = m_font;
+    applySize(font, size);
+    return Font(font, size, m_weight);
+}
+
+Font Font::bold() const {
+    QFont font = m_font;
+    font.setWeight(QFont::Bold);
+    return Font(font, m_size, Weight::Bold);
+}
+
+Font Font::condensed() const {
+    QFont font = m_font;
+    if (font.family() == systemFamily() &&
+        QFontDatabase::families().contains(QStringLiteral("DejaVu Sans Condensed")))
+        font.setFamily(QStringLiteral("DejaVu Sans Condensed"));
+    else
+        font.setStretch(QFont::Condensed);
+    return Font(font, m_size, m_weight);
+}
+
+double Font::ascender() const {
+    return metrics().ascent();
+}
+double Font::descender() const {
+    return -metrics().descent();
+}
+double Font::lineHeight() const {
+    return metrics().height();
+}
+
+bool Font::operator==(const Font& other) const {
+    return m_font == other.m_font && m_size == other.m_size;
+}
+
+} // namespace ui

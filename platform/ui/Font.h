@@ -1,0 +1,58 @@
+// A typeface at a size in points, as the screens ask for it.
+//
+// The system font is Inter (fonts-inter), which has every weight the screens use; DejaVu
+// Sans stands in where Inter is missing. Named faces that are not installed map to an
+// installed face of the same kind (a serif for a serif), else to the system font.
+#pragma once
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QString>
+
+namespace ui {
+
+class Font {
+public:
+    enum class Weight { Light, Regular, Medium, Semibold, Bold };
+
+    /// The system font at Regular weight, 17 points (the platform's default label font).
+    Font();
+
+    static Font system(double size, Weight weight = Weight::Regular);
+    static Font boldSystem(double size) { return system(size, Weight::Bold); }
+    /// A face by family name; families that are not installed are substituted (see above).
+    static Font named(const QString& family, double size);
+
+    double size() const { return m_size; }
+    Weight weight() const { return m_weight; }
+    QString family() const { return m_font.family(); }
+
+    /// The same face at another size.
+    Font withSize(double size) const;
+    /// The same face with the bold trait.
+    Font bold() const;
+    /// The same face with the condensed trait (DejaVu Sans Condensed for the system font).
+    Font condensed() const;
+
+    /// Metrics in points.
+    double ascender() const;
+    double descender() const; ///< negative: below the baseline, as the platform reports it
+    double lineHeight() const;
+
+    /// The QFont for painting on a widget (its size converted from points).
+    const QFont& toQFont() const { return m_font; }
+    QFontMetricsF metrics() const { return QFontMetricsF(m_font); }
+
+    bool operator==(const Font& other) const;
+
+private:
+    Font(QFont font, double size, Weight weight);
+    static QFont::Weight qtWeight(Weight weight);
+    static void applySize(QFont& font, double size);
+
+    QFont m_font;
+    double m_size = 17;
+    Weight m_weight = Weight::Regular;
+};
+
+} // namespace ui

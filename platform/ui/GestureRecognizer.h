@@ -1,0 +1,149 @@
+// Gesture recognisers: objects attached to a view that turn the touches on it (and on its
+// subviews) into taps, pans and swipes and call their actions.
+//
+// The window feeds every recogniser of the touched view and its ancestors. The first one to
+// recognise wins: the others fail (unless `shouldRecognizeSimultaneously` allows both) and,
+// when it cancels touches in its view, the touched view gets `touchesCancelled`. A
+// recogniser whose `shouldBegin` answers false fails instead of recognising. Taps of the
+// ancestors of a control are not fed, so that controls keep their own taps.
+#pragma once
+
+#include "platform/ui/View.h"
+
+#include <QPointF>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace ui {
+
+class GestureRecognizer : public std::enable_shared_from_this<GestureRecognizer> {
+public:
+    enum class State { Possible, Began, Changed, Ended, Cancelled, Failed };
+    using Action = std::function<void(GestureRecognizer&)>;
+
+    explicit GestureRecognizer(Action action = {});
+    virtual ~GestureRecognizer();
+
+    void addAction(Action action) { m_actions.push_back(std::move(action)); }
+    View* view() const { return m_view; }
+    State state() const { return m_state; }
+    bool isEnabled() const { return m_enabled; }
+    void setEnabled(bool enabled);
+    bool cancelsTouchesInView() const { return m_cancelsTouchesInView; }
+    void setCancelsTouchesInView(bool cancels) { m_cancelsTouchesInView = cancels; }
+    /// Where the touch is, in `view`'s coordinates (null: the window's).
+    QPointF location(const View* view) const;
+
+    /// Asked before the recogniser begins (or recognises a discrete gesture).
+    std::function<bool(GestureRecognizer&)> shouldBegin;
+    /// Asked when another recogniser recognised while this one was still possible.
+    std::function<bool(GestureRecognizer& other)> shouldRecognizeSimultaneously;
+    /// This recogniser only recognises once `other` has failed (it fails when `other`
+    /// recognises in the same touch).
+    void requireToFail(const std::shared_ptr<GestureRecognizer>& other) { m_mustFail = other; }
+
+    /// A discrete recogniser (tap, swipe) ends at once when it recognises.
+    virtual bool isDiscrete() const { return false; }
+
+    // Fed by the window.
+    virtual void touchBegan(const Touch& touch);
+    virtual void touchMoved(const Touch& touch);
+    virtual void touchEnded(const Touch& touch);
+    virtual void touchCancelled(const Touch& touch);
+    /// Back to Possible for the next touch.
+    virtual void reset();
+    /// Fails the recogniser (the window calls this when another one won).
+    void fail();
+    /// Whether it recognised in the current touch.
+    bool hasRecognized() const;
+
+protected:
+    /// Moves to `state`, asking `shouldBegin` first when leaving Possible for a recognised
+    /// state, and calls the actions for Began, Changed, Ended and Cancelled.
+    void setState(State state);
+    const Touch& firstTouch() const { return m_firstTouch; }
+    const Touch& lastTouch() const { return m_lastTouch; }
+
+private:
+    friend class View;
+    void setView(View* view) { m_view = view; }
+
+    QPointer<View> m_view;
+    State m_state = State::Possible;
+    bool m_enabled = true;
+    bool m_cancelsTouchesInView = true;
+    std::vector<Action> m_actions;
+    std::weak_ptr<GestureRecognizer> m_mustFail;
+    Touch m_firstTouch;
+    Touch m_lastTouch;
+};
+
+/// Recognises a touch that ends without moving more than a few points.
+class TapGestureRecognizer : public GestureRecognizer {
+public:
+    using GestureRecognizer::GestureRecognizer;
+    bool isDiscrete() const override { return true; }
+    void touchMoved(const Touch& touch) override;
+    void touchEnded(const Touch& touch) override;
+};
+
+/// Follows a touch that moves: begins once it moved 10 points, reports changes, ends when
+/// the touch ends. Translation and velocity are in the given view's coordinates.
+class PanGestureRecognizer : public GestureRecognizer {
+public:
+    using GestureRecognizer::GestureRecognizer;
+    QPointF translation(const View* view) const;
+    void setTranslation(const QPointF& translation, const View* view);
+    /// Points per second, from the last movements.
+    QPointF velocity(const View* view) const;
+    void touchBegan(const Touch& touch) override;
+    void touchMoved(const Touch& touch) override;
+    void touchEnded(const Touch& touch) override;
+
+protected:
+    /// Whether a touch that starts here may become a pan (screen-edge pans narrow this).
+    virtual bool acceptsStart(const Touch&) const { return true; }
+
+private:
+    QPointF m_origin;
+    struct Sample {
+        QPointF point;
+        qint64 time;
+    };
+    std::vector<Sample> m_samples;
+};
+
+/// A pan that must start within 20 points of one of `edges` of the window.
+class ScreenEdgePanGestureRecognizer : public PanGestureRecognizer {
+public:
+    enum Edge { Top = 1, Left = 2, Bottom = 4, Right = 8 };
+    using PanGestureRecognizer::PanGestureRecognizer;
+    int edges() const { return m_edges; }
+    void setEdges(int edges) { m_edges = edges; }
+
+protected:
+    bool acceptsStart(const Touch& touch) const override;
+
+private:
+    int m_edges = Left;
+};
+
+/// Recognises a quick stroke of at least 50 points, mostly along one of `direction`.
+class SwipeGestureRecognizer : public GestureRecognizer {
+public:
+    enum Direction { Right = 1, Left = 2, Up = 4, Down = 8 };
+    using GestureRecognizer::GestureRecognizer;
+    int direction() const { return m_direction; }
+    void setDirection(int direction) { m_direction = direction; }
+    bool isDiscrete() const override { return true; }
+    void touchMoved(const Touch& touch) override;
+    void touchEnded(const Touch& touch) override;
+
+private:
+    bool matches(const Touch& touch) const;
+    int m_direction = Right;
+};
+
+} // namespace ui

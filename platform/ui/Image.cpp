@@ -1,0 +1,172 @@
+#include "platform/ui/Image.h"
+
+#include "BuildPaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+
+namespace ui {
+
+namespace {
+QString& resourceDirectoryOverride() {
+    static QString directory;
+    return directory;
+}
+} // namespace
+
+Image::Image(QImage image, double scale) : m_image(std::move(image)), m_scale(scale) {
+    if (m_scale <= 0)
+        m_scale = 1.0;
+}
+
+QString Image::resourceDirectory() {
+    if (!resourceDirectoryOverride().isEmpty())
+        return resourceDirectoryOverride();
+    const QString fromEnvironment = qEnvironmentVariable("FERROLIN_RESOURCES_DIR");
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    const QString besideExecutable = QCoreApplication::applicationDirPath() + "/resources";
+    if (QFileInfo(besideExecutable).isDir())
+        return besideExecutable;
+    return QString::fromUtf8(buildpaths::resourcesDir);
+}
+
+void Image::setResourceDirectory(const QString& directory) {
+    resourceDirectoryOverride() = directory;
+}
+
+Image Image::named(const QString& name) {
+    if (name.isEmpty() || name.contains(QLatin1String("..")))
+        return Image();
+    const QDir images(resourceDirectory() + "/images");
+    struct Variant {
+        const char* suffix;
+        double scale;
+    };
+    for (const Variant variant : {Variant{"@2x", 2.0}, Variant{"@3x", 3.0}, Variant{"", 1.0}}) {
+        for (const char* extension : {".png", ".jpg"}) {
+            const QString path = images.filePath(name + variant.suffix + extension);
+            if (!QFileInfo::exists(path))
+                continue;
+            QImage image(path);
+            if (!image.isNull())
+                return Image(std::move(image), variant.scale);
+        }
+    }
+    return Image();
+}
+
+Image Image::fromData(const QByteArray& data, double scale) {
+    QImage image;
+    if (!image.loadFromData(data))
+        return Image();
+    return Image(std::move(image), scale);
+}
+
+Image Image::fromFile(const QString& path) {
+    QImage image(path);
+    if (image.isNull())
+        return Image();
+    const QString base = QFileInfo(path).completeBaseName();
+    const double scale = base.endsWith("@3x") ? 3.0 : base.endsWith("@2x") ? 2.0 : 1.0;
+    return Image(std::move(image), scale);
+}
+
+Image Image::filled(const Color& color, const QSizeF& size, double scale) {
+    QImage image(qMax(1, qRound(size.width() * scale)), qMax(1, qRound(size.height() * scale)),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(color.toQColor());
+    return Image(std::move(image), scale);
+}
+
+Image Image::drawn(const QSizeF& size, const std::function<void(QPainter&)>& draw, double scale) {
+    QImage image(qMax(1, qRound(size.width() * scale)), qMax(1, qRound(size.height() * scale)),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(scale, scale);
+        draw(painter);
+    }
+    return Image(std::move(image), scale);
+}
+
+QSizeF Image::size() const {
+    if (isNull())
+        return QSizeF(0, 0);
+    return QSizeF(m_image.width() / m_scale, m_image.height() / m_scale);
+}
+
+Image Image::withRenderingMode(RenderingMode mode) const {
+    Image copy = *this;
+    copy.m_renderingMode = mode;
+    return copy;
+}
+
+Image Image::tinted(const Color& color) const {
+    if (isNull())
+        return Image();
+    QImage shape = m_image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&shape);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(shape.rect(), color.toQColor());
+    painter.end();
+    Image result(std::move(shape), m_scale);
+    result.m_renderingMode = RenderingMode::Original;
+    result.m_capInsets = m_capInsets;
+    result.m_stretchable = m_stretchable;
+    return result;
+}
+
+Image Image::stretchable(const EdgeInsets& capInsets) const {
+    Image copy = *this;
+    copy.m_capInsets = capInsets;
+    copy.m_stretchable = true;
+    return copy;
+}
+
+void Image::draw(QPainter& painter, const QRectF& target, const Color* tint) const {
+    if (isNull() || target.isEmpty())
+        return;
+    const Image& source =
+        (tint && m_renderingMode == RenderingMode::Template) ? tinted(*tint) : *this;
+    const QImage& pixels = source.m_image;
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const EdgeInsets& caps = m_capInsets;
+    if (!m_stretchable || caps == EdgeInsets{}) {
+        painter.drawImage(target, pixels);
+        painter.restore();
+        return;
+    }
+    // Nine parts: corners keep their size, edges stretch along one axis, the middle both.
+    const double s = m_scale;
+    const double xs[] = {0, caps.left, size().width() - caps.right, size().width()};
+    const double ys[] = {0, caps.top, size().height() - caps.bottom, size().height()};
+    const double xt[] = {target.left(), target.left() + caps.left, target.right() - caps.right,
+                         target.right()};
+    const double yt[] = {target.top(), target.top() + caps.top, target.bottom() - caps.bottom,
+                         target.bottom()};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const QRectF from(xs[column] * s, ys[row] * s, (xs[column + 1] - xs[column]) * s,
+                              (ys[row + 1] - ys[row]) * s);
+            const QRectF to(xt[column], yt[row], xt[column + 1] - xt[column],
+                            yt[row + 1] - yt[row]);
+            if (from.width() > 0 && from.height() > 0 && to.width() > 0 && to.height() > 0)
+                painter.drawImage(to, pixels, from);
+        }
+    }
+    painter.restore();
+}
+
+bool Image::operator==(const Image& other) const {
+    return m_image.cacheKey() == other.m_image.cacheKey() && m_scale == other.m_scale &&
+           m_renderingMode == other.m_renderingMode && m_capInsets == other.m_capInsets &&
+           m_stretchable == other.m_stretchable;
+}
+
+} // namespace ui

@@ -1,0 +1,270 @@
+#include "platform/ui/Label.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <cmath>
+
+namespace ui {
+
+namespace {
+
+const QChar ellipsis(0x2026);
+// The smallest scale a label shrinks its text to when no minimum is set.
+constexpr double smallestScale = 0.1;
+// The longest text that truncation trims character by character before cutting in bigger
+// steps; keeps pathological texts from costing a layout per character.
+constexpr int characterTrimLimit = 400;
+
+int lineCount(QTextDocument& document) {
+    document.documentLayout()->documentSize(); // lays the document out
+    int lines = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        lines += block.layout() ? block.layout()->lineCount() : 0;
+    return lines;
+}
+
+// The height of the first `limit` lines (all lines when limit is 0).
+double heightOfLines(QTextDocument& document, int limit) {
+    const double total = document.documentLayout()->documentSize().height();
+    if (limit <= 0)
+        return total;
+    int seen = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QTextLayout* layout = block.layout();
+        if (!layout)
+            continue;
+        const QRectF blockRect = document.documentLayout()->blockBoundingRect(block);
+        for (int index = 0; index < layout->lineCount(); ++index) {
+            if (++seen == limit) {
+                const QTextLine line = layout->lineAt(index);
+                return std::min(total, blockRect.top() + line.rect().bottom());
+            }
+        }
+    }
+    return total;
+}
+
+// The text position just after line `limit`.
+int endOfLine(QTextDocument& document, int limit) {
+    int seen = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QTextLayout* layout = block.layout();
+        if (!layout)
+            continue;
+        for (int index = 0; index < layout->lineCount(); ++index) {
+            if (++seen == limit) {
+                const QTextLine line = layout->lineAt(index);
+                return block.position() + line.textStart() + line.textLength();
+            }
+        }
+    }
+    return document.characterCount();
+}
+
+} // namespace
+
+Label::Label(const QRectF& frame) : View(frame) {
+    setUserInteractionEnabled(false);
+    setContentCompressionResistancePriority(750, LayoutAxis::Horizontal);
+}
+
+Label::~Label() = default;
+
+void Label::changed() {
+    invalidateIntrinsicContentSize();
+    update();
+}
+
+void Label::setText(const QString& text) {
+    m_text = AttributedString(text);
+    changed();
+}
+
+void Label::setAttributedText(const AttributedString& text) {
+    m_text = text;
+    changed();
+}
+
+void Label::setFont(const Font& font) {
+    m_font = font;
+    TextAttributes attributes;
+    attributes.font = font;
+    m_text.addAttributes(attributes, 0, m_text.length());
+    changed();
+}
+
+void Label::setTextColor(const Color& color) {
+    m_textColor = color;
+    TextAttributes attributes;
+    attributes.foregroundColor = color;
+    m_text.addAttributes(attributes, 0, m_text.length());
+    changed();
+}
+
+void Label::setTextAlignment(TextAlignment alignment) {
+    m_alignment = alignment;
+    update();
+}
+
+void Label::setNumberOfLines(int lines) {
+    m_numberOfLines = std::max(0, lines);
+    changed();
+}
+
+void Label::setLineBreakMode(LineBreakMode mode) {
+    m_lineBreakMode = mode;
+    changed();
+}
+
+void Label::setAdjustsFontSizeToFitWidth(bool adjusts) {
+    m_adjustsFontSize = adjusts;
+    changed();
+}
+
+void Label::setMinimumScaleFactor(double factor) {
+    m_minimumScaleFactor = std::clamp(factor, 0.0, 1.0);
+    changed();
+}
+
+void Label::setPreferredMaxLayoutWidth(double width) {
+    m_preferredMaxLayoutWidth = std::max(0.0, width);
+    changed();
+}
+
+std::unique_ptr<QTextDocument> Label::fullDocument(double width, double fontScale) const {
+    auto document = std::make_unique<QTextDocument>();
+    QTextOption option;
+    option.setWrapMode(m_lineBreakMode == LineBreakMode::CharWrapping
+                           ? QTextOption::WrapAnywhere
+                           : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document->setDefaultTextOption(option);
+    m_text.fillDocument(*document, m_font, m_textColor, m_alignment, fontScale);
+    document->setTextWidth(width > 0 ? width : -1);
+    return document;
+}
+
+std::unique_ptr<QTextDocument> Label::layoutDocument(double width) const {
+    double scale = 1.0;
+    if (m_adjustsFontSize && m_numberOfLines == 1 && width > 0) {
+        const double natural = fullDocument(-1)->idealWidth();
+        if (natural > width)
+            scale = std::max(m_minimumScaleFactor > 0 ? m_minimumScaleFactor : smallestScale,
+                             width / natural);
+    }
+    auto document = fullDocument(width, scale);
+    const bool truncating = m_lineBreakMode == LineBreakMode::TruncatingTail ||
+                            m_lineBreakMode == LineBreakMode::TruncatingHead ||
+                            m_lineBreakMode == LineBreakMode::TruncatingMiddle;
+    if (m_numberOfLines == 0 || width <= 0 || !truncating ||
+        lineCount(*document) <= m_numberOfLines)
+        return document;
+    // Cut at the end of the last allowed line, then trim until the text and "…" fit.
+    int keep = std::min(endOfLine(*document, m_numberOfLines), m_text.length());
+    for (int attempt = 0; keep > 0; ++attempt) {
+        AttributedString cut = m_text.substring(0, keep);
+        while (!cut.isEmpty() && cut.string().back().isSpace())
+            cut = cut.substring(0, cut.length() - 1);
+        TextAttributes attributes =
+            cut.isEmpty() ? TextAttributes{} : cut.attributesAt(cut.length() - 1);
+        attributes.attachment.reset();
+        attributes.link.reset();
+        cut.append(QString(ellipsis), attributes);
+        AttributedString shown = cut;
+        auto candidate = std::make_unique<QTextDocument>();
+        candidate->setDefaultTextOption(document->defaultTextOption());
+        shown.fillDocument(*candidate, m_font, m_textColor, m_alignment, scale);
+        candidate->setTextWidth(width);
+        if (lineCount(*candidate) <= m_numberOfLines)
+            return candidate;
+        keep -= attempt < characterTrimLimit ? 1 : std::max(1, keep / 10);
+    }
+    return document;
+}
+
+double Label::heightForWidth(double width) const {
+    auto document = fullDocument(width);
+    return std::ceil(document->size().height());
+}
+
+bool Label::isTruncated() const {
+    if (m_text.isEmpty())
+        return false;
+    auto document = fullDocument(bounds().width());
+    if (m_numberOfLines > 0 && lineCount(*document) > m_numberOfLines)
+        return true;
+    return document->size().height() > bounds().height() + 0.5;
+}
+
+QSizeF Label::intrinsicContentSize() const {
+    if (m_text.isEmpty())
+        return QSizeF(0, 0);
+    double width = -1;
+    if (m_numberOfLines != 1)
+        width = m_preferredMaxLayoutWidth > 0 ? m_preferredMaxLayoutWidth
+                                              : (bounds().width() > 0 ? bounds().width() : -1);
+    return sizeThatFits(QSizeF(width, 0));
+}
+
+QSizeF Label::sizeThatFits(const QSizeF& size) const {
+    if (m_text.isEmpty())
+        return QSizeF(0, 0);
+    auto natural = fullDocument(-1);
+    const double naturalWidth = std::ceil(natural->idealWidth());
+    const double width = size.width() > 0 ? std::min(size.width(), naturalWidth) : naturalWidth;
+    auto document = m_numberOfLines == 1 ? std::move(natural) : layoutDocument(width);
+    if (m_numberOfLines != 1 && document->idealWidth() > 0)
+        document->setTextWidth(width);
+    const double height = heightOfLines(*document, m_numberOfLines);
+    return QSizeF(width, std::ceil(height));
+}
+
+double Label::firstBaselineOffset() const {
+    auto document = layoutDocument(bounds().width());
+    const double textHeight = heightOfLines(*document, m_numberOfLines);
+    const double top = std::max(0.0, (bounds().height() - textHeight) / 2);
+    const QTextBlock block = document->begin();
+    if (block.isValid() && block.layout() && block.layout()->lineCount() > 0)
+        return top + block.layout()->lineAt(0).ascent();
+    return top + m_font.ascender();
+}
+
+void Label::draw(QPainter& painter, const QRectF& rect) {
+    if (m_text.isEmpty() || rect.width() <= 0)
+        return;
+    auto document = layoutDocument(rect.width());
+    const double textHeight = std::min(heightOfLines(*document, m_numberOfLines), 1e6);
+    const double top = std::max(0.0, (rect.height() - textHeight) / 2);
+    painter.save();
+    painter.translate(0, top);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = QRectF(0, 0, rect.width(), std::min(textHeight, rect.height()));
+    painter.setClipRect(context.clip);
+    document->documentLayout()->draw(&painter, context);
+    painter.restore();
+}
+
+void Label::frameSizeChanged(const QSizeF& before) {
+    // Wrapped text needs a new height when the width changes.
+    if (m_numberOfLines != 1 && before.width() != size().width() && m_preferredMaxLayoutWidth <= 0)
+        invalidateIntrinsicContentSize();
+    update();
+}
+
+void Label::touchesEnded(const Touch& touch) {
+    if (onLinkTapped) {
+        auto document = layoutDocument(bounds().width());
+        const double textHeight = heightOfLines(*document, m_numberOfLines);
+        const double top = std::max(0.0, (bounds().height() - textHeight) / 2);
+        const QPointF point = convertFrom(touch.locationInWindow, nullptr) - QPointF(0, top);
+        const QString anchor = document->documentLayout()->anchorAt(point);
+        if (!anchor.isEmpty()) {
+            onLinkTapped(QUrl(anchor));
+            return;
+        }
+    }
+    View::touchesEnded(touch);
+}
+
+} // namespace ui

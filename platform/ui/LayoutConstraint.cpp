@@ -1,0 +1,117 @@
+#include "platform/ui/LayoutConstraint.h"
+
+#include "platform/ui/LayoutGuide.h"
+#include "platform/ui/View.h"
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+std::vector<std::shared_ptr<LayoutConstraint>>& registry() {
+    static std::vector<std::shared_ptr<LayoutConstraint>> constraints;
+    return constraints;
+}
+} // namespace
+
+LayoutConstraint::LayoutConstraint(LayoutAnchor first, LayoutRelation relation,
+                                   std::optional<LayoutAnchor> second, double multiplier,
+                                   double constant)
+    : m_first(std::move(first)), m_relation(relation), m_second(std::move(second)),
+      m_multiplier(multiplier), m_constant(constant) {}
+
+LayoutConstraint::~LayoutConstraint() = default;
+
+void LayoutConstraint::activate(const std::vector<std::shared_ptr<LayoutConstraint>>& constraints) {
+    for (const auto& constraint : constraints)
+        if (constraint)
+            constraint->setActive(true);
+}
+
+void LayoutConstraint::deactivate(
+    const std::vector<std::shared_ptr<LayoutConstraint>>& constraints) {
+    for (const auto& constraint : constraints)
+        if (constraint)
+            constraint->setActive(false);
+}
+
+const std::vector<std::shared_ptr<LayoutConstraint>>& LayoutConstraint::activeConstraints() {
+    return registry();
+}
+
+bool LayoutConstraint::itemsAlive() const {
+    if (m_first.item().isNull())
+        return false;
+    return !m_second || !m_second->item().isNull();
+}
+
+void LayoutConstraint::setActive(bool active) {
+    if (active == m_active)
+        return;
+    if (active && !itemsAlive())
+        return;
+    auto& constraints = registry();
+    if (active) {
+        m_active = true;
+        constraints.push_back(shared_from_this());
+        markTreesDirty();
+    } else {
+        markTreesDirty();
+        m_active = false;
+        // Keep this object alive until the end of the call: the registry may hold the last
+        // reference.
+        const auto self = shared_from_this();
+        constraints.erase(std::remove(constraints.begin(), constraints.end(), self),
+                          constraints.end());
+    }
+}
+
+void LayoutConstraint::setConstant(double constant) {
+    if (constant == m_constant)
+        return;
+    m_constant = constant;
+    if (m_active)
+        markTreesDirty();
+}
+
+void LayoutConstraint::setPriority(float priority) {
+    priority = std::clamp(priority, 1.0f, 1000.0f);
+    if (priority == m_priority)
+        return;
+    m_priority = priority;
+    if (m_active)
+        markTreesDirty();
+}
+
+std::shared_ptr<LayoutConstraint> LayoutConstraint::withPriority(float priority) {
+    setPriority(priority);
+    return shared_from_this();
+}
+
+void LayoutConstraint::markTreesDirty() const {
+    for (const LayoutItem* item : {&m_first.item(), m_second ? &m_second->item() : nullptr})
+        if (item)
+            if (View* view = item->owningView())
+                view->setNeedsUpdateConstraints();
+}
+
+void LayoutConstraint::removeConstraintsOf(const View* view) {
+    auto& constraints = registry();
+    auto refersTo = [view](const LayoutItem& item) {
+        return item.owningView() == view || item.isNull();
+    };
+    std::vector<std::shared_ptr<LayoutConstraint>> removed;
+    for (const auto& constraint : constraints)
+        if (refersTo(constraint->m_first.item()) ||
+            (constraint->m_second && refersTo(constraint->m_second->item())))
+            removed.push_back(constraint);
+    for (const auto& constraint : removed) {
+        constraint->m_active = false;
+        // The trees of the other item need solving again without it.
+        constraint->markTreesDirty();
+        constraints.erase(std::remove(constraints.begin(), constraints.end(), constraint),
+                          constraints.end());
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,75 @@
+// A layout constraint: first = second × multiplier + constant (or first = constant), with a
+// relation (=, <=, >=) and a priority from 1 to 1000 (1000 is required).
+//
+// Active constraints are solved together for each view tree at its layout pass. Activating,
+// deactivating or changing the constant or priority of an active constraint marks its tree
+// for solving again. A constraint refers to its views weakly: it becomes inactive when one
+// of them is destroyed, and a constraint whose view is gone cannot be activated.
+#pragma once
+
+#include "platform/ui/LayoutAnchor.h"
+
+#include <QString>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace ui {
+
+namespace LayoutPriority {
+inline constexpr float required = 1000;
+inline constexpr float defaultHigh = 750;
+inline constexpr float defaultLow = 250;
+inline constexpr float fittingSizeLevel = 50;
+} // namespace LayoutPriority
+
+class LayoutConstraint : public std::enable_shared_from_this<LayoutConstraint> {
+public:
+    LayoutConstraint(LayoutAnchor first, LayoutRelation relation,
+                     std::optional<LayoutAnchor> second, double multiplier, double constant);
+    ~LayoutConstraint();
+    LayoutConstraint(const LayoutConstraint&) = delete;
+    LayoutConstraint& operator=(const LayoutConstraint&) = delete;
+
+    static void activate(const std::vector<std::shared_ptr<LayoutConstraint>>& constraints);
+    static void deactivate(const std::vector<std::shared_ptr<LayoutConstraint>>& constraints);
+    /// Every active constraint (all trees), in activation order.
+    static const std::vector<std::shared_ptr<LayoutConstraint>>& activeConstraints();
+
+    const LayoutAnchor& firstAnchor() const { return m_first; }
+    const std::optional<LayoutAnchor>& secondAnchor() const { return m_second; }
+    LayoutRelation relation() const { return m_relation; }
+    double multiplier() const { return m_multiplier; }
+
+    bool isActive() const { return m_active; }
+    void setActive(bool active);
+    double constant() const { return m_constant; }
+    void setConstant(double constant);
+    float priority() const { return m_priority; }
+    /// Values outside 1..1000 are clamped to it.
+    void setPriority(float priority);
+    /// A copy-and-return form for building: `c->withPriority(250)`.
+    std::shared_ptr<LayoutConstraint> withPriority(float priority);
+    const QString& identifier() const { return m_identifier; }
+    void setIdentifier(const QString& identifier) { m_identifier = identifier; }
+
+    /// Whether both items still exist.
+    bool itemsAlive() const;
+    /// Deactivates every active constraint that refers to `view` or its guides (a view
+    /// calls this as it is destroyed).
+    static void removeConstraintsOf(const View* view);
+
+private:
+    void markTreesDirty() const;
+
+    LayoutAnchor m_first;
+    LayoutRelation m_relation;
+    std::optional<LayoutAnchor> m_second;
+    double m_multiplier;
+    double m_constant;
+    float m_priority = 1000;
+    bool m_active = false;
+    QString m_identifier;
+};
+
+} // namespace ui

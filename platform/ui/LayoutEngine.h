@@ -1,0 +1,22 @@
+// Solves the active layout constraints of one view tree and gives the constrained views
+// (those that do not translate their frames into constraints) their frames.
+//
+// Each solve builds the system afresh for the tree's root: four variables (left, top,
+// width, height in root coordinates) for every view and guide that a constraint names and
+// for their ancestors; fixed frames as required equalities for the views that keep their
+// own frames; intrinsic sizes as hugging (<=) and compression resistance (>=) constraints
+// at the views' priorities. Rebuilding keeps the engine free of bookkeeping when views move
+// between trees; the trees of a screen hold tens of constraints, so this is cheap.
+#pragma once
+
+namespace ui {
+
+class View;
+
+class LayoutEngine {
+public:
+    /// Solves the constraints of the tree under `root` and applies the frames.
+    static void solve(View* root);
+};
+
+} // namespace ui

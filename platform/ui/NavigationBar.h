@@ -1,0 +1,55 @@
+// The bar at the top of a navigation stack: the top controller's title (or title view),
+// its bar buttons, and a back button when there is a controller under it.
+//
+// Subclasses may change hit testing (a bar that lets touches through to views under it).
+#pragma once
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationItem.h"
+
+namespace ui {
+
+class NavigationBar : public View {
+    Q_OBJECT
+public:
+    static constexpr double height = 44;
+
+    explicit NavigationBar(const QRectF& frame = QRectF());
+
+    /// Shows `item`; `backItem` is the item under it (none: no back button).
+    void setItems(NavigationItem* item, NavigationItem* backItem);
+    std::function<void()> onBack;
+
+    const Color& barTintColor() const { return m_barTintColor; }
+    void setBarTintColor(const Color& color);
+    bool isTranslucent() const { return m_translucent; }
+    void setTranslucent(bool translucent) { m_translucent = translucent; }
+    /// The hairline under the bar; a null image shows the standard line, an empty (clear)
+    /// image hides it.
+    void setShadowImage(const std::optional<Image>& image);
+    void setBackgroundImage(const Image& image);
+    void setTitleTextAttributes(const TextAttributes& attributes);
+
+    void layoutSubviews() override;
+
+protected:
+    void draw(QPainter& painter, const QRectF& rect) override;
+
+private:
+    void rebuild();
+    Button* makeButton(const std::shared_ptr<BarButtonItem>& item);
+
+    NavigationItem* m_item = nullptr;
+    NavigationItem* m_backItem = nullptr;
+    Label* m_titleLabel;
+    std::vector<View*> m_leftViews;
+    std::vector<View*> m_rightViews;
+    Color m_barTintColor = Color::white(0.97);
+    bool m_translucent = true;
+    std::optional<Image> m_shadowImage;
+    Image m_backgroundImage;
+    TextAttributes m_titleAttributes;
+};
+
+} // namespace ui

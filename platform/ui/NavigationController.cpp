@@ -1,0 +1,220 @@
+#include "platform/ui/NavigationController.h"
+
+#include "platform/ui/Animation.h"
+#include "platform/ui/TabBarController.h"
+
+namespace ui {
+
+NavigationController::NavigationController(std::shared_ptr<ViewController> root,
+                                           std::function<NavigationBar*()> makeBar)
+    : m_makeBar(std::move(makeBar)) {
+    if (root)
+        addChildViewController(root);
+}
+
+void NavigationController::loadView() {
+    auto* root = new View();
+    root->setBackgroundColor(Color::whiteColor());
+    setView(root);
+    m_bar = m_makeBar ? m_makeBar() : new NavigationBar();
+    m_bar->onBack = [this] { popViewController(true); };
+    root->addSubview(m_bar);
+    if (ViewController* top = topViewController())
+        root->insertSubview(top->view(), 0);
+    updateBar();
+}
+
+NavigationBar* NavigationController::navigationBar() {
+    view();
+    return m_bar;
+}
+
+ViewController* NavigationController::topViewController() const {
+    return viewControllers().empty() ? nullptr : viewControllers().back().get();
+}
+
+ViewController* NavigationController::visibleViewController() const {
+    ViewController* top = topViewController();
+    if (presentedViewController())
+        return presentedViewController();
+    return top && top->presentedViewController() ? top->presentedViewController() : top;
+}
+
+std::vector<ViewController*> NavigationController::appearanceChildren() const {
+    if (ViewController* top = topViewController())
+        return {top};
+    return {};
+}
+
+QRectF NavigationController::contentFrame() const {
+    if (!isViewLoaded())
+        return QRectF();
+    const QRectF bounds = m_bar->superview()->bounds();
+    const double top = m_barHidden ? 0 : NavigationBar::height;
+    return bounds.adjusted(0, top, 0, 0);
+}
+
+void NavigationController::viewWillLayoutSubviews() {
+    View* root = view();
+    m_bar->setHidden(m_barHidden);
+    m_bar->setFrame(QRectF(0, 0, root->bounds().width(), NavigationBar::height));
+    if (ViewController* top = topViewController(); top && !m_transitioning)
+        top->view()->setFrame(contentFrame());
+}
+
+void NavigationController::setNavigationBarHidden(bool hidden, bool) {
+    m_barHidden = hidden;
+    if (isViewLoaded())
+        view()->setNeedsLayout();
+}
+
+void NavigationController::updateBar() {
+    if (!m_bar)
+        return;
+    const auto& stack = viewControllers();
+    NavigationItem* item = stack.empty() ? nullptr : &stack.back()->navigationItem();
+    NavigationItem* back = stack.size() > 1 ? &stack[stack.size() - 2]->navigationItem() : nullptr;
+    for (const auto& controller : stack)
+        controller->navigationItem().onChange = nullptr;
+    if (item)
+        item->onChange = [this] { updateBar(); };
+    m_bar->setItems(item, back);
+    if (TabBarController* tabs = tabBarController())
+        tabs->updateTabBarVisibility();
+}
+
+void NavigationController::pushViewController(const std::shared_ptr<ViewController>& controller,
+                                              bool animated) {
+    if (!controller || controller->parentViewController() == this)
+        return;
+    ViewController* from = topViewController();
+    addChildViewController(controller);
+    transition(from, animated, true, {});
+}
+
+std::shared_ptr<ViewController> NavigationController::popViewController(bool animated) {
+    if (viewControllers().size() < 2)
+        return nullptr;
+    const auto popped = viewControllers().back();
+    popToViewController(viewControllers()[viewControllers().size() - 2].get(), animated);
+    return popped;
+}
+
+std::vector<std::shared_ptr<ViewController>>
+NavigationController::popToRootViewController(bool animated) {
+    if (viewControllers().empty())
+        return {};
+    return popToViewController(viewControllers().front().get(), animated);
+}
+
+std::vector<std::shared_ptr<ViewController>>
+NavigationController::popToViewController(ViewController* target, bool animated) {
+    const auto& stack = viewControllers();
+    auto found = std::find_if(stack.begin(), stack.end(),
+                              [target](const auto& entry) { return entry.get() == target; });
+    if (found == stack.end() || found + 1 == stack.end())
+        return {};
+    std::vector<std::shared_ptr<ViewController>> popped(found + 1, stack.end());
+    ViewController* from = topViewController();
+    // Detach the popped controllers from the stack now; they are released after the
+    // transition.
+    for (const auto& controller : popped) {
+        controller->willMoveToParentViewController(nullptr);
+        controller->m_parent = nullptr;
+        std::erase(m_children, controller);
+    }
+    transition(from, animated, false, popped);
+    return popped;
+}
+
+void NavigationController::setViewControllers(
+    std::vector<std::shared_ptr<ViewController>> controllers, bool animated) {
+    ViewController* from = topViewController();
+    std::vector<std::shared_ptr<ViewController>> released;
+    for (const auto& controller : std::vector(m_children)) {
+        if (std::find(controllers.begin(), controllers.end(), controller) != controllers.end())
+            continue;
+        controller->m_parent = nullptr;
+        std::erase(m_children, controller);
+        released.push_back(controller);
+    }
+    m_children.clear();
+    for (const auto& controller : controllers) {
+        controller->m_parent = this;
+        m_children.push_back(controller);
+    }
+    if (from != topViewController())
+        transition(from, animated, true, released);
+    else
+        updateBar();
+}
+
+void NavigationController::transition(ViewController* from, bool animated, bool forward,
+                                      std::vector<std::shared_ptr<ViewController>> released) {
+    ViewController* to = topViewController();
+    if (!isViewLoaded() || !to) {
+        updateBar();
+        return;
+    }
+    const auto keepFrom = from ? from->shared_from_this() : nullptr;
+    const bool visible = isAppeared();
+    animated = animated && visible;
+    if (auto delegate = m_delegate.lock())
+        delegate->willShow(*this, to, animated);
+    View* root = view();
+    const QRectF frame = contentFrame();
+    const double width = frame.width();
+    View* toView = to->view(); // loads before the appearance calls
+    if (from && visible)
+        from->beginAppearanceTransition(false, animated);
+    if (visible)
+        to->beginAppearanceTransition(true, animated);
+    if (from && from->isViewLoaded() && toView != from->view()) {
+        if (forward)
+            root->insertSubviewAbove(toView, from->view());
+        else
+            root->insertSubviewBelow(toView, from->view());
+    } else {
+        root->insertSubviewBelow(toView, m_bar);
+    }
+    updateBar();
+    m_transitioning = true;
+    QPointer<NavigationController> self(this);
+    auto finish = [self, keepFrom, to = to->shared_from_this(), visible, animated, released](bool) {
+        if (!self)
+            return;
+        self->m_transitioning = false;
+        if (keepFrom && keepFrom != to && keepFrom->isViewLoaded())
+            keepFrom->view()->removeFromSuperview();
+        if (keepFrom && visible)
+            keepFrom->endAppearanceTransition();
+        if (visible)
+            to->endAppearanceTransition();
+        for (const auto& controller : released)
+            controller->didMoveToParentViewController(nullptr);
+        self->view()->setNeedsLayout();
+        if (auto delegate = self->m_delegate.lock())
+            delegate->didShow(*self, to.get(), animated);
+        if (self->onDidShow)
+            self->onDidShow(to.get(), animated);
+    };
+    if (!animated || !from || !from->isViewLoaded()) {
+        toView->setFrame(frame);
+        // "Did show" always follows the transition on the main loop, as after an animation.
+        animate(
+            0, [] {}, finish);
+        return;
+    }
+    View* fromView = from->view();
+    performWithoutAnimation(
+        [&] { toView->setFrame(frame.translated(forward ? width : -width * 0.3, 0)); });
+    animate(
+        transitionDuration,
+        [=] {
+            toView->setFrame(frame);
+            fromView->setFrame(frame.translated(forward ? -width * 0.3 : width, 0));
+        },
+        finish);
+}
+
+} // namespace ui

@@ -1,0 +1,90 @@
+// A stack of controllers with a navigation bar: push shows a controller over the current
+// one (sliding in from the right when animated), pop goes back. The bar shows the top
+// controller's navigation item, with a back button that pops.
+//
+// The delegate (held weakly) hears before and after each controller is shown; "did show"
+// comes after the transition has finished and the appearance methods have run.
+#pragma once
+
+#include "platform/ui/NavigationBar.h"
+#include "platform/ui/ViewController.h"
+
+#include <functional>
+
+namespace ui {
+
+class NavigationController;
+
+class NavigationControllerDelegate {
+public:
+    virtual ~NavigationControllerDelegate() = default;
+    virtual void willShow(NavigationController& navigation, ViewController* controller,
+                          bool animated) {
+        (void)navigation, (void)controller, (void)animated;
+    }
+    virtual void didShow(NavigationController& navigation, ViewController* controller,
+                         bool animated) {
+        (void)navigation, (void)controller, (void)animated;
+    }
+};
+
+class NavigationController : public ViewController {
+    Q_OBJECT
+public:
+    static constexpr double transitionDuration = 0.35;
+
+    /// `makeBar` makes the navigation bar (a subclass of NavigationBar); empty: the standard one.
+    explicit NavigationController(std::shared_ptr<ViewController> root = nullptr,
+                                  std::function<NavigationBar*()> makeBar = {});
+
+    const std::vector<std::shared_ptr<ViewController>>& viewControllers() const {
+        return childViewControllers();
+    }
+    void setViewControllers(std::vector<std::shared_ptr<ViewController>> controllers,
+                            bool animated);
+    ViewController* topViewController() const;
+    /// The top controller, or what it presents.
+    ViewController* visibleViewController() const;
+
+    void pushViewController(const std::shared_ptr<ViewController>& controller, bool animated);
+    /// Pops the top controller and returns it (none when only the root is left).
+    std::shared_ptr<ViewController> popViewController(bool animated);
+    std::vector<std::shared_ptr<ViewController>> popToRootViewController(bool animated);
+    std::vector<std::shared_ptr<ViewController>> popToViewController(ViewController* controller,
+                                                                     bool animated);
+
+    NavigationBar* navigationBar();
+    bool isNavigationBarHidden() const { return m_barHidden; }
+    void setNavigationBarHidden(bool hidden, bool animated = false);
+
+    void setDelegate(const std::shared_ptr<NavigationControllerDelegate>& delegate) {
+        m_delegate = delegate;
+    }
+    std::shared_ptr<NavigationControllerDelegate> delegate() const { return m_delegate.lock(); }
+    /// Runs after each "did show", as a lighter alternative to a delegate.
+    std::function<void(ViewController*, bool animated)> onDidShow;
+
+    /// Whether a push or pop is running.
+    bool isTransitioning() const { return m_transitioning; }
+
+    void loadView() override;
+    void viewWillLayoutSubviews() override;
+
+protected:
+    std::vector<ViewController*> appearanceChildren() const override;
+
+private:
+    /// Replaces the shown controller `from` by the top controller.
+    void transition(ViewController* from, bool animated, bool forward,
+                    std::vector<std::shared_ptr<ViewController>> released);
+    QRectF contentFrame() const;
+    void updateBar();
+
+    std::function<NavigationBar*()> m_makeBar;
+    NavigationBar* m_bar = nullptr;
+    bool m_barHidden = false;
+    bool m_transitioning = false;
+    std::weak_ptr<NavigationControllerDelegate> m_delegate;
+};
+
+} // namespace ui

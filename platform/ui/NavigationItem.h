@@ -1,0 +1,51 @@
+// What a controller shows in the navigation bar while it is on top of a navigation stack:
+// a title or a title view, bar buttons on either side, and the back button's title.
+#pragma once
+
+#include "platform/ui/BarButtonItem.h"
+
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace ui {
+
+class View;
+
+class NavigationItem {
+public:
+    const QString& title() const { return m_title; }
+    void setTitle(const QString& title);
+    View* titleView() const { return m_titleView; }
+    void setTitleView(View* view);
+    const std::vector<std::shared_ptr<BarButtonItem>>& leftBarButtonItems() const { return m_left; }
+    void setLeftBarButtonItems(std::vector<std::shared_ptr<BarButtonItem>> items);
+    void setLeftBarButtonItem(std::shared_ptr<BarButtonItem> item);
+    const std::vector<std::shared_ptr<BarButtonItem>>& rightBarButtonItems() const {
+        return m_right;
+    }
+    void setRightBarButtonItems(std::vector<std::shared_ptr<BarButtonItem>> items);
+    void setRightBarButtonItem(std::shared_ptr<BarButtonItem> item);
+    bool hidesBackButton() const { return m_hidesBackButton; }
+    void setHidesBackButton(bool hides);
+    /// The title of the back button shown when another controller is pushed over this one.
+    const QString& backButtonTitle() const { return m_backButtonTitle; }
+    void setBackButtonTitle(const QString& title);
+
+    /// Called after every change (the navigation bar redraws).
+    std::function<void()> onChange;
+
+private:
+    void changed() const;
+
+    QString m_title;
+    QPointer<View> m_titleView;
+    std::vector<std::shared_ptr<BarButtonItem>> m_left;
+    std::vector<std::shared_ptr<BarButtonItem>> m_right;
+    bool m_hidesBackButton = false;
+    QString m_backButtonTitle;
+};
+
+} // namespace ui

@@ -1,0 +1,46 @@
+// The bar of a tab bar controller: one item per tab with its image (tinted: the selected
+// one in the tint colour, the others in the unselected tint) and its badge.
+#pragma once
+
+#include "platform/ui/TabBarItem.h"
+#include "platform/ui/View.h"
+
+#include <functional>
+#include <vector>
+
+namespace ui {
+
+class TabBar : public View {
+    Q_OBJECT
+public:
+    static constexpr double height = 49;
+
+    explicit TabBar(const QRectF& frame = QRectF());
+
+    void setItems(std::vector<TabBarItem*> items);
+    const std::vector<TabBarItem*>& items() const { return m_items; }
+    int selectedIndex() const { return m_selectedIndex; }
+    void setSelectedIndex(int index);
+    /// Called with the index of a tapped item.
+    std::function<void(int)> onItemTapped;
+
+    const Color& barTintColor() const { return m_barTintColor; }
+    void setBarTintColor(const Color& color);
+    const Color& unselectedItemTintColor() const { return m_unselectedTint; }
+    void setUnselectedItemTintColor(const Color& color);
+
+    /// The rectangle of item `index` in the bar.
+    QRectF itemRect(int index) const;
+    void touchesEnded(const Touch& touch) override;
+
+protected:
+    void draw(QPainter& painter, const QRectF& rect) override;
+
+private:
+    std::vector<TabBarItem*> m_items;
+    int m_selectedIndex = -1;
+    Color m_barTintColor = Color::white(0.97);
+    Color m_unselectedTint = Color::white(0.57);
+};
+
+} // namespace ui

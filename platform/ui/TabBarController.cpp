@@ -1,0 +1,167 @@
+#include "platform/ui/TabBarController.h"
+
+#include "platform/ui/NavigationController.h"
+
+namespace ui {
+
+TabBarController::TabBarController() = default;
+
+void TabBarController::loadView() {
+    auto* root = new View();
+    root->setBackgroundColor(Color::whiteColor());
+    setView(root);
+    m_tabBar = new TabBar();
+    m_tabBar->onItemTapped = [this](int index) { tabTapped(index); };
+    root->addSubview(m_tabBar);
+    std::vector<TabBarItem*> items;
+    for (const auto& controller : viewControllers())
+        items.push_back(&controller->tabBarItem());
+    m_tabBar->setItems(items);
+    m_tabBar->setSelectedIndex(m_selectedIndex);
+    if (ViewController* selected = selectedViewController())
+        root->insertSubview(selected->view(), 0);
+}
+
+TabBar* TabBarController::tabBar() {
+    view();
+    return m_tabBar;
+}
+
+ViewController* TabBarController::selectedViewController() const {
+    if (m_selectedIndex < 0 || m_selectedIndex >= int(viewControllers().size()))
+        return nullptr;
+    return viewControllers()[m_selectedIndex].get();
+}
+
+std::vector<ViewController*> TabBarController::appearanceChildren() const {
+    if (ViewController* selected = selectedViewController())
+        return {selected};
+    return {};
+}
+
+void TabBarController::setViewControllers(
+    std::vector<std::shared_ptr<ViewController>> controllers) {
+    ViewController* previous = selectedViewController();
+    const bool visible = isAppeared();
+    if (previous && visible) {
+        previous->beginAppearanceTransition(false, false);
+        previous->endAppearanceTransition();
+    }
+    if (previous && previous->isViewLoaded())
+        previous->view()->removeFromSuperview();
+    for (const auto& old : std::vector(m_children))
+        old->m_parent = nullptr;
+    m_children.clear();
+    for (const auto& controller : controllers) {
+        controller->m_parent = this;
+        m_children.push_back(controller);
+    }
+    m_selectedIndex = controllers.empty() ? -1 : 0;
+    if (m_tabBar) {
+        std::vector<TabBarItem*> items;
+        for (const auto& controller : controllers)
+            items.push_back(&controller->tabBarItem());
+        m_tabBar->setItems(items);
+        m_tabBar->setSelectedIndex(m_selectedIndex);
+    }
+    if (ViewController* selected = selectedViewController(); selected && isViewLoaded()) {
+        view()->insertSubview(selected->view(), 0);
+        if (visible) {
+            selected->beginAppearanceTransition(true, false);
+            selected->endAppearanceTransition();
+        }
+    }
+    updateTabBarVisibility();
+    if (isViewLoaded())
+        view()->setNeedsLayout();
+}
+
+void TabBarController::setSelectedIndex(int index) {
+    show(index, false);
+}
+
+void TabBarController::tabTapped(int index) {
+    if (index < 0 || index >= int(viewControllers().size()))
+        return;
+    ViewController* target = viewControllers()[index].get();
+    if (!shouldSelect(target))
+        return;
+    show(index, true);
+    didSelect(target);
+}
+
+void TabBarController::show(int index, bool viaTap) {
+    (void)viaTap;
+    if (index < 0 || index >= int(viewControllers().size()) || index == m_selectedIndex)
+        return;
+    ViewController* from = selectedViewController();
+    ViewController* to = viewControllers()[index].get();
+    m_selectedIndex = index;
+    if (m_tabBar)
+        m_tabBar->setSelectedIndex(index);
+    if (!isViewLoaded())
+        return;
+    const bool visible = isAppeared();
+    to->view(); // loads before the appearance calls, as on the platform
+    if (from && visible)
+        from->beginAppearanceTransition(false, false);
+    if (visible)
+        to->beginAppearanceTransition(true, false);
+    View* root = view();
+    to->view()->setFrame(contentFrame());
+    root->insertSubviewBelow(to->view(), m_tabBar);
+    auto finish = [this, from = from ? from->shared_from_this() : nullptr,
+                   to = to->shared_from_this(), visible](bool) {
+        if (from && from->isViewLoaded() && selectedViewController() != from.get())
+            from->view()->removeFromSuperview();
+        if (from && visible)
+            from->endAppearanceTransition();
+        if (visible)
+            to->endAppearanceTransition();
+        updateTabBarVisibility();
+    };
+    auto animator = from ? animationControllerForTransition(from, to) : nullptr;
+    if (!animator) {
+        finish(true);
+        return;
+    }
+    auto context = std::make_shared<TransitionContext>(
+        root, from, to, true, [this](ViewController*) { return contentFrame(); }, nullptr);
+    *context = TransitionContext(
+        root, from, to, true, [this](ViewController*) { return contentFrame(); },
+        [finish, keep = std::make_shared<std::shared_ptr<TransitionContext>>(context)](
+            bool finished) mutable {
+            finish(finished);
+            keep.reset();
+        });
+    animator->animateTransition(*context);
+}
+
+void TabBarController::updateTabBarVisibility() {
+    bool hidden = false;
+    if (auto* navigation = qobject_cast<NavigationController*>(selectedViewController())) {
+        const auto& stack = navigation->viewControllers();
+        for (std::size_t index = 1; index < stack.size(); ++index)
+            hidden = hidden || stack[index]->hidesBottomBarWhenPushed();
+    }
+    m_barHidden = hidden;
+    if (isViewLoaded())
+        view()->setNeedsLayout();
+}
+
+QRectF TabBarController::contentFrame() const {
+    const QRectF bounds =
+        m_tabBar && m_tabBar->superview() ? m_tabBar->superview()->bounds() : QRectF();
+    return m_barHidden ? bounds : bounds.adjusted(0, 0, 0, -TabBar::height);
+}
+
+void TabBarController::viewWillLayoutSubviews() {
+    View* root = view();
+    m_tabBar->setHidden(m_barHidden);
+    m_tabBar->setFrame(QRectF(0, root->bounds().height() - TabBar::height, root->bounds().width(),
+                              TabBar::height));
+    if (ViewController* selected = selectedViewController())
+        selected->view()->setFrame(contentFrame());
+}
+
+} // namespace ui

@@ -1,0 +1,270 @@
+// The base of everything on screen: a rectangle in its superview with a background, a
+// border, a shadow and subviews, that takes touches and lays out its subviews.
+//
+// A view is a QWidget. Geometry is in points (one point is one device-independent pixel);
+// `frame` is in the superview's coordinates and `bounds` always starts at (0, 0). Subviews
+// are ordered back to front. A view belongs to its superview (its Qt parent); a view taken
+// out with `removeFromSuperview` belongs to whoever took it out. A view without a superview
+// is never shown on its own: only a Window is a top-level widget.
+//
+// Layout: `setNeedsLayout` marks a view; the layout pass (queued on the main loop, or run at
+// once by `layoutIfNeeded`) solves the active layout constraints of the view tree, gives the
+// constrained views their frames and calls `layoutSubviews` top-down on the marked views.
+//
+// Touches: the window finds the view under a touch with `hitTest` (hidden, transparent and
+// non-interactive views and what lies outside them are skipped; `touchAreaExpansion` enlarges
+// a view's area), hands the touch to the gesture recognisers of that view and its ancestors,
+// and to the view's touch methods, which pass it on to the superview unless overridden.
+#pragma once
+
+#include "platform/ui/Color.h"
+#include "platform/ui/EdgeInsets.h"
+#include "platform/ui/LayoutAnchor.h"
+
+#include <QPointF>
+#include <QRectF>
+#include <QTransform>
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QGraphicsOpacityEffect;
+
+namespace ui {
+
+class GestureRecognizer;
+class LayoutGuide;
+class ViewController;
+class Window;
+
+/// A touch as a view sees it: where it is in the window and when (milliseconds).
+struct Touch {
+    QPointF locationInWindow;
+    qint64 timestamp = 0;
+};
+
+/// A drop shadow drawn under the view (by its superview, so it may fall outside the view).
+struct Shadow {
+    Color color = Color::black();
+    double opacity = 0;    ///< 0 means no shadow
+    QPointF offset{0, -3}; ///< the platform's default offset
+    double radius = 3;     ///< blur radius
+    bool operator==(const Shadow&) const = default;
+};
+
+enum class LayoutAxis { Horizontal, Vertical };
+
+class View : public QWidget {
+    Q_OBJECT
+public:
+    /// The size of a view without an intrinsic width or height.
+    static constexpr double noIntrinsicMetric = -1;
+
+    explicit View(const QRectF& frame = QRectF());
+    ~View() override;
+
+    // Geometry.
+    QRectF frame() const { return m_frame; }
+    virtual void setFrame(const QRectF& frame);
+    QRectF bounds() const { return QRectF(QPointF(0, 0), m_frame.size()); }
+    QPointF center() const { return m_frame.center(); }
+    void setCenter(const QPointF& center);
+    QSizeF size() const { return m_frame.size(); }
+    /// Converts a point or rectangle between this view's coordinates and another view's
+    /// (null means the window's).
+    QPointF convertTo(const QPointF& point, const View* view) const;
+    QPointF convertFrom(const QPointF& point, const View* view) const;
+    QRectF convertRectTo(const QRectF& rect, const View* view) const;
+    /// The position of this view's origin in its window's (or root view's) coordinates.
+    QPointF originInRoot() const;
+
+    // Hierarchy.
+    View* superview() const { return m_superview; }
+    /// Subviews back to front.
+    const std::vector<View*>& subviews() const { return m_subviews; }
+    void addSubview(View* view);
+    void insertSubview(View* view, int index);
+    void insertSubviewAbove(View* view, View* sibling);
+    void insertSubviewBelow(View* view, View* sibling);
+    void bringSubviewToFront(View* view);
+    void sendSubviewToBack(View* view);
+    void removeFromSuperview();
+    bool isDescendantOf(const View* view) const;
+    /// The window the view is in, if any.
+    Window* containingWindow() const;
+    /// The top-most view of this view's tree (the window when there is one).
+    View* rootView() const;
+    /// The controller whose root view this is, if any.
+    ViewController* viewController() const { return m_viewController; }
+
+    // Appearance.
+    bool isHidden() const { return m_hidden; }
+    void setHidden(bool hidden);
+    double alpha() const { return m_alpha; }
+    void setAlpha(double alpha);
+    const Color& backgroundColor() const { return m_backgroundColor; }
+    void setBackgroundColor(const Color& color);
+    double cornerRadius() const { return m_cornerRadius; }
+    void setCornerRadius(double radius);
+    /// Corners that `cornerRadius` rounds; all four by default.
+    enum Corner { TopLeft = 1, TopRight = 2, BottomLeft = 4, BottomRight = 8, AllCorners = 15 };
+    void setMaskedCorners(int corners);
+    double borderWidth() const { return m_borderWidth; }
+    void setBorderWidth(double width);
+    const Color& borderColor() const { return m_borderColor; }
+    void setBorderColor(const Color& color);
+    const Shadow& shadow() const { return m_shadow; }
+    void setShadow(const Shadow& shadow);
+    bool clipsToBounds() const { return m_clipsToBounds; }
+    void setClipsToBounds(bool clips);
+    /// The colour of template images and of controls' accents; inherited from the superview
+    /// when not set on the view itself.
+    Color tintColor() const;
+    void setTintColor(const std::optional<Color>& color);
+    /// A transform of what the view itself draws (not of its subviews), about its centre.
+    const QTransform& transform() const { return m_transform; }
+    void setTransform(const QTransform& transform);
+    QString accessibilityLabel() const { return accessibleName(); }
+    void setAccessibilityLabel(const QString& label) { setAccessibleName(label); }
+
+    // Layout.
+    virtual void layoutSubviews();
+    void setNeedsLayout();
+    void layoutIfNeeded();
+    bool needsLayout() const { return m_needsLayout; }
+    /// The size the content wants; `noIntrinsicMetric` for a dimension it does not care about.
+    virtual QSizeF intrinsicContentSize() const;
+    void invalidateIntrinsicContentSize();
+    /// The size that best fits `size`; the current size unless overridden.
+    virtual QSizeF sizeThatFits(const QSizeF& size) const;
+    void sizeToFit();
+    /// Distance from the top to the baseline of the first line of text (labels, buttons).
+    virtual double firstBaselineOffset() const { return m_frame.height(); }
+
+    // Constraints (the anchors' layer).
+    bool translatesAutoresizingMaskIntoConstraints() const { return m_translatesMask; }
+    void setTranslatesAutoresizingMaskIntoConstraints(bool translates);
+    float contentHuggingPriority(LayoutAxis axis) const;
+    void setContentHuggingPriority(float priority, LayoutAxis axis);
+    float contentCompressionResistancePriority(LayoutAxis axis) const;
+    void setContentCompressionResistancePriority(float priority, LayoutAxis axis);
+    LayoutXAxisAnchor leadingAnchor() { return {this, LayoutAttribute::Leading}; }
+    LayoutXAxisAnchor trailingAnchor() { return {this, LayoutAttribute::Trailing}; }
+    LayoutXAxisAnchor leftAnchor() { return {this, LayoutAttribute::Left}; }
+    LayoutXAxisAnchor rightAnchor() { return {this, LayoutAttribute::Right}; }
+    LayoutXAxisAnchor centerXAnchor() { return {this, LayoutAttribute::CenterX}; }
+    LayoutYAxisAnchor topAnchor() { return {this, LayoutAttribute::Top}; }
+    LayoutYAxisAnchor bottomAnchor() { return {this, LayoutAttribute::Bottom}; }
+    LayoutYAxisAnchor centerYAnchor() { return {this, LayoutAttribute::CenterY}; }
+    LayoutYAxisAnchor firstBaselineAnchor() { return {this, LayoutAttribute::FirstBaseline}; }
+    LayoutDimension widthAnchor() { return {this, LayoutAttribute::Width}; }
+    LayoutDimension heightAnchor() { return {this, LayoutAttribute::Height}; }
+    /// The part of the view not covered by bars or the window's unsafe edges.
+    LayoutGuide* safeAreaLayoutGuide();
+    EdgeInsets safeAreaInsets() const;
+    /// Marks the constraints of this view's tree for solving at the next layout pass.
+    void setNeedsUpdateConstraints();
+
+    // Touches.
+    bool isUserInteractionEnabled() const { return m_userInteractionEnabled; }
+    void setUserInteractionEnabled(bool enabled) { m_userInteractionEnabled = enabled; }
+    /// Grows the touchable area beyond the bounds (positive insets enlarge).
+    const EdgeInsets& touchAreaExpansion() const { return m_touchAreaExpansion; }
+    void setTouchAreaExpansion(const EdgeInsets& expansion) { m_touchAreaExpansion = expansion; }
+    /// The deepest view that takes a touch at `point` (in this view's coordinates).
+    virtual View* hitTest(const QPointF& point);
+    virtual bool pointInside(const QPointF& point) const;
+    virtual void touchesBegan(const Touch& touch);
+    virtual void touchesMoved(const Touch& touch);
+    virtual void touchesEnded(const Touch& touch);
+    virtual void touchesCancelled(const Touch& touch);
+    void addGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer);
+    void removeGestureRecognizer(const GestureRecognizer* recognizer);
+    const std::vector<std::shared_ptr<GestureRecognizer>>& gestureRecognizers() const {
+        return m_gestureRecognizers;
+    }
+    /// Whether the window should let Qt deliver mouse events inside this view to the Qt
+    /// widget under the pointer (text inputs need them for the caret and selection).
+    virtual bool wantsNativeMouseEvents() const { return false; }
+
+    // First responder (keyboard focus).
+    virtual bool canBecomeFirstResponder() const { return false; }
+    virtual bool becomeFirstResponder();
+    virtual bool resignFirstResponder();
+    virtual bool isFirstResponder() const;
+    /// Resigns the first responder in this view's tree; returns whether one resigned.
+    bool endEditing();
+
+    /// Ends every running animation of this view (their completions get false).
+    void removeAllAnimations();
+
+protected:
+    /// Draws the view's own content in points, above the background and under the border.
+    virtual void draw(QPainter& painter, const QRectF& rect);
+    /// The rounded (or plain) outline of the bounds.
+    QPainterPath outlinePath(const QRectF& rect) const;
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    /// Called after the frame's size changed (before the layout pass).
+    virtual void frameSizeChanged(const QSizeF& before) { (void)before; }
+    /// Called when the view was added to or removed from a window.
+    virtual void didMoveToWindow() {}
+    virtual void didMoveToSuperview() {}
+
+private:
+    friend class Animator;
+    friend class TrackPainter;
+    friend class ViewController;
+    friend class LayoutEngine;
+
+    void attach(View* view, int index);
+    void detachFromSuperview();
+    /// Sets the frame without marking the constraints; returns whether it changed.
+    bool applyFrame(const QRectF& frame);
+    void showFrame(const QRectF& frame);
+    void showAlpha(double alpha);
+    void showBackgroundColor(const Color& color);
+    void showTransform(const QTransform& transform);
+    void applyVisibility();
+    void applyMask();
+    void scheduleLayoutPass();
+    void runLayoutPass();
+    bool layoutDirtyViews();
+    bool hasDirtyViews() const;
+    void notifyWindowChanged(Window* before);
+    void paintSubviewShadows(QPainter& painter);
+
+    QRectF m_frame;
+    QRectF m_shownFrame;
+    View* m_superview = nullptr;
+    std::vector<View*> m_subviews;
+    ViewController* m_viewController = nullptr;
+    bool m_hidden = false;
+    double m_alpha = 1.0;
+    double m_shownAlpha = 1.0;
+    Color m_backgroundColor;
+    Color m_shownBackgroundColor;
+    double m_cornerRadius = 0;
+    int m_maskedCorners = AllCorners;
+    double m_borderWidth = 0;
+    Color m_borderColor = Color::black();
+    Shadow m_shadow;
+    bool m_clipsToBounds = false;
+    std::optional<Color> m_tintColor;
+    QTransform m_transform;
+    QTransform m_shownTransform;
+    QGraphicsOpacityEffect* m_opacityEffect = nullptr;
+    bool m_needsLayout = true;
+    bool m_layoutPassQueued = false;
+    bool m_constraintsDirty = true;
+    bool m_translatesMask = true;
+    float m_hugging[2] = {250, 250};
+    float m_compressionResistance[2] = {750, 750};
+    bool m_userInteractionEnabled = true;
+    EdgeInsets m_touchAreaExpansion;
+    std::vector<std::shared_ptr<GestureRecognizer>> m_gestureRecognizers;
+    LayoutGuide* m_safeAreaGuide = nullptr;
+};
+
+} // namespace ui

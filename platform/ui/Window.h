@@ -1,0 +1,69 @@
+// A top-level window: the root of a view tree, phone-sized (375 x 667 points) by default.
+//
+// It shows its root view controller's view filling it, delivers mouse and touch input to
+// views through hit testing and gesture recognisers, and reports to the Application when
+// it is shown, focused, minimised or restored.
+#pragma once
+
+#include "platform/ui/View.h"
+
+#include <QImage>
+#include <memory>
+
+namespace ui {
+
+class GestureRecognizer;
+class ViewController;
+
+class Window : public View {
+    Q_OBJECT
+public:
+    static constexpr double normalLevel = 0;
+    static constexpr double statusBarLevel = 1000;
+
+    explicit Window(const QSizeF& size = QSizeF(375, 667));
+    ~Window() override;
+
+    /// Shows the window and makes it the application's key window.
+    void makeKeyAndVisible();
+    bool isKeyWindow() const;
+
+    ViewController* rootViewController() const { return m_rootViewController.get(); }
+    std::shared_ptr<ViewController> rootViewControllerPointer() const {
+        return m_rootViewController;
+    }
+    void setRootViewController(std::shared_ptr<ViewController> controller);
+
+    /// The edges that bars or rounded corners would cover; none on this desktop by default.
+    EdgeInsets windowSafeAreaInsets() const { return m_safeAreaInsets; }
+    void setWindowSafeAreaInsets(const EdgeInsets& insets);
+    double windowLevel() const { return m_level; }
+    void setWindowLevel(double level) { m_level = level; }
+
+    /// Lays the window out and paints it into an image of its size in points.
+    QImage snapshot();
+
+    void layoutSubviews() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    bool dispatchPointer(QWidget* receiver, QEvent::Type type, const QPointF& windowPoint);
+    void beginTouch(const Touch& touch);
+    void moveTouch(const Touch& touch);
+    void endTouch(const Touch& touch, bool cancelled);
+    void resolveRecognizers(const Touch& touch);
+
+    std::shared_ptr<ViewController> m_rootViewController;
+    EdgeInsets m_safeAreaInsets;
+    double m_level = normalLevel;
+    bool m_tracking = false;
+    bool m_touchCancelledInView = false;
+    bool m_passingToNative = false;
+    QPointer<View> m_touchView;
+    std::vector<std::shared_ptr<GestureRecognizer>> m_recognizers;
+};
+
+} // namespace ui

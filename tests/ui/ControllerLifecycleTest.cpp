@@ -1,0 +1,168 @@
+// Push, pop, tab switch, presentation and dismissal call the appearance methods in the
+// platform's order.
+#include "platform/foundation/RunLoop.h"
+#include "platform/ui/Animation.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TabBarController.h"
+#include "platform/ui/Window.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+class LoggingController : public ui::ViewController {
+public:
+    LoggingController(std::string name, Log& log) : m_name(std::move(name)), m_log(log) {}
+    void viewDidLoad() override { m_log.push_back(m_name + ".didLoad"); }
+    void viewWillAppear(bool) override { m_log.push_back(m_name + ".willAppear"); }
+    void viewDidAppear(bool) override { m_log.push_back(m_name + ".didAppear"); }
+    void viewWillDisappear(bool) override { m_log.push_back(m_name + ".willDisappear"); }
+    void viewDidDisappear(bool) override { m_log.push_back(m_name + ".didDisappear"); }
+
+private:
+    std::string m_name;
+    Log& m_log;
+};
+
+struct Fixture {
+    Log log;
+    ui::Window window;
+    std::shared_ptr<LoggingController> a = std::make_shared<LoggingController>("A", log);
+    std::shared_ptr<LoggingController> b = std::make_shared<LoggingController>("B", log);
+    std::shared_ptr<ui::NavigationController> navigation;
+    std::shared_ptr<ui::TabBarController> tabs;
+    bool done = false;
+};
+
+struct Case {
+    const char* name;
+    std::function<void(Fixture&)> setUp;  // builds the screen in the shown window
+    std::function<void(Fixture&)> action; // sets `done` when finished
+    Log expected;
+};
+
+void settle(Fixture& fixture) {
+    ASSERT_TRUE(foundation::RunLoop::runUntil([&] { return fixture.done; }, 3000));
+    foundation::RunLoop::runFor(10);
+}
+
+} // namespace
+
+class ControllerLifecycleTest : public ::testing::TestWithParam<Case> {
+protected:
+    void SetUp() override { ui::setAnimationsCompleteImmediately(true); }
+    void TearDown() override { ui::setAnimationsCompleteImmediately(false); }
+};
+
+TEST_P(ControllerLifecycleTest, CallsAppearanceMethodsInOrder) {
+    const Case& test = GetParam();
+    Fixture fixture;
+    fixture.window.makeKeyAndVisible();
+    test.setUp(fixture);
+    foundation::RunLoop::runFor(10);
+    fixture.log.clear();
+    test.action(fixture);
+    settle(fixture);
+    EXPECT_EQ(fixture.log, test.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Transitions, ControllerLifecycleTest,
+    ::testing::Values(
+        Case{"push",
+             [](Fixture& f) {
+                 f.navigation = std::make_shared<ui::NavigationController>(f.a);
+                 f.window.setRootViewController(f.navigation);
+             },
+             [](Fixture& f) {
+                 f.navigation->onDidShow = [&f](ui::ViewController*, bool) { f.done = true; };
+                 f.navigation->pushViewController(f.b, true);
+             },
+             {"B.didLoad", "A.willDisappear", "B.willAppear", "A.didDisappear", "B.didAppear"}},
+        Case{"pop",
+             [](Fixture& f) {
+                 f.navigation = std::make_shared<ui::NavigationController>(f.a);
+                 f.navigation->pushViewController(f.b, false);
+                 f.window.setRootViewController(f.navigation);
+             },
+             [](Fixture& f) {
+                 f.navigation->onDidShow = [&f](ui::ViewController*, bool) { f.done = true; };
+                 f.navigation->popViewController(true);
+             },
+             // A was never on screen, so its view loads only now.
+             {"A.didLoad", "B.willDisappear", "A.willAppear", "B.didDisappear", "A.didAppear"}},
+        Case{"tab switch",
+             [](Fixture& f) {
+                 f.tabs = std::make_shared<ui::TabBarController>();
+                 f.tabs->setViewControllers({f.a, f.b});
+                 f.window.setRootViewController(f.tabs);
+             },
+             [](Fixture& f) {
+                 f.tabs->tabTapped(1);
+                 f.done = true;
+             },
+             {"B.didLoad", "A.willDisappear", "B.willAppear", "A.didDisappear", "B.didAppear"}},
+        Case{"present full screen",
+             [](Fixture& f) { f.window.setRootViewController(f.a); },
+             [](Fixture& f) { f.a->present(f.b, true, [&f] { f.done = true; }); },
+             {"B.didLoad", "A.willDisappear", "B.willAppear", "A.didDisappear", "B.didAppear"}},
+        Case{"present over full screen",
+             [](Fixture& f) { f.window.setRootViewController(f.a); },
+             [](Fixture& f) {
+                 f.b->setModalPresentationStyle(ui::ModalPresentationStyle::OverFullScreen);
+                 f.a->present(f.b, true, [&f] { f.done = true; });
+             },
+             {"B.didLoad", "B.willAppear", "B.didAppear"}},
+        Case{"dismiss",
+             [](Fixture& f) {
+                 f.window.setRootViewController(f.a);
+                 f.a->present(f.b, false);
+             },
+             [](Fixture& f) { f.b->dismiss(true, [&f] { f.done = true; }); },
+             {"B.willDisappear", "A.willAppear", "B.didDisappear", "A.didAppear"}}),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
+
+TEST(ControllerChainTest, TopMostVisibleFollowsPresentationsStacksAndTabs) {
+    ui::setAnimationsCompleteImmediately(true);
+    ui::Window window;
+    auto root = std::make_shared<ui::ViewController>();
+    window.setRootViewController(root);
+    window.makeKeyAndVisible();
+    auto tabs = std::make_shared<ui::TabBarController>();
+    auto first = std::make_shared<ui::ViewController>();
+    auto pushed = std::make_shared<ui::ViewController>();
+    auto navigation = std::make_shared<ui::NavigationController>(first);
+    tabs->setViewControllers({std::make_shared<ui::ViewController>(), navigation});
+    root->present(tabs, false);
+    tabs->setSelectedIndex(1);
+    navigation->pushViewController(pushed, false);
+    foundation::RunLoop::runFor(10);
+    EXPECT_EQ(ui::ViewController::topMostVisible(root.get()), pushed.get());
+    EXPECT_EQ(pushed->navigationController(), navigation.get());
+    EXPECT_EQ(pushed->tabBarController(), tabs.get());
+    EXPECT_EQ(tabs->presentingViewController(), root.get());
+
+    bool called = false;
+    pushed->setHidesBottomBarWhenPushed(true);
+    tabs->updateTabBarVisibility();
+    tabs->view()->layoutIfNeeded();
+    EXPECT_TRUE(tabs->tabBar()->isHidden());
+    // Dismissing a controller that presents nothing leaves it and never completes.
+    pushed->present(std::make_shared<ui::ViewController>(), false);
+    foundation::RunLoop::runFor(10);
+    root->dismiss(false, [&] { called = true; });
+    foundation::RunLoop::runFor(10);
+    EXPECT_TRUE(called);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+    called = false;
+    root->dismiss(false, [&] { called = true; });
+    foundation::RunLoop::runFor(10);
+    EXPECT_FALSE(called);
+    ui::setAnimationsCompleteImmediately(false);
+}
