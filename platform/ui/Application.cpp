@@ -1,5 +1,6 @@
 #include "platform/ui/Application.h"
 
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Window.h"
 
@@ -61,6 +62,7 @@ void Application::removeObserver(ObserverToken token) {
 }
 
 void Application::post(const QString& name, const QVariantMap& userInfo) {
+    foundation::NotificationCenter::defaultCenter().post(name, this, userInfo);
     // Observers may come and go while a notification is delivered.
     const std::vector<Observer> observers = m_observers;
     for (const Observer& observer : observers) {

@@ -6,7 +6,8 @@
 // minimised or hidden is background. Each change posts, in the platform's order,
 // "willResignActive", "didEnterBackground", "willEnterForeground" and "didBecomeActive".
 // Keyboard notifications are posted when a text input gains or loses focus (see Keyboard).
-// Notifications go to observers registered here.
+// Notifications go to the foundation's default notification centre (sender: this object)
+// and to observers registered here.
 #pragma once
 
 #include <QObject>

@@ -1,7 +1,219 @@
 #include "platform/ui/LayoutEngine.h"
 
+#include "platform/ui/LayoutConstraint.h"
+#include "platform/ui/LayoutGuide.h"
+#include "platform/ui/View.h"
+#include "platform/ui/layout/Solver.h"
+#include "platform/ui/layout/SolverErrors.h"
+
+#include <QDebug>
+#include <cmath>
+#include <map>
+#include <set>
+
 namespace ui {
 
-void LayoutEngine::solve(View*) {}
+namespace {
+
+using layout::Expression;
+using layout::Variable;
+
+struct Box {
+    Variable left{"left"};
+    Variable top{"top"};
+    Variable width{"width"};
+    Variable height{"height"};
+};
+
+double clean(double value) {
+    return std::round(value * 1e6) / 1e6;
+}
+
+class System {
+public:
+    explicit System(View* root) : m_root(root) {}
+
+    void add(const layout::Constraint& constraint) {
+        try {
+            m_solver.addConstraint(constraint);
+        } catch (const layout::UnsatisfiableConstraint&) {
+            // As on the platform: a constraint that contradicts the required ones is broken
+            // (left out) and the layout goes on without it.
+            qWarning("ui: unable to satisfy a layout constraint; it is left out");
+        }
+    }
+
+    Box& box(View* view) {
+        auto found = m_views.find(view);
+        if (found != m_views.end())
+            return found->second;
+        Box& box = m_views[view];
+        m_order.push_back(view);
+        if (view != m_root && view->superview())
+            this->box(view->superview()); // the superview's position anchors this one
+        return box;
+    }
+
+    Box& box(LayoutGuide* guide) {
+        auto found = m_guides.find(guide);
+        if (found != m_guides.end())
+            return found->second;
+        box(guide->owningView());
+        return m_guides[guide];
+    }
+
+    Box& box(const LayoutItem& item) { return item.view() ? box(item.view()) : box(item.guide()); }
+
+    Expression expression(const LayoutAnchor& anchor) {
+        Box& b = box(anchor.item());
+        switch (anchor.attribute()) {
+        case LayoutAttribute::Left:
+        case LayoutAttribute::Leading:
+            return b.left;
+        case LayoutAttribute::Right:
+        case LayoutAttribute::Trailing:
+            return b.left + b.width;
+        case LayoutAttribute::Top:
+            return b.top;
+        case LayoutAttribute::Bottom:
+            return b.top + b.height;
+        case LayoutAttribute::CenterX:
+            return b.left + b.width * 0.5;
+        case LayoutAttribute::CenterY:
+            return b.top + b.height * 0.5;
+        case LayoutAttribute::Width:
+            return b.width;
+        case LayoutAttribute::Height:
+            return b.height;
+        case LayoutAttribute::FirstBaseline: {
+            View* view = anchor.item().view();
+            return b.top + (view ? view->firstBaselineOffset() : 0.0);
+        }
+        }
+        return b.left;
+    }
+
+    void addConstraint(const LayoutConstraint& constraint) {
+        const Expression first = expression(constraint.firstAnchor());
+        Expression second = constraint.constant();
+        if (constraint.secondAnchor())
+            second = expression(*constraint.secondAnchor()) * constraint.multiplier() +
+                     constraint.constant();
+        const double strength = layout::Strength::fromPriority(constraint.priority());
+        switch (constraint.relation()) {
+        case LayoutRelation::Equal:
+            add((first == second) | strength);
+            break;
+        case LayoutRelation::LessThanOrEqual:
+            add((first <= second) | strength);
+            break;
+        case LayoutRelation::GreaterThanOrEqual:
+            add((first >= second) | strength);
+            break;
+        }
+    }
+
+    // Fixed frames, intrinsic sizes and fixed guides, once every item is known.
+    void addItemConstraints() {
+        const double required = layout::Strength::required;
+        for (View* view : std::vector(m_order)) {
+            Box& b = m_views.at(view);
+            if (view == m_root) {
+                add((Expression(b.left) == 0.0) | required);
+                add((Expression(b.top) == 0.0) | required);
+                add((Expression(b.width) == view->frame().width()) | required);
+                add((Expression(b.height) == view->frame().height()) | required);
+                continue;
+            }
+            Box& parent = m_views.at(view->superview());
+            if (view->translatesAutoresizingMaskIntoConstraints()) {
+                const QRectF frame = view->frame();
+                add((Expression(b.left) == parent.left + frame.x()) | required);
+                add((Expression(b.top) == parent.top + frame.y()) | required);
+                add((Expression(b.width) == frame.width()) | required);
+                add((Expression(b.height) == frame.height()) | required);
+                continue;
+            }
+            const QSizeF intrinsic = view->intrinsicContentSize();
+            auto contentSize = [&](const Variable& size, double value, LayoutAxis axis) {
+                if (value < 0)
+                    return;
+                add((Expression(size) <= value) |
+                    layout::Strength::fromPriority(view->contentHuggingPriority(axis)));
+                add((Expression(size) >= value) |
+                    layout::Strength::fromPriority(
+                        view->contentCompressionResistancePriority(axis)));
+            };
+            contentSize(b.width, intrinsic.width(), LayoutAxis::Horizontal);
+            contentSize(b.height, intrinsic.height(), LayoutAxis::Vertical);
+        }
+        for (auto& [guide, b] : m_guides) {
+            if (!guide->isFixed())
+                continue;
+            Box& owner = m_views.at(guide->owningView());
+            const QRectF frame = guide->fixedFrame();
+            add((Expression(b.left) == owner.left + frame.x()) | required);
+            add((Expression(b.top) == owner.top + frame.y()) | required);
+            add((Expression(b.width) == frame.width()) | required);
+            add((Expression(b.height) == frame.height()) | required);
+        }
+    }
+
+    void apply() {
+        m_solver.updateVariables();
+        for (View* view : m_order) {
+            if (view == m_root || view->translatesAutoresizingMaskIntoConstraints())
+                continue;
+            const Box& b = m_views.at(view);
+            const Box& parent = m_views.at(view->superview());
+            LayoutEngine::applySolvedFrame(view,
+                                           QRectF(clean(b.left.value() - parent.left.value()),
+                                                  clean(b.top.value() - parent.top.value()),
+                                                  clean(b.width.value()), clean(b.height.value())));
+        }
+        for (auto& [guide, b] : m_guides) {
+            const Box& owner = m_views.at(guide->owningView());
+            guide->setLayoutFrame(QRectF(clean(b.left.value() - owner.left.value()),
+                                         clean(b.top.value() - owner.top.value()),
+                                         clean(b.width.value()), clean(b.height.value())));
+        }
+    }
+
+private:
+    View* m_root;
+    layout::Solver m_solver;
+    std::map<View*, Box> m_views;
+    std::vector<View*> m_order;
+    std::map<LayoutGuide*, Box> m_guides;
+};
+
+} // namespace
+
+void LayoutEngine::applySolvedFrame(View* view, const QRectF& frame) {
+    view->applyFrame(frame);
+}
+
+void LayoutEngine::solve(View* root) {
+    std::vector<const LayoutConstraint*> constraints;
+    for (const auto& constraint : LayoutConstraint::activeConstraints()) {
+        if (!constraint->itemsAlive())
+            continue;
+        View* first = constraint->firstAnchor().item().owningView();
+        if (!first || first->rootView() != root)
+            continue;
+        if (const auto& second = constraint->secondAnchor())
+            if (View* other = second->item().owningView(); !other || other->rootView() != root)
+                continue;
+        constraints.push_back(constraint.get());
+    }
+    if (constraints.empty())
+        return;
+    System system(root);
+    system.box(root);
+    for (const LayoutConstraint* constraint : constraints)
+        system.addConstraint(*constraint);
+    system.addItemConstraints();
+    system.apply();
+}
 
 } // namespace ui

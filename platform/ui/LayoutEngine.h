@@ -9,6 +9,8 @@
 // between trees; the trees of a screen hold tens of constraints, so this is cheap.
 #pragma once
 
+#include <QRectF>
+
 namespace ui {
 
 class View;
@@ -17,6 +19,8 @@ class LayoutEngine {
 public:
     /// Solves the constraints of the tree under `root` and applies the frames.
     static void solve(View* root);
+    /// Gives a constrained view its solved frame (without marking the constraints again).
+    static void applySolvedFrame(View* view, const QRectF& frame);
 };
 
 } // namespace ui
