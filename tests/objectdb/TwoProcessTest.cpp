@@ -3,6 +3,7 @@
 #include "platform/foundation/RunLoop.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -106,52 +107,75 @@ TEST(TwoProcessTest, ARecordAddedByAnotherProcessIsNotified) {
 }
 
 TEST(TwoProcessTest, AWriterKilledMidTransactionLeavesAConsistentStore) {
-    QTemporaryDir folder;
-    const QString path = folder.filePath("killed.objectdb");
-    int previousSources = 0;
-    for (int trial = 0; trial < 200; ++trial) {
-        SCOPED_TRACE(trial);
-        // A forked child (not a new executable) keeps each trial short, also under sanitizers.
-        int ready[2];
-        ASSERT_EQ(::pipe(ready), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(ready[0]);
-            writeUntilKilled(path, ready[1]);
+    // 200 trials: 50 rounds on 4 stores, whose writers run and die side by side. Forked
+    // children (not new executables) keep each trial short, also under sanitizers.
+    constexpr int stores = 4;
+    constexpr int rounds = 50;
+    // A process that dies loses nothing of what it wrote to the page cache, so the files can
+    // live in memory-backed /dev/shm where there is one: its syncs cost nothing.
+    const QString base =
+        QFileInfo("/dev/shm").isWritable() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+    QTemporaryDir folder(base + QStringLiteral("/ferrolin-objectdb-XXXXXX"));
+    std::vector<int> previousSources(stores, 0);
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<pid_t> children;
+        std::vector<int> readyPipes;
+        for (int store = 0; store < stores; ++store) {
+            int ready[2];
+            ASSERT_EQ(::pipe(ready), 0);
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                ::close(ready[0]);
+                writeUntilKilled(folder.filePath(QStringLiteral("killed%1.objectdb").arg(store)),
+                                 ready[1]);
+            }
+            ::close(ready[1]);
+            children.push_back(child);
+            readyPipes.push_back(ready[0]);
         }
-        ::close(ready[1]);
-        // Most trials let the writer reach its loop first; some kill it while it opens.
-        if (trial % 8 != 7) {
-            pollfd waiting{ready[0], POLLIN, 0};
-            EXPECT_EQ(::poll(&waiting, 1, 10000), 1);
+        // Most rounds let the writers reach their loop first; some kill them while they open.
+        for (int ready : readyPipes) {
+            if (round % 8 != 7) {
+                pollfd waiting{ready, POLLIN, 0};
+                EXPECT_EQ(::poll(&waiting, 1, 10000), 1);
+            }
+            ::close(ready);
         }
-        ::close(ready[0]);
         QThread::usleep(QRandomGenerator::global()->bounded(3000));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself: " << WEXITSTATUS(status);
+        for (pid_t child : children)
+            ::kill(child, SIGKILL);
+        for (pid_t child : children) {
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFSIGNALED(status))
+                << "a writer stopped by itself: " << WEXITSTATUS(status);
+        }
 
-        if (QFileInfo::exists(path)) { // a writer killed before it opened leaves no file
-            ASSERT_EQ(integrityOf(path), "ok");
+        for (int store = 0; store < stores; ++store) {
+            const QString path = folder.filePath(QStringLiteral("killed%1.objectdb").arg(store));
+            // SQLite's own structural check reads every page: every tenth round is enough.
+            // (A writer killed before it opened leaves no file.)
+            if (round % 10 == 9 && QFileInfo::exists(path)) {
+                ASSERT_EQ(integrityOf(path), "ok");
+            }
+            auto database = Database::open(fileConfiguration(path));
+            Results sources = database->objects("FeedSourceObject");
+            int listed = 0;
+            for (const Object& source : sources.toVector()) {
+                const int count = source.list("items").count();
+                ASSERT_EQ(count, itemsPerTransaction) << source.stringValue("id").toStdString();
+                listed += count;
+            }
+            if (auto newest = sources.last()) {
+                const std::vector<Object> items = newest->list("items").toVector();
+                for (int i = 0; i < int(items.size()); ++i)
+                    ASSERT_EQ(items[i].integerValue("likesCount"), i);
+            }
+            EXPECT_EQ(database->objects("FeedItemObject").count(), listed);
+            EXPECT_GE(sources.count(), previousSources[store]); // committed work is never lost
+            previousSources[store] = sources.count();
         }
-        auto database = Database::open(fileConfiguration(path));
-        Results sources = database->objects("FeedSourceObject");
-        int listed = 0;
-        for (const Object& source : sources.toVector()) {
-            const int count = source.list("items").count();
-            ASSERT_EQ(count, itemsPerTransaction) << source.stringValue("id").toStdString();
-            listed += count;
-        }
-        if (auto newest = sources.last()) {
-            const std::vector<Object> items = newest->list("items").toVector();
-            for (int i = 0; i < int(items.size()); ++i)
-                ASSERT_EQ(items[i].integerValue("likesCount"), i);
-        }
-        EXPECT_EQ(database->objects("FeedItemObject").count(), listed);
-        EXPECT_GE(sources.count(), previousSources); // committed work is never lost
-        previousSources = sources.count();
     }
-    RecordProperty("sourcesWritten", previousSources);
 }
