@@ -66,6 +66,16 @@ void ZRUtilities::setWebUserAgentSource(WebUserAgentSource source) {
     webUserAgentSource() = std::move(source);
 }
 
+QString ZRUtilities::dotText() {
+    return QStringLiteral(" \u00B7 ");
+}
+
+QRectF ZRUtilities::inlineImageBounds(const QSizeF& size, double ascender, double descender,
+                                      double yOffset) {
+    return QRectF(0, (ascender + descender - size.height() + yOffset) / 2, size.width(),
+                  size.height());
+}
+
 Color ZRUtilities::backgroundCellColor() {
     static const std::array<Color, 8> colors = {
         Color::fromRgbF(0.95f, 0.81f, 0.31f), Color::fromRgbF(0.15f, 0.55f, 0.76f),

@@ -4,6 +4,8 @@
 
 #include "Extensions/Color.h"
 
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QVariantMap>
 #include <functional>
@@ -34,6 +36,14 @@ public:
     /// Installs where userAgentString() takes the web engine's default user agent; the web
     /// views' layer sets it. Without one there is no web part.
     static void setWebUserAgentSource(WebUserAgentSource source);
+
+    /// The text " · " (space, middle dot, space) that separates pieces of a line.
+    static QString dotText();
+
+    /// The bounds of an inline image of `size` on a line of a font with `ascender` and
+    /// (negative) `descender`: centred between them, moved up by half of `yOffset`.
+    static QRectF inlineImageBounds(const QSizeF& size, double ascender, double descender,
+                                    double yOffset);
 
     /// The next of eight placeholder colours, in a fixed cycle that starts at the first one
     /// and never resets.

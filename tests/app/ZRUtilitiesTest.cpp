@@ -70,3 +70,10 @@ TEST(ZRUtilitiesTest, UserAgentOfThisProgramTakesTheWebEnginesDefault) {
     EXPECT_TRUE(agent.startsWith(u"Engine/1.0 Safari/604.1 "_qs)) << agent.toStdString();
     EXPECT_TRUE(ZRUtilities::userAgentString().startsWith(u' '));
 }
+
+TEST(ZRUtilitiesTest, DotSeparatorAndInlineImageBounds) {
+    EXPECT_EQ(ZRUtilities::dotText(), QString::fromUtf8(" · "));
+    EXPECT_EQ(ZRUtilities::inlineImageBounds(QSizeF(16, 16), 14, -4, 0), QRectF(0, -3, 16, 16));
+    // The offset counts half: 2 points move the image up by 1.
+    EXPECT_EQ(ZRUtilities::inlineImageBounds(QSizeF(16, 16), 14, -4, 2), QRectF(0, -2, 16, 16));
+}
