@@ -244,6 +244,7 @@ void View::setHidden(bool hidden) {
     if (m_superview) {
         m_superview->setNeedsLayout();
         m_superview->setNeedsUpdateConstraints();
+        m_superview->subviewHiddenChanged(this);
     }
     if (hidden && isFirstResponder())
         resignFirstResponder();

@@ -211,6 +211,8 @@ protected:
     /// Called when the view was added to or removed from a window.
     virtual void didMoveToWindow() {}
     virtual void didMoveToSuperview() {}
+    /// Called on the superview after a subview was hidden or shown.
+    virtual void subviewHiddenChanged(View* subview) { (void)subview; }
 
 private:
     friend class Animator;

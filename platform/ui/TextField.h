@@ -1,0 +1,102 @@
+// A one-line text input (a QLineEdit inside): placeholder, secure entry, left and right
+// views, and the platform's editing events.
+//
+// Every edit the user makes is offered to `shouldChangeCharacters` first (the range it
+// replaces and the new text); a false answer undoes it before anyone sees it. Accepted
+// edits send EditingChanged. Return asks `shouldReturn` and sends EditingDidEndOnExit.
+// Gaining and losing focus send EditingDidBegin and EditingDidEnd; the keyboard
+// notifications follow focus (see Keyboard).
+#pragma once
+
+#include "platform/ui/AttributedString.h"
+#include "platform/ui/Control.h"
+
+#include <QPointer>
+#include <functional>
+
+class QLineEdit;
+
+namespace ui {
+
+enum class ReturnKeyType { Default, Go, Next, Done, Search, Send };
+enum class KeyboardType { Default, EmailAddress, NumberPad, PhonePad, URL };
+
+class TextField : public Control {
+    Q_OBJECT
+public:
+    enum class BorderStyle { None, RoundedRect };
+    enum class ViewMode { Never, WhileEditing, UnlessEditing, Always };
+
+    explicit TextField(const QRectF& frame = QRectF());
+
+    QString text() const;
+    void setText(const QString& text);
+    QString placeholder() const;
+    void setPlaceholder(const QString& placeholder);
+    /// The placeholder's text and colour (from its first run).
+    void setAttributedPlaceholder(const AttributedString& placeholder);
+    Font font() const { return m_font; }
+    void setFont(const Font& font);
+    Color textColor() const { return m_textColor; }
+    void setTextColor(const Color& color);
+    void setTextAlignment(TextAlignment alignment);
+    bool isSecureTextEntry() const;
+    void setSecureTextEntry(bool secure);
+    ReturnKeyType returnKeyType() const { return m_returnKeyType; }
+    void setReturnKeyType(ReturnKeyType type) { m_returnKeyType = type; }
+    KeyboardType keyboardType() const { return m_keyboardType; }
+    void setKeyboardType(KeyboardType type);
+    void setBorderStyle(BorderStyle style);
+    void setClearButtonMode(ViewMode mode);
+    View* leftView() const { return m_leftView; }
+    void setLeftView(View* view, ViewMode mode = ViewMode::Always);
+    View* rightView() const { return m_rightView; }
+    void setRightView(View* view, ViewMode mode = ViewMode::Always);
+    /// Views shown in place of, and above, the keyboard; kept for the screens that set them
+    /// (this desktop has no on-screen keyboard to replace).
+    View* inputView() const { return m_inputView; }
+    void setInputView(View* view) { m_inputView = view; }
+    View* inputAccessoryView() const { return m_inputAccessoryView; }
+    void setInputAccessoryView(View* view) { m_inputAccessoryView = view; }
+    void setEnabled(bool enabled) override;
+
+    std::function<bool(int start, int length, const QString& replacement)> shouldChangeCharacters;
+    std::function<bool()> shouldReturn;
+    std::function<bool()> shouldBeginEditing;
+
+    bool canBecomeFirstResponder() const override { return isEnabled(); }
+    bool becomeFirstResponder() override;
+    bool resignFirstResponder() override;
+    bool isFirstResponder() const override;
+    bool wantsNativeMouseEvents() const override { return true; }
+    QLineEdit* lineEdit() const { return m_edit; }
+
+    QSizeF intrinsicContentSize() const override;
+    void layoutSubviews() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void draw(QPainter& painter, const QRectF& rect) override;
+
+private:
+    void edited(const QString& now);
+    void applyStyle();
+
+    QLineEdit* m_edit;
+    QString m_accepted;
+    Font m_font = Font::system(17);
+    Color m_textColor = Color::black();
+    std::optional<Color> m_placeholderColor;
+    BorderStyle m_borderStyle = BorderStyle::None;
+    ReturnKeyType m_returnKeyType = ReturnKeyType::Default;
+    KeyboardType m_keyboardType = KeyboardType::Default;
+    QPointer<View> m_leftView;
+    QPointer<View> m_rightView;
+    ViewMode m_leftMode = ViewMode::Always;
+    ViewMode m_rightMode = ViewMode::Always;
+    QPointer<View> m_inputView;
+    QPointer<View> m_inputAccessoryView;
+    bool m_reverting = false;
+};
+
+} // namespace ui

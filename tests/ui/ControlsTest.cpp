@@ -1,0 +1,90 @@
+// Text input vetoes, keyboard notifications and stack views that collapse hidden views.
+#include "platform/foundation/RunLoop.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Keyboard.h"
+#include "platform/ui/StackView.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/Window.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+void type(QWidget* target, const QString& text) {
+    for (const QChar character : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(target, &press);
+    }
+}
+} // namespace
+
+TEST(TextFieldTest, VetoedEditsAreUndoneAndAcceptedOnesReported) {
+    ui::Window window;
+    auto* field = new ui::TextField(QRectF(10, 10, 200, 30));
+    window.addSubview(field);
+    window.makeKeyAndVisible();
+    std::vector<QString> offered;
+    field->shouldChangeCharacters = [&](int start, int length, const QString& replacement) {
+        offered.push_back(QString("%1,%2,%3").arg(start).arg(length).arg(replacement));
+        return !replacement.contains(QRegularExpression("[0-9]"));
+    };
+    int changes = 0;
+    field->addAction(ui::ControlEvent::EditingChanged, [&] { ++changes; });
+    type(field->lineEdit(), "ab1c");
+    EXPECT_EQ(field->text(), "abc");
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(offered, (std::vector<QString>{"0,0,a", "1,0,b", "2,0,1", "2,0,c"}));
+}
+
+TEST(TextFieldTest, FocusPostsKeyboardNotificationsWithTheEndFrame) {
+    ui::Window window;
+    auto* field = new ui::TextField(QRectF(10, 10, 200, 30));
+    window.addSubview(field);
+    window.makeKeyAndVisible();
+    std::vector<std::pair<QString, QRectF>> seen;
+    const auto token = ui::Application::shared().addObserver(
+        {}, [&](const QString& name, const QVariantMap& info) {
+            if (name.startsWith("UIKeyboard"))
+                seen.emplace_back(name, info.value(ui::Keyboard::frameEndKey).toRectF());
+        });
+    ASSERT_TRUE(field->becomeFirstResponder());
+    foundation::RunLoop::runUntil([&] { return !seen.empty(); }, 1000);
+    field->resignFirstResponder();
+    foundation::RunLoop::runUntil([&] { return seen.size() >= 2; }, 1000);
+    ui::Application::shared().removeObserver(token);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].first, ui::Keyboard::willShowNotification);
+    EXPECT_EQ(seen[0].second, QRectF(0, 667 - ui::Keyboard::height, 375, ui::Keyboard::height));
+    EXPECT_EQ(seen[1].first, ui::Keyboard::willHideNotification);
+    EXPECT_EQ(seen[1].second.top(), 667);
+}
+
+TEST(StackViewTest, HiddenArrangedViewsCollapse) {
+    ui::Window window(QSizeF(300, 400));
+    std::vector<ui::View*> rows;
+    for (int index = 0; index < 3; ++index) {
+        auto* row = new ui::View();
+        row->heightAnchor().constraintEqualToConstant(40 + 10 * index)->setActive(true);
+        rows.push_back(row);
+    }
+    auto* stack = new ui::StackView(rows);
+    stack->setAxis(ui::LayoutAxis::Vertical);
+    stack->setSpacing(8);
+    window.addSubview(stack);
+    ui::LayoutConstraint::activate({stack->topAnchor().constraintEqualTo(window.topAnchor(), 20),
+                                    stack->leftAnchor().constraintEqualTo(window.leftAnchor()),
+                                    stack->rightAnchor().constraintEqualTo(window.rightAnchor())});
+    window.layoutIfNeeded();
+    EXPECT_EQ(stack->frame(), QRectF(0, 20, 300, 40 + 8 + 50 + 8 + 60));
+    EXPECT_EQ(rows[2]->frame(), QRectF(0, 106, 300, 60));
+
+    rows[1]->setHidden(true);
+    window.layoutIfNeeded();
+    EXPECT_EQ(stack->frame().height(), 40 + 8 + 60);
+    EXPECT_EQ(rows[2]->frame().top(), 48);
+
+    rows[1]->setHidden(false);
+    window.layoutIfNeeded();
+    EXPECT_EQ(rows[2]->frame().top(), 106);
+}
