@@ -1,0 +1,42 @@
+#include "Extensions/FileManagerZR.h"
+
+#include <QDirIterator>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace ferrolin {
+
+qint64 FileManagerZR::fileSize(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        std::puts("error reading filesize, NSFileManager extension fileSizeAtPath");
+        return 0;
+    }
+    return info.size();
+}
+
+qint64 FileManagerZR::folderSize(const QString& path) {
+    const QFileInfo folder(path);
+    if (!folder.isDir() || !folder.isReadable()) {
+        std::puts("error reading directory, NSFileManager extension folderSizeAtPath");
+        return 0;
+    }
+    qint64 total = 0;
+    QDirIterator items(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                       QDirIterator::Subdirectories);
+    while (items.hasNext())
+        total += fileSize(items.next());
+    return total;
+}
+
+std::optional<qint64> FileManagerZR::urlFileSize(const QUrl& url) {
+    if (!url.isLocalFile())
+        return std::nullopt;
+    const QFileInfo info(url.toLocalFile());
+    if (!info.exists())
+        return std::nullopt;
+    return info.size();
+}
+
+} // namespace ferrolin
