@@ -1,0 +1,142 @@
+#include "API/Decoder.h"
+
+#include <cmath>
+#include <limits>
+
+namespace ferrolin {
+
+namespace {
+
+const char* typeName(const QJsonValue& value) {
+    switch (value.type()) {
+    case QJsonValue::Null:
+        return "null";
+    case QJsonValue::Bool:
+        return "a flag";
+    case QJsonValue::Double:
+        return "a number";
+    case QJsonValue::String:
+        return "a string";
+    case QJsonValue::Array:
+        return "an array";
+    case QJsonValue::Object:
+        return "an object";
+    case QJsonValue::Undefined:
+        break;
+    }
+    return "nothing";
+}
+
+} // namespace
+
+Decoder::Decoder(QJsonValue value, CodingPath codingPath, std::shared_ptr<const Context> context)
+    : value_(std::move(value)), codingPath_(std::move(codingPath)), context_(std::move(context)) {
+    if (!context_)
+        context_ = std::make_shared<const Context>();
+}
+
+void Decoder::throwTypeMismatch(const char* expected) const {
+    throw DecodingError(
+        DecodingError::Kind::typeMismatch, codingPath_,
+        QStringLiteral("Expected to decode %1 but found %2 instead.")
+            .arg(QString::fromLatin1(expected), QString::fromLatin1(typeName(value_))));
+}
+
+QString Decoder::decodeString() const {
+    if (!value_.isString())
+        throwTypeMismatch("String");
+    return value_.toString();
+}
+
+bool Decoder::decodeBool() const {
+    if (!value_.isBool())
+        throwTypeMismatch("Bool");
+    return value_.toBool();
+}
+
+qint64 Decoder::decodeInteger() const {
+    if (!value_.isDouble())
+        throwTypeMismatch("Int");
+    // Qt keeps integers of the text exactly; other numbers are doubles.
+    const qint64 sentinel = std::numeric_limits<qint64>::min();
+    const qint64 exact = value_.toInteger(sentinel);
+    if (exact != sentinel)
+        return exact;
+    const double number = value_.toDouble();
+    if (number == std::trunc(number) && number >= -9.2e18 && number <= 9.2e18)
+        return static_cast<qint64>(number);
+    throw DecodingError(DecodingError::Kind::dataCorrupted, codingPath_,
+                        QStringLiteral("Parsed JSON number <%1> does not fit in Int.")
+                            .arg(QString::number(number, 'g', 17)));
+}
+
+int Decoding<int>::decode(const Decoder& d) {
+    const qint64 value = d.decodeInteger();
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        throw DecodingError(
+            DecodingError::Kind::dataCorrupted, d.codingPath(),
+            QStringLiteral("Parsed JSON number <%1> does not fit in Int32.").arg(value));
+    return static_cast<int>(value);
+}
+
+double Decoder::decodeDouble() const {
+    if (!value_.isDouble())
+        throwTypeMismatch("Double");
+    return value_.toDouble();
+}
+
+QDateTime Decoder::decodeDate() const {
+    const QString text = decodeString();
+    std::optional<QDateTime> date;
+    if (context_->dateFormatter)
+        date = context_->dateFormatter->date(text);
+    if (!date)
+        throw DecodingError(DecodingError::Kind::dataCorrupted, codingPath_,
+                            u"Date string does not match format expected by formatter."_qs);
+    return *date;
+}
+
+QUrl Decoder::decodeURL() const {
+    const QString text = decodeString();
+    const QUrl url(text, QUrl::StrictMode);
+    if (text.isEmpty() || !url.isValid())
+        throw DecodingError(DecodingError::Kind::dataCorrupted, codingPath_,
+                            u"Invalid URL string."_qs);
+    return url;
+}
+
+QJsonObject Decoder::object() const {
+    if (!value_.isObject())
+        throwTypeMismatch("Dictionary");
+    return value_.toObject();
+}
+
+Decoder Decoder::member(const QString& key) const {
+    const QJsonObject members = object();
+    const auto found = members.constFind(key);
+    if (found == members.constEnd()) {
+        CodingPath path = codingPath_;
+        throw DecodingError(DecodingError::Kind::keyNotFound, std::move(path),
+                            u"No value associated with key \""_qs + key + u"\"."_qs);
+    }
+    return child(found.value(), CodingKey::key(key));
+}
+
+std::vector<Decoder> Decoder::elements() const {
+    if (!value_.isArray())
+        throwTypeMismatch("Array");
+    const QJsonArray array = value_.toArray();
+    std::vector<Decoder> decoders;
+    decoders.reserve(static_cast<size_t>(array.size()));
+    for (qsizetype i = 0; i < array.size(); ++i)
+        decoders.push_back(child(array.at(i), CodingKey::index(static_cast<int>(i))));
+    return decoders;
+}
+
+Decoder Decoder::child(const QJsonValue& value, const CodingKey& key) const {
+    CodingPath path = codingPath_;
+    path.push_back(key);
+    return Decoder(value, std::move(path), context_);
+}
+
+} // namespace ferrolin

@@ -1,0 +1,43 @@
+// A decoded list element that keeps its own JSON next to its decoded value, so that stored
+// feed items can rebuild their card models from it later.
+//
+// It decodes only inside a decode of ZRJSONDecoder, which provides the whole document.
+#pragma once
+
+#include "API/Decoder.h"
+#include "API/SourceObjectForCodingPath.h"
+
+#include <QByteArray>
+#include <QJsonDocument>
+
+namespace ferrolin {
+
+template <typename T> struct ItemWithJsonSource {
+    T decodable;
+    /// The element's own object inside the body, written again as compact JSON.
+    QByteArray json;
+
+    static ItemWithJsonSource decode(const Decoder& decoder) {
+        const auto missingSource = [&decoder] {
+            return DecodingError(DecodingError::Kind::dataCorrupted, decoder.codingPath(),
+                                 u"ItemWithJsonSource requires CodingUserInfoKey.sourceObject to "
+                                 "be properly set in userInfo"_qs);
+        };
+        const std::optional<QJsonValue>& source = decoder.sourceObject();
+        if (!source || !(source->isObject() || source->isArray()))
+            throw missingSource();
+        const std::optional<QJsonValue> found =
+            sourceObjectForCodingPath(*source, decoder.codingPath());
+        if (!found)
+            throw missingSource();
+        T value = decoder.decodeAs<T>();
+        if (!found->isObject() && !found->isArray())
+            throw DecodingError(DecodingError::Kind::dataCorrupted, decoder.codingPath(),
+                                u"The element is neither a JSON object nor an array."_qs);
+        const QJsonDocument document =
+            found->isObject() ? QJsonDocument(found->toObject()) : QJsonDocument(found->toArray());
+        return ItemWithJsonSource{std::move(value), document.toJson(QJsonDocument::Compact)};
+    }
+};
+
+} // namespace ferrolin
