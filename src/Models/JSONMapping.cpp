@@ -1,0 +1,72 @@
+#include "Models/JSONMapping.h"
+
+#include "API/StringlyTypedId.h"
+
+#include <QJsonArray>
+
+#include <cmath>
+
+namespace ferrolin {
+
+std::optional<QString> JSONMapping::string(const QJsonObject& object, const QString& key) {
+    const QJsonValue value = object.value(key);
+    if (!value.isString())
+        return std::nullopt;
+    return value.toString();
+}
+
+bool JSONMapping::boolean(const QJsonObject& object, const QString& key, bool fallback) {
+    const QJsonValue value = object.value(key);
+    return value.isBool() ? value.toBool() : fallback;
+}
+
+std::optional<qint64> JSONMapping::integer(const QJsonObject& object, const QString& key) {
+    const QJsonValue value = object.value(key);
+    if (!value.isDouble())
+        return std::nullopt;
+    const double number = value.toDouble();
+    if (number != std::trunc(number) || std::abs(number) > 9.0e15)
+        return std::nullopt;
+    return value.toInteger();
+}
+
+std::optional<qint64> JSONMapping::integerText(const QJsonObject& object, const QString& key) {
+    const std::optional<QString> text = string(object, key);
+    if (!text)
+        return std::nullopt;
+    return StringlyTypedId::parse(*text);
+}
+
+std::optional<QUrl> JSONMapping::urlFromText(const QString& text) {
+    const QUrl url(text, QUrl::StrictMode);
+    if (text.isEmpty() || !url.isValid())
+        return std::nullopt;
+    return url;
+}
+
+std::optional<QUrl> JSONMapping::url(const QJsonObject& object, const QString& key) {
+    const std::optional<QString> text = string(object, key);
+    return text ? urlFromText(*text) : std::nullopt;
+}
+
+std::optional<QStringList> JSONMapping::stringArray(const QJsonObject& object, const QString& key) {
+    const QJsonValue value = object.value(key);
+    if (!value.isArray())
+        return std::nullopt;
+    QStringList texts;
+    for (const QJsonValue& element : value.toArray()) {
+        if (!element.isString())
+            return std::nullopt;
+        texts << element.toString();
+    }
+    return texts;
+}
+
+std::optional<QJsonObject> JSONMapping::object(const QJsonObject& object, const QString& key) {
+    const QJsonValue value = object.value(key);
+    if (!value.isObject())
+        return std::nullopt;
+    return value.toObject();
+}
+
+} // namespace ferrolin
