@@ -1,5 +1,7 @@
 // Text input vetoes, keyboard notifications and stack views that collapse hidden views.
 #include "platform/foundation/RunLoop.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Animation.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/StackView.h"
@@ -8,6 +10,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -87,4 +90,39 @@ TEST(StackViewTest, HiddenArrangedViewsCollapse) {
     rows[1]->setHidden(false);
     window.layoutIfNeeded();
     EXPECT_EQ(rows[2]->frame().top(), 106);
+}
+
+TEST(AlertControllerTest, ChoosingAnActionDismissesAndThenRunsItsHandler) {
+    ui::setAnimationsCompleteImmediately(true);
+    ui::Window window;
+    auto root = std::make_shared<ui::ViewController>();
+    window.setRootViewController(root);
+    window.makeKeyAndVisible();
+    QStringList events;
+    auto alert = std::make_shared<ui::AlertController>("Title", "Message",
+                                                       ui::AlertController::Style::Alert);
+    auto remove =
+        std::make_shared<ui::AlertAction>("Delete", ui::AlertAction::Style::Destructive, [&] {
+            events.push_back(root->presentedViewController() ? "handler while shown"
+                                                             : "handler after dismissal");
+        });
+    alert->addAction(std::make_shared<ui::AlertAction>("Cancel", ui::AlertAction::Style::Cancel));
+    alert->addAction(remove);
+    alert->addTextField([](ui::TextField& field) { field.setPlaceholder("Name"); });
+    root->present(alert, true);
+    foundation::RunLoop::runFor(10);
+    ASSERT_EQ(alert->textFields().size(), 1u);
+    ui::Control* button = alert->buttonFor(remove.get());
+    ASSERT_NE(button, nullptr);
+    window.layoutIfNeeded();
+    const QPointF point = button->convertTo(button->bounds().center(), nullptr);
+    QMouseEvent press(QEvent::MouseButtonPress, point, point, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&window, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, point, point, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(&window, &release);
+    foundation::RunLoop::runUntil([&] { return !events.empty(); }, 1000);
+    EXPECT_EQ(events, QStringList{"handler after dismissal"});
+    ui::setAnimationsCompleteImmediately(false);
 }

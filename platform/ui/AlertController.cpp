@@ -1,0 +1,134 @@
+#include "platform/ui/AlertController.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+
+namespace ui {
+
+namespace {
+constexpr double alertWidth = 270;
+constexpr double sheetMargin = 8;
+constexpr double padding = 16;
+constexpr double buttonHeight = 44;
+constexpr double fieldHeight = 30;
+} // namespace
+
+AlertController::AlertController(const QString& title, const QString& message, Style style)
+    : m_message(message), m_style(style) {
+    setTitle(title);
+    setModalPresentationStyle(ModalPresentationStyle::OverFullScreen);
+}
+
+void AlertController::addAction(const std::shared_ptr<AlertAction>& action) {
+    if (action)
+        m_actions.push_back(action);
+}
+
+void AlertController::addTextField(const std::function<void(TextField&)>& configure) {
+    if (m_style == Style::Alert)
+        m_fieldSetups.push_back(configure ? configure : [](TextField&) {});
+}
+
+Control* AlertController::buttonFor(const AlertAction* action) {
+    view();
+    for (const auto& [shown, button] : m_buttons)
+        if (shown == action)
+            return button;
+    return nullptr;
+}
+
+void AlertController::choose(const std::shared_ptr<AlertAction>& action) {
+    if (!action->isEnabled())
+        return;
+    auto handler = action->handler();
+    dismiss(true, [handler] {
+        if (handler)
+            handler();
+    });
+}
+
+void AlertController::loadView() {
+    auto* root = new View();
+    root->setBackgroundColor(Color::white(0, 0.4));
+    setView(root);
+    m_card = new View();
+    m_card->setBackgroundColor(Color::white(0.97));
+    m_card->setCornerRadius(13);
+    m_card->setClipsToBounds(true);
+    root->addSubview(m_card);
+    auto addLabel = [this](const QString& text, const Font& font) {
+        if (text.isEmpty())
+            return;
+        auto* label = new Label();
+        label->setText(text);
+        label->setFont(font);
+        label->setNumberOfLines(0);
+        label->setTextAlignment(TextAlignment::Center);
+        m_card->addSubview(label);
+        m_rows.push_back(label);
+    };
+    addLabel(title(), Font::system(17, Font::Weight::Semibold));
+    addLabel(m_message, Font::system(13));
+    for (const auto& setup : m_fieldSetups) {
+        auto* field = new TextField();
+        field->setBorderStyle(TextField::BorderStyle::RoundedRect);
+        field->setFont(Font::system(13));
+        setup(*field);
+        m_card->addSubview(field);
+        m_textFields.push_back(field);
+        m_rows.push_back(field);
+    }
+    // The cancel action goes last, as on the platform.
+    std::vector<std::shared_ptr<AlertAction>> ordered;
+    for (const auto& action : m_actions)
+        if (action->style() != AlertAction::Style::Cancel)
+            ordered.push_back(action);
+    for (const auto& action : m_actions)
+        if (action->style() == AlertAction::Style::Cancel)
+            ordered.push_back(action);
+    for (const auto& action : ordered) {
+        auto* button = new Button();
+        button->setTitle(action->title());
+        button->setTitleColor(action->style() == AlertAction::Style::Destructive
+                                  ? Color::rgb255(255, 59, 48)
+                                  : Color::rgb255(0, 122, 255));
+        button->titleLabel()->setFont(Font::system(17, action->style() == AlertAction::Style::Cancel
+                                                           ? Font::Weight::Semibold
+                                                           : Font::Weight::Regular));
+        button->setEnabled(action->isEnabled());
+        button->setBorderWidth(0.5);
+        button->setBorderColor(Color::white(0, 0.15));
+        std::weak_ptr<AlertAction> weak = action;
+        button->addAction(ControlEvent::TouchUpInside, [this, weak] {
+            if (auto chosen = weak.lock())
+                choose(chosen);
+        });
+        m_card->addSubview(button);
+        m_buttons.emplace_back(action.get(), button);
+    }
+}
+
+void AlertController::viewDidLayoutSubviews() {
+    const QRectF bounds = view()->bounds();
+    const double width = m_style == Style::Alert ? alertWidth : bounds.width() - 2 * sheetMargin;
+    double y = padding;
+    for (View* row : m_rows) {
+        const double inner = width - 2 * padding;
+        double height = fieldHeight;
+        if (auto* label = qobject_cast<Label*>(row))
+            height = label->heightForWidth(inner);
+        row->setFrame(QRectF(padding, y, inner, height));
+        y += height + 8;
+    }
+    y += padding - 8;
+    for (const auto& entry : m_buttons) {
+        entry.second->setFrame(QRectF(-1, y, width + 2, buttonHeight));
+        y += buttonHeight;
+    }
+    const double x = (bounds.width() - width) / 2;
+    const double top =
+        m_style == Style::Alert ? (bounds.height() - y) / 2 : bounds.height() - y - sheetMargin;
+    m_card->setFrame(QRectF(x, top, width, y));
+}
+
+} // namespace ui
