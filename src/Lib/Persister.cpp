@@ -2,6 +2,7 @@
 
 #include "Lib/EmptyNSCodingClass.h"
 #include "Lib/Environment.h"
+#include "Models/ArchivableModels.h"
 
 #include "platform/foundation/Bundle.h"
 #include "platform/net/HTTPCookieStorage.h"
@@ -66,6 +67,7 @@ void Persister::removeFeedItems() {
 
 void Persister::setUnarchiverClasses() {
     storage::ArchiveClassRegistry& registry = storage::ArchiveClassRegistry::shared();
+    registerArchivableModelClasses(registry);
     EmptyNSCodingClass::registerIn(registry);
     const QString empty = QString::fromLatin1(EmptyNSCodingClass::className);
     registry.setClassForName(u"ferrolin.ZRLoginFlowButton"_qs, u"ZRButtonModel"_qs);

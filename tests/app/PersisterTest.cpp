@@ -96,6 +96,11 @@ TEST_F(PersisterTest, OldClassNamesDecodeAsTodaysOrAsEmpty) {
         ASSERT_TRUE(decoded.has_value()) << name.toStdString();
         EXPECT_NE(decoded->objectAs<EmptyNSCodingClass>(), nullptr) << name.toStdString();
     }
+    for (const QString& name : {u"ZRProgram"_qs, u"ferrolin.Program"_qs}) {
+        const auto resolution = storage::ArchiveClassRegistry::shared().resolve(name);
+        EXPECT_EQ(resolution.kind, storage::ArchiveClassRegistry::Resolution::Kind::Class);
+        EXPECT_EQ(resolution.className, u"Program"_qs);
+    }
     // A name in no table reads as absent, never stops the program.
     persister.persistObject(std::make_shared<OldObject>(u"NoSuchClass"_qs), u"old"_qs);
     EXPECT_FALSE(persister.data(u"old"_qs).has_value());
