@@ -22,8 +22,12 @@ TemporaryContainer::~TemporaryContainer() {
     qputenv(FileLocations::homeEnvironmentKey, previousHome_);
 }
 
-QString TemporaryContainer::containerPath() const { return root_.path() + QStringLiteral("/group"); }
+QString TemporaryContainer::containerPath() const {
+    return root_.path() + QStringLiteral("/group");
+}
 
-QString TemporaryContainer::homePath() const { return root_.path() + QStringLiteral("/home"); }
+QString TemporaryContainer::homePath() const {
+    return root_.path() + QStringLiteral("/home");
+}
 
 } // namespace testsupport
