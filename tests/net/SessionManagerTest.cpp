@@ -3,6 +3,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/net/HTTPCookieStorage.h"
 #include "platform/net/NetworkActivityIndicator.h"
+#include "tests/support/TestServiceValues.h"
 #include "tools/test-service/TestService.h"
 
 #include <QJsonArray>
@@ -16,30 +17,10 @@
 using namespace net;
 using foundation::RunLoop;
 using testservice::Failure;
+using testsupport::answer;
+using testsupport::failure;
 
 namespace {
-
-testservice::Failure failure(testservice::Failure::Kind kind, int status = 500,
-                             std::string body = "", int delayMs = 0, int times = -1) {
-    testservice::Failure result;
-    result.kind = kind;
-    result.status = status;
-    result.body = std::move(body);
-    result.delayMs = delayMs;
-    result.times = times;
-    return result;
-}
-
-testservice::Response answer(int status, std::string body,
-                             std::string contentType = "application/json",
-                             std::map<std::string, std::string> headers = {}) {
-    testservice::Response result;
-    result.status = status;
-    result.body = std::move(body);
-    result.contentType = std::move(contentType);
-    result.headers = std::move(headers);
-    return result;
-}
 
 class SessionManagerTest : public ::testing::Test {
 protected:
