@@ -1,0 +1,73 @@
+// A multi-line text input (a QTextEdit inside, plain text only): placeholder, font, colour,
+// alignment, and the platform's editing hooks.
+//
+// Every edit the user makes is offered to `shouldChangeText` first (the range it replaces
+// and the new text; a typed return arrives as "\n"); a false answer undoes it before anyone
+// sees it. Accepted edits call `didChange`. Gaining and losing focus call `didBeginEditing`
+// and `didEndEditing`; an editable text view with focus raises the keyboard notifications
+// (see Keyboard). Text set in code calls nothing.
+#pragma once
+
+#include "platform/ui/TextField.h"
+#include "platform/ui/View.h"
+
+#include <functional>
+
+class QTextEdit;
+
+namespace ui {
+
+class TextView : public View {
+    Q_OBJECT
+public:
+    explicit TextView(const QRectF& frame = QRectF());
+
+    QString text() const;
+    void setText(const QString& text);
+    QString placeholder() const;
+    void setPlaceholder(const QString& placeholder);
+    Font font() const { return m_font; }
+    void setFont(const Font& font);
+    Color textColor() const { return m_textColor; }
+    void setTextColor(const Color& color);
+    void setTextAlignment(TextAlignment alignment);
+    bool isEditable() const;
+    void setEditable(bool editable);
+    /// Kept for the screens that set it (a desktop keyboard has one return key).
+    ReturnKeyType returnKeyType() const { return m_returnKeyType; }
+    void setReturnKeyType(ReturnKeyType type) { m_returnKeyType = type; }
+
+    std::function<bool()> shouldBeginEditing;
+    std::function<bool(int start, int length, const QString& replacement)> shouldChangeText;
+    std::function<void()> didBeginEditing;
+    std::function<void()> didChange;
+    std::function<void()> didEndEditing;
+
+    bool canBecomeFirstResponder() const override { return isEditable(); }
+    bool becomeFirstResponder() override;
+    bool resignFirstResponder() override;
+    bool isFirstResponder() const override;
+    bool wantsNativeMouseEvents() const override { return true; }
+    QTextEdit* textEdit() const { return m_edit; }
+
+    /// The width given (the current width when it is not positive) and the height the text
+    /// needs at that width.
+    QSizeF sizeThatFits(const QSizeF& size) const override;
+    void layoutSubviews() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void edited();
+    void applyStyle();
+
+    QTextEdit* m_edit;
+    QString m_accepted;
+    Font m_font = Font::system(17);
+    Color m_textColor = Color::black();
+    ReturnKeyType m_returnKeyType = ReturnKeyType::Default;
+    bool m_settingText = false;
+};
+
+} // namespace ui
