@@ -31,7 +31,8 @@ double clean(double value) {
 
 class System {
 public:
-    explicit System(View* root) : m_root(root) {}
+    explicit System(View* root, std::optional<double> fittingWidth = std::nullopt)
+        : m_root(root), m_fittingWidth(fittingWidth) {}
 
     void add(const layout::Constraint& constraint) {
         try {
@@ -121,6 +122,14 @@ public:
             if (view == m_root) {
                 add((Expression(b.left) == 0.0) | required);
                 add((Expression(b.top) == 0.0) | required);
+                if (m_fittingWidth) {
+                    // As small as the content allows: a pull towards zero height weaker
+                    // than anything the content asks for.
+                    add((Expression(b.width) == *m_fittingWidth) | required);
+                    add((Expression(b.height) >= 0.0) | required);
+                    add((Expression(b.height) == 0.0) | layout::Strength::fromPriority(1));
+                    continue;
+                }
                 add((Expression(b.width) == view->frame().width()) | required);
                 add((Expression(b.height) == view->frame().height()) | required);
                 continue;
@@ -159,17 +168,20 @@ public:
         }
     }
 
-    void apply() {
+    /// Applies the solved frames; returns whether any frame changed.
+    bool apply() {
         m_solver.updateVariables();
+        bool changed = false;
         for (View* view : m_order) {
             if (view == m_root || view->translatesAutoresizingMaskIntoConstraints())
                 continue;
             const Box& b = m_views.at(view);
             const Box& parent = m_views.at(view->superview());
-            LayoutEngine::applySolvedFrame(view,
-                                           QRectF(clean(b.left.value() - parent.left.value()),
-                                                  clean(b.top.value() - parent.top.value()),
-                                                  clean(b.width.value()), clean(b.height.value())));
+            const QRectF frame(clean(b.left.value() - parent.left.value()),
+                               clean(b.top.value() - parent.top.value()), clean(b.width.value()),
+                               clean(b.height.value()));
+            changed = changed || frame != view->frame();
+            LayoutEngine::applySolvedFrame(view, frame);
         }
         for (auto& [guide, b] : m_guides) {
             const Box& owner = m_views.at(guide->owningView());
@@ -177,15 +189,23 @@ public:
                                          clean(b.top.value() - owner.top.value()),
                                          clean(b.width.value()), clean(b.height.value())));
         }
+        return changed;
     }
+
+    double rootHeight() const { return clean(m_views.at(m_root).height.value()); }
 
 private:
     View* m_root;
+    std::optional<double> m_fittingWidth;
     layout::Solver m_solver;
     std::map<View*, Box> m_views;
     std::vector<View*> m_order;
     std::map<LayoutGuide*, Box> m_guides;
 };
+
+// The most rounds a fitting measurement runs while wrapped text changes its height with its
+// width; two settle any ordinary cell.
+constexpr int maximumFittingRounds = 4;
 
 } // namespace
 
@@ -214,6 +234,36 @@ void LayoutEngine::solve(View* root) {
         system.addConstraint(*constraint);
     system.addItemConstraints();
     system.apply();
+}
+
+std::optional<double> LayoutEngine::fittingHeight(View* view, double width) {
+    std::vector<const LayoutConstraint*> constraints;
+    for (const auto& constraint : LayoutConstraint::activeConstraints()) {
+        if (!constraint->itemsAlive())
+            continue;
+        View* first = constraint->firstAnchor().item().owningView();
+        if (!first || !first->isDescendantOf(view))
+            continue;
+        if (const auto& second = constraint->secondAnchor())
+            if (View* other = second->item().owningView(); !other || !other->isDescendantOf(view))
+                continue;
+        constraints.push_back(constraint.get());
+    }
+    if (constraints.empty())
+        return std::nullopt;
+    double height = 0;
+    for (int round = 0; round < maximumFittingRounds; ++round) {
+        System system(view, width);
+        system.box(view);
+        for (const LayoutConstraint* constraint : constraints)
+            system.addConstraint(*constraint);
+        system.addItemConstraints();
+        const bool changed = system.apply();
+        height = system.rootHeight();
+        if (!changed)
+            break;
+    }
+    return height;
 }
 
 } // namespace ui

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QRectF>
+#include <optional>
 
 namespace ui {
 
@@ -21,6 +22,10 @@ public:
     static void solve(View* root);
     /// Gives a constrained view its solved frame (without marking the constraints again).
     static void applySolvedFrame(View* view, const QRectF& frame);
+    /// The smallest height the constraints inside `view` allow at `width` (list cells size
+    /// themselves so), laying out its constrained subviews at that size; nothing when no
+    /// constraint lies inside it. Wrapped text takes a few rounds to settle its height.
+    static std::optional<double> fittingHeight(View* view, double width);
 };
 
 } // namespace ui

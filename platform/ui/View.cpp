@@ -81,13 +81,22 @@ void View::setCenter(const QPointF& center) {
 
 void View::showFrame(const QRectF& frame) {
     m_shownFrame = frame;
-    QWidget::setGeometry(pixelRect(frame));
+    const QPointF shift = m_superview ? m_superview->m_boundsOrigin : QPointF();
+    QWidget::setGeometry(pixelRect(frame.translated(-shift)));
+}
+
+void View::setBoundsOrigin(const QPointF& origin) {
+    if (origin == m_boundsOrigin)
+        return;
+    m_boundsOrigin = origin;
+    for (View* subview : m_subviews)
+        subview->showFrame(subview->m_shownFrame);
 }
 
 QPointF View::originInRoot() const {
     QPointF origin;
     for (const View* view = this; view && view->m_superview; view = view->m_superview)
-        origin += view->m_frame.topLeft();
+        origin += view->m_frame.topLeft() - view->m_boundsOrigin;
     return origin;
 }
 
@@ -332,7 +341,7 @@ void View::setClipsToBounds(bool clips) {
 void View::applyMask() {
     // Subviews of a widget never draw outside it; a rounded clip needs a mask as well.
     if (m_clipsToBounds && m_cornerRadius > 0 && !size().isEmpty())
-        setMask(QRegion(outlinePath(bounds()).toFillPolygon().toPolygon()));
+        setMask(QRegion(outlinePath(QRectF(QPointF(0, 0), size())).toFillPolygon().toPolygon()));
     else
         clearMask();
 }
@@ -404,7 +413,7 @@ void View::draw(QPainter&, const QRectF&) {}
 void View::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF rect = bounds();
+    const QRectF rect(QPointF(0, 0), size()); // the widget's own area, whatever the scroll
     if (!m_shownTransform.isIdentity()) {
         const QPointF centre = rect.center();
         painter.translate(centre);
@@ -598,7 +607,8 @@ View* View::hitTest(const QPointF& point) {
         return nullptr;
     for (auto it = m_subviews.rbegin(); it != m_subviews.rend(); ++it) {
         View* subview = *it;
-        if (View* hit = subview->hitTest(point - subview->m_frame.topLeft()))
+        if (View* hit =
+                subview->hitTest(point - subview->m_frame.topLeft() + subview->m_boundsOrigin))
             return hit;
     }
     return this;

@@ -2,7 +2,9 @@
 // border, a shadow and subviews, that takes touches and lays out its subviews.
 //
 // A view is a QWidget. Geometry is in points (one point is one device-independent pixel);
-// `frame` is in the superview's coordinates and `bounds` always starts at (0, 0). Subviews
+// `frame` is in the superview's coordinates; `bounds` starts at (0, 0) except in scroll
+// views, whose bounds origin is the content offset (the point of the content shown at the
+// top-left corner), so that subviews keep content coordinates while the view scrolls. Subviews
 // are ordered back to front. A view belongs to its superview (its Qt parent); a view taken
 // out with `removeFromSuperview` belongs to whoever took it out. A view without a superview
 // is never shown on its own: only a Window is a top-level widget.
@@ -67,7 +69,7 @@ public:
     // Geometry.
     QRectF frame() const { return m_frame; }
     virtual void setFrame(const QRectF& frame);
-    QRectF bounds() const { return QRectF(QPointF(0, 0), m_frame.size()); }
+    QRectF bounds() const { return QRectF(m_boundsOrigin, m_frame.size()); }
     QPointF center() const { return m_frame.center(); }
     void setCenter(const QPointF& center);
     QSizeF size() const { return m_frame.size(); }
@@ -76,7 +78,7 @@ public:
     QPointF convertTo(const QPointF& point, const View* view) const;
     QPointF convertFrom(const QPointF& point, const View* view) const;
     QRectF convertRectTo(const QRectF& rect, const View* view) const;
-    /// The position of this view's origin in its window's (or root view's) coordinates.
+    /// The position of this view's (0, 0) point in its window's (or root view's) coordinates.
     QPointF originInRoot() const;
 
     // Hierarchy.
@@ -208,6 +210,8 @@ protected:
     void changeEvent(QEvent* event) override;
     /// Called after the frame's size changed (before the layout pass).
     virtual void frameSizeChanged(const QSizeF& before) { (void)before; }
+    /// Moves the bounds origin (scroll views only): subviews are shown shifted by it.
+    void setBoundsOrigin(const QPointF& origin);
     /// Called when the view was added to or removed from a window.
     virtual void didMoveToWindow() {}
     virtual void didMoveToSuperview() {}
@@ -239,6 +243,7 @@ private:
 
     QRectF m_frame;
     QRectF m_shownFrame;
+    QPointF m_boundsOrigin;
     View* m_superview = nullptr;
     std::vector<View*> m_subviews;
     ViewController* m_viewController = nullptr;

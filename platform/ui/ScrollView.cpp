@@ -1,0 +1,425 @@
+#include "platform/ui/ScrollView.h"
+
+#include "platform/ui/Animation.h"
+#include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/RefreshControl.h"
+
+#include <QPointer>
+#include <QWheelEvent>
+#include <cmath>
+
+namespace ui {
+
+namespace {
+
+// How far a flick carries the content: the platform's normal deceleration (a rate of 0.998
+// per millisecond) travels about half a second's worth of the release velocity.
+constexpr double decelerationSeconds = 0.5;
+// How long a deceleration, an animated scroll and a spring-back take, in seconds.
+constexpr double shortestMotion = 0.25;
+constexpr double longestMotion = 1.2;
+constexpr double scrollAnimationSeconds = 0.3;
+// A drag past a limit moves the content by this share of the finger's movement.
+constexpr double stretchFactor = 0.5;
+// The release speed (points per millisecond) above which paging moves on to the next page.
+constexpr double pageFlickSpeed = 0.3;
+// One notch of a mouse wheel (120 eighths of a degree) scrolls this many points.
+constexpr double pointsPerWheelNotch = 40;
+// The quiet time that ends a burst of wheel events.
+constexpr int wheelBurstEndMs = 150;
+constexpr int frameIntervalMs = 16;
+
+double easeOut(double progress) {
+    const double rest = 1 - progress;
+    return 1 - rest * rest * rest;
+}
+
+double easeInOut(double progress) {
+    return progress < 0.5 ? 2 * progress * progress : 1 - 2 * (1 - progress) * (1 - progress);
+}
+
+double stretchAxis(double value, double low, double high) {
+    if (value < low)
+        return low - (low - value) * stretchFactor;
+    if (value > high)
+        return high + (value - high) * stretchFactor;
+    return value;
+}
+
+} // namespace
+
+ScrollView::ScrollView(const QRectF& frame) : View(frame) {
+    m_pan = std::make_shared<PanGestureRecognizer>(
+        [guard = QPointer<ScrollView>(this)](GestureRecognizer&) {
+            if (guard)
+                guard->pan();
+        });
+    // A drag only scrolls along an axis the content can move on, so that a list inside a
+    // horizontal pager leaves sideways swipes to the pager.
+    m_pan->shouldBegin = [guard = QPointer<ScrollView>(this)](GestureRecognizer& recognizer) {
+        if (!guard)
+            return false;
+        const QPointF moved = static_cast<PanGestureRecognizer&>(recognizer).translation(nullptr);
+        return std::abs(moved.x()) > std::abs(moved.y()) ? guard->canScrollHorizontally()
+                                                         : guard->canScrollVertically();
+    };
+    addGestureRecognizer(m_pan);
+    m_motionTimer.setInterval(frameIntervalMs);
+    connect(&m_motionTimer, &QTimer::timeout, this, &ScrollView::stepMotion);
+    m_wheelTimer.setSingleShot(true);
+    m_wheelTimer.setInterval(wheelBurstEndMs);
+    connect(&m_wheelTimer, &QTimer::timeout, this, &ScrollView::endWheelDrag);
+}
+
+ScrollView::~ScrollView() {
+    // The control outlives this part of the view while QWidget deletes the children.
+    if (m_refreshControl)
+        m_refreshControl->m_scrollView = nullptr;
+}
+
+// Content and limits.
+
+void ScrollView::setContentSize(const QSizeF& size) {
+    m_contentSize = QSizeF(std::max(0.0, size.width()), std::max(0.0, size.height()));
+}
+
+void ScrollView::setContentInset(const EdgeInsets& insets) {
+    m_contentInset = insets;
+    setNeedsLayout();
+}
+
+EdgeInsets ScrollView::adjustedContentInset() const {
+    EdgeInsets insets = m_contentInset;
+    if (m_refreshControl && m_refreshControl->isRefreshing())
+        insets.top += RefreshControl::height;
+    return insets;
+}
+
+QPointF ScrollView::minimumContentOffset() const {
+    const EdgeInsets insets = adjustedContentInset();
+    return QPointF(-insets.left, -insets.top);
+}
+
+QPointF ScrollView::maximumContentOffset() const {
+    const EdgeInsets insets = adjustedContentInset();
+    const QPointF low = minimumContentOffset();
+    return QPointF(std::max(low.x(), m_contentSize.width() + insets.right - size().width()),
+                   std::max(low.y(), m_contentSize.height() + insets.bottom - size().height()));
+}
+
+QPointF ScrollView::clamped(const QPointF& offset) const {
+    const QPointF low = minimumContentOffset();
+    const QPointF high = maximumContentOffset();
+    return QPointF(std::clamp(offset.x(), low.x(), high.x()),
+                   std::clamp(offset.y(), low.y(), high.y()));
+}
+
+QPointF ScrollView::stretched(const QPointF& offset) const {
+    const QPointF low = minimumContentOffset();
+    const QPointF high = maximumContentOffset();
+    return QPointF(stretchAxis(offset.x(), low.x(), high.x()),
+                   stretchAxis(offset.y(), low.y(), high.y()));
+}
+
+bool ScrollView::canScrollHorizontally() const {
+    return m_alwaysBounceHorizontal || maximumContentOffset().x() > minimumContentOffset().x();
+}
+
+bool ScrollView::canScrollVertically() const {
+    return m_alwaysBounceVertical || maximumContentOffset().y() > minimumContentOffset().y();
+}
+
+// Moving the offset.
+
+void ScrollView::applyOffset(const QPointF& offset) {
+    if (offset == contentOffset() || !std::isfinite(offset.x()) || !std::isfinite(offset.y()))
+        return;
+    setBoundsOrigin(offset);
+    setNeedsLayout();
+    contentOffsetDidChange();
+    if (auto listener = delegate())
+        listener->scrollViewDidScroll(this);
+}
+
+void ScrollView::setContentOffset(const QPointF& offset) {
+    stopMotion();
+    applyOffset(offset);
+}
+
+void ScrollView::setContentOffset(const QPointF& offset, bool animated) {
+    if (!animated) {
+        setContentOffset(offset);
+        return;
+    }
+    if (offset == contentOffset())
+        return;
+    startMotion(Motion::Animating, offset, scrollAnimationSeconds);
+}
+
+void ScrollView::scrollRectToVisible(const QRectF& rect, bool animated) {
+    const QRectF visible = bounds();
+    QPointF target = visible.topLeft();
+    if (rect.top() < visible.top() || rect.height() > visible.height())
+        target.setY(rect.top());
+    else if (rect.bottom() > visible.bottom())
+        target.setY(rect.bottom() - visible.height());
+    if (rect.left() < visible.left() || rect.width() > visible.width())
+        target.setX(rect.left());
+    else if (rect.right() > visible.right())
+        target.setX(rect.right() - visible.width());
+    setContentOffset(clamped(target), animated);
+}
+
+bool ScrollView::scrollToTop() {
+    if (!m_scrollsToTop)
+        return false;
+    auto listener = delegate();
+    if (listener && !listener->scrollViewShouldScrollToTop(this))
+        return false;
+    const QPointF target(contentOffset().x(), minimumContentOffset().y());
+    if (target == contentOffset())
+        return false;
+    startMotion(Motion::ScrollingToTop, target, scrollAnimationSeconds);
+    return true;
+}
+
+void ScrollView::shiftContentOffset(const QPointF& delta) {
+    m_dragStartOffset += delta;
+    m_motionFrom += delta;
+    m_motionTo += delta;
+    applyOffset(contentOffset() + delta);
+}
+
+void ScrollView::setScrollEnabled(bool enabled) {
+    m_scrollEnabled = enabled;
+    m_pan->setEnabled(enabled);
+}
+
+// Dragging.
+
+void ScrollView::pan() {
+    switch (m_pan->state()) {
+    case GestureRecognizer::State::Began:
+        beginDrag();
+        moveDrag(m_pan->translation(nullptr));
+        break;
+    case GestureRecognizer::State::Changed:
+        moveDrag(m_pan->translation(nullptr));
+        break;
+    case GestureRecognizer::State::Ended:
+        endDrag(m_pan->velocity(nullptr));
+        break;
+    case GestureRecognizer::State::Cancelled:
+        endDrag(QPointF(0, 0));
+        break;
+    default:
+        break;
+    }
+}
+
+void ScrollView::beginDrag() {
+    stopMotion();
+    m_wheelTimer.stop();
+    m_tracking = true;
+    m_dragging = true;
+    m_refreshPulledInDrag = false;
+    m_dragStartOffset = contentOffset();
+    if (m_keyboardDismissMode == KeyboardDismissMode::OnDrag)
+        rootView()->endEditing();
+    if (auto listener = delegate())
+        listener->scrollViewWillBeginDragging(this);
+}
+
+void ScrollView::moveDrag(const QPointF& translation) {
+    QPointF wanted = m_dragStartOffset;
+    if (canScrollHorizontally())
+        wanted.setX(wanted.x() - translation.x());
+    if (canScrollVertically())
+        wanted.setY(wanted.y() - translation.y());
+    applyOffset(m_bounces ? stretched(wanted) : clamped(wanted));
+    const double pulled = minimumContentOffset().y() - contentOffset().y();
+    if (m_refreshControl && !m_refreshPulledInDrag && pulled > 0) {
+        m_refreshPulledInDrag = m_refreshControl->pulled(pulled);
+    }
+}
+
+void ScrollView::endDrag(const QPointF& fingerVelocityPerSecond) {
+    m_tracking = false;
+    // The content moves against the finger; the delegate hears points per millisecond.
+    QPointF velocity(canScrollHorizontally() ? -fingerVelocityPerSecond.x() / 1000 : 0,
+                     canScrollVertically() ? -fingerVelocityPerSecond.y() / 1000 : 0);
+    QPointF target = m_pagingEnabled
+                         ? pagedTarget(velocity)
+                         : clamped(contentOffset() + velocity * 1000 * decelerationSeconds);
+    if (auto listener = delegate())
+        listener->scrollViewWillEndDragging(this, velocity, &target);
+    target = clamped(target);
+    const bool willDecelerate = target != contentOffset();
+    m_dragging = false;
+    if (auto listener = delegate())
+        listener->scrollViewDidEndDragging(this, willDecelerate);
+    if (!willDecelerate)
+        return;
+    const QPointF distance = target - contentOffset();
+    const double length = std::hypot(distance.x(), distance.y());
+    const double speed = std::hypot(velocity.x(), velocity.y()) * 1000;
+    const double seconds =
+        speed > 0 ? std::clamp(2 * length / speed, shortestMotion, longestMotion) : shortestMotion;
+    startMotion(Motion::Decelerating, target, seconds);
+}
+
+QPointF ScrollView::pagedTarget(const QPointF& velocity) const {
+    auto axis = [](double offset, double speed, double page, double low, double high) {
+        if (page <= 0)
+            return std::clamp(offset, low, high);
+        const double position = offset / page;
+        double index = std::round(position);
+        if (speed > pageFlickSpeed)
+            index = std::floor(position) + 1;
+        else if (speed < -pageFlickSpeed)
+            index = std::ceil(position) - 1;
+        return std::clamp(index * page, low, high);
+    };
+    const QPointF low = minimumContentOffset();
+    const QPointF high = maximumContentOffset();
+    return QPointF(axis(contentOffset().x(), velocity.x(), size().width(), low.x(), high.x()),
+                   axis(contentOffset().y(), velocity.y(), size().height(), low.y(), high.y()));
+}
+
+// Deceleration and animated scrolling.
+
+void ScrollView::startMotion(Motion motion, const QPointF& target, double seconds) {
+    stopMotion();
+    m_motion = motion;
+    m_motionFrom = contentOffset();
+    m_motionTo = target;
+    m_motionSeconds = seconds;
+    m_motionClock.start();
+    if (animationsCompleteImmediately()) {
+        // Tests: the content is where it ends at once; the end is reported on the next turn.
+        m_motionSeconds = 0;
+        applyOffset(target);
+        m_motionTimer.start(0);
+        return;
+    }
+    m_motionTimer.start(frameIntervalMs);
+}
+
+void ScrollView::stepMotion() {
+    const double progress = m_motionSeconds > 0
+                                ? std::min(1.0, m_motionClock.elapsed() / 1000.0 / m_motionSeconds)
+                                : 1.0;
+    const double eased = m_motion == Motion::Decelerating ? easeOut(progress) : easeInOut(progress);
+    applyOffset(m_motionFrom + (m_motionTo - m_motionFrom) * eased);
+    if (progress >= 1.0)
+        finishMotion();
+}
+
+void ScrollView::finishMotion() {
+    const Motion finished = m_motion;
+    stopMotion();
+    auto listener = delegate();
+    if (!listener)
+        return;
+    switch (finished) {
+    case Motion::Decelerating:
+        listener->scrollViewDidEndDecelerating(this);
+        break;
+    case Motion::Animating:
+        listener->scrollViewDidEndScrollingAnimation(this);
+        break;
+    case Motion::ScrollingToTop:
+        listener->scrollViewDidScrollToTop(this);
+        break;
+    case Motion::Settling:
+    case Motion::None:
+        break;
+    }
+}
+
+void ScrollView::stopMotion() {
+    m_motionTimer.stop();
+    m_motion = Motion::None;
+}
+
+// Touches and the wheel.
+
+View* ScrollView::hitTest(const QPointF& point) {
+    View* hit = View::hitTest(point);
+    // A touch on moving content stops it instead of reaching what moves under the finger.
+    return hit && m_motion == Motion::Decelerating ? this : hit;
+}
+
+void ScrollView::touchesBegan(const Touch& touch) {
+    m_touchStoppedMotion = m_motion == Motion::Decelerating;
+    if (m_touchStoppedMotion)
+        stopMotion();
+    View::touchesBegan(touch);
+}
+
+void ScrollView::wheelEvent(QWheelEvent* event) {
+    QPointF delta = event->pixelDelta().isNull()
+                        ? QPointF(event->angleDelta()) * pointsPerWheelNotch / 120.0
+                        : QPointF(event->pixelDelta());
+    // A vertical wheel scrolls sideways when only that way is open, as lists of pages expect.
+    if (delta.x() == 0 && !canScrollVertically() && canScrollHorizontally())
+        delta = QPointF(delta.y(), 0);
+    if (!canScrollHorizontally())
+        delta.setX(0);
+    if (!canScrollVertically())
+        delta.setY(0);
+    if (!m_scrollEnabled || delta.isNull()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (!m_dragging) {
+        stopMotion();
+        m_dragging = true;
+        m_refreshPulledInDrag = true; // the wheel never pulls to refresh
+        if (auto listener = delegate())
+            listener->scrollViewWillBeginDragging(this);
+    }
+    applyOffset(clamped(contentOffset() - delta));
+    m_wheelTimer.start();
+}
+
+void ScrollView::endWheelDrag() {
+    if (m_dragging && !m_tracking)
+        endDrag(QPointF(0, 0));
+}
+
+// Refresh control.
+
+void ScrollView::setRefreshControl(RefreshControl* control) {
+    if (control == m_refreshControl)
+        return;
+    if (m_refreshControl && m_refreshControl->superview() == this)
+        m_refreshControl->removeFromSuperview();
+    m_refreshControl = control;
+    if (control && control->superview() != this)
+        insertSubview(control, 0);
+    setNeedsLayout();
+}
+
+void ScrollView::refreshControlDetached(RefreshControl* control) {
+    if (control == m_refreshControl)
+        m_refreshControl = nullptr;
+}
+
+void ScrollView::refreshingChanged() {
+    setNeedsLayout();
+    // When refreshing ends, content left in the control's place settles back to the top.
+    const QPointF target = clamped(contentOffset());
+    if (!m_dragging && target != contentOffset())
+        startMotion(Motion::Settling, target, scrollAnimationSeconds);
+}
+
+void ScrollView::layoutSubviews() {
+    View::layoutSubviews();
+    if (m_refreshControl)
+        m_refreshControl->setFrame(QRectF(0, -m_contentInset.top - RefreshControl::height,
+                                          size().width(), RefreshControl::height));
+}
+
+} // namespace ui

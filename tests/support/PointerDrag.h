@@ -1,0 +1,37 @@
+// Drives a window with mouse events as a finger would: press, moves, release. A drag can end
+// slowly (the pointer rests before lifting, so the release velocity is zero) or as a flick
+// (the moves arrive together, so the release velocity is high).
+#pragma once
+
+#include "platform/foundation/RunLoop.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace testsupport {
+
+inline void sendPointer(QWidget& window, QEvent::Type type, const QPointF& point) {
+    const Qt::MouseButtons buttons =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+    QMouseEvent event(type, point, point, Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(&window, &event);
+}
+
+enum class DragEnd { Rest, Flick };
+
+/// Drags from `from` to `to` (window coordinates) in `steps` moves and lifts.
+inline void drag(QWidget& window, const QPointF& from, const QPointF& to,
+                 DragEnd end = DragEnd::Rest, int steps = 10) {
+    sendPointer(window, QEvent::MouseButtonPress, from);
+    for (int step = 1; step <= steps; ++step)
+        sendPointer(window, QEvent::MouseMove, from + (to - from) * step / double(steps));
+    if (end == DragEnd::Rest) {
+        // Longer than the window the velocity is measured over, then a move that stays put.
+        foundation::RunLoop::runFor(130);
+        sendPointer(window, QEvent::MouseMove, to);
+    }
+    sendPointer(window, QEvent::MouseButtonRelease, to);
+}
+
+} // namespace testsupport
