@@ -1,0 +1,7 @@
+#include "platform/ui/CollectionReusableView.h"
+
+namespace ui {
+
+CollectionReusableView::CollectionReusableView(const QRectF& frame) : View(frame) {}
+
+} // namespace ui

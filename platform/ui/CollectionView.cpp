@@ -1,0 +1,505 @@
+#include "platform/ui/CollectionView.h"
+
+#include "platform/ui/Animation.h"
+#include "platform/ui/CollectionViewLayout.h"
+
+#include <QDebug>
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+constexpr double updateAnimationSeconds = 0.3;
+} // namespace
+
+CollectionView::CollectionView(const QRectF& frame, std::shared_ptr<CollectionViewLayout> layout)
+    : ScrollView(frame) {
+    setClipsToBounds(true);
+    setCollectionViewLayout(std::move(layout));
+}
+
+CollectionView::~CollectionView() {
+    if (m_layout && m_layout->m_collectionView == this)
+        m_layout->m_collectionView = nullptr;
+}
+
+void CollectionView::setCollectionViewLayout(std::shared_ptr<CollectionViewLayout> layout) {
+    if (m_layout && m_layout->m_collectionView == this)
+        m_layout->m_collectionView = nullptr;
+    m_layout = std::move(layout);
+    if (m_layout) {
+        m_layout->m_collectionView = this;
+        m_layout->m_valid = false;
+    }
+    removeAllVisibleViews();
+    setNeedsLayout();
+}
+
+void CollectionView::setDataSource(const std::shared_ptr<CollectionViewDataSource>& dataSource) {
+    m_dataSource = dataSource;
+    reloadData();
+}
+
+std::shared_ptr<CollectionViewDelegate> CollectionView::collectionDelegate() const {
+    return std::dynamic_pointer_cast<CollectionViewDelegate>(delegate());
+}
+
+// Cells and their queues.
+
+void CollectionView::registerCellFactory(const QString& identifier, CellFactory factory) {
+    if (factory)
+        m_cells.registerFactory(identifier, [factory]() -> View* { return factory(); });
+    else
+        m_cells.registerFactory(identifier, nullptr);
+}
+
+CollectionViewCell* CollectionView::dequeueReusableCell(const QString& identifier,
+                                                        const IndexPath& indexPath) {
+    View* view = m_cells.dequeue(identifier);
+    if (!view)
+        qFatal("could not dequeue a cell with identifier %s for index path %s: register a class "
+               "for the identifier first",
+               qPrintable(identifier), qPrintable(indexPath.toString()));
+    auto* cell = qobject_cast<CollectionViewCell*>(view);
+    if (!cell)
+        qFatal("the class registered for identifier %s makes no collection view cell",
+               qPrintable(identifier));
+    if (m_cells.lastWasReused()) {
+        cell->prepareForReuse();
+    } else {
+        cell->m_reuseIdentifier = identifier;
+        cell->setHidden(true);
+        addSubview(cell);
+    }
+    return cell;
+}
+
+void CollectionView::enqueue(CollectionReusableView* view) {
+    view->setHidden(true);
+    if (qobject_cast<CollectionViewCell*>(view))
+        m_cells.enqueue(view->reuseIdentifier(), view);
+    else
+        m_decorations.enqueue(view->reuseIdentifier(), view);
+}
+
+void CollectionView::endDisplaying(CollectionViewCell* cell, const IndexPath& indexPath) {
+    enqueue(cell);
+    if (auto listener = collectionDelegate())
+        listener->didEndDisplayingCell(this, cell, indexPath);
+}
+
+void CollectionView::removeAllVisibleViews() {
+    const auto cells = std::exchange(m_visibleCells, {});
+    for (const auto& [path, cell] : cells)
+        endDisplaying(cell, path);
+    const auto decorations = std::exchange(m_visibleDecorations, {});
+    for (const auto& [key, view] : decorations)
+        enqueue(view);
+}
+
+// Data.
+
+void CollectionView::reloadData() {
+    removeAllVisibleViews();
+    m_countsLoaded = false;
+    if (m_layout)
+        m_layout->invalidateLayout();
+    setNeedsLayout();
+}
+
+void CollectionView::loadCounts() {
+    m_counts.clear();
+    if (const auto source = dataSource()) {
+        const int sections = std::max(0, source->numberOfSections(this));
+        for (int section = 0; section < sections; ++section)
+            m_counts.push_back(std::max(0, source->numberOfItems(this, section)));
+    }
+    m_countsLoaded = true;
+}
+
+int CollectionView::numberOfSections() {
+    if (!m_countsLoaded)
+        loadCounts();
+    return int(m_counts.size());
+}
+
+int CollectionView::numberOfItems(int section) {
+    if (!m_countsLoaded)
+        loadCounts();
+    return section >= 0 && section < int(m_counts.size()) ? m_counts[section] : 0;
+}
+
+// Layout and the visible views.
+
+void CollectionView::prepareLayout() {
+    if (!m_layout || m_layout->m_valid)
+        return;
+    if (!m_countsLoaded)
+        loadCounts();
+    m_layout->m_valid = true;
+    m_layout->m_preparedSize = size();
+    m_layout->prepare();
+    setContentSize(m_layout->collectionViewContentSize());
+    // Content that shrank under the offset brings the offset back within its limits.
+    if (!isDragging()) {
+        const QPointF low = minimumContentOffset();
+        const QPointF high = maximumContentOffset();
+        const QPointF offset = contentOffset();
+        const QPointF inside(std::clamp(offset.x(), low.x(), high.x()),
+                             std::clamp(offset.y(), low.y(), high.y()));
+        if (inside != offset)
+            setContentOffset(inside);
+    }
+}
+
+void CollectionView::layoutSubviews() {
+    ScrollView::layoutSubviews();
+    if (m_layout && m_layout->m_valid && m_layout->shouldInvalidateLayout(bounds()))
+        m_layout->m_valid = false;
+    updateVisibleViews();
+}
+
+void CollectionView::contentOffsetDidChange() {
+    updateVisibleViews();
+}
+
+void CollectionView::place(CollectionReusableView* view,
+                           const CollectionViewLayoutAttributes& attributes, bool isNew) {
+    auto apply = [&] {
+        view->setFrame(attributes.frame);
+        view->setAlpha(attributes.alpha);
+    };
+    // Views that arrive take their place at once; those that stay may move (animated).
+    if (isNew)
+        performWithoutAnimation(apply);
+    else
+        apply();
+    view->setHidden(attributes.isHidden);
+    if (attributes.zIndex > 0)
+        bringSubviewToFront(view);
+    else if (attributes.zIndex < 0)
+        sendSubviewToBack(view);
+    view->apply(attributes);
+}
+
+void CollectionView::updateVisibleViews() {
+    if (m_updatingViews || !m_layout)
+        return;
+    m_updatingViews = true;
+    prepareLayout();
+    const QRectF visible = bounds();
+    std::map<IndexPath, std::shared_ptr<CollectionViewLayoutAttributes>> cells;
+    std::map<DecorationKey, std::shared_ptr<CollectionViewLayoutAttributes>> decorations;
+    for (const auto& attributes : m_layout->layoutAttributesForElements(visible)) {
+        if (!attributes)
+            continue;
+        const IndexPath& path = attributes->indexPath();
+        if (attributes->representedElementCategory() ==
+            CollectionViewLayoutAttributes::Category::DecorationView) {
+            decorations[{attributes->representedElementKind(), path}] = attributes;
+        } else if (path.section >= 0 && path.section < int(m_counts.size()) && path.item >= 0 &&
+                   path.item < m_counts[path.section]) {
+            cells[path] = attributes;
+        }
+    }
+
+    for (auto entry = m_visibleCells.begin(); entry != m_visibleCells.end();) {
+        if (cells.count(entry->first)) {
+            ++entry;
+            continue;
+        }
+        const auto [path, cell] = *entry;
+        entry = m_visibleCells.erase(entry);
+        endDisplaying(cell, path);
+    }
+    for (auto entry = m_visibleDecorations.begin(); entry != m_visibleDecorations.end();) {
+        if (decorations.count(entry->first)) {
+            ++entry;
+            continue;
+        }
+        enqueue(entry->second);
+        entry = m_visibleDecorations.erase(entry);
+    }
+
+    const auto source = dataSource();
+    const auto listener = collectionDelegate();
+    for (const auto& [path, attributes] : cells) {
+        auto shown = m_visibleCells.find(path);
+        if (shown != m_visibleCells.end()) {
+            place(shown->second, *attributes, false);
+            continue;
+        }
+        if (!source)
+            break;
+        CollectionViewCell* cell = source->cellForItem(this, path);
+        if (!cell)
+            qFatal("the data source gave no cell for index path %s", qPrintable(path.toString()));
+        m_visibleCells[path] = cell;
+        place(cell, *attributes, true);
+        if (listener)
+            listener->willDisplayCell(this, cell, path);
+    }
+    const auto& factories = m_layout->decorationFactories();
+    for (const auto& [key, attributes] : decorations) {
+        auto shown = m_visibleDecorations.find(key);
+        if (shown != m_visibleDecorations.end()) {
+            place(shown->second, *attributes, false);
+            continue;
+        }
+        // The factory of the layout shown now makes the views of its kinds.
+        const auto factory = factories.find(key.first);
+        if (factory == factories.end() || !factory->second)
+            qFatal("no decoration view is registered for kind %s", qPrintable(key.first));
+        m_decorations.registerFactory(key.first,
+                                      [make = factory->second]() -> View* { return make(); });
+        auto* view = qobject_cast<CollectionReusableView*>(m_decorations.dequeue(key.first));
+        if (!view)
+            qFatal("the view registered for decoration kind %s is no reusable view",
+                   qPrintable(key.first));
+        if (m_decorations.lastWasReused()) {
+            view->prepareForReuse();
+        } else {
+            view->m_reuseIdentifier = key.first;
+            addSubview(view);
+        }
+        m_visibleDecorations[key] = view;
+        place(view, *attributes, true);
+    }
+    m_updatingViews = false;
+}
+
+std::vector<CollectionViewCell*> CollectionView::visibleCells() const {
+    std::vector<CollectionViewCell*> cells;
+    for (const auto& [path, cell] : m_visibleCells)
+        cells.push_back(cell);
+    return cells;
+}
+
+std::vector<IndexPath> CollectionView::indexPathsForVisibleItems() const {
+    std::vector<IndexPath> paths;
+    for (const auto& [path, cell] : m_visibleCells)
+        paths.push_back(path);
+    return paths;
+}
+
+CollectionViewCell* CollectionView::cellForItem(const IndexPath& indexPath) const {
+    const auto found = m_visibleCells.find(indexPath);
+    return found != m_visibleCells.end() ? found->second : nullptr;
+}
+
+std::optional<IndexPath> CollectionView::indexPathForCell(const CollectionViewCell* cell) const {
+    for (const auto& [path, shown] : m_visibleCells)
+        if (shown == cell)
+            return path;
+    return std::nullopt;
+}
+
+std::optional<IndexPath> CollectionView::indexPathForItem(const QPointF& point) {
+    if (!m_layout)
+        return std::nullopt;
+    prepareLayout();
+    for (const auto& attributes :
+         m_layout->layoutAttributesForElements(QRectF(point, QSizeF(1, 1))))
+        if (attributes &&
+            attributes->representedElementCategory() ==
+                CollectionViewLayoutAttributes::Category::Cell &&
+            attributes->frame.contains(point))
+            return attributes->indexPath();
+    return std::nullopt;
+}
+
+std::shared_ptr<CollectionViewLayoutAttributes>
+CollectionView::layoutAttributesForItem(const IndexPath& indexPath) {
+    if (!m_layout)
+        return nullptr;
+    prepareLayout();
+    return m_layout->layoutAttributesForItem(indexPath);
+}
+
+std::vector<CollectionReusableView*> CollectionView::visibleDecorationViews() const {
+    std::vector<CollectionReusableView*> views;
+    for (const auto& [key, view] : m_visibleDecorations)
+        views.push_back(view);
+    return views;
+}
+
+void CollectionView::scrollToItem(const IndexPath& indexPath, int position, bool animated) {
+    const auto attributes = layoutAttributesForItem(indexPath);
+    if (!attributes)
+        return;
+    const QRectF item = attributes->frame;
+    if (position == None) {
+        scrollRectToVisible(item, animated);
+        return;
+    }
+    const QSizeF visible = size();
+    QPointF target = contentOffset();
+    if (position & Top)
+        target.setY(item.top());
+    else if (position & CenteredVertically)
+        target.setY(item.center().y() - visible.height() / 2);
+    else if (position & Bottom)
+        target.setY(item.bottom() - visible.height());
+    if (position & Left)
+        target.setX(item.left());
+    else if (position & CenteredHorizontally)
+        target.setX(item.center().x() - visible.width() / 2);
+    else if (position & Right)
+        target.setX(item.right() - visible.width());
+    const QPointF low = minimumContentOffset();
+    const QPointF high = maximumContentOffset();
+    target = QPointF(std::clamp(target.x(), low.x(), high.x()),
+                     std::clamp(target.y(), low.y(), high.y()));
+    setContentOffset(target, animated);
+}
+
+// Changes of the data.
+
+CollectionView::Batch& CollectionView::batch() {
+    return *m_batch;
+}
+
+void CollectionView::insertItems(const std::vector<IndexPath>& indexPaths) {
+    if (!m_batch)
+        return performBatchUpdates([&] { insertItems(indexPaths); });
+    batch().insertedItems.insert(indexPaths.begin(), indexPaths.end());
+}
+
+void CollectionView::deleteItems(const std::vector<IndexPath>& indexPaths) {
+    if (!m_batch)
+        return performBatchUpdates([&] { deleteItems(indexPaths); });
+    batch().deletedItems.insert(indexPaths.begin(), indexPaths.end());
+}
+
+void CollectionView::reloadItems(const std::vector<IndexPath>& indexPaths) {
+    if (!m_batch)
+        return performBatchUpdates([&] { reloadItems(indexPaths); });
+    batch().reloadedItems.insert(indexPaths.begin(), indexPaths.end());
+}
+
+void CollectionView::insertSections(const std::set<int>& sections) {
+    if (!m_batch)
+        return performBatchUpdates([&] { insertSections(sections); });
+    batch().insertedSections.insert(sections.begin(), sections.end());
+}
+
+void CollectionView::deleteSections(const std::set<int>& sections) {
+    if (!m_batch)
+        return performBatchUpdates([&] { deleteSections(sections); });
+    batch().deletedSections.insert(sections.begin(), sections.end());
+}
+
+void CollectionView::reloadSections(const std::set<int>& sections) {
+    if (!m_batch)
+        return performBatchUpdates([&] { reloadSections(sections); });
+    batch().reloadedSections.insert(sections.begin(), sections.end());
+}
+
+void CollectionView::performBatchUpdates(const std::function<void()>& updates,
+                                         const std::function<void(bool)>& completion) {
+    if (m_batch) {
+        // Nested: part of the batch already open.
+        if (updates)
+            updates();
+        return;
+    }
+    if (!m_countsLoaded)
+        loadCounts();
+    const std::vector<int> before = m_counts;
+    m_batch.emplace();
+    if (updates)
+        updates();
+    const Batch changes = std::move(*m_batch);
+    m_batch.reset();
+    applyBatch(changes, before);
+    animate(
+        updateAnimationSeconds, [this] { updateVisibleViews(); },
+        [completion](bool finished) {
+            if (completion)
+                completion(finished);
+        });
+}
+
+std::vector<int> CollectionView::sectionMap(const Batch& changes, int sectionsBefore) const {
+    std::vector<int> map(std::max(0, sectionsBefore), -1);
+    int next = 0;
+    for (int section = 0; section < sectionsBefore; ++section) {
+        if (changes.deletedSections.count(section))
+            continue;
+        while (changes.insertedSections.count(next))
+            ++next;
+        map[section] = next++;
+    }
+    return map;
+}
+
+std::optional<IndexPath> CollectionView::mapItem(const Batch& changes,
+                                                 const std::vector<int>& sections,
+                                                 const IndexPath& before) const {
+    if (before.section < 0 || before.section >= int(sections.size()) ||
+        sections[before.section] < 0 || changes.reloadedSections.count(before.section) ||
+        changes.deletedItems.count(before) || changes.reloadedItems.count(before))
+        return std::nullopt;
+    int item = before.item;
+    for (const IndexPath& deleted : changes.deletedItems)
+        if (deleted.section == before.section && deleted.item < before.item)
+            --item;
+    const int section = sections[before.section];
+    // Insertions name places after the change, in ascending order.
+    for (const IndexPath& inserted : changes.insertedItems)
+        if (inserted.section == section && inserted.item <= item)
+            ++item;
+    return IndexPath{section, item};
+}
+
+bool CollectionView::countsAddUp(const Batch& changes, const std::vector<int>& before,
+                                 const std::vector<int>& sections) const {
+    const int expectedSections = int(before.size()) - int(changes.deletedSections.size()) +
+                                 int(changes.insertedSections.size());
+    if (expectedSections != int(m_counts.size()))
+        return false;
+    for (int old = 0; old < int(before.size()); ++old) {
+        const int now = sections[old];
+        if (now < 0 || changes.reloadedSections.count(old))
+            continue;
+        int expected = before[old];
+        for (const IndexPath& deleted : changes.deletedItems)
+            if (deleted.section == old)
+                --expected;
+        for (const IndexPath& inserted : changes.insertedItems)
+            if (inserted.section == now)
+                ++expected;
+        if (expected != m_counts[now])
+            return false;
+    }
+    return true;
+}
+
+void CollectionView::applyBatch(const Batch& changes, const std::vector<int>& before) {
+    loadCounts();
+    const std::vector<int> sections = sectionMap(changes, int(before.size()));
+    if (!countsAddUp(changes, before, sections)) {
+        qWarning() << "CollectionView: the item counts after an update do not match the "
+                      "changes told; reloading everything";
+        removeAllVisibleViews();
+    } else {
+        std::map<IndexPath, CollectionViewCell*> moved;
+        for (const auto& [path, cell] : std::exchange(m_visibleCells, {})) {
+            if (const auto now = mapItem(changes, sections, path))
+                moved[*now] = cell;
+            else
+                endDisplaying(cell, path);
+        }
+        m_visibleCells = std::move(moved);
+    }
+    // Decorations are placed afresh; the layout drops what deletions removed.
+    if (m_layout && (!changes.deletedItems.empty() || !changes.deletedSections.empty()))
+        for (const auto& [kind, factory] : m_layout->decorationFactories())
+            m_layout->indexPathsToDeleteForDecorationView(kind);
+    for (const auto& [key, view] : std::exchange(m_visibleDecorations, {}))
+        enqueue(view);
+    if (m_layout)
+        m_layout->m_valid = false;
+}
+
+} // namespace ui

@@ -1,0 +1,173 @@
+// A scrolling view of items in sections, placed by a layout (see CollectionViewLayout and
+// CollectionViewFlowLayout) and shown by cells that the data source dequeues.
+//
+// Only the elements in the visible rectangle have views: as the content scrolls, cells that
+// leave go back to the queue of their reuse identifier and come out again for the elements
+// that arrive, so a long list needs about a screenful of cells. Cells are registered by
+// identifier with a way to make them; dequeuing an identifier nobody registered stops the
+// program (it is a programming error). Decoration views are reused the same way per kind.
+//
+// Changes of the data are told with insert, delete and reload of items or sections, alone
+// or grouped in `performBatchUpdates`; deletions and reloads name the index paths before the
+// change, insertions those after it. Cells that stay move to their new places (animated),
+// and the completion hears whether the move ran to its end. Counts that do not add up after
+// a change make the view reload everything instead.
+//
+// The delegate is the scroll view's delegate; when it is a CollectionViewDelegate it also
+// hears when cells come into and go out of sight.
+#pragma once
+
+#include "platform/ui/CollectionViewCell.h"
+#include "platform/ui/IndexPath.h"
+#include "platform/ui/ReuseQueue.h"
+#include "platform/ui/ScrollView.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace ui {
+
+class CollectionView;
+class CollectionViewLayout;
+class CollectionViewLayoutAttributes;
+
+class CollectionViewDataSource {
+public:
+    virtual ~CollectionViewDataSource() = default;
+    virtual int numberOfSections(CollectionView* collectionView) {
+        (void)collectionView;
+        return 1;
+    }
+    virtual int numberOfItems(CollectionView* collectionView, int section) = 0;
+    /// A cell from `dequeueReusableCell`, set up for the item.
+    virtual CollectionViewCell* cellForItem(CollectionView* collectionView,
+                                            const IndexPath& indexPath) = 0;
+};
+
+class CollectionViewDelegate : public ScrollViewDelegate {
+public:
+    virtual void willDisplayCell(CollectionView* collectionView, CollectionViewCell* cell,
+                                 const IndexPath& indexPath) {
+        (void)collectionView;
+        (void)cell;
+        (void)indexPath;
+    }
+    virtual void didEndDisplayingCell(CollectionView* collectionView, CollectionViewCell* cell,
+                                      const IndexPath& indexPath) {
+        (void)collectionView;
+        (void)cell;
+        (void)indexPath;
+    }
+};
+
+class CollectionView : public ScrollView {
+    Q_OBJECT
+public:
+    /// Where `scrollToItem` puts the item; one vertical and one horizontal value may be
+    /// combined. None scrolls as little as shows the item.
+    enum ScrollPosition {
+        None = 0,
+        Top = 1,
+        CenteredVertically = 2,
+        Bottom = 4,
+        Left = 8,
+        CenteredHorizontally = 16,
+        Right = 32
+    };
+    using CellFactory = std::function<CollectionViewCell*()>;
+
+    CollectionView(const QRectF& frame, std::shared_ptr<CollectionViewLayout> layout);
+    ~CollectionView() override;
+
+    const std::shared_ptr<CollectionViewLayout>& collectionViewLayout() const { return m_layout; }
+    void setCollectionViewLayout(std::shared_ptr<CollectionViewLayout> layout);
+    /// Held weakly, as on the platform.
+    std::shared_ptr<CollectionViewDataSource> dataSource() const { return m_dataSource.lock(); }
+    void setDataSource(const std::shared_ptr<CollectionViewDataSource>& dataSource);
+
+    /// Registers cell class T, by default under its bare class name.
+    template <typename T> void registerClass(const QString& identifier = reuseIdentifier<T>()) {
+        registerCellFactory(identifier, [] { return new T(); });
+    }
+    void registerCellFactory(const QString& identifier, CellFactory factory);
+    /// A cell of `identifier`, from its queue or new, made ready for reuse.
+    CollectionViewCell* dequeueReusableCell(const QString& identifier, const IndexPath& indexPath);
+
+    /// Asks the data source for everything again (at the next layout pass).
+    void reloadData();
+    int numberOfSections();
+    int numberOfItems(int section);
+
+    void performBatchUpdates(const std::function<void()>& updates,
+                             const std::function<void(bool finished)>& completion = {});
+    void insertItems(const std::vector<IndexPath>& indexPaths);
+    void deleteItems(const std::vector<IndexPath>& indexPaths);
+    void reloadItems(const std::vector<IndexPath>& indexPaths);
+    void insertSections(const std::set<int>& sections);
+    void deleteSections(const std::set<int>& sections);
+    void reloadSections(const std::set<int>& sections);
+
+    /// The cells shown now, in index-path order.
+    std::vector<CollectionViewCell*> visibleCells() const;
+    std::vector<IndexPath> indexPathsForVisibleItems() const;
+    /// The cell shown for the item, if it is shown.
+    CollectionViewCell* cellForItem(const IndexPath& indexPath) const;
+    std::optional<IndexPath> indexPathForCell(const CollectionViewCell* cell) const;
+    /// The item under `point` (content coordinates).
+    std::optional<IndexPath> indexPathForItem(const QPointF& point);
+    std::shared_ptr<CollectionViewLayoutAttributes> layoutAttributesForItem(const IndexPath& path);
+    /// The decoration views shown now.
+    std::vector<CollectionReusableView*> visibleDecorationViews() const;
+
+    void scrollToItem(const IndexPath& indexPath, int position, bool animated);
+
+    void layoutSubviews() override;
+
+protected:
+    void contentOffsetDidChange() override;
+
+private:
+    struct Batch {
+        std::set<int> insertedSections;
+        std::set<int> deletedSections;
+        std::set<int> reloadedSections;
+        std::set<IndexPath> insertedItems;
+        std::set<IndexPath> deletedItems;
+        std::set<IndexPath> reloadedItems;
+    };
+    using DecorationKey = std::pair<QString, IndexPath>;
+
+    std::shared_ptr<CollectionViewDelegate> collectionDelegate() const;
+    void loadCounts();
+    void prepareLayout();
+    void updateVisibleViews();
+    void place(CollectionReusableView* view, const CollectionViewLayoutAttributes& attributes,
+               bool isNew);
+    void enqueue(CollectionReusableView* view);
+    void endDisplaying(CollectionViewCell* cell, const IndexPath& indexPath);
+    void removeAllVisibleViews();
+    Batch& batch();
+    void applyBatch(const Batch& batch, const std::vector<int>& countsBefore);
+    bool countsAddUp(const Batch& batch, const std::vector<int>& before,
+                     const std::vector<int>& sectionMap) const;
+    std::vector<int> sectionMap(const Batch& batch, int sectionsBefore) const;
+    std::optional<IndexPath> mapItem(const Batch& batch, const std::vector<int>& sectionMap,
+                                     const IndexPath& before) const;
+
+    std::shared_ptr<CollectionViewLayout> m_layout;
+    std::weak_ptr<CollectionViewDataSource> m_dataSource;
+    ReuseQueue m_cells;
+    ReuseQueue m_decorations; // by kind
+    std::map<IndexPath, CollectionViewCell*> m_visibleCells;
+    std::map<DecorationKey, CollectionReusableView*> m_visibleDecorations;
+    std::vector<int> m_counts;
+    bool m_countsLoaded = false;
+    bool m_updatingViews = false;
+    std::optional<Batch> m_batch;
+};
+
+} // namespace ui

@@ -1,0 +1,21 @@
+// A cell of a collection view: its content goes into `contentView`, which always fills it.
+#pragma once
+
+#include "platform/ui/CollectionReusableView.h"
+
+namespace ui {
+
+class CollectionViewCell : public CollectionReusableView {
+    Q_OBJECT
+public:
+    explicit CollectionViewCell(const QRectF& frame = QRectF());
+
+    View* contentView() const { return m_contentView; }
+
+    void layoutSubviews() override;
+
+private:
+    View* m_contentView;
+};
+
+} // namespace ui

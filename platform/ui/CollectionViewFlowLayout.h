@@ -1,0 +1,93 @@
+// The line-by-line layout of a collection view: items follow each other across the view and
+// wrap into lines that stack in the scroll direction (rows when scrolling vertically,
+// columns when scrolling horizontally).
+//
+// Per section: the section inset, then lines separated by the minimum line spacing. A line
+// takes as many items as fit across with at least the minimum inter-item spacing between
+// them (always at least one); a line of several items spreads them to fill it, a line of one
+// item centres it. Items of different thickness are centred on their line. Sizes, insets and
+// spacings come from the delegate where it answers (see CollectionViewDelegateFlowLayout),
+// else from the layout's own values; negative or non-finite sizes count as zero.
+#pragma once
+
+#include "platform/ui/CollectionView.h"
+#include "platform/ui/CollectionViewLayout.h"
+#include "platform/ui/EdgeInsets.h"
+
+#include <optional>
+
+namespace ui {
+
+class CollectionViewFlowLayout;
+
+/// The collection view's delegate, when it also answers these, sizes the flow layout.
+class CollectionViewDelegateFlowLayout : public CollectionViewDelegate {
+public:
+    virtual std::optional<QSizeF> sizeForItem(CollectionView* collectionView,
+                                              CollectionViewLayout* layout,
+                                              const IndexPath& indexPath) {
+        (void)collectionView;
+        (void)layout;
+        (void)indexPath;
+        return std::nullopt;
+    }
+    virtual std::optional<EdgeInsets> insetForSection(CollectionView* collectionView,
+                                                      CollectionViewLayout* layout, int section) {
+        (void)collectionView;
+        (void)layout;
+        (void)section;
+        return std::nullopt;
+    }
+    virtual std::optional<double> minimumLineSpacingForSection(CollectionView* collectionView,
+                                                               CollectionViewLayout* layout,
+                                                               int section) {
+        (void)collectionView;
+        (void)layout;
+        (void)section;
+        return std::nullopt;
+    }
+    virtual std::optional<double> minimumInteritemSpacingForSection(CollectionView* collectionView,
+                                                                    CollectionViewLayout* layout,
+                                                                    int section) {
+        (void)collectionView;
+        (void)layout;
+        (void)section;
+        return std::nullopt;
+    }
+};
+
+class CollectionViewFlowLayout : public CollectionViewLayout {
+public:
+    enum class ScrollDirection { Vertical, Horizontal };
+
+    ScrollDirection scrollDirection() const { return m_scrollDirection; }
+    void setScrollDirection(ScrollDirection direction);
+    QSizeF itemSize() const { return m_itemSize; }
+    void setItemSize(const QSizeF& size);
+    double minimumLineSpacing() const { return m_minimumLineSpacing; }
+    void setMinimumLineSpacing(double spacing);
+    double minimumInteritemSpacing() const { return m_minimumInteritemSpacing; }
+    void setMinimumInteritemSpacing(double spacing);
+    EdgeInsets sectionInset() const { return m_sectionInset; }
+    void setSectionInset(const EdgeInsets& inset);
+
+    void prepare() override;
+    QSizeF collectionViewContentSize() const override { return m_contentSize; }
+    std::vector<Attributes> layoutAttributesForElements(const QRectF& rect) override;
+    Attributes layoutAttributesForItem(const IndexPath& indexPath) override;
+    /// Only a change of the extent across the lines changes this layout.
+    bool shouldInvalidateLayout(const QRectF& newBounds) const override;
+
+private:
+    ScrollDirection m_scrollDirection = ScrollDirection::Vertical;
+    QSizeF m_itemSize{50, 50};
+    double m_minimumLineSpacing = 10;
+    double m_minimumInteritemSpacing = 10;
+    EdgeInsets m_sectionInset;
+
+    std::vector<std::vector<Attributes>> m_items; // per section
+    QSizeF m_contentSize;
+    double m_preparedExtent = -1;
+};
+
+} // namespace ui

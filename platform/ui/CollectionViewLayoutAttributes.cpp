@@ -1,0 +1,21 @@
+#include "platform/ui/CollectionViewLayoutAttributes.h"
+
+namespace ui {
+
+CollectionViewLayoutAttributes::CollectionViewLayoutAttributes(Category category,
+                                                               const QString& elementKind,
+                                                               const IndexPath& indexPath)
+    : m_category(category), m_kind(elementKind), m_indexPath(indexPath) {}
+
+std::shared_ptr<CollectionViewLayoutAttributes>
+CollectionViewLayoutAttributes::forCell(const IndexPath& indexPath) {
+    return std::make_shared<CollectionViewLayoutAttributes>(Category::Cell, QString(), indexPath);
+}
+
+std::shared_ptr<CollectionViewLayoutAttributes>
+CollectionViewLayoutAttributes::forDecorationView(const QString& kind, const IndexPath& indexPath) {
+    return std::make_shared<CollectionViewLayoutAttributes>(Category::DecorationView, kind,
+                                                            indexPath);
+}
+
+} // namespace ui

@@ -1,0 +1,45 @@
+// Where a layout puts one element of a collection view: a cell (by index path) or a
+// decoration view (by kind and index path), with its frame in content coordinates.
+//
+// Layouts hand out shared attributes and may keep them; layouts with more to say about an
+// element subclass this type, and the element's view reads the subclass in `apply`.
+#pragma once
+
+#include "platform/ui/IndexPath.h"
+
+#include <QRectF>
+#include <QString>
+#include <memory>
+
+namespace ui {
+
+class CollectionViewLayoutAttributes {
+public:
+    enum class Category { Cell, DecorationView };
+
+    CollectionViewLayoutAttributes(Category category, const QString& elementKind,
+                                   const IndexPath& indexPath);
+    virtual ~CollectionViewLayoutAttributes() = default;
+
+    static std::shared_ptr<CollectionViewLayoutAttributes> forCell(const IndexPath& indexPath);
+    static std::shared_ptr<CollectionViewLayoutAttributes>
+    forDecorationView(const QString& kind, const IndexPath& indexPath);
+
+    Category representedElementCategory() const { return m_category; }
+    /// The decoration kind; empty for cells.
+    const QString& representedElementKind() const { return m_kind; }
+    const IndexPath& indexPath() const { return m_indexPath; }
+
+    QRectF frame;
+    double alpha = 1;
+    bool isHidden = false;
+    /// Elements with a higher z index are shown above those with a lower one.
+    int zIndex = 0;
+
+private:
+    Category m_category;
+    QString m_kind;
+    IndexPath m_indexPath;
+};
+
+} // namespace ui
