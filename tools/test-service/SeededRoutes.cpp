@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace testservice {
@@ -64,21 +65,39 @@ bool SeededRoutes::load(const std::string& dataDir, std::string& error) {
             error = where + ": \"path\": " + invalid.what();
             return false;
         }
+        const QJsonValue query = route.value(QStringLiteral("query"));
+        if (!query.isUndefined() && !query.isString()) {
+            error = where + ": \"query\" must be a text";
+            return false;
+        }
+        std::multimap<std::string, std::string> queryItems;
+        for (const QString& item : query.toString().split(u'&', Qt::SkipEmptyParts)) {
+            const qsizetype equals = item.indexOf(u'=');
+            queryItems.emplace(item.left(equals).toStdString(),
+                               equals < 0 ? std::string() : item.mid(equals + 1).toStdString());
+        }
         const std::optional<QByteArray> body =
             readJsonFile(folder.filePath(file.toString()), error);
         if (!body)
             return false;
-        routes.push_back(
-            {method.toString().toStdString(), std::move(*pattern), body->toStdString()});
+        routes.push_back({method.toString().toStdString(), std::move(*pattern),
+                          std::move(queryItems), body->toStdString()});
     }
     routes_ = std::move(routes);
     return true;
 }
 
-std::optional<std::string> SeededRoutes::find(const std::string& method,
-                                              const std::string& path) const {
+std::optional<std::string>
+SeededRoutes::find(const std::string& method, const std::string& path,
+                   const std::multimap<std::string, std::string>& queryItems) const {
+    const auto carries = [&queryItems](const std::pair<const std::string, std::string>& item) {
+        const auto [first, last] = queryItems.equal_range(item.first);
+        return std::any_of(first, last,
+                           [&item](const auto& given) { return given.second == item.second; });
+    };
     for (const Route& route : routes_) {
-        if (route.method == method && route.path.matches(path))
+        if (route.method == method && route.path.matches(path) &&
+            std::all_of(route.query.begin(), route.query.end(), carries))
             return route.body;
     }
     return std::nullopt;

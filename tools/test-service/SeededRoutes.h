@@ -6,12 +6,15 @@
 //   }
 //
 // "path" is a regular expression (PathPattern) that must match the whole request path; "file" is
-// relative to the data folder. The table and every file are read and checked once, when loaded, so
-// that a broken data folder is reported before the service answers anything.
+// relative to the data folder. An optional "query" ("program_id=101&page=2") narrows a route to
+// requests whose query items include every one of its name=value pairs, so that data of several
+// programs can sit under one path. The table and every file are read and checked once, when loaded,
+// so that a broken data folder is reported before the service answers anything.
 #pragma once
 
 #include "tools/test-service/PathPattern.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,12 +28,15 @@ public:
     bool load(const std::string& dataDir, std::string& error);
     /// The body of the first route that matches `method` and `path`, if any. Not for use
     /// from several threads at once.
-    std::optional<std::string> find(const std::string& method, const std::string& path) const;
+    std::optional<std::string>
+    find(const std::string& method, const std::string& path,
+         const std::multimap<std::string, std::string>& queryItems = {}) const;
 
 private:
     struct Route {
         std::string method;
         PathPattern path;
+        std::multimap<std::string, std::string> query; // items the request must carry
         std::string body;
     };
     std::vector<Route> routes_;

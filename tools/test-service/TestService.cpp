@@ -287,7 +287,7 @@ void TestService::Server::handle(const httplib::Request& request, httplib::Respo
         failure = takeFailure(recorded);
         handler = findRoute(recorded);
         if (!handler)
-            seededBody = seeded_.find(recorded.method, recorded.path);
+            seededBody = seeded_.find(recorded.method, recorded.path, recorded.queryItems);
     }
     if (failure) {
         switch (failure->kind) {

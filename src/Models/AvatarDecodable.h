@@ -1,0 +1,23 @@
+// The avatar of a content item's source: a colour and an image.
+//
+// The colour never fails the avatar: when "color" is not text the default "#a7bbc3" is used.
+// An image URL that is not a valid URL (the empty text included) fails it.
+#pragma once
+
+#include "API/Decoder.h"
+
+#include <QUrl>
+
+#include <optional>
+
+namespace ferrolin {
+
+struct AvatarDecodable {
+    /// 0xRRGGBB.
+    quint64 color = 0;
+    std::optional<QUrl> url;
+
+    static AvatarDecodable decode(const Decoder& decoder);
+};
+
+} // namespace ferrolin

@@ -1,0 +1,34 @@
+#include "Models/ButtonActionType.h"
+
+#include "Models/RawValueTable.h"
+
+namespace ferrolin {
+
+namespace {
+
+constexpr RawValueTable<ButtonActionType, 6> table = {
+    "ButtonActionType",
+    {{
+        {ButtonActionType::label, u"label"},
+        {ButtonActionType::submission, u"submission"},
+        {ButtonActionType::navigation, u"navigation"},
+        {ButtonActionType::category, u"category"},
+        {ButtonActionType::externalNavigation, u"external_navigation"},
+        {ButtonActionType::deeplink, u"deeplink"},
+    }}};
+
+} // namespace
+
+QString rawValue(ButtonActionType value) {
+    return table.rawValue(value);
+}
+
+std::optional<ButtonActionType> buttonActionTypeFromRawValue(const QString& raw) {
+    return table.fromRawValue(raw);
+}
+
+ButtonActionType Decoding<ButtonActionType>::decode(const Decoder& decoder) {
+    return table.decode(decoder);
+}
+
+} // namespace ferrolin

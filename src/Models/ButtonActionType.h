@@ -1,0 +1,30 @@
+// What a server-described button does when tapped, as the service names it.
+#pragma once
+
+#include "API/Decoder.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace ferrolin {
+
+enum class ButtonActionType {
+    label,
+    submission,
+    navigation,
+    category,
+    externalNavigation,
+    deeplink,
+};
+
+/// The service's text of `value`.
+QString rawValue(ButtonActionType value);
+/// The case whose text is exactly `raw`, or nothing.
+std::optional<ButtonActionType> buttonActionTypeFromRawValue(const QString& raw);
+
+template <> struct Decoding<ButtonActionType> {
+    static ButtonActionType decode(const Decoder& decoder);
+};
+
+} // namespace ferrolin

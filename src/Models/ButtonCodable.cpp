@@ -1,0 +1,27 @@
+#include "Models/ButtonCodable.h"
+
+#include "platform/foundation/PercentEncoding.h"
+
+namespace ferrolin {
+
+std::optional<QString> ButtonCodable::buttonText() const {
+    if (!encodedButtonText)
+        return std::nullopt;
+    return foundation::PercentEncoding::removing(*encodedButtonText);
+}
+
+ButtonCodable ButtonCodable::decode(const Decoder& decoder) {
+    ButtonCodable button;
+    button.encodedButtonText = decoder.decodeIfPresent<QString>(u"button_text"_qs);
+    button.destinationCode = decoder.decodeIfPresent<QString>(u"destinationCode"_qs);
+    button.destinationUrl = decoder.decodeIfPresent<QString>(u"destination_url"_qs);
+    button.destinationMethod = decoder.decodeIfPresent<QString>(u"destination_method"_qs);
+    button.endpoint = decoder.decodeIfPresent<QString>(u"endpoint"_qs);
+    button.method = decoder.decodeIfPresent<QString>(u"method"_qs);
+    button.type = decoder.decode<ButtonActionType>(u"type"_qs);
+    button.name = decoder.decodeIfPresent<QString>(u"name"_qs);
+    button.key = decoder.decodeIfPresent<QString>(u"key"_qs);
+    return button;
+}
+
+} // namespace ferrolin

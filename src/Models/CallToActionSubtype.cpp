@@ -1,0 +1,29 @@
+#include "Models/CallToActionSubtype.h"
+
+#include "Models/RawValueTable.h"
+
+namespace ferrolin {
+
+namespace {
+
+constexpr RawValueTable<CallToActionSubtype, 1> table = {
+    "CallToActionSubtype",
+    {{
+        {CallToActionSubtype::channelFollow, u"channel_follow"},
+    }}};
+
+} // namespace
+
+QString rawValue(CallToActionSubtype value) {
+    return table.rawValue(value);
+}
+
+std::optional<CallToActionSubtype> callToActionSubtypeFromRawValue(const QString& raw) {
+    return table.fromRawValue(raw);
+}
+
+CallToActionSubtype Decoding<CallToActionSubtype>::decode(const Decoder& decoder) {
+    return table.decode(decoder);
+}
+
+} // namespace ferrolin

@@ -1,0 +1,31 @@
+#include "Models/ContentOrientation.h"
+
+#include "Models/RawValueTable.h"
+
+namespace ferrolin {
+
+namespace {
+
+constexpr RawValueTable<ContentOrientation, 3> table = {
+    "ContentOrientation",
+    {{
+        {ContentOrientation::landscape, u"landscape"},
+        {ContentOrientation::portrait, u"portrait"},
+        {ContentOrientation::square, u"square"},
+    }}};
+
+} // namespace
+
+QString rawValue(ContentOrientation value) {
+    return table.rawValue(value);
+}
+
+std::optional<ContentOrientation> contentOrientationFromRawValue(const QString& raw) {
+    return table.fromRawValue(raw);
+}
+
+ContentOrientation Decoding<ContentOrientation>::decode(const Decoder& decoder) {
+    return table.decode(decoder);
+}
+
+} // namespace ferrolin

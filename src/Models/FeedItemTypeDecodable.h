@@ -1,0 +1,34 @@
+// The kinds of feed elements, by the "type" text of their envelope. "content" and
+// "content_image" carry the same payload; the kind keeps them apart for every later layer.
+#pragma once
+
+#include "API/Decoder.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace ferrolin {
+
+enum class FeedItemTypeDecodable {
+    question,
+    onboarding,
+    welcomeVideo,
+    content,
+    videoContent,
+    imageContent,
+    messageContent,
+    cta,
+    carousel,
+};
+
+/// The service's text of `value`.
+QString rawValue(FeedItemTypeDecodable value);
+/// The case whose text is exactly `raw`, or nothing.
+std::optional<FeedItemTypeDecodable> feedItemTypeDecodableFromRawValue(const QString& raw);
+
+template <> struct Decoding<FeedItemTypeDecodable> {
+    static FeedItemTypeDecodable decode(const Decoder& decoder);
+};
+
+} // namespace ferrolin

@@ -1,0 +1,15 @@
+#include "Models/MessageContentFeedItemDecodable.h"
+
+#include "Extensions/HexString.h"
+
+namespace ferrolin {
+
+std::shared_ptr<MessageContentFeedItemDecodable>
+MessageContentFeedItemDecodable::decode(const Decoder& decoder) {
+    std::shared_ptr<MessageContentFeedItemDecodable> item(new MessageContentFeedItemDecodable);
+    item->borderColor = HexString::unsignedValue(decoder.decode<QString>(u"border_color"_qs));
+    item->decodeContent(decoder);
+    return item;
+}
+
+} // namespace ferrolin

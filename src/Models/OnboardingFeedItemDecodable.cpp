@@ -1,0 +1,11 @@
+#include "Models/OnboardingFeedItemDecodable.h"
+
+namespace ferrolin {
+
+OnboardingFeedItemDecodable OnboardingFeedItemDecodable::decode(const Decoder& decoder) {
+    OnboardingFeedItemDecodable onboarding;
+    onboarding.questions = decoder.decode<std::vector<QuestionFeedItemDecodable>>(u"questions"_qs);
+    return onboarding;
+}
+
+} // namespace ferrolin

@@ -1,0 +1,33 @@
+#include "Models/PublicationState.h"
+
+#include "Models/RawValueTable.h"
+
+namespace ferrolin {
+
+namespace {
+
+constexpr RawValueTable<PublicationState, 5> table = {
+    "PublicationState",
+    {{
+        {PublicationState::draft, u"draft"},
+        {PublicationState::scheduled, u"scheduled"},
+        {PublicationState::forReview, u"for_review"},
+        {PublicationState::published, u"published"},
+        {PublicationState::archived, u"archived"},
+    }}};
+
+} // namespace
+
+QString rawValue(PublicationState value) {
+    return table.rawValue(value);
+}
+
+std::optional<PublicationState> publicationStateFromRawValue(const QString& raw) {
+    return table.fromRawValue(raw);
+}
+
+PublicationState Decoding<PublicationState>::decode(const Decoder& decoder) {
+    return table.decode(decoder);
+}
+
+} // namespace ferrolin

@@ -1,0 +1,30 @@
+#include "Models/QuestionType.h"
+
+#include "Models/RawValueTable.h"
+
+namespace ferrolin {
+
+namespace {
+
+constexpr RawValueTable<QuestionType, 3> table = {"QuestionType",
+                                                  {{
+                                                      {QuestionType::text, u"text_answer"},
+                                                      {QuestionType::dropdown, u"dropdown"},
+                                                      {QuestionType::datepicker, u"date_picker"},
+                                                  }}};
+
+} // namespace
+
+QString rawValue(QuestionType value) {
+    return table.rawValue(value);
+}
+
+std::optional<QuestionType> questionTypeFromRawValue(const QString& raw) {
+    return table.fromRawValue(raw);
+}
+
+QuestionType Decoding<QuestionType>::decode(const Decoder& decoder) {
+    return table.decode(decoder);
+}
+
+} // namespace ferrolin

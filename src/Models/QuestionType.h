@@ -1,0 +1,25 @@
+// The kind of answer a profile question asks for.
+#pragma once
+
+#include "API/Decoder.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace ferrolin {
+
+enum class QuestionType {
+    text,
+    dropdown,
+    datepicker,
+};
+
+/// The service's text of `value`.
+QString rawValue(QuestionType value);
+/// The case whose text is exactly `raw`, or nothing.
+std::optional<QuestionType> questionTypeFromRawValue(const QString& raw);
+
+template <> struct Decoding<QuestionType> { static QuestionType decode(const Decoder& decoder); };
+
+} // namespace ferrolin
