@@ -356,6 +356,16 @@ std::vector<TableViewCell*> TableView::visibleCells() const {
     return cells;
 }
 
+View* TableView::headerViewForSection(int section) const {
+    const auto found = m_sectionViews.find(section);
+    return found == m_sectionViews.end() ? nullptr : found->second;
+}
+
+View* TableView::footerViewForSection(int section) const {
+    const auto found = m_sectionViews.find(footerKey(section));
+    return found == m_sectionViews.end() ? nullptr : found->second;
+}
+
 // Loading and showing rows.
 
 void TableView::reloadData() {

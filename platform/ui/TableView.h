@@ -149,6 +149,9 @@ public:
     /// The rows whose rectangles meet the visible area, in order.
     std::vector<IndexPath> indexPathsForVisibleRows() const;
     std::vector<TableViewCell*> visibleCells() const;
+    /// The header or footer view of a section while it is in view.
+    View* headerViewForSection(int section) const;
+    View* footerViewForSection(int section) const;
     void scrollToRow(const IndexPath& indexPath, ScrollPosition position, bool animated);
 
     // Selection.

@@ -264,6 +264,49 @@ TEST_F(TableViewTest, TapSelectsTheRowUnderTheFingerAndMovesTheSelection) {
     EXPECT_FALSE(table->cellForRow(ui::IndexPath::forRow(2, 0))->isSelected());
 }
 
+TEST(TableViewSectionsTest, HeadersFollowTheirSectionsAndPlainTablesPinThem) {
+    class Sections : public ui::TableViewDataSource {
+    public:
+        int numberOfSections(ui::TableView*) override { return 2; }
+        int numberOfRowsInSection(ui::TableView*, int) override { return 20; }
+        ui::TableViewCell* cellForRowAt(ui::TableView* table, const ui::IndexPath&) override {
+            return table->dequeueReusableCell("Row");
+        }
+        QString titleForHeaderInSection(ui::TableView*, int section) override {
+            return section == 0 ? "First" : "Second";
+        }
+    };
+    auto sections = std::make_shared<Sections>();
+    for (const auto style : {ui::TableView::Style::Plain, ui::TableView::Style::Grouped}) {
+        ui::Window window;
+        auto* table = new ui::TableView(QRectF(0, 0, 375, 667), style);
+        table->registerClass<ui::TableViewCell>("Row");
+        table->setRowHeight(50);
+        table->setTableHeaderView(new ui::View(QRectF(0, 0, 375, 100)));
+        table->setDataSource(sections);
+        window.addSubview(table);
+        window.layoutIfNeeded();
+        const double title = ui::TableViewHeaderFooterView::titleHeight;
+        EXPECT_EQ(table->rectForRow(ui::IndexPath::forRow(0, 0)).top(), 100 + title);
+        const QRectF second = table->rectForSection(1);
+        EXPECT_EQ(second.top(), 100 + title + 20 * 50);
+        EXPECT_EQ(table->contentSize().height(), 100 + 2 * (title + 20 * 50));
+
+        // Plain: inside the second section, whose header stays at the top. Grouped: just
+        // above it, where its header sits at the section's top.
+        const bool plain = style == ui::TableView::Style::Plain;
+        table->setContentOffset(QPointF(0, second.top() + (plain ? 200 : -100)));
+        window.layoutIfNeeded();
+        EXPECT_EQ(table->headerViewForSection(0), nullptr) << "out of view";
+        auto* header = qobject_cast<ui::TableViewHeaderFooterView*>(table->headerViewForSection(1));
+        ASSERT_NE(header, nullptr);
+        EXPECT_EQ(header->textLabel()->text(), "Second");
+        EXPECT_EQ(header->frame().top(), plain ? table->contentOffset().y() : second.top());
+        EXPECT_EQ(table->indexPathsForVisibleRows().front(),
+                  plain ? ui::IndexPath::forRow(3, 1) : ui::IndexPath::forRow(18, 0));
+    }
+}
+
 TEST(TableViewRegistrationTest, IdentifiersAreBareClassNames) {
     EXPECT_EQ(ui::reuseIdentifier<TextCell>(), "TextCell");
     EXPECT_EQ(ui::reuseIdentifier<ui::TableViewCell>(), "TableViewCell");
