@@ -818,8 +818,10 @@ void TableView::remeasure() {
                 section.rows[row] = makeRow(IndexPath::forRow(int(row), int(index)));
     }
     recomputePositions();
+    // Measuring may move the content and so change the rows in view: skip cells that left.
     for (const auto& [indexPath, cell] : std::map(m_visibleCells))
-        if (m_sections[indexPath.section].rows[indexPath.row()].selfSizing)
+        if (cellForRow(indexPath) == cell &&
+            m_sections[indexPath.section].rows[indexPath.row()].selfSizing)
             setMeasuredHeight(indexPath, cell->fittingHeight(size().width()));
     tile();
 }
