@@ -1,5 +1,7 @@
 #include "Lib/ZRAnalytics.h"
 
+#include "Lib/SessionCache.h"
+
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/sdk/QueuedAnalyticsClient.h"
 #include "platform/storage/UserDefaults.h"
@@ -52,7 +54,8 @@ const std::shared_ptr<ZRAnalytics>& ZRAnalytics::shared() {
                 std::lock_guard lock(memberSourceMutex());
                 source = sharedMemberSource();
             }
-            return source ? source() : AnalyticsMember{};
+            // By default the member is the shared session's.
+            return source ? source() : SessionCache::sharedInstance().analyticsMember();
         });
     return instance;
 }

@@ -5,8 +5,9 @@
 // from the global queue, so a tracking call never waits. Events carry exactly the properties
 // their caller built; the member's traits go only with the identify call.
 //
-// The member is read through a `MemberSource` that the session installs. Whenever the member
-// changes (sign-in, program switch, migration) the session calls
+// The shared wrapper reads the member from the shared session cache (another process or a
+// test may install a `MemberSource` in its place). Whenever the member changes (sign-in,
+// program switch, sign-out, migration) the session cache calls
 // ensureUserIdentifiedForTracking(), which identifies synchronously, so every event tracked
 // after it goes out under the new member.
 //
@@ -35,7 +36,7 @@ public:
     /// The process's wrapper over the analytics client's shared instance; created, and the
     /// member identified, on first use; never released.
     static const std::shared_ptr<ZRAnalytics>& shared();
-    /// Where the shared wrapper reads the member; without one it reads "no session".
+    /// Where the shared wrapper reads the member in place of the shared session cache.
     static void setMemberSource(MemberSource source);
 
     /// A wrapper over `client` that reads the member from `memberSource`; identifies at once.
