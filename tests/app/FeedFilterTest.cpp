@@ -27,8 +27,9 @@ TEST(FeedFilterTest, WhatMakesAFilter) {
     for (const Case& c : cases) {
         const std::optional<FeedFilter> filter = FeedFilter::fromJSON(parse(c.json));
         ASSERT_EQ(filter.has_value(), c.label != nullptr) << c.json;
-        if (filter)
+        if (filter) {
             EXPECT_EQ(filter->label, QString::fromUtf8(c.label));
+        }
     }
     const FeedFilter filter = *FeedFilter::fromJSON(parse(cases.front().json));
     EXPECT_EQ(filter.type, u"top"_qs);

@@ -360,7 +360,7 @@ TEST_F(SessionCacheAnalyticsTest, SignInAndProgramSwitchIdentifyTheNewMemberAtOn
     analytics->track(u"AfterSwitch:load"_qs);
     identifies = identifiesBefore(u"iOS:AfterSwitch:load"_qs);
     EXPECT_EQ(identifies.last()["userId"].toString(), u"77"_qs);
-    EXPECT_EQ(identifies.last()["traits"]["program_id"].toString(), u"13"_qs);
+    EXPECT_EQ(identifies.last()["traits"].toObject()["program_id"].toString(), u"13"_qs);
 }
 
 constexpr const char* childKey = "FERROLIN_TEST_SESSION_CHILD";
