@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QUrl>
+#include <QVariantMap>
 #include <chrono>
 #include <optional>
 #include <utility>
@@ -26,6 +27,8 @@ struct URLRequest {
     std::optional<MultipartFormData> multipartBody;
     /// How long the request may go without any progress before it fails as timed out.
     std::chrono::milliseconds timeoutInterval = defaultTimeoutInterval;
+    /// Values that travel with the request inside this process and are never sent.
+    QVariantMap properties;
 
     /// Sets `header` to `value`, replacing a header of the same name (names compare without case).
     void setValue(const QByteArray& value, const QByteArray& header);

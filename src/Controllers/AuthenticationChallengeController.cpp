@@ -1,0 +1,54 @@
+#include "Controllers/AuthenticationChallengeController.h"
+
+#include "Extensions/Localizable.h"
+#include "Extensions/V321.h"
+
+namespace ferrolin {
+
+std::shared_ptr<AuthenticationChallengeController>
+AuthenticationChallengeController::make(AuthenticationHandler authenticationHandler) {
+    auto alert = std::make_shared<AuthenticationChallengeController>();
+    alert->authenticationHandler_ = std::move(authenticationHandler);
+    alert->configureAlert();
+    return alert;
+}
+
+AuthenticationChallengeController::AuthenticationChallengeController()
+    : ui::AlertController(V321::authenticationTitle(), V321::authenticationMessage(),
+                          ui::AlertController::Style::Alert) {}
+
+void AuthenticationChallengeController::configureAlert() {
+    addTextField([](ui::TextField& field) {
+        field.setPlaceholder(V321::authenticationUsernamePlaceholder());
+    });
+    addTextField([](ui::TextField& field) {
+        field.setPlaceholder(V321::authenticationPasswordPlaceholder());
+        field.setSecureTextEntry(true);
+    });
+    // The actions hold the alert weakly: it owns them. Their handlers run after the dismissal,
+    // while the dismissing transition still keeps the alert alive.
+    std::weak_ptr<ViewController> weakSelf = weak_from_this();
+    auto handlerOf = [weakSelf](bool confirmed) {
+        return [weakSelf, confirmed] {
+            auto self =
+                std::static_pointer_cast<AuthenticationChallengeController>(weakSelf.lock());
+            if (!self || !self->authenticationHandler_)
+                return;
+            self->authenticationHandler_(confirmed ? self->enteredCredential() : std::nullopt);
+        };
+    };
+    addAction(std::make_shared<ui::AlertAction>(Localizable::genericAlertOk(),
+                                                ui::AlertAction::Style::Default, handlerOf(true)));
+    addAction(std::make_shared<ui::AlertAction>(Localizable::genericAlertCancel(),
+                                                ui::AlertAction::Style::Default, handlerOf(false)));
+}
+
+std::optional<net::URLCredential> AuthenticationChallengeController::enteredCredential() {
+    const std::vector<ui::TextField*>& fields = textFields();
+    if (fields.empty())
+        return std::nullopt;
+    return net::URLCredential::withUser(fields.front()->text(), fields.back()->text(),
+                                        net::URLCredential::Persistence::none);
+}
+
+} // namespace ferrolin
