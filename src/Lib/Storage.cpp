@@ -1,0 +1,198 @@
+#include "Lib/Storage.h"
+
+#include "API/StringlyTypedId.h"
+#include "Lib/ObjectStoreError.h"
+#include "Lib/StorageError.h"
+#include "Lib/StoreChannelList.h"
+#include "Models/ChannelObject.h"
+#include "Models/FeedSourceObject.h"
+
+#include "platform/objectdb/Configuration.h"
+
+#include <QUrl>
+
+#include <algorithm>
+
+namespace ferrolin {
+
+namespace {
+
+QString type(const char* typeName) {
+    return QString::fromLatin1(typeName);
+}
+
+} // namespace
+
+Storage& Storage::shared() {
+    static Storage* storage = new Storage();
+    return *storage;
+}
+
+Storage::Storage() {
+    const QString path = objectdb::Configuration::defaultConfiguration().filePath;
+    const QString fileURL = path.isEmpty() ? u"null"_qs : QUrl::fromLocalFile(path).toString();
+    qInfo("Object store file: %s", qPrintable(fileURL));
+}
+
+Storage::Store Storage::storeOrDefault(Store store) {
+    return store ? store : objectdb::Database::open();
+}
+
+void Storage::storeChannels(const std::vector<ChannelDecodable>& channels, Store store) {
+    storeChannelList(channels, *storeOrDefault(std::move(store)));
+}
+
+void Storage::storeFeedItems(std::vector<FeedItemObject> items, const QString& feedSourceId,
+                             const std::optional<QString>& channelId, bool append, Store store) {
+    store = storeOrDefault(std::move(store));
+    FeedSourceObject feedSource = FeedSourceObject::findOrCreate(feedSourceId, store);
+    feedSource.replaceItems(std::move(items), append, store);
+    if (!channelId)
+        return;
+    const std::optional<qint64> id = StringlyTypedId::parse(*channelId);
+    if (!id)
+        throw StorageError(StorageError::Kind::channelIdNotFound);
+    const std::optional<objectdb::Object> channel =
+        store->object(type(ChannelObject::typeName), *id);
+    if (!channel)
+        throw StorageError(StorageError::Kind::channelIdNotFound);
+    store->write(
+        [&] { ChannelObject(*channel).items().replaceAll(feedSource.items().toVector()); });
+}
+
+void Storage::updateFeedItem(qint64 itemId, std::optional<bool> viewed, std::optional<bool> liked,
+                             std::optional<bool> bookmarked,
+                             const std::optional<QString>& sharedSocialNetwork, Store store) {
+    store = storeOrDefault(std::move(store));
+    const std::optional<objectdb::Object> found =
+        store->object(type(FeedItemObject::typeName), itemId);
+    if (!found)
+        throw StorageError(StorageError::Kind::itemIdNotFound);
+    FeedItemObject item(*found);
+    store->write([&] {
+        if (viewed)
+            item.setViewed(*viewed);
+        // Only a change of the flag moves the count, so repeating a like or an unlike (a
+        // second tap, a retried request) cannot drift it; it never counts below nobody.
+        if (liked && *liked != item.liked()) {
+            item.setLiked(*liked);
+            item.setLikesCount(std::max<qint64>(0, item.likesCount() + (*liked ? 1 : -1)));
+        }
+        if (bookmarked)
+            item.setBookmarked(*bookmarked);
+        if (sharedSocialNetwork && !item.sharedSocialNetworks().contains(*sharedSocialNetwork))
+            item.sharedSocialNetworks().append(*sharedSocialNetwork);
+    });
+}
+
+void Storage::deleteFeedSource(const QString& feedSourceId, Store store) {
+    store = storeOrDefault(std::move(store));
+    const std::optional<objectdb::Object> found =
+        store->object(type(FeedSourceObject::typeName), feedSourceId);
+    if (!found)
+        throw StorageError(StorageError::Kind::feedSourceIdNotFound);
+    store->write([&] { store->deleteObject(*found); });
+}
+
+void Storage::deleteFeedItem(qint64 itemId, Store store) {
+    store = storeOrDefault(std::move(store));
+    const std::optional<objectdb::Object> found =
+        store->object(type(FeedItemObject::typeName), itemId);
+    if (!found)
+        throw StorageError(StorageError::Kind::itemIdNotFound);
+    store->write([&] { store->deleteObject(*found); });
+}
+
+void Storage::updateChannel(const ChannelDecodable& channel, Store store) {
+    store = storeOrDefault(std::move(store));
+    const std::optional<objectdb::Object> found =
+        store->object(type(ChannelObject::typeName), channel.id.intValue);
+    if (!found)
+        throw StorageError(StorageError::Kind::channelIdNotFound);
+    const ChannelObject stored(*found);
+    ChannelObject replacement(channel, stored.index());
+    replacement.items().append(stored.items().toVector());
+    store->write([&] { store->addOrUpdate(replacement.object()); });
+}
+
+AssistantSectionArrayObject Storage::findOrCreateAssistantSectionArray(const Store& store,
+                                                                       const QString& arrayId) {
+    if (const auto stored = store->object(type(AssistantSectionArrayObject::typeName), arrayId))
+        return AssistantSectionArrayObject(*stored);
+    AssistantSectionArrayObject created;
+    created.setId(arrayId);
+    store->write([&] { store->add(created.object()); });
+    return created;
+}
+
+AssistantSectionArrayObject Storage::sectionArrayIn(const Store& store, const QString& arrayId) {
+    AssistantSectionArrayObject array = findOrCreateAssistantSectionArray(store, arrayId);
+    if (!array.isManagedBy(*store))
+        throw ObjectStoreError(ObjectStoreError::Kind::invalidStore);
+    return array;
+}
+
+void Storage::updateAssistantSectionArray(const std::vector<AssistantSectionObject>& sections,
+                                          const QString& arrayId, Store store, bool clear) {
+    store = storeOrDefault(std::move(store));
+    AssistantSectionArrayObject array = sectionArrayIn(store, arrayId);
+    store->write([&] { array.addSections(sections, clear, *store); });
+}
+
+void Storage::writeAssistantSectionArray(
+    const std::vector<AssistantSectionArrayObject::SectionPair>& sectionPairs,
+    const QString& arrayId, Store store, bool clear) {
+    store = storeOrDefault(std::move(store));
+    AssistantSectionArrayObject array = sectionArrayIn(store, arrayId);
+    store->write([&] { array.addSectionPairs(sectionPairs, clear, *store); });
+}
+
+void Storage::deleteAssistantSection(const QString& sectionId, Store store) {
+    store = storeOrDefault(std::move(store));
+    store->write([&] {
+        if (const auto found = store->object(type(AssistantSectionObject::typeName), sectionId))
+            store->deleteObject(*found);
+    });
+}
+
+void Storage::appendAssistantRows(const QString& sectionId,
+                                  const std::vector<AssistantRowObject>& rows, Store store) {
+    store = storeOrDefault(std::move(store));
+    store->write([&] {
+        const auto found = store->object(type(AssistantSectionObject::typeName), sectionId);
+        if (!found)
+            return;
+        objectdb::List list = AssistantSectionObject(*found).rows();
+        for (const AssistantRowObject& row : rows)
+            list.append(row.object());
+    });
+}
+
+std::optional<QString> Storage::lastAssistantSectionId(Store store) {
+    store = storeOrDefault(std::move(store));
+    const std::optional<objectdb::Object> last =
+        store->objects(type(AssistantSectionObject::typeName)).last();
+    if (!last)
+        return std::nullopt;
+    return AssistantSectionObject(*last).id();
+}
+
+void Storage::deleteAllAssistantSections(Store store) {
+    try {
+        store = storeOrDefault(std::move(store));
+        store->write(
+            [&] { store->deleteObjects(store->objects(type(AssistantSectionObject::typeName))); });
+    } catch (const objectdb::DatabaseError& error) {
+        qWarning("The assistant sections could not be deleted: %s", qPrintable(error.message()));
+    }
+}
+
+void Storage::deleteAllObjects(const Store& store) {
+    store->write([&] { store->deleteAll(); });
+}
+
+void Storage::deleteAllObjects() {
+    deleteAllObjects(objectdb::Database::open());
+}
+
+} // namespace ferrolin

@@ -1,0 +1,30 @@
+// The stored record of one section of an assistant screen and its rows.
+#pragma once
+
+#include "Models/RecordObject.h"
+
+#include "platform/objectdb/List.h"
+
+#include <QString>
+
+namespace ferrolin {
+
+class AssistantSectionObject : public RecordObject {
+public:
+    static constexpr const char* typeName = "AssistantSectionObject";
+    static const objectdb::ObjectSchema& schema();
+
+    /// A new unmanaged record with every field at its default.
+    AssistantSectionObject();
+    /// Wraps a stored or unmanaged record of this type.
+    explicit AssistantSectionObject(objectdb::Object object);
+
+    QString id() const { return object_.stringValue(u"id"_qs); }
+    void setId(const QString& id) { object_.setValue(u"id"_qs, id); }
+    QString type() const { return object_.stringValue(u"type"_qs); }
+    void setType(const QString& type) { object_.setValue(u"type"_qs, type); }
+    /// The section's rows (AssistantRowObject records), in display order.
+    objectdb::List rows() const { return object_.list(u"rows"_qs); }
+};
+
+} // namespace ferrolin

@@ -1,0 +1,44 @@
+#include "Models/FeedItemObject.h"
+
+namespace ferrolin {
+
+using objectdb::Predicate;
+using objectdb::Property;
+
+const objectdb::ObjectSchema& FeedItemObject::schema() {
+    static const objectdb::ObjectSchema schema(
+        QString::fromLatin1(typeName),
+        {
+            Property::integer(u"id"_qs),
+            Property::boolean(u"viewed"_qs),
+            Property::boolean(u"liked"_qs),
+            Property::boolean(u"bookmarked"_qs),
+            Property::boolean(u"shared"_qs),
+            Property::integer(u"likesCount"_qs),
+            Property::data(u"json"_qs),
+            Property::stringList(u"sharedSocialNetworks"_qs),
+            Property::linkingObjects(u"channels"_qs, u"ChannelObject"_qs, u"items"_qs),
+            Property::linkingObjects(u"feedSources"_qs, u"FeedSourceObject"_qs, u"items"_qs),
+        },
+        u"id"_qs);
+    return schema;
+}
+
+FeedItemObject::FeedItemObject() : FeedItemObject(objectdb::Object(schema())) {}
+
+FeedItemObject::FeedItemObject(qint64 id, const QByteArray& json) : FeedItemObject() {
+    setId(id);
+    setJson(json);
+}
+
+FeedItemObject::FeedItemObject(objectdb::Object object)
+    : RecordObject(std::move(object), typeName) {}
+
+void FeedItemObject::deleteUnlisted(objectdb::Database& store) {
+    const Predicate unlisted =
+        Predicate::linkingCount(u"channels"_qs, Predicate::Comparison::Equal, 0) &&
+        Predicate::linkingCount(u"feedSources"_qs, Predicate::Comparison::Equal, 0);
+    store.deleteObjects(store.objects(QString::fromLatin1(typeName)).filter(unlisted));
+}
+
+} // namespace ferrolin

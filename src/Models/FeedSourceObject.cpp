@@ -1,0 +1,53 @@
+#include "Models/FeedSourceObject.h"
+
+#include "Lib/ObjectStoreError.h"
+
+namespace ferrolin {
+
+using objectdb::Property;
+
+const objectdb::ObjectSchema& FeedSourceObject::schema() {
+    static const objectdb::ObjectSchema schema(
+        QString::fromLatin1(typeName),
+        {
+            Property::string(u"id"_qs),
+            Property::list(u"items"_qs, u"FeedItemObject"_qs),
+        },
+        primaryKey());
+    return schema;
+}
+
+FeedSourceObject::FeedSourceObject() : FeedSourceObject(objectdb::Object(schema())) {}
+
+FeedSourceObject::FeedSourceObject(objectdb::Object object)
+    : RecordObject(std::move(object), typeName) {}
+
+FeedSourceObject FeedSourceObject::findOrCreate(const QString& feedSourceId,
+                                                const std::shared_ptr<objectdb::Database>& store) {
+    if (const auto stored = store->object(QString::fromLatin1(typeName), feedSourceId))
+        return FeedSourceObject(*stored);
+    FeedSourceObject created;
+    created.setId(feedSourceId);
+    store->write([&] { store->add(created.object()); });
+    return created;
+}
+
+void FeedSourceObject::replaceItems(std::vector<FeedItemObject> items, bool append,
+                                    const std::shared_ptr<objectdb::Database>& store) {
+    if (!isManagedBy(*store))
+        throw ObjectStoreError(ObjectStoreError::Kind::invalidStore);
+    store->write([&] {
+        for (const FeedItemObject& item : items)
+            store->addOrUpdate(item.object());
+        objectdb::List list = this->items();
+        if (!append)
+            list.removeAll();
+        for (const FeedItemObject& item : items) {
+            if (!list.contains(item.object()))
+                list.append(item.object());
+        }
+        FeedItemObject::deleteUnlisted(*store);
+    });
+}
+
+} // namespace ferrolin
