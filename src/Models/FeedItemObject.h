@@ -17,13 +17,17 @@
 #include <QStringList>
 
 #include <concepts>
+#include <stdexcept>
 
 namespace ferrolin {
 
-/// A decoded feed element that tells its id.
+/// A decoded feed element that tells its id, itself or through its payload (`item`).
 template <typename Item>
-concept IdentifiedFeedItem = requires(const Item& item) {
-    { item.id() } -> std::convertible_to<qint64>;
+concept IdentifiedFeedItem = requires(const Item& element) {
+    { element.id() } -> std::convertible_to<qint64>;
+}
+|| requires(const Item& element) {
+    { element.item->id() } -> std::convertible_to<qint64>;
 };
 
 class FeedItemObject : public RecordObject {
@@ -37,7 +41,7 @@ public:
     FeedItemObject(qint64 id, const QByteArray& json);
     template <IdentifiedFeedItem Item>
     explicit FeedItemObject(const ItemWithJsonSource<Item>& item)
-        : FeedItemObject(item.decodable.id(), item.json) {}
+        : FeedItemObject(idOf(item.decodable), item.json) {}
     /// Wraps a stored or unmanaged record of this type.
     explicit FeedItemObject(objectdb::Object object);
 
@@ -68,6 +72,17 @@ public:
     /// Deletes the item records of `store` that no feed and no channel lists; needs an open
     /// write transaction.
     static void deleteUnlisted(objectdb::Database& store);
+
+private:
+    template <IdentifiedFeedItem Item> static qint64 idOf(const Item& element) {
+        if constexpr (requires { element.id(); }) {
+            return element.id();
+        } else {
+            if (!element.item)
+                throw std::invalid_argument("a feed element without a payload has no id");
+            return element.item->id();
+        }
+    }
 };
 
 } // namespace ferrolin

@@ -5,14 +5,18 @@
 #include "Lib/ObjectStoreError.h"
 #include "Lib/StorageError.h"
 #include "Lib/StoreRecordTypes.h"
+#include "Models/ActivitiesDecodable.h"
 #include "Models/ChannelObject.h"
 #include "Models/FeedSourceObject.h"
 
 #include "tests/support/TemporaryContainer.h"
 
+#include "BuildPaths.h"
+
 #include "platform/objectdb/Configuration.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -127,6 +131,19 @@ TEST_F(StorageTest, PagesReplaceOrExtendTheFeedAndLeaveNoUnlistedItems) {
     storage.storeFeedItems(page({}), u"home"_qs, std::nullopt, false, store);
     EXPECT_TRUE(feedSource(u"home"_qs).items().isEmpty());
     EXPECT_EQ(storedItemIds(store), (std::vector<qint64>{3, 4}));
+}
+
+TEST_F(StorageTest, DecodedFeedElementsAreStoredWithTheirIdAndOwnJson) {
+    QFile file(QString::fromUtf8(buildpaths::fixturesDir) +
+               u"/items/content-required-only.json"_qs);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject element = QJsonDocument::fromJson(file.readAll()).object();
+    QJsonObject body;
+    body.insert(u"contents"_qs, QJsonArray{element});
+    const ActivitiesDecodable posts = ZRJSONDecoder().decode<ActivitiesDecodable>(body);
+    storage.storeFeedItems(posts.items, u"PostsChannelId"_qs, std::nullopt, false, store);
+    ASSERT_EQ(idsOf(feedSource(u"PostsChannelId"_qs).items()), (std::vector<qint64>{502}));
+    EXPECT_EQ(QJsonDocument::fromJson(item(502).json()).object(), element);
 }
 
 TEST_F(StorageTest, APageStoredWithAChannelIdIsCopiedToThatChannel) {
