@@ -12,8 +12,12 @@ configure_file(${PROJECT_SOURCE_DIR}/cmake/BuildPaths.h.in
 target_include_directories(ferrolin_options INTERFACE ${PROJECT_BINARY_DIR}/generated)
 
 if(FERROLIN_SANITIZE)
+    # -O1 and line tables keep sanitizer reports readable (file and line in every frame)
+    # while compiling far faster than -O2 with full debug information. They come after the
+    # build type's flags, so they win.
     target_compile_options(ferrolin_options INTERFACE
-        -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+        -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+        -O1 -g1)
     target_link_options(ferrolin_options INTERFACE -fsanitize=address,undefined)
 endif()
 

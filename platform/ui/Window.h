@@ -7,6 +7,7 @@
 
 #include "platform/ui/View.h"
 
+#include <QEvent>
 #include <QImage>
 #include <memory>
 

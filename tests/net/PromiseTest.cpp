@@ -2,6 +2,7 @@
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/RunLoop.h"
 
+#include <QCoreApplication>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <thread>

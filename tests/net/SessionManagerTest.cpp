@@ -6,6 +6,7 @@
 #include "tests/support/TestServiceValues.h"
 #include "tools/test-service/TestService.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -5,6 +5,7 @@
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Window.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QTextEdit>
 #include <gtest/gtest.h>

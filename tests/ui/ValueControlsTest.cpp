@@ -5,6 +5,7 @@
 #include "platform/ui/Switch.h"
 #include "platform/ui/Window.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <cmath>
 #include <gtest/gtest.h>
