@@ -3,12 +3,14 @@
 // otherwise. A read never fails the model by itself; the model decides which members it needs.
 #pragma once
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 
 #include <optional>
+#include <vector>
 
 namespace ferrolin {
 
@@ -32,6 +34,27 @@ public:
 
     /// The URL of `text`, or nothing when it is empty or does not parse.
     static std::optional<QUrl> urlFromText(const QString& text);
+
+    /// The models of the array under `key`, each read by `Model::fromJSON` and the ones it
+    /// refuses left out; nothing when the member is not an array of objects only.
+    template <typename Model>
+    static std::optional<std::vector<Model>> modelArray(const QJsonObject& body,
+                                                        const QString& key) {
+        const QJsonValue list = body.value(key);
+        if (!list.isArray())
+            return std::nullopt;
+        const QJsonArray array = list.toArray();
+        for (const QJsonValue& element : array) {
+            if (!element.isObject())
+                return std::nullopt;
+        }
+        std::vector<Model> result;
+        for (const QJsonValue& element : array) {
+            if (std::optional<Model> model = Model::fromJSON(element.toObject()))
+                result.push_back(std::move(*model));
+        }
+        return result;
+    }
 };
 
 } // namespace ferrolin

@@ -74,20 +74,7 @@ std::optional<Program> Program::fromJSON(const QJsonObject& json) {
 }
 
 std::optional<std::vector<Program>> Program::programs(const QJsonObject& body) {
-    const QJsonValue list = body.value(u"programs"_qs);
-    if (!list.isArray())
-        return std::nullopt;
-    const QJsonArray array = list.toArray();
-    for (const QJsonValue& element : array) {
-        if (!element.isObject())
-            return std::nullopt;
-    }
-    std::vector<Program> result;
-    for (const QJsonValue& element : array) {
-        if (std::optional<Program> program = fromJSON(element.toObject()))
-            result.push_back(std::move(*program));
-    }
-    return result;
+    return JSONMapping::modelArray<Program>(body, u"programs"_qs);
 }
 
 std::shared_ptr<const Program> Program::fromArchive(const storage::KeyedUnarchiver& coder) {

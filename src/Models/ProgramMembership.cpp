@@ -101,20 +101,7 @@ std::optional<ProgramMembership> ProgramMembership::fromJSON(const QJsonObject& 
 
 std::optional<std::vector<ProgramMembership>>
 ProgramMembership::programMemberships(const QJsonObject& body) {
-    const QJsonValue list = body.value(u"program_memberships"_qs);
-    if (!list.isArray())
-        return std::nullopt;
-    const QJsonArray array = list.toArray();
-    for (const QJsonValue& element : array) {
-        if (!element.isObject())
-            return std::nullopt;
-    }
-    std::vector<ProgramMembership> result;
-    for (const QJsonValue& element : array) {
-        if (std::optional<ProgramMembership> membership = fromJSON(element.toObject()))
-            result.push_back(std::move(*membership));
-    }
-    return result;
+    return JSONMapping::modelArray<ProgramMembership>(body, u"program_memberships"_qs);
 }
 
 std::shared_ptr<const ProgramMembership>
