@@ -1,0 +1,17 @@
+// The shared client on the environment's "baseUrl" followed by "/api/v1".
+#pragma once
+
+#include "API/ZRAPIClient.h"
+
+namespace ferrolin {
+
+class APIClientV1 : public ZRAPIClient {
+public:
+    using ZRAPIClient::ZRAPIClient;
+
+    /// Created on first use, on the main thread's side, and kept for the life of the process;
+    /// reports failures to the analytics wrapper and signs out when the service ends the session.
+    static const std::shared_ptr<APIClientV1>& shared();
+};
+
+} // namespace ferrolin

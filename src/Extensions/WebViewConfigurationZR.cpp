@@ -1,0 +1,26 @@
+#include "Extensions/WebViewConfigurationZR.h"
+
+#include "Lib/SessionCache.h"
+#include "platform/foundation/DispatchQueue.h"
+
+namespace ferrolin {
+
+void WebViewConfigurationZR::withSessionCookies(Completion completion) {
+    net::WebViewConfiguration configuration;
+    const std::optional<QList<net::HTTPCookie>>& cookies =
+        SessionCache::sharedInstance().ssoCookies();
+    if (!cookies) {
+        completion(configuration);
+        return;
+    }
+    net::WebsiteDataStore store = net::WebsiteDataStore::nonPersistent();
+    for (const net::HTTPCookie& cookie : *cookies)
+        store.setCookie(cookie);
+    configuration.websiteDataStore = std::move(store);
+    foundation::DispatchQueue::main().async(
+        [configuration = std::move(configuration), completion = std::move(completion)] {
+            completion(configuration);
+        });
+}
+
+} // namespace ferrolin

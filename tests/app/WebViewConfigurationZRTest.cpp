@@ -1,0 +1,70 @@
+// The in-app web view's configuration: a store of its own holding the session's sign-on
+// cookies, or the default store when the session holds none.
+#include "Extensions/WebViewConfigurationZR.h"
+#include "Lib/SessionCache.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/storage/Keychain.h"
+#include "tests/support/TemporaryContainer.h"
+
+#include <QThread>
+#include <gtest/gtest.h>
+
+using namespace ferrolin;
+
+namespace {
+
+class WebViewConfigurationZRTest : public testsupport::ContainerTest {
+protected:
+    void SetUp() override { qputenv(storage::Keychain::backendEnvironmentKey, "file"); }
+    void TearDown() override { SessionCache::sharedInstance().resetCache(); }
+};
+
+net::HTTPCookie cookie(const QString& name) {
+    net::HTTPCookie result;
+    result.name = name;
+    result.value = u"v-"_qs + name;
+    result.domain = u"sso.example.com"_qs;
+    return result;
+}
+
+} // namespace
+
+TEST_F(WebViewConfigurationZRTest, HoldsTheSessionCookiesInAStoreOfItsOwn) {
+    struct Case {
+        const char* name;
+        std::optional<QList<net::HTTPCookie>> cookies;
+    };
+    const Case cases[] = {
+        {"no cookie list", std::nullopt},
+        {"an empty list", QList<net::HTTPCookie>{}},
+        {"three cookies",
+         QList<net::HTTPCookie>{cookie(u"a"_qs), cookie(u"b"_qs), cookie(u"c"_qs)}},
+    };
+    for (const Case& c : cases) {
+        SessionCache::sharedInstance().resetCache();
+        if (c.cookies)
+            SessionCache::sharedInstance().setSsoCookies(c.cookies);
+        int calls = 0;
+        net::WebViewConfiguration received;
+        bool onMainThread = false;
+        WebViewConfigurationZR::withSessionCookies(
+            [&](const net::WebViewConfiguration& configuration) {
+                ++calls;
+                received = configuration;
+                onMainThread = QThread::currentThread() == qApp->thread();
+            });
+        // Without a list the completion runs at once; with one, later on the main queue.
+        EXPECT_EQ(calls, c.cookies ? 0 : 1) << c.name;
+        foundation::RunLoop::runUntil([&] { return calls > 0; }, 2000);
+        foundation::RunLoop::runFor(10);
+        EXPECT_EQ(calls, 1) << c.name;
+        EXPECT_TRUE(onMainThread) << c.name;
+        if (!c.cookies) {
+            EXPECT_FALSE(received.websiteDataStore.has_value()) << c.name;
+            continue;
+        }
+        ASSERT_TRUE(received.websiteDataStore.has_value()) << c.name;
+        EXPECT_FALSE(received.websiteDataStore->isPersistent) << c.name;
+        EXPECT_EQ(received.websiteDataStore->httpCookies, *c.cookies) << c.name;
+    }
+}
