@@ -30,6 +30,32 @@ bool mayMeanOffline(int code) {
            code == NetworkError::unknown;
 }
 
+bool sameOrigin(const QUrl& a, const QUrl& b) {
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 &&
+           a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
+           a.port(a.scheme() == QLatin1String("https") ? 443 : 80) ==
+               b.port(b.scheme() == QLatin1String("https") ? 443 : 80);
+}
+
+/// The request a redirect to another origin sends: the same one without its credentials, and
+/// as a GET without a body where HTTP turns the method into one.
+URLRequest requestRedirectedTo(URLRequest request, const QUrl& target, int status) {
+    request.url = target;
+    request.headers.removeIf([](const URLRequest::Header& header) {
+        return header.first.compare("Authorization", Qt::CaseInsensitive) == 0;
+    });
+    const QByteArray verb = request.httpMethod.toUpper();
+    if ((status == 303 && verb != "HEAD") || ((status == 301 || status == 302) && verb == "POST")) {
+        request.httpMethod = "GET";
+        request.httpBody.clear();
+        request.multipartBody.reset();
+        request.headers.removeIf([](const URLRequest::Header& header) {
+            return header.first.compare("Content-Type", Qt::CaseInsensitive) == 0;
+        });
+    }
+    return request;
+}
+
 bool onMainThread() {
     return QCoreApplication::instance() &&
            QThread::currentThread() == QCoreApplication::instance()->thread();
@@ -46,7 +72,9 @@ SessionManager::SessionManager(std::optional<QUrl> baseURL,
     accessManager_->setCookieJar(new SessionCookieJar(
         configuration.cookieStorage ? *configuration.cookieStorage : HTTPCookieStorage::shared(),
         accessManager_));
-    accessManager_->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    // Every redirect is judged here: none may step down from https, and the credentials of a
+    // request never travel on to another origin.
+    accessManager_->setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
     accessManager_->setAutoDeleteReplies(false);
 }
 
@@ -111,8 +139,9 @@ std::shared_ptr<SessionTask> SessionManager::startTask(const URLRequest& request
     tasks_[task->identifier_] = task;
     if (showsNetworkActivity_)
         NetworkActivityIndicator::shared().incrementActivityCount();
+    task->uploadFile_ = uploadFile;
     std::optional<NetworkError> failure;
-    QNetworkReply* reply = send(*task, uploadFile, failure);
+    QNetworkReply* reply = send(task->request_, uploadFile, failure);
     if (!reply) {
         TaskResult result;
         result.error = failure.value_or(NetworkError::withCode(NetworkError::badURL));
@@ -124,9 +153,9 @@ std::shared_ptr<SessionTask> SessionManager::startTask(const URLRequest& request
     return task;
 }
 
-QNetworkReply* SessionManager::send(SessionTask& task, const std::optional<QString>& uploadFile,
+QNetworkReply* SessionManager::send(const URLRequest& request,
+                                    const std::optional<QString>& uploadFile,
                                     std::optional<NetworkError>& failure) {
-    const URLRequest& request = task.request_;
     if (!request.url.isValid() || request.url.isRelative()) {
         failure = NetworkError::withCode(NetworkError::badURL);
         return nullptr;
@@ -206,13 +235,58 @@ void SessionManager::watch(const std::shared_ptr<SessionTask>& task, QNetworkRep
     connect(reply, &QNetworkReply::downloadProgress, reply, [timer] { timer->start(); });
     // Certificate errors are noted, never ignored: the handshake then fails.
     connect(reply, &QNetworkReply::sslErrors, reply, [task] { task->certificateRejected_ = true; });
+    connect(reply, &QNetworkReply::redirected, reply,
+            [this, task, reply](const QUrl& target) { judgeRedirect(*task, reply, target); });
     connect(reply, &QNetworkReply::finished, this, [this, task, reply, timer] {
         timer->stop();
+        if (task->stopReason_ == SessionTask::StopReason::redirectedAway) {
+            task->reply_ = nullptr;
+            reply->deleteLater();
+            followRedirect(task);
+            return;
+        }
         TaskResult result = resultOf(*task, reply);
         task->reply_ = nullptr;
         reply->deleteLater();
         finish(task, std::move(result));
     });
+}
+
+void SessionManager::judgeRedirect(SessionTask& task, QNetworkReply* reply, const QUrl& target) {
+    // The reply already names the target here. Every hop allowed before stayed at the origin
+    // of the request as sent or carried no credentials, so that origin is the one to compare.
+    const URLRequest& sent = task.followUp_ ? *task.followUp_ : task.request_;
+    const QUrl& from = sent.url;
+    const QUrl to = from.resolved(target);
+    if (from.scheme() == QLatin1String("https") && to.scheme() != QLatin1String("https")) {
+        task.stopReason_ = SessionTask::StopReason::insecureRedirect;
+        reply->abort();
+        return;
+    }
+    if (!sent.value("Authorization") || sameOrigin(from, to)) {
+        emit reply->redirectAllowed();
+        return;
+    }
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    task.followUp_ = requestRedirectedTo(sent, to, status);
+    task.stopReason_ = SessionTask::StopReason::redirectedAway;
+    reply->abort();
+}
+
+void SessionManager::followRedirect(const std::shared_ptr<SessionTask>& task) {
+    task->stopReason_ = SessionTask::StopReason::none;
+    std::optional<NetworkError> failure;
+    const bool keepsBody = task->followUp_->httpMethod == task->request_.httpMethod.toUpper();
+    QNetworkReply* next =
+        send(*task->followUp_, keepsBody ? task->uploadFile_ : std::nullopt, failure);
+    if (!next) {
+        TaskResult result;
+        result.error = failure.value_or(NetworkError::withCode(NetworkError::badURL));
+        finish(task, std::move(result));
+        return;
+    }
+    task->reply_ = next;
+    watch(task, next);
 }
 
 TaskResult SessionManager::resultOf(const SessionTask& task, QNetworkReply* reply) const {
@@ -223,6 +297,10 @@ TaskResult SessionManager::resultOf(const SessionTask& task, QNetworkReply* repl
     }
     if (task.stopReason_ == SessionTask::StopReason::timedOut) {
         result.error = NetworkError::withCode(NetworkError::timedOut);
+        return result;
+    }
+    if (task.stopReason_ == SessionTask::StopReason::insecureRedirect) {
+        result.error = NetworkError::withCode(NetworkError::httpTooManyRedirects);
         return result;
     }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);

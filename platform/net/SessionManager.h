@@ -59,9 +59,11 @@ private:
                                            const std::optional<QString>& uploadFile,
                                            SessionTask::ProgressHandler progress,
                                            SessionTask::Completion completion);
-    QNetworkReply* send(SessionTask& task, const std::optional<QString>& uploadFile,
+    QNetworkReply* send(const URLRequest& request, const std::optional<QString>& uploadFile,
                         std::optional<NetworkError>& failure);
     void watch(const std::shared_ptr<SessionTask>& task, QNetworkReply* reply);
+    void judgeRedirect(SessionTask& task, QNetworkReply* reply, const QUrl& target);
+    void followRedirect(const std::shared_ptr<SessionTask>& task);
     TaskResult resultOf(const SessionTask& task, QNetworkReply* reply) const;
     void finish(const std::shared_ptr<SessionTask>& task, TaskResult result);
 

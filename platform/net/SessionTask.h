@@ -47,7 +47,7 @@ public:
 
 private:
     friend class SessionManager;
-    enum class StopReason { none, cancelled, timedOut };
+    enum class StopReason { none, cancelled, timedOut, insecureRedirect, redirectedAway };
 
     SessionTask(int identifier, URLRequest request, JSONResponseSerializer responseSerializer,
                 Completion completion, ProgressHandler progress);
@@ -61,6 +61,9 @@ private:
     StopReason stopReason_ = StopReason::none;
     bool certificateRejected_ = false;
     QPointer<QNetworkReply> reply_;
+    std::optional<QString> uploadFile_;
+    /// The request that goes on to another origin, without the credentials of this one.
+    std::optional<URLRequest> followUp_;
 };
 
 } // namespace net

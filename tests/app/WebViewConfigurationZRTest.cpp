@@ -6,6 +6,7 @@
 #include "platform/storage/Keychain.h"
 #include "tests/support/TemporaryContainer.h"
 
+#include <QCoreApplication>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ TEST_F(WebViewConfigurationZRTest, HoldsTheSessionCookiesInAStoreOfItsOwn) {
             [&](const net::WebViewConfiguration& configuration) {
                 ++calls;
                 received = configuration;
-                onMainThread = QThread::currentThread() == qApp->thread();
+                onMainThread = QThread::currentThread() == QCoreApplication::instance()->thread();
             });
         // Without a list the completion runs at once; with one, later on the main queue.
         EXPECT_EQ(calls, c.cookies ? 0 : 1) << c.name;

@@ -14,6 +14,7 @@
 #include "tests/support/TestServiceValues.h"
 #include "tools/test-service/TestService.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QThread>
@@ -81,12 +82,14 @@ protected:
             [&](const std::optional<QJsonValue>& body) {
                 ++outcome.successes;
                 outcome.body = body;
-                outcome.onMainThread &= QThread::currentThread() == qApp->thread();
+                outcome.onMainThread &=
+                    QThread::currentThread() == QCoreApplication::instance()->thread();
             },
             [&](const std::optional<ZRAPIError>& error) {
                 ++outcome.failures;
                 outcome.error = error;
-                outcome.onMainThread &= QThread::currentThread() == qApp->thread();
+                outcome.onMainThread &=
+                    QThread::currentThread() == QCoreApplication::instance()->thread();
                 log << u"failure %1"_qs.arg(error ? error->status() : 0);
             },
             std::move(bodyConstructor));
@@ -187,9 +190,7 @@ TEST_F(ZRAPIClientTest, PathsResolveAgainstTheBaseAndTheSessionStaysOnItsOrigin)
     EXPECT_NE(elsewhere.requests()[0].header("X-ZR-Unique-ID"), "");
 }
 
-// Not yet so: the session layer follows a redirect to another origin with the request's
-// headers, "Authorization" included. Enable once redirects drop it.
-TEST_F(ZRAPIClientTest, DISABLED_ARedirectToAnotherOriginCarriesNoSession) {
+TEST_F(ZRAPIClientTest, ARedirectKeepsTheSessionOnlyOnItsOrigin) {
     SessionCache::sharedInstance().setSessionId(u"secret"_qs);
     testservice::TestService elsewhere;
     ASSERT_GT(elsewhere.start(0), 0);
@@ -199,9 +200,17 @@ TEST_F(ZRAPIClientTest, DISABLED_ARedirectToAnotherOriginCarriesNoSession) {
     service.route("GET", "/api/v2/moved", [away](const testservice::RecordedRequest&) {
         return answer(302, "", "text/plain", {{"Location", away}});
     });
+    service.route("GET", "/api/v2/renamed", [](const testservice::RecordedRequest&) {
+        return answer(301, "", "text/plain", {{"Location", "/api/v2/echo"}});
+    });
+    EXPECT_EQ(send(*client, u"GET"_qs, u"renamed"_qs).successes, 1);
+    EXPECT_EQ(lastRequest().path, "/api/v2/echo");
+    EXPECT_EQ(lastRequest().header("Authorization"), R"(CorvantisAuth sessionId="secret")");
+
     EXPECT_EQ(send(*client, u"GET"_qs, u"moved"_qs).successes, 1);
     ASSERT_EQ(elsewhere.requests().size(), 1u);
     EXPECT_EQ(elsewhere.requests()[0].header("Authorization"), "");
+    EXPECT_NE(elsewhere.requests()[0].header("X-ZR-Unique-ID"), "");
 }
 
 TEST_F(ZRAPIClientTest, ParametersAndBodies) {
@@ -368,7 +377,8 @@ TEST_F(ZRAPIClientTest, RequestsMayStartOnAnotherThread) {
             u"echo"_qs, net::RequestParameters{{u"from"_qs, u"worker"_qs}},
             [&](const auto&) {
                 ++outcome.successes;
-                outcome.onMainThread = QThread::currentThread() == qApp->thread();
+                outcome.onMainThread =
+                    QThread::currentThread() == QCoreApplication::instance()->thread();
             },
             [&](const auto&) { ++outcome.failures; });
     });
