@@ -1,0 +1,64 @@
+#include "Models/ContentFeedItem.h"
+
+#include "Models/FeedItemObject.h"
+#include "Models/ModelError.h"
+
+namespace ferrolin {
+
+namespace {
+
+const ContentFeedItemDecodable& contentPayload(const AnyFeedItemDecodable& item) {
+    const auto* payload = dynamic_cast<const ContentFeedItemDecodable*>(item.item.get());
+    if (!payload)
+        throw ModelError::invalidDecodableType(u"ContentFeedItemDecodable"_qs,
+                                               item.item ? item.item->typeName() : u"nil"_qs);
+    return *payload;
+}
+
+std::optional<QUrl> urlOf(const std::optional<UnvalidatedURL>& holder) {
+    return holder ? holder->url : std::nullopt;
+}
+
+} // namespace
+
+ContentFeedItem::ContentFeedItem(const FeedItemObject& object, const AnyFeedItemDecodable& item)
+    : ContentFeedItem(object, contentPayload(item)) {}
+
+ContentFeedItem::ContentFeedItem(const FeedItemObject& object,
+                                 const ContentFeedItemDecodable& payload)
+    : id_(object.id()), viewed_(object.viewed()), liked_(object.liked()),
+      bookmarked_(object.bookmarked()), shared_(!object.sharedSocialNetworks().isEmpty()) {
+    backgroundImageUrl = payload.backgroundImageUrl;
+    canShare = payload.canShare;
+    contentChannelIds = payload.contentChannelIds;
+    contentHost = payload.contentHost;
+    contentUrl = payload.contentUrl;
+    description = payload.description;
+    defaultHashtag = payload.defaultHashtag;
+    isFeatured = payload.isFeatured;
+    internalContent = payload.internalContent;
+    internalContentUrl = payload.internalContentUrl;
+    externalContentUrl = urlOf(payload.externalContentUrl);
+    prepopulatedText = payload.prepopulatedText;
+    publishedAt = payload.publishedAt;
+    reactionCounts = payload.reactionCounts;
+    shareableImageUrl = urlOf(payload.shareableImageUrl);
+    sharedToSocialNetworks = payload.sharedToSocialNetworks;
+    sourceImageUrl = payload.sourceImageUrl;
+    sourceName = payload.sourceName;
+    sourceType = payload.sourceType;
+    sourceUrl = urlOf(payload.sourceUrl);
+    title = payload.title;
+    updatedAt = payload.updatedAt;
+    for (const ContentFeedItemDecodable::Channel& channel : payload.contentChannels)
+        contentChannels.push_back(Channel{channel.id, channel.name});
+    for (const ButtonCodable& button : payload.buttons)
+        buttons.push_back(Button::fromPayload(button));
+    feedItemId = payload.feedItemId;
+    if (payload.sourceAvatar)
+        sourceAvatar = Avatar{payload.sourceAvatar->color, payload.sourceAvatar->url};
+    publicationState = payload.publicationState;
+    orientation = payload.orientation;
+}
+
+} // namespace ferrolin

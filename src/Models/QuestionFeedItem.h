@@ -1,0 +1,36 @@
+// The typed model of one onboarding question, copied from its payload; the stored record is not
+// read.
+#pragma once
+
+#include "Models/AnyFeedItemDecodable.h"
+#include "Models/FeedItem.h"
+#include "Models/QuestionFeedItemDecodable.h"
+
+namespace ferrolin {
+
+class FeedItemObject;
+
+class QuestionFeedItem : public FeedItem {
+public:
+    explicit QuestionFeedItem(const QuestionFeedItemDecodable& payload);
+    /// Throws ModelError when the element's payload is not a question.
+    QuestionFeedItem(const FeedItemObject& object, const AnyFeedItemDecodable& item);
+
+    qint64 id() const override { return questionId; }
+
+    qint64 questionId = 0;
+    QuestionType type = QuestionType::text;
+    QString body;
+    std::optional<QStringList> choices;
+    bool required = false;
+    bool verified = false;
+    QString helpText;
+};
+
+/// The typed model of a stored element of the kinds that have one here (content, image,
+/// message and question elements); null for the other kinds. Throws ModelError when the
+/// payload does not match its kind.
+std::shared_ptr<FeedItem> makeFeedItem(const FeedItemObject& object,
+                                       const AnyFeedItemDecodable& item);
+
+} // namespace ferrolin
