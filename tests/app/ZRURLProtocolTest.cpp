@@ -6,6 +6,7 @@
 #include "platform/ui/Animation.h"
 #include "tests/support/Tap.h"
 #include "tests/support/TestServiceValues.h"
+#include "tests/support/UntrustedCertificate.h"
 #include "tools/test-service/TestService.h"
 
 #include <QSslCertificate>
@@ -63,29 +64,8 @@ struct Reply {
     }
 };
 
-/// A self-signed certificate for 127.0.0.1, made for the tests only; no system trusts it.
-constexpr const char* untrustedCertificate = R"(-----BEGIN CERTIFICATE-----
-MIIDHDCCAgSgAwIBAgIUAYVzIFDM4V2lz9V2iZhy9c5FrGkwDQYJKoZIhvcNAQEL
-BQAwFDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTIxMzA4MzMyOVoYDzIxMjYx
-MTE5MDgzMzI5WjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwggEiMA0GCSqGSIb3DQEB
-AQUAA4IBDwAwggEKAoIBAQDl0Pwv1gMEYc9jp0lF0bQ/SjJrQM4VxxzTXkKG86c5
-U7rAeTT9AKiTlf3qgcKlC6Th5fFtsWATJZfTAOUEeLy33GWPRj3tq+y3saCi4Cz7
-e55Hnf/mNvfYqE+ArmgpJl7O31nlYGeJdLvoHCLecwWpxNpuwmTAQAEBU5OSjpEC
-xAS0Ugvr3uN/XCIRGxgm3qRzX+TJVk7LoSREUs2JiI4wdDqyK/5pv1Ab0OA4hRt6
-/RZi1PbI5GYXSzBtB03seA6RKl0KFj95wmhs6A5Yu5lXoifZ/n7KhNLiAWhJk2et
-xC9r7nVx6hNhPEpUoR7J1AR2H1/XW1qG2a+KOpM4ImmbAgMBAAGjZDBiMB0GA1Ud
-DgQWBBSpnbN8igatyf+aZTFzgEInsfne6DAfBgNVHSMEGDAWgBSpnbN8igatyf+a
-ZTFzgEInsfne6DAPBgNVHRMBAf8EBTADAQH/MA8GA1UdEQQIMAaHBH8AAAEwDQYJ
-KoZIhvcNAQELBQADggEBACqqc1kzdv4DBgmRHiuj3ty8BjKJ8gb+4IjqRlVL2Hnu
-EMC07W4TnM+Ee+ZnClRFg5Lg+yyTco2ldOv5KW+MtkA7rzqz44iyODuSLLrQpr8p
-UVeD8ZvznSJvv/1Abvc9+dyD/kHAAJ9GFNA7PcthaX+jSUj9gcfqlfFiZxazcmI3
-J7bNzrQ8bdt0HcDgVx+swSRtsRjcqR5URyxJTz3/Q+s4QRU5U5pTLoQ3Z9K+sX+t
-nx1YTn5ViMCmYTOlJGyu5w4UXXCsbHLvhUpEh19jBT5OnxLnHYxufwfERrQNMwav
-j8w9WFd4QlFIrmjR827WcIVvZW2qjKDbUq1shaYJ+T4=
------END CERTIFICATE-----)";
-
 QList<QSslCertificate> untrustedChain() {
-    return QSslCertificate::fromData(untrustedCertificate, QSsl::Pem);
+    return QSslCertificate::fromData(testsupport::untrustedCertificate, QSsl::Pem);
 }
 
 } // namespace
