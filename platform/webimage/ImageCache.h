@@ -1,0 +1,73 @@
+// The image cache: decoded images in memory within a cost limit, and the downloaded bytes on
+// disk, both by key (the image's URL).
+//
+// Lookups try memory first, then disk; an image found on disk is decoded off the main thread
+// and kept in memory for the next time. Disk reads, writes and decoding run one after another
+// on the cache's own serial queue, so a lookup made after a store sees the stored file.
+// Results always arrive on the main thread, on a later turn of its loop, and only while the
+// cache still exists. Use it from the main thread; make it with `make` (it is shared by the
+// work it queues).
+#pragma once
+
+#include "platform/foundation/DispatchQueue.h"
+#include "platform/ui/Image.h"
+#include "platform/webimage/DiskImageCache.h"
+#include "platform/webimage/MemoryImageCache.h"
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace webimage {
+
+class ImageCache : public std::enable_shared_from_this<ImageCache> {
+public:
+    /// Where an image came from.
+    enum class CacheType { none, disk, memory };
+    /// The image (null when neither memory nor disk has it), its bytes when they were read,
+    /// and where it came from.
+    using QueryCompletion =
+        std::function<void(const ui::Image& image, const QByteArray& data, CacheType cacheType)>;
+
+    /// A cache whose files live in `diskFolder`.
+    static std::shared_ptr<ImageCache> make(const QString& diskFolder = defaultDiskFolder());
+    /// "images" in the caches folder.
+    static QString defaultDiskFolder();
+    /// Decodes PNG, JPEG, GIF (its first frame) and the other formats Qt reads; the null image
+    /// when the bytes are no image. Safe on any thread.
+    static ui::Image decode(const QByteArray& data);
+
+    ImageCache(const ImageCache&) = delete;
+    ImageCache& operator=(const ImageCache&) = delete;
+
+    /// The memory cost limit in bytes of decoded pixels (0: no limit).
+    qint64 maxMemoryCost() const { return memory_.totalCostLimit(); }
+    void setMaxMemoryCost(qint64 bytes) { memory_.setTotalCostLimit(bytes); }
+    const MemoryImageCache& memoryCache() const { return memory_; }
+    const DiskImageCache& diskCache() const { return disk_; }
+
+    /// Looks for `key` in memory, then on disk. `wantsData` asks for the bytes also when the
+    /// image is found in memory (they are read from disk then).
+    void query(const QString& key, bool wantsData, QueryCompletion completion);
+    /// The image in memory for `key`, without touching the disk.
+    std::optional<ui::Image> imageFromMemory(const QString& key);
+    /// Keeps `image` in memory now and writes `data` to disk (when it is not empty).
+    void store(const QString& key, const ui::Image& image, const QByteArray& data);
+    void clearMemory() { memory_.removeAll(); }
+
+private:
+    explicit ImageCache(const QString& diskFolder);
+    void finishQuery(int query, const QString& key, const ui::Image& image, const QByteArray& data,
+                     CacheType cacheType);
+
+    MemoryImageCache memory_;
+    DiskImageCache disk_;
+    /// Completions of the lookups under way on the queue, by number.
+    std::map<int, QueryCompletion> pendingQueries_;
+    int lastQuery_ = 0;
+    foundation::DispatchQueue ioQueue_;
+};
+
+} // namespace webimage
