@@ -93,7 +93,11 @@ TEST_F(ImageManagerTest, ALoadedImageComesFromMemoryThenFromDiskWithoutAnotherRe
     EXPECT_TRUE(second.data.isEmpty()) << "bytes only on request";
     EXPECT_EQ(requestsTo("/images/red.png"), 1u);
 
-    // A manager that starts with an empty memory finds the file the first one wrote.
+    // A manager that starts with an empty memory finds the file the first one wrote (once its
+    // queue has written it).
+    const QString file =
+        manager->imageCache()->diskCache().pathFor(ImageManager::cacheKey(url("/images/red.png")));
+    ASSERT_TRUE(RunLoop::runUntil([&] { return QFile::exists(file); }, 5000));
     auto restarted = makeManager();
     const Loaded third = load(*restarted, url("/images/red.png"));
     EXPECT_EQ(third.cacheType, CacheType::disk);
