@@ -1,0 +1,188 @@
+#include "Models/ZRStatusAlertController.h"
+
+#include "Extensions/Localizable.h"
+#include "Extensions/V350.h"
+
+#include "platform/ui/Animation.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/LayoutConstraint.h"
+#include "platform/ui/Window.h"
+
+#include <cstdio>
+
+namespace ferrolin {
+
+ZRStatusAlertController& ZRStatusAlertController::shared() {
+    // Never released: it outlives the application object, which must not delete its views.
+    static ZRStatusAlertController* instance = new ZRStatusAlertController;
+    return *instance;
+}
+
+ZRStatusAlertController::ZRStatusAlertController(MainQueueScheduler scheduler)
+    : scheduler_(std::move(scheduler)), floatingAlertView_(new FloatingAlertView(QRectF())) {}
+
+ZRStatusAlertController::~ZRStatusAlertController() {
+    delete floatingAlertView_.data();
+}
+
+FloatingAlertView* ZRStatusAlertController::floatingAlertView() {
+    if (!floatingAlertView_)
+        floatingAlertView_ = new FloatingAlertView(QRectF());
+    return floatingAlertView_;
+}
+
+void ZRStatusAlertController::showFloatingAlert(const QString& message, double duration) {
+    (void)duration; // every toast keeps the same timing
+    if (floatingAnimating_)
+        return;
+    const auto& windows = ui::Application::shared().windows();
+    if (windows.empty())
+        return;
+    ui::Window* window = windows.back();
+    FloatingAlertView* toast = floatingAlertView();
+    toast->messageLabel()->setText(message);
+
+    // This desktop's screen is the phone-sized window the toast goes into.
+    const QSizeF screen = window->bounds().size();
+    using C = Constants;
+    toast->setFrame(
+        QRectF(C::floatingAlertHorizontalMargin,
+               screen.height() - (C::floatingAlertBottomMargin + C::floatingAlertHeight),
+               screen.width() - 2 * C::floatingAlertHorizontalMargin, C::floatingAlertHeight));
+    window->addSubview(toast);
+    window->bringSubviewToFront(toast);
+    floatingAnimating_ = true;
+
+    // Fade in, hold, fade out. The hold is counted from now, not from the end of the fade in.
+    QPointer<FloatingAlertView> weakToast = toast;
+    QPointer<ZRStatusAlertController> self = this;
+    toast->setAlpha(0);
+    ui::animate(C::animationDuration, [weakToast] {
+        if (weakToast)
+            weakToast->setAlpha(1);
+    });
+    scheduler_(C::floatingAlertDisplayTime, [weakToast, self] {
+        ui::animate(
+            C::animationDuration,
+            [weakToast] {
+                if (weakToast)
+                    weakToast->setAlpha(0);
+            },
+            [weakToast, self](bool) {
+                if (weakToast)
+                    weakToast->removeFromSuperview();
+                if (self)
+                    self->floatingAnimating_ = false;
+            });
+    });
+}
+
+void ZRStatusAlertController::showError(const std::optional<ZRAPIError>& error) {
+    if (error && error->cancelled())
+        return;
+    showFloatingAlert(error ? error->title() : Localizable::apiErrorDefaultMessage(),
+                      Constants::floatingAlertDisplayTime);
+}
+
+void ZRStatusAlertController::showBottomAlert(const std::optional<ZRAPIError>& error,
+                                              ZRBannerAlertView::RetryHandler retryHandler) {
+    if (bottomAnimating_)
+        return;
+    ui::Window* window = ui::Application::shared().keyWindow();
+    if (!window) {
+        std::printf("WARNING: attempt to present alert from bottom without keyWindow!\n");
+        std::fflush(stdout);
+        return;
+    }
+    bottomAnimating_ = true;
+
+    const bool hasRetry = bool(retryHandler);
+    auto* banner = new ZRBannerAlertView(std::move(retryHandler));
+    if (error)
+        banner->textLabel()->setText(error->title());
+    QPointer<ZRStatusAlertController> self = this;
+    banner->onRetryPressed = [self] {
+        if (self)
+            self->bottomAlertGone();
+    };
+
+    QRectF frame = banner->frame();
+    frame.moveTop(window->bounds().height());
+    banner->setFrame(frame);
+    window->addSubview(banner);
+    window->bringSubviewToFront(banner);
+
+    // Parked just below the window, then brought up to its bottom edge by the animation.
+    Constraints& constraints = banner->snpConstraints();
+    constraints.top = banner->topAnchor().constraintEqualTo(window->bottomAnchor());
+    ui::LayoutConstraint::activate({
+        banner->leftAnchor().constraintEqualTo(window->leftAnchor()),
+        banner->rightAnchor().constraintEqualTo(window->rightAnchor()),
+        constraints.top,
+    });
+    window->layoutIfNeeded();
+    constraints.top->setActive(false);
+    constraints.bottom = banner->bottomAnchor().constraintEqualTo(window->bottomAnchor());
+    constraints.bottom->setActive(true);
+    window->setNeedsLayout();
+
+    bottomAlertView_ = banner;
+    QPointer<ui::Window> weakWindow = window;
+    QPointer<ZRBannerAlertView> weakBanner = banner;
+    ui::AnimationOptions options;
+    options.curve = ui::AnimationCurve::EaseIn;
+    ui::animate(
+        Constants::bottomAlertSlideInDuration, 0, options,
+        [weakWindow] {
+            if (weakWindow)
+                weakWindow->layoutIfNeeded();
+        },
+        [self, weakBanner, hasRetry](bool) {
+            if (self)
+                self->slideInEnded(weakBanner, hasRetry);
+        });
+}
+
+void ZRStatusAlertController::slideInEnded(const QPointer<ZRBannerAlertView>& banner,
+                                           bool hasRetry) {
+    // A slide-in cut short still leaves a banner on screen that must end its presentation
+    // the usual way; only a banner that is already gone frees the presenter here.
+    if (!banner || !banner->superview()) {
+        // Unless Retry already freed it and a newer banner holds it.
+        if (!bottomAlertView_ || bottomAlertView_ == banner)
+            bottomAlertGone();
+        return;
+    }
+    if (hasRetry)
+        return;
+    QPointer<ZRStatusAlertController> self = this;
+    banner->hide(Constants::bottomAlertDisplayTime, [self] {
+        if (self)
+            self->bottomAlertGone();
+    });
+}
+
+void ZRStatusAlertController::hideBottomAlert() {
+    if (!bottomAlertView_)
+        return;
+    QPointer<ZRStatusAlertController> self = this;
+    bottomAlertView_->hide(0, [self] {
+        if (self)
+            self->bottomAlertGone();
+    });
+}
+
+void ZRStatusAlertController::showSubmissionError(const std::optional<ZRAPIError>& error) {
+    showError(error);
+}
+
+void ZRStatusAlertController::showSubmissionSuccess() {
+    showFloatingAlert(Localizable::userSubmittedAlertSuccess(),
+                      Constants::floatingAlertDisplayTime);
+}
+
+void ZRStatusAlertController::showVideoUploadStarted() {
+    showFloatingAlert(V350::submissionVideoStarted(), Constants::floatingAlertDisplayTime);
+}
+
+} // namespace ferrolin

@@ -1,0 +1,139 @@
+#include "Views/ZRStatusBarAlertView.h"
+
+#include "platform/ui/Animation.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/LayoutConstraint.h"
+#include "platform/ui/Window.h"
+
+#include <QPointer>
+
+namespace ferrolin {
+
+namespace {
+
+constexpr double defaultHeight = 20;
+constexpr double slideInDuration = 0.6;
+constexpr double slideOutDuration = 0.3;
+
+QRectF statusBarFrame() {
+    return ui::Application::shared().statusBarFrame();
+}
+
+// The banner's height: the strip alone when the status bar is exactly as high, else the
+// status bar's height above the strip.
+double bannerHeight(double stripHeight) {
+    const double statusBarHeight = statusBarFrame().height();
+    return statusBarHeight == stripHeight ? stripHeight : statusBarHeight + stripHeight;
+}
+
+QRectF parkedFrame(double height) {
+    const QRectF statusBar = statusBarFrame();
+    ui::Window* window = ui::Application::shared().keyWindow();
+    const double width = window ? window->bounds().width() : statusBar.width();
+    return QRectF(statusBar.x(), statusBar.y() - height, width, height);
+}
+
+} // namespace
+
+ZRStatusBarAlertView::ZRStatusBarAlertView(const std::optional<QString>& message,
+                                           const ui::Font& font, const ui::Color& backgroundColor)
+    : ZRStatusBarAlertView(message, font, backgroundColor, {}, defaultHeight) {}
+
+ZRStatusBarAlertView::ZRStatusBarAlertView(const std::optional<QString>& message,
+                                           const ui::Font& font, const ui::Color& backgroundColor,
+                                           TapBlock tapBlock, double height)
+    : ui::View(parkedFrame(bannerHeight(height))), tapBlock_(std::move(tapBlock)),
+      label_(new ui::Label) {
+    label_->setTextAlignment(ui::TextAlignment::Center);
+    label_->setTextColor(ui::Color::whiteColor());
+    setBackgroundColor(backgroundColor);
+    label_->setFont(font);
+    label_->setText(message.value_or(QString()));
+
+    addSubview(label_);
+    const double total = frame().height();
+    ui::LayoutConstraint::activate({
+        label_->leftAnchor().constraintEqualTo(leftAnchor()),
+        label_->rightAnchor().constraintEqualTo(rightAnchor()),
+        label_->bottomAnchor().constraintEqualTo(bottomAnchor()),
+        // Below a status bar taller than nothing, the text sits in the strip under it.
+        total <= height
+            ? label_->topAnchor().constraintEqualTo(topAnchor())
+            : label_->topAnchor().constraintEqualTo(topAnchor(), statusBarFrame().height()),
+    });
+
+    if (tapBlock_) {
+        QPointer<ZRStatusBarAlertView> self = this;
+        addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([self](auto&) {
+            if (self)
+                self->tapAction();
+        }));
+    }
+}
+
+void ZRStatusBarAlertView::show(double delay, double dismissAfter) {
+    if (animating_)
+        return;
+    const QRectF statusBar = statusBarFrame();
+    if (ui::Window* window = ui::Application::shared().keyWindow()) {
+        window->setWindowLevel(ui::Window::statusBarLevel);
+        window->addSubview(this);
+        window->bringSubviewToFront(this);
+    }
+    animating_ = true;
+
+    QPointer<ZRStatusBarAlertView> self = this;
+    ui::AnimationOptions options;
+    options.curve = ui::AnimationCurve::EaseIn;
+    ui::animate(
+        slideInDuration, delay, options,
+        [self, statusBar] {
+            if (self)
+                self->setFrame(QRectF(statusBar.topLeft(), self->size()));
+        },
+        [self, dismissAfter](bool finished) {
+            if (!self)
+                return;
+            if (!finished) {
+                self->hide();
+            } else if (dismissAfter > 0) {
+                self->scheduler_(dismissAfter, [self] {
+                    if (self)
+                        self->hide();
+                });
+            }
+        });
+}
+
+void ZRStatusBarAlertView::hide() {
+    if (!animating_)
+        return;
+    const QRectF statusBar = statusBarFrame();
+    QPointer<ZRStatusBarAlertView> self = this;
+    ui::AnimationOptions options;
+    options.curve = ui::AnimationCurve::EaseOut;
+    ui::animate(
+        slideOutDuration, 0, options,
+        [self, statusBar] {
+            if (self)
+                self->setFrame(QRectF(QPointF(statusBar.x(), statusBar.y() - self->size().height()),
+                                      self->size()));
+        },
+        [self](bool) {
+            if (!self)
+                return;
+            self->removeFromSuperview();
+            if (ui::Window* window = ui::Application::shared().keyWindow())
+                window->setWindowLevel(ui::Window::normalLevel);
+            self->animating_ = false;
+        });
+}
+
+void ZRStatusBarAlertView::tapAction() {
+    hide();
+    if (tapBlock_)
+        tapBlock_();
+}
+
+} // namespace ferrolin
