@@ -446,8 +446,12 @@ void View::paintSubviewShadows(QPainter& painter) {
         if (shadow.opacity <= 0 || subview->m_hidden || subview->m_shownAlpha <= 0)
             continue;
         QColor colour = shadow.color.toQColor();
-        const QPainterPath outline =
-            subview->outlinePath(QRectF(subview->geometry()).translated(shadow.offset));
+        const QRectF geometry = QRectF(subview->geometry()).translated(shadow.offset);
+        QPainterPath outline;
+        if (shadow.path)
+            outline.addRect(shadow.path->translated(geometry.topLeft()));
+        else
+            outline = subview->outlinePath(geometry);
         const int steps = std::max(1, int(std::ceil(shadow.radius)));
         for (int step = steps; step >= 1; --step) {
             colour.setAlphaF(float(shadow.opacity * subview->m_shownAlpha / (steps + 1)));

@@ -52,6 +52,9 @@ struct Shadow {
     double opacity = 0;    ///< 0 means no shadow
     QPointF offset{0, -3}; ///< the platform's default offset
     double radius = 3;     ///< blur radius
+    /// A rectangle in the view's coordinates whose shape the shadow takes; empty: the view's
+    /// own outline.
+    std::optional<QRectF> path;
     bool operator==(const Shadow&) const = default;
 };
 

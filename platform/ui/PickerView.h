@@ -1,0 +1,87 @@
+// A spinning wheel of rows, one wheel per component: the selected row sits in the middle
+// between two lines, its neighbours above and below it. Dragging turns the wheel and it comes
+// to rest on the nearest row; tapping a row turns it to the middle. Either way the delegate
+// hears of the new selection.
+//
+// The data source and the delegate are held weakly (plain pointers): they must outlive the
+// picker or be unset first.
+#pragma once
+
+#include "platform/ui/View.h"
+
+#include <QString>
+#include <vector>
+
+namespace ui {
+
+class PickerView;
+
+class PickerViewDataSource {
+public:
+    virtual ~PickerViewDataSource() = default;
+    virtual int numberOfComponents(PickerView* picker) = 0;
+    virtual int numberOfRowsInComponent(PickerView* picker, int component) = 0;
+};
+
+class PickerViewDelegate {
+public:
+    virtual ~PickerViewDelegate() = default;
+    virtual double rowHeightForComponent(PickerView* picker, int component) {
+        (void)picker, (void)component;
+        return 32;
+    }
+    virtual QString titleForRow(PickerView* picker, int row, int component) {
+        (void)picker, (void)row, (void)component;
+        return QString();
+    }
+    virtual void didSelectRow(PickerView* picker, int row, int component) {
+        (void)picker, (void)row, (void)component;
+    }
+};
+
+class PickerView : public View {
+    Q_OBJECT
+public:
+    explicit PickerView(const QRectF& frame = QRectF());
+
+    PickerViewDataSource* dataSource() const { return m_dataSource; }
+    void setDataSource(PickerViewDataSource* dataSource);
+    PickerViewDelegate* delegate() const { return m_delegate; }
+    void setDelegate(PickerViewDelegate* delegate);
+
+    /// Asks the data source again; selections beyond the new row counts move to the last row.
+    void reloadAllComponents();
+    int numberOfComponents() const { return int(m_rowCounts.size()); }
+    int numberOfRowsInComponent(int component) const;
+    /// The selected row of `component`; -1 when it has no rows (or no such component).
+    int selectedRowInComponent(int component) const;
+    /// Turns the wheel to `row` (ignored outside the rows). The delegate is not told, as with
+    /// every selection made in code.
+    void selectRow(int row, int component, bool animated);
+
+    void touchesBegan(const Touch& touch) override;
+    void touchesMoved(const Touch& touch) override;
+    void touchesEnded(const Touch& touch) override;
+    void touchesCancelled(const Touch& touch) override;
+    QSizeF intrinsicContentSize() const override;
+
+protected:
+    void draw(QPainter& painter, const QRectF& rect) override;
+
+private:
+    double rowHeight(int component);
+    int componentAt(double x) const;
+    void settle(int component, int row);
+
+    PickerViewDataSource* m_dataSource = nullptr;
+    PickerViewDelegate* m_delegate = nullptr;
+    std::vector<int> m_rowCounts;
+    std::vector<int> m_selected;
+    // The drag in progress: the component it turns, where it started and how far it went.
+    int m_dragComponent = -1;
+    QPointF m_dragStart;
+    double m_dragDistance = 0;
+    bool m_dragMoved = false;
+};
+
+} // namespace ui

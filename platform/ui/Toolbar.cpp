@@ -1,0 +1,94 @@
+#include "platform/ui/Toolbar.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+
+namespace ui {
+
+Toolbar::Toolbar(const QRectF& frame) : View(frame) {
+    setBackgroundColor(Color::white(0.97));
+}
+
+void Toolbar::setItems(std::vector<std::shared_ptr<BarButtonItem>> items) {
+    for (View* view : m_itemViews) {
+        if (view && view->superview() == this) {
+            view->removeFromSuperview();
+            view->deleteLater();
+        }
+    }
+    m_itemViews.clear();
+    m_items = std::move(items);
+    for (const auto& item : m_items) {
+        View* view = nullptr;
+        if (item->systemItem() == BarButtonItem::SystemItem::None)
+            view = item->customView() ? item->customView() : makeButton(item);
+        if (view)
+            addSubview(view);
+        m_itemViews.push_back(view);
+    }
+    setNeedsLayout();
+}
+
+Button* Toolbar::makeButton(const std::shared_ptr<BarButtonItem>& item) {
+    auto* button = new Button();
+    button->setTitle(item->title());
+    button->setImage(item->image());
+    button->setTitleColor(tintColor());
+    button->titleLabel()->setFont(Font::system(17, item->style() == BarButtonItem::Style::Done
+                                                       ? Font::Weight::Semibold
+                                                       : Font::Weight::Regular));
+    button->setEnabled(item->isEnabled());
+    button->setAccessibilityLabel(item->accessibilityLabel());
+    std::weak_ptr<BarButtonItem> weakItem = item;
+    button->addAction(ControlEvent::TouchUpInside, [weakItem] {
+        if (auto shown = weakItem.lock())
+            shown->trigger();
+    });
+    return button;
+}
+
+void Toolbar::layoutSubviews() {
+    const double h = bounds().height();
+    std::vector<QSizeF> sizes;
+    double fixed = 0;
+    int flexible = 0;
+    int shown = 0;
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        View* view = m_itemViews[i];
+        if (!view) {
+            sizes.emplace_back();
+            flexible += m_items[i]->systemItem() == BarButtonItem::SystemItem::FlexibleSpace;
+            continue;
+        }
+        QSizeF size = view->intrinsicContentSize();
+        if (size.width() < 0 || size.height() < 0)
+            size = view->size();
+        sizes.push_back(size);
+        fixed += size.width();
+        ++shown;
+    }
+    const double spacing = shown > 1 ? itemSpacing * (shown - 1) : 0;
+    const double spare = std::max(0.0, bounds().width() - 2 * sideMargin - fixed - spacing);
+    const double flexibleWidth = flexible > 0 ? spare / flexible : 0;
+    double x = sideMargin;
+    bool previousShown = false;
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        View* view = m_itemViews[i];
+        if (!view) {
+            if (m_items[i]->systemItem() == BarButtonItem::SystemItem::FlexibleSpace)
+                x += flexibleWidth;
+            continue;
+        }
+        if (previousShown)
+            x += itemSpacing;
+        view->setFrame(QRectF(x, (h - sizes[i].height()) / 2, sizes[i].width(), sizes[i].height()));
+        x += sizes[i].width();
+        previousShown = true;
+    }
+}
+
+QSizeF Toolbar::intrinsicContentSize() const {
+    return QSizeF(noIntrinsicMetric, height);
+}
+
+} // namespace ui

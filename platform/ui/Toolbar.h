@@ -1,0 +1,40 @@
+// A bar of buttons: its items side by side from the left edge, flexible spaces sharing the
+// width that the buttons leave, each button's action run when it is tapped.
+#pragma once
+
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/View.h"
+
+#include <memory>
+#include <vector>
+
+namespace ui {
+
+class Button;
+
+class Toolbar : public View {
+    Q_OBJECT
+public:
+    static constexpr double height = 44;
+
+    explicit Toolbar(const QRectF& frame = QRectF());
+
+    const std::vector<std::shared_ptr<BarButtonItem>>& items() const { return m_items; }
+    void setItems(std::vector<std::shared_ptr<BarButtonItem>> items);
+    /// The view that shows each item, in item order (null for spaces).
+    const std::vector<View*>& itemViews() const { return m_itemViews; }
+
+    void layoutSubviews() override;
+    QSizeF intrinsicContentSize() const override;
+
+private:
+    static constexpr double sideMargin = 16;
+    static constexpr double itemSpacing = 8;
+
+    Button* makeButton(const std::shared_ptr<BarButtonItem>& item);
+
+    std::vector<std::shared_ptr<BarButtonItem>> m_items;
+    std::vector<View*> m_itemViews;
+};
+
+} // namespace ui
