@@ -1,0 +1,22 @@
+// The switch between tabs: the arriving screen fades in over the leaving one as that fades
+// out, in 0.15 s. The switch always counts as completed, also when the fade is cut short.
+#pragma once
+
+#include "platform/ui/TransitionContext.h"
+
+namespace ferrolin {
+
+class CrossfadeAnimationController : public ui::AnimatedTransitioning {
+public:
+    CrossfadeAnimationController() = default;
+
+    double duration() const { return m_duration; }
+
+    void animateTransition(ui::TransitionContext& context) override;
+    double transitionDuration(const ui::TransitionContext& context) const override;
+
+private:
+    double m_duration = 0.15;
+};
+
+} // namespace ferrolin

@@ -1,0 +1,91 @@
+#include "Views/ModalPresentationController.h"
+
+#include "platform/ui/TransitionContext.h"
+#include "platform/ui/ViewController.h"
+
+namespace ferrolin {
+
+ModalPresentationController::ModalPresentationController(ui::ViewController* presented,
+                                                         ui::ViewController* presenting,
+                                                         std::optional<double> height)
+    : ui::PresentationController(presented, presenting), m_height(height) {}
+
+ModalPresentationController::~ModalPresentationController() {
+    // Out of a view tree the dimming view belongs to this controller.
+    if (m_dimmingView && !m_dimmingView->superview())
+        delete m_dimmingView.data();
+}
+
+ui::View* ModalPresentationController::dimmingView() {
+    if (!m_dimmingView) {
+        ui::View* container = containerView();
+        m_dimmingView = new ui::View(container ? container->bounds() : QRectF());
+        m_dimmingView->setBackgroundColor(ui::Color::white(0.1, 0.5));
+        m_dimmingView->setAlpha(0);
+    }
+    return m_dimmingView;
+}
+
+QRectF ModalPresentationController::frameOfPresentedViewInContainerView() const {
+    const ui::View* container = containerView();
+    if (!container)
+        return QRectF();
+    const double width = container->bounds().width();
+    return QRectF(margin, topOffset, width - 2 * margin, m_height.value_or(defaultHeight));
+}
+
+void ModalPresentationController::presentationTransitionWillBegin() {
+    ui::View* container = containerView();
+    ui::View* presented = presentedView();
+    if (container && presented) {
+        ui::View* dimming = dimmingView();
+        dimming->setFrame(container->bounds());
+        container->addSubview(dimming);
+        container->addSubview(presented);
+    }
+    if (ui::TransitionCoordinator* coordinator =
+            presentingViewController()->transitionCoordinator()) {
+        QPointer<ui::View> dimming = dimmingView();
+        coordinator->animateAlongsideTransition([dimming] {
+            if (dimming)
+                dimming->setAlpha(1.0);
+        });
+    }
+}
+
+void ModalPresentationController::presentationTransitionDidEnd(bool completed) {
+    if (!completed && m_dimmingView)
+        m_dimmingView->removeFromSuperview();
+}
+
+void ModalPresentationController::dismissalTransitionWillBegin() {
+    if (ui::TransitionCoordinator* coordinator =
+            presentingViewController()->transitionCoordinator()) {
+        QPointer<ui::View> dimming = dimmingView();
+        coordinator->animateAlongsideTransition([dimming] {
+            if (dimming)
+                dimming->setAlpha(0);
+        });
+    }
+}
+
+void ModalPresentationController::dismissalTransitionDidEnd(bool completed) {
+    if (completed && m_dimmingView)
+        m_dimmingView->removeFromSuperview();
+}
+
+void ModalPresentationController::viewWillTransitionToSize(const QSizeF& size,
+                                                           ui::TransitionCoordinator* coordinator) {
+    ui::PresentationController::viewWillTransitionToSize(size, coordinator);
+    ui::View* container = containerView();
+    if (!container || !coordinator)
+        return;
+    QPointer<ui::View> dimming = dimmingView();
+    QPointer<ui::View> guardedContainer = container;
+    coordinator->animateAlongsideTransition([dimming, guardedContainer] {
+        if (dimming && guardedContainer)
+            dimming->setFrame(guardedContainer->bounds());
+    });
+}
+
+} // namespace ferrolin

@@ -1,0 +1,27 @@
+#include "Views/ModalTransitionDelegate.h"
+
+#include "Views/ModalPresentationAnimationController.h"
+#include "Views/ModalPresentationController.h"
+
+namespace ferrolin {
+
+ModalTransitionDelegate::ModalTransitionDelegate(std::optional<double> height) : m_height(height) {}
+
+std::shared_ptr<ui::PresentationController> ModalTransitionDelegate::presentationController(
+    ui::ViewController* presented, ui::ViewController* presenting, ui::ViewController* /*source*/) {
+    return std::make_shared<ModalPresentationController>(presented, presenting, m_height);
+}
+
+std::shared_ptr<ui::AnimatedTransitioning>
+ModalTransitionDelegate::animationControllerForPresented(ui::ViewController* /*presented*/,
+                                                         ui::ViewController* /*presenting*/,
+                                                         ui::ViewController* /*source*/) {
+    return std::make_shared<ModalPresentationAnimationController>(true);
+}
+
+std::shared_ptr<ui::AnimatedTransitioning>
+ModalTransitionDelegate::animationControllerForDismissed(ui::ViewController* /*dismissed*/) {
+    return std::make_shared<ModalPresentationAnimationController>(false);
+}
+
+} // namespace ferrolin
