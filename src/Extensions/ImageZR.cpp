@@ -1,5 +1,9 @@
 #include "Extensions/ImageZR.h"
 
+#include "platform/foundation/Device.h"
+
+#include <QPainter>
+
 namespace ferrolin {
 
 std::optional<QRectF> ImageZR::resizedDrawRect(const QSizeF& imageSize, const QSizeF& target) {
@@ -13,6 +17,37 @@ std::optional<QRectF> ImageZR::resizedDrawRect(const QSizeF& imageSize, const QS
     }
     const double widthAtFullHeight = aspect * target.height();
     return QRectF((target.width() - widthAtFullHeight) / 2, 0, widthAtFullHeight, target.height());
+}
+
+std::optional<ui::Image> ImageZR::tinted(const ui::Image& image, const ui::Color& color) {
+    if (image.isNull())
+        return std::nullopt;
+    return image.withRenderingMode(ui::Image::RenderingMode::Template).tinted(color);
+}
+
+ui::Image ImageZR::image(const ui::Color& color, const QSizeF& size) {
+    if (size.width() <= 0 || size.height() <= 0)
+        return ui::Image();
+    return ui::Image::filled(color, size, 1.0);
+}
+
+ui::Image ImageZR::resized(const ui::Image& image, const QSizeF& target) {
+    const std::optional<QRectF> drawRect = resizedDrawRect(image.size(), target);
+    if (!drawRect || target.width() <= 0 || target.height() <= 0)
+        return image;
+    const double scale = foundation::Device::current().screenScale;
+    QImage canvas(qRound(target.width() * scale), qRound(target.height() * scale),
+                  QImage::Format_RGB32);
+    if (canvas.isNull())
+        return image;
+    canvas.fill(Qt::black);
+    {
+        QPainter painter(&canvas);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.scale(scale, scale);
+        image.draw(painter, *drawRect);
+    }
+    return ui::Image(std::move(canvas), scale);
 }
 
 } // namespace ferrolin

@@ -1,6 +1,8 @@
-// The geometry of the image helpers that does not need an image: where an image is drawn to
-// fill a target size. The drawing itself joins this with the screens layer's image type.
+// Image operations that screens share: an image tinted in one colour, an image filled with one
+// colour, and an image cropped to fill a size.
 #pragma once
+
+#include "platform/ui/Image.h"
 
 #include <QRectF>
 #include <QSizeF>
@@ -17,6 +19,16 @@ public:
     /// both sides (aspect fill). Nothing for an image without width or height, which is kept
     /// as it is.
     static std::optional<QRectF> resizedDrawRect(const QSizeF& imageSize, const QSizeF& target);
+
+    /// The image's shape (only its alpha counts) painted in `color`, at the image's size and
+    /// scale; nothing for a null image.
+    static std::optional<ui::Image> tinted(const ui::Image& image, const ui::Color& color);
+    /// An image of `size` pixels (scale 1) filled with `color`; the null image for a size
+    /// without area.
+    static ui::Image image(const ui::Color& color, const QSizeF& size);
+    /// The image drawn to cover all of `target` (aspect fill, centred, the overflow cut off) on
+    /// an opaque canvas at the screen's scale; the image itself when it has no width or height.
+    static ui::Image resized(const ui::Image& image, const QSizeF& target);
 };
 
 } // namespace ferrolin

@@ -59,4 +59,14 @@ QString StringZR::updateIframeSizeWithRange(const QString& text, qsizetype locat
     return result;
 }
 
+ui::AttributedString StringZR::lineHeightAttributedString(const QString& text, double lineHeight) {
+    ui::ParagraphStyle style;
+    style.minimumLineHeight = lineHeight;
+    style.maximumLineHeight = lineHeight;
+    style.lineBreakMode = ui::LineBreakMode::TruncatingTail;
+    ui::TextAttributes attributes;
+    attributes.paragraphStyle = style;
+    return ui::AttributedString(text, attributes);
+}
+
 } // namespace ferrolin

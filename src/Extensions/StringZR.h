@@ -1,7 +1,10 @@
 // Text operations that screens across the app share: trimming, capping with "...", encoding for
-// a URL, checking that a text is one link, and fitting an embedded frame's size to the screen.
+// a URL, checking that a text is one link, fitting an embedded frame's size to the screen, and
+// text with a fixed line height.
 // Counts and indexes are those of the text's 16-bit code units.
 #pragma once
+
+#include "platform/ui/AttributedString.h"
 
 #include <QString>
 
@@ -36,6 +39,10 @@ public:
     /// text, so the rewrite never runs past the attribute, also when its value is empty.
     static QString updateIframeSizeWithRange(const QString& text, qsizetype location,
                                              qsizetype length, const QString& replacement);
+
+    /// `text` whose only attribute is a paragraph style with a fixed line height of
+    /// `lineHeight` points (minimum and maximum) that truncates at the tail.
+    static ui::AttributedString lineHeightAttributedString(const QString& text, double lineHeight);
 };
 
 } // namespace ferrolin

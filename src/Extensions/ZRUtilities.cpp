@@ -1,6 +1,11 @@
 #include "Extensions/ZRUtilities.h"
 
 #include "platform/foundation/Bundle.h"
+#include "platform/foundation/Device.h"
+
+#include <QPainter>
+#include <QPen>
+#include <QPolygonF>
 
 #include <QGuiApplication>
 #include <QMutex>
@@ -91,6 +96,51 @@ Color ZRUtilities::backgroundCellColor() {
         next = (current + 1) % 8;
     } while (!position.compare_exchange_weak(current, next));
     return colors[std::size_t(next)];
+}
+
+ui::AttributedString ZRUtilities::dotAttributedString(const ui::Font& font) {
+    ui::TextAttributes attributes;
+    attributes.font = font;
+    return ui::AttributedString(dotText(), attributes);
+}
+
+ui::AttributedString ZRUtilities::attributedStringWithImage(const ui::Image& image,
+                                                            const QSizeF& size,
+                                                            const ui::Font& font, double yOffset) {
+    ui::TextAttachment attachment;
+    attachment.image = image;
+    attachment.bounds = inlineImageBounds(size, font.ascender(), font.descender(), yOffset);
+    return ui::AttributedString::withAttachment(attachment);
+}
+
+namespace {
+
+ui::Image circle(const QSizeF& size, bool checked) {
+    if (size.width() <= 0 || size.height() <= 0)
+        return ui::Image();
+    return ui::Image::drawn(
+        size,
+        [&](QPainter& painter) {
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(QPen(ui::Color::white(151 / 255.0).toQColor(), 1));
+            painter.drawEllipse(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1));
+            if (!checked)
+                return;
+            QPen check(ui::Color::rgb255(3, 122, 255).toQColor(), 2);
+            painter.setPen(check);
+            painter.drawPolyline(QPolygonF({{6, 12.5}, {10, 16.5}, {19.5, 7.5}}));
+        },
+        foundation::Device::current().screenScale);
+}
+
+} // namespace
+
+ui::Image ZRUtilities::circleImage(const QSizeF& size) {
+    return circle(size, false);
+}
+
+ui::Image ZRUtilities::circleCheckImage(const QSizeF& size) {
+    return circle(size, true);
 }
 
 } // namespace ferrolin

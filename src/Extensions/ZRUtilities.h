@@ -1,8 +1,12 @@
-// Shared operations without state of their own: the user agent of the app's web views and the
-// cycle of placeholder background colours.
+// Shared operations without state of their own: the user agent of the app's web views, pieces
+// of attributed text, the marks of the channel picker and the cycle of placeholder background
+// colours.
 #pragma once
 
 #include "Extensions/Color.h"
+
+#include "platform/ui/AttributedString.h"
+#include "platform/ui/Image.h"
 
 #include <QRectF>
 #include <QSizeF>
@@ -44,6 +48,21 @@ public:
     /// (negative) `descender`: centred between them, moved up by half of `yOffset`.
     static QRectF inlineImageBounds(const QSizeF& size, double ascender, double descender,
                                     double yOffset);
+
+    /// The dot text in `font` (its only attribute).
+    static ui::AttributedString dotAttributedString(const ui::Font& font);
+
+    /// One inline image of `size`, centred on a line of `font` (see inlineImageBounds).
+    static ui::AttributedString attributedStringWithImage(const ui::Image& image,
+                                                          const QSizeF& size, const ui::Font& font,
+                                                          double yOffset);
+
+    /// A thin grey circle outline filling `size` points, drawn at the screen's scale on a
+    /// transparent canvas: the mark of an unchosen channel. The null image for a size without
+    /// area.
+    static ui::Image circleImage(const QSizeF& size);
+    /// The same circle with a blue check mark, placed for the 25-point size the picker uses.
+    static ui::Image circleCheckImage(const QSizeF& size);
 
     /// The next of eight placeholder colours, in a fixed cycle that starts at the first one
     /// and never resets.
