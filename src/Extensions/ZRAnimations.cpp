@@ -3,9 +3,7 @@
 #include "platform/ui/Animation.h"
 #include "platform/ui/View.h"
 
-#include <QCoreApplication>
 #include <QPointer>
-#include <QTimer>
 
 namespace ferrolin {
 
@@ -20,7 +18,8 @@ ui::AnimationOptions withCurve(ui::AnimationCurve curve) {
 } // namespace
 
 void ZRAnimations::showAndHide(ui::View* view, double duration, double dismissAfter,
-                               std::function<void()> completion) {
+                               std::function<void()> completion,
+                               const MainQueueScheduler& scheduler) {
     QPointer<ui::View> weakView = view;
     if (weakView)
         weakView->setAlpha(0);
@@ -28,19 +27,18 @@ void ZRAnimations::showAndHide(ui::View* view, double duration, double dismissAf
         if (weakView)
             weakView->setAlpha(1);
     });
-    QTimer::singleShot(int(std::max(0.0, dismissAfter) * 1000), QCoreApplication::instance(),
-                       [weakView, duration, completion = std::move(completion)] {
-                           ui::animate(
-                               duration,
-                               [weakView] {
-                                   if (weakView)
-                                       weakView->setAlpha(0);
-                               },
-                               [completion](bool) {
-                                   if (completion)
-                                       completion();
-                               });
-                       });
+    scheduler(dismissAfter, [weakView, duration, completion = std::move(completion)] {
+        ui::animate(
+            duration,
+            [weakView] {
+                if (weakView)
+                    weakView->setAlpha(0);
+            },
+            [completion](bool) {
+                if (completion)
+                    completion();
+            });
+    });
 }
 
 void ZRAnimations::pulse(ui::View* view, double growDuration, double growScale,

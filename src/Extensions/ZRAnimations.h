@@ -2,6 +2,8 @@
 // flash of the background colour; a springy fade-in.
 #pragma once
 
+#include "Lib/MainQueueScheduler.h"
+
 #include "platform/ui/Color.h"
 
 #include <functional>
@@ -19,9 +21,10 @@ public:
     /// Fades `view` in over `duration`, and `dismissAfter` seconds after the call (the wait
     /// starts with the fade-in) fades it out over `duration`, then calls `completion`. The
     /// view is held weakly: once it is gone the fades change nothing and `completion` still
-    /// runs.
+    /// runs. The wait goes through `scheduler`.
     static void showAndHide(ui::View* view, double duration = 0.3, double dismissAfter = 4.0,
-                            std::function<void()> completion = {});
+                            std::function<void()> completion = {},
+                            const MainQueueScheduler& scheduler = mainQueueScheduler());
     /// Grows `view` to `growScale` (ease-out), then shrinks it back to no transform (ease-in),
     /// then calls `completion`. Any transform the view had is replaced.
     static void pulse(ui::View* view, double growDuration = 0.15, double growScale = 1.6,

@@ -40,9 +40,20 @@ TEST_F(ViewHelpersTest, AnimationsEndInTheirFinalStateAndComplete) {
     ZRAnimations::unHide(&view);
     EXPECT_EQ(view.alpha(), 1.0);
 
-    // Shown at once, hidden after the wait, then completed.
-    ZRAnimations::showAndHide(&view, 0.3, 0.05, [&] { ++completions; });
+    // Shown at once, held for the whole wait (counted from the call), then hidden and completed.
+    std::vector<std::pair<double, std::function<void()>>> waits;
+    ZRAnimations::showAndHide(
+        &view, 0.3, 4.0, [&] { ++completions; },
+        [&](double seconds, std::function<void()> task) {
+            waits.emplace_back(seconds, std::move(task));
+        });
     EXPECT_EQ(view.alpha(), 1.0);
+    ASSERT_EQ(waits.size(), 1u);
+    EXPECT_EQ(waits.front().first, 4.0);
+    foundation::RunLoop::runFor(20);
+    EXPECT_EQ(view.alpha(), 1.0);
+    EXPECT_EQ(completions, 2);
+    waits.front().second();
     ASSERT_TRUE(foundation::RunLoop::runUntil([&] { return completions == 3; }));
     EXPECT_EQ(view.alpha(), 0.0);
 }
