@@ -1,6 +1,7 @@
 #include "Models/JSONMapping.h"
 
 #include "API/StringlyTypedId.h"
+#include "Extensions/DateFormatters.h"
 
 #include <QJsonArray>
 
@@ -67,6 +68,35 @@ std::optional<QJsonObject> JSONMapping::object(const QJsonObject& object, const 
     if (!value.isObject())
         return std::nullopt;
     return value.toObject();
+}
+
+std::optional<std::vector<QJsonObject>> JSONMapping::objectArray(const QJsonObject& object,
+                                                                 const QString& key) {
+    const QJsonValue value = object.value(key);
+    if (!value.isArray())
+        return std::nullopt;
+    std::vector<QJsonObject> result;
+    for (const QJsonValue& element : value.toArray()) {
+        if (!element.isObject())
+            return std::nullopt;
+        result.push_back(element.toObject());
+    }
+    return result;
+}
+
+bool JSONMapping::truthValue(const QJsonObject& object, const QString& key) {
+    const QJsonValue value = object.value(key);
+    if (value.isBool())
+        return value.toBool();
+    if (value.isDouble())
+        return value.toDouble() != 0;
+    return false;
+}
+
+QDateTime JSONMapping::apiDate(const QJsonObject& object, const QString& key) {
+    const std::optional<QDateTime> date =
+        DateFormatters::apiResponse().date(string(object, key).value_or(QString()));
+    return date ? *date : QDateTime::fromSecsSinceEpoch(0, Qt::UTC);
 }
 
 } // namespace ferrolin

@@ -3,6 +3,7 @@
 // otherwise. A read never fails the model by itself; the model decides which members it needs.
 #pragma once
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
@@ -31,6 +32,15 @@ public:
     static std::optional<QStringList> stringArray(const QJsonObject& object, const QString& key);
     /// The member when it is an object.
     static std::optional<QJsonObject> object(const QJsonObject& object, const QString& key);
+    /// The member when it is an array of objects only.
+    static std::optional<std::vector<QJsonObject>> objectArray(const QJsonObject& object,
+                                                               const QString& key);
+    /// A flag read by its truth value: a JSON flag, or a number (zero is false); false
+    /// otherwise.
+    static bool truthValue(const QJsonObject& object, const QString& key);
+    /// The member's text read in the service's date format; 1970-01-01 00:00:00 UTC when it
+    /// is absent or does not parse.
+    static QDateTime apiDate(const QJsonObject& object, const QString& key);
 
     /// The URL of `text`, or nothing when it is empty or does not parse.
     static std::optional<QUrl> urlFromText(const QString& text);

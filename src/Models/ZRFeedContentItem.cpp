@@ -1,6 +1,5 @@
 #include "Models/ZRFeedContentItem.h"
 
-#include "Extensions/DateFormatters.h"
 #include "Extensions/DateZR.h"
 #include "Lib/SessionCache.h"
 #include "Models/JSONMapping.h"
@@ -10,22 +9,6 @@
 namespace ferrolin {
 
 namespace {
-
-// A flag read by its truth value: a JSON flag, or a number (zero is false).
-bool truthValue(const QJsonObject& json, const QString& key) {
-    const QJsonValue value = json.value(key);
-    if (value.isBool())
-        return value.toBool();
-    if (value.isDouble())
-        return value.toDouble() != 0;
-    return false;
-}
-
-QDateTime apiDate(const QJsonObject& json, const QString& key) {
-    const std::optional<QDateTime> date =
-        DateFormatters::apiResponse().date(JSONMapping::string(json, key).value_or(QString()));
-    return date ? *date : QDateTime::fromSecsSinceEpoch(0, Qt::UTC);
-}
 
 // The counts when every entry is an integer or null; else none at all.
 std::map<QString, std::optional<qint64>> counts(const QJsonObject& json) {
@@ -45,23 +28,10 @@ std::map<QString, std::optional<qint64>> counts(const QJsonObject& json) {
     return result;
 }
 
-// The member when it is an array of dictionaries; else none.
-std::vector<QJsonObject> dictionaries(const QJsonObject& json, const QString& key) {
-    const QJsonValue value = json.value(key);
-    if (!value.isArray())
-        return {};
-    std::vector<QJsonObject> result;
-    for (const QJsonValue& element : value.toArray()) {
-        if (!element.isObject())
-            return {};
-        result.push_back(element.toObject());
-    }
-    return result;
-}
-
 std::vector<ZRButtonModel> buttonModels(const QJsonObject& json) {
     std::vector<ZRButtonModel> buttons;
-    for (const QJsonObject& button : dictionaries(json, u"buttons"_qs))
+    for (const QJsonObject& button :
+         JSONMapping::objectArray(json, u"buttons"_qs).value_or(std::vector<QJsonObject>()))
         buttons.push_back(ZRButtonModel::fromJSON(button));
     return buttons;
 }
@@ -69,22 +39,22 @@ std::vector<ZRButtonModel> buttonModels(const QJsonObject& json) {
 } // namespace
 
 ZRFeedContentItem::ZRFeedContentItem(const QJsonObject& json) : ZRFeedItem(json) {
-    liked = truthValue(json, u"liked"_qs);
+    liked = JSONMapping::truthValue(json, u"liked"_qs);
     backgroundImageUrl = JSONMapping::url(json, u"background_image_url"_qs);
-    canShare = truthValue(json, u"can_share"_qs);
+    canShare = JSONMapping::truthValue(json, u"can_share"_qs);
     contentChannelIDs =
         JSONMapping::stringArray(json, u"content_channel_ids"_qs).value_or(QStringList());
     contentHost = JSONMapping::string(json, u"content_host"_qs).value_or(QString());
     contentUrl = JSONMapping::url(json, u"content_url"_qs);
     itemDescription = JSONMapping::string(json, u"description"_qs).value_or(QString());
     defaultHashtag = JSONMapping::string(json, u"default_hashtag"_qs).value_or(QString());
-    isFeatured = truthValue(json, u"is_featured"_qs);
+    isFeatured = JSONMapping::truthValue(json, u"is_featured"_qs);
     internalContent = JSONMapping::string(json, u"internal_content"_qs);
     internalContentUrl = JSONMapping::url(json, u"internal_content_url"_qs);
-    isBookmarked = truthValue(json, u"bookmarked"_qs);
+    isBookmarked = JSONMapping::truthValue(json, u"bookmarked"_qs);
     externalContentUrl = JSONMapping::url(json, u"external_content_url"_qs);
     prepopulatedText = JSONMapping::string(json, u"prepopulated_text"_qs).value_or(QString());
-    publishedAt = apiDate(json, u"published_at"_qs);
+    publishedAt = JSONMapping::apiDate(json, u"published_at"_qs);
     reactionCounts = counts(json);
     shareableImageUrl = JSONMapping::url(json, u"shareable_image_url"_qs);
     sharedToSocialNetworks =
@@ -94,9 +64,10 @@ ZRFeedContentItem::ZRFeedContentItem(const QJsonObject& json) : ZRFeedItem(json)
     sourceType = JSONMapping::string(json, u"source_type"_qs).value_or(QString());
     sourceUrl = JSONMapping::url(json, u"source_url"_qs);
     title = JSONMapping::string(json, u"title"_qs).value_or(QString());
-    updatedAt = apiDate(json, u"updated_at"_qs);
-    contentChannels = dictionaries(json, u"content_channels"_qs);
-    viewed = truthValue(json, u"viewed"_qs);
+    updatedAt = JSONMapping::apiDate(json, u"updated_at"_qs);
+    contentChannels =
+        JSONMapping::objectArray(json, u"content_channels"_qs).value_or(std::vector<QJsonObject>());
+    viewed = JSONMapping::truthValue(json, u"viewed"_qs);
     buttons = buttonModels(json);
     orientation = JSONMapping::string(json, u"orientation"_qs).value_or(u"landscape"_qs);
     feedItemId = JSONMapping::integer(json, u"feed_item_id"_qs).value_or(-1);

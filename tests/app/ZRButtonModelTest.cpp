@@ -48,6 +48,13 @@ TEST(ZRButtonModelTest, ArchivesAndTheLookupThatHoldsOne) {
         modelfixtures::roundTrip<ZRButtonModel>(std::make_shared<ZRButtonModel>(button));
     ASSERT_TRUE(read);
     EXPECT_EQ(*read, button);
+    // Absent optional fields stay absent.
+    const ZRButtonModel bare = ZRButtonModel::fromJSON(parse("{}"));
+    const auto readBare =
+        modelfixtures::roundTrip<ZRButtonModel>(std::make_shared<ZRButtonModel>(bare));
+    ASSERT_TRUE(readBare);
+    EXPECT_EQ(*readBare, bare);
+    EXPECT_FALSE(readBare->identifier);
 
     const ProgramsListAPIParams params(button, u"email"_qs, u"ana@example.com"_qs);
     const auto readParams = modelfixtures::roundTrip<ProgramsListAPIParams>(

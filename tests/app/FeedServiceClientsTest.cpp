@@ -1,0 +1,255 @@
+// The reactions client against the test service's seeded programs: the paths, methods and
+// parameters it sends, what each completion receives, the requests it refuses to send, and a
+// failure that carries no error.
+#include "API/ZRAPIClient.h"
+#include "API/ZRReactionsAPIFactory.h"
+#include "Lib/SessionCache.h"
+#include "Models/Program.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/storage/Keychain.h"
+#include "tests/support/TemporaryContainer.h"
+#include "tests/support/TestServiceValues.h"
+#include "tools/test-service/TestService.h"
+
+#include <gtest/gtest.h>
+
+using namespace ferrolin;
+using foundation::RunLoop;
+using testservice::Failure;
+using testsupport::answer;
+
+namespace {
+
+Program seededProgram(qint64 id) {
+    QJsonObject json{{u"default_content_channel_id"_qs, u"1001"_qs}};
+    json.insert(u"id"_qs, QString::number(id));
+    json.insert(u"slug"_qs, id == 101 ? u"northwind"_qs : u"harbor"_qs);
+    return *Program::fromJSON(json);
+}
+
+QJsonObject jsonBody(const testservice::RecordedRequest& request) {
+    return QJsonDocument::fromJson(QByteArray::fromStdString(request.body)).object();
+}
+
+/// An HTTP client whose every request fails without an error, as the protocol allows.
+class ErrorlessFailingClient : public ZRAPIClientProtocol {
+public:
+    void get(const QString& path, const std::optional<Parameters>& parameters, Success success,
+             Failure failure, BodyConstructor bodyConstructor) override {
+        perform(u"GET"_qs, path, parameters, success, failure, bodyConstructor);
+    }
+    void post(const QString& path, const std::optional<Parameters>& parameters, Success success,
+              Failure failure, BodyConstructor bodyConstructor) override {
+        perform(u"POST"_qs, path, parameters, success, failure, bodyConstructor);
+    }
+    void put(const QString& path, const std::optional<Parameters>& parameters, Success success,
+             Failure failure, BodyConstructor bodyConstructor) override {
+        perform(u"PUT"_qs, path, parameters, success, failure, bodyConstructor);
+    }
+    void delete_(const QString& path, const std::optional<Parameters>& parameters, Success success,
+                 Failure failure, BodyConstructor bodyConstructor) override {
+        perform(u"DELETE"_qs, path, parameters, success, failure, bodyConstructor);
+    }
+    void perform(const QString&, const QString&, const std::optional<Parameters>&, Success,
+                 Failure failure, BodyConstructor) override {
+        ++requests;
+        failure(std::nullopt);
+    }
+    int requests = 0;
+};
+
+class FeedServiceClientsTest : public testsupport::ContainerTest {
+protected:
+    void SetUp() override {
+        qputenv(storage::Keychain::backendEnvironmentKey, "file");
+        ASSERT_GT(service.start(0), 0);
+        session.setSessionId(u"s-1"_qs);
+        session.setProgram(seededProgram(101));
+    }
+
+    std::shared_ptr<ZRAPIClient> clientV2() {
+        const QUrl base(QString::fromStdString(service.baseUrl() + "/api/v2"));
+        return std::make_shared<ZRAPIClient>(base, std::nullopt, std::weak_ptr<Tracker>(), nullptr);
+    }
+
+    /// Runs `request`, handing it a completion that stores its value, and waits for exactly one
+    /// call.
+    template <typename Value>
+    Value complete(const std::function<void(std::function<void(const Value&)>)>& request) {
+        int calls = 0;
+        std::optional<Value> received;
+        request([&](const Value& value) {
+            ++calls;
+            received = value;
+        });
+        EXPECT_TRUE(RunLoop::runUntil([&] { return calls > 0; }, 10000));
+        RunLoop::runFor(20);
+        EXPECT_EQ(calls, 1);
+        return *received;
+    }
+
+    testservice::TestService service;
+    SessionCache session;
+};
+
+std::optional<QString> errorTitle(const ZRReactionsAPIFactory::FetchResult& result) {
+    if (const auto* error = std::get_if<ZRAPIError>(&result))
+        return error->title();
+    return std::nullopt;
+}
+
+TEST_F(FeedServiceClientsTest, ReactionsAreAddedAndRemovedForTheProgram) {
+    ZRReactionsAPIFactory reactions(clientV2(), session);
+    struct Case {
+        ZRReactionType type;
+        bool add;
+        const char* method;
+        const char* path;
+    };
+    const std::vector<Case> cases = {
+        {ZRReactionType::like, true, "POST", "/api/v2/contents/42/reactions/like"},
+        {ZRReactionType::bookmark, false, "DELETE", "/api/v2/contents/42/reactions/bookmark"},
+        {ZRReactionType::view, true, "POST", "/api/v2/contents/42/reactions/view"},
+    };
+    for (const Case& c : cases) {
+        service.clearRequests();
+        const bool accepted = complete<bool>([&](auto done) {
+            c.add ? reactions.addReaction(c.type, 42, done)
+                  : reactions.removeReaction(c.type, 42, done);
+        });
+        EXPECT_TRUE(accepted) << c.path;
+        const auto sent = service.requests();
+        ASSERT_EQ(sent.size(), 1u) << c.path;
+        EXPECT_EQ(sent[0].method, c.method);
+        EXPECT_EQ(sent[0].path, c.path);
+        if (c.add)
+            EXPECT_EQ(jsonBody(sent[0]), QJsonObject({{u"program"_qs, u"101"_qs}}));
+        else
+            EXPECT_EQ(sent[0].query, "program=101");
+    }
+
+    // Without a completion the request still goes out.
+    service.clearRequests();
+    reactions.addReaction(ZRReactionType::like, 7);
+    EXPECT_TRUE(RunLoop::runUntil([&] { return !service.requests().empty(); }, 10000));
+
+    // A refused request reports false.
+    service.fail("POST", "/api/v2/contents/43/reactions/like", Failure{});
+    EXPECT_FALSE(
+        complete<bool>([&](auto done) { reactions.addReaction(ZRReactionType::like, 43, done); }));
+}
+
+TEST_F(FeedServiceClientsTest, ReactionPagesOfEachProgram) {
+    ZRReactionsAPIFactory reactions(clientV2(), session);
+    using Result = ZRReactionsAPIFactory::FetchResult;
+    Result result = complete<Result>([&](auto done) {
+        reactions.fetchReactions(ZRReactionType::like, 42, 20, std::nullopt, done);
+    });
+    ASSERT_TRUE(std::holds_alternative<std::vector<ReactionModel>>(result));
+    const auto& people = std::get<std::vector<ReactionModel>>(result);
+    ASSERT_EQ(people.size(), 2u);
+    EXPECT_EQ(people[0].firstName, u"Ada"_qs);
+    EXPECT_EQ(people[1].id, 9002);
+    auto sent = service.requestsTo("GET", "/api/v2/contents/42/reactions/like");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].query, "program=101&page_size=20");
+
+    session.setProgram(seededProgram(202));
+    result = complete<Result>([&](auto done) {
+        reactions.fetchReactions(ZRReactionType::like, 42, 20, u"9002"_qs, done);
+    });
+    ASSERT_TRUE(std::holds_alternative<std::vector<ReactionModel>>(result));
+    EXPECT_EQ(std::get<std::vector<ReactionModel>>(result).at(0).userId, 21);
+    sent = service.requestsTo("GET", "/api/v2/contents/42/reactions/like");
+    EXPECT_EQ(sent.back().query, "program=202&page_size=20&older_than_id=9002");
+}
+
+TEST_F(FeedServiceClientsTest, ReactionPageShapes) {
+    ZRReactionsAPIFactory reactions(clientV2(), session);
+    using Result = ZRReactionsAPIFactory::FetchResult;
+    const QString unexpected = ZRAPIError::incorrectResponseError().title();
+    struct Case {
+        const char* body;
+        std::optional<QString> error;
+        std::vector<qint64> ids;
+    };
+    const std::vector<Case> cases = {
+        {R"({"reactions":[]})", std::nullopt, {}},
+        {R"({"reactions":[{"id":"1","user_id":"2","avatar":{}},{"id":"x","user_id":"3",
+            "avatar":{}},{"id":"4","user_id":"5","avatar":{}}]})",
+         std::nullopt,
+         {1, 4}},
+        {R"({"people":[]})", unexpected, {}},
+        {R"({"reactions":[1,2]})", unexpected, {}},
+        {R"([])", unexpected, {}},
+        {"", unexpected, {}},
+    };
+    for (const Case& c : cases) {
+        service.route("GET", "/api/v2/contents/5/reactions/view",
+                      [&c](const testservice::RecordedRequest&) { return answer(200, c.body); });
+        const Result result = complete<Result>([&](auto done) {
+            reactions.fetchReactions(ZRReactionType::view, 5, 20, std::nullopt, done);
+        });
+        EXPECT_EQ(errorTitle(result), c.error) << c.body;
+        std::vector<qint64> ids;
+        if (const auto* people = std::get_if<std::vector<ReactionModel>>(&result)) {
+            for (const ReactionModel& person : *people)
+                ids.push_back(person.id);
+        }
+        EXPECT_EQ(ids, c.ids) << c.body;
+    }
+
+    // A service error reaches the caller unchanged.
+    service.fail("GET", "/api/v2/contents/6/reactions/like",
+                 testsupport::failure(Failure::Kind::Status, 404,
+                                      R"({"errors":[{"title":"Gone","code":404}]})"));
+    const Result failed = complete<Result>([&](auto done) {
+        reactions.fetchReactions(ZRReactionType::like, 6, 20, std::nullopt, done);
+    });
+    EXPECT_EQ(errorTitle(failed), u"Gone"_qs);
+}
+
+TEST_F(FeedServiceClientsTest, ReactionsThatAreNeverSent) {
+    auto errorless = std::make_shared<ErrorlessFailingClient>();
+    ZRReactionsAPIFactory reactions(clientV2(), session);
+    ZRReactionsAPIFactory overErrorless(errorless, session);
+    using Result = ZRReactionsAPIFactory::FetchResult;
+    const QString badRequest = ZRAPIError::incorrectRequestError().title();
+
+    // No path word: nothing is sent, and each completion is called at once.
+    std::vector<bool> changes;
+    std::vector<std::optional<QString>> fetches;
+    const auto change = [&](bool accepted) { changes.push_back(accepted); };
+    const auto fetch = [&](const Result& result) { fetches.push_back(errorTitle(result)); };
+    reactions.addReaction(ZRReactionType::noReaction, 1, change);
+    reactions.removeReaction(ZRReactionType::noReaction, 1, change);
+    reactions.fetchReactions(ZRReactionType::noReaction, 1, 20, std::nullopt, fetch);
+    // No program: the same for every kind.
+    session.setProgram(std::nullopt);
+    reactions.addReaction(ZRReactionType::like, 1, change);
+    reactions.removeReaction(ZRReactionType::bookmark, 1, change);
+    reactions.fetchReactions(ZRReactionType::view, 1, 20, std::nullopt, fetch);
+    EXPECT_EQ(changes, std::vector<bool>(4, false));
+    EXPECT_EQ(fetches, std::vector<std::optional<QString>>(2, badRequest));
+    RunLoop::runFor(50);
+    EXPECT_TRUE(service.requests().empty());
+
+    // A failure without an error completes with an error all the same, never with nothing.
+    session.setProgram(seededProgram(101));
+    fetches.clear();
+    overErrorless.fetchReactions(ZRReactionType::like, 1, 20, std::nullopt, fetch);
+    ASSERT_EQ(fetches.size(), 1u);
+    EXPECT_EQ(fetches[0], ZRAPIError::unknownError().title());
+    EXPECT_EQ(errorless->requests, 1);
+}
+
+TEST(ZRReactionTypeTest, RawValuesAndPathWords) {
+    EXPECT_EQ(zrReactionTypeFromRawValue(-1), ZRReactionType::noReaction);
+    EXPECT_EQ(zrReactionTypeFromRawValue(2), ZRReactionType::view);
+    EXPECT_FALSE(zrReactionTypeFromRawValue(-2));
+    EXPECT_FALSE(zrReactionTypeFromRawValue(3));
+    EXPECT_EQ(pathWord(ZRReactionType::bookmark), u"bookmark"_qs);
+    EXPECT_FALSE(pathWord(ZRReactionType::noReaction));
+}
+
+} // namespace
