@@ -16,8 +16,12 @@ using ferrolin::ZRSpinner;
 
 namespace {
 
+// The indicator is process-wide: each test leaves it dismissed and its views deleted.
 struct DismissAtEnd {
-    ~DismissAtEnd() { ZRSpinner::sharedInstance().dismiss(); }
+    ~DismissAtEnd() {
+        ZRSpinner::sharedInstance().dismiss();
+        alerttest::settle();
+    }
 };
 
 TEST(SpinnerTest, MaskTakesEveryTouchUntilDismissed) {
