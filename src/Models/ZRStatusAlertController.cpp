@@ -2,6 +2,7 @@
 
 #include "Extensions/Localizable.h"
 #include "Extensions/V350.h"
+#include "Extensions/ZRAnimations.h"
 
 #include "platform/ui/Animation.h"
 #include "platform/ui/Application.h"
@@ -53,28 +54,18 @@ void ZRStatusAlertController::showFloatingAlert(const QString& message, double d
     window->bringSubviewToFront(toast);
     floatingAnimating_ = true;
 
-    // Fade in, hold, fade out. The hold is counted from now, not from the end of the fade in.
+    // Fades in, holds until 4.0 s after now, fades out; then the toast leaves its window.
     QPointer<FloatingAlertView> weakToast = toast;
     QPointer<ZRStatusAlertController> self = this;
-    toast->setAlpha(0);
-    ui::animate(C::animationDuration, [weakToast] {
-        if (weakToast)
-            weakToast->setAlpha(1);
-    });
-    scheduler_(C::floatingAlertDisplayTime, [weakToast, self] {
-        ui::animate(
-            C::animationDuration,
-            [weakToast] {
-                if (weakToast)
-                    weakToast->setAlpha(0);
-            },
-            [weakToast, self](bool) {
-                if (weakToast)
-                    weakToast->removeFromSuperview();
-                if (self)
-                    self->floatingAnimating_ = false;
-            });
-    });
+    ZRAnimations::showAndHide(
+        toast, C::animationDuration, C::floatingAlertDisplayTime,
+        [weakToast, self] {
+            if (weakToast)
+                weakToast->removeFromSuperview();
+            if (self)
+                self->floatingAnimating_ = false;
+        },
+        scheduler_);
 }
 
 void ZRStatusAlertController::showError(const std::optional<ZRAPIError>& error) {
