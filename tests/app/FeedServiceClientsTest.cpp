@@ -1,6 +1,7 @@
-// The reactions client against the test service's seeded programs: the paths, methods and
-// parameters it sends, what each completion receives, the requests it refuses to send, and a
-// failure that carries no error.
+// The reactions and discovery clients against the test service's seeded programs: the paths,
+// methods and parameters it sends, what each completion receives, the requests it refuses to send,
+// and a failure that carries no error.
+#include "API/DiscoveryAPI.h"
 #include "API/ZRAPIClient.h"
 #include "API/ZRReactionsAPIFactory.h"
 #include "Lib/SessionCache.h"
@@ -241,6 +242,57 @@ TEST_F(FeedServiceClientsTest, ReactionsThatAreNeverSent) {
     ASSERT_EQ(fetches.size(), 1u);
     EXPECT_EQ(fetches[0], ZRAPIError::unknownError().title());
     EXPECT_EQ(errorless->requests, 1);
+}
+
+TEST_F(FeedServiceClientsTest, TheDiscoveryFlowIsFetchedWithoutParameters) {
+    DiscoveryAPI discovery(clientV2());
+    using Result = DiscoveryAPI::Result;
+    const Result result = complete<Result>([&](auto done) { discovery.discover(done); });
+    ASSERT_TRUE(std::holds_alternative<std::shared_ptr<ZRLoginFlow>>(result));
+    const auto& flow = std::get<std::shared_ptr<ZRLoginFlow>>(result);
+    EXPECT_EQ(flow->canvas->header, u"Find your program"_qs);
+    ASSERT_TRUE(flow->defaultStageModel());
+    EXPECT_EQ(flow->defaultStageModel()->stage, ZRLoginFlowStage::organizationLookup);
+    const auto sent = service.requestsTo("GET", "/api/v2/discovery");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].query, "");
+    EXPECT_EQ(sent[0].body, "");
+
+    // The promise form settles with the same outcomes.
+    const auto settle = [&](DiscoveryAPI& api) {
+        std::optional<std::variant<std::shared_ptr<ZRLoginFlow>, QString>> outcome;
+        api.discover()
+            .done([&](const std::shared_ptr<ZRLoginFlow>& f) { outcome = f; })
+            .catchError([&](const std::exception_ptr& error) {
+                outcome = async::errorAs<ZRAPIError>(error)->title();
+            });
+        EXPECT_TRUE(RunLoop::runUntil([&] { return outcome.has_value(); }, 10000));
+        return *outcome;
+    };
+    EXPECT_TRUE(std::holds_alternative<std::shared_ptr<ZRLoginFlow>>(settle(discovery)));
+    const QString unexpected = ZRAPIError::incorrectResponseError().title();
+    for (const char* body : {"[]", R"({"flow":[]})", ""}) {
+        service.route("GET", "/api/v2/discovery",
+                      [body](const testservice::RecordedRequest&) { return answer(200, body); });
+        EXPECT_EQ(std::get<ZRAPIError>(complete<Result>([&](auto done) {
+                      discovery.discover(done);
+                  })).title(),
+                  unexpected)
+            << body;
+        EXPECT_EQ(std::get<QString>(settle(discovery)), unexpected) << body;
+    }
+    DiscoveryAPI overErrorless(std::make_shared<ErrorlessFailingClient>());
+    EXPECT_EQ(std::get<QString>(settle(overErrorless)), unexpected);
+
+    // An override of the callback form changes what the promise delivers.
+    class Canned : public DiscoveryAPI {
+    public:
+        using DiscoveryAPI::discover;
+        using DiscoveryAPI::DiscoveryAPI;
+        void discover(Completion completion) override { completion(ZRAPIError(u"canned"_qs)); }
+    };
+    Canned canned(clientV2());
+    EXPECT_EQ(std::get<QString>(settle(canned)), u"canned"_qs);
 }
 
 TEST(ZRReactionTypeTest, RawValuesAndPathWords) {
