@@ -1,5 +1,6 @@
 // The app: opens its window and runs until the window closes or the process is asked to stop.
 #include "Lib/AppWindow.h"
+#include "Lib/ImageCacheSettings.h"
 #include "platform/foundation/RunLoop.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ferrolin"));
     foundation::RunLoop::quitOnTerminationSignals();
+    ferrolin::ImageCacheSettings::apply(*webimage::ImageManager::shared());
     auto window = ferrolin::AppWindow::make(QStringLiteral("ferrolin"));
     window->show();
     return QApplication::exec();

@@ -1,0 +1,52 @@
+#include "Lib/ImageLoadingProtocol.h"
+
+namespace ferrolin {
+
+bool ImageLoadingProtocol::isGif(const QUrl& url) {
+    const QString path = url.path();
+    const qsizetype dot = path.lastIndexOf(u'.');
+    return dot >= 0 && path.lastIndexOf(u'/') < dot &&
+           path.mid(dot + 1).compare(QLatin1String("gif"), Qt::CaseInsensitive) == 0;
+}
+
+std::shared_ptr<webimage::ImageManager> ImageLoadingProtocol::imageManager() const {
+    return webimage::ImageManager::shared();
+}
+
+void ImageLoadingProtocol::loadImage(Completion completion) {
+    const std::optional<QUrl> url = imageUrl();
+    if (!url || url->isEmpty()) {
+        completion(LoadImageResult::withError());
+        return;
+    }
+    const webimage::ImageManager::Options options = isGif(*url)
+                                                        ? webimage::ImageManager::queryMemoryData
+                                                        : webimage::ImageManager::avoidAutoSetImage;
+    const std::weak_ptr<int> alive = lifetime_;
+    auto operation = imageManager()->loadImage(
+        *url, options,
+        [this, alive, completion](const ui::Image& image, const QByteArray& data,
+                                  const std::optional<net::NetworkError>& error,
+                                  webimage::ImageCache::CacheType, bool,
+                                  const std::optional<QUrl>& loadedUrl) {
+            const std::optional<QUrl> current = alive.expired() ? std::nullopt : imageUrl();
+            if (error || !loadedUrl || !current || *loadedUrl != *current) {
+                completion(LoadImageResult::withError(error));
+                return;
+            }
+            if (!data.isEmpty() && isGif(*loadedUrl))
+                completion(LoadImageResult::withGifData(data));
+            else if (!image.isNull())
+                completion(LoadImageResult::withImage(image));
+            else
+                completion(LoadImageResult::withError());
+        });
+    setImageDownloadOperation(std::move(operation));
+}
+
+void ImageLoadingProtocol::cancelImageLoading() {
+    if (const std::shared_ptr<webimage::ImageOperation> operation = imageDownloadOperation())
+        operation->cancel();
+}
+
+} // namespace ferrolin
