@@ -1,8 +1,18 @@
 #include "Views/XToTextButton.h"
+#include "Extensions/NibLoadable.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/ui/Animation.h"
+#include "platform/ui/Window.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
-using Constants = ferrolin::XToTextButton::Constants;
+namespace {
+
+using ferrolin::XToTextButton;
+using ferrolin::XToTextButtonState;
+using Constants = XToTextButton::Constants;
 
 TEST(XToTextButtonTest, FixedValuesOfTheAnimationsAndTheExpandedWidth) {
     EXPECT_EQ(Constants::animationDuration, 0.5);
@@ -15,3 +25,95 @@ TEST(XToTextButtonTest, FixedValuesOfTheAnimationsAndTheExpandedWidth) {
     EXPECT_DOUBLE_EQ(Constants::titleFadeInDelay + Constants::animationTextDuration,
                      Constants::animationDuration);
 }
+
+struct CountingDelegate : ferrolin::XtoTextButtonDelegate {
+    void didTapTitle() override { ++taps; }
+    int taps = 0;
+};
+
+class XToTextButtonScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ui::setAnimationsCompleteImmediately(true);
+        button = ferrolin::instantiateFromNib<XToTextButton>(QRectF(200, 100, 150, 30));
+        window.addSubview(button);
+        button->setDelegate(delegate);
+        button->configureWith(QStringLiteral("Clear all"));
+        window.layoutIfNeeded();
+    }
+    void TearDown() override { ui::setAnimationsCompleteImmediately(false); }
+
+    /// A press and release at `point` of the window, then the animations' completions.
+    void touch(const QPointF& point) {
+        QMouseEvent press(QEvent::MouseButtonPress, point, point, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&window, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, point, point, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(&window, &release);
+        foundation::RunLoop::runFor(20);
+        window.layoutIfNeeded();
+    }
+    QPointF onButton() const { return button->convertTo(QPointF(140, 15), nullptr); }
+
+    ui::Window window{QSizeF(375, 667)};
+    XToTextButton* button = nullptr;
+    std::shared_ptr<CountingDelegate> delegate = std::make_shared<CountingDelegate>();
+};
+
+TEST_F(XToTextButtonScreenTest, ATapExpandsASecondTellsTheDelegateATouchElsewhereCollapses) {
+    EXPECT_EQ(button->buttonState(), XToTextButtonState::showingX);
+    EXPECT_TRUE(button->backgroundView()->isHidden());
+    EXPECT_EQ(button->backgroundView()->backgroundColor(), ui::Color::whiteColor());
+    EXPECT_EQ(button->backgroundView()->cornerRadius(), 15);
+    EXPECT_EQ(button->backgroundViewWidthConstraint()->constant(), 30);
+
+    touch(onButton());
+    EXPECT_EQ(button->buttonState(), XToTextButtonState::showingTitle);
+    EXPECT_FALSE(button->backgroundView()->isHidden());
+    const double titleWidth = button->titleLabel()->intrinsicContentSize().width();
+    EXPECT_GT(titleWidth, 0);
+    EXPECT_EQ(button->backgroundView()->frame().width(), Constants::expandedWidth(titleWidth));
+    EXPECT_TRUE(button->xCircleImage()->isHidden());
+    EXPECT_EQ(button->titleLabel()->alpha(), 1);
+
+    touch(onButton());
+    EXPECT_EQ(delegate->taps, 1);
+    EXPECT_EQ(button->buttonState(), XToTextButtonState::showingTitle) << "the owner collapses it";
+
+    // No title: nothing changes, not even the state.
+    button->configureWith(std::nullopt);
+    EXPECT_EQ(button->buttonState(), XToTextButtonState::showingTitle);
+    EXPECT_EQ(button->titleLabel()->text(), QStringLiteral("Clear all"));
+
+    touch(QPointF(20, 600));
+    EXPECT_EQ(button->buttonState(), XToTextButtonState::showingX);
+    EXPECT_TRUE(button->backgroundView()->isHidden());
+    EXPECT_FALSE(button->xCircleImage()->isHidden());
+    EXPECT_EQ(button->xCircleImage()->alpha(), 1);
+    EXPECT_EQ(button->titleLabel()->alpha(), 0);
+    EXPECT_EQ(button->backgroundView()->frame().width(), 30);
+    EXPECT_EQ(delegate->taps, 1);
+
+    // Collapsed, a touch elsewhere changes nothing; without a delegate a tap on the expanded
+    // button does nothing either.
+    touch(QPointF(20, 600));
+    EXPECT_EQ(button->buttonState(), XToTextButtonState::showingX);
+    delegate.reset();
+    touch(onButton());
+    touch(onButton());
+    EXPECT_EQ(button->buttonState(), XToTextButtonState::showingTitle);
+}
+
+TEST_F(XToTextButtonScreenTest, ResetWithoutAnimationCollapsesFromAnyState) {
+    touch(onButton());
+    ASSERT_EQ(button->buttonState(), XToTextButtonState::showingTitle);
+    button->reset();
+    EXPECT_EQ(button->buttonState(), XToTextButtonState::showingX);
+    EXPECT_TRUE(button->backgroundView()->isHidden());
+    EXPECT_FALSE(button->xCircleImage()->isHidden());
+    EXPECT_EQ(button->titleLabel()->alpha(), 0);
+    EXPECT_EQ(button->backgroundViewWidthConstraint()->constant(), 30);
+}
+
+} // namespace
