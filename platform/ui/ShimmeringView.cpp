@@ -1,0 +1,46 @@
+#include "platform/ui/ShimmeringView.h"
+
+#include <QDateTime>
+#include <QLinearGradient>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace ui {
+
+ShimmeringView::ShimmeringView(const QRectF& frame) : View(frame) {
+    m_timer.setInterval(33);
+    connect(&m_timer, &QTimer::timeout, this, [this] { update(); });
+}
+
+void ShimmeringView::setShimmering(bool shimmering) {
+    if (shimmering == isShimmering())
+        return;
+    if (shimmering) {
+        m_startedAt = QDateTime::currentMSecsSinceEpoch();
+        m_timer.start();
+    } else {
+        m_timer.stop();
+    }
+    update();
+}
+
+void ShimmeringView::paintEvent(QPaintEvent* event) {
+    View::paintEvent(event);
+    if (!isShimmering())
+        return;
+    // The band's centre runs from one band width before the left edge to one after the right.
+    const double width = frame().width();
+    const double band = std::max(40.0, width / 3);
+    const double elapsed = double(QDateTime::currentMSecsSinceEpoch() - m_startedAt) / 1000.0;
+    const double progress = std::fmod(elapsed, sweepDuration) / sweepDuration;
+    const double centre = -band + progress * (width + 2 * band);
+    QLinearGradient gradient(centre - band / 2, 0, centre + band / 2, 0);
+    gradient.setColorAt(0, QColor(255, 255, 255, 0));
+    gradient.setColorAt(0.5, QColor(255, 255, 255, 140));
+    gradient.setColorAt(1, QColor(255, 255, 255, 0));
+    QPainter painter(this);
+    painter.fillRect(rect(), gradient);
+}
+
+} // namespace ui

@@ -1,0 +1,31 @@
+#include "Views/ZRRefreshControl.h"
+
+#include "Extensions/Localizable.h"
+#include "platform/foundation/DispatchQueue.h"
+#include "platform/ui/Font.h"
+
+#include <QPointer>
+
+namespace ferrolin {
+
+ZRRefreshControl::ZRRefreshControl(std::function<void()> refreshFunction)
+    : refreshFunction_(std::move(refreshFunction)) {
+    setTintColor(ui::Color::white(2.0 / 3.0));
+    ui::TextAttributes attributes;
+    attributes.font = ui::Font::system(14, ui::Font::Weight::Regular);
+    attributes.foregroundColor = ui::Color::white(0.5);
+    setAttributedTitle(ui::AttributedString(Localizable::feedRefreshTitle(), attributes));
+    addAction(ui::ControlEvent::ValueChanged, [this] { refreshPulled(); });
+}
+
+void ZRRefreshControl::refreshPulled() {
+    if (refreshFunction_)
+        refreshFunction_();
+    QPointer<ZRRefreshControl> self(this);
+    foundation::DispatchQueue::main().asyncAfter(endRefreshingDelayMs, [self] {
+        if (self && self->isRefreshing())
+            self->endRefreshing();
+    });
+}
+
+} // namespace ferrolin
