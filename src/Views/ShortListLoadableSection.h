@@ -2,16 +2,15 @@
 // shimmering placeholder shown fully while their content loads and dimmed afterwards.
 #pragma once
 
+#include "Views/Section.h"
 #include "platform/ui/ShimmeringView.h"
 
 namespace ferrolin {
 
-class ShortListLoadableSection {
+class ShortListLoadableSection : public Section {
 public:
     /// The alpha of the placeholder once loading ended.
     static constexpr double loadedAlpha = 0.25;
-
-    virtual ~ShortListLoadableSection() = default;
 
     /// The section's shimmering placeholder.
     virtual ui::ShimmeringView* loadingStateView() const = 0;

@@ -39,9 +39,7 @@ XToTextButton::XToTextButton(const QRectF& frame)
         xCircleImage_->widthAnchor().constraintEqualTo(heightAnchor()),
         xCircleImage_->heightAnchor().constraintEqualTo(heightAnchor()),
     });
-}
 
-void XToTextButton::awakeFromNib() {
     QPointer<XToTextButton> self(this);
     addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([self](ui::GestureRecognizer&) {
         if (self)

@@ -5,8 +5,7 @@
 // delegate, and the button stays expanded until its owner resets it (or a touch elsewhere in
 // the window reaches its hit test). Its views are those of its nib, built in code: the pill
 // is pinned to the trailing edge, its width set by `backgroundViewWidthConstraint`, with the
-// title centred on it and the cross, a circle of the view's height, at the trailing end. Make
-// it with `instantiateFromNib<XToTextButton>()` so that it takes taps.
+// title centred on it and the cross, a circle of the view's height, at the trailing end.
 #pragma once
 
 #include "platform/ui/ImageView.h"
@@ -80,9 +79,6 @@ public:
     void viewTapped();
     void animateToTitle();
     void animateToX();
-
-    /// Adds the tap recogniser; runs once the nib's views are in place.
-    void awakeFromNib();
 
     /// A point outside the bounds first collapses the button (with animation).
     ui::View* hitTest(const QPointF& point) override;

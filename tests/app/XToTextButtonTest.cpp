@@ -1,5 +1,4 @@
 #include "Views/XToTextButton.h"
-#include "Extensions/NibLoadable.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Window.h"
@@ -35,7 +34,7 @@ class XToTextButtonScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ui::setAnimationsCompleteImmediately(true);
-        button = ferrolin::instantiateFromNib<XToTextButton>(QRectF(200, 100, 150, 30));
+        button = new XToTextButton(QRectF(200, 100, 150, 30));
         window.addSubview(button);
         button->setDelegate(delegate);
         button->configureWith(QStringLiteral("Clear all"));
