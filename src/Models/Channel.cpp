@@ -1,7 +1,10 @@
 #include "Models/Channel.h"
 
 #include "Models/ChannelObject.h"
+#include "platform/objectdb/Predicate.h"
+
 #include "platform/foundation/URLHelpers.h"
+#include <exception>
 
 namespace ferrolin {
 
@@ -20,6 +23,30 @@ Channel::Channel(const ChannelObject& object)
       followerCount(object.followerCount()) {
     if (const std::optional<QString> path = object.backgroundImagePath())
         backgroundImage = foundation::URLHelpers::url(*path);
+}
+
+std::optional<Channel> Channel::channel(qint64 id) {
+    const std::optional<ChannelObject> stored = ChannelObject::channelObject(id);
+    if (!stored)
+        return std::nullopt;
+    return Channel(*stored);
+}
+
+std::optional<Channel> Channel::defaultChannel() {
+    std::shared_ptr<objectdb::Database> store;
+    try {
+        store = objectdb::Database::open();
+    } catch (const std::exception& error) {
+        qWarning("Fetching the object store failed: %s", error.what());
+        return std::nullopt;
+    }
+    const std::optional<objectdb::Object> first =
+        store->objects(QString::fromLatin1(ChannelObject::typeName))
+            .filter(objectdb::Predicate::equal(u"default"_qs, true))
+            .first();
+    if (!first)
+        return std::nullopt;
+    return Channel(ChannelObject(*first));
 }
 
 } // namespace ferrolin

@@ -35,6 +35,12 @@ struct Channel {
     /// The channel of a stored record; a banner path that is no valid URL gives no image.
     explicit Channel(const ChannelObject& object);
 
+    /// The stored channel with `id` in the default store, or nothing (also when the store cannot
+    /// be opened).
+    static std::optional<Channel> channel(qint64 id);
+    /// The first stored channel flagged default, in the store's own order, or nothing.
+    static std::optional<Channel> defaultChannel();
+
     /// The decimal text of `id`, the form in which a channel id is handed on; never absent.
     std::optional<QString> stringId() const { return QString::number(id); }
 };

@@ -62,4 +62,22 @@ void ChannelObject::setLastPublishedAt(const std::optional<QDateTime>& date) {
     object_.setValue(u"lastPublishedAt"_qs, date ? QVariant(*date) : QVariant());
 }
 
+std::optional<ChannelObject>
+ChannelObject::channelObject(qint64 id, const std::shared_ptr<objectdb::Database>& store) {
+    std::shared_ptr<objectdb::Database> database = store;
+    if (!database) {
+        try {
+            database = objectdb::Database::open();
+        } catch (const std::exception& error) {
+            qWarning("Fetching the object store failed: %s", error.what());
+            return std::nullopt;
+        }
+    }
+    const std::optional<objectdb::Object> stored =
+        database->object(QString::fromLatin1(typeName), id);
+    if (!stored)
+        return std::nullopt;
+    return ChannelObject(*stored);
+}
+
 } // namespace ferrolin

@@ -7,11 +7,13 @@
 #include "Models/ChannelDecodable.h"
 #include "Models/RecordObject.h"
 
+#include "platform/objectdb/Database.h"
 #include "platform/objectdb/List.h"
 
 #include <QDateTime>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace ferrolin {
@@ -51,6 +53,12 @@ public:
     void setDefault(bool isDefault) { object_.setValue(u"default"_qs, isDefault); }
     /// The channel's feed items (FeedItemObject records), in display order.
     objectdb::List items() const { return object_.list(u"items"_qs); }
+
+    /// The stored channel with `id` in `store`, or, without one, in the default store opened
+    /// for the call. Nothing when there is none or the default store cannot be opened (that
+    /// failure is logged).
+    static std::optional<ChannelObject>
+    channelObject(qint64 id, const std::shared_ptr<objectdb::Database>& store = nullptr);
 };
 
 } // namespace ferrolin

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace ferrolin {
 
 class FeedItemDecodable {
@@ -22,5 +24,12 @@ enum class ConstantFeedItemId : qint64 {
     welcomeVideo = -3,
     externalRegQuestion = -4,
 };
+
+/// The fixed id `raw` names, or nothing for any other integer.
+inline std::optional<ConstantFeedItemId> constantFeedItemIdFromRawValue(qint64 raw) {
+    if (raw >= -4 && raw <= -2)
+        return ConstantFeedItemId(raw);
+    return std::nullopt;
+}
 
 } // namespace ferrolin

@@ -1,5 +1,7 @@
 #include "Models/FeedItemObject.h"
 
+#include "Models/ContentFeedItemDecodable.h"
+
 namespace ferrolin {
 
 using objectdb::Predicate;
@@ -29,6 +31,21 @@ FeedItemObject::FeedItemObject() : FeedItemObject(objectdb::Object(schema())) {}
 FeedItemObject::FeedItemObject(qint64 id, const QByteArray& json) : FeedItemObject() {
     setId(id);
     setJson(json);
+}
+
+FeedItemObject::FeedItemObject(const ItemWithJsonSource<AnyFeedItemDecodable>& element)
+    : FeedItemObject(idOf(element.decodable), element.json) {
+    const auto content =
+        std::dynamic_pointer_cast<const ContentFeedItemDecodable>(element.decodable.item);
+    if (!content)
+        return;
+    setViewed(content->viewed);
+    setLiked(content->liked);
+    setBookmarked(content->bookmarked);
+    sharedSocialNetworks().replaceAll(content->sharedToSocialNetworks);
+    const auto likes = content->reactionCounts.find(u"likes"_qs);
+    if (likes != content->reactionCounts.end() && likes->second)
+        setLikesCount(*likes->second);
 }
 
 FeedItemObject::FeedItemObject(objectdb::Object object)

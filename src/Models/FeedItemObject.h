@@ -8,6 +8,7 @@
 #pragma once
 
 #include "API/ItemWithJsonSource.h"
+#include "Models/AnyFeedItemDecodable.h"
 #include "Models/RecordObject.h"
 
 #include "platform/objectdb/Results.h"
@@ -39,6 +40,10 @@ public:
     FeedItemObject();
     /// A new unmanaged record of one page element: its id and its own JSON; flags unset.
     FeedItemObject(qint64 id, const QByteArray& json);
+    /// A new unmanaged record of one decoded page element: its id and its own JSON and, for the
+    /// content kinds, the member's flags, the like count and the networks shared to as the page
+    /// tells them. Other kinds keep every flag unset.
+    explicit FeedItemObject(const ItemWithJsonSource<AnyFeedItemDecodable>& element);
     template <IdentifiedFeedItem Item>
     explicit FeedItemObject(const ItemWithJsonSource<Item>& item)
         : FeedItemObject(idOf(item.decodable), item.json) {}

@@ -27,6 +27,14 @@ FeedSource::FeedSource(FeedType type, std::optional<Channel> channel,
     : type(type), channel(std::move(channel)), program(std::move(program)), advocateId(advocateId) {
 }
 
+FeedSource::FeedSource(FeedFilter filter, Channel channel)
+    : FeedSource(std::move(filter), std::move(channel), SessionCache::sharedInstance().program()) {}
+
+FeedSource::FeedSource(FeedFilter filter, Channel channel, std::optional<Program> program)
+    : FeedSource(FeedType::home, std::move(channel), std::nullopt, std::move(program)) {
+    this->filter = std::move(filter);
+}
+
 QString FeedSource::identifier() const {
     const QString programPart = program ? u"_"_qs + QString::number(program->programId) : QString();
     const QString advocatePart = advocateId ? u"_"_qs + QString::number(*advocateId) : QString();

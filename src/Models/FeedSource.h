@@ -54,7 +54,15 @@ public:
     /// The same for `program` (tests, and callers that already hold the program).
     FeedSource(FeedType type, std::optional<Channel> channel, std::optional<qint64> advocateId,
                std::optional<Program> program);
+    /// A tab page of the home feed: `filter` on `channel`, in the session cache's current program.
+    FeedSource(FeedFilter filter, Channel channel);
+    /// The same in `program`.
+    FeedSource(FeedFilter filter, Channel channel, std::optional<Program> program);
     virtual ~FeedSource() = default;
+
+    /// The channel's name, or "" without a channel.
+    QString channelName() const { return channel ? channel->name : QString(); }
+    bool isChannelFeed() const { return type == FeedType::channel; }
 
     virtual QString identifier() const;
     /// The request path: "feed", "profiles/<advocate>/contents/bookmarked", ...; throws

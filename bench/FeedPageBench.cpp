@@ -1,0 +1,169 @@
+// One 20-item feed page through the app's whole path, against the same work done by hand.
+//
+// App: the response body (bytes) is parsed, decoded strictly element by element, each element's
+// JSON kept, and stored by the feed fetch factory's store step into the object store file (find
+// the feed, add-or-update the items, replace the list, delete orphans, one transaction); the
+// benchmark then runs the event loop until the one observer of the feed's list has its change.
+// Plain: the same body parsed with QJsonDocument, the same rows (items with their flags, like
+// count and JSON; the list; the orphan delete) written with prepared SQLite statements in one
+// transaction. Both alternate between two seeded pages of the test service, so every iteration
+// replaces the whole list, and both use a file in WAL mode with synchronous=NORMAL.
+#include "API/ZRFeedAPIFactory.h"
+#include "Lib/Storage.h"
+#include "Models/FeedSourceObject.h"
+#include "platform/objectdb/Database.h"
+#include "tests/support/TemporaryContainer.h"
+
+#include "BuildPaths.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <array>
+
+namespace {
+
+using namespace ferrolin;
+
+std::array<QByteArray, 2> seededPages() {
+    std::array<QByteArray, 2> pages;
+    const char* names[] = {"home-101-page1.json", "home-101-page2.json"};
+    for (int i = 0; i < 2; ++i) {
+        QFile file(QString::fromUtf8(buildpaths::testServiceDataDir) + u"/api/v2/feeds/"_qs +
+                   QString::fromLatin1(names[i]));
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("missing seeded page %s", names[i]);
+        // As the service sends it: compact.
+        pages[i] = QJsonDocument::fromJson(file.readAll()).toJson(QJsonDocument::Compact);
+    }
+    return pages;
+}
+
+void BM_FeedPageFetchedPathStoredAndObserved(benchmark::State& state) {
+    const std::array<QByteArray, 2> pages = seededPages();
+    testsupport::TemporaryContainer container;
+    const objectdb::Configuration previous = objectdb::Configuration::defaultConfiguration();
+    Storage().configureMigration();
+    const auto factory =
+        std::make_shared<ZRFeedAPIFactory>(nullptr, std::make_shared<Storage>(), nullptr, nullptr);
+    const FeedSource source(FeedType::home, std::nullopt, std::nullopt, std::nullopt);
+
+    const auto store = objectdb::Database::open();
+    const FeedSourceObject feed = FeedSourceObject::findOrCreate(source.identifier(), store);
+    int delivered = 0;
+    objectdb::NotificationToken token =
+        feed.items().observe([&](const objectdb::CollectionChange&) { ++delivered; });
+    while (delivered < 1)
+        QCoreApplication::processEvents();
+
+    int iteration = 0;
+    for (auto _ : state) {
+        const QJsonDocument body = QJsonDocument::fromJson(pages[iteration++ % 2]);
+        if (factory->storeFeed(QJsonValue(body.object()), source, false, u"feed"_qs))
+            qFatal("the seeded page was not stored");
+        const int expected = delivered + 1;
+        while (delivered < expected)
+            QCoreApplication::processEvents();
+    }
+    state.counters["items"] = feed.items().count();
+    token = objectdb::NotificationToken();
+    objectdb::Configuration::setDefaultConfiguration(previous);
+}
+BENCHMARK(BM_FeedPageFetchedPathStoredAndObserved)->Unit(benchmark::kMicrosecond);
+
+void check(int result, sqlite3* db) {
+    if (result != SQLITE_OK && result != SQLITE_DONE && result != SQLITE_ROW)
+        qFatal("sqlite: %s", sqlite3_errmsg(db));
+}
+
+/// The id an element is stored under: its "id", or the fixed ids of the synthetic elements.
+qint64 elementId(const QJsonObject& element) {
+    const QString type = element.value(u"type"_qs).toString();
+    if (type == u"onboarding"_qs)
+        return -2;
+    if (type == u"welcome_video"_qs)
+        return -3;
+    const QJsonValue id = element.value(u"attributes"_qs).toObject().value(u"id"_qs);
+    return id.isString() ? id.toString().toLongLong() : id.toInteger();
+}
+
+void BM_FeedPagePlainJsonAndSqlite(benchmark::State& state) {
+    const std::array<QByteArray, 2> pages = seededPages();
+    QTemporaryDir folder;
+    sqlite3* db = nullptr;
+    check(sqlite3_open(folder.filePath("plain.sqlite").toUtf8().constData(), &db), db);
+    check(sqlite3_exec(db,
+                       "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+                       "CREATE TABLE item (id INTEGER PRIMARY KEY, viewed INTEGER, liked INTEGER, "
+                       "bookmarked INTEGER, likesCount INTEGER, json BLOB, networks TEXT);"
+                       "CREATE TABLE source_items (source TEXT, pos INTEGER, item INTEGER);"
+                       "CREATE INDEX source_items_by_source ON source_items (source, pos);"
+                       "CREATE INDEX source_items_by_item ON source_items (item);",
+                       nullptr, nullptr, nullptr),
+          db);
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* clear = nullptr;
+    sqlite3_stmt* append = nullptr;
+    sqlite3_stmt* orphans = nullptr;
+    sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO item VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)", -1,
+                       &upsert, nullptr);
+    sqlite3_prepare_v2(db, "DELETE FROM source_items WHERE source = 'home'", -1, &clear, nullptr);
+    sqlite3_prepare_v2(db, "INSERT INTO source_items VALUES ('home', ?1, ?2)", -1, &append,
+                       nullptr);
+    sqlite3_prepare_v2(db, "DELETE FROM item WHERE id NOT IN (SELECT item FROM source_items)", -1,
+                       &orphans, nullptr);
+
+    int iteration = 0;
+    for (auto _ : state) {
+        const QJsonArray elements =
+            QJsonDocument::fromJson(pages[iteration++ % 2]).object().value(u"feed"_qs).toArray();
+        check(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), db);
+        std::vector<qint64> ids;
+        for (const QJsonValue& value : elements) {
+            const QJsonObject element = value.toObject();
+            const QJsonObject attributes = element.value(u"attributes"_qs).toObject();
+            const QByteArray json = QJsonDocument(element).toJson(QJsonDocument::Compact);
+            QStringList networks;
+            for (const QJsonValue& network :
+                 attributes.value(u"shared_to_social_networks"_qs).toArray())
+                networks << network.toString();
+            const QByteArray networkText = networks.join(u'\n').toUtf8();
+            ids.push_back(elementId(element));
+            sqlite3_bind_int64(upsert, 1, ids.back());
+            sqlite3_bind_int(upsert, 2, attributes.value(u"viewed"_qs).toBool());
+            sqlite3_bind_int(upsert, 3, attributes.value(u"liked"_qs).toBool());
+            sqlite3_bind_int(upsert, 4, attributes.value(u"bookmarked"_qs).toBool());
+            sqlite3_bind_int64(
+                upsert, 5,
+                attributes.value(u"reaction_counts"_qs).toObject().value(u"likes"_qs).toInteger());
+            sqlite3_bind_blob(upsert, 6, json.constData(), int(json.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(upsert, 7, networkText.constData(), int(networkText.size()),
+                              SQLITE_TRANSIENT);
+            check(sqlite3_step(upsert), db);
+            sqlite3_reset(upsert);
+        }
+        check(sqlite3_step(clear), db);
+        sqlite3_reset(clear);
+        for (size_t i = 0; i < ids.size(); ++i) {
+            sqlite3_bind_int(append, 1, int(i));
+            sqlite3_bind_int64(append, 2, ids[i]);
+            check(sqlite3_step(append), db);
+            sqlite3_reset(append);
+        }
+        check(sqlite3_step(orphans), db);
+        sqlite3_reset(orphans);
+        check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+    }
+    for (sqlite3_stmt* statement : {upsert, clear, append, orphans})
+        sqlite3_finalize(statement);
+    sqlite3_close(db);
+}
+BENCHMARK(BM_FeedPagePlainJsonAndSqlite)->Unit(benchmark::kMicrosecond);
+
+} // namespace

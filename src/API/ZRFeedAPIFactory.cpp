@@ -1,0 +1,189 @@
+#include "API/ZRFeedAPIFactory.h"
+
+#include "API/APIClientV2.h"
+#include "API/ZRJSONDecoder.h"
+#include "Lib/NonFatalError.h"
+#include "Lib/NonFatalErrorLog.h"
+#include "Lib/Storage.h"
+#include "Lib/ZRAnalytics.h"
+#include "Models/ActivitiesDecodable.h"
+#include "Models/BookmarksDecodable.h"
+#include "Models/FeedDecodable.h"
+#include "Models/SubmissionsDecodable.h"
+
+#include <exception>
+
+namespace ferrolin {
+
+namespace {
+
+/// The elements of `body` read as the page shape of `type`.
+std::vector<ItemWithJsonSource<AnyFeedItemDecodable>> decodePage(const QJsonObject& body,
+                                                                 FeedType type) {
+    const ZRJSONDecoder decoder;
+    switch (type) {
+    case FeedType::bookmarks:
+        return decoder.decode<BookmarksDecodable>(body).items;
+    case FeedType::posts:
+        return decoder.decode<ActivitiesDecodable>(body).items;
+    case FeedType::submissionSummary:
+        return decoder.decode<SubmissionsDecodable>(body).items;
+    default:
+        return decoder.decode<FeedDecodable>(body).items;
+    }
+}
+
+} // namespace
+
+void ZRFeedAPIFactory::ZRAPIShim::callCompletions(bool success, const Result& result) const {
+    for (const Completion& completion : completionCallBacks)
+        completion(success, result);
+}
+
+const std::shared_ptr<ZRFeedAPIFactory>& ZRFeedAPIFactory::shared() {
+    // The facade is a process-wide object that is never released.
+    static const std::shared_ptr<ZRFeedAPIFactory> factory = std::make_shared<ZRFeedAPIFactory>(
+        APIClientV2::shared(),
+        std::shared_ptr<StorageProtocol>(std::shared_ptr<void>(), &Storage::shared()),
+        ZRAnalytics::shared(), NonFatalErrorLog::shared());
+    return factory;
+}
+
+ZRFeedAPIFactory::ZRFeedAPIFactory(std::shared_ptr<ZRAPIClientProtocol> apiClient,
+                                   std::shared_ptr<StorageProtocol> storage,
+                                   std::shared_ptr<Tracker> tracker,
+                                   std::shared_ptr<sdk::CrashReporter> crashReporter)
+    : apiClient_(std::move(apiClient)), storage_(std::move(storage)), tracker_(std::move(tracker)),
+      crashReporter_(std::move(crashReporter)),
+      shimAccessQueue_(QString::fromLatin1(shimQueueLabel)) {}
+
+void ZRFeedAPIFactory::fetch(std::shared_ptr<const FeedSource> feedSource, unsigned itemCount,
+                             qint64 newerThanId, qint64 olderThanId, Completion completion) {
+    Parameters parameters;
+    parameters.feedSource = std::move(feedSource);
+    if (itemCount != 0)
+        parameters.itemCount = itemCount;
+    if (newerThanId > 0)
+        parameters.newerThanId = QString::number(newerThanId);
+    if (olderThanId > 0)
+        parameters.olderThanId = QString::number(olderThanId);
+    fetchWithParameters(parameters, std::move(completion));
+}
+
+void ZRFeedAPIFactory::fetch(std::shared_ptr<const FeedSource> feedSource, unsigned itemCount,
+                             Completion completion) {
+    fetch(std::move(feedSource), itemCount, 0, 0, std::move(completion));
+}
+
+void ZRFeedAPIFactory::fetchWithParameters(const Parameters& parameters, Completion completion) {
+    if (!parameters.feedSource)
+        return;
+    const QString identifier = parameters.feedSource->identifier();
+    std::weak_ptr<ZRFeedAPIFactory> weakSelf = weak_from_this();
+    shimAccessQueue_.async([weakSelf, identifier, parameters, completion] {
+        if (const auto self = weakSelf.lock())
+            self->startOrJoinRequest(identifier, parameters, completion);
+    });
+}
+
+void ZRFeedAPIFactory::startOrJoinRequest(const QString& identifier, const Parameters& parameters,
+                                          Completion completion) {
+    auto shim = channelToShimsDict_.find(identifier);
+    if (shim == channelToShimsDict_.end()) {
+        const std::shared_ptr<const FeedSource> feedSource = parameters.feedSource;
+        QString urlText;
+        try {
+            const int pageSize =
+                parameters.itemCount ? int(*parameters.itemCount) : defaultPageSize;
+            urlText = feedSource->url(parameters.newerThanId, parameters.olderThanId, pageSize)
+                          .toString(QUrl::FullyEncoded);
+        } catch (const FeedSource::FeedSourceError&) {
+            if (completion)
+                completion(false, Result{});
+            return;
+        }
+        shim = channelToShimsDict_.emplace(identifier, ZRAPIShim(parameters)).first;
+
+        // The paging flag is the starter's: it is fixed here, with the request.
+        const bool isPaging = parameters.isPaging();
+        std::weak_ptr<ZRFeedAPIFactory> weakSelf = weak_from_this();
+        apiClient_->get(
+            urlText, std::nullopt,
+            [weakSelf, feedSource, identifier, isPaging,
+             urlText](const std::optional<QJsonValue>& body) {
+                if (const auto self = weakSelf.lock())
+                    self->handleResponse(body, *feedSource, identifier, isPaging, urlText);
+            },
+            [weakSelf, identifier](const std::optional<ZRAPIError>& error) {
+                if (const auto self = weakSelf.lock())
+                    self->handleFailure(error, identifier);
+            });
+    }
+    if (completion)
+        shim->second.completionCallBacks.push_back(std::move(completion));
+}
+
+void ZRFeedAPIFactory::handleResponse(const std::optional<QJsonValue>& body,
+                                      const FeedSource& feedSource, const QString& identifier,
+                                      bool isPaging, const QString& urlText) {
+    const std::optional<ZRAPIError> error = storeFeed(body, feedSource, isPaging, urlText);
+    if (error)
+        completeShim(identifier, false, Result{body, error});
+    else
+        completeShim(identifier, true, Result{body, std::nullopt});
+}
+
+void ZRFeedAPIFactory::handleFailure(const std::optional<ZRAPIError>& error,
+                                     const QString& identifier) {
+    if (tracker_) {
+        const QString title = error ? error->title() : QString::fromLatin1(fetchFailedEvent);
+        tracker_->track(QString::fromLatin1(fetchFailedEvent), QJsonObject{{u"error"_qs, title}});
+    }
+    completeShim(identifier, false, Result{std::nullopt, error});
+}
+
+void ZRFeedAPIFactory::completeShim(const QString& identifier, bool success, const Result& result) {
+    std::weak_ptr<ZRFeedAPIFactory> weakSelf = weak_from_this();
+    shimAccessQueue_.async([weakSelf, identifier, success, result] {
+        const auto self = weakSelf.lock();
+        if (!self)
+            return;
+        const auto shim = self->channelToShimsDict_.find(identifier);
+        if (shim == self->channelToShimsDict_.end())
+            return;
+        // Taken out first, so a completion that fetches this feed again starts a new request.
+        const ZRAPIShim finished = std::move(shim->second);
+        self->channelToShimsDict_.erase(shim);
+        finished.callCompletions(success, result);
+    });
+}
+
+std::optional<ZRAPIError> ZRFeedAPIFactory::storeFeed(const std::optional<QJsonValue>& body,
+                                                      const FeedSource& feedSource, bool isPaging,
+                                                      const QString& urlText) {
+    if (!body || !body->isObject())
+        return ZRAPIError::incorrectResponseError();
+    std::vector<ItemWithJsonSource<AnyFeedItemDecodable>> items;
+    try {
+        items = decodePage(body->toObject(), feedSource.type);
+    } catch (const DecodingError& error) {
+        if (crashReporter_)
+            recordNonFatalError(*crashReporter_, NonFatalError::feedFetch,
+                                u"URL: "_qs + urlText + u" Description: "_qs +
+                                    QString::fromUtf8(error.what()));
+        return ZRAPIError::incorrectResponseError();
+    }
+    try {
+        const std::optional<QString> channelId =
+            feedSource.channel ? feedSource.channel->stringId() : std::nullopt;
+        storage_->storeFeedItems(items, feedSource.identifier(), channelId, isPaging);
+    } catch (const std::exception& error) {
+        const QString description = QString::fromUtf8(error.what());
+        if (crashReporter_)
+            recordNonFatalError(*crashReporter_, NonFatalError::feedStore, description);
+        return ZRAPIError(description);
+    }
+    return std::nullopt;
+}
+
+} // namespace ferrolin

@@ -1,0 +1,21 @@
+// A page of the member's bookmarks: its elements under "contents", in the order of the array,
+// each with its own JSON. The key is required; one element that fails fails the page.
+#pragma once
+
+#include "API/ItemWithJsonSource.h"
+#include "Models/AnyFeedItemDecodable.h"
+
+#include <vector>
+
+namespace ferrolin {
+
+struct BookmarksDecodable {
+    std::vector<ItemWithJsonSource<AnyFeedItemDecodable>> items;
+
+    static BookmarksDecodable decode(const Decoder& decoder) {
+        return BookmarksDecodable{
+            decoder.decode<std::vector<ItemWithJsonSource<AnyFeedItemDecodable>>>(u"contents"_qs)};
+    }
+};
+
+} // namespace ferrolin

@@ -1,0 +1,36 @@
+#include "Models/SubmissionSummaryContentState.h"
+
+#include <array>
+
+namespace ferrolin {
+
+namespace {
+
+constexpr std::array<std::pair<SubmissionSummaryContentState, const char*>, 5> rawValues{{
+    {SubmissionSummaryContentState::pending, "pending"},
+    {SubmissionSummaryContentState::published, "published"},
+    {SubmissionSummaryContentState::scheduled, "scheduled"},
+    {SubmissionSummaryContentState::archived, "archived"},
+    {SubmissionSummaryContentState::uploading, "uploading"},
+}};
+
+} // namespace
+
+QString rawValue(SubmissionSummaryContentState state) {
+    for (const auto& [value, raw] : rawValues) {
+        if (value == state)
+            return QLatin1String(raw);
+    }
+    return QLatin1String("pending");
+}
+
+std::optional<SubmissionSummaryContentState>
+submissionSummaryContentStateFromRawValue(const QString& raw) {
+    for (const auto& [value, text] : rawValues) {
+        if (raw == QLatin1String(text))
+            return value;
+    }
+    return std::nullopt;
+}
+
+} // namespace ferrolin
