@@ -77,6 +77,8 @@ TEST_F(ModalPresentationTest, InterruptedTransitionsKeepTheDimmingViewOnlyWhileT
     {
         Screen screen(183.0);
         screen.root->present(screen.card, true);
+        // The card sets out one container height above its place.
+        EXPECT_EQ(screen.card->view()->geometry().top(), 90 - 667);
         QPointer<ui::View> dimming = screen.dimmingView();
         ASSERT_TRUE(dimming);
         screen.card->view()->removeAllAnimations();

@@ -6,6 +6,7 @@
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Window.h"
+#include "tests/support/PointerDrag.h"
 #include "tests/support/Tap.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,10 @@ TEST_F(PickerSheetTest, WheelAndBarSitInTheMiddleAtTheirSizes) {
         EXPECT_EQ(sheet->pickerView()->numberOfRowsInComponent(0), test.rows);
         EXPECT_EQ(barButton(*sheet, 0).title(), "Cancel");
         EXPECT_EQ(barButton(*sheet, 2).title(), "OK");
+        // A tap on the backdrop leaves the sheet open.
+        testsupport::sendPointer(window, QEvent::MouseButtonPress, QPointF(10, 10));
+        testsupport::sendPointer(window, QEvent::MouseButtonRelease, QPointF(10, 10));
+        EXPECT_EQ(root->presentedViewController(), sheet.get());
         sheet->dismiss(false);
     }
 }
