@@ -1,11 +1,14 @@
-// The reactions and discovery clients against the test service's seeded programs: the paths,
-// methods and parameters it sends, what each completion receives, the requests it refuses to send,
-// and a failure that carries no error.
+// The reactions, discovery, trackable-link and engagement clients against the test service's
+// seeded programs: the paths, methods and parameters they send, what each completion receives,
+// the requests they refuse to send, and a failure that carries no error.
 #include "API/DiscoveryAPI.h"
+#include "API/MobileEngagementsAPI.h"
+#include "API/TrackableLinksAPI.h"
 #include "API/ZRAPIClient.h"
 #include "API/ZRReactionsAPIFactory.h"
 #include "Lib/SessionCache.h"
 #include "Models/Program.h"
+#include "Models/ZRFeedContentItem.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/storage/Keychain.h"
 #include "tests/support/TemporaryContainer.h"
@@ -93,7 +96,8 @@ protected:
     SessionCache session;
 };
 
-std::optional<QString> errorTitle(const ZRReactionsAPIFactory::FetchResult& result) {
+/// The title of the error a client completed with; nothing when it completed with a value.
+template <typename Result> std::optional<QString> errorTitle(const Result& result) {
     if (const auto* error = std::get_if<ZRAPIError>(&result))
         return error->title();
     return std::nullopt;
@@ -293,6 +297,202 @@ TEST_F(FeedServiceClientsTest, TheDiscoveryFlowIsFetchedWithoutParameters) {
     };
     Canned canned(clientV2());
     EXPECT_EQ(std::get<QString>(settle(canned)), u"canned"_qs);
+}
+
+ZRFeedContentItem contentItem(qint64 id) {
+    return ZRFeedContentItem(QJsonObject{{u"id"_qs, id}});
+}
+
+/// Complete engagement parameters, with one key left out or changed when `key` is given.
+QVariantMap engagementParameters(const char* key = nullptr, const QVariant& value = {}) {
+    using Keys = MobileEngagementsAPI::Constants;
+    QVariantMap parameters = {
+        {QString::fromLatin1(Keys::shareChannel), u"linkedin"_qs},
+        {QString::fromLatin1(Keys::contentChannelId), u"1001"_qs},
+        {QString::fromLatin1(Keys::trackableURL), QUrl(u"http://127.0.0.1/t/a%201?u=7"_qs)},
+    };
+    if (key && value.isValid())
+        parameters.insert(QString::fromLatin1(key), value);
+    else if (key)
+        parameters.remove(QString::fromLatin1(key));
+    return parameters;
+}
+
+TEST_F(FeedServiceClientsTest, TrackableLinksAreCreatedForTheProgram) {
+    TrackableLinksAPI links(clientV2(), session);
+    using Result = TrackableLinksAPI::Result;
+    const ZRFeedContentItem item = contentItem(501);
+    const Result created =
+        complete<Result>([&](auto done) { links.createTrackableLink(item, done); });
+    ASSERT_TRUE(std::holds_alternative<TrackableLink>(created));
+    EXPECT_EQ(std::get<TrackableLink>(created).shortURL, QUrl(u"http://127.0.0.1/t/a1"_qs));
+    const auto sent = service.requests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].method, "POST");
+    EXPECT_EQ(sent[0].path, "/api/v2/contents/501/trackable_links");
+    EXPECT_EQ(jsonBody(sent[0]), QJsonObject({{u"program"_qs, u"101"_qs}}));
+
+    const QString unexpected = ZRAPIError::incorrectResponseError().title();
+    for (const char* body : {R"({"links":[]})", R"({"trackable_links":[]})", "[]", ""}) {
+        service.route("POST", "/api/v2/contents/502/trackable_links",
+                      [body](const testservice::RecordedRequest&) { return answer(200, body); });
+        EXPECT_EQ(errorTitle(complete<Result>(
+                      [&](auto done) { links.createTrackableLink(contentItem(502), done); })),
+                  unexpected)
+            << body;
+    }
+    service.fail("POST", "/api/v2/contents/503/trackable_links",
+                 testsupport::failure(Failure::Kind::Status, 404,
+                                      R"({"errors":[{"title":"Gone","code":404}]})"));
+    EXPECT_EQ(errorTitle(complete<Result>(
+                  [&](auto done) { links.createTrackableLink(contentItem(503), done); })),
+              u"Gone"_qs);
+
+    // Without a program nothing is sent, and the completion runs at once.
+    service.clearRequests();
+    session.setProgram(std::nullopt);
+    std::optional<Result> refused;
+    links.createTrackableLink(item, [&](const Result& result) { refused = result; });
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(errorTitle(*refused), ZRAPIError::incorrectRequestError().title());
+    RunLoop::runFor(50);
+    EXPECT_TRUE(service.requests().empty());
+}
+
+TEST_F(FeedServiceClientsTest, AnEngagementCarriesOneShareIntent) {
+    MobileEngagementsAPI engagements(clientV2(), session);
+    using Result = MobileEngagementsAPI::Result;
+    QVariantMap parameters = engagementParameters();
+    parameters.insert(u"ignored"_qs, u"x"_qs);
+    const Result posted = complete<Result>(
+        [&](auto done) { engagements.postEngagement(contentItem(501), parameters, done); });
+    ASSERT_TRUE(std::holds_alternative<MobileEngagement>(posted));
+    const MobileEngagement& engagement = std::get<MobileEngagement>(posted);
+    EXPECT_EQ(engagement.identifier, u"e1"_qs);
+    ASSERT_EQ(engagement.shareIntents.size(), 1u);
+    EXPECT_EQ(engagement.shareIntents[0].trackableURL, QUrl(u"http://127.0.0.1/t/a1"_qs));
+
+    const auto sent = service.requests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].method, "POST");
+    EXPECT_EQ(sent[0].path, "/api/v2/contents/501/engagements");
+    const QJsonObject expected = QJsonDocument::fromJson(R"({"program": "101", "engagements": [{
+        "content_channel_id": "1001",
+        "share_intents_attributes": [
+            {"channel": "linkedin", "trackable_url": "http://127.0.0.1/t/a%201?u=7"}]}]})")
+                                     .object();
+    EXPECT_EQ(jsonBody(sent[0]), expected);
+}
+
+TEST_F(FeedServiceClientsTest, EngagementsThatAreNeverSent) {
+    MobileEngagementsAPI engagements(clientV2(), session);
+    using Keys = MobileEngagementsAPI::Constants;
+    struct Case {
+        const char* what;
+        QVariantMap parameters;
+    };
+    const std::vector<Case> cases = {
+        {"no parameters", {}},
+        {"no channel", engagementParameters(Keys::shareChannel)},
+        {"no content channel", engagementParameters(Keys::contentChannelId)},
+        {"no URL", engagementParameters(Keys::trackableURL)},
+        {"content channel holding nothing",
+         [] {
+             QVariantMap parameters = engagementParameters();
+             parameters.insert(QString::fromLatin1(Keys::contentChannelId), QVariant());
+             return parameters;
+         }()},
+        {"numeric content channel", engagementParameters(Keys::contentChannelId, 1001)},
+        {"numeric channel", engagementParameters(Keys::shareChannel, 3)},
+        {"URL as text", engagementParameters(Keys::trackableURL, u"http://127.0.0.1/t/a1"_qs)},
+        {"empty URL", engagementParameters(Keys::trackableURL, QUrl())},
+    };
+    const QString badRequest = ZRAPIError::incorrectRequestError().title();
+    const auto refusal = [&](const QVariantMap& parameters) {
+        std::vector<std::optional<QString>> titles;
+        engagements.postEngagement(contentItem(501), parameters, [&](const auto& result) {
+            titles.push_back(errorTitle(result));
+        });
+        return titles;
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(refusal(c.parameters), std::vector<std::optional<QString>>{badRequest}) << c.what;
+    session.setProgram(std::nullopt);
+    EXPECT_EQ(refusal(engagementParameters()), std::vector<std::optional<QString>>{badRequest});
+    RunLoop::runFor(50);
+    EXPECT_TRUE(service.requests().empty());
+}
+
+TEST_F(FeedServiceClientsTest, EngagementAnswerShapes) {
+    MobileEngagementsAPI engagements(clientV2(), session);
+    using Result = MobileEngagementsAPI::Result;
+    const QString unexpected = ZRAPIError::incorrectResponseError().title();
+    struct Case {
+        const char* body;
+        std::optional<QString> firstId;
+    };
+    const std::vector<Case> cases = {
+        {R"({"engagements":[{"id":"a","channel":"x"},{"id":"b","channel":"y"}]})", u"a"_qs},
+        {R"({"engagements":[{"id":"a"},{"id":"b","channel":"y"}]})", u"b"_qs},
+        {R"({"engagements":[]})", std::nullopt},
+        {R"({"engagements":[{"id":"a"}]})", std::nullopt},
+        {R"({"linked":{}})", std::nullopt},
+        {"[]", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        service.route("POST", "/api/v2/contents/7/engagements",
+                      [&c](const testservice::RecordedRequest&) { return answer(200, c.body); });
+        const Result result = complete<Result>([&](auto done) {
+            engagements.postEngagement(contentItem(7), engagementParameters(), done);
+        });
+        if (c.firstId) {
+            ASSERT_TRUE(std::holds_alternative<MobileEngagement>(result)) << c.body;
+            EXPECT_EQ(std::get<MobileEngagement>(result).identifier, c.firstId) << c.body;
+        } else {
+            EXPECT_EQ(errorTitle(result), unexpected) << c.body;
+        }
+    }
+    service.fail("POST", "/api/v2/contents/8/engagements",
+                 testsupport::failure(Failure::Kind::Status, 422,
+                                      R"({"errors":[{"title":"Refused","code":422}]})"));
+    EXPECT_EQ(errorTitle(complete<Result>([&](auto done) {
+                  engagements.postEngagement(contentItem(8), engagementParameters(), done);
+              })),
+              u"Refused"_qs);
+}
+
+TEST_F(FeedServiceClientsTest, SharingClientsMayGoAwayOnceSentAndAlwaysReportAFailure) {
+    // The callbacks hold only the completion: each client may go away once it has sent, while
+    // the HTTP client (shared and long-lived in the app) carries on.
+    const std::shared_ptr<ZRAPIClient> http = clientV2();
+    auto links = std::make_unique<TrackableLinksAPI>(http, session);
+    auto engagements = std::make_unique<MobileEngagementsAPI>(http, session);
+    int completed = 0;
+    links->createTrackableLink(contentItem(501), [&](const TrackableLinksAPI::Result& result) {
+        completed += std::holds_alternative<TrackableLink>(result);
+    });
+    engagements->postEngagement(contentItem(501), engagementParameters(),
+                                [&](const MobileEngagementsAPI::Result& result) {
+                                    completed += std::holds_alternative<MobileEngagement>(result);
+                                });
+    links.reset();
+    engagements.reset();
+    EXPECT_TRUE(RunLoop::runUntil([&] { return completed == 2; }, 10000));
+
+    // A failure without an error still completes with one, so neither caller takes it for a
+    // recorded share.
+    auto errorless = std::make_shared<ErrorlessFailingClient>();
+    std::vector<std::optional<QString>> titles;
+    TrackableLinksAPI(errorless, session)
+        .createTrackableLink(contentItem(501),
+                             [&](const auto& result) { titles.push_back(errorTitle(result)); });
+    MobileEngagementsAPI(errorless, session)
+        .postEngagement(contentItem(501), engagementParameters(),
+                        [&](const auto& result) { titles.push_back(errorTitle(result)); });
+    const QString unexpected = ZRAPIError::incorrectResponseError().title();
+    EXPECT_EQ(titles, (std::vector<std::optional<QString>>{unexpected, unexpected}));
+    EXPECT_EQ(errorless->requests, 2);
 }
 
 TEST(ZRReactionTypeTest, RawValuesAndPathWords) {
