@@ -154,6 +154,10 @@ void ZRFeedAPIFactory::completeShim(const QString& identifier, bool success, con
         // Taken out first, so a completion that fetches this feed again starts a new request.
         const ZRAPIShim finished = std::move(shim->second);
         self->channelToShimsDict_.erase(shim);
+        // Only the starter's source built the URL, so only it may have counted the page.
+        const Parameters& started = finished.requestParameters;
+        if (!success && started.feedSource)
+            started.feedSource->pageRequestFailed(started.olderThanId.has_value());
         finished.callCompletions(success, result);
     });
 }

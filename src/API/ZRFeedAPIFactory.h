@@ -11,7 +11,9 @@
 // delivers, before the callers are completed; so a completed caller finds the page stored.
 //
 // A page that cannot be used (a body that is not a JSON object, a page that does not decode,
-// a store that fails) completes the callers with failure; what was stored before stays.
+// a store that fails) completes the callers with failure; what was stored before stays. A
+// request that brings no usable page is also reported to the feed source that built its URL,
+// so that a source counting its own pages asks for that page again.
 #pragma once
 
 #include "API/ZRAPIClientProtocol.h"

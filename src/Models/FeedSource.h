@@ -73,6 +73,10 @@ public:
     /// that order, each when it applies.
     virtual QUrl url(const std::optional<QString>& newerThanId,
                      const std::optional<QString>& olderThanId, int pageSize) const;
+    /// Told by the feed factory, on the queue where it builds URLs, that the request it built
+    /// a URL for brought no usable page (`olderPage`: the request asked for older items).
+    /// Sources that count their pages themselves step back; the others keep no paging state.
+    virtual void pageRequestFailed(bool /*olderPage*/) const {}
 
     FeedType type;
     std::optional<Channel> channel;

@@ -1,5 +1,6 @@
 // Identifiers and page URLs of every kind of feed source, with the exact order of the query.
 #include "Models/FeedSource.h"
+#include "Models/AssistantSearchResultsFeedSource.h"
 #include "Models/BookmarkFeedSource.h"
 #include "Models/SingleItemFeedSource.h"
 #include "Models/SubmissionSummaryFeedSource.h"
@@ -102,9 +103,24 @@ TEST_F(FeedSourceTest, IdentifierAndFirstPageOfEveryKind) {
         {"summary pending", make<SubmissionSummaryFeedSource>(State::pending, program3()),
          u"SummaryChannelId_3_pending"_qs,
          u"submissions/summary/pending?program=3&page_size=20&width=750"_qs},
+        {"summary scheduled", make<SubmissionSummaryFeedSource>(State::scheduled, program3()),
+         u"SummaryChannelId_3_scheduled"_qs,
+         u"submissions/summary/scheduled?program=3&page_size=20&width=750"_qs},
+        {"summary archived", make<SubmissionSummaryFeedSource>(State::archived, program3()),
+         u"SummaryChannelId_3_archived"_qs,
+         u"submissions/summary/archived?program=3&page_size=20&width=750"_qs},
         {"search results",
          make<FeedSource>(FeedType::searchResults, std::nullopt, std::nullopt, program3()),
          u"inMemorySearchResultChannelId"_qs, u"feed/search?program=3&page_size=20&width=750"_qs},
+        {"a view-all list of search results",
+         make<AssistantSearchResultsFeedSource>(u"assistant/results?category=content"_qs,
+                                                program3()),
+         u"inMemorySearchResultChannelId"_qs,
+         u"assistant/results?category=content&program_id=3&per_page=20&width=750"_qs},
+        {"another view-all list names the same stored feed",
+         make<AssistantSearchResultsFeedSource>(u"https://api.example.com/people"_qs, none),
+         u"inMemorySearchResultChannelId"_qs,
+         u"https://api.example.com/people?per_page=20&width=750"_qs},
         {"single item by feed item id",
          make<SingleItemFeedSource>(qint64(8), qint64(55), std::optional<QString>(),
                                     std::optional<QString>(), false, program3()),
@@ -169,4 +185,75 @@ TEST_F(FeedSourceTest, PostsWithoutAdvocateHaveAnIdentifierButNoURL) {
     const FeedSource channel(FeedType::channel, channel12(), std::nullopt, std::nullopt);
     EXPECT_EQ(channel.channelName(), u"News"_qs);
     EXPECT_TRUE(channel.isChannelFeed());
+}
+
+TEST_F(FeedSourceTest, SearchResultsCountTheirOwnPages) {
+    AssistantSearchResultsFeedSource results(u"results?category=content"_qs, program3());
+    const auto page = [&](std::optional<QString> newer, std::optional<QString> older,
+                          int pageSize) { return results.url(newer, older, pageSize).toString(); };
+    const QString first = u"results?category=content&program_id=3&per_page=20&width=750"_qs;
+    EXPECT_EQ(page(std::nullopt, std::nullopt, 20), first);
+    EXPECT_EQ(results.currentPage, 1);
+
+    // Only whether an older-than id is given counts, never its value; the newer-than id and
+    // "page_size" are never sent.
+    const std::vector<QString> older = {u"900"_qs, u"900"_qs, u"17"_qs};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(page(u"5"_qs, older[size_t(i)], 20),
+                  u"results?category=content&program_id=3&per_page=20&page="_qs +
+                      QString::number(i + 2) + u"&width=750"_qs);
+    EXPECT_EQ(results.currentPage, 4);
+
+    // A fresh load starts again at the first page, which carries no "page".
+    EXPECT_EQ(page(u"5"_qs, std::nullopt, 20), first);
+    EXPECT_EQ(results.currentPage, 1);
+    EXPECT_EQ(page(std::nullopt, u"9"_qs, 0),
+              u"results?category=content&program_id=3&page=2&width=750"_qs);
+
+    // A page that did not arrive is asked for again; a failed first page changes nothing.
+    results.pageRequestFailed(true);
+    EXPECT_EQ(results.currentPage, 1);
+    EXPECT_EQ(page(std::nullopt, u"9"_qs, 20),
+              u"results?category=content&program_id=3&per_page=20&page=2&width=750"_qs);
+    results.pageRequestFailed(false);
+    EXPECT_EQ(results.currentPage, 2);
+}
+
+TEST_F(FeedSourceTest, SearchResultsSendTheirEndpointEncodedOnce) {
+    struct Case {
+        QString endpoint;
+        std::optional<Program> program;
+        QString url; // fully encoded, first page of 20
+    };
+    const std::vector<Case> cases = {
+        {u"items?category=content&query=red shoes"_qs, program3(),
+         u"items?category=content&query=red%20shoes&program_id=3&per_page=20&width=750"_qs},
+        {u"items?category=content&query=red%20shoes"_qs, program3(),
+         u"items?category=content&query=red%2520shoes&program_id=3&per_page=20&width=750"_qs},
+        {u"items?query=a=b&tag=50%"_qs, program3(),
+         u"items?query=a=b&tag=50%25&program_id=3&per_page=20&width=750"_qs},
+        {u"items"_qs, program3(), u"items?program_id=3&per_page=20&width=750"_qs},
+        {u"/api/v3/items?q=caf\u00e9#top"_qs, std::nullopt,
+         u"/api/v3/items?q=caf%C3%A9%23top&per_page=20&width=750"_qs},
+    };
+    for (const Case& c : cases) {
+        const AssistantSearchResultsFeedSource results(c.endpoint, c.program);
+        EXPECT_EQ(results.url(std::nullopt, std::nullopt, 20).toString(QUrl::FullyEncoded), c.url)
+            << c.endpoint.toStdString();
+    }
+
+    // An endpoint that makes no URL reference fails before the page is counted.
+    AssistantSearchResultsFeedSource results(u"items"_qs, program3());
+    results.url(std::nullopt, u"9"_qs, 20);
+    for (const QString& endpoint :
+         {QString(u"http://api.example.com:port/items"_qs), QString(QChar(0xD800))}) {
+        results.endpoint = endpoint;
+        try {
+            results.url(std::nullopt, u"9"_qs, 20);
+            ADD_FAILURE() << endpoint.toStdString();
+        } catch (const FeedSource::FeedSourceError& error) {
+            EXPECT_EQ(error.kind(), FeedSource::FeedSourceError::Kind::invalidPathComponents);
+        }
+        EXPECT_EQ(results.currentPage, 2);
+    }
 }

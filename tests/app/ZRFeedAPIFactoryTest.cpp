@@ -7,6 +7,7 @@
 #include "Lib/SessionCache.h"
 #include "Lib/Storage.h"
 #include "Lib/Tracker.h"
+#include "Models/AssistantSearchResultsFeedSource.h"
 #include "Models/BookmarkFeedSource.h"
 #include "Models/ChannelObject.h"
 #include "Models/FeedSourceObject.h"
@@ -348,4 +349,40 @@ TEST_F(ZRFeedAPIFactoryTest, FailedRequestsAreTrackedAndFeedsWithoutAPathSendNot
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_NE(sent[0].query.find("page_size=4&"), std::string::npos);
     EXPECT_EQ(sent[0].query.find("than_id"), std::string::npos);
+}
+
+TEST_F(ZRFeedAPIFactoryTest, ViewAllListsPageByNumberIntoTheOneSearchResultsFeed) {
+    const std::string path = "/api/v3/programs/101/users/5/assistant/results";
+    const QString feed = u"inMemorySearchResultChannelId"_qs;
+    const auto results = std::make_shared<AssistantSearchResultsFeedSource>(
+        QString::fromStdString(path) + u"?category=content&query=red shoes"_qs, program101());
+    factory->fetch(results, 0, completions.make(1));
+    EXPECT_TRUE(completions.await(1).back().success);
+    EXPECT_EQ(stored(feed), (std::vector<qint64>{1501, 1502}));
+    auto sent = service.requestsTo("GET", path);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].query,
+              "category=content&query=red%20shoes&program_id=101&per_page=20&width=" +
+                  sent[0].queryItems.find("width")->second);
+
+    // A next page that fails is asked for again rather than skipped.
+    service.fail("GET", path, failure(Failure::Kind::Status, 503, "", 0, 1));
+    factory->fetch(results, 0, 0, 1501, completions.make(2));
+    EXPECT_FALSE(completions.await(2).back().success);
+    factory->fetch(results, 0, 0, 1501, completions.make(3));
+    EXPECT_TRUE(completions.await(3).back().success);
+    sent = service.requestsTo("GET", path);
+    ASSERT_EQ(sent.size(), 3u);
+    for (size_t i = 1; i < 3; ++i) {
+        EXPECT_NE(sent[i].query.find("&per_page=20&page=2&width="), std::string::npos) << i;
+        EXPECT_EQ(sent[i].query.find("than_id"), std::string::npos) << i;
+    }
+    EXPECT_EQ(stored(feed), (std::vector<qint64>{1501, 1502, 1503}));
+
+    // Another list's first page replaces the stored list.
+    factory->fetch(std::make_shared<AssistantSearchResultsFeedSource>(
+                       QString::fromStdString(path) + u"?category=people"_qs, program101()),
+                   0, completions.make(4));
+    EXPECT_TRUE(completions.await(4).back().success);
+    EXPECT_EQ(stored(feed), std::vector<qint64>{1503});
 }
