@@ -1,5 +1,5 @@
-// The base of the views a collection view reuses: cells and decoration views. A view that
-// scrolls out of sight goes back to its queue and comes out again for another element;
+// The base of the views a collection view reuses: cells, supplementary and decoration views. A view
+// that scrolls out of sight goes back to its queue and comes out again for another element;
 // `prepareForReuse` runs as it comes out, so it can drop what the last element left.
 #pragma once
 
@@ -8,6 +8,7 @@
 namespace ui {
 
 class CollectionViewLayoutAttributes;
+class ReuseQueue;
 
 class CollectionReusableView : public View {
     Q_OBJECT
@@ -24,6 +25,7 @@ public:
 private:
     friend class CollectionView;
     QString m_reuseIdentifier;
+    ReuseQueue* m_queue = nullptr; // where its collection view keeps it while unused
 };
 
 } // namespace ui

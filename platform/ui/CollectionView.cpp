@@ -10,6 +10,20 @@ namespace ui {
 
 namespace {
 constexpr double updateAnimationSeconds = 0.3;
+
+// Hands the views of `shown` that are not `wanted` any more to `retire` and forgets them.
+template <class Key, class ViewType, class Wanted, class Retire>
+void retireUnwanted(std::map<Key, ViewType*>& shown, const Wanted& wanted, Retire retire) {
+    for (auto entry = shown.begin(); entry != shown.end();) {
+        if (wanted.count(entry->first)) {
+            ++entry;
+            continue;
+        }
+        const auto [key, view] = *entry;
+        entry = shown.erase(entry);
+        retire(key, view);
+    }
+}
 } // namespace
 
 CollectionView::CollectionView(const QRectF& frame, std::shared_ptr<CollectionViewLayout> layout)
@@ -64,22 +78,54 @@ CollectionViewCell* CollectionView::dequeueReusableCell(const QString& identifie
     if (!cell)
         qFatal("the class registered for identifier %s makes no collection view cell",
                qPrintable(identifier));
-    if (m_cells.lastWasReused()) {
-        cell->prepareForReuse();
-    } else {
-        cell->m_reuseIdentifier = identifier;
-        cell->setHidden(true);
-        addSubview(cell);
-    }
+    prepareDequeued(m_cells, cell, identifier);
     return cell;
+}
+
+void CollectionView::registerSupplementaryViewFactory(const QString& kind,
+                                                      const QString& identifier,
+                                                      SupplementaryViewFactory factory) {
+    if (factory)
+        m_supplementaries[kind].registerFactory(identifier,
+                                                [factory]() -> View* { return factory(); });
+    else
+        m_supplementaries[kind].registerFactory(identifier, nullptr);
+}
+
+CollectionReusableView*
+CollectionView::dequeueReusableSupplementaryView(const QString& kind, const QString& identifier,
+                                                 const IndexPath& indexPath) {
+    const auto queue = m_supplementaries.find(kind);
+    View* made = queue != m_supplementaries.end() ? queue->second.dequeue(identifier) : nullptr;
+    if (!made)
+        qFatal("could not dequeue a supplementary view of kind %s with identifier %s for index "
+               "path %s: register a class for the kind and identifier first",
+               qPrintable(kind), qPrintable(identifier), qPrintable(indexPath.toString()));
+    auto* view = qobject_cast<CollectionReusableView*>(made);
+    if (!view)
+        qFatal("the class registered for supplementary kind %s and identifier %s makes no "
+               "reusable view",
+               qPrintable(kind), qPrintable(identifier));
+    prepareDequeued(queue->second, view, identifier);
+    return view;
+}
+
+void CollectionView::prepareDequeued(ReuseQueue& queue, CollectionReusableView* view,
+                                     const QString& identifier) {
+    if (queue.lastWasReused()) {
+        view->prepareForReuse();
+        return;
+    }
+    view->m_reuseIdentifier = identifier;
+    view->m_queue = &queue;
+    view->setHidden(true);
+    addSubview(view);
 }
 
 void CollectionView::enqueue(CollectionReusableView* view) {
     view->setHidden(true);
-    if (qobject_cast<CollectionViewCell*>(view))
-        m_cells.enqueue(view->reuseIdentifier(), view);
-    else
-        m_decorations.enqueue(view->reuseIdentifier(), view);
+    if (view->m_queue)
+        view->m_queue->enqueue(view->reuseIdentifier(), view);
 }
 
 void CollectionView::endDisplaying(CollectionViewCell* cell, const IndexPath& indexPath) {
@@ -92,9 +138,9 @@ void CollectionView::removeAllVisibleViews() {
     const auto cells = std::exchange(m_visibleCells, {});
     for (const auto& [path, cell] : cells)
         endDisplaying(cell, path);
-    const auto decorations = std::exchange(m_visibleDecorations, {});
-    for (const auto& [key, view] : decorations)
-        enqueue(view);
+    for (auto* shown : {&m_visibleSupplementaries, &m_visibleDecorations})
+        for (const auto& [key, view] : std::exchange(*shown, {}))
+            enqueue(view);
 }
 
 // Data.
@@ -189,37 +235,34 @@ void CollectionView::updateVisibleViews() {
     prepareLayout();
     const QRectF visible = bounds();
     std::map<IndexPath, std::shared_ptr<CollectionViewLayoutAttributes>> cells;
-    std::map<DecorationKey, std::shared_ptr<CollectionViewLayoutAttributes>> decorations;
+    std::map<ElementKey, std::shared_ptr<CollectionViewLayoutAttributes>> supplementaries;
+    std::map<ElementKey, std::shared_ptr<CollectionViewLayoutAttributes>> decorations;
     for (const auto& attributes : m_layout->layoutAttributesForElements(visible)) {
         if (!attributes)
             continue;
         const IndexPath& path = attributes->indexPath();
-        if (attributes->representedElementCategory() ==
-            CollectionViewLayoutAttributes::Category::DecorationView) {
+        const bool inSection = path.section >= 0 && path.section < int(m_counts.size());
+        switch (attributes->representedElementCategory()) {
+        case CollectionViewLayoutAttributes::Category::Cell:
+            if (inSection && path.item >= 0 && path.item < m_counts[path.section])
+                cells[path] = attributes;
+            break;
+        case CollectionViewLayoutAttributes::Category::SupplementaryView:
+            if (inSection)
+                supplementaries[{attributes->representedElementKind(), path}] = attributes;
+            break;
+        case CollectionViewLayoutAttributes::Category::DecorationView:
             decorations[{attributes->representedElementKind(), path}] = attributes;
-        } else if (path.section >= 0 && path.section < int(m_counts.size()) && path.item >= 0 &&
-                   path.item < m_counts[path.section]) {
-            cells[path] = attributes;
+            break;
         }
     }
 
-    for (auto entry = m_visibleCells.begin(); entry != m_visibleCells.end();) {
-        if (cells.count(entry->first)) {
-            ++entry;
-            continue;
-        }
-        const auto [path, cell] = *entry;
-        entry = m_visibleCells.erase(entry);
+    retireUnwanted(m_visibleCells, cells, [this](const IndexPath& path, CollectionViewCell* cell) {
         endDisplaying(cell, path);
-    }
-    for (auto entry = m_visibleDecorations.begin(); entry != m_visibleDecorations.end();) {
-        if (decorations.count(entry->first)) {
-            ++entry;
-            continue;
-        }
-        enqueue(entry->second);
-        entry = m_visibleDecorations.erase(entry);
-    }
+    });
+    const auto retire = [this](const ElementKey&, CollectionReusableView* view) { enqueue(view); };
+    retireUnwanted(m_visibleSupplementaries, supplementaries, retire);
+    retireUnwanted(m_visibleDecorations, decorations, retire);
 
     const auto source = dataSource();
     const auto listener = collectionDelegate();
@@ -239,6 +282,23 @@ void CollectionView::updateVisibleViews() {
         if (listener)
             listener->willDisplayCell(this, cell, path);
     }
+    for (const auto& [key, attributes] : supplementaries) {
+        auto shown = m_visibleSupplementaries.find(key);
+        if (shown != m_visibleSupplementaries.end()) {
+            place(shown->second, *attributes, false);
+            continue;
+        }
+        if (!source)
+            break;
+        CollectionReusableView* view =
+            source->viewForSupplementaryElement(this, key.first, key.second);
+        if (!view)
+            qFatal("the data source gave no view for the supplementary element of kind %s at "
+                   "index path %s",
+                   qPrintable(key.first), qPrintable(key.second.toString()));
+        m_visibleSupplementaries[key] = view;
+        place(view, *attributes, true);
+    }
     const auto& factories = m_layout->decorationFactories();
     for (const auto& [key, attributes] : decorations) {
         auto shown = m_visibleDecorations.find(key);
@@ -256,12 +316,7 @@ void CollectionView::updateVisibleViews() {
         if (!view)
             qFatal("the view registered for decoration kind %s is no reusable view",
                    qPrintable(key.first));
-        if (m_decorations.lastWasReused()) {
-            view->prepareForReuse();
-        } else {
-            view->m_reuseIdentifier = key.first;
-            addSubview(view);
-        }
+        prepareDequeued(m_decorations, view, key.first);
         m_visibleDecorations[key] = view;
         place(view, *attributes, true);
     }
@@ -314,6 +369,30 @@ CollectionView::layoutAttributesForItem(const IndexPath& indexPath) {
         return nullptr;
     prepareLayout();
     return m_layout->layoutAttributesForItem(indexPath);
+}
+
+std::shared_ptr<CollectionViewLayoutAttributes>
+CollectionView::layoutAttributesForSupplementaryElement(const QString& kind,
+                                                        const IndexPath& indexPath) {
+    if (!m_layout)
+        return nullptr;
+    prepareLayout();
+    return m_layout->layoutAttributesForSupplementaryView(kind, indexPath);
+}
+
+CollectionReusableView* CollectionView::supplementaryView(const QString& kind,
+                                                          const IndexPath& indexPath) const {
+    const auto found = m_visibleSupplementaries.find({kind, indexPath});
+    return found != m_visibleSupplementaries.end() ? found->second : nullptr;
+}
+
+std::vector<CollectionReusableView*>
+CollectionView::visibleSupplementaryViews(const QString& kind) const {
+    std::vector<CollectionReusableView*> views;
+    for (const auto& [key, view] : m_visibleSupplementaries)
+        if (key.first == kind)
+            views.push_back(view);
+    return views;
 }
 
 std::vector<CollectionReusableView*> CollectionView::visibleDecorationViews() const {
@@ -491,6 +570,17 @@ void CollectionView::applyBatch(const Batch& changes, const std::vector<int>& be
                 endDisplaying(cell, path);
         }
         m_visibleCells = std::move(moved);
+        // Supplementary views go with their section.
+        std::map<ElementKey, CollectionReusableView*> movedSupplementaries;
+        for (const auto& [key, view] : std::exchange(m_visibleSupplementaries, {})) {
+            const int old = key.second.section;
+            if (old < 0 || old >= int(sections.size()) || sections[old] < 0 ||
+                changes.reloadedSections.count(old))
+                enqueue(view);
+            else
+                movedSupplementaries[{key.first, IndexPath{sections[old], key.second.item}}] = view;
+        }
+        m_visibleSupplementaries = std::move(movedSupplementaries);
     }
     // Decorations are placed afresh; the layout drops what deletions removed.
     if (m_layout && (!changes.deletedItems.empty() || !changes.deletedSections.empty()))

@@ -5,13 +5,16 @@
 // leave go back to the queue of their reuse identifier and come out again for the elements
 // that arrive, so a long list needs about a screenful of cells. Cells are registered by
 // identifier with a way to make them; dequeuing an identifier nobody registered stops the
-// program (it is a programming error). Decoration views are reused the same way per kind.
+// program (it is a programming error). Supplementary views (section headers and footers)
+// are registered per element kind and identifier and dequeued by the data source when the
+// layout places one; decoration views are reused per kind. Both leave and return like cells.
 //
 // Changes of the data are told with insert, delete and reload of items or sections, alone
 // or grouped in `performBatchUpdates`; deletions and reloads name the index paths before the
 // change, insertions those after it. Cells that stay move to their new places (animated),
 // and the completion hears whether the move ran to its end. Counts that do not add up after
-// a change make the view reload everything instead.
+// a change make the view reload everything instead. Supplementary views move with their
+// section; those of deleted or reloaded sections are asked for again.
 //
 // The delegate is the scroll view's delegate; when it is a CollectionViewDelegate it also
 // hears when cells come into and go out of sight.
@@ -46,6 +49,16 @@ public:
     /// A cell from `dequeueReusableCell`, set up for the item.
     virtual CollectionViewCell* cellForItem(CollectionView* collectionView,
                                             const IndexPath& indexPath) = 0;
+    /// A view from `dequeueReusableSupplementaryView`, set up for the element of `kind`;
+    /// needed only when the layout places supplementary views.
+    virtual CollectionReusableView* viewForSupplementaryElement(CollectionView* collectionView,
+                                                                const QString& kind,
+                                                                const IndexPath& indexPath) {
+        (void)collectionView;
+        (void)kind;
+        (void)indexPath;
+        return nullptr;
+    }
 };
 
 class CollectionViewDelegate : public ScrollViewDelegate {
@@ -79,6 +92,13 @@ public:
         Right = 32
     };
     using CellFactory = std::function<CollectionViewCell*()>;
+    using SupplementaryViewFactory = std::function<CollectionReusableView*()>;
+
+    /// The element kinds of the flow layout's section headers and footers.
+    static inline const QString elementKindSectionHeader =
+        QStringLiteral("UICollectionElementKindSectionHeader");
+    static inline const QString elementKindSectionFooter =
+        QStringLiteral("UICollectionElementKindSectionFooter");
 
     CollectionView(const QRectF& frame, std::shared_ptr<CollectionViewLayout> layout);
     ~CollectionView() override;
@@ -96,6 +116,20 @@ public:
     void registerCellFactory(const QString& identifier, CellFactory factory);
     /// A cell of `identifier`, from its queue or new, made ready for reuse.
     CollectionViewCell* dequeueReusableCell(const QString& identifier, const IndexPath& indexPath);
+    /// Registers view class T for supplementary elements of `kind`, by default under its
+    /// bare class name.
+    template <typename T>
+    void registerSupplementaryClass(const QString& kind,
+                                    const QString& identifier = reuseIdentifier<T>()) {
+        registerSupplementaryViewFactory(kind, identifier, [] { return new T(); });
+    }
+    void registerSupplementaryViewFactory(const QString& kind, const QString& identifier,
+                                          SupplementaryViewFactory factory);
+    /// A supplementary view of `kind` and `identifier`, from its queue or new, made ready for
+    /// reuse.
+    CollectionReusableView* dequeueReusableSupplementaryView(const QString& kind,
+                                                             const QString& identifier,
+                                                             const IndexPath& indexPath);
 
     /// Asks the data source for everything again (at the next layout pass).
     void reloadData();
@@ -120,6 +154,13 @@ public:
     /// The item under `point` (content coordinates).
     std::optional<IndexPath> indexPathForItem(const QPointF& point);
     std::shared_ptr<CollectionViewLayoutAttributes> layoutAttributesForItem(const IndexPath& path);
+    std::shared_ptr<CollectionViewLayoutAttributes>
+    layoutAttributesForSupplementaryElement(const QString& kind, const IndexPath& indexPath);
+    /// The supplementary view shown for the element, if it is shown.
+    CollectionReusableView* supplementaryView(const QString& kind,
+                                              const IndexPath& indexPath) const;
+    /// The supplementary views of `kind` shown now, in index-path order.
+    std::vector<CollectionReusableView*> visibleSupplementaryViews(const QString& kind) const;
     /// The decoration views shown now.
     std::vector<CollectionReusableView*> visibleDecorationViews() const;
 
@@ -139,7 +180,8 @@ private:
         std::set<IndexPath> deletedItems;
         std::set<IndexPath> reloadedItems;
     };
-    using DecorationKey = std::pair<QString, IndexPath>;
+    /// A supplementary or decoration element: its kind and index path.
+    using ElementKey = std::pair<QString, IndexPath>;
 
     std::shared_ptr<CollectionViewDelegate> collectionDelegate() const;
     void loadCounts();
@@ -147,6 +189,8 @@ private:
     void updateVisibleViews();
     void place(CollectionReusableView* view, const CollectionViewLayoutAttributes& attributes,
                bool isNew);
+    void prepareDequeued(ReuseQueue& queue, CollectionReusableView* view,
+                         const QString& identifier);
     void enqueue(CollectionReusableView* view);
     void endDisplaying(CollectionViewCell* cell, const IndexPath& indexPath);
     void removeAllVisibleViews();
@@ -161,9 +205,11 @@ private:
     std::shared_ptr<CollectionViewLayout> m_layout;
     std::weak_ptr<CollectionViewDataSource> m_dataSource;
     ReuseQueue m_cells;
-    ReuseQueue m_decorations; // by kind
+    std::map<QString, ReuseQueue> m_supplementaries; // by kind, then identifier
+    ReuseQueue m_decorations;                        // by kind
     std::map<IndexPath, CollectionViewCell*> m_visibleCells;
-    std::map<DecorationKey, CollectionReusableView*> m_visibleDecorations;
+    std::map<ElementKey, CollectionReusableView*> m_visibleSupplementaries;
+    std::map<ElementKey, CollectionReusableView*> m_visibleDecorations;
     std::vector<int> m_counts;
     bool m_countsLoaded = false;
     bool m_updatingViews = false;

@@ -38,6 +38,16 @@ void CollectionViewFlowLayout::setSectionInset(const EdgeInsets& inset) {
     invalidateLayout();
 }
 
+void CollectionViewFlowLayout::setHeaderReferenceSize(const QSizeF& size) {
+    m_headerReferenceSize = size;
+    invalidateLayout();
+}
+
+void CollectionViewFlowLayout::setFooterReferenceSize(const QSizeF& size) {
+    m_footerReferenceSize = size;
+    invalidateLayout();
+}
+
 bool CollectionViewFlowLayout::shouldInvalidateLayout(const QRectF& newBounds) const {
     const double extent =
         m_scrollDirection == ScrollDirection::Vertical ? newBounds.width() : newBounds.height();
@@ -45,7 +55,7 @@ bool CollectionViewFlowLayout::shouldInvalidateLayout(const QRectF& newBounds) c
 }
 
 void CollectionViewFlowLayout::prepare() {
-    m_items.clear();
+    m_sections.clear();
     m_contentSize = QSizeF();
     CollectionView* view = collectionView();
     if (!view)
@@ -63,8 +73,26 @@ void CollectionViewFlowLayout::prepare() {
     m_preparedExtent = extent;
 
     double position = 0;
+    // A header or footer spans the view across the lines at `position`, if it has thickness.
+    auto supplementary = [&](const QString& kind, int section, const QSizeF& referenceSize) {
+        const double thickness = sane(along(referenceSize));
+        if (thickness <= 0)
+            return Attributes();
+        auto attributes =
+            CollectionViewLayoutAttributes::forSupplementaryView(kind, IndexPath{section, 0});
+        attributes->frame = vertical ? QRectF(0, position, extent, thickness)
+                                     : QRectF(position, 0, thickness, extent);
+        position += thickness;
+        return attributes;
+    };
     const int sections = view->numberOfSections();
     for (int section = 0; section < sections; ++section) {
+        Section placed;
+        placed.header = supplementary(
+            CollectionView::elementKindSectionHeader, section,
+            (flowDelegate ? flowDelegate->referenceSizeForHeaderInSection(view, this, section)
+                          : std::nullopt)
+                .value_or(m_headerReferenceSize));
         const EdgeInsets inset =
             (flowDelegate ? flowDelegate->insetForSection(view, this, section) : std::nullopt)
                 .value_or(m_sectionInset);
@@ -92,7 +120,7 @@ void CollectionViewFlowLayout::prepare() {
             sizes.emplace_back(sane(asked.width()), sane(asked.height()));
         }
 
-        std::vector<Attributes> items;
+        std::vector<Attributes>& items = placed.items;
         items.reserve(count);
         for (int first = 0; first < count;) {
             double used = across(sizes[first]);
@@ -129,7 +157,12 @@ void CollectionViewFlowLayout::prepare() {
             first = end;
         }
         position += vertical ? inset.bottom : inset.right;
-        m_items.push_back(std::move(items));
+        placed.footer = supplementary(
+            CollectionView::elementKindSectionFooter, section,
+            (flowDelegate ? flowDelegate->referenceSizeForFooterInSection(view, this, section)
+                          : std::nullopt)
+                .value_or(m_footerReferenceSize));
+        m_sections.push_back(std::move(placed));
     }
     m_contentSize = vertical ? QSizeF(extent, position) : QSizeF(position, extent);
 }
@@ -137,21 +170,40 @@ void CollectionViewFlowLayout::prepare() {
 std::vector<CollectionViewLayout::Attributes>
 CollectionViewFlowLayout::layoutAttributesForElements(const QRectF& rect) {
     std::vector<Attributes> found;
-    for (const auto& section : m_items)
-        for (const auto& attributes : section)
-            if (attributes->frame.intersects(rect))
-                found.push_back(attributes);
+    auto add = [&](const Attributes& attributes) {
+        if (attributes && attributes->frame.intersects(rect))
+            found.push_back(attributes);
+    };
+    for (const Section& section : m_sections) {
+        add(section.header);
+        for (const auto& attributes : section.items)
+            add(attributes);
+        add(section.footer);
+    }
     return found;
 }
 
 CollectionViewLayout::Attributes
 CollectionViewFlowLayout::layoutAttributesForItem(const IndexPath& indexPath) {
-    if (indexPath.section < 0 || indexPath.section >= int(m_items.size()))
+    if (indexPath.section < 0 || indexPath.section >= int(m_sections.size()))
         return nullptr;
-    const auto& section = m_items[indexPath.section];
-    if (indexPath.item < 0 || indexPath.item >= int(section.size()))
+    const auto& items = m_sections[indexPath.section].items;
+    if (indexPath.item < 0 || indexPath.item >= int(items.size()))
         return nullptr;
-    return section[indexPath.item];
+    return items[indexPath.item];
+}
+
+CollectionViewLayout::Attributes
+CollectionViewFlowLayout::layoutAttributesForSupplementaryView(const QString& kind,
+                                                               const IndexPath& indexPath) {
+    if (indexPath.section < 0 || indexPath.section >= int(m_sections.size()) || indexPath.item != 0)
+        return nullptr;
+    const Section& section = m_sections[indexPath.section];
+    if (kind == CollectionView::elementKindSectionHeader)
+        return section.header;
+    if (kind == CollectionView::elementKindSectionFooter)
+        return section.footer;
+    return nullptr;
 }
 
 } // namespace ui

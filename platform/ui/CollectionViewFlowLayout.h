@@ -2,12 +2,19 @@
 // wrap into lines that stack in the scroll direction (rows when scrolling vertically,
 // columns when scrolling horizontally).
 //
-// Per section: the section inset, then lines separated by the minimum line spacing. A line
+// Per section: the section header, the section inset around lines separated by the minimum
+// line spacing, then the section footer. A line
 // takes as many items as fit across with at least the minimum inter-item spacing between
 // them (always at least one); a line of several items spreads them to fill it, a line of one
 // item centres it. Items of different thickness are centred on their line. Sizes, insets and
 // spacings come from the delegate where it answers (see CollectionViewDelegateFlowLayout),
 // else from the layout's own values; negative or non-finite sizes count as zero.
+//
+// Headers and footers are supplementary views of the kinds
+// CollectionView::elementKindSectionHeader and elementKindSectionFooter, at index path
+// (section, 0). They span the view across the lines and are as thick as their reference
+// size says in the scroll direction (its height when scrolling vertically); a section whose
+// reference size has no thickness there has none.
 #pragma once
 
 #include "platform/ui/CollectionView.h"
@@ -54,6 +61,22 @@ public:
         (void)section;
         return std::nullopt;
     }
+    virtual std::optional<QSizeF> referenceSizeForHeaderInSection(CollectionView* collectionView,
+                                                                  CollectionViewLayout* layout,
+                                                                  int section) {
+        (void)collectionView;
+        (void)layout;
+        (void)section;
+        return std::nullopt;
+    }
+    virtual std::optional<QSizeF> referenceSizeForFooterInSection(CollectionView* collectionView,
+                                                                  CollectionViewLayout* layout,
+                                                                  int section) {
+        (void)collectionView;
+        (void)layout;
+        (void)section;
+        return std::nullopt;
+    }
 };
 
 class CollectionViewFlowLayout : public CollectionViewLayout {
@@ -70,22 +93,36 @@ public:
     void setMinimumInteritemSpacing(double spacing);
     EdgeInsets sectionInset() const { return m_sectionInset; }
     void setSectionInset(const EdgeInsets& inset);
+    QSizeF headerReferenceSize() const { return m_headerReferenceSize; }
+    void setHeaderReferenceSize(const QSizeF& size);
+    QSizeF footerReferenceSize() const { return m_footerReferenceSize; }
+    void setFooterReferenceSize(const QSizeF& size);
 
     void prepare() override;
     QSizeF collectionViewContentSize() const override { return m_contentSize; }
     std::vector<Attributes> layoutAttributesForElements(const QRectF& rect) override;
     Attributes layoutAttributesForItem(const IndexPath& indexPath) override;
+    Attributes layoutAttributesForSupplementaryView(const QString& kind,
+                                                    const IndexPath& indexPath) override;
     /// Only a change of the extent across the lines changes this layout.
     bool shouldInvalidateLayout(const QRectF& newBounds) const override;
 
 private:
+    struct Section {
+        Attributes header; // null when the section has none
+        std::vector<Attributes> items;
+        Attributes footer;
+    };
+
     ScrollDirection m_scrollDirection = ScrollDirection::Vertical;
     QSizeF m_itemSize{50, 50};
     double m_minimumLineSpacing = 10;
     double m_minimumInteritemSpacing = 10;
     EdgeInsets m_sectionInset;
+    QSizeF m_headerReferenceSize{0, 0};
+    QSizeF m_footerReferenceSize{0, 0};
 
-    std::vector<std::vector<Attributes>> m_items; // per section
+    std::vector<Section> m_sections;
     QSizeF m_contentSize;
     double m_preparedExtent = -1;
 };

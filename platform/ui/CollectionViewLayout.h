@@ -2,9 +2,11 @@
 // anything (again after `invalidateLayout`), then tells the size of the content and the
 // attributes of the elements in a rectangle; the collection view shows exactly those.
 //
-// Custom layouts subclass this type (or the flow layout) and may add decoration views:
-// views that belong to no data but to the layout, registered here by kind and placed by
-// attributes of the decoration category. After a batch update that deletes items or
+// Supplementary views (section headers and footers, for instance) belong to the data: the
+// layout places them by attributes of the supplementary category and the data source gives
+// their views. Custom layouts subclass this type (or the flow layout) and may add decoration
+// views: views that belong to no data but to the layout, registered here by kind and placed
+// by attributes of the decoration category. After a batch update that deletes items or
 // sections the collection view asks, per registered kind, which decorations to remove.
 #pragma once
 
@@ -42,6 +44,12 @@ public:
         return {};
     }
     virtual Attributes layoutAttributesForItem(const IndexPath& indexPath) {
+        (void)indexPath;
+        return nullptr;
+    }
+    virtual Attributes layoutAttributesForSupplementaryView(const QString& kind,
+                                                            const IndexPath& indexPath) {
+        (void)kind;
         (void)indexPath;
         return nullptr;
     }

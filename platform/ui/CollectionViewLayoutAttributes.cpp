@@ -13,6 +13,13 @@ CollectionViewLayoutAttributes::forCell(const IndexPath& indexPath) {
 }
 
 std::shared_ptr<CollectionViewLayoutAttributes>
+CollectionViewLayoutAttributes::forSupplementaryView(const QString& kind,
+                                                     const IndexPath& indexPath) {
+    return std::make_shared<CollectionViewLayoutAttributes>(Category::SupplementaryView, kind,
+                                                            indexPath);
+}
+
+std::shared_ptr<CollectionViewLayoutAttributes>
 CollectionViewLayoutAttributes::forDecorationView(const QString& kind, const IndexPath& indexPath) {
     return std::make_shared<CollectionViewLayoutAttributes>(Category::DecorationView, kind,
                                                             indexPath);

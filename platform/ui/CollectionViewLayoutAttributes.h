@@ -1,5 +1,6 @@
-// Where a layout puts one element of a collection view: a cell (by index path) or a
-// decoration view (by kind and index path), with its frame in content coordinates.
+// Where a layout puts one element of a collection view: a cell (by index path), or a
+// supplementary or decoration view (by kind and index path), with its frame in content
+// coordinates.
 //
 // Layouts hand out shared attributes and may keep them; layouts with more to say about an
 // element subclass this type, and the element's view reads the subclass in `apply`.
@@ -15,7 +16,7 @@ namespace ui {
 
 class CollectionViewLayoutAttributes {
 public:
-    enum class Category { Cell, DecorationView };
+    enum class Category { Cell, SupplementaryView, DecorationView };
 
     CollectionViewLayoutAttributes(Category category, const QString& elementKind,
                                    const IndexPath& indexPath);
@@ -23,10 +24,12 @@ public:
 
     static std::shared_ptr<CollectionViewLayoutAttributes> forCell(const IndexPath& indexPath);
     static std::shared_ptr<CollectionViewLayoutAttributes>
+    forSupplementaryView(const QString& kind, const IndexPath& indexPath);
+    static std::shared_ptr<CollectionViewLayoutAttributes>
     forDecorationView(const QString& kind, const IndexPath& indexPath);
 
     Category representedElementCategory() const { return m_category; }
-    /// The decoration kind; empty for cells.
+    /// The supplementary or decoration kind; empty for cells.
     const QString& representedElementKind() const { return m_kind; }
     const IndexPath& indexPath() const { return m_indexPath; }
 

@@ -48,6 +48,14 @@ public:
 };
 } // namespace assistant
 
+class SectionTitle : public ui::CollectionReusableView {
+    Q_OBJECT
+public:
+    using ui::CollectionReusableView::CollectionReusableView;
+    void awakeFromNib() { wokeFromNib = true; }
+    bool wokeFromNib = false;
+};
+
 class PhotoCell : public ui::CollectionViewCell {
     Q_OBJECT
 public:
@@ -128,7 +136,7 @@ TEST_F(ReusableViewTest, ACellComesFromItsNibOnlyWhenTheBundleHasTheFile) {
     }
 }
 
-TEST_F(ReusableViewTest, CollectionCellsAndDecorationsRegisterUnderTheirClassName) {
+TEST_F(ReusableViewTest, CollectionViewsRegisterUnderTheirClassName) {
     auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
     ui::CollectionView collection(QRectF(0, 0, 320, 480), layout);
     registerCell<PhotoCell>(collection);
@@ -140,6 +148,18 @@ TEST_F(ReusableViewTest, CollectionCellsAndDecorationsRegisterUnderTheirClassNam
     ui::CollectionView nibbed(QRectF(0, 0, 320, 480), layout);
     registerCell<PhotoCell>(nibbed);
     EXPECT_TRUE(dequeueReusableCellWithType<PhotoCell>(nibbed, ui::IndexPath{0, 0})->wokeFromNib);
+
+    const QString header = ui::CollectionView::elementKindSectionHeader;
+    registerSupplementaryView<SectionTitle>(collection, header);
+    SectionTitle* title =
+        dequeueReusableSupplementaryViewWithType<SectionTitle>(collection, header, {0, 0});
+    ASSERT_TRUE(title);
+    EXPECT_FALSE(title->wokeFromNib);
+    EXPECT_EQ(title->reuseIdentifier(), QStringLiteral("SectionTitle"));
+    addNib(QStringLiteral("SectionTitle"));
+    registerSupplementaryView<SectionTitle>(nibbed, header);
+    EXPECT_TRUE(dequeueReusableSupplementaryViewWithType<SectionTitle>(nibbed, header, {1, 0})
+                    ->wokeFromNib);
 
     registerDecorationView<assistant::SenderDecoration>(*layout);
     EXPECT_EQ(layout->decorationFactories().count(QStringLiteral("SenderDecoration")), 1u);
@@ -155,6 +175,11 @@ TEST_F(ReusableViewTest, AFailedDequeueStopsTheProgramWithItsMessage) {
         {"type and index path",
          "Could not dequeue cell with type: SettingsCell for indexPath: [2, 5]"},
         {"header-footer", "Could not dequeue header-footer with identifier: SectionHeader"},
+        {"supplementary of another class", "Could not dequeue supplementary view with type: "
+                                           "SectionTitle"},
+        {"supplementary of another kind",
+         "could not dequeue a supplementary view of kind UICollectionElementKindSectionFooter "
+         "with identifier SectionTitle"},
     };
     for (const auto& [name, message] : cases) {
         SCOPED_TRACE(name);
@@ -174,6 +199,22 @@ TEST(ReusableViewChild, FailsToDequeue) {
     const QString which = qEnvironmentVariable(failingDequeueKey);
     if (which.isEmpty())
         GTEST_SKIP() << "runs only as a child process";
+    if (which.startsWith(QLatin1String("supplementary"))) {
+        ui::CollectionView collection(QRectF(0, 0, 320, 480),
+                                      std::make_shared<ui::CollectionViewFlowLayout>());
+        const QString header = ui::CollectionView::elementKindSectionHeader;
+        const bool anotherClass = which.endsWith(QLatin1String("class"));
+        if (anotherClass)
+            collection.registerSupplementaryClass<assistant::SenderDecoration>(
+                header, QStringLiteral("SectionTitle"));
+        else
+            registerSupplementaryView<SectionTitle>(collection, header);
+        dequeueReusableSupplementaryViewWithType<SectionTitle>(
+            collection, anotherClass ? header : ui::CollectionView::elementKindSectionFooter,
+            {0, 0});
+        ADD_FAILURE() << "the dequeue returned";
+        return;
+    }
     ui::TableView table(QRectF(0, 0, 320, 480));
     if (which == QLatin1String("another class"))
         table.registerCellFactory(QStringLiteral("SettingsCell"), [] { return new OtherCell(); });

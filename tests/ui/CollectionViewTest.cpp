@@ -1,5 +1,5 @@
 // Collection views: flow layout frames, reuse of cells while scrolling, batch updates,
-// decoration views of a custom layout and scrolling to an item.
+// section headers and footers, decoration views of a custom layout and scrolling to an item.
 #include "platform/ui/CollectionView.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Animation.h"
@@ -25,6 +25,13 @@ public:
     }
 };
 
+// A section header or footer that shows which one it is.
+class Caption : public ui::CollectionReusableView {
+public:
+    QString text;
+    void prepareForReuse() override { text.clear(); }
+};
+
 // Items given as sizes per section; the cells show "section.item" or a text from `texts`.
 class Items : public ui::CollectionViewDataSource, public ui::CollectionViewDelegateFlowLayout {
 public:
@@ -33,6 +40,7 @@ public:
     std::optional<ui::EdgeInsets> inset;
     std::optional<double> lineSpacing;
     std::optional<double> itemSpacing;
+    std::map<int, QSizeF> headerSizes; // per section, in place of the layout's
     int displayed = 0;
     int ended = 0;
 
@@ -47,6 +55,23 @@ public:
                          ? texts[path.section][path.item]
                          : QString("%1.%2").arg(path.section).arg(path.item);
         return cell;
+    }
+    ui::CollectionReusableView* viewForSupplementaryElement(ui::CollectionView* view,
+                                                            const QString& kind,
+                                                            const ui::IndexPath& path) override {
+        auto* caption =
+            static_cast<Caption*>(view->dequeueReusableSupplementaryView(kind, "Caption", path));
+        caption->text =
+            QString("%1 %2")
+                .arg(kind == ui::CollectionView::elementKindSectionHeader ? "header" : "footer")
+                .arg(path.section);
+        return caption;
+    }
+    std::optional<QSizeF> referenceSizeForHeaderInSection(ui::CollectionView*,
+                                                          ui::CollectionViewLayout*,
+                                                          int section) override {
+        const auto found = headerSizes.find(section);
+        return found != headerSizes.end() ? std::optional(found->second) : std::nullopt;
     }
     std::optional<QSizeF> sizeForItem(ui::CollectionView*, ui::CollectionViewLayout*,
                                       const ui::IndexPath& path) override {
@@ -81,6 +106,7 @@ struct Fixture {
     ui::CollectionView* view;
     std::shared_ptr<Items> items = std::make_shared<Items>();
     int cellsMade = 0;
+    int captionsMade = 0;
 
     Fixture(const QSizeF& size, std::shared_ptr<ui::CollectionViewFlowLayout> flow =
                                     std::make_shared<ui::CollectionViewFlowLayout>())
@@ -90,6 +116,12 @@ struct Fixture {
             ++cellsMade;
             return new TextCell();
         });
+        for (const QString& kind : {ui::CollectionView::elementKindSectionHeader,
+                                    ui::CollectionView::elementKindSectionFooter})
+            view->registerSupplementaryViewFactory(kind, "Caption", [this] {
+                ++captionsMade;
+                return new Caption();
+            });
         view->setDelegate(items);
         window.addSubview(view);
     }
@@ -100,6 +132,15 @@ struct Fixture {
     }
     TextCell* cell(int item, int section = 0) const {
         return static_cast<TextCell*>(view->cellForItem(ui::IndexPath{section, item}));
+    }
+    // The texts of the headers or footers shown, in section order.
+    QStringList captions(const QString& kind) const {
+        QStringList texts;
+        for (ui::CollectionReusableView* shown : view->visibleSupplementaryViews(kind)) {
+            EXPECT_FALSE(shown->isHidden());
+            texts.push_back(static_cast<Caption*>(shown)->text);
+        }
+        return texts;
     }
 };
 
@@ -263,6 +304,114 @@ TEST(CollectionViewTest, BatchUpdatesKeepTheCellsThatStayAndReportTheirEnd) {
     for (ui::CollectionViewCell* cell : fixture.view->visibleCells())
         after.push_back(static_cast<TextCell*>(cell)->text);
     EXPECT_EQ(after, (QStringList{"g", "h", "i"}));
+    ui::setAnimationsCompleteImmediately(false);
+}
+
+TEST(CollectionViewTest, SectionHeadersAndFootersSurroundTheirSectionsItems) {
+    const QString header = ui::CollectionView::elementKindSectionHeader;
+    const QString footer = ui::CollectionView::elementKindSectionFooter;
+    Fixture fixture(QSizeF(200, 300));
+    fixture.layout->setHeaderReferenceSize({999, 30}); // spans the view whatever its width
+    fixture.layout->setFooterReferenceSize({0, 20});
+    fixture.items->sizes = {repeated(2, {200, 40}), repeated(1, {200, 40}), repeated(1, {200, 40})};
+    fixture.items->inset = ui::EdgeInsets{5, 0, 5, 0};
+    fixture.items->lineSpacing = 0;
+    fixture.items->headerSizes[1] = {200, 0}; // no header for the middle section
+    fixture.show();
+
+    const struct {
+        QString kind;
+        int section;
+        std::optional<QRectF> frame;
+    } cases[] = {
+        {header, 0, QRectF(0, 0, 200, 30)},
+        {footer, 0, QRectF(0, 120, 200, 20)},
+        {header, 1, std::nullopt},
+        {footer, 1, QRectF(0, 190, 200, 20)},
+        {header, 2, QRectF(0, 210, 200, 30)},
+        {footer, 2, QRectF(0, 290, 200, 20)},
+    };
+    for (const auto& test : cases) {
+        const ui::IndexPath path{test.section, 0};
+        const auto attributes =
+            fixture.view->layoutAttributesForSupplementaryElement(test.kind, path);
+        ui::CollectionReusableView* shown = fixture.view->supplementaryView(test.kind, path);
+        ASSERT_EQ(attributes != nullptr, test.frame.has_value())
+            << qPrintable(test.kind) << test.section;
+        ASSERT_EQ(shown != nullptr, test.frame.has_value())
+            << qPrintable(test.kind) << test.section;
+        if (!test.frame)
+            continue;
+        EXPECT_EQ(attributes->representedElementCategory(),
+                  ui::CollectionViewLayoutAttributes::Category::SupplementaryView);
+        EXPECT_EQ(attributes->frame, *test.frame) << qPrintable(test.kind) << test.section;
+        EXPECT_EQ(shown->frame(), *test.frame) << qPrintable(test.kind) << test.section;
+    }
+    EXPECT_EQ(fixture.view->layoutAttributesForItem({0, 0})->frame, QRectF(0, 35, 200, 40));
+    EXPECT_EQ(fixture.view->layoutAttributesForItem({1, 0})->frame, QRectF(0, 145, 200, 40));
+    EXPECT_EQ(fixture.view->contentSize(), QSizeF(200, 310));
+    EXPECT_EQ(fixture.captions(header), (QStringList{"header 0", "header 2"}));
+    EXPECT_EQ(fixture.captions(footer), (QStringList{"footer 0", "footer 1", "footer 2"}));
+    EXPECT_FALSE(fixture.view->indexPathForItem(QPointF(100, 10))); // a header
+
+    // Scrolling along the lines, a header is as wide as its reference size and as tall as
+    // the view.
+    auto across = std::make_shared<ui::CollectionViewFlowLayout>();
+    across->setScrollDirection(ui::CollectionViewFlowLayout::ScrollDirection::Horizontal);
+    across->setHeaderReferenceSize({25, 999});
+    Fixture carousel(QSizeF(300, 100), across);
+    carousel.items->sizes = {repeated(2, {50, 100})};
+    carousel.items->itemSpacing = 0;
+    carousel.items->lineSpacing = 0;
+    carousel.show();
+    EXPECT_EQ(carousel.view->supplementaryView(header, {0, 0})->frame(), QRectF(0, 0, 25, 100));
+    EXPECT_EQ(carousel.cell(0)->frame(), QRectF(25, 0, 50, 100));
+}
+
+TEST(CollectionViewTest, SectionHeadersAndFootersFollowTheirSectionsAndAreReused) {
+    ui::setAnimationsCompleteImmediately(true);
+    const QString header = ui::CollectionView::elementKindSectionHeader;
+    const QString footer = ui::CollectionView::elementKindSectionFooter;
+    Fixture fixture(QSizeF(200, 450));
+    fixture.layout->setHeaderReferenceSize({0, 30});
+    fixture.layout->setFooterReferenceSize({0, 20});
+    fixture.items->lineSpacing = 0;
+    // Sections of 150 points: header, two 50-point items, footer.
+    for (int section = 0; section < 100; ++section)
+        fixture.items->sizes.push_back(repeated(2, {200, 50}));
+    fixture.show();
+    EXPECT_EQ(fixture.captions(header), (QStringList{"header 0", "header 1", "header 2"}));
+    EXPECT_EQ(fixture.captions(footer), (QStringList{"footer 0", "footer 1", "footer 2"}));
+
+    // Deleting the first section moves the others up with their views; a reloaded section's
+    // header is asked for again.
+    ui::CollectionReusableView* headerOf1 = fixture.view->supplementaryView(header, {1, 0});
+    fixture.items->sizes.erase(fixture.items->sizes.begin());
+    fixture.view->performBatchUpdates([&] {
+        fixture.view->deleteSections({0});
+        fixture.view->reloadSections({2});
+    });
+    EXPECT_EQ(fixture.view->supplementaryView(header, {0, 0}), headerOf1);
+    EXPECT_EQ(headerOf1->frame(), QRectF(0, 0, 200, 30));
+    const auto* reloaded = static_cast<Caption*>(fixture.view->supplementaryView(header, {1, 0}));
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_EQ(reloaded->text, "header 1");
+
+    // At most four headers and four footers meet the view at once.
+    for (double y = 0; y <= 14000; y += 37)
+        fixture.view->setContentOffset(QPointF(0, y));
+    EXPECT_LE(fixture.captionsMade, 8);
+    fixture.view->setContentOffset(QPointF(0, 50 * 150 + 100)); // within section 50's items
+    EXPECT_EQ(fixture.captions(header), (QStringList{"header 51", "header 52", "header 53"}));
+    EXPECT_EQ(fixture.captions(footer), (QStringList{"footer 50", "footer 51", "footer 52"}));
+
+    // Reloading with fewer sections leaves only theirs.
+    fixture.items->sizes.resize(1);
+    fixture.view->reloadData();
+    fixture.window.layoutIfNeeded();
+    EXPECT_EQ(fixture.captions(header), (QStringList{"header 0"}));
+    EXPECT_EQ(fixture.captions(footer), (QStringList{"footer 0"}));
+    EXPECT_EQ(fixture.view->supplementaryView(header, {51, 0}), nullptr);
     ui::setAnimationsCompleteImmediately(false);
 }
 
