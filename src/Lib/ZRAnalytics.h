@@ -73,7 +73,9 @@ public:
     const QString propertyProgramID = QStringLiteral("program_id");
     const QString propertyProgramName = QStringLiteral("program_title");
     const QString propertyBrandID = QStringLiteral("brand_id");
+    const QString propertyBrandName = QStringLiteral("brand_name");
     const QString propertyProgramMembershipID = QStringLiteral("program_membership_id");
+    const QString propertyType = QStringLiteral("type");
 
     // App, session and feed loading.
     static constexpr const char* AppLaunched = "AppLaunch:load";
