@@ -1,13 +1,8 @@
 #include "Lib/ImageLoadingProtocol.h"
 
-namespace ferrolin {
+#include "Extensions/URLZR.h"
 
-bool ImageLoadingProtocol::isGif(const QUrl& url) {
-    const QString path = url.path();
-    const qsizetype dot = path.lastIndexOf(u'.');
-    return dot >= 0 && path.lastIndexOf(u'/') < dot &&
-           path.mid(dot + 1).compare(QLatin1String("gif"), Qt::CaseInsensitive) == 0;
-}
+namespace ferrolin {
 
 std::shared_ptr<webimage::ImageManager> ImageLoadingProtocol::imageManager() const {
     return webimage::ImageManager::shared();
@@ -19,7 +14,7 @@ void ImageLoadingProtocol::loadImage(Completion completion) {
         completion(LoadImageResult::withError());
         return;
     }
-    const webimage::ImageManager::Options options = isGif(*url)
+    const webimage::ImageManager::Options options = URLZR::isGif(*url)
                                                         ? webimage::ImageManager::queryMemoryData
                                                         : webimage::ImageManager::avoidAutoSetImage;
     const std::weak_ptr<int> alive = lifetime_;
@@ -34,7 +29,7 @@ void ImageLoadingProtocol::loadImage(Completion completion) {
                 completion(LoadImageResult::withError(error));
                 return;
             }
-            if (!data.isEmpty() && isGif(*loadedUrl))
+            if (!data.isEmpty() && URLZR::isGif(*loadedUrl))
                 completion(LoadImageResult::withGifData(data));
             else if (!image.isNull())
                 completion(LoadImageResult::withImage(image));

@@ -37,9 +37,6 @@ public:
     /// Cancels the stored operation, if any (it stays stored).
     void cancelImageLoading();
 
-    /// Whether `url`'s path ends in ".gif", in any case.
-    static bool isGif(const QUrl& url);
-
 protected:
     /// The manager that loads the images; the app's shared one unless an adopter says else.
     virtual std::shared_ptr<webimage::ImageManager> imageManager() const;

@@ -1,6 +1,7 @@
 #include "Lib/ZRURLProtocol.h"
 
 #include "Controllers/AuthenticationChallengeController.h"
+#include "Views/ZRSpinner.h"
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Window.h"
@@ -100,6 +101,8 @@ void ZRURLProtocol::didReceiveChallenge(
 
 void ZRURLProtocol::askForCredential(const net::URLAuthenticationChallenge& challenge,
                                      const net::AuthChallengeCompletionHandler& completionHandler) {
+    // A spinner's mask would sit over the alert and take the member's typing.
+    ZRSpinner::sharedInstance().dismiss();
     ui::ViewController* presenter = topMostVisibleViewController();
     if (!presenter) {
         // Nobody can be asked: give up rather than leave the load waiting.

@@ -114,8 +114,12 @@ TEST_F(ContentServiceClientsTest, TheChannelListIsFetchedForTheProgramAndStored)
     EXPECT_EQ(error->title(), ZRAPIError::incorrectResponseError().title());
     EXPECT_EQ(storedChannels(), northwind);
 
-    // Without a program nothing is sent.
+    // Without a session, or without a program, nothing is sent.
     service.clearRequests();
+    session.setSessionId(std::nullopt);
+    EXPECT_TRUE(complete([&](auto done) { channels.fetchChannels(done); }));
+    EXPECT_TRUE(service.requests().empty());
+    session.setSessionId(u"s-1"_qs);
     session.setProgram(std::nullopt);
     EXPECT_TRUE(complete([&](auto done) { channels.fetchChannels(done); }));
     EXPECT_TRUE(service.requests().empty());

@@ -130,9 +130,6 @@ TEST_F(ImageLoadingProtocolTest, GifsComeAsTheirBytesWhateverTheCaseOfTheirExten
     const LoadImageResult still = load(adopter);
     EXPECT_EQ(still.kind, Kind::image);
     EXPECT_EQ(still.image.toQImage().pixelColor(0, 0), QColor(Qt::red));
-    EXPECT_TRUE(ImageLoadingProtocol::isGif(QUrl("https://x.test/a.GiF?size=2")));
-    EXPECT_FALSE(ImageLoadingProtocol::isGif(QUrl("https://x.test/gif/a.png")));
-    EXPECT_FALSE(ImageLoadingProtocol::isGif(QUrl("https://x.test/a.gif.png")));
 }
 
 TEST_F(ImageLoadingProtocolTest, AResultForAUrlNoLongerShownIsStale) {

@@ -35,6 +35,9 @@ TEST(URLZRTest, QueryValuesAndGifs) {
     EXPECT_TRUE(URLZR::isGif(QUrl(u"https://x.test/b.gif?size=2"_qs)));
     EXPECT_FALSE(URLZR::isGif(QUrl(u"https://x.test/b.gifv"_qs)));
     EXPECT_FALSE(URLZR::isGif(QUrl(u"https://x.test/gif"_qs)));
+    EXPECT_TRUE(URLZR::isGif(QUrl(u"https://x.test/a.GiF?size=2"_qs)));
+    EXPECT_FALSE(URLZR::isGif(QUrl(u"https://x.test/gif/a.png"_qs)));
+    EXPECT_FALSE(URLZR::isGif(QUrl(u"https://x.test/a.gif.png"_qs)));
 }
 
 TEST(UnvalidatedURLTest, DecodesAnyStringAndOnlyStrings) {

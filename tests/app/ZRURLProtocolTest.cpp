@@ -2,8 +2,10 @@
 // it answers each kind of authentication challenge.
 #include "Lib/ZRURLProtocol.h"
 #include "Controllers/AuthenticationChallengeController.h"
+#include "Views/ZRSpinner.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Animation.h"
+#include "platform/ui/ProgressHUD.h"
 #include "tests/support/Tap.h"
 #include "tests/support/TestServiceValues.h"
 #include "tests/support/UntrustedCertificate.h"
@@ -230,6 +232,7 @@ TEST(ZRURLProtocolTest, NtlmAsksTheMemberOnTheTopScreen) {
     window.makeKeyAndVisible();
     for (const QString& action : {u"OK"_qs, u"Cancel"_qs}) {
         order.clear();
+        ZRSpinner::sharedInstance().show();
         Reply reply;
         protocol.didReceiveChallenge(challenge, [&](AuthChallengeDisposition d, const auto& c) {
             order << u"completion"_qs;
@@ -239,6 +242,7 @@ TEST(ZRURLProtocolTest, NtlmAsksTheMemberOnTheTopScreen) {
         auto* alert =
             dynamic_cast<AuthenticationChallengeController*>(root->presentedViewController());
         ASSERT_NE(alert, nullptr);
+        EXPECT_FALSE(ui::ProgressHUD::isVisible()) << "the spinner would cover the alert";
         alert->view();
         alert->textFields()[0]->setText(u"corp\\ann"_qs);
         alert->textFields()[1]->setText(u"pw"_qs);
