@@ -1,19 +1,11 @@
 #include "Models/ContentFeedItem.h"
 
+#include "Models/ExpectedPayload.h"
 #include "Models/FeedItemObject.h"
-#include "Models/ModelError.h"
 
 namespace ferrolin {
 
 namespace {
-
-const ContentFeedItemDecodable& contentPayload(const AnyFeedItemDecodable& item) {
-    const auto* payload = dynamic_cast<const ContentFeedItemDecodable*>(item.item.get());
-    if (!payload)
-        throw ModelError::invalidDecodableType(u"ContentFeedItemDecodable"_qs,
-                                               item.item ? item.item->typeName() : u"nil"_qs);
-    return *payload;
-}
 
 std::optional<QUrl> urlOf(const std::optional<UnvalidatedURL>& holder) {
     return holder ? holder->url : std::nullopt;
@@ -22,7 +14,9 @@ std::optional<QUrl> urlOf(const std::optional<UnvalidatedURL>& holder) {
 } // namespace
 
 ContentFeedItem::ContentFeedItem(const FeedItemObject& object, const AnyFeedItemDecodable& item)
-    : ContentFeedItem(object, contentPayload(item)) {}
+    : ContentFeedItem(
+          object, expectedPayload<ContentFeedItemDecodable>(item, u"ContentFeedItemDecodable"_qs)) {
+}
 
 ContentFeedItem::ContentFeedItem(const FeedItemObject& object,
                                  const ContentFeedItemDecodable& payload)

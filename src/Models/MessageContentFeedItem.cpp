@@ -1,24 +1,13 @@
 #include "Models/MessageContentFeedItem.h"
 
-#include "Models/ModelError.h"
+#include "Models/ExpectedPayload.h"
 
 namespace ferrolin {
 
-namespace {
-
-const MessageContentFeedItemDecodable& messagePayload(const AnyFeedItemDecodable& item) {
-    const auto* payload = dynamic_cast<const MessageContentFeedItemDecodable*>(item.item.get());
-    if (!payload)
-        throw ModelError::invalidDecodableType(u"MessageContentFeedItemDecodable"_qs,
-                                               item.item ? item.item->typeName() : u"nil"_qs);
-    return *payload;
-}
-
-} // namespace
-
 MessageContentFeedItem::MessageContentFeedItem(const FeedItemObject& object,
                                                const AnyFeedItemDecodable& item)
-    : MessageContentFeedItem(object, messagePayload(item)) {}
+    : MessageContentFeedItem(object, expectedPayload<MessageContentFeedItemDecodable>(
+                                         item, u"MessageContentFeedItemDecodable"_qs)) {}
 
 MessageContentFeedItem::MessageContentFeedItem(const FeedItemObject& object,
                                                const MessageContentFeedItemDecodable& payload)

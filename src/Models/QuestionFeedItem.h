@@ -27,10 +27,4 @@ public:
     QString helpText;
 };
 
-/// The typed model of a stored element of the kinds that have one here (content, image,
-/// message and question elements); null for the other kinds. Throws ModelError when the
-/// payload does not match its kind.
-std::shared_ptr<FeedItem> makeFeedItem(const FeedItemObject& object,
-                                       const AnyFeedItemDecodable& item);
-
 } // namespace ferrolin

@@ -1,11 +1,22 @@
 #include "Models/ContentFeedItem.h"
 #include "ItemFixtures.h"
+#include "Models/CallToActionFeedItem.h"
+#include "Models/CarouselFeedItem.h"
+#include "Models/FeedDecodable.h"
+#include "Models/FeedItemFactory.h"
 #include "Models/FeedItemObject.h"
 #include "Models/MessageContentFeedItem.h"
 #include "Models/ModelError.h"
+#include "Models/OnboardingFeedItem.h"
 #include "Models/QuestionFeedItem.h"
+#include "Models/VideoContentFeedItem.h"
+#include "Models/WelcomeVideoFeedItem.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <typeindex>
 
 using namespace ferrolin;
 
@@ -65,6 +76,7 @@ TEST(ContentFeedItemTest, ModelsRefusePayloadsOfOtherKinds) {
         MessageContentFeedItem(record(1), e);
     };
     const auto question = [](const AnyFeedItemDecodable& e) { QuestionFeedItem(record(1), e); };
+    const auto video = [](const AnyFeedItemDecodable& e) { VideoContentFeedItem(record(1), e); };
     const std::vector<Case> cases = {
         {"question.json", content, u"ContentFeedItemDecodable"_qs, u"QuestionFeedItemDecodable"_qs},
         {"content-message.json", content, std::nullopt},
@@ -74,6 +86,10 @@ TEST(ContentFeedItemTest, ModelsRefusePayloadsOfOtherKinds) {
         {"cta.json", message, u"MessageContentFeedItemDecodable"_qs,
          u"CallToActionFeedItemDecodable"_qs},
         {"content.json", question, u"QuestionFeedItemDecodable"_qs, u"ContentFeedItemDecodable"_qs},
+        {"content-message.json", video, u"VideoContentFeedItemDecodable"_qs,
+         u"MessageContentFeedItemDecodable"_qs},
+        {"content.json", video, u"VideoContentFeedItemDecodable"_qs,
+         u"ContentFeedItemDecodable"_qs},
     };
     for (const Case& c : cases) {
         try {
@@ -114,10 +130,65 @@ TEST(ContentFeedItemTest, MessageBorderColoursAndQuestions) {
     EXPECT_EQ(question.type, QuestionType::dropdown);
     EXPECT_EQ(question.choices, QStringList({u"Berlin"_qs, u"Lisbon"_qs}));
     EXPECT_EQ(question.helpText, u"Pick the nearest one"_qs);
+}
 
-    // The model of each kind.
-    EXPECT_TRUE(std::dynamic_pointer_cast<MessageContentFeedItem>(
-        makeFeedItem(record(505), element("content-message.json"))));
-    EXPECT_TRUE(std::dynamic_pointer_cast<QuestionFeedItem>(
-        makeFeedItem(record(1), element("question.json"))));
+TEST(ContentFeedItemTest, EachKindOfASeededPageBuildsTheModelItsKindNames) {
+    struct Model {
+        std::type_index type;
+        QString payload; // what a mismatched element is refused for
+    };
+    using Kind = FeedItemTypeDecodable;
+    const std::map<Kind, Model> models = {
+        {Kind::question, {typeid(QuestionFeedItem), u"QuestionFeedItemDecodable"_qs}},
+        {Kind::onboarding, {typeid(OnboardingFeedItem), u"OnboardingFeedItemDecodable"_qs}},
+        {Kind::welcomeVideo, {typeid(WelcomeVideoFeedItem), u"WelcomeVideoFeedItemDecodable"_qs}},
+        {Kind::content, {typeid(ContentFeedItem), u"ContentFeedItemDecodable"_qs}},
+        {Kind::videoContent, {typeid(VideoContentFeedItem), u"VideoContentFeedItemDecodable"_qs}},
+        {Kind::imageContent, {typeid(ContentFeedItem), u"ContentFeedItemDecodable"_qs}},
+        {Kind::messageContent,
+         {typeid(MessageContentFeedItem), u"MessageContentFeedItemDecodable"_qs}},
+        {Kind::cta, {typeid(CallToActionFeedItem), u"CallToActionFeedItemDecodable"_qs}},
+        {Kind::carousel, {typeid(CarouselFeedItem), u"CarouselFeedItemDecodable"_qs}},
+    };
+    const auto page =
+        ZRJSONDecoder()
+            .decode<FeedDecodable>(itemfixtures::seededPage(u"home-101-page1.json"_qs))
+            .items;
+    const AnyFeedItemDecodable question = element("question.json");
+    const AnyFeedItemDecodable cta = element("cta.json");
+    std::set<Kind> seen;
+    for (const auto& [item, json] : page) {
+        const std::string kind = rawValue(item.type).toStdString();
+        const Model& expected = models.at(item.type);
+        const FeedItemObject object(item.item->id(), json);
+        const std::shared_ptr<FeedItem> model = makeFeedItem(object, item);
+        const FeedItem& built = *model;
+        EXPECT_EQ(std::type_index(typeid(built)), expected.type) << kind;
+        EXPECT_EQ(built.id(), item.item->id()) << kind;
+        seen.insert(item.type);
+
+        const AnyFeedItemDecodable& mismatched = item.type == Kind::question ? cta : question;
+        try {
+            feedItemType(item.type)(object, mismatched);
+            ADD_FAILURE() << kind << " built from " << mismatched.item->typeName().toStdString();
+        } catch (const ModelError& error) {
+            EXPECT_EQ(error.expected(), expected.payload) << kind;
+            EXPECT_EQ(error.received(), mismatched.item->typeName()) << kind;
+        }
+    }
+    EXPECT_EQ(seen.size(), models.size());
+
+    const VideoContentFeedItem video(record(504), element("content-video.json"));
+    EXPECT_EQ(video.videoUrl, QUrl(u"https://video.example.com/504.mp4"_qs));
+    EXPECT_EQ(video.duration, u"01:30"_qs);
+    EXPECT_EQ(video.embededHtml, u"<iframe></iframe>"_qs);
+    EXPECT_EQ(video.videoSourceType, u"native"_qs);
+    EXPECT_FALSE(video.sourceType); // the content's own source type stays apart
+    EXPECT_TRUE(video.liked());     // and the record's flags still apply
+
+    const OnboardingFeedItem onboarding(record(1), element("onboarding.json"));
+    EXPECT_EQ(onboarding.id(), -2);
+    ASSERT_EQ(onboarding.questions.size(), 2u);
+    EXPECT_EQ(onboarding.questions[1].type, QuestionType::datepicker);
+    EXPECT_EQ(onboarding.questions[1].helpText, u"As on your contract"_qs);
 }

@@ -12,12 +12,9 @@
 #include "Models/TrackableLink.h"
 #include "tests/support/TemporaryContainer.h"
 
-#include "BuildPaths.h"
-
 #include "platform/objectdb/Configuration.h"
 #include "platform/objectdb/Database.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <gtest/gtest.h>
@@ -30,13 +27,7 @@ namespace {
 
 using Elements = std::vector<ItemWithJsonSource<AnyFeedItemDecodable>>;
 
-/// A page the test service serves (tools/test-service/data/api/v2/feeds).
-QJsonObject seededPage(const QString& name) {
-    QFile file(QString::fromUtf8(buildpaths::testServiceDataDir) + u"/api/v2/feeds/"_qs + name);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("missing seeded page " + name.toStdString());
-    return QJsonDocument::fromJson(file.readAll()).object();
-}
+using itemfixtures::seededPage;
 
 Elements feedPage(const QJsonObject& body) {
     return ZRJSONDecoder().decode<FeedDecodable>(body).items;

@@ -1,5 +1,6 @@
 // Feed element fixtures (tests/fixtures/items) and variations of them: a fixture with one
-// member of its attributes replaced or removed, to show which members an element needs.
+// member of its attributes replaced or removed, to show which members an element needs. Also
+// the feed pages the test service serves.
 #pragma once
 
 #include "API/ZRJSONDecoder.h"
@@ -15,11 +16,21 @@
 
 namespace itemfixtures {
 
-inline QJsonObject load(const QString& name) {
-    QFile file(QString::fromUtf8(buildpaths::fixturesDir) + u"/items/"_qs + name);
+inline QJsonObject readObject(const QString& path) {
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("missing fixture " + name.toStdString());
+        throw std::runtime_error("missing fixture " + path.toStdString());
     return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+inline QJsonObject load(const QString& name) {
+    return readObject(QString::fromUtf8(buildpaths::fixturesDir) + u"/items/"_qs + name);
+}
+
+/// A feed page the test service serves (tools/test-service/data/api/v2/feeds).
+inline QJsonObject seededPage(const QString& name) {
+    return readObject(QString::fromUtf8(buildpaths::testServiceDataDir) + u"/api/v2/feeds/"_qs +
+                      name);
 }
 
 /// The JSON value written as `text` ("12", "\"x\"", "null", "{}"...).
