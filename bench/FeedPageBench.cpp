@@ -15,6 +15,7 @@
 #include "tests/support/TemporaryContainer.h"
 
 #include "BuildPaths.h"
+#include "PlainFeedTables.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -77,11 +78,6 @@ void BM_FeedPageFetchedPathStoredAndObserved(benchmark::State& state) {
 }
 BENCHMARK(BM_FeedPageFetchedPathStoredAndObserved)->Unit(benchmark::kMicrosecond);
 
-void check(int result, sqlite3* db) {
-    if (result != SQLITE_OK && result != SQLITE_DONE && result != SQLITE_ROW)
-        qFatal("sqlite: %s", sqlite3_errmsg(db));
-}
-
 /// The id an element is stored under: its "id", or the fixed ids of the synthetic elements.
 qint64 elementId(const QJsonObject& element) {
     const QString type = element.value(u"type"_qs).toString();
@@ -96,34 +92,19 @@ qint64 elementId(const QJsonObject& element) {
 void BM_FeedPagePlainJsonAndSqlite(benchmark::State& state) {
     const std::array<QByteArray, 2> pages = seededPages();
     QTemporaryDir folder;
-    sqlite3* db = nullptr;
-    check(sqlite3_open(folder.filePath("plain.sqlite").toUtf8().constData(), &db), db);
-    check(sqlite3_exec(db,
-                       "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-                       "CREATE TABLE item (id INTEGER PRIMARY KEY, viewed INTEGER, liked INTEGER, "
-                       "bookmarked INTEGER, likesCount INTEGER, json BLOB, networks TEXT);"
-                       "CREATE TABLE source_items (source TEXT, pos INTEGER, item INTEGER);"
-                       "CREATE INDEX source_items_by_source ON source_items (source, pos);"
-                       "CREATE INDEX source_items_by_item ON source_items (item);",
-                       nullptr, nullptr, nullptr),
-          db);
-    sqlite3_stmt* upsert = nullptr;
-    sqlite3_stmt* clear = nullptr;
-    sqlite3_stmt* append = nullptr;
-    sqlite3_stmt* orphans = nullptr;
-    sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO item VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)", -1,
-                       &upsert, nullptr);
-    sqlite3_prepare_v2(db, "DELETE FROM source_items WHERE source = 'home'", -1, &clear, nullptr);
-    sqlite3_prepare_v2(db, "INSERT INTO source_items VALUES ('home', ?1, ?2)", -1, &append,
-                       nullptr);
-    sqlite3_prepare_v2(db, "DELETE FROM item WHERE id NOT IN (SELECT item FROM source_items)", -1,
-                       &orphans, nullptr);
+    PlainFeedTables tables(folder.filePath("plain.sqlite"),
+                           "CREATE TABLE item (id INTEGER PRIMARY KEY, viewed INTEGER, "
+                           "liked INTEGER, bookmarked INTEGER, likesCount INTEGER, json BLOB, "
+                           "networks TEXT)",
+                           "INTEGER",
+                           "INSERT OR REPLACE INTO item VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+    sqlite3_stmt* upsert = tables.upsert();
 
     int iteration = 0;
     for (auto _ : state) {
         const QJsonArray elements =
             QJsonDocument::fromJson(pages[iteration++ % 2]).object().value(u"feed"_qs).toArray();
-        check(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), db);
+        tables.begin();
         std::vector<qint64> ids;
         for (const QJsonValue& value : elements) {
             const QJsonObject element = value.toObject();
@@ -145,24 +126,13 @@ void BM_FeedPagePlainJsonAndSqlite(benchmark::State& state) {
             sqlite3_bind_blob(upsert, 6, json.constData(), int(json.size()), SQLITE_TRANSIENT);
             sqlite3_bind_text(upsert, 7, networkText.constData(), int(networkText.size()),
                               SQLITE_TRANSIENT);
-            check(sqlite3_step(upsert), db);
-            sqlite3_reset(upsert);
+            tables.step(upsert);
         }
-        check(sqlite3_step(clear), db);
-        sqlite3_reset(clear);
-        for (size_t i = 0; i < ids.size(); ++i) {
-            sqlite3_bind_int(append, 1, int(i));
-            sqlite3_bind_int64(append, 2, ids[i]);
-            check(sqlite3_step(append), db);
-            sqlite3_reset(append);
-        }
-        check(sqlite3_step(orphans), db);
-        sqlite3_reset(orphans);
-        check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+        tables.replaceListAndCommit(ids.size(),
+                                    [&ids](sqlite3_stmt* append, int column, std::size_t i) {
+                                        sqlite3_bind_int64(append, column, ids[i]);
+                                    });
     }
-    for (sqlite3_stmt* statement : {upsert, clear, append, orphans})
-        sqlite3_finalize(statement);
-    sqlite3_close(db);
 }
 BENCHMARK(BM_FeedPagePlainJsonAndSqlite)->Unit(benchmark::kMicrosecond);
 

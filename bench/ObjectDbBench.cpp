@@ -5,6 +5,8 @@
 #include "platform/objectdb/Database.h"
 #include "platform/objectdb/List.h"
 
+#include "PlainFeedTables.h"
+
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -84,35 +86,13 @@ void BM_ObjectDbReplaceFeedPage(benchmark::State& state) {
 }
 BENCHMARK(BM_ObjectDbReplaceFeedPage)->Unit(benchmark::kMicrosecond);
 
-void check(int result, sqlite3* db) {
-    if (result != SQLITE_OK && result != SQLITE_DONE && result != SQLITE_ROW)
-        qFatal("sqlite: %s", sqlite3_errmsg(db));
-}
-
 void BM_PlainSqliteReplaceFeedPage(benchmark::State& state) {
     QTemporaryDir folder;
-    sqlite3* db = nullptr;
-    check(sqlite3_open(folder.filePath("plain.sqlite").toUtf8().constData(), &db), db);
-    check(sqlite3_exec(db,
-                       "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-                       "CREATE TABLE item (id TEXT PRIMARY KEY, viewed INTEGER, liked INTEGER, "
-                       "likesCount INTEGER, json BLOB);"
-                       "CREATE TABLE source_items (source TEXT, pos INTEGER, item TEXT);"
-                       "CREATE INDEX source_items_by_source ON source_items (source, pos);"
-                       "CREATE INDEX source_items_by_item ON source_items (item);",
-                       nullptr, nullptr, nullptr),
-          db);
-    sqlite3_stmt* upsert = nullptr;
-    sqlite3_stmt* clear = nullptr;
-    sqlite3_stmt* append = nullptr;
-    sqlite3_stmt* orphans = nullptr;
-    sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO item VALUES (?1, 0, 0, ?2, ?3)", -1, &upsert,
-                       nullptr);
-    sqlite3_prepare_v2(db, "DELETE FROM source_items WHERE source = 'home'", -1, &clear, nullptr);
-    sqlite3_prepare_v2(db, "INSERT INTO source_items VALUES ('home', ?1, ?2)", -1, &append,
-                       nullptr);
-    sqlite3_prepare_v2(db, "DELETE FROM item WHERE id NOT IN (SELECT item FROM source_items)", -1,
-                       &orphans, nullptr);
+    PlainFeedTables tables(folder.filePath("plain.sqlite"),
+                           "CREATE TABLE item (id TEXT PRIMARY KEY, viewed INTEGER, "
+                           "liked INTEGER, likesCount INTEGER, json BLOB)",
+                           "TEXT", "INSERT OR REPLACE INTO item VALUES (?1, 0, 0, ?2, ?3)");
+    sqlite3_stmt* upsert = tables.upsert();
 
     int page = 0;
     for (auto _ : state) {
@@ -123,29 +103,19 @@ void BM_PlainSqliteReplaceFeedPage(benchmark::State& state) {
             json.push_back(elementJson(QString::fromLatin1(ids.back())));
         }
         ++page;
-        check(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), db);
+        tables.begin();
         for (int i = 0; i < pageSize; ++i) {
             sqlite3_bind_text(upsert, 1, ids[i].constData(), int(ids[i].size()), SQLITE_STATIC);
             sqlite3_bind_int64(upsert, 2, 3);
             sqlite3_bind_blob(upsert, 3, json[i].constData(), int(json[i].size()), SQLITE_STATIC);
-            check(sqlite3_step(upsert), db);
-            sqlite3_reset(upsert);
+            tables.step(upsert);
         }
-        check(sqlite3_step(clear), db);
-        sqlite3_reset(clear);
-        for (int i = 0; i < pageSize; ++i) {
-            sqlite3_bind_int(append, 1, i);
-            sqlite3_bind_text(append, 2, ids[i].constData(), int(ids[i].size()), SQLITE_STATIC);
-            check(sqlite3_step(append), db);
-            sqlite3_reset(append);
-        }
-        check(sqlite3_step(orphans), db);
-        sqlite3_reset(orphans);
-        check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+        tables.replaceListAndCommit(ids.size(),
+                                    [&ids](sqlite3_stmt* append, int column, std::size_t i) {
+                                        sqlite3_bind_text(append, column, ids[i].constData(),
+                                                          int(ids[i].size()), SQLITE_STATIC);
+                                    });
     }
-    for (sqlite3_stmt* statement : {upsert, clear, append, orphans})
-        sqlite3_finalize(statement);
-    sqlite3_close(db);
 }
 BENCHMARK(BM_PlainSqliteReplaceFeedPage)->Unit(benchmark::kMicrosecond);
 

@@ -1,5 +1,7 @@
 #include "platform/ui/BarButtonItem.h"
 
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/View.h"
 
 namespace ui {
@@ -21,6 +23,24 @@ std::shared_ptr<BarButtonItem> BarButtonItem::flexibleSpace() {
 void BarButtonItem::trigger() const {
     if (m_enabled && m_action)
         m_action();
+}
+
+Button* makeBarButton(const std::shared_ptr<BarButtonItem>& item, const Color& tint) {
+    auto* button = new Button();
+    button->setTitle(item->title());
+    button->setImage(item->image());
+    button->setTitleColor(tint);
+    button->titleLabel()->setFont(Font::system(17, item->style() == BarButtonItem::Style::Done
+                                                       ? Font::Weight::Semibold
+                                                       : Font::Weight::Regular));
+    button->setEnabled(item->isEnabled());
+    button->setAccessibilityLabel(item->accessibilityLabel());
+    std::weak_ptr<BarButtonItem> weakItem = item;
+    button->addAction(ControlEvent::TouchUpInside, [weakItem] {
+        if (auto shown = weakItem.lock())
+            shown->trigger();
+    });
+    return button;
 }
 
 } // namespace ui

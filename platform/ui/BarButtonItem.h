@@ -11,6 +11,7 @@
 
 namespace ui {
 
+class Button;
 class View;
 
 class BarButtonItem {
@@ -48,5 +49,9 @@ private:
     QString m_accessibilityLabel;
     std::function<void()> m_action;
 };
+
+/// The button a bar shows for `item`: its title or image in `tint`, bold when it is a Done
+/// item, running the item's action on a tap for as long as the item lives.
+Button* makeBarButton(const std::shared_ptr<BarButtonItem>& item, const Color& tint);
 
 } // namespace ui

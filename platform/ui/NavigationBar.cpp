@@ -42,24 +42,6 @@ void NavigationBar::setTitleTextAttributes(const TextAttributes& attributes) {
     rebuild();
 }
 
-Button* NavigationBar::makeButton(const std::shared_ptr<BarButtonItem>& item) {
-    auto* button = new Button();
-    button->setTitle(item->title());
-    button->setImage(item->image());
-    button->setTitleColor(tintColor());
-    button->titleLabel()->setFont(Font::system(17, item->style() == BarButtonItem::Style::Done
-                                                       ? Font::Weight::Semibold
-                                                       : Font::Weight::Regular));
-    button->setEnabled(item->isEnabled());
-    button->setAccessibilityLabel(item->accessibilityLabel());
-    std::weak_ptr<BarButtonItem> weakItem = item;
-    button->addAction(ControlEvent::TouchUpInside, [weakItem] {
-        if (auto shown = weakItem.lock())
-            shown->trigger();
-    });
-    return button;
-}
-
 void NavigationBar::rebuild() {
     for (View* view : m_leftViews)
         if (view->superview() == this)
@@ -76,7 +58,7 @@ void NavigationBar::rebuild() {
     auto viewFor = [this](const std::shared_ptr<BarButtonItem>& item) -> View* {
         if (item->customView())
             return item->customView();
-        return makeButton(item);
+        return makeBarButton(item, tintColor());
     };
     for (const auto& item : m_item->leftBarButtonItems())
         m_leftViews.push_back(viewFor(item));

@@ -38,7 +38,6 @@ protected:
 
 private:
     void rebuild();
-    Button* makeButton(const std::shared_ptr<BarButtonItem>& item);
 
     NavigationItem* m_item = nullptr;
     NavigationItem* m_backItem = nullptr;

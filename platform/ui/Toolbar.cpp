@@ -21,30 +21,12 @@ void Toolbar::setItems(std::vector<std::shared_ptr<BarButtonItem>> items) {
     for (const auto& item : m_items) {
         View* view = nullptr;
         if (item->systemItem() == BarButtonItem::SystemItem::None)
-            view = item->customView() ? item->customView() : makeButton(item);
+            view = item->customView() ? item->customView() : makeBarButton(item, tintColor());
         if (view)
             addSubview(view);
         m_itemViews.push_back(view);
     }
     setNeedsLayout();
-}
-
-Button* Toolbar::makeButton(const std::shared_ptr<BarButtonItem>& item) {
-    auto* button = new Button();
-    button->setTitle(item->title());
-    button->setImage(item->image());
-    button->setTitleColor(tintColor());
-    button->titleLabel()->setFont(Font::system(17, item->style() == BarButtonItem::Style::Done
-                                                       ? Font::Weight::Semibold
-                                                       : Font::Weight::Regular));
-    button->setEnabled(item->isEnabled());
-    button->setAccessibilityLabel(item->accessibilityLabel());
-    std::weak_ptr<BarButtonItem> weakItem = item;
-    button->addAction(ControlEvent::TouchUpInside, [weakItem] {
-        if (auto shown = weakItem.lock())
-            shown->trigger();
-    });
-    return button;
 }
 
 void Toolbar::layoutSubviews() {

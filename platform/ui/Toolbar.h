@@ -10,8 +10,6 @@
 
 namespace ui {
 
-class Button;
-
 class Toolbar : public View {
     Q_OBJECT
 public:
@@ -30,8 +28,6 @@ public:
 private:
     static constexpr double sideMargin = 16;
     static constexpr double itemSpacing = 8;
-
-    Button* makeButton(const std::shared_ptr<BarButtonItem>& item);
 
     std::vector<std::shared_ptr<BarButtonItem>> m_items;
     std::vector<View*> m_itemViews;

@@ -2,9 +2,8 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Window.h"
+#include "tests/support/Tap.h"
 
-#include <QApplication>
-#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,12 +43,7 @@ protected:
 
     /// A press and release at `point` of the window, then the animations' completions.
     void touch(const QPointF& point) {
-        QMouseEvent press(QEvent::MouseButtonPress, point, point, Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(&window, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, point, point, Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(&window, &release);
+        testsupport::tapAt(window, point);
         foundation::RunLoop::runFor(20);
         window.layoutIfNeeded();
     }

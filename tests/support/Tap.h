@@ -9,15 +9,19 @@
 
 namespace testsupport {
 
-inline void tap(ui::Window& window, ui::Control& control) {
-    window.layoutIfNeeded();
-    const QPointF point = control.convertTo(control.bounds().center(), nullptr);
+/// A mouse press and release at `point` of the window.
+inline void tapAt(ui::Window& window, const QPointF& point) {
     QMouseEvent press(QEvent::MouseButtonPress, point, point, Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QApplication::sendEvent(&window, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, point, point, Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
     QApplication::sendEvent(&window, &release);
+}
+
+inline void tap(ui::Window& window, ui::Control& control) {
+    window.layoutIfNeeded();
+    tapAt(window, control.convertTo(control.bounds().center(), nullptr));
 }
 
 } // namespace testsupport

@@ -5,23 +5,13 @@
 #include "Views/ZRStatusBarAlertView.h"
 
 #include "platform/ui/Application.h"
+#include "tests/support/Tap.h"
 
-#include <QApplication>
-#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 using ferrolin::ZRStatusBarAlertView;
 
 namespace {
-
-void tapAt(ui::Window& window, const QPointF& point) {
-    QMouseEvent press(QEvent::MouseButtonPress, point, point, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(&window, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, point, point, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(&window, &release);
-}
 
 class StatusBarAlertTest : public ::testing::Test {
 protected:
@@ -81,7 +71,7 @@ TEST_F(StatusBarAlertTest, TapHidesAndCallsTheBlockOnceAndALateDismissalDoesNoth
     auto banner = makeBanner([&] { ++taps; });
     banner->show(0, 2.0);
     alerttest::settle();
-    tapAt(window, QPointF(100, 10));
+    testsupport::tapAt(window, QPointF(100, 10));
     alerttest::settle();
     EXPECT_EQ(taps, 1);
     EXPECT_FALSE(banner->animating());
@@ -96,7 +86,7 @@ TEST_F(StatusBarAlertTest, WithoutATapBlockATapDoesNothing) {
     EXPECT_TRUE(banner->gestureRecognizers().empty());
     banner->show(0, 0);
     alerttest::settle();
-    tapAt(window, QPointF(100, 10));
+    testsupport::tapAt(window, QPointF(100, 10));
     alerttest::settle();
     EXPECT_TRUE(banner->animating());
     EXPECT_EQ(banner->superview(), &window);

@@ -7,11 +7,11 @@
 #include "platform/ui/StackView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
+#include "tests/support/Tap.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -115,14 +115,7 @@ TEST(AlertControllerTest, ChoosingAnActionDismissesAndThenRunsItsHandler) {
     ASSERT_EQ(alert->textFields().size(), 1u);
     ui::Control* button = alert->buttonFor(remove.get());
     ASSERT_NE(button, nullptr);
-    window.layoutIfNeeded();
-    const QPointF point = button->convertTo(button->bounds().center(), nullptr);
-    QMouseEvent press(QEvent::MouseButtonPress, point, point, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(&window, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, point, point, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(&window, &release);
+    testsupport::tap(window, *button);
     foundation::RunLoop::runUntil([&] { return !events.empty(); }, 1000);
     EXPECT_EQ(events, QStringList{"handler after dismissal"});
     ui::setAnimationsCompleteImmediately(false);
