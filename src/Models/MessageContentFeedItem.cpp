@@ -1,5 +1,6 @@
 #include "Models/MessageContentFeedItem.h"
 
+#include "Extensions/ColorPalette.h"
 #include "Models/ExpectedPayload.h"
 
 namespace ferrolin {
@@ -12,10 +13,7 @@ MessageContentFeedItem::MessageContentFeedItem(const FeedItemObject& object,
 MessageContentFeedItem::MessageContentFeedItem(const FeedItemObject& object,
                                                const MessageContentFeedItemDecodable& payload)
     : ContentFeedItem(object, static_cast<const ContentFeedItemDecodable&>(payload)) {
-    const quint64 value = payload.borderColor;
-    borderColor = QColor::fromRgbF(static_cast<float>((value >> 16) & 255) / 255.0f,
-                                   static_cast<float>((value >> 8) & 255) / 255.0f,
-                                   static_cast<float>(value & 255) / 255.0f, 1.0f);
+    borderColor = ColorPalette::fromRGB(payload.borderColor);
 }
 
 } // namespace ferrolin
