@@ -1,10 +1,6 @@
 #include "Lib/ZRURLProtocol.h"
 
-#include "Controllers/AuthenticationChallengeController.h"
-#include "Views/ZRSpinner.h"
 #include "platform/foundation/DispatchQueue.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Window.h"
 
 namespace ferrolin {
 
@@ -12,15 +8,17 @@ namespace {
 
 const QString signInPathMarker = u"adfs/ls"_qs;
 
-/// The screen on top of the key window, where the credential alert goes.
-ui::ViewController* topMostVisibleViewController() {
-    ui::Window* window = ui::Application::shared().keyWindow();
-    if (!window)
-        return nullptr;
-    return ui::ViewController::topMostVisible(window->rootViewController());
+/// Set once at start-up and read on the main thread.
+std::shared_ptr<CredentialPrompting>& credentialPrompt() {
+    static std::shared_ptr<CredentialPrompting> prompt;
+    return prompt;
 }
 
 } // namespace
+
+void ZRURLProtocol::setCredentialPrompt(std::shared_ptr<CredentialPrompting> prompt) {
+    credentialPrompt() = std::move(prompt);
+}
 
 bool ZRURLProtocol::canInit(const net::URLRequest& request) {
     if (request.url.isEmpty())
@@ -101,16 +99,14 @@ void ZRURLProtocol::didReceiveChallenge(
 
 void ZRURLProtocol::askForCredential(const net::URLAuthenticationChallenge& challenge,
                                      const net::AuthChallengeCompletionHandler& completionHandler) {
-    // A spinner's mask would sit over the alert and take the member's typing.
-    ZRSpinner::sharedInstance().dismiss();
-    ui::ViewController* presenter = topMostVisibleViewController();
-    if (!presenter) {
+    const std::shared_ptr<CredentialPrompting> prompt = credentialPrompt();
+    if (!prompt) {
         // Nobody can be asked: give up rather than leave the load waiting.
         completionHandler(net::AuthChallengeDisposition::cancelAuthenticationChallenge,
                           std::nullopt);
         return;
     }
-    auto alert = AuthenticationChallengeController::make(
+    prompt->askForCredential(
         [challenge, completionHandler](const std::optional<net::URLCredential>& credential) {
             if (!credential) {
                 completionHandler(net::AuthChallengeDisposition::cancelAuthenticationChallenge,
@@ -121,7 +117,6 @@ void ZRURLProtocol::askForCredential(const net::URLAuthenticationChallenge& chal
                 challenge.sender(*credential);
             completionHandler(net::AuthChallengeDisposition::useCredential, credential);
         });
-    presenter->present(alert, true);
 }
 
 void ZRURLProtocol::didReceiveResponse(const net::HTTPResponse& response) {

@@ -5,9 +5,11 @@
 // The request it sends carries the property "ZRURLProtocolActive", so it is never taken over
 // a second time. Challenges: a server's trust is accepted only when it evaluates against the
 // system's roots, and the load is cancelled otherwise; NTLM asks the member for a user name
-// and password in an alert; every other method gets the loader's default handling.
+// and password through the credential prompt that the app sets, and is cancelled when there is
+// none or the member declines; every other method gets the loader's default handling.
 #pragma once
 
+#include "Lib/CredentialPrompting.h"
 #include "platform/net/SessionManager.h"
 #include "platform/net/URLAuthenticationChallenge.h"
 #include "platform/net/URLProtocol.h"
@@ -23,6 +25,9 @@ public:
     /// Whether this protocol takes `request` over: a sign-in page it has not sent itself.
     static bool canInit(const net::URLRequest& request);
     static net::URLRequest canonicalRequest(const net::URLRequest& request) { return request; }
+    /// The prompt that every instance asks for credentials; set on the main thread, before
+    /// any load (the app does it at start-up). Null takes it away.
+    static void setCredentialPrompt(std::shared_ptr<CredentialPrompting> prompt);
 
     ZRURLProtocol(net::URLRequest request, std::weak_ptr<net::URLProtocolClient> client);
     ~ZRURLProtocol() override;

@@ -1,6 +1,8 @@
 // The app: opens its window and runs until the window closes or the process is asked to stop.
+#include "Controllers/AlertCredentialPrompt.h"
 #include "Lib/AppWindow.h"
 #include "Lib/ImageCacheSettings.h"
+#include "Lib/ZRURLProtocol.h"
 #include "platform/foundation/RunLoop.h"
 
 #include <QApplication>
@@ -11,6 +13,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("ferrolin"));
     foundation::RunLoop::quitOnTerminationSignals();
     ferrolin::ImageCacheSettings::apply(*webimage::ImageManager::shared());
+    ferrolin::ZRURLProtocol::setCredentialPrompt(
+        std::make_shared<ferrolin::AlertCredentialPrompt>());
     auto window = ferrolin::AppWindow::make(QStringLiteral("ferrolin"));
     window->show();
     return QApplication::exec();

@@ -1,12 +1,7 @@
 // The sign-in page protocol: which requests it takes over, how it passes a load on, and how
 // it answers each kind of authentication challenge.
 #include "Lib/ZRURLProtocol.h"
-#include "Controllers/AuthenticationChallengeController.h"
-#include "Views/ZRSpinner.h"
 #include "platform/foundation/RunLoop.h"
-#include "platform/ui/Animation.h"
-#include "platform/ui/ProgressHUD.h"
-#include "tests/support/Tap.h"
 #include "tests/support/TestServiceValues.h"
 #include "tests/support/UntrustedCertificate.h"
 #include "tools/test-service/TestService.h"
@@ -63,6 +58,18 @@ struct Reply {
             disposition = d;
             credential = c;
         };
+    }
+};
+
+/// A prompt that answers at once with what the test chose.
+class AnsweringPrompt : public CredentialPrompting {
+public:
+    QStringList* order = nullptr;
+    std::optional<net::URLCredential> answer;
+
+    void askForCredential(Answer reply) override {
+        *order << u"asked"_qs;
+        reply(answer);
     }
 };
 
@@ -207,8 +214,7 @@ TEST(ZRURLProtocolTest, ServerTrustIsAcceptedOnlyAfterItEvaluates) {
     }
 }
 
-TEST(ZRURLProtocolTest, NtlmAsksTheMemberOnTheTopScreen) {
-    ui::setAnimationsCompleteImmediately(true);
+TEST(ZRURLProtocolTest, NtlmAsksThroughTheAppsPrompt) {
     ZRURLProtocol protocol(requestFor(u"https://sso.example.com/adfs/ls/"_qs), {});
     net::URLAuthenticationChallenge challenge;
     challenge.authenticationMethod = Method::ntlm;
@@ -216,53 +222,50 @@ TEST(ZRURLProtocolTest, NtlmAsksTheMemberOnTheTopScreen) {
     challenge.sender = [&](const net::URLCredential& credential) {
         order << u"sender: "_qs + credential.user;
     };
-
-    // No screen to ask on: the challenge is cancelled, not left waiting.
-    {
-        Reply reply;
-        protocol.didReceiveChallenge(challenge, reply.handler());
-        EXPECT_EQ(reply.calls, 0) << "asked later, on the main queue";
-        ASSERT_TRUE(RunLoop::runUntil([&] { return reply.calls > 0; }, 2000));
-        EXPECT_EQ(reply.disposition, AuthChallengeDisposition::cancelAuthenticationChallenge);
-    }
-
-    ui::Window window;
-    auto root = std::make_shared<ui::ViewController>();
-    window.setRootViewController(root);
-    window.makeKeyAndVisible();
-    for (const QString& action : {u"OK"_qs, u"Cancel"_qs}) {
+    const net::URLCredential entered = net::URLCredential::withUser(
+        u"corp\\ann"_qs, u"pw"_qs, net::URLCredential::Persistence::none);
+    auto prompt = std::make_shared<AnsweringPrompt>();
+    struct Case {
+        const char* name;
+        bool promptSet;
+        std::optional<net::URLCredential> answer;
+        QStringList order;
+        AuthChallengeDisposition disposition;
+    };
+    const Case cases[] = {
+        {"no prompt",
+         false,
+         std::nullopt,
+         {u"completion"_qs},
+         AuthChallengeDisposition::cancelAuthenticationChallenge},
+        {"declined",
+         true,
+         std::nullopt,
+         {u"asked"_qs, u"completion"_qs},
+         AuthChallengeDisposition::cancelAuthenticationChallenge},
+        {"entered",
+         true,
+         entered,
+         {u"asked"_qs, u"sender: corp\\ann"_qs, u"completion"_qs},
+         AuthChallengeDisposition::useCredential},
+    };
+    for (const Case& c : cases) {
         order.clear();
-        ZRSpinner::sharedInstance().show();
+        prompt->order = &order;
+        prompt->answer = c.answer;
+        ZRURLProtocol::setCredentialPrompt(c.promptSet ? prompt : nullptr);
         Reply reply;
-        protocol.didReceiveChallenge(challenge, [&](AuthChallengeDisposition d, const auto& c) {
+        protocol.didReceiveChallenge(challenge, [&](AuthChallengeDisposition d, const auto& cr) {
             order << u"completion"_qs;
-            reply.handler()(d, c);
+            reply.handler()(d, cr);
         });
-        ASSERT_TRUE(RunLoop::runUntil([&] { return root->presentedViewController(); }, 2000));
-        auto* alert =
-            dynamic_cast<AuthenticationChallengeController*>(root->presentedViewController());
-        ASSERT_NE(alert, nullptr);
-        EXPECT_FALSE(ui::ProgressHUD::isVisible()) << "the spinner would cover the alert";
-        alert->view();
-        alert->textFields()[0]->setText(u"corp\\ann"_qs);
-        alert->textFields()[1]->setText(u"pw"_qs);
-        for (const auto& candidate : alert->actions())
-            if (candidate->title() == action)
-                testsupport::tap(window, *alert->buttonFor(candidate.get()));
-        ASSERT_TRUE(RunLoop::runUntil([&] { return reply.calls > 0; }, 2000))
-            << action.toStdString();
-        EXPECT_EQ(reply.calls, 1);
-        if (action == u"OK"_qs) {
-            EXPECT_EQ(order, (QStringList{u"sender: corp\\ann"_qs, u"completion"_qs}));
-            EXPECT_EQ(reply.disposition, AuthChallengeDisposition::useCredential);
-            EXPECT_EQ(reply.credential,
-                      net::URLCredential::withUser(u"corp\\ann"_qs, u"pw"_qs,
-                                                   net::URLCredential::Persistence::none));
-        } else {
-            EXPECT_EQ(order, QStringList{u"completion"_qs});
-            EXPECT_EQ(reply.disposition, AuthChallengeDisposition::cancelAuthenticationChallenge);
-            EXPECT_FALSE(reply.credential.has_value());
-        }
+        EXPECT_EQ(reply.calls, 0) << c.name << ": asked later, on the main queue";
+        ASSERT_TRUE(RunLoop::runUntil([&] { return reply.calls > 0; }, 2000)) << c.name;
+        RunLoop::runFor(10);
+        EXPECT_EQ(reply.calls, 1) << c.name;
+        EXPECT_EQ(order, c.order) << c.name;
+        EXPECT_EQ(reply.disposition, c.disposition) << c.name;
+        EXPECT_EQ(reply.credential, c.answer) << c.name;
     }
-    ui::setAnimationsCompleteImmediately(false);
+    ZRURLProtocol::setCredentialPrompt(nullptr);
 }

@@ -1,0 +1,16 @@
+// The app's way of asking for a credential: the authentication challenge alert, presented on
+// the screen on top of the key window. Any spinner goes first, as its mask would sit over the
+// alert and take the member's typing. Without a key window nobody can be asked, and the answer
+// is nothing.
+#pragma once
+
+#include "Lib/CredentialPrompting.h"
+
+namespace ferrolin {
+
+class AlertCredentialPrompt : public CredentialPrompting {
+public:
+    void askForCredential(Answer answer) override;
+};
+
+} // namespace ferrolin
