@@ -1,12 +1,9 @@
-// Facts about the device the app runs on, as the app reports them to the service (screen width
-// in image requests, the feedback mail, the web views' user agent).
+// Facts about the system the app runs on, as the app reports them to the service (the feedback
+// mail, the web views' user agent). The screen's facts are ui::Screen's.
 //
-// On the desktop the "screen" is the app's phone-sized window: 375 x 667 points, drawn at the
-// primary monitor's device pixel ratio. Tests replace the facts with setOverride() and go back
-// to the real ones with resetOverride().
+// Tests replace the facts with setOverride() and go back to the real ones with resetOverride().
 #pragma once
 
-#include <QSizeF>
 #include <QString>
 
 namespace foundation {
@@ -18,12 +15,6 @@ struct DeviceFacts {
     QString systemVersion;
     /// The kind of device, e.g. "Desktop".
     QString model;
-    /// The main screen's size in points.
-    QSizeF screenSize;
-    /// Pixels per point of the main screen.
-    double screenScale = 1.0;
-    /// The main screen's width in physical pixels.
-    int nativeWidth = 0;
 };
 
 class Device {

@@ -7,7 +7,7 @@
 #include "Lib/StorageError.h"
 #include "Models/ChannelsListDecodable.h"
 #include "Models/FollowChannelDecodable.h"
-#include "platform/foundation/Device.h"
+#include "platform/ui/Screen.h"
 
 namespace ferrolin {
 
@@ -34,7 +34,7 @@ void ContentChannelsAPI::fetchChannels(Completion completion) {
             completion(ZRAPIError::incorrectRequestError());
         return;
     }
-    const QString width = QString::number(foundation::Device::current().nativeWidth);
+    const QString width = QString::number(ui::Screen::current().nativeWidth);
     const net::RequestParameters parameters = {{u"program_id"_qs, *programId},
                                                {u"width"_qs, width}};
     const std::weak_ptr<ContentChannelsAPI*> client = self_;
@@ -45,7 +45,7 @@ void ContentChannelsAPI::fetchChannels(Completion completion) {
             if (const std::shared_ptr<ContentChannelsAPI*> alive = client.lock()) {
                 try {
                     (*alive)->saveChannelList(body);
-                } catch (const DecodingError&) {
+                } catch (const coding::DecodingError&) {
                     error = ZRAPIError::incorrectResponseError();
                 } catch (const std::exception& failure) {
                     error = ZRAPIError(QString::fromUtf8(failure.what()));
@@ -62,8 +62,8 @@ void ContentChannelsAPI::fetchChannels(Completion completion) {
 
 void ContentChannelsAPI::saveChannelList(const std::optional<QJsonValue>& body) {
     if (!body)
-        throw DecodingError(DecodingError::Kind::valueNotFound, {},
-                            u"The channel list answer has no body."_qs);
+        throw coding::DecodingError(coding::DecodingError::Kind::valueNotFound, {},
+                                    u"The channel list answer has no body."_qs);
     const ChannelsListDecodable list = ZRJSONDecoder().decode<ChannelsListDecodable>(*body);
     Storage::shared().storeChannels(list.items);
 }
@@ -95,8 +95,8 @@ void ContentChannelsAPI::storeFollowedChannel(const std::optional<QJsonValue>& b
     std::optional<ZRAPIError> error;
     try {
         if (!body)
-            throw DecodingError(DecodingError::Kind::valueNotFound, {},
-                                u"The follow answer has no body."_qs);
+            throw coding::DecodingError(coding::DecodingError::Kind::valueNotFound, {},
+                                        u"The follow answer has no body."_qs);
         const FollowChannelDecodable answer = ZRJSONDecoder().decode<FollowChannelDecodable>(*body);
         try {
             Storage::shared().updateChannel(answer.channel);

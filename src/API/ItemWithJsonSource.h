@@ -4,8 +4,8 @@
 // It decodes only inside a decode of ZRJSONDecoder, which provides the whole document.
 #pragma once
 
-#include "API/Decoder.h"
-#include "API/SourceObjectForCodingPath.h"
+#include "platform/coding/Decoder.h"
+#include "platform/coding/SourceObjectForCodingPath.h"
 
 #include <QByteArray>
 #include <QJsonDocument>
@@ -17,23 +17,25 @@ template <typename T> struct ItemWithJsonSource {
     /// The element's own object inside the body, written again as compact JSON.
     QByteArray json;
 
-    static ItemWithJsonSource decode(const Decoder& decoder) {
+    static ItemWithJsonSource decode(const coding::Decoder& decoder) {
         const auto missingSource = [&decoder] {
-            return DecodingError(DecodingError::Kind::dataCorrupted, decoder.codingPath(),
-                                 u"ItemWithJsonSource requires CodingUserInfoKey.sourceObject to "
-                                 "be properly set in userInfo"_qs);
+            return coding::DecodingError(
+                coding::DecodingError::Kind::dataCorrupted, decoder.codingPath(),
+                u"ItemWithJsonSource requires CodingUserInfoKey.sourceObject to "
+                "be properly set in userInfo"_qs);
         };
         const std::optional<QJsonValue>& source = decoder.sourceObject();
         if (!source || !(source->isObject() || source->isArray()))
             throw missingSource();
         const std::optional<QJsonValue> found =
-            sourceObjectForCodingPath(*source, decoder.codingPath());
+            coding::sourceObjectForCodingPath(*source, decoder.codingPath());
         if (!found)
             throw missingSource();
         T value = decoder.decodeAs<T>();
         if (!found->isObject() && !found->isArray())
-            throw DecodingError(DecodingError::Kind::dataCorrupted, decoder.codingPath(),
-                                u"The element is neither a JSON object nor an array."_qs);
+            throw coding::DecodingError(coding::DecodingError::Kind::dataCorrupted,
+                                        decoder.codingPath(),
+                                        u"The element is neither a JSON object nor an array."_qs);
         const QJsonDocument document =
             found->isObject() ? QJsonDocument(found->toObject()) : QJsonDocument(found->toArray());
         return ItemWithJsonSource{std::move(value), document.toJson(QJsonDocument::Compact)};

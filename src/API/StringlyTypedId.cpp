@@ -15,14 +15,15 @@ std::optional<qint64> StringlyTypedId::parse(const QString& text) {
     return value;
 }
 
-StringlyTypedId StringlyTypedId::decode(const Decoder& decoder) {
+StringlyTypedId StringlyTypedId::decode(const coding::Decoder& decoder) {
     const QString text = decoder.decodeString();
     const std::optional<qint64> value = parse(text);
     if (!value)
-        throw DecodingError(DecodingError::Kind::dataCorrupted, decoder.codingPath(),
-                            u"StringlyTypedIds require valid Integer number represented as "
-                            "String(stringValue: \""_qs +
-                                text + u"\")"_qs);
+        throw coding::DecodingError(coding::DecodingError::Kind::dataCorrupted,
+                                    decoder.codingPath(),
+                                    u"StringlyTypedIds require valid Integer number represented as "
+                                    "String(stringValue: \""_qs +
+                                        text + u"\")"_qs);
     return StringlyTypedId{*value};
 }
 

@@ -3,7 +3,7 @@
 // optional sign followed by digits (no blanks) within 64 bits is invalid.
 #pragma once
 
-#include "API/Decoder.h"
+#include "platform/coding/Decoder.h"
 
 #include <QJsonValue>
 
@@ -12,7 +12,7 @@ namespace ferrolin {
 struct StringlyTypedId {
     qint64 intValue = 0;
 
-    static StringlyTypedId decode(const Decoder& decoder);
+    static StringlyTypedId decode(const coding::Decoder& decoder);
     /// The id as a JSON string of its decimal digits.
     QJsonValue encode() const { return QJsonValue(QString::number(intValue)); }
     /// The id of `text`, or nothing when it is not a strict base-10 integer.

@@ -170,7 +170,7 @@ std::optional<ZRAPIError> ZRFeedAPIFactory::storeFeed(const std::optional<QJsonV
     std::vector<ItemWithJsonSource<AnyFeedItemDecodable>> items;
     try {
         items = decodePage(body->toObject(), feedSource.type);
-    } catch (const DecodingError& error) {
+    } catch (const coding::DecodingError& error) {
         if (crashReporter_)
             recordNonFatalError(*crashReporter_, NonFatalError::feedFetch,
                                 u"URL: "_qs + urlText + u" Description: "_qs +

@@ -2,8 +2,8 @@
 
 #include "Extensions/Localizable.h"
 
-#include "platform/foundation/Device.h"
 #include "platform/ui/LayoutConstraint.h"
+#include "platform/ui/Screen.h"
 
 #include <algorithm>
 
@@ -41,7 +41,7 @@ double ZRPickerControllerViewController::wheelHeight(int rows, double rootHeight
 
 void ZRPickerControllerViewController::loadView() {
     // A root view the size of the screen, as the platform gives a controller that makes none.
-    setView(new ui::View(QRectF(QPointF(), foundation::Device::current().screenSize)));
+    setView(new ui::View(QRectF(QPointF(), ui::Screen::current().size)));
 }
 
 void ZRPickerControllerViewController::viewDidLoad() {

@@ -1,6 +1,6 @@
 #include "Extensions/ImageZR.h"
 
-#include "platform/foundation/Device.h"
+#include "platform/ui/Screen.h"
 
 #include <QFileInfo>
 #include <QPainter>
@@ -36,7 +36,7 @@ ui::Image ImageZR::resized(const ui::Image& image, const QSizeF& target) {
     const std::optional<QRectF> drawRect = resizedDrawRect(image.size(), target);
     if (!drawRect || target.width() <= 0 || target.height() <= 0)
         return image;
-    const double scale = foundation::Device::current().screenScale;
+    const double scale = ui::Screen::current().scale;
     QImage canvas(qRound(target.width() * scale), qRound(target.height() * scale),
                   QImage::Format_RGB32);
     if (canvas.isNull())

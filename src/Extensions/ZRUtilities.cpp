@@ -1,7 +1,7 @@
 #include "Extensions/ZRUtilities.h"
 
 #include "platform/foundation/Bundle.h"
-#include "platform/foundation/Device.h"
+#include "platform/ui/Screen.h"
 
 #include <QPainter>
 #include <QPen>
@@ -130,7 +130,7 @@ ui::Image circle(const QSizeF& size, bool checked) {
             painter.setPen(check);
             painter.drawPolyline(QPolygonF({{6, 12.5}, {10, 16.5}, {19.5, 7.5}}));
         },
-        foundation::Device::current().screenScale);
+        ui::Screen::current().scale);
 }
 
 } // namespace

@@ -12,7 +12,7 @@ namespace ferrolin {
 struct ActivitiesDecodable {
     std::vector<ItemWithJsonSource<AnyFeedItemDecodable>> items;
 
-    static ActivitiesDecodable decode(const Decoder& decoder) {
+    static ActivitiesDecodable decode(const coding::Decoder& decoder) {
         return ActivitiesDecodable{
             decoder.decode<std::vector<ItemWithJsonSource<AnyFeedItemDecodable>>>(u"contents"_qs)};
     }

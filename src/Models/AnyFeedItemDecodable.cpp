@@ -11,14 +11,15 @@ namespace ferrolin {
 
 namespace {
 
-template <typename T> std::shared_ptr<const FeedItemDecodable> value(const Decoder& decoder) {
+template <typename T>
+std::shared_ptr<const FeedItemDecodable> value(const coding::Decoder& decoder) {
     return std::make_shared<const T>(T::decode(decoder));
 }
 
 } // namespace
 
 std::shared_ptr<const FeedItemDecodable> decodePayload(FeedItemTypeDecodable type,
-                                                       const Decoder& attributes) {
+                                                       const coding::Decoder& attributes) {
     switch (type) {
     case FeedItemTypeDecodable::question:
         return value<QuestionFeedItemDecodable>(attributes);
@@ -41,9 +42,9 @@ std::shared_ptr<const FeedItemDecodable> decodePayload(FeedItemTypeDecodable typ
     return nullptr;
 }
 
-AnyFeedItemDecodable AnyFeedItemDecodable::decode(const Decoder& decoder) {
+AnyFeedItemDecodable AnyFeedItemDecodable::decode(const coding::Decoder& decoder) {
     const FeedItemTypeDecodable type = decoder.decode<FeedItemTypeDecodable>(u"type"_qs);
-    const Decoder attributes = decoder.member(u"attributes"_qs);
+    const coding::Decoder attributes = decoder.member(u"attributes"_qs);
     attributes.decodeAs<QJsonValue>(); // null attributes fail as a missing value
     return AnyFeedItemDecodable{type, decodePayload(type, attributes)};
 }

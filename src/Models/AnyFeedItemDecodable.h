@@ -5,9 +5,9 @@
 // payload that fails fails the element.
 #pragma once
 
-#include "API/Decoder.h"
 #include "Models/FeedItemDecodable.h"
 #include "Models/FeedItemTypeDecodable.h"
+#include "platform/coding/Decoder.h"
 
 #include <memory>
 
@@ -17,11 +17,11 @@ struct AnyFeedItemDecodable {
     FeedItemTypeDecodable type = FeedItemTypeDecodable::content;
     std::shared_ptr<const FeedItemDecodable> item;
 
-    static AnyFeedItemDecodable decode(const Decoder& decoder);
+    static AnyFeedItemDecodable decode(const coding::Decoder& decoder);
 };
 
 /// Decodes the payload of the kind `type` from `attributes`.
 std::shared_ptr<const FeedItemDecodable> decodePayload(FeedItemTypeDecodable type,
-                                                       const Decoder& attributes);
+                                                       const coding::Decoder& attributes);
 
 } // namespace ferrolin

@@ -1,9 +1,9 @@
 #include "Models/AssistantSearchResultsFeedSource.h"
 
 #include "Lib/SessionCache.h"
-#include "platform/foundation/Device.h"
 #include "platform/foundation/PercentEncoding.h"
 #include "platform/foundation/URLComponents.h"
+#include "platform/ui/Screen.h"
 
 namespace ferrolin {
 
@@ -38,7 +38,7 @@ QUrl AssistantSearchResultsFeedSource::url(const std::optional<QString>&,
     currentPage = olderThanId ? currentPage + 1 : 1;
     if (currentPage > 1)
         items.append({u"page"_qs, QString::number(currentPage)});
-    items.append({u"width"_qs, QString::number(foundation::Device::current().nativeWidth)});
+    items.append({u"width"_qs, QString::number(ui::Screen::current().nativeWidth)});
     components->setQueryItems(items);
 
     const std::optional<QUrl> url = components->url();

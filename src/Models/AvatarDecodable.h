@@ -4,7 +4,7 @@
 // An image URL that is not a valid URL (the empty text included) fails it.
 #pragma once
 
-#include "API/Decoder.h"
+#include "platform/coding/Decoder.h"
 
 #include <QUrl>
 
@@ -17,7 +17,7 @@ struct AvatarDecodable {
     quint64 color = 0;
     std::optional<QUrl> url;
 
-    static AvatarDecodable decode(const Decoder& decoder);
+    static AvatarDecodable decode(const coding::Decoder& decoder);
 };
 
 } // namespace ferrolin

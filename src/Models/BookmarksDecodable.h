@@ -12,7 +12,7 @@ namespace ferrolin {
 struct BookmarksDecodable {
     std::vector<ItemWithJsonSource<AnyFeedItemDecodable>> items;
 
-    static BookmarksDecodable decode(const Decoder& decoder) {
+    static BookmarksDecodable decode(const coding::Decoder& decoder) {
         return BookmarksDecodable{
             decoder.decode<std::vector<ItemWithJsonSource<AnyFeedItemDecodable>>>(u"contents"_qs)};
     }

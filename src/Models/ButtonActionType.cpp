@@ -27,8 +27,12 @@ std::optional<ButtonActionType> buttonActionTypeFromRawValue(const QString& raw)
     return table.fromRawValue(raw);
 }
 
-ButtonActionType Decoding<ButtonActionType>::decode(const Decoder& decoder) {
-    return table.decode(decoder);
+} // namespace ferrolin
+
+namespace coding {
+
+ferrolin::ButtonActionType Decoding<ferrolin::ButtonActionType>::decode(const Decoder& decoder) {
+    return ferrolin::table.decode(decoder);
 }
 
-} // namespace ferrolin
+} // namespace coding

@@ -1,7 +1,7 @@
 // What a server-described button does when tapped, as the service names it.
 #pragma once
 
-#include "API/Decoder.h"
+#include "platform/coding/Decoder.h"
 
 #include <QString>
 
@@ -23,8 +23,12 @@ QString rawValue(ButtonActionType value);
 /// The case whose text is exactly `raw`, or nothing.
 std::optional<ButtonActionType> buttonActionTypeFromRawValue(const QString& raw);
 
-template <> struct Decoding<ButtonActionType> {
-    static ButtonActionType decode(const Decoder& decoder);
+} // namespace ferrolin
+
+namespace coding {
+
+template <> struct Decoding<ferrolin::ButtonActionType> {
+    static ferrolin::ButtonActionType decode(const Decoder& decoder);
 };
 
-} // namespace ferrolin
+} // namespace coding

@@ -10,7 +10,7 @@ std::optional<QString> ButtonCodable::buttonText() const {
     return foundation::PercentEncoding::removing(*encodedButtonText);
 }
 
-ButtonCodable ButtonCodable::decode(const Decoder& decoder) {
+ButtonCodable ButtonCodable::decode(const coding::Decoder& decoder) {
     ButtonCodable button;
     button.encodedButtonText = decoder.decodeIfPresent<QString>(u"button_text"_qs);
     button.destinationCode = decoder.decodeIfPresent<QString>(u"destinationCode"_qs);

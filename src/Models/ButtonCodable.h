@@ -4,8 +4,8 @@
 // a member present with another JSON type fails the button, and with it the element.
 #pragma once
 
-#include "API/Decoder.h"
 #include "Models/ButtonActionType.h"
+#include "platform/coding/Decoder.h"
 
 #include <QString>
 
@@ -30,7 +30,7 @@ struct ButtonCodable {
     /// invalid (the raw text is never shown instead).
     std::optional<QString> buttonText() const;
 
-    static ButtonCodable decode(const Decoder& decoder);
+    static ButtonCodable decode(const coding::Decoder& decoder);
 };
 
 } // namespace ferrolin

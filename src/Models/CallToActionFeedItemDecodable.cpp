@@ -4,7 +4,8 @@
 
 namespace ferrolin {
 
-CallToActionFeedItemDecodable CallToActionFeedItemDecodable::decode(const Decoder& decoder) {
+CallToActionFeedItemDecodable
+CallToActionFeedItemDecodable::decode(const coding::Decoder& decoder) {
     CallToActionFeedItemDecodable item;
     item.itemId = decoder.decode<qint64>(u"id"_qs);
     item.subjectId = decoder.decode<StringlyTypedId>(u"subject_id"_qs);

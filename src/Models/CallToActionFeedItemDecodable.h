@@ -35,7 +35,7 @@ struct CallToActionFeedItemDecodable : FeedItemDecodable {
     qint64 id() const override { return itemId; }
     QString typeName() const override { return u"CallToActionFeedItemDecodable"_qs; }
 
-    static CallToActionFeedItemDecodable decode(const Decoder& decoder);
+    static CallToActionFeedItemDecodable decode(const coding::Decoder& decoder);
 };
 
 } // namespace ferrolin

@@ -22,8 +22,13 @@ std::optional<CallToActionSubtype> callToActionSubtypeFromRawValue(const QString
     return table.fromRawValue(raw);
 }
 
-CallToActionSubtype Decoding<CallToActionSubtype>::decode(const Decoder& decoder) {
-    return table.decode(decoder);
+} // namespace ferrolin
+
+namespace coding {
+
+ferrolin::CallToActionSubtype
+Decoding<ferrolin::CallToActionSubtype>::decode(const Decoder& decoder) {
+    return ferrolin::table.decode(decoder);
 }
 
-} // namespace ferrolin
+} // namespace coding

@@ -2,7 +2,7 @@
 // channel.
 #pragma once
 
-#include "API/Decoder.h"
+#include "platform/coding/Decoder.h"
 
 #include <QString>
 
@@ -19,8 +19,12 @@ QString rawValue(CallToActionSubtype value);
 /// The case whose text is exactly `raw`, or nothing.
 std::optional<CallToActionSubtype> callToActionSubtypeFromRawValue(const QString& raw);
 
-template <> struct Decoding<CallToActionSubtype> {
-    static CallToActionSubtype decode(const Decoder& decoder);
+} // namespace ferrolin
+
+namespace coding {
+
+template <> struct Decoding<ferrolin::CallToActionSubtype> {
+    static ferrolin::CallToActionSubtype decode(const Decoder& decoder);
 };
 
-} // namespace ferrolin
+} // namespace coding

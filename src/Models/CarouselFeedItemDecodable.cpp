@@ -2,7 +2,7 @@
 
 namespace ferrolin {
 
-CarouselFeedItemDecodable CarouselFeedItemDecodable::decode(const Decoder& decoder) {
+CarouselFeedItemDecodable CarouselFeedItemDecodable::decode(const coding::Decoder& decoder) {
     CarouselFeedItemDecodable carousel;
     carousel.carouselId = decoder.decode<qint64>(u"id"_qs);
     carousel.cards = decoder.decode<std::vector<AnyFeedItemDecodable>>(u"cards"_qs);

@@ -18,7 +18,7 @@ struct CarouselFeedItemDecodable : FeedItemDecodable {
     qint64 id() const override { return carouselId; }
     QString typeName() const override { return u"CarouselFeedItemDecodable"_qs; }
 
-    static CarouselFeedItemDecodable decode(const Decoder& decoder);
+    static CarouselFeedItemDecodable decode(const coding::Decoder& decoder);
 };
 
 } // namespace ferrolin

@@ -2,7 +2,7 @@
 
 namespace ferrolin {
 
-ChannelDecodable ChannelDecodable::decode(const Decoder& decoder) {
+ChannelDecodable ChannelDecodable::decode(const coding::Decoder& decoder) {
     // Member by member in declaration order, so the first failure is the one reported.
     ChannelDecodable channel;
     channel.id = decoder.decode<StringlyTypedId>(u"id"_qs);

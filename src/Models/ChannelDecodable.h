@@ -10,8 +10,8 @@
 // encoded: it becomes a stored ChannelObject.
 #pragma once
 
-#include "API/Decoder.h"
 #include "API/StringlyTypedId.h"
+#include "platform/coding/Decoder.h"
 
 #include <QDateTime>
 #include <QString>
@@ -33,7 +33,7 @@ struct ChannelDecodable {
     /// Whether it is the program's default channel.
     bool isDefault = false;
 
-    static ChannelDecodable decode(const Decoder& decoder);
+    static ChannelDecodable decode(const coding::Decoder& decoder);
 };
 
 } // namespace ferrolin

@@ -11,7 +11,7 @@ namespace ferrolin {
 struct ChannelsListDecodable {
     std::vector<ChannelDecodable> items;
 
-    static ChannelsListDecodable decode(const Decoder& decoder) {
+    static ChannelsListDecodable decode(const coding::Decoder& decoder) {
         return ChannelsListDecodable{
             decoder.decode<std::vector<ChannelDecodable>>(u"content_channels"_qs)};
     }

@@ -5,11 +5,12 @@
 namespace ferrolin {
 
 ContentFeedItemDecodable::Channel
-ContentFeedItemDecodable::Channel::decode(const Decoder& decoder) {
+ContentFeedItemDecodable::Channel::decode(const coding::Decoder& decoder) {
     return Channel{decoder.decode<qint64>(u"id"_qs), decoder.decode<QString>(u"name"_qs)};
 }
 
-std::shared_ptr<ContentFeedItemDecodable> ContentFeedItemDecodable::decode(const Decoder& decoder) {
+std::shared_ptr<ContentFeedItemDecodable>
+ContentFeedItemDecodable::decode(const coding::Decoder& decoder) {
     std::shared_ptr<ContentFeedItemDecodable> item(new ContentFeedItemDecodable);
     item->decodeContent(decoder);
     return item;
@@ -17,27 +18,27 @@ std::shared_ptr<ContentFeedItemDecodable> ContentFeedItemDecodable::decode(const
 
 namespace {
 
-QStringList stringList(const Decoder& decoder, const QString& key) {
+QStringList stringList(const coding::Decoder& decoder, const QString& key) {
     QStringList texts;
     for (const QString& text : decoder.decode<std::vector<QString>>(key))
         texts << text;
     return texts;
 }
 
-std::map<QString, std::optional<qint64>> counts(const Decoder& decoder) {
-    const Decoder member = decoder.member(u"reaction_counts"_qs);
+std::map<QString, std::optional<qint64>> counts(const coding::Decoder& decoder) {
+    const coding::Decoder member = decoder.member(u"reaction_counts"_qs);
     member.decodeAs<QJsonValue>(); // null where a value is required fails here
     std::map<QString, std::optional<qint64>> result;
     const QJsonObject object = member.object();
     for (auto it = object.constBegin(); it != object.constEnd(); ++it)
-        result[it.key()] =
-            member.child(it.value(), CodingKey::key(it.key())).decodeAs<std::optional<qint64>>();
+        result[it.key()] = member.child(it.value(), coding::CodingKey::key(it.key()))
+                               .decodeAs<std::optional<qint64>>();
     return result;
 }
 
 } // namespace
 
-void ContentFeedItemDecodable::decodeContent(const Decoder& d) {
+void ContentFeedItemDecodable::decodeContent(const coding::Decoder& d) {
     id_ = d.decode<qint64>(u"id"_qs);
     liked = d.decode<bool>(u"liked"_qs);
     backgroundImageUrl = d.decodeIfPresent<QUrl>(u"background_image_url"_qs);

@@ -6,13 +6,13 @@
 // publication state fails the element. Optional members may be missing or null.
 #pragma once
 
-#include "API/Decoder.h"
 #include "Extensions/UnvalidatedURL.h"
 #include "Models/AvatarDecodable.h"
 #include "Models/ButtonCodable.h"
 #include "Models/ContentOrientation.h"
 #include "Models/FeedItemDecodable.h"
 #include "Models/PublicationState.h"
+#include "platform/coding/Decoder.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -31,10 +31,10 @@ public:
     struct Channel {
         qint64 id = 0;
         QString name;
-        static Channel decode(const Decoder& decoder);
+        static Channel decode(const coding::Decoder& decoder);
     };
 
-    static std::shared_ptr<ContentFeedItemDecodable> decode(const Decoder& decoder);
+    static std::shared_ptr<ContentFeedItemDecodable> decode(const coding::Decoder& decoder);
 
     qint64 id() const override { return id_; }
     QString typeName() const override { return u"ContentFeedItemDecodable"_qs; }
@@ -75,7 +75,7 @@ public:
 protected:
     ContentFeedItemDecodable() = default;
     /// Reads the content members, in order, from the same "attributes" object.
-    void decodeContent(const Decoder& decoder);
+    void decodeContent(const coding::Decoder& decoder);
 
 private:
     qint64 id_ = 0;

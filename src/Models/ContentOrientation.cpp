@@ -24,8 +24,13 @@ std::optional<ContentOrientation> contentOrientationFromRawValue(const QString& 
     return table.fromRawValue(raw);
 }
 
-ContentOrientation Decoding<ContentOrientation>::decode(const Decoder& decoder) {
-    return table.decode(decoder);
+} // namespace ferrolin
+
+namespace coding {
+
+ferrolin::ContentOrientation
+Decoding<ferrolin::ContentOrientation>::decode(const Decoder& decoder) {
+    return ferrolin::table.decode(decoder);
 }
 
-} // namespace ferrolin
+} // namespace coding

@@ -1,7 +1,7 @@
 // The shape of a content item's image.
 #pragma once
 
-#include "API/Decoder.h"
+#include "platform/coding/Decoder.h"
 
 #include <QString>
 
@@ -20,8 +20,12 @@ QString rawValue(ContentOrientation value);
 /// The case whose text is exactly `raw`, or nothing.
 std::optional<ContentOrientation> contentOrientationFromRawValue(const QString& raw);
 
-template <> struct Decoding<ContentOrientation> {
-    static ContentOrientation decode(const Decoder& decoder);
+} // namespace ferrolin
+
+namespace coding {
+
+template <> struct Decoding<ferrolin::ContentOrientation> {
+    static ferrolin::ContentOrientation decode(const Decoder& decoder);
 };
 
-} // namespace ferrolin
+} // namespace coding

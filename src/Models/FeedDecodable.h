@@ -13,7 +13,7 @@ namespace ferrolin {
 struct FeedDecodable {
     std::vector<ItemWithJsonSource<AnyFeedItemDecodable>> items;
 
-    static FeedDecodable decode(const Decoder& decoder) {
+    static FeedDecodable decode(const coding::Decoder& decoder) {
         return FeedDecodable{
             decoder.decode<std::vector<ItemWithJsonSource<AnyFeedItemDecodable>>>(u"feed"_qs)};
     }

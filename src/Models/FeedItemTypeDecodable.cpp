@@ -30,8 +30,13 @@ std::optional<FeedItemTypeDecodable> feedItemTypeDecodableFromRawValue(const QSt
     return table.fromRawValue(raw);
 }
 
-FeedItemTypeDecodable Decoding<FeedItemTypeDecodable>::decode(const Decoder& decoder) {
-    return table.decode(decoder);
+} // namespace ferrolin
+
+namespace coding {
+
+ferrolin::FeedItemTypeDecodable
+Decoding<ferrolin::FeedItemTypeDecodable>::decode(const Decoder& decoder) {
+    return ferrolin::table.decode(decoder);
 }
 
-} // namespace ferrolin
+} // namespace coding

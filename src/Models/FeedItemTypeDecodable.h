@@ -2,7 +2,7 @@
 // "content_image" carry the same payload; the kind keeps them apart for every later layer.
 #pragma once
 
-#include "API/Decoder.h"
+#include "platform/coding/Decoder.h"
 
 #include <QString>
 
@@ -27,8 +27,12 @@ QString rawValue(FeedItemTypeDecodable value);
 /// The case whose text is exactly `raw`, or nothing.
 std::optional<FeedItemTypeDecodable> feedItemTypeDecodableFromRawValue(const QString& raw);
 
-template <> struct Decoding<FeedItemTypeDecodable> {
-    static FeedItemTypeDecodable decode(const Decoder& decoder);
+} // namespace ferrolin
+
+namespace coding {
+
+template <> struct Decoding<ferrolin::FeedItemTypeDecodable> {
+    static ferrolin::FeedItemTypeDecodable decode(const Decoder& decoder);
 };
 
-} // namespace ferrolin
+} // namespace coding

@@ -1,8 +1,8 @@
 #include "Models/FeedSource.h"
 
 #include "Lib/SessionCache.h"
-#include "platform/foundation/Device.h"
 #include "platform/foundation/URLComponents.h"
+#include "platform/ui/Screen.h"
 
 namespace ferrolin {
 
@@ -95,7 +95,7 @@ QUrl FeedSource::url(const std::optional<QString>& newerThanId,
         for (const auto& [name, value] : filter->parameters)
             items.append({name, value});
     }
-    items.append({u"width"_qs, QString::number(foundation::Device::current().nativeWidth)});
+    items.append({u"width"_qs, QString::number(ui::Screen::current().nativeWidth)});
     components->setQueryItems(items);
     const std::optional<QUrl> url = components->url();
     if (!url)

@@ -8,7 +8,7 @@ namespace ferrolin {
 struct FollowChannelDecodable {
     ChannelDecodable channel;
 
-    static FollowChannelDecodable decode(const Decoder& decoder) {
+    static FollowChannelDecodable decode(const coding::Decoder& decoder) {
         return FollowChannelDecodable{decoder.decode<ChannelDecodable>(u"content_channel"_qs)};
     }
 };

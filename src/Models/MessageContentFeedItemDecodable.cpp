@@ -5,7 +5,7 @@
 namespace ferrolin {
 
 std::shared_ptr<MessageContentFeedItemDecodable>
-MessageContentFeedItemDecodable::decode(const Decoder& decoder) {
+MessageContentFeedItemDecodable::decode(const coding::Decoder& decoder) {
     std::shared_ptr<MessageContentFeedItemDecodable> item(new MessageContentFeedItemDecodable);
     item->borderColor = HexString::unsignedValue(decoder.decode<QString>(u"border_color"_qs));
     item->decodeContent(decoder);

@@ -9,7 +9,7 @@ namespace ferrolin {
 
 class MessageContentFeedItemDecodable : public ContentFeedItemDecodable {
 public:
-    static std::shared_ptr<MessageContentFeedItemDecodable> decode(const Decoder& decoder);
+    static std::shared_ptr<MessageContentFeedItemDecodable> decode(const coding::Decoder& decoder);
 
     QString typeName() const override { return u"MessageContentFeedItemDecodable"_qs; }
 

@@ -2,7 +2,7 @@
 
 namespace ferrolin {
 
-OnboardingFeedItemDecodable OnboardingFeedItemDecodable::decode(const Decoder& decoder) {
+OnboardingFeedItemDecodable OnboardingFeedItemDecodable::decode(const coding::Decoder& decoder) {
     OnboardingFeedItemDecodable onboarding;
     onboarding.questions = decoder.decode<std::vector<QuestionFeedItemDecodable>>(u"questions"_qs);
     return onboarding;

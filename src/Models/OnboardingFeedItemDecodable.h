@@ -14,7 +14,7 @@ struct OnboardingFeedItemDecodable : FeedItemDecodable {
     qint64 id() const override { return static_cast<qint64>(ConstantFeedItemId::onboarding); }
     QString typeName() const override { return u"OnboardingFeedItemDecodable"_qs; }
 
-    static OnboardingFeedItemDecodable decode(const Decoder& decoder);
+    static OnboardingFeedItemDecodable decode(const coding::Decoder& decoder);
 };
 
 } // namespace ferrolin

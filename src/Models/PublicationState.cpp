@@ -26,8 +26,12 @@ std::optional<PublicationState> publicationStateFromRawValue(const QString& raw)
     return table.fromRawValue(raw);
 }
 
-PublicationState Decoding<PublicationState>::decode(const Decoder& decoder) {
-    return table.decode(decoder);
+} // namespace ferrolin
+
+namespace coding {
+
+ferrolin::PublicationState Decoding<ferrolin::PublicationState>::decode(const Decoder& decoder) {
+    return ferrolin::table.decode(decoder);
 }
 
-} // namespace ferrolin
+} // namespace coding

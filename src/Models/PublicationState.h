@@ -1,7 +1,7 @@
 // Where a content item stands in publishing.
 #pragma once
 
-#include "API/Decoder.h"
+#include "platform/coding/Decoder.h"
 
 #include <QString>
 
@@ -22,8 +22,12 @@ QString rawValue(PublicationState value);
 /// The case whose text is exactly `raw`, or nothing.
 std::optional<PublicationState> publicationStateFromRawValue(const QString& raw);
 
-template <> struct Decoding<PublicationState> {
-    static PublicationState decode(const Decoder& decoder);
+} // namespace ferrolin
+
+namespace coding {
+
+template <> struct Decoding<ferrolin::PublicationState> {
+    static ferrolin::PublicationState decode(const Decoder& decoder);
 };
 
-} // namespace ferrolin
+} // namespace coding

@@ -6,17 +6,17 @@ namespace ferrolin {
 
 namespace {
 
-qint64 readableId(const Decoder& decoder) {
+qint64 readableId(const coding::Decoder& decoder) {
     try {
         return decoder.decode<StringlyTypedId>(u"id"_qs).intValue;
-    } catch (const DecodingError&) {
+    } catch (const coding::DecodingError&) {
         return static_cast<qint64>(ConstantFeedItemId::externalRegQuestion);
     }
 }
 
 } // namespace
 
-QuestionFeedItemDecodable QuestionFeedItemDecodable::decode(const Decoder& decoder) {
+QuestionFeedItemDecodable QuestionFeedItemDecodable::decode(const coding::Decoder& decoder) {
     QuestionFeedItemDecodable question;
     question.questionId = readableId(decoder);
     question.type = decoder.decode<QuestionType>(u"question_type"_qs);

@@ -4,9 +4,9 @@
 // question takes the fixed id -4. Every other member is required except "choices".
 #pragma once
 
-#include "API/Decoder.h"
 #include "Models/FeedItemDecodable.h"
 #include "Models/QuestionType.h"
+#include "platform/coding/Decoder.h"
 
 #include <QStringList>
 
@@ -26,7 +26,7 @@ struct QuestionFeedItemDecodable : FeedItemDecodable {
     qint64 id() const override { return questionId; }
     QString typeName() const override { return u"QuestionFeedItemDecodable"_qs; }
 
-    static QuestionFeedItemDecodable decode(const Decoder& decoder);
+    static QuestionFeedItemDecodable decode(const coding::Decoder& decoder);
 };
 
 } // namespace ferrolin

@@ -23,8 +23,12 @@ std::optional<QuestionType> questionTypeFromRawValue(const QString& raw) {
     return table.fromRawValue(raw);
 }
 
-QuestionType Decoding<QuestionType>::decode(const Decoder& decoder) {
-    return table.decode(decoder);
+} // namespace ferrolin
+
+namespace coding {
+
+ferrolin::QuestionType Decoding<ferrolin::QuestionType>::decode(const Decoder& decoder) {
+    return ferrolin::table.decode(decoder);
 }
 
-} // namespace ferrolin
+} // namespace coding

@@ -1,7 +1,7 @@
 // The kind of answer a profile question asks for.
 #pragma once
 
-#include "API/Decoder.h"
+#include "platform/coding/Decoder.h"
 
 #include <QString>
 
@@ -20,6 +20,12 @@ QString rawValue(QuestionType value);
 /// The case whose text is exactly `raw`, or nothing.
 std::optional<QuestionType> questionTypeFromRawValue(const QString& raw);
 
-template <> struct Decoding<QuestionType> { static QuestionType decode(const Decoder& decoder); };
-
 } // namespace ferrolin
+
+namespace coding {
+
+template <> struct Decoding<ferrolin::QuestionType> {
+    static ferrolin::QuestionType decode(const Decoder& decoder);
+};
+
+} // namespace coding

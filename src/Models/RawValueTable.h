@@ -3,7 +3,7 @@
 // trimming), and any other text fails the value that holds it.
 #pragma once
 
-#include "API/Decoder.h"
+#include "platform/coding/Decoder.h"
 
 #include <QString>
 
@@ -35,13 +35,14 @@ template <typename Enum, size_t Count> struct RawValueTable {
     }
 
     /// The case of the decoder's string; `dataCorrupted` naming the type and the text otherwise.
-    Enum decode(const Decoder& decoder) const {
+    Enum decode(const coding::Decoder& decoder) const {
         const QString text = decoder.decodeString();
         if (const std::optional<Enum> value = fromRawValue(text))
             return *value;
-        throw DecodingError(DecodingError::Kind::dataCorrupted, decoder.codingPath(),
-                            QStringLiteral("Cannot initialize %1 from invalid String value %2")
-                                .arg(QLatin1String(typeName), text));
+        throw coding::DecodingError(
+            coding::DecodingError::Kind::dataCorrupted, decoder.codingPath(),
+            QStringLiteral("Cannot initialize %1 from invalid String value %2")
+                .arg(QLatin1String(typeName), text));
     }
 };
 

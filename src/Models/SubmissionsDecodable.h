@@ -13,7 +13,7 @@ namespace ferrolin {
 struct SubmissionsDecodable {
     std::vector<ItemWithJsonSource<AnyFeedItemDecodable>> items;
 
-    static SubmissionsDecodable decode(const Decoder& decoder) {
+    static SubmissionsDecodable decode(const coding::Decoder& decoder) {
         return SubmissionsDecodable{
             decoder.decode<std::vector<ItemWithJsonSource<AnyFeedItemDecodable>>>(
                 u"submissions"_qs)};

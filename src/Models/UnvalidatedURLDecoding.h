@@ -2,16 +2,16 @@
 // holder without one); a value of another type fails.
 #pragma once
 
-#include "API/Decoder.h"
 #include "Extensions/UnvalidatedURL.h"
+#include "platform/coding/Decoder.h"
 
-namespace ferrolin {
+namespace coding {
 
-template <> struct Decoding<UnvalidatedURL> {
-    static UnvalidatedURL decode(const Decoder& decoder) {
+template <> struct Decoding<ferrolin::UnvalidatedURL> {
+    static ferrolin::UnvalidatedURL decode(const Decoder& decoder) {
         decoder.decodeString(); // the type mismatch of a value that is not text
-        return *UnvalidatedURL::decode(decoder.value());
+        return *ferrolin::UnvalidatedURL::decode(decoder.value());
     }
 };
 
-} // namespace ferrolin
+} // namespace coding

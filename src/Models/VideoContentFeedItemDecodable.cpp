@@ -3,7 +3,7 @@
 namespace ferrolin {
 
 std::shared_ptr<VideoContentFeedItemDecodable>
-VideoContentFeedItemDecodable::decode(const Decoder& decoder) {
+VideoContentFeedItemDecodable::decode(const coding::Decoder& decoder) {
     std::shared_ptr<VideoContentFeedItemDecodable> item(new VideoContentFeedItemDecodable);
     item->video = decoder.decode<VideoDecodable>(u"video"_qs);
     item->decodeContent(decoder);

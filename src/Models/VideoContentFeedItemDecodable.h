@@ -9,7 +9,7 @@ namespace ferrolin {
 
 class VideoContentFeedItemDecodable : public ContentFeedItemDecodable {
 public:
-    static std::shared_ptr<VideoContentFeedItemDecodable> decode(const Decoder& decoder);
+    static std::shared_ptr<VideoContentFeedItemDecodable> decode(const coding::Decoder& decoder);
 
     QString typeName() const override { return u"VideoContentFeedItemDecodable"_qs; }
 

@@ -2,7 +2,7 @@
 
 namespace ferrolin {
 
-VideoDecodable VideoDecodable::decode(const Decoder& decoder) {
+VideoDecodable VideoDecodable::decode(const coding::Decoder& decoder) {
     VideoDecodable video;
     video.videoUrl = decoder.decodeIfPresent<QUrl>(u"url"_qs);
     video.duration = decoder.decode<QString>(u"duration"_qs);

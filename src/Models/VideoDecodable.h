@@ -2,7 +2,7 @@
 // its embed code.
 #pragma once
 
-#include "API/Decoder.h"
+#include "platform/coding/Decoder.h"
 
 #include <QString>
 #include <QUrl>
@@ -19,7 +19,7 @@ struct VideoDecodable {
     std::optional<QString> embededHtml;
     QString sourceType;
 
-    static VideoDecodable decode(const Decoder& decoder);
+    static VideoDecodable decode(const coding::Decoder& decoder);
 };
 
 } // namespace ferrolin

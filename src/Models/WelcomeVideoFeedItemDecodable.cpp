@@ -2,7 +2,8 @@
 
 namespace ferrolin {
 
-WelcomeVideoFeedItemDecodable WelcomeVideoFeedItemDecodable::decode(const Decoder& decoder) {
+WelcomeVideoFeedItemDecodable
+WelcomeVideoFeedItemDecodable::decode(const coding::Decoder& decoder) {
     WelcomeVideoFeedItemDecodable welcome;
     welcome.internalContent = decoder.decode<QString>(u"internal_content"_qs);
     welcome.backgroundImageUrl = decoder.decodeIfPresent<QUrl>(u"background_image_url"_qs);

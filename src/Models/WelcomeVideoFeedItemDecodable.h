@@ -22,7 +22,7 @@ struct WelcomeVideoFeedItemDecodable : FeedItemDecodable {
     qint64 id() const override { return static_cast<qint64>(ConstantFeedItemId::welcomeVideo); }
     QString typeName() const override { return u"WelcomeVideoFeedItemDecodable"_qs; }
 
-    static WelcomeVideoFeedItemDecodable decode(const Decoder& decoder);
+    static WelcomeVideoFeedItemDecodable decode(const coding::Decoder& decoder);
 };
 
 } // namespace ferrolin

@@ -1,6 +1,6 @@
 #include "Views/ZRPathImages.h"
 
-#include "platform/foundation/Device.h"
+#include "platform/ui/Screen.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -33,7 +33,7 @@ ZRPathImages::Mark ZRPathImages::markOf(std::optional<offsetTo> offset, double c
 ui::Image ZRPathImages::crossInCircle(std::optional<offsetTo> offset, double crossSide,
                                       double inset, double side) {
     const Mark mark = markOf(offset, crossSide, inset, side);
-    const double scale = foundation::Device::current().screenScale;
+    const double scale = ui::Screen::current().scale;
     return ui::Image::drawn(
         QSizeF(side, side),
         [&](QPainter& painter) {

@@ -20,7 +20,7 @@ bool decodes(const QJsonObject& envelope) {
     try {
         decode(envelope);
         return true;
-    } catch (const DecodingError&) {
+    } catch (const coding::DecodingError&) {
         return false;
     }
 }
@@ -61,7 +61,7 @@ TEST(AnyFeedItemDecodableTest, EachKindSelectsItsPayload) {
     try {
         decode(itemfixtures::varied(itemfixtures::load(u"cta.json"_qs), {}, R"("CTA")"));
         FAIL();
-    } catch (const DecodingError& error) {
+    } catch (const coding::DecodingError& error) {
         EXPECT_EQ(error.debugDescription(),
                   u"Cannot initialize FeedItemTypeDecodable from invalid String value CTA"_qs);
     }
@@ -173,5 +173,5 @@ TEST(AnyFeedItemDecodableTest, PostsAndSummaryPagesKeepEachElementsJson) {
         },
     };
     for (size_t i = 0; i < failing.size(); ++i)
-        EXPECT_THROW(failing[i](), DecodingError) << "case " << i;
+        EXPECT_THROW(failing[i](), coding::DecodingError) << "case " << i;
 }

@@ -31,7 +31,7 @@ TEST(AvatarDecodableTest, ColourFallsBackOnlyWhenItIsNoText) {
             ASSERT_TRUE(c.color) << c.json;
             EXPECT_EQ(avatar.color, *c.color) << c.json;
             EXPECT_EQ(avatar.url, c.url) << c.json;
-        } catch (const DecodingError&) {
+        } catch (const coding::DecodingError&) {
             EXPECT_FALSE(c.color) << c.json;
         }
     }

@@ -1,5 +1,5 @@
 #include "Models/BookmarkFeedSource.h"
-#include "platform/foundation/Device.h"
+#include "platform/ui/Screen.h"
 
 #include <QJsonObject>
 #include <gtest/gtest.h>
@@ -18,11 +18,11 @@ Program program31() {
 class BookmarkFeedSourceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        foundation::DeviceFacts facts = foundation::Device::system();
+        ui::ScreenFacts facts = ui::Screen::system();
         facts.nativeWidth = 750;
-        foundation::Device::setOverride(facts);
+        ui::Screen::setOverride(facts);
     }
-    void TearDown() override { foundation::Device::resetOverride(); }
+    void TearDown() override { ui::Screen::resetOverride(); }
 };
 
 } // namespace

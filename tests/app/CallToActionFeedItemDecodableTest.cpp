@@ -12,7 +12,7 @@ std::optional<CallToActionFeedItemDecodable> decode(const QJsonObject& envelope)
     try {
         const AnyFeedItemDecodable element = ZRJSONDecoder().decode<AnyFeedItemDecodable>(envelope);
         return *std::dynamic_pointer_cast<const CallToActionFeedItemDecodable>(element.item);
-    } catch (const DecodingError&) {
+    } catch (const coding::DecodingError&) {
         return std::nullopt;
     }
 }

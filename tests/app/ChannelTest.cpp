@@ -84,7 +84,7 @@ TEST(ChannelTest, EveryRequiredMemberIsStrict) {
         bool decoded = true;
         try {
             ZRJSONDecoder().decode<ChannelDecodable>(parse(json));
-        } catch (const DecodingError&) {
+        } catch (const coding::DecodingError&) {
             decoded = false;
         }
         EXPECT_EQ(decoded, c.decodes) << json.constData();
@@ -104,7 +104,8 @@ TEST(ChannelTest, EveryRequiredMemberIsStrict) {
         QByteArray members = valid;
         members.replace(good, bad);
         const QByteArray list = R"({"content_channels":[{)" + valid + "},{" + members + "}]}";
-        EXPECT_THROW(ZRJSONDecoder().decode<ChannelsListDecodable>(parse(list)), DecodingError)
+        EXPECT_THROW(ZRJSONDecoder().decode<ChannelsListDecodable>(parse(list)),
+                     coding::DecodingError)
             << members.constData();
     }
 }

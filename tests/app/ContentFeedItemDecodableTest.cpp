@@ -118,7 +118,7 @@ TEST(ContentFeedItemDecodableTest, WhichMembersFailTheElement) {
         try {
             decode(envelope);
             EXPECT_TRUE(c.decodes) << describe();
-        } catch (const DecodingError& error) {
+        } catch (const coding::DecodingError& error) {
             EXPECT_FALSE(c.decodes) << describe() << ": " << error.what();
         }
     }
@@ -130,8 +130,8 @@ TEST(ContentFeedItemDecodableTest, ErrorsNameTheTypeAndThePlace) {
     try {
         decode(badOrientation);
         FAIL();
-    } catch (const DecodingError& error) {
-        EXPECT_EQ(error.kind(), DecodingError::Kind::dataCorrupted);
+    } catch (const coding::DecodingError& error) {
+        EXPECT_EQ(error.kind(), coding::DecodingError::Kind::dataCorrupted);
         EXPECT_EQ(error.debugDescription(),
                   u"Cannot initialize ContentOrientation from invalid String value Portrait"_qs);
         EXPECT_EQ(error.pathText(), u"attributes.orientation"_qs);
@@ -141,8 +141,8 @@ TEST(ContentFeedItemDecodableTest, ErrorsNameTheTypeAndThePlace) {
     try {
         decode(nullAttributes);
         FAIL();
-    } catch (const DecodingError& error) {
-        EXPECT_EQ(error.kind(), DecodingError::Kind::valueNotFound);
+    } catch (const coding::DecodingError& error) {
+        EXPECT_EQ(error.kind(), coding::DecodingError::Kind::valueNotFound);
     }
     // The video is read before any content member.
     QJsonObject noVideoNoId = itemfixtures::load(u"content-video.json"_qs);
@@ -151,7 +151,7 @@ TEST(ContentFeedItemDecodableTest, ErrorsNameTheTypeAndThePlace) {
     try {
         decode(noVideoNoId);
         FAIL();
-    } catch (const DecodingError& error) {
+    } catch (const coding::DecodingError& error) {
         EXPECT_EQ(error.debugDescription(), u"No value associated with key \"video\"."_qs);
     }
 }

@@ -92,7 +92,7 @@ TEST(FeedPageTest, OneBadElementFailsTheWholePage) {
     for (const Case& c : cases) {
         try {
             EXPECT_EQ(feedPage(c.body).size(), c.count) << c.what;
-        } catch (const DecodingError&) {
+        } catch (const coding::DecodingError&) {
             EXPECT_FALSE(c.count) << c.what;
         }
     }
@@ -100,7 +100,7 @@ TEST(FeedPageTest, OneBadElementFailsTheWholePage) {
     // Bookmarks come under "contents".
     const QJsonObject bookmarks = seededPage(u"bookmarks-101.json"_qs);
     EXPECT_EQ(ZRJSONDecoder().decode<BookmarksDecodable>(bookmarks).items.size(), 3u);
-    EXPECT_THROW(feedPage(bookmarks), DecodingError);
+    EXPECT_THROW(feedPage(bookmarks), coding::DecodingError);
 }
 
 TEST(FeedPageTest, RecordsTakeTheMembersFlagsOnlyFromContent) {

@@ -4,7 +4,7 @@
 #include "Models/BookmarkFeedSource.h"
 #include "Models/SingleItemFeedSource.h"
 #include "Models/SubmissionSummaryFeedSource.h"
-#include "platform/foundation/Device.h"
+#include "platform/ui/Screen.h"
 
 #include <QJsonObject>
 #include <gtest/gtest.h>
@@ -41,11 +41,11 @@ FeedFilter latestFilter() {
 class FeedSourceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        foundation::DeviceFacts facts = foundation::Device::system();
+        ui::ScreenFacts facts = ui::Screen::system();
         facts.nativeWidth = 750;
-        foundation::Device::setOverride(facts);
+        ui::Screen::setOverride(facts);
     }
-    void TearDown() override { foundation::Device::resetOverride(); }
+    void TearDown() override { ui::Screen::resetOverride(); }
 };
 
 using Make = std::function<std::unique_ptr<FeedSource>()>;

@@ -30,12 +30,14 @@ using Store = std::shared_ptr<objectdb::Database>;
 struct PageElement {
     qint64 itemId = 0;
     qint64 id() const { return itemId; }
-    static PageElement decode(const Decoder& d) { return PageElement{d.decode<qint64>(u"id"_qs)}; }
+    static PageElement decode(const coding::Decoder& d) {
+        return PageElement{d.decode<qint64>(u"id"_qs)};
+    }
 };
 
 struct Page {
     std::vector<ItemWithJsonSource<PageElement>> feed;
-    static Page decode(const Decoder& d) {
+    static Page decode(const coding::Decoder& d) {
         return Page{d.decode<std::vector<ItemWithJsonSource<PageElement>>>(u"feed"_qs)};
     }
 };

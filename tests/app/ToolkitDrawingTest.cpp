@@ -6,8 +6,8 @@
 #include "Extensions/StringZR.h"
 #include "Extensions/ZRUtilities.h"
 
-#include "platform/foundation/Device.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Screen.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -40,11 +40,11 @@ ui::Image redBlue() {
 class ScreenScale : public ::testing::Test {
 protected:
     void SetUp() override {
-        foundation::DeviceFacts facts = foundation::Device::system();
-        facts.screenScale = 2;
-        foundation::Device::setOverride(facts);
+        ui::ScreenFacts facts = ui::Screen::system();
+        facts.scale = 2;
+        ui::Screen::setOverride(facts);
     }
-    void TearDown() override { foundation::Device::resetOverride(); }
+    void TearDown() override { ui::Screen::resetOverride(); }
 };
 
 } // namespace

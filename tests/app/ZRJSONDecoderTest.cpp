@@ -16,31 +16,33 @@ QJsonValue parse(const char* json) {
 
 struct Element {
     qint64 id = 0;
-    static Element decode(const Decoder& d) { return Element{d.decode<qint64>(u"id"_qs)}; }
+    static Element decode(const coding::Decoder& d) { return Element{d.decode<qint64>(u"id"_qs)}; }
 };
 
 struct Page {
     std::vector<ItemWithJsonSource<Element>> feed;
-    static Page decode(const Decoder& d) {
+    static Page decode(const coding::Decoder& d) {
         return Page{d.decode<std::vector<ItemWithJsonSource<Element>>>(u"feed"_qs)};
     }
 };
 
 struct Nested {
     ItemWithJsonSource<Element> inner;
-    static Nested decode(const Decoder& d) {
+    static Nested decode(const coding::Decoder& d) {
         return Nested{d.member(u"outer"_qs).decode<ItemWithJsonSource<Element>>(u"inner"_qs)};
     }
 };
 
 struct Stamped {
     QDateTime at;
-    static Stamped decode(const Decoder& d) { return Stamped{d.decode<QDateTime>(u"at"_qs)}; }
+    static Stamped decode(const coding::Decoder& d) {
+        return Stamped{d.decode<QDateTime>(u"at"_qs)};
+    }
 };
 
 struct Identified {
     StringlyTypedId id;
-    static Identified decode(const Decoder& d) {
+    static Identified decode(const coding::Decoder& d) {
         return Identified{d.decode<StringlyTypedId>(u"id"_qs)};
     }
 };
@@ -66,25 +68,23 @@ TEST(ZRJSONDecoderTest, ListElementsKeepTheirOwnJson) {
 }
 
 TEST(ZRJSONDecoderTest, ItemWithJsonSourceNeedsTheDocument) {
-    const Decoder plain(parse(R"({"id":1})"), {}, nullptr);
+    const coding::Decoder plain(parse(R"({"id":1})"), {}, nullptr);
     try {
         ItemWithJsonSource<Element>::decode(plain);
         FAIL() << "decoded without a source";
-    } catch (const DecodingError& error) {
-        EXPECT_EQ(error.kind(), DecodingError::Kind::dataCorrupted);
+    } catch (const coding::DecodingError& error) {
+        EXPECT_EQ(error.kind(), coding::DecodingError::Kind::dataCorrupted);
         EXPECT_EQ(error.debugDescription(), u"ItemWithJsonSource requires "
                                             "CodingUserInfoKey.sourceObject to be properly set "
                                             "in userInfo"_qs);
     }
-    // A top-level value with no JSON text of its own is refused, not decoded.
-    EXPECT_THROW(ZRJSONDecoder().decode<QString>(QJsonValue(u"text"_qs)), DecodingError);
 }
 
 TEST(ZRJSONDecoderTest, StringlyTypedIds) {
     struct Case {
         const char* json;
         std::optional<qint64> id;
-        DecodingError::Kind failure = DecodingError::Kind::dataCorrupted;
+        coding::DecodingError::Kind failure = coding::DecodingError::Kind::dataCorrupted;
     };
     const std::vector<Case> cases = {
         {R"({"id":"0042"})", 42},
@@ -92,25 +92,25 @@ TEST(ZRJSONDecoderTest, StringlyTypedIds) {
         {R"({"id":"+7"})", 7},
         {R"({"id":"9223372036854775807"})", Q_INT64_C(9223372036854775807)},
         {R"({"id":"9223372036854775808"})", std::nullopt},
-        {R"({"id":42})", std::nullopt, DecodingError::Kind::typeMismatch},
+        {R"({"id":42})", std::nullopt, coding::DecodingError::Kind::typeMismatch},
         {R"({"id":"42a"})", std::nullopt},
         {R"({"id":" 42"})", std::nullopt},
         {R"({"id":""})", std::nullopt},
-        {R"({"id":null})", std::nullopt, DecodingError::Kind::valueNotFound},
-        {R"({})", std::nullopt, DecodingError::Kind::keyNotFound},
+        {R"({"id":null})", std::nullopt, coding::DecodingError::Kind::valueNotFound},
+        {R"({})", std::nullopt, coding::DecodingError::Kind::keyNotFound},
     };
     for (const Case& c : cases) {
         try {
             const Identified decoded = ZRJSONDecoder().decode<Identified>(parse(c.json));
             EXPECT_EQ(std::optional<qint64>(decoded.id.intValue), c.id) << c.json;
-        } catch (const DecodingError& error) {
+        } catch (const coding::DecodingError& error) {
             EXPECT_FALSE(c.id.has_value()) << c.json << " " << error.what();
             EXPECT_EQ(error.kind(), c.failure) << c.json;
         }
     }
     try {
         ZRJSONDecoder().decode<Identified>(parse(R"({"id":"42a"})"));
-    } catch (const DecodingError& error) {
+    } catch (const coding::DecodingError& error) {
         EXPECT_EQ(error.debugDescription(), u"StringlyTypedIds require valid Integer number "
                                             "represented as String(stringValue: \"42a\")"_qs);
         EXPECT_EQ(error.pathText(), u"id"_qs);
@@ -137,30 +137,9 @@ TEST(ZRJSONDecoderTest, DatesInTheServiceFormatOnly) {
             const Stamped decoded = ZRJSONDecoder().decode<Stamped>(parse(c.json));
             ASSERT_TRUE(c.date.has_value()) << c.json;
             EXPECT_EQ(decoded.at.toMSecsSinceEpoch(), c.date->toMSecsSinceEpoch()) << c.json;
-        } catch (const DecodingError& error) {
+        } catch (const coding::DecodingError& error) {
             EXPECT_FALSE(c.date.has_value()) << c.json;
-            EXPECT_EQ(error.kind(), DecodingError::Kind::dataCorrupted) << c.json;
+            EXPECT_EQ(error.kind(), coding::DecodingError::Kind::dataCorrupted) << c.json;
         }
-    }
-}
-
-TEST(ZRJSONDecoderTest, StrictKindsAndPaths) {
-    const Decoder root = ZRJSONDecoder().decoderFor(
-        parse(R"({"n":1.5,"i":3,"s":"3","b":true,"list":[{"id":1},{"id":"2"}],"nil":null})"));
-    EXPECT_EQ(root.decode<qint64>(u"i"_qs), 3);
-    EXPECT_EQ(root.decode<double>(u"i"_qs), 3.0);
-    EXPECT_THROW(root.decode<qint64>(u"n"_qs), DecodingError);
-    EXPECT_THROW(root.decode<qint64>(u"s"_qs), DecodingError);
-    EXPECT_THROW(root.decode<QString>(u"i"_qs), DecodingError);
-    EXPECT_THROW(root.decode<bool>(u"i"_qs), DecodingError);
-    EXPECT_EQ(root.decodeIfPresent<QString>(u"nil"_qs), std::nullopt);
-    EXPECT_EQ(root.decodeIfPresent<QString>(u"absent"_qs), std::nullopt);
-    EXPECT_THROW(root.decodeIfPresent<QString>(u"i"_qs), DecodingError);
-    try {
-        root.decode<std::vector<Element>>(u"list"_qs);
-        FAIL();
-    } catch (const DecodingError& error) {
-        EXPECT_EQ(error.kind(), DecodingError::Kind::typeMismatch);
-        EXPECT_EQ(error.pathText(), u"list.Index 1.id"_qs);
     }
 }

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-namespace ferrolin {
+namespace coding {
 
 struct CodingKey {
     QString stringValue;
@@ -22,4 +22,4 @@ struct CodingKey {
 
 using CodingPath = std::vector<CodingKey>;
 
-} // namespace ferrolin
+} // namespace coding

@@ -4,15 +4,15 @@
 // Rules: a required member that is missing is `keyNotFound`; null where a value is required is
 // `valueNotFound`; a value of another JSON type is `typeMismatch` (a number is never read as
 // text, text never as a number, a number never as a flag); a number with a fraction read as an
-// integer, a date that does not match the service's format and an unparsable URL are
+// integer, a date that its date formatter does not read and an unparsable URL are
 // `dataCorrupted`. An optional member (`decodeIfPresent`) may be missing or null.
 //
 // A type decodes itself with `static T decode(const Decoder&)`; texts, integers, flags,
 // doubles, dates, URLs, lists and optionals are built in.
 #pragma once
 
-#include "API/CodingKey.h"
-#include "API/DecodingError.h"
+#include "platform/coding/CodingKey.h"
+#include "platform/coding/DecodingError.h"
 #include "platform/foundation/DateFormatter.h"
 
 #include <QDateTime>
@@ -26,7 +26,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace ferrolin {
+namespace coding {
 
 class Decoder;
 
@@ -141,4 +141,4 @@ template <typename T> struct Decoding<std::optional<T>> {
     }
 };
 
-} // namespace ferrolin
+} // namespace coding

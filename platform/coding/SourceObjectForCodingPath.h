@@ -1,13 +1,13 @@
 // Finds the value at a decoder's coding path inside the parsed document it decodes.
 #pragma once
 
-#include "API/CodingKey.h"
+#include "platform/coding/CodingKey.h"
 
 #include <QJsonValue>
 
 #include <optional>
 
-namespace ferrolin {
+namespace coding {
 
 /// The value at `codingPath` in `source`, or nothing. A path of member keys only is looked up
 /// as one "."-joined key path; a path with element indexes is walked step by step (an index
@@ -15,4 +15,4 @@ namespace ferrolin {
 std::optional<QJsonValue> sourceObjectForCodingPath(const QJsonValue& source,
                                                     const CodingPath& codingPath);
 
-} // namespace ferrolin
+} // namespace coding

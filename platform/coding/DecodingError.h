@@ -1,14 +1,14 @@
 // Why a JSON value could not be decoded into a typed value, and where in the document.
 #pragma once
 
-#include "API/CodingKey.h"
+#include "platform/coding/CodingKey.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <exception>
 
-namespace ferrolin {
+namespace coding {
 
 class DecodingError : public std::exception {
 public:
@@ -36,4 +36,4 @@ private:
     QByteArray whatText_;
 };
 
-} // namespace ferrolin
+} // namespace coding

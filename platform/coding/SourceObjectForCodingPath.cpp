@@ -1,4 +1,4 @@
-#include "API/SourceObjectForCodingPath.h"
+#include "platform/coding/SourceObjectForCodingPath.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace ferrolin {
+namespace coding {
 
 namespace {
 
@@ -57,4 +57,4 @@ std::optional<QJsonValue> sourceObjectForCodingPath(const QJsonValue& source,
     return current;
 }
 
-} // namespace ferrolin
+} // namespace coding

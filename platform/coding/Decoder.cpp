@@ -1,9 +1,9 @@
-#include "API/Decoder.h"
+#include "platform/coding/Decoder.h"
 
 #include <cmath>
 #include <limits>
 
-namespace ferrolin {
+namespace coding {
 
 namespace {
 
@@ -139,4 +139,4 @@ Decoder Decoder::child(const QJsonValue& value, const CodingKey& key) const {
     return Decoder(value, std::move(path), context_);
 }
 
-} // namespace ferrolin
+} // namespace coding

@@ -1,8 +1,8 @@
-#include "API/DecodingError.h"
+#include "platform/coding/DecodingError.h"
 
 #include <QStringList>
 
-namespace ferrolin {
+namespace coding {
 
 DecodingError::DecodingError(Kind kind, CodingPath codingPath, QString debugDescription)
     : kind_(kind), codingPath_(std::move(codingPath)),
@@ -17,4 +17,4 @@ QString DecodingError::pathText() const {
     return keys.join(u'.');
 }
 
-} // namespace ferrolin
+} // namespace coding

@@ -1,0 +1,18 @@
+#include "platform/coding/JSONDecoder.h"
+
+namespace coding {
+
+JSONDecoder::JSONDecoder(const foundation::DateFormatter* dateFormatter)
+    : dateFormatter_(dateFormatter) {}
+
+Decoder JSONDecoder::decoderFor(const QJsonValue& object) const {
+    if (!object.isObject() && !object.isArray())
+        throw DecodingError(DecodingError::Kind::dataCorrupted, {},
+                            u"The top-level value is neither a JSON object nor an array."_qs);
+    auto context = std::make_shared<Decoder::Context>();
+    context->sourceObject = object;
+    context->dateFormatter = dateFormatter_;
+    return Decoder(object, {}, std::move(context));
+}
+
+} // namespace coding

@@ -1,0 +1,33 @@
+// Facts about the main screen, as the app reports them to the service (screen width in image
+// requests) and draws for it (pixels per point of bitmaps).
+//
+// On the desktop the "screen" is the app's phone-sized window: 375 x 667 points, drawn at the
+// primary monitor's device pixel ratio. Tests replace the facts with setOverride() and go back
+// to the real ones with resetOverride().
+#pragma once
+
+#include <QSizeF>
+
+namespace ui {
+
+struct ScreenFacts {
+    /// The screen's size in points.
+    QSizeF size;
+    /// Pixels per point.
+    double scale = 1.0;
+    /// The screen's width in physical pixels.
+    int nativeWidth = 0;
+};
+
+class Screen {
+public:
+    /// The facts in force: the override when one is set, else what this machine reports.
+    static ScreenFacts current();
+    /// What this machine reports, ignoring any override.
+    static ScreenFacts system();
+
+    static void setOverride(const ScreenFacts& facts);
+    static void resetOverride();
+};
+
+} // namespace ui

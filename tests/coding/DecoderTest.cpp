@@ -1,0 +1,93 @@
+// The typed JSON decoder: strict kinds, the coding path of each failure, the document kept for
+// values that want their own JSON, and the walk from a coding path back into the document.
+#include "platform/coding/JSONDecoder.h"
+#include "platform/coding/SourceObjectForCodingPath.h"
+
+#include <QJsonDocument>
+#include <gtest/gtest.h>
+
+using coding::CodingKey;
+using coding::CodingPath;
+using coding::Decoder;
+using coding::DecodingError;
+using coding::JSONDecoder;
+
+namespace {
+
+QJsonValue parse(const char* json) {
+    const QJsonDocument document = QJsonDocument::fromJson(json);
+    return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
+}
+
+struct Element {
+    qint64 id = 0;
+    static Element decode(const Decoder& d) { return Element{d.decode<qint64>(u"id"_qs)}; }
+};
+
+} // namespace
+
+TEST(DecoderTest, StrictKindsAndPaths) {
+    const Decoder root(
+        parse(R"({"n":1.5,"i":3,"s":"3","b":true,"list":[{"id":1},{"id":"2"}],"nil":null})"), {},
+        nullptr);
+    EXPECT_EQ(root.decode<qint64>(u"i"_qs), 3);
+    EXPECT_EQ(root.decode<double>(u"i"_qs), 3.0);
+    EXPECT_THROW(root.decode<qint64>(u"n"_qs), DecodingError);
+    EXPECT_THROW(root.decode<qint64>(u"s"_qs), DecodingError);
+    EXPECT_THROW(root.decode<QString>(u"i"_qs), DecodingError);
+    EXPECT_THROW(root.decode<bool>(u"i"_qs), DecodingError);
+    EXPECT_EQ(root.decodeIfPresent<QString>(u"nil"_qs), std::nullopt);
+    EXPECT_EQ(root.decodeIfPresent<QString>(u"absent"_qs), std::nullopt);
+    EXPECT_THROW(root.decodeIfPresent<QString>(u"i"_qs), DecodingError);
+    try {
+        root.decode<std::vector<Element>>(u"list"_qs);
+        FAIL();
+    } catch (const DecodingError& error) {
+        EXPECT_EQ(error.kind(), DecodingError::Kind::typeMismatch);
+        EXPECT_EQ(error.pathText(), u"list.Index 1.id"_qs);
+    }
+    // Without a date formatter no text is a date.
+    EXPECT_THROW(root.decode<QDateTime>(u"s"_qs), DecodingError);
+}
+
+TEST(DecoderTest, TheJsonDecoderKeepsTheDocumentAndRefusesBareValues) {
+    const QJsonValue body = parse(R"({"feed":[{"id":1}]})");
+    const Decoder root = JSONDecoder(nullptr).decoderFor(body);
+    EXPECT_EQ(root.sourceObject(), std::optional<QJsonValue>(body));
+    EXPECT_EQ(root.member(u"feed"_qs).elements().at(0).sourceObject(),
+              std::optional<QJsonValue>(body));
+    EXPECT_EQ(Decoder(body, {}, nullptr).sourceObject(), std::nullopt);
+    for (const QJsonValue& bare : {QJsonValue(u"text"_qs), QJsonValue(3), QJsonValue()}) {
+        try {
+            JSONDecoder(nullptr).decode<QJsonValue>(bare);
+            FAIL() << "decoded a bare value";
+        } catch (const DecodingError& error) {
+            EXPECT_EQ(error.kind(), DecodingError::Kind::dataCorrupted);
+        }
+    }
+}
+
+TEST(DecoderTest, SourceObjectForCodingPath) {
+    const QJsonValue source = parse(R"({"a":{"b":{"c":1}},"a.b":2,"list":[{"x":[5,6]},{"y":7}]})");
+    const auto key = CodingKey::key;
+    const auto index = CodingKey::index;
+    struct Case {
+        const char* name;
+        CodingPath path;
+        std::optional<QJsonValue> found;
+    };
+    const Case cases[] = {
+        {"the empty key path names nothing", {}, std::nullopt},
+        {"member keys", {key(u"a"_qs), key(u"b"_qs), key(u"c"_qs)}, QJsonValue(1)},
+        // A path of member keys is one key path, so a key with a dot walks down.
+        {"dotted key", {key(u"a.b"_qs)}, parse(R"({"c":1})")},
+        {"indexes", {key(u"list"_qs), index(0), key(u"x"_qs), index(1)}, QJsonValue(6)},
+        {"index out of range", {key(u"list"_qs), index(2)}, std::nullopt},
+        {"missing member", {key(u"list"_qs), index(1), key(u"x"_qs)}, std::nullopt},
+        {"key into a number",
+         {key(u"a"_qs), key(u"b"_qs), key(u"c"_qs), key(u"d"_qs)},
+         std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(coding::sourceObjectForCodingPath(source, c.path), c.found) << c.name;
+}
