@@ -4,6 +4,8 @@
 // Tests replace the facts with setOverride() and go back to the real ones with resetOverride().
 #pragma once
 
+#include "platform/foundation/OverridableFacts.h"
+
 #include <QString>
 
 namespace foundation {
@@ -17,15 +19,10 @@ struct DeviceFacts {
     QString model;
 };
 
-class Device {
+class Device : public OverridableFacts<Device, DeviceFacts> {
 public:
-    /// The facts in force: the override when one is set, else what this machine reports.
-    static DeviceFacts current();
     /// What this machine reports, ignoring any override.
     static DeviceFacts system();
-
-    static void setOverride(const DeviceFacts& facts);
-    static void resetOverride();
 };
 
 } // namespace foundation

@@ -6,6 +6,8 @@
 // to the real ones with resetOverride().
 #pragma once
 
+#include "platform/foundation/OverridableFacts.h"
+
 #include <QSizeF>
 
 namespace ui {
@@ -19,15 +21,10 @@ struct ScreenFacts {
     int nativeWidth = 0;
 };
 
-class Screen {
+class Screen : public foundation::OverridableFacts<Screen, ScreenFacts> {
 public:
-    /// The facts in force: the override when one is set, else what this machine reports.
-    static ScreenFacts current();
     /// What this machine reports, ignoring any override.
     static ScreenFacts system();
-
-    static void setOverride(const ScreenFacts& facts);
-    static void resetOverride();
 };
 
 } // namespace ui

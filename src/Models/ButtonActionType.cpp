@@ -29,10 +29,7 @@ std::optional<ButtonActionType> buttonActionTypeFromRawValue(const QString& raw)
 
 } // namespace ferrolin
 
-namespace coding {
-
-ferrolin::ButtonActionType Decoding<ferrolin::ButtonActionType>::decode(const Decoder& decoder) {
+ferrolin::ButtonActionType
+coding::Decoding<ferrolin::ButtonActionType>::decode(const coding::Decoder& decoder) {
     return ferrolin::table.decode(decoder);
 }
-
-} // namespace coding

@@ -24,11 +24,7 @@ std::optional<CallToActionSubtype> callToActionSubtypeFromRawValue(const QString
 
 } // namespace ferrolin
 
-namespace coding {
-
 ferrolin::CallToActionSubtype
-Decoding<ferrolin::CallToActionSubtype>::decode(const Decoder& decoder) {
+coding::Decoding<ferrolin::CallToActionSubtype>::decode(const coding::Decoder& decoder) {
     return ferrolin::table.decode(decoder);
 }
-
-} // namespace coding

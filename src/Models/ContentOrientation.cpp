@@ -26,11 +26,7 @@ std::optional<ContentOrientation> contentOrientationFromRawValue(const QString& 
 
 } // namespace ferrolin
 
-namespace coding {
-
 ferrolin::ContentOrientation
-Decoding<ferrolin::ContentOrientation>::decode(const Decoder& decoder) {
+coding::Decoding<ferrolin::ContentOrientation>::decode(const coding::Decoder& decoder) {
     return ferrolin::table.decode(decoder);
 }
-
-} // namespace coding

@@ -32,11 +32,7 @@ std::optional<FeedItemTypeDecodable> feedItemTypeDecodableFromRawValue(const QSt
 
 } // namespace ferrolin
 
-namespace coding {
-
 ferrolin::FeedItemTypeDecodable
-Decoding<ferrolin::FeedItemTypeDecodable>::decode(const Decoder& decoder) {
+coding::Decoding<ferrolin::FeedItemTypeDecodable>::decode(const coding::Decoder& decoder) {
     return ferrolin::table.decode(decoder);
 }
-
-} // namespace coding

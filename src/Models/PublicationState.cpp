@@ -28,10 +28,7 @@ std::optional<PublicationState> publicationStateFromRawValue(const QString& raw)
 
 } // namespace ferrolin
 
-namespace coding {
-
-ferrolin::PublicationState Decoding<ferrolin::PublicationState>::decode(const Decoder& decoder) {
+ferrolin::PublicationState
+coding::Decoding<ferrolin::PublicationState>::decode(const coding::Decoder& decoder) {
     return ferrolin::table.decode(decoder);
 }
-
-} // namespace coding

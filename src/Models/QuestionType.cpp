@@ -25,10 +25,7 @@ std::optional<QuestionType> questionTypeFromRawValue(const QString& raw) {
 
 } // namespace ferrolin
 
-namespace coding {
-
-ferrolin::QuestionType Decoding<ferrolin::QuestionType>::decode(const Decoder& decoder) {
+ferrolin::QuestionType
+coding::Decoding<ferrolin::QuestionType>::decode(const coding::Decoder& decoder) {
     return ferrolin::table.decode(decoder);
 }
-
-} // namespace coding

@@ -2,22 +2,15 @@
 #include "API/ItemWithJsonSource.h"
 #include "API/StringlyTypedId.h"
 
-#include <QJsonDocument>
+#include "tests/support/DecodingFixtures.h"
+
 #include <gtest/gtest.h>
 
 using namespace ferrolin;
+using Element = testsupport::IdElement;
+using testsupport::parseJson;
 
 namespace {
-
-QJsonValue parse(const char* json) {
-    const QJsonDocument document = QJsonDocument::fromJson(json);
-    return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
-}
-
-struct Element {
-    qint64 id = 0;
-    static Element decode(const coding::Decoder& d) { return Element{d.decode<qint64>(u"id"_qs)}; }
-};
 
 struct Page {
     std::vector<ItemWithJsonSource<Element>> feed;
@@ -51,7 +44,7 @@ struct Identified {
 
 TEST(ZRJSONDecoderTest, ListElementsKeepTheirOwnJson) {
     const QJsonValue body =
-        parse(R"({"feed":[{"id":1,"x":"a"},{"id":2,"y":[1,2]},{"id":3}],"meta":{}})");
+        parseJson(R"({"feed":[{"id":1,"x":"a"},{"id":2,"y":[1,2]},{"id":3}],"meta":{}})");
     const Page page = ZRJSONDecoder().decode<Page>(body);
     ASSERT_EQ(page.feed.size(), 3u);
     const std::vector<QByteArray> expected = {R"({"id":1,"x":"a"})", R"({"id":2,"y":[1,2]})",
@@ -63,12 +56,12 @@ TEST(ZRJSONDecoderTest, ListElementsKeepTheirOwnJson) {
 
     // A path of member keys only is found by a key path.
     const Nested nested =
-        ZRJSONDecoder().decode<Nested>(parse(R"({"outer":{"inner":{"id":7,"k":true}}})"));
+        ZRJSONDecoder().decode<Nested>(parseJson(R"({"outer":{"inner":{"id":7,"k":true}}})"));
     EXPECT_EQ(nested.inner.json, QByteArray(R"({"id":7,"k":true})"));
 }
 
 TEST(ZRJSONDecoderTest, ItemWithJsonSourceNeedsTheDocument) {
-    const coding::Decoder plain(parse(R"({"id":1})"), {}, nullptr);
+    const coding::Decoder plain(parseJson(R"({"id":1})"), {}, nullptr);
     try {
         ItemWithJsonSource<Element>::decode(plain);
         FAIL() << "decoded without a source";
@@ -101,7 +94,7 @@ TEST(ZRJSONDecoderTest, StringlyTypedIds) {
     };
     for (const Case& c : cases) {
         try {
-            const Identified decoded = ZRJSONDecoder().decode<Identified>(parse(c.json));
+            const Identified decoded = ZRJSONDecoder().decode<Identified>(parseJson(c.json));
             EXPECT_EQ(std::optional<qint64>(decoded.id.intValue), c.id) << c.json;
         } catch (const coding::DecodingError& error) {
             EXPECT_FALSE(c.id.has_value()) << c.json << " " << error.what();
@@ -109,7 +102,7 @@ TEST(ZRJSONDecoderTest, StringlyTypedIds) {
         }
     }
     try {
-        ZRJSONDecoder().decode<Identified>(parse(R"({"id":"42a"})"));
+        ZRJSONDecoder().decode<Identified>(parseJson(R"({"id":"42a"})"));
     } catch (const coding::DecodingError& error) {
         EXPECT_EQ(error.debugDescription(), u"StringlyTypedIds require valid Integer number "
                                             "represented as String(stringValue: \"42a\")"_qs);
@@ -134,7 +127,7 @@ TEST(ZRJSONDecoderTest, DatesInTheServiceFormatOnly) {
     };
     for (const Case& c : cases) {
         try {
-            const Stamped decoded = ZRJSONDecoder().decode<Stamped>(parse(c.json));
+            const Stamped decoded = ZRJSONDecoder().decode<Stamped>(parseJson(c.json));
             ASSERT_TRUE(c.date.has_value()) << c.json;
             EXPECT_EQ(decoded.at.toMSecsSinceEpoch(), c.date->toMSecsSinceEpoch()) << c.json;
         } catch (const coding::DecodingError& error) {

@@ -3,7 +3,8 @@
 #include "platform/coding/JSONDecoder.h"
 #include "platform/coding/SourceObjectForCodingPath.h"
 
-#include <QJsonDocument>
+#include "tests/support/DecodingFixtures.h"
+
 #include <gtest/gtest.h>
 
 using coding::CodingKey;
@@ -11,25 +12,13 @@ using coding::CodingPath;
 using coding::Decoder;
 using coding::DecodingError;
 using coding::JSONDecoder;
-
-namespace {
-
-QJsonValue parse(const char* json) {
-    const QJsonDocument document = QJsonDocument::fromJson(json);
-    return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
-}
-
-struct Element {
-    qint64 id = 0;
-    static Element decode(const Decoder& d) { return Element{d.decode<qint64>(u"id"_qs)}; }
-};
-
-} // namespace
+using Element = testsupport::IdElement;
+using testsupport::parseJson;
 
 TEST(DecoderTest, StrictKindsAndPaths) {
     const Decoder root(
-        parse(R"({"n":1.5,"i":3,"s":"3","b":true,"list":[{"id":1},{"id":"2"}],"nil":null})"), {},
-        nullptr);
+        parseJson(R"({"n":1.5,"i":3,"s":"3","b":true,"list":[{"id":1},{"id":"2"}],"nil":null})"),
+        {}, nullptr);
     EXPECT_EQ(root.decode<qint64>(u"i"_qs), 3);
     EXPECT_EQ(root.decode<double>(u"i"_qs), 3.0);
     EXPECT_THROW(root.decode<qint64>(u"n"_qs), DecodingError);
@@ -51,7 +40,7 @@ TEST(DecoderTest, StrictKindsAndPaths) {
 }
 
 TEST(DecoderTest, TheJsonDecoderKeepsTheDocumentAndRefusesBareValues) {
-    const QJsonValue body = parse(R"({"feed":[{"id":1}]})");
+    const QJsonValue body = parseJson(R"({"feed":[{"id":1}]})");
     const Decoder root = JSONDecoder(nullptr).decoderFor(body);
     EXPECT_EQ(root.sourceObject(), std::optional<QJsonValue>(body));
     EXPECT_EQ(root.member(u"feed"_qs).elements().at(0).sourceObject(),
@@ -68,7 +57,8 @@ TEST(DecoderTest, TheJsonDecoderKeepsTheDocumentAndRefusesBareValues) {
 }
 
 TEST(DecoderTest, SourceObjectForCodingPath) {
-    const QJsonValue source = parse(R"({"a":{"b":{"c":1}},"a.b":2,"list":[{"x":[5,6]},{"y":7}]})");
+    const QJsonValue source =
+        parseJson(R"({"a":{"b":{"c":1}},"a.b":2,"list":[{"x":[5,6]},{"y":7}]})");
     const auto key = CodingKey::key;
     const auto index = CodingKey::index;
     struct Case {
@@ -80,7 +70,7 @@ TEST(DecoderTest, SourceObjectForCodingPath) {
         {"the empty key path names nothing", {}, std::nullopt},
         {"member keys", {key(u"a"_qs), key(u"b"_qs), key(u"c"_qs)}, QJsonValue(1)},
         // A path of member keys is one key path, so a key with a dot walks down.
-        {"dotted key", {key(u"a.b"_qs)}, parse(R"({"c":1})")},
+        {"dotted key", {key(u"a.b"_qs)}, parseJson(R"({"c":1})")},
         {"indexes", {key(u"list"_qs), index(0), key(u"x"_qs), index(1)}, QJsonValue(6)},
         {"index out of range", {key(u"list"_qs), index(2)}, std::nullopt},
         {"missing member", {key(u"list"_qs), index(1), key(u"x"_qs)}, std::nullopt},
