@@ -434,7 +434,7 @@ void CollectionView::scrollToItem(const IndexPath& indexPath, int position, bool
 
 // Changes of the data.
 
-CollectionView::Batch& CollectionView::batch() {
+BatchUpdate& CollectionView::batch() {
     return *m_batch;
 }
 
@@ -488,7 +488,7 @@ void CollectionView::performBatchUpdates(const std::function<void()>& updates,
     m_batch.emplace();
     if (updates)
         updates();
-    const Batch changes = std::move(*m_batch);
+    const BatchUpdate changes = std::move(*m_batch);
     m_batch.reset();
     applyBatch(changes, before);
     animate(
@@ -499,78 +499,24 @@ void CollectionView::performBatchUpdates(const std::function<void()>& updates,
         });
 }
 
-std::vector<int> CollectionView::sectionMap(const Batch& changes, int sectionsBefore) const {
-    std::vector<int> map(std::max(0, sectionsBefore), -1);
-    int next = 0;
-    for (int section = 0; section < sectionsBefore; ++section) {
-        if (changes.deletedSections.count(section))
-            continue;
-        while (changes.insertedSections.count(next))
-            ++next;
-        map[section] = next++;
-    }
-    return map;
-}
-
-std::optional<IndexPath> CollectionView::mapItem(const Batch& changes,
-                                                 const std::vector<int>& sections,
-                                                 const IndexPath& before) const {
-    if (before.section < 0 || before.section >= int(sections.size()) ||
-        sections[before.section] < 0 || changes.reloadedSections.count(before.section) ||
-        changes.deletedItems.count(before) || changes.reloadedItems.count(before))
-        return std::nullopt;
-    int item = before.item;
-    for (const IndexPath& deleted : changes.deletedItems)
-        if (deleted.section == before.section && deleted.item < before.item)
-            --item;
-    const int section = sections[before.section];
-    // Insertions name places after the change, in ascending order.
-    for (const IndexPath& inserted : changes.insertedItems)
-        if (inserted.section == section && inserted.item <= item)
-            ++item;
-    return IndexPath{section, item};
-}
-
-bool CollectionView::countsAddUp(const Batch& changes, const std::vector<int>& before,
-                                 const std::vector<int>& sections) const {
-    const int expectedSections = int(before.size()) - int(changes.deletedSections.size()) +
-                                 int(changes.insertedSections.size());
-    if (expectedSections != int(m_counts.size()))
-        return false;
-    for (int old = 0; old < int(before.size()); ++old) {
-        const int now = sections[old];
-        if (now < 0 || changes.reloadedSections.count(old))
-            continue;
-        int expected = before[old];
-        for (const IndexPath& deleted : changes.deletedItems)
-            if (deleted.section == old)
-                --expected;
-        for (const IndexPath& inserted : changes.insertedItems)
-            if (inserted.section == now)
-                ++expected;
-        if (expected != m_counts[now])
-            return false;
-    }
-    return true;
-}
-
-void CollectionView::applyBatch(const Batch& changes, const std::vector<int>& before) {
+void CollectionView::applyBatch(const BatchUpdate& changes, const std::vector<int>& before) {
     loadCounts();
-    const std::vector<int> sections = sectionMap(changes, int(before.size()));
-    if (!countsAddUp(changes, before, sections)) {
+    const auto mapping = changes.mapping(before, m_counts);
+    if (!mapping) {
         qWarning() << "CollectionView: the item counts after an update do not match the "
                       "changes told; reloading everything";
         removeAllVisibleViews();
     } else {
         std::map<IndexPath, CollectionViewCell*> moved;
         for (const auto& [path, cell] : std::exchange(m_visibleCells, {})) {
-            if (const auto now = mapItem(changes, sections, path))
+            if (const auto now = mapping->item(path))
                 moved[*now] = cell;
             else
                 endDisplaying(cell, path);
         }
         m_visibleCells = std::move(moved);
         // Supplementary views go with their section.
+        const std::vector<int>& sections = mapping->sections;
         std::map<ElementKey, CollectionReusableView*> movedSupplementaries;
         for (const auto& [key, view] : std::exchange(m_visibleSupplementaries, {})) {
             const int old = key.second.section;

@@ -20,6 +20,7 @@
 // hears when cells come into and go out of sight.
 #pragma once
 
+#include "platform/ui/BatchUpdate.h"
 #include "platform/ui/CollectionViewCell.h"
 #include "platform/ui/IndexPath.h"
 #include "platform/ui/ReuseQueue.h"
@@ -172,14 +173,6 @@ protected:
     void contentOffsetDidChange() override;
 
 private:
-    struct Batch {
-        std::set<int> insertedSections;
-        std::set<int> deletedSections;
-        std::set<int> reloadedSections;
-        std::set<IndexPath> insertedItems;
-        std::set<IndexPath> deletedItems;
-        std::set<IndexPath> reloadedItems;
-    };
     /// A supplementary or decoration element: its kind and index path.
     using ElementKey = std::pair<QString, IndexPath>;
 
@@ -194,13 +187,8 @@ private:
     void enqueue(CollectionReusableView* view);
     void endDisplaying(CollectionViewCell* cell, const IndexPath& indexPath);
     void removeAllVisibleViews();
-    Batch& batch();
-    void applyBatch(const Batch& batch, const std::vector<int>& countsBefore);
-    bool countsAddUp(const Batch& batch, const std::vector<int>& before,
-                     const std::vector<int>& sectionMap) const;
-    std::vector<int> sectionMap(const Batch& batch, int sectionsBefore) const;
-    std::optional<IndexPath> mapItem(const Batch& batch, const std::vector<int>& sectionMap,
-                                     const IndexPath& before) const;
+    BatchUpdate& batch();
+    void applyBatch(const BatchUpdate& batch, const std::vector<int>& countsBefore);
 
     std::shared_ptr<CollectionViewLayout> m_layout;
     std::weak_ptr<CollectionViewDataSource> m_dataSource;
@@ -213,7 +201,7 @@ private:
     std::vector<int> m_counts;
     bool m_countsLoaded = false;
     bool m_updatingViews = false;
-    std::optional<Batch> m_batch;
+    std::optional<BatchUpdate> m_batch;
 };
 
 } // namespace ui

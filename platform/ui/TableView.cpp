@@ -634,38 +634,32 @@ void TableView::performBatchUpdates(const std::function<void()>& updates,
 }
 
 void TableView::insertRows(const std::vector<IndexPath>& indexPaths, RowAnimation) {
-    for (const IndexPath& indexPath : indexPaths)
-        m_pendingUpdates.push_back(Update{Update::InsertRow, indexPath});
+    m_pendingUpdates.insertedItems.insert(indexPaths.begin(), indexPaths.end());
     queueUpdate();
 }
 
 void TableView::deleteRows(const std::vector<IndexPath>& indexPaths, RowAnimation) {
-    for (const IndexPath& indexPath : indexPaths)
-        m_pendingUpdates.push_back(Update{Update::DeleteRow, indexPath});
+    m_pendingUpdates.deletedItems.insert(indexPaths.begin(), indexPaths.end());
     queueUpdate();
 }
 
 void TableView::reloadRows(const std::vector<IndexPath>& indexPaths, RowAnimation) {
-    for (const IndexPath& indexPath : indexPaths)
-        m_pendingUpdates.push_back(Update{Update::ReloadRow, indexPath});
+    m_pendingUpdates.reloadedItems.insert(indexPaths.begin(), indexPaths.end());
     queueUpdate();
 }
 
 void TableView::insertSections(const std::vector<int>& sections, RowAnimation) {
-    for (int section : sections)
-        m_pendingUpdates.push_back(Update{Update::InsertSection, IndexPath::forRow(0, section)});
+    m_pendingUpdates.insertedSections.insert(sections.begin(), sections.end());
     queueUpdate();
 }
 
 void TableView::deleteSections(const std::vector<int>& sections, RowAnimation) {
-    for (int section : sections)
-        m_pendingUpdates.push_back(Update{Update::DeleteSection, IndexPath::forRow(0, section)});
+    m_pendingUpdates.deletedSections.insert(sections.begin(), sections.end());
     queueUpdate();
 }
 
 void TableView::reloadSections(const std::vector<int>& sections, RowAnimation) {
-    for (int section : sections)
-        m_pendingUpdates.push_back(Update{Update::ReloadSection, IndexPath::forRow(0, section)});
+    m_pendingUpdates.reloadedSections.insert(sections.begin(), sections.end());
     queueUpdate();
 }
 
@@ -674,7 +668,7 @@ void TableView::queueUpdate() {
         applyUpdates(std::exchange(m_pendingUpdates, {}));
 }
 
-void TableView::applyUpdates(const std::vector<Update>& updates) {
+void TableView::applyUpdates(const BatchUpdate& updates) {
     if (updates.empty())
         return;
     if (!m_loaded) {
@@ -684,102 +678,40 @@ void TableView::applyUpdates(const std::vector<Update>& updates) {
     auto data = source();
     if (!data)
         return;
-    // Old positions: deleted and reloaded sections and rows. New positions: insertions.
-    std::set<int> deletedSections, reloadedSections, insertedSections;
-    std::map<int, std::set<int>> deletedRows, reloadedRows, insertedRows;
-    for (const Update& update : updates) {
-        const int section = update.indexPath.section;
-        switch (update.kind) {
-        case Update::DeleteSection:
-            deletedSections.insert(section);
-            break;
-        case Update::ReloadSection:
-            reloadedSections.insert(section);
-            break;
-        case Update::InsertSection:
-            insertedSections.insert(section);
-            break;
-        case Update::DeleteRow:
-            deletedRows[section].insert(update.indexPath.row());
-            break;
-        case Update::ReloadRow:
-            reloadedRows[section].insert(update.indexPath.row());
-            break;
-        case Update::InsertRow:
-            insertedRows[section].insert(update.indexPath.row());
-            break;
-        }
-    }
-    const int oldSections = int(m_sections.size());
-    const int newSections = std::max(0, data->numberOfSections(this));
-    auto outOfRange = [](const std::set<int>& indices, int count) {
-        return !indices.empty() && (*indices.begin() < 0 || *indices.rbegin() >= count);
-    };
-    bool consistent =
-        !outOfRange(deletedSections, oldSections) && !outOfRange(reloadedSections, oldSections) &&
-        !outOfRange(insertedSections, newSections) &&
-        oldSections - int(deletedSections.size()) + int(insertedSections.size()) == newSections;
-    // Where each old section goes.
-    std::vector<int> sectionTarget(oldSections, -1);
-    if (consistent) {
-        int next = 0;
-        for (int old = 0; old < oldSections; ++old) {
-            if (deletedSections.count(old))
-                continue;
-            while (insertedSections.count(next))
-                ++next;
-            sectionTarget[old] = next++;
-        }
-    }
-    std::map<IndexPath, IndexPath> moves; // old position -> new position of kept rows
-    std::vector<Section> sections(consistent ? newSections : 0);
-    for (int old = 0; consistent && old < oldSections; ++old) {
-        const int target = sectionTarget[old];
-        if (target < 0)
-            continue;
-        const int oldRows = int(m_sections[old].rows.size());
-        const int newRows = std::max(0, data->numberOfRowsInSection(this, target));
-        if (reloadedSections.count(old)) {
-            sections[target] = makeSection(target);
-            continue;
-        }
-        const std::set<int>& deleted = deletedRows[old];
-        const std::set<int>& inserted = insertedRows[target];
-        if (outOfRange(deleted, oldRows) || outOfRange(reloadedRows[old], oldRows) ||
-            outOfRange(inserted, newRows) ||
-            oldRows - int(deleted.size()) + int(inserted.size()) != newRows) {
-            consistent = false;
-            break;
-        }
-        Section& section = sections[target];
-        section.rows.resize(newRows);
-        int next = 0;
-        for (int row = 0; row < oldRows; ++row) {
-            if (deleted.count(row))
-                continue;
-            while (inserted.count(next))
-                ++next;
-            const IndexPath to = IndexPath::forRow(next++, target);
-            if (reloadedRows[old].count(row)) {
-                section.rows[to.row()] = makeRow(to);
-            } else {
-                section.rows[to.row()] = m_sections[old].rows[row];
-                moves[IndexPath::forRow(row, old)] = to;
-            }
-        }
-        for (int row : inserted)
-            section.rows[row] = makeRow(IndexPath::forRow(row, target));
-        section.headerHeight = headerHeightFor(target, false);
-        section.footerHeight = headerHeightFor(target, true);
-    }
-    for (int section : insertedSections)
-        if (consistent)
-            sections[section] = makeSection(section);
-    if (!consistent) {
+    std::vector<int> countsBefore, countsAfter;
+    for (const Section& section : m_sections)
+        countsBefore.push_back(int(section.rows.size()));
+    for (int section = 0; section < std::max(0, data->numberOfSections(this)); ++section)
+        countsAfter.push_back(std::max(0, data->numberOfRowsInSection(this, section)));
+    const auto mapping = updates.mapping(countsBefore, countsAfter);
+    if (!mapping) {
         qWarning("ui: the table's updates do not match the counts of its data source; "
                  "reloading all rows");
         reloadData();
         return;
+    }
+    // Kept rows keep their measured heights; the others are made afresh.
+    std::vector<Section> sections(countsAfter.size());
+    std::vector<int> sectionSource(countsAfter.size(), -1);
+    for (int old = 0; old < int(countsBefore.size()); ++old)
+        if (mapping->sections[old] >= 0 && !updates.reloadedSections.contains(old))
+            sectionSource[mapping->sections[old]] = old;
+    for (int target = 0; target < int(sections.size()); ++target) {
+        const int old = sectionSource[target];
+        if (old < 0) {
+            sections[target] = makeSection(target);
+            continue;
+        }
+        std::vector<int> rowSource(countsAfter[target], -1);
+        for (int row = 0; row < countsBefore[old]; ++row)
+            if (const int to = mapping->items[old][row]; to >= 0)
+                rowSource[to] = row;
+        Section& section = sections[target];
+        for (int row = 0; row < countsAfter[target]; ++row)
+            section.rows.push_back(rowSource[row] >= 0 ? m_sections[old].rows[rowSource[row]]
+                                                       : makeRow(IndexPath::forRow(row, target)));
+        section.headerHeight = headerHeightFor(target, false);
+        section.footerHeight = headerHeightFor(target, true);
     }
     m_sections = std::move(sections);
     recomputePositions();
@@ -788,16 +720,15 @@ void TableView::applyUpdates(const std::vector<Update>& updates) {
     m_visibleCells.clear();
     std::vector<std::pair<IndexPath, TableViewCell*>> leaving;
     for (const auto& [from, cell] : shown) {
-        const auto found = moves.find(from);
-        if (found == moves.end())
-            leaving.emplace_back(from, cell);
+        if (const auto to = mapping->item(from))
+            m_visibleCells[*to] = cell;
         else
-            m_visibleCells[found->second] = cell;
+            leaving.emplace_back(from, cell);
     }
     std::vector<IndexPath> selected;
     for (const IndexPath& from : m_selected)
-        if (const auto found = moves.find(from); found != moves.end())
-            selected.push_back(found->second);
+        if (const auto to = mapping->item(from))
+            selected.push_back(*to);
     m_selected = selected;
     for (const auto& [from, cell] : leaving)
         retireCell(from, cell);

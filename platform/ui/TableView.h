@@ -23,6 +23,7 @@
 // programming error that stops the program; without one it returns null.
 #pragma once
 
+#include "platform/ui/BatchUpdate.h"
 #include "platform/ui/IndexPath.h"
 #include "platform/ui/ReuseQueue.h"
 #include "platform/ui/ScrollView.h"
@@ -186,11 +187,6 @@ private:
         double footerHeight = 0;
         double height = 0;
     };
-    struct Update {
-        enum Kind { InsertRow, DeleteRow, ReloadRow, InsertSection, DeleteSection, ReloadSection };
-        Kind kind;
-        IndexPath indexPath;
-    };
 
     std::shared_ptr<TableViewDataSource> source() const { return m_dataSource.lock(); }
     void rebuildModel();
@@ -204,7 +200,7 @@ private:
     double rowsTop() const;
     void placeTableViews(double sectionsEnd);
     void queueUpdate();
-    void applyUpdates(const std::vector<Update>& updates);
+    void applyUpdates(const BatchUpdate& updates);
     void remeasure();
     void tile();
     /// Shows the row's cell; returns whether measuring it moved the rows.
@@ -232,7 +228,7 @@ private:
     bool m_loaded = false;
     bool m_tiling = false;
     int m_updateDepth = 0;
-    std::vector<Update> m_pendingUpdates;
+    BatchUpdate m_pendingUpdates;
     std::map<IndexPath, TableViewCell*> m_visibleCells;
     /// Shown section headers (key: section) and footers (key: -1 - section).
     std::map<int, View*> m_sectionViews;
