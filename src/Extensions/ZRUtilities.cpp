@@ -81,12 +81,11 @@ QRectF ZRUtilities::inlineImageBounds(const QSizeF& size, double ascender, doubl
                   size.height());
 }
 
-Color ZRUtilities::backgroundCellColor() {
-    static const std::array<Color, 8> colors = {
-        Color::fromRgbF(0.95f, 0.81f, 0.31f), Color::fromRgbF(0.15f, 0.55f, 0.76f),
-        Color::fromRgbF(0.82f, 0.33f, 0.5f),  Color::fromRgbF(0.54f, 0.82f, 0.5f),
-        Color::fromRgbF(0.95f, 0.29f, 0.3f),  Color::fromRgbF(0.8f, 0.8f, 0.8f),
-        Color::fromRgbF(0.42f, 0.48f, 0.53f), Color::fromRgbF(0.95f, 0.61f, 0.17f),
+ui::Color ZRUtilities::backgroundCellColor() {
+    static constexpr std::array<ui::Color, 8> colors = {
+        ui::Color(0.95, 0.81, 0.31), ui::Color(0.15, 0.55, 0.76), ui::Color(0.82, 0.33, 0.5),
+        ui::Color(0.54, 0.82, 0.5),  ui::Color(0.95, 0.29, 0.3),  ui::Color(0.8, 0.8, 0.8),
+        ui::Color(0.42, 0.48, 0.53), ui::Color(0.95, 0.61, 0.17),
     };
     // Called from cell configuration on the main thread; atomic so that no caller can race.
     static std::atomic<int> position = -1;

@@ -3,8 +3,6 @@
 // colours.
 #pragma once
 
-#include "Extensions/Color.h"
-
 #include "platform/ui/AttributedString.h"
 #include "platform/ui/Image.h"
 
@@ -66,7 +64,7 @@ public:
 
     /// The next of eight placeholder colours, in a fixed cycle that starts at the first one
     /// and never resets.
-    static Color backgroundCellColor();
+    static ui::Color backgroundCellColor();
 };
 
 } // namespace ferrolin

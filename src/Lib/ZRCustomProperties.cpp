@@ -80,9 +80,9 @@ void ZRCustomProperties::configure(const QVariantMap& dictionary) {
     }
 }
 
-Color ZRCustomProperties::color(ZRCustomColorKey key) const {
+ui::Color ZRCustomProperties::color(ZRCustomColorKey key) const {
     const auto found = customColors_.find(key);
-    return found != customColors_.end() ? found->second : Color(Qt::black);
+    return found != customColors_.end() ? found->second : ui::Color::black();
 }
 
 } // namespace ferrolin

@@ -8,8 +8,8 @@
 // without it the shared instance stops the program.
 #pragma once
 
-#include "Extensions/Color.h"
 #include "Lib/ZRCustomColorKey.h"
+#include "platform/ui/Color.h"
 
 #include <QString>
 #include <QVariantMap>
@@ -27,9 +27,9 @@ public:
     explicit ZRCustomProperties(const QString& customJsonPath);
 
     /// The colour for `key`, or opaque black.
-    Color color(ZRCustomColorKey key) const;
+    ui::Color color(ZRCustomColorKey key) const;
 
-    const std::map<ZRCustomColorKey, Color>& customColors() const { return customColors_; }
+    const std::map<ZRCustomColorKey, ui::Color>& customColors() const { return customColors_; }
 
 private:
     void load();
@@ -38,7 +38,7 @@ private:
     void configure(const QVariantMap& dictionary);
 
     QString customJsonPath_;
-    std::map<ZRCustomColorKey, Color> customColors_;
+    std::map<ZRCustomColorKey, ui::Color> customColors_;
 };
 
 } // namespace ferrolin

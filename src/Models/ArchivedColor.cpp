@@ -29,13 +29,12 @@ ArchivedColor::fromArchive(const storage::KeyedUnarchiver& coder) {
         components[index] = component;
     }
     return std::make_shared<ArchivedColor>(
-        Color::fromRgbF(static_cast<float>(components[0]), static_cast<float>(components[1]),
-                        static_cast<float>(components[2]), static_cast<float>(components[3])));
+        ui::Color(components[0], components[1], components[2], components[3]));
 }
 
 void ArchivedColor::encode(storage::KeyedArchiver& coder) const {
-    const std::array<double, 4> components = {color.redF(), color.greenF(), color.blueF(),
-                                              color.alphaF()};
+    const std::array<double, 4> components = {color.red(), color.green(), color.blue(),
+                                              color.alpha()};
     for (std::size_t index = 0; index < componentKeys.size(); ++index)
         coder.encode(QString::fromUtf16(componentKeys[index]), components[index]);
 }

@@ -2,8 +2,8 @@
 // class name "UIColor". Models that keep a colour archive it through this type.
 #pragma once
 
-#include "Extensions/Color.h"
 #include "platform/storage/Coding.h"
+#include "platform/ui/Color.h"
 
 #include <memory>
 
@@ -17,7 +17,7 @@ class ArchivedColor : public storage::Coding {
 public:
     static constexpr const char* archiveName = "UIColor";
 
-    explicit ArchivedColor(const Color& color) : color(color) {}
+    explicit ArchivedColor(const ui::Color& color) : color(color) {}
 
     /// The colour of a keyed archive's values; null when a component is missing, is no number
     /// or lies outside 0 to 1.
@@ -26,7 +26,7 @@ public:
     QString archiveClassName() const override { return QString::fromLatin1(archiveName); }
     void encode(storage::KeyedArchiver& coder) const override;
 
-    Color color;
+    ui::Color color;
 };
 
 } // namespace ferrolin

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/coding/Decoder.h"
+#include "platform/ui/Color.h"
 
 #include <QUrl>
 
@@ -13,8 +14,8 @@
 namespace ferrolin {
 
 struct AvatarDecodable {
-    /// 0xRRGGBB.
-    quint64 color = 0;
+    /// Opaque; only the lowest 24 bits of the text's value count.
+    ui::Color color;
     std::optional<QUrl> url;
 
     static AvatarDecodable decode(const coding::Decoder& decoder);

@@ -12,8 +12,8 @@ namespace ferrolin {
 
 AvatarModel AvatarModel::fromJSON(const QJsonObject& json) {
     const std::optional<QString> hex = JSONMapping::string(json, u"color"_qs);
-    const Color color = hex ? ColorPalette::fromRGB(HexString::unsignedValue(*hex))
-                            : ColorPalette::imageBackgroundBlue();
+    const ui::Color color = hex ? ui::Color::fromPacked(HexString::unsignedValue(*hex))
+                                : ColorPalette::imageBackgroundBlue;
     return AvatarModel(JSONMapping::url(json, u"url"_qs), color);
 }
 
@@ -21,8 +21,7 @@ std::shared_ptr<const AvatarModel> AvatarModel::fromArchive(const storage::Keyed
     const std::shared_ptr<const ArchivedColor> color =
         coder.decodeObject<ArchivedColor>(u"color"_qs);
     return std::make_shared<AvatarModel>(ArchiveReads::url(coder, u"url"_qs),
-                                         color ? color->color
-                                               : ColorPalette::imageBackgroundBlue());
+                                         color ? color->color : ColorPalette::imageBackgroundBlue);
 }
 
 void AvatarModel::encode(storage::KeyedArchiver& coder) const {

@@ -6,8 +6,8 @@
 // profile under the class name "AvatarModel".
 #pragma once
 
-#include "Extensions/Color.h"
 #include "platform/storage/Coding.h"
+#include "platform/ui/Color.h"
 
 #include <QJsonObject>
 #include <QUrl>
@@ -25,7 +25,7 @@ class AvatarModel : public storage::Coding {
 public:
     static constexpr const char* archiveName = "AvatarModel";
 
-    AvatarModel(std::optional<QUrl> url, Color color) : color(color), url(std::move(url)) {}
+    AvatarModel(std::optional<QUrl> url, ui::Color color) : color(color), url(std::move(url)) {}
 
     /// The avatar of one JSON avatar object.
     static AvatarModel fromJSON(const QJsonObject& json);
@@ -39,7 +39,7 @@ public:
         return color == other.color && url == other.url;
     }
 
-    Color color;
+    ui::Color color;
     std::optional<QUrl> url;
 };
 

@@ -10,7 +10,7 @@
 #include "Models/ContentFeedItemDecodable.h"
 #include "Models/FeedItem.h"
 
-#include <QColor>
+#include "platform/ui/Color.h"
 
 namespace ferrolin {
 
@@ -24,8 +24,7 @@ public:
         bool operator==(const Channel&) const = default;
     };
     struct Avatar {
-        /// 0xRRGGBB.
-        quint64 color = 0;
+        ui::Color color;
         std::optional<QUrl> url;
     };
 

@@ -1,6 +1,5 @@
 #include "Models/MessageContentFeedItem.h"
 
-#include "Extensions/ColorPalette.h"
 #include "Models/ExpectedPayload.h"
 
 namespace ferrolin {
@@ -12,8 +11,7 @@ MessageContentFeedItem::MessageContentFeedItem(const FeedItemObject& object,
 
 MessageContentFeedItem::MessageContentFeedItem(const FeedItemObject& object,
                                                const MessageContentFeedItemDecodable& payload)
-    : ContentFeedItem(object, static_cast<const ContentFeedItemDecodable&>(payload)) {
-    borderColor = ColorPalette::fromRGB(payload.borderColor);
-}
+    : ContentFeedItem(object, static_cast<const ContentFeedItemDecodable&>(payload)),
+      borderColor(payload.borderColor) {}
 
 } // namespace ferrolin

@@ -12,7 +12,7 @@ public:
     MessageContentFeedItem(const FeedItemObject& object, const AnyFeedItemDecodable& item);
 
     /// Opaque; only the lowest 24 bits of the payload's colour count.
-    QColor borderColor;
+    ui::Color borderColor;
 
 private:
     MessageContentFeedItem(const FeedItemObject& object,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Models/ContentFeedItemDecodable.h"
+#include "platform/ui/Color.h"
 
 namespace ferrolin {
 
@@ -13,8 +14,8 @@ public:
 
     QString typeName() const override { return u"MessageContentFeedItemDecodable"_qs; }
 
-    /// The colour as read, 0xRRGGBB (bits above the lowest 24 may be set).
-    quint64 borderColor = 0;
+    /// Opaque; only the lowest 24 bits of the text's value count.
+    ui::Color borderColor;
 
 private:
     MessageContentFeedItemDecodable() = default;

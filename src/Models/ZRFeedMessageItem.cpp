@@ -5,7 +5,7 @@
 
 namespace ferrolin {
 
-ZRFeedMessageItem::ZRFeedMessageItem(const QJsonObject& json, quint64 borderColor)
+ZRFeedMessageItem::ZRFeedMessageItem(const QJsonObject& json, const ui::Color& borderColor)
     : ZRFeedContentItem(json), borderColor(borderColor) {}
 
 std::shared_ptr<ZRFeedMessageItem> ZRFeedMessageItem::fromJSON(const QJsonObject& json) {
@@ -13,7 +13,7 @@ std::shared_ptr<ZRFeedMessageItem> ZRFeedMessageItem::fromJSON(const QJsonObject
     if (!border)
         return nullptr;
     return std::shared_ptr<ZRFeedMessageItem>(
-        new ZRFeedMessageItem(json, HexString::unsignedValue(*border)));
+        new ZRFeedMessageItem(json, ui::Color::fromPacked(HexString::unsignedValue(*border))));
 }
 
 } // namespace ferrolin

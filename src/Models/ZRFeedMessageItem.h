@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Models/ZRFeedContentItem.h"
+#include "platform/ui/Color.h"
 
 #include <memory>
 
@@ -12,12 +13,12 @@ public:
     /// The item of an element's attributes, or null without a text "border_color".
     static std::shared_ptr<ZRFeedMessageItem> fromJSON(const QJsonObject& json);
 
-    /// The border colour as parsed from its hexadecimal text (0xRRGGBB for "#RRGGBB"); 0 for a
+    /// The border colour as parsed from its hexadecimal text ("#RRGGBB"); opaque black for a
     /// text without hexadecimal digits.
-    quint64 borderColor = 0;
+    ui::Color borderColor;
 
 private:
-    ZRFeedMessageItem(const QJsonObject& json, quint64 borderColor);
+    ZRFeedMessageItem(const QJsonObject& json, const ui::Color& borderColor);
 };
 
 } // namespace ferrolin

@@ -30,7 +30,7 @@ InAppNotificationView::InAppNotificationView(const QRectF& frame)
     : ui::View(frame), label_(new ui::Label) {
     label_->setFont(ui::Font::system(14, ui::Font::Weight::Medium));
     label_->setCornerRadius(Constants::height / 2);
-    label_->setTextColor(ui::Color::fromQColor(ColorPalette::systemButtonBlue()));
+    label_->setTextColor(ColorPalette::systemButtonBlue);
     label_->setTextAlignment(ui::TextAlignment::Center);
     label_->setBackgroundColor(ui::Color::rgb255(239, 239, 239));
     label_->setClipsToBounds(true);

@@ -29,8 +29,8 @@ ZRBannerAlertView::ZRBannerAlertView(RetryHandler retryHandler)
     retryButton_->setTitle(V302::retry().toUpper());
     retryButton_->addAction(ui::ControlEvent::TouchUpInside, [this] { callRetry(); });
     retryButton_->setHidden(true);
-    retryButton_->setTitleColor(ui::Color::fromQColor(
-        ZRCustomProperties::shared().color(ZRCustomColorKey::attribution_tag)));
+    retryButton_->setTitleColor(
+        ZRCustomProperties::shared().color(ZRCustomColorKey::attribution_tag));
     retryButton_->titleLabel()->setFont(retryButton_->titleLabel()->font().withSize(15));
     retryButton_->titleLabel()->setAdjustsFontSizeToFitWidth(true);
 

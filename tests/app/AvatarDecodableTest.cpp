@@ -10,7 +10,7 @@ using namespace ferrolin;
 TEST(AvatarDecodableTest, ColourFallsBackOnlyWhenItIsNoText) {
     struct Case {
         const char* json;
-        std::optional<quint64> color; // nothing: the avatar fails
+        std::optional<quint64> color; // 0xRRGGBB; nothing: the avatar fails
         std::optional<QUrl> url = std::nullopt;
     };
     const std::vector<Case> cases = {
@@ -29,7 +29,7 @@ TEST(AvatarDecodableTest, ColourFallsBackOnlyWhenItIsNoText) {
         try {
             const AvatarDecodable avatar = ZRJSONDecoder().decode<AvatarDecodable>(json);
             ASSERT_TRUE(c.color) << c.json;
-            EXPECT_EQ(avatar.color, *c.color) << c.json;
+            EXPECT_EQ(avatar.color, ui::Color::fromPacked(*c.color)) << c.json;
             EXPECT_EQ(avatar.url, c.url) << c.json;
         } catch (const coding::DecodingError&) {
             EXPECT_FALSE(c.color) << c.json;

@@ -43,7 +43,7 @@ TEST(ContentFeedItemDecodableTest, EveryMemberOfAFullElement) {
     EXPECT_EQ(item->buttons[0].type, ButtonActionType::navigation);
     EXPECT_EQ(item->orientation, ContentOrientation::portrait);
     EXPECT_EQ(item->feedItemId, 7001);
-    EXPECT_EQ(item->sourceAvatar->color, 0xff0000u);
+    EXPECT_EQ(item->sourceAvatar->color, ui::Color(1, 0, 0));
     EXPECT_EQ(item->publicationState, PublicationState::published);
 
     // Optional members may be missing or null alike.
@@ -173,11 +173,11 @@ TEST(ContentFeedItemDecodableTest, VideoAndMessageForms) {
                                            {R"("1a2b3c")", 0x1A2B3C},
                                            {R"("#000000")", 0},
                                            {R"("none")", 0},
-                                           {R"("#FF1A2B3C")", 0xFF1A2B3C}}) {
+                                           {R"("#FF1A2B3C")", 0x1A2B3C}}) {
         const auto message = payload<MessageContentFeedItemDecodable>(itemfixtures::varied(
             itemfixtures::load(u"content-message.json"_qs), u"border_color"_qs, c.text));
         ASSERT_TRUE(message) << c.text;
-        EXPECT_EQ(message->borderColor, c.color) << c.text;
+        EXPECT_EQ(message->borderColor, ui::Color::fromPacked(c.color)) << c.text;
         // A message payload is a content payload too.
         EXPECT_TRUE(std::dynamic_pointer_cast<const ContentFeedItemDecodable>(message));
     }

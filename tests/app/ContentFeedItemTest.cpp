@@ -47,7 +47,7 @@ TEST(ContentFeedItemTest, FlagsFromTheRecordFieldsFromThePayload) {
     EXPECT_EQ(item.externalContentUrl, QUrl(u"https://news.example.com/a/501?ref=app"_qs));
     EXPECT_EQ(item.contentChannels,
               (std::vector<ContentFeedItem::Channel>{{3, u"News"_qs}, {9, u"Sales"_qs}}));
-    EXPECT_EQ(item.sourceAvatar->color, 0xff0000u);
+    EXPECT_EQ(item.sourceAvatar->color, ui::Color(1, 0, 0));
     ASSERT_EQ(item.buttons.size(), 1u);
     EXPECT_EQ(item.buttons[0],
               (Button{u"Read more"_qs, u"open"_qs, u"https://news.example.com/a/501"_qs, u"GET"_qs,
@@ -107,22 +107,20 @@ TEST(ContentFeedItemTest, ModelsRefusePayloadsOfOtherKinds) {
 TEST(ContentFeedItemTest, MessageBorderColoursAndQuestions) {
     struct Case {
         const char* text;
-        QColor color;
+        ui::Color color;
     };
     const std::vector<Case> cases = {
-        {R"("#ff0000")", QColor(255, 0, 0)},
-        {R"("FF0000")", QColor(255, 0, 0)},
-        {R"("#FF1A2B3C")", QColor(0x1A, 0x2B, 0x3C)},
-        {R"("#000000")", QColor(0, 0, 0)},
-        {R"("none")", QColor(0, 0, 0)},
+        {R"("#ff0000")", ui::Color(1, 0, 0)},
+        {R"("FF0000")", ui::Color(1, 0, 0)},
+        {R"("#FF1A2B3C")", ui::Color::rgb255(0x1A, 0x2B, 0x3C)},
+        {R"("#000000")", ui::Color::black()},
+        {R"("none")", ui::Color::black()},
     };
     for (const Case& c : cases) {
         const AnyFeedItemDecodable message =
             ZRJSONDecoder().decode<AnyFeedItemDecodable>(itemfixtures::varied(
                 itemfixtures::load(u"content-message.json"_qs), u"border_color"_qs, c.text));
-        const QColor border = MessageContentFeedItem(record(505), message).borderColor;
-        EXPECT_EQ(border.rgb(), c.color.rgb()) << c.text;
-        EXPECT_EQ(border.alphaF(), 1.0) << c.text;
+        EXPECT_EQ(MessageContentFeedItem(record(505), message).borderColor, c.color) << c.text;
     }
 
     const QuestionFeedItem question(record(1), element("question.json"));

@@ -46,14 +46,14 @@ TEST(ProfileModelTest, RequiredMembersAndTheFirstElementOnly) {
     EXPECT_EQ(profile.postalCode, u"4000-001"_qs);
     EXPECT_TRUE(profile.privateProfile);
     EXPECT_EQ(profile.avatar.url, QUrl(u"https://cdn.example.com/a/5.png"_qs));
-    EXPECT_EQ(profile.avatar.color, ColorPalette::fromRGB(0x4A90E2));
+    EXPECT_EQ(profile.avatar.color, ui::Color::fromPacked(0x4A90E2));
 
     const std::optional<ProfileModel> bare = ProfileModel::fromJSON(
         parse(R"({"profiles":[{"user_id":5,"avatar":{},"private_profile":false}]})"));
     ASSERT_TRUE(bare);
     EXPECT_FALSE(bare->email || bare->firstName || bare->startDate || bare->birthDate ||
                  bare->displayName || bare->avatar.url);
-    EXPECT_EQ(bare->avatar.color, ColorPalette::imageBackgroundBlue());
+    EXPECT_EQ(bare->avatar.color, ColorPalette::imageBackgroundBlue);
 
     for (const char* body : {
              R"({"profiles":[]})",
@@ -118,15 +118,15 @@ TEST(ProfileModelTest, ArchiveRoundTripAndMissingAvatar) {
 TEST(ProfileModelTest, AvatarColoursAndUrls) {
     struct Case {
         const char* json;
-        Color color;
+        ui::Color color;
     };
     const std::vector<Case> cases = {
-        {R"({"color":"#4A90E2"})", ColorPalette::fromRGB(0x4A90E2)},
-        {R"({"color":"4A90E2"})", ColorPalette::fromRGB(0x4A90E2)},
-        {R"({"color":"#FFF"})", ColorPalette::fromRGB(0x000FFF)},
-        {R"({"color":"zz"})", ColorPalette::fromRGB(0)},
-        {R"({"color":4886754})", ColorPalette::imageBackgroundBlue()},
-        {R"({})", ColorPalette::imageBackgroundBlue()},
+        {R"({"color":"#4A90E2"})", ui::Color::fromPacked(0x4A90E2)},
+        {R"({"color":"4A90E2"})", ui::Color::fromPacked(0x4A90E2)},
+        {R"({"color":"#FFF"})", ui::Color::fromPacked(0x000FFF)},
+        {R"({"color":"zz"})", ui::Color::fromPacked(0)},
+        {R"({"color":4886754})", ColorPalette::imageBackgroundBlue},
+        {R"({})", ColorPalette::imageBackgroundBlue},
     };
     for (const Case& c : cases)
         EXPECT_EQ(AvatarModel::fromJSON(parse(c.json)).color, c.color) << c.json;
@@ -138,6 +138,6 @@ TEST(ProfileModelTest, AvatarColoursAndUrls) {
         modelfixtures::roundTrip<AvatarModel>(std::make_shared<modelfixtures::RawObject>(
             u"AvatarModel"_qs, storage::ArchiveValue::Entries{}));
     ASSERT_TRUE(read);
-    EXPECT_EQ(read->color, ColorPalette::imageBackgroundBlue());
+    EXPECT_EQ(read->color, ColorPalette::imageBackgroundBlue);
     EXPECT_FALSE(read->url);
 }

@@ -21,7 +21,7 @@ TEST(ReactionModelTest, ElementsOfAReactionsPage) {
     EXPECT_EQ(reactions[0]->firstName, u"Ana"_qs);
     EXPECT_EQ(reactions[0]->city, u"Porto"_qs);
     EXPECT_EQ(reactions[0]->details, u"Engineer"_qs);
-    EXPECT_EQ(reactions[0]->avatar.color, ColorPalette::fromRGB(0xE2904A));
+    EXPECT_EQ(reactions[0]->avatar.color, ui::Color::fromPacked(0xE2904A));
     EXPECT_FALSE(reactions[1]); // numeric id
     EXPECT_FALSE(reactions[2]); // no avatar
     ASSERT_TRUE(reactions[3]);  // null and mistyped optionals fall back
@@ -29,7 +29,7 @@ TEST(ReactionModelTest, ElementsOfAReactionsPage) {
     EXPECT_EQ(reactions[3]->lastName, QString());
     EXPECT_FALSE(reactions[3]->privateProfile);
     EXPECT_FALSE(reactions[3]->details);
-    EXPECT_EQ(reactions[3]->avatar.color, ColorPalette::imageBackgroundBlue());
+    EXPECT_EQ(reactions[3]->avatar.color, ColorPalette::imageBackgroundBlue);
 }
 
 TEST(ReactionModelTest, SameIdAndPrivacyAreTheSameReaction) {

@@ -12,17 +12,17 @@
 using namespace ferrolin;
 
 TEST(ZRCustomPropertiesTest, ColoursOfTheFile) {
-    const Color black(Qt::black);
+    const ui::Color black = ui::Color::black();
     struct Case {
         const char* json; // nullptr: no file
-        Color theme;
-        Color tag;
+        ui::Color theme;
+        ui::Color tag;
     };
     const std::vector<Case> cases = {
         {R"({"colors":{"feature_tag":{"r":"255","g":"0","b":"0","a":"255"}}})", black,
-         Color::fromRgbF(1, 0, 0, 1)},
+         ui::Color(1, 0, 0, 1)},
         {R"({"colors":{"onboarding_theme":{"r":"255","g":"255","b":"255"}}})",
-         Color::fromRgbF(1, 1, 1, 0), black},
+         ui::Color(1, 1, 1, 0), black},
         {R"({"colors":{"theme":{"r":"255","g":"0","b":"0","a":"255"},
             "feature_tag":{"r":"255","g":"0","b":"0","a":255}}})",
          black, black},

@@ -184,9 +184,9 @@ TEST(ZRFeedItemTest, MessageVideoAndQuestionFields) {
         const QJsonObject json{{u"border_color"_qs, QString::fromLatin1(color)}};
         return ZRFeedMessageItem::fromJSON(json)->borderColor;
     };
-    EXPECT_EQ(border("#4a90e2"), 0x4a90e2u);
-    EXPECT_EQ(border("4a90e2"), 0x4a90e2u);
-    EXPECT_EQ(border("#red"), 0u);
+    EXPECT_EQ(border("#4a90e2"), ui::Color::fromPacked(0x4a90e2));
+    EXPECT_EQ(border("4a90e2"), ui::Color::fromPacked(0x4a90e2));
+    EXPECT_EQ(border("#red"), ui::Color::black());
 
     auto video = std::dynamic_pointer_cast<ZRFeedVideoItem>(itemOf(
         R"({"type":"content_video","attributes":{"title":"T","video":{"url":"https://v.example/1.mp4",

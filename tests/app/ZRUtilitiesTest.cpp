@@ -8,8 +8,8 @@ using namespace ferrolin;
 
 namespace {
 
-quint32 rgba(const Color& color) {
-    const Color rgb = color.toRgb();
+quint32 rgba(const ui::Color& color) {
+    const QColor rgb = color.toQColor().toRgb();
     return quint32(rgb.red()) << 24 | quint32(rgb.green()) << 16 | quint32(rgb.blue()) << 8 |
            quint32(rgb.alpha());
 }
@@ -21,9 +21,9 @@ TEST(ZRUtilitiesTest, PlaceholderColoursCycleThroughEight) {
     std::vector<quint32> handedOut;
     for (int i = 0; i < 9; ++i)
         handedOut.push_back(rgba(ZRUtilities::backgroundCellColor()));
-    EXPECT_EQ(handedOut[0], rgba(Color::fromRgbF(0.95f, 0.81f, 0.31f)));
-    EXPECT_EQ(handedOut[1], rgba(Color::fromRgbF(0.15f, 0.55f, 0.76f)));
-    EXPECT_EQ(handedOut[7], rgba(Color::fromRgbF(0.95f, 0.61f, 0.17f)));
+    EXPECT_EQ(handedOut[0], rgba(ui::Color(0.95, 0.81, 0.31)));
+    EXPECT_EQ(handedOut[1], rgba(ui::Color(0.15, 0.55, 0.76)));
+    EXPECT_EQ(handedOut[7], rgba(ui::Color(0.95, 0.61, 0.17)));
     EXPECT_EQ(handedOut[8], handedOut[0]);
     EXPECT_EQ(std::set<quint32>(handedOut.begin(), handedOut.end()).size(), 8u);
 }
