@@ -1,5 +1,5 @@
 // The layout solver on a screen-sized problem: a scrolling stack of cards, each with an
-// image, a title and a body, about 300 constraints in all.
+// image, a title and a body; about 300 constraints for 12 cards, 500 for 20.
 #include "platform/ui/layout/Solver.h"
 
 #include <benchmark/benchmark.h>
@@ -21,13 +21,11 @@ struct Box {
 };
 
 struct CardStack {
-    static constexpr int cardCount = 12;
-
     Box window{"window"};
     std::vector<Box> boxes;
     std::vector<Constraint> constraints;
 
-    CardStack() {
+    explicit CardStack(int cardCount) {
         constraints = {window.left == 0, window.top == 0, window.height == 667};
         const double intrinsicTitle = 21, intrinsicBody = 60;
         Expression previousBottom = window.top;
@@ -65,7 +63,7 @@ struct CardStack {
 };
 
 void BM_LayoutSolverAddAll(benchmark::State& state) {
-    CardStack stack;
+    CardStack stack(int(state.range(0)));
     for (auto _ : state) {
         Solver solver;
         solver.addConstraint(stack.window.width == 375);
@@ -76,43 +74,6 @@ void BM_LayoutSolverAddAll(benchmark::State& state) {
     }
     state.counters["constraints"] = double(stack.constraints.size() + 1);
 }
-BENCHMARK(BM_LayoutSolverAddAll)->Unit(benchmark::kMicrosecond);
-
-void BM_LayoutSolverResizeWindow(benchmark::State& state) {
-    CardStack stack;
-    Solver solver;
-    for (const Constraint& constraint : stack.constraints)
-        solver.addConstraint(constraint);
-    solver.addEditVariable(stack.window.width, Strength::strong);
-    double width = 320;
-    for (auto _ : state) {
-        width = width >= 800 ? 320 : width + 7;
-        solver.suggestValue(stack.window.width, width);
-        solver.updateVariables();
-        benchmark::DoNotOptimize(stack.boxes.back().top.value());
-    }
-}
-BENCHMARK(BM_LayoutSolverResizeWindow)->Unit(benchmark::kMicrosecond);
-
-void BM_LayoutSolverReplaceConstraint(benchmark::State& state) {
-    CardStack stack;
-    Solver solver;
-    solver.addConstraint(stack.window.width == 375);
-    for (const Constraint& constraint : stack.constraints)
-        solver.addConstraint(constraint);
-    const Box& firstBody = stack.boxes[3];
-    bool tall = false;
-    Constraint current = firstBody.height == 40;
-    solver.addConstraint(current);
-    for (auto _ : state) {
-        solver.removeConstraint(current);
-        tall = !tall;
-        current = firstBody.height == (tall ? 180 : 40);
-        solver.addConstraint(current);
-        solver.updateVariables();
-        benchmark::DoNotOptimize(stack.boxes.back().top.value());
-    }
-}
-BENCHMARK(BM_LayoutSolverReplaceConstraint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LayoutSolverAddAll)->ArgName("cards")->Arg(12)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -6,7 +6,9 @@
 // for their ancestors; fixed frames as required equalities for the views that keep their
 // own frames; intrinsic sizes as hugging (<=) and compression resistance (>=) constraints
 // at the views' priorities. Rebuilding keeps the engine free of bookkeeping when views move
-// between trees; the trees of a screen hold tens of constraints, so this is cheap.
+// between trees, constraints come and go or unconstrained frames change. Measuring the
+// labels' texts costs a pass more than the solver does, and a kept solver would gain little
+// on a resize, where every wrapped label's size constraints change (see bench/README.md).
 #pragma once
 
 #include <QRectF>

@@ -45,103 +45,15 @@ void Solver::addConstraint(const Constraint& constraint) {
         m_rows.emplace(subject, std::move(row));
     } else if (!addWithArtificialVariable(row, tag.marker)) {
         releaseVariables(constraint);
-        m_infeasibleRows.clear();
         throw UnsatisfiableConstraint(constraint);
     }
 
     m_constraints.emplace(constraint, tag);
     optimize(m_objective);
-    // The primal simplex keeps every row feasible; anything recorded is rounding.
-    m_infeasibleRows.clear();
-}
-
-void Solver::removeConstraint(const Constraint& constraint) {
-    auto found = m_constraints.find(constraint);
-    if (found == m_constraints.end())
-        throw UnknownConstraint(constraint);
-    Tag tag = found->second;
-    m_constraints.erase(found);
-
-    removeConstraintEffects(constraint, tag);
-
-    // Dropping the constraint means dropping the row of its marker: if the marker is not
-    // basic, pivot it in first, through the row that keeps the others feasible.
-    auto markerRow = m_rows.find(tag.marker);
-    if (markerRow == m_rows.end()) {
-        auto leaving = markerLeavingRow(tag.marker);
-        if (leaving != m_rows.end())
-            pivot(leaving, tag.marker);
-        markerRow = m_rows.find(tag.marker);
-    }
-    if (markerRow != m_rows.end())
-        m_rows.erase(markerRow);
-    // The second error variable now occurs in no constraint; take it out too, so the
-    // tableau does not grow as constraints come and go.
-    if (tag.other.isValid())
-        eliminateFreeSymbol(tag.other);
-
-    optimize(m_objective);
-    m_infeasibleRows.clear();
-    releaseVariables(constraint);
 }
 
 bool Solver::hasConstraint(const Constraint& constraint) const {
     return m_constraints.contains(constraint);
-}
-
-// --- Edit variables -------------------------------------------------------------------------
-
-void Solver::addEditVariable(const Variable& variable, double strength) {
-    if (m_edits.contains(variable.id()))
-        throw DuplicateEditVariable(variable);
-    Constraint constraint(Expression(variable), RelationalOperator::Equal, strength);
-    if (constraint.isRequired())
-        throw BadRequiredStrength();
-    addConstraint(constraint);
-    m_edits.emplace(variable.id(), EditInfo{constraint, m_constraints.at(constraint), 0.0});
-}
-
-void Solver::removeEditVariable(const Variable& variable) {
-    auto found = m_edits.find(variable.id());
-    if (found == m_edits.end())
-        throw UnknownEditVariable(variable);
-    removeConstraint(found->second.constraint);
-    m_edits.erase(found);
-}
-
-bool Solver::hasEditVariable(const Variable& variable) const {
-    return m_edits.contains(variable.id());
-}
-
-void Solver::suggestValue(const Variable& variable, double value) {
-    auto found = m_edits.find(variable.id());
-    if (found == m_edits.end())
-        throw UnknownEditVariable(variable);
-    if (!std::isfinite(value))
-        throw NonFiniteValue();
-    EditInfo& info = found->second;
-    double delta = value - info.constant;
-    info.constant = value;
-
-    // The edit constraint reads `variable - value = plus - minus`. Changing the value by
-    // delta is the same as shifting `plus` by delta (or `minus` by -delta), which only
-    // changes row constants: of the error's own row when it is basic, otherwise of every
-    // row that holds it. Rows that turn negative are repaired by the dual simplex.
-    auto plusRow = m_rows.find(info.tag.marker);
-    if (plusRow != m_rows.end()) {
-        if (plusRow->second.add(-delta) < 0.0)
-            m_infeasibleRows.push_back(info.tag.marker);
-    } else if (auto minusRow = m_rows.find(info.tag.other); minusRow != m_rows.end()) {
-        if (minusRow->second.add(delta) < 0.0)
-            m_infeasibleRows.push_back(info.tag.other);
-    } else {
-        for (auto& [basic, row] : m_rows) {
-            double coefficient = row.coefficientFor(info.tag.marker);
-            if (coefficient != 0.0 && row.add(delta * coefficient) < 0.0 && !basic.isExternal())
-                m_infeasibleRows.push_back(basic);
-        }
-    }
-    dualOptimize();
 }
 
 // --- Results --------------------------------------------------------------------------------
@@ -152,16 +64,6 @@ void Solver::updateVariables() {
         double value = row == m_rows.end() ? 0.0 : row->second.constant();
         entry.variable.setValue(value == 0.0 ? 0.0 : value); // no -0
     }
-}
-
-void Solver::reset() {
-    m_constraints.clear();
-    m_rows.clear();
-    m_variables.clear();
-    m_edits.clear();
-    m_infeasibleRows.clear();
-    m_objective = detail::Objective();
-    m_artificial.reset();
 }
 
 // --- Building rows --------------------------------------------------------------------------
@@ -316,27 +218,11 @@ void Solver::eliminateFreeSymbol(Symbol symbol) {
     m_objective.remove(symbol);
 }
 
-void Solver::removeConstraintEffects(const Constraint& constraint, const Tag& tag) {
-    for (Symbol own : {tag.marker, tag.other}) {
-        if (own.type == Symbol::Type::Error)
-            removeErrorEffect(own, constraint.strength());
-    }
-}
-
-void Solver::removeErrorEffect(Symbol error, double strength) {
-    if (strength <= 0.0)
-        return;
-    auto row = m_rows.find(error);
-    m_objective.removeError(error, strength, row == m_rows.end() ? nullptr : &row->second);
-}
-
 // --- Simplex --------------------------------------------------------------------------------
 
 void Solver::substitute(Symbol symbol, const Row& row) {
-    for (auto& [basic, other] : m_rows) {
-        if (other.substitute(symbol, row) && !basic.isExternal() && other.constant() < 0.0)
-            m_infeasibleRows.push_back(basic);
-    }
+    for (auto& [basic, other] : m_rows)
+        other.substitute(symbol, row);
     m_objective.substitute(symbol, row);
     if (m_artificial)
         m_artificial->substitute(symbol, row);
@@ -365,23 +251,6 @@ void Solver::optimize(const detail::Objective& objective) {
     }
 }
 
-void Solver::dualOptimize() {
-    while (!m_infeasibleRows.empty()) {
-        Symbol leaving = m_infeasibleRows.back();
-        m_infeasibleRows.pop_back();
-        auto row = m_rows.find(leaving);
-        if (row == m_rows.end() || row->second.constant() >= 0.0 ||
-            nearZero(row->second.constant()))
-            continue;
-        Symbol entering = dualEnteringSymbol(row->second);
-        if (!entering.isValid()) {
-            m_infeasibleRows.clear();
-            throw InternalSolverError();
-        }
-        pivot(row, entering);
-    }
-}
-
 Solver::RowMap::iterator Solver::leavingRow(Symbol entering) {
     // The ratio test: the restricted row that first reaches zero as `entering` grows. Ties
     // (within rounding) go to the lowest symbol, which with the entering rule keeps the
@@ -401,57 +270,6 @@ Solver::RowMap::iterator Solver::leavingRow(Symbol entering) {
         }
     }
     return best;
-}
-
-Solver::RowMap::iterator Solver::markerLeavingRow(Symbol marker) {
-    // Prefer a restricted row that limits the marker when it grows, then one that limits it
-    // when it shrinks (either way the other rows stay feasible), and else a row of a layout
-    // variable, which has no sign to keep.
-    auto end = m_rows.end();
-    auto growing = end, shrinking = end, external = end;
-    double growingRatio = std::numeric_limits<double>::max();
-    double shrinkingRatio = growingRatio;
-    for (auto candidate = m_rows.begin(); candidate != end; ++candidate) {
-        double coefficient = candidate->second.coefficientFor(marker);
-        if (coefficient == 0.0)
-            continue;
-        if (candidate->first.isExternal()) {
-            external = candidate;
-        } else if (coefficient < 0.0) {
-            double ratio = -candidate->second.constant() / coefficient;
-            if (ratio < growingRatio) {
-                growingRatio = ratio;
-                growing = candidate;
-            }
-        } else {
-            double ratio = candidate->second.constant() / coefficient;
-            if (ratio < shrinkingRatio) {
-                shrinkingRatio = ratio;
-                shrinking = candidate;
-            }
-        }
-    }
-    if (growing != end)
-        return growing;
-    if (shrinking != end)
-        return shrinking;
-    return external;
-}
-
-Solver::Symbol Solver::dualEnteringSymbol(const Row& row) const {
-    // The symbol that repairs the negative row at the least cost to the objective.
-    Symbol entering;
-    double enteringCoefficient = 0.0;
-    for (const auto& [symbol, coefficient] : row.cells()) {
-        if (coefficient <= 0.0 || symbol.isDummy())
-            continue;
-        if (!entering.isValid() ||
-            m_objective.ratioLess(symbol, coefficient, entering, enteringCoefficient)) {
-            entering = symbol;
-            enteringCoefficient = coefficient;
-        }
-    }
-    return entering;
 }
 
 } // namespace ui::layout

@@ -24,41 +24,11 @@ struct DuplicateConstraint : std::exception {
     Constraint constraint;
 };
 
-/// The constraint is not in the solver.
-struct UnknownConstraint : std::exception {
-    explicit UnknownConstraint(Constraint constraint) : constraint(std::move(constraint)) {}
-    const char* what() const noexcept override { return "the constraint is not in the solver"; }
-    Constraint constraint;
-};
-
-/// The variable is already an edit variable.
-struct DuplicateEditVariable : std::exception {
-    explicit DuplicateEditVariable(Variable variable) : variable(std::move(variable)) {}
-    const char* what() const noexcept override {
-        return "the variable is an edit variable already";
-    }
-    Variable variable;
-};
-
-/// The variable is not an edit variable.
-struct UnknownEditVariable : std::exception {
-    explicit UnknownEditVariable(Variable variable) : variable(std::move(variable)) {}
-    const char* what() const noexcept override { return "the variable is not an edit variable"; }
-    Variable variable;
-};
-
-/// An edit variable must give way to required constraints, so it cannot be required.
-struct BadRequiredStrength : std::exception {
-    const char* what() const noexcept override {
-        return "an edit variable cannot have the required strength";
-    }
-};
-
-/// A coefficient, constant or suggested value is infinite or NaN (a division by zero in the
-/// caller, say). Refused because it would spoil every later solution.
+/// A coefficient or constant is infinite or NaN (a division by zero in the caller, say).
+/// Refused because it would spoil every later solution.
 struct NonFiniteValue : std::exception {
     const char* what() const noexcept override {
-        return "a coefficient, constant or suggested value is not a finite number";
+        return "a coefficient or constant is not a finite number";
     }
 };
 

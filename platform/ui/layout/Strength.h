@@ -43,8 +43,8 @@ constexpr double clip(double value) {
 /// 1000 is required.
 ///
 /// Priorities 1..999 map to `priority * medium`, so they all sit above `medium` and below
-/// `strong`: an edit variable suggested at `strong` (a window size) wins over every
-/// priority short of required, one at `weak` loses to all of them. Fractions of a priority
+/// `strong`: a constraint at `strong` wins over every priority short of required, one at
+/// `weak` loses to all of them. Fractions of a priority
 /// give levels of their own. Priorities above 1000 count as required, below 1 as 1; NaN
 /// counts as required, so that a bad value breaks loudly rather than quietly.
 inline double fromPriority(float priority) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <ostream>
@@ -187,8 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, LayoutTable, testing::ValuesIn(layoutCases),
 TEST(SolverTest, ContradictoryRequiredConstraintThrowsAndLeavesTheSolverAsItWas) {
     Variable x("x"), y("y");
     Solver solver;
-    Constraint atLeastTen = x >= 10;
-    solver.addConstraint(atLeastTen);
+    solver.addConstraint(x >= 10);
     solver.addConstraint(y == x + 5);
     solver.addConstraint((x == 40) | Strength::weak);
 
@@ -201,16 +201,14 @@ TEST(SolverTest, ContradictoryRequiredConstraintThrowsAndLeavesTheSolverAsItWas)
         EXPECT_EQ(y.value(), 45);
     }
 
-    // The solver still works: a compatible bound applies, and removals re-solve.
-    Constraint atMostTwenty = x <= 20;
-    solver.addConstraint(atMostTwenty);
+    // The solver still works: a compatible bound applies, and a stronger preference wins.
+    solver.addConstraint(x <= 20);
     solver.updateVariables();
     EXPECT_EQ(x.value(), 20);
-    solver.removeConstraint(atLeastTen);
     solver.addConstraint((x == 0) | Strength::medium);
     solver.updateVariables();
-    EXPECT_EQ(x.value(), 0);
-    EXPECT_EQ(y.value(), 5);
+    EXPECT_EQ(x.value(), 10);
+    EXPECT_EQ(y.value(), 15);
 }
 
 TEST(SolverTest, RedundantRequiredConstraintsAreAccepted) {
@@ -218,11 +216,9 @@ TEST(SolverTest, RedundantRequiredConstraintsAreAccepted) {
     Solver solver;
     solver.addConstraint(x == 10);
     solver.addConstraint(y == x * 2);
-    Constraint again = y == 20;
-    solver.addConstraint(again);
+    solver.addConstraint(y == 20);
     solver.addConstraint(x <= 10);
     solver.addConstraint(x + y >= 30);
-    solver.removeConstraint(again);
     solver.updateVariables();
     EXPECT_EQ(x.value(), 10);
     EXPECT_EQ(y.value(), 20);
@@ -234,102 +230,22 @@ TEST(SolverTest, MisuseThrowsTypedErrors) {
     Constraint constraint = x == 1;
     solver.addConstraint(constraint);
     EXPECT_THROW(solver.addConstraint(constraint), DuplicateConstraint);
-    EXPECT_THROW(solver.removeConstraint(x == 1), UnknownConstraint);
-    EXPECT_THROW(solver.addEditVariable(x, Strength::required), BadRequiredStrength);
-    EXPECT_THROW(solver.removeEditVariable(x), UnknownEditVariable);
-    EXPECT_THROW(solver.suggestValue(y, 3), UnknownEditVariable);
-    solver.addEditVariable(y, Strength::strong);
-    EXPECT_THROW(solver.addEditVariable(y, Strength::weak), DuplicateEditVariable);
     // A division by zero upstream must not spoil the solver.
     EXPECT_THROW(solver.addConstraint(y == x / 0.0), NonFiniteValue);
     EXPECT_THROW(solver.addConstraint(y >= std::nan("")), NonFiniteValue);
-    EXPECT_THROW(solver.suggestValue(y, 1 / 0.0), NonFiniteValue);
-    solver.suggestValue(y, 4);
+    solver.addConstraint((y == 4) | Strength::strong);
     solver.updateVariables();
     EXPECT_EQ(x.value(), 1);
     EXPECT_EQ(y.value(), 4);
     EXPECT_TRUE(solver.hasConstraint(constraint));
-    EXPECT_TRUE(solver.hasEditVariable(y));
 }
 
-TEST(SolverTest, ReplacingAConstraintReSolves) {
-    Box window("window"), a("a");
-    Solver solver;
-    for (const Constraint& constraint :
-         {window.left == 0, window.width == 375, a.left == 20, a.right() <= window.right()})
-        solver.addConstraint(constraint);
-    solver.addConstraint((a.width == 0) | Strength::weak);
-    Constraint wide = a.width == 300;
-    solver.addConstraint(wide);
-    solver.updateVariables();
-    EXPECT_EQ(a.width.value(), 300);
-
-    solver.removeConstraint(wide);
-    solver.updateVariables();
-    EXPECT_EQ(a.width.value(), 0);
-
-    Constraint fill = (a.right() == window.right()) | Strength::fromPriority(500);
-    solver.addConstraint(fill);
-    solver.updateVariables();
-    EXPECT_EQ(a.width.value(), 355);
-
-    solver.removeConstraint(fill);
-    solver.addConstraint(wide);
-    solver.updateVariables();
-    EXPECT_EQ(a.width.value(), 300);
-}
-
-TEST(SolverTest, EditVariableFollowsAWindowResize) {
-    Box window("window"), a("a"), b("b");
-    Solver solver;
-    // Two columns with gaps; a is at least 100 wide and b at least 80, b is 1.5 times as
-    // wide as a when it can be, and the window is 210 to 800 wide in effect.
-    for (const Constraint& constraint :
-         {window.left == 0, window.width <= 800, a.left == window.left + 10, a.width >= 100,
-          b.width >= 80, b.left == a.right() + 10, b.right() == window.right() - 10})
-        solver.addConstraint(constraint);
-    solver.addConstraint((b.width == a.width * 1.5) | Strength::fromPriority(750));
-    solver.addEditVariable(window.width, Strength::strong);
-
-    struct Step {
-        double suggested, windowWidth, aWidth, bWidth;
-    };
-    for (const Step& step :
-         {Step{375, 375, 138, 207}, Step{530, 530, 200, 300}, Step{200, 210, 100, 80},
-          Step{1000, 800, 308, 462}, Step{375, 375, 138, 207}}) {
-        solver.suggestValue(window.width, step.suggested);
-        solver.updateVariables();
-        EXPECT_EQ(window.width.value(), step.windowWidth) << step.suggested;
-        EXPECT_NEAR(a.width.value(), step.aWidth, 1e-9) << step.suggested;
-        EXPECT_NEAR(b.width.value(), step.bWidth, 1e-9) << step.suggested;
-    }
-
-    solver.removeEditVariable(window.width);
-    EXPECT_FALSE(solver.hasEditVariable(window.width));
-    solver.addConstraint(window.width == 420);
-    solver.updateVariables();
-    EXPECT_NEAR(a.width.value(), 156, 1e-9);
-}
-
-TEST(SolverTest, ResetForgetsEverything) {
-    Variable x("x");
-    Solver solver;
-    Constraint constraint = x == 7;
-    solver.addConstraint(constraint);
-    solver.addEditVariable(x, Strength::weak);
-    solver.reset();
-    EXPECT_FALSE(solver.hasConstraint(constraint));
-    EXPECT_FALSE(solver.hasEditVariable(x));
-    solver.addConstraint(x == 8);
-    solver.updateVariables();
-    EXPECT_EQ(x.value(), 8);
-}
-
-// Adding and removing constraints in any order must give what a fresh solver gives for the
-// constraints that remain. A chain of boxes with each width fixed (so the answer is unique)
-// and random extra constraints: bounds and preferences at assorted priorities, and required
-// bounds, some of which contradict others and must be refused without harm.
-TEST(SolverTest, IncrementalChangesMatchAFreshSolve) {
+// Adding constraints one at a time must give what a fresh solver gives for the same
+// constraints in another order. A chain of boxes with each width preferred at a level of its
+// own (so the answer is unique) and random extra constraints: bounds and preferences at
+// assorted priorities, and required bounds, some of which contradict others and must be
+// refused without harm.
+TEST(SolverTest, AddingOneAtATimeMatchesAFreshSolve) {
     std::mt19937 random(7);
     constexpr int boxCount = 12;
     std::vector<Variable> lefts, widths;
@@ -371,25 +287,21 @@ TEST(SolverTest, IncrementalChangesMatchAFreshSolve) {
         incremental.addConstraint(constraint);
     std::vector<Constraint> extra;
     for (int round = 0; round < 300; ++round) {
-        if (!extra.empty() && random() % 3 == 0) {
-            std::size_t index = random() % extra.size();
-            incremental.removeConstraint(extra[index]);
-            extra.erase(extra.begin() + index);
-        } else {
-            Constraint constraint = randomConstraint();
-            try {
-                incremental.addConstraint(constraint);
-                extra.push_back(constraint);
-            } catch (const UnsatisfiableConstraint&) {
-                EXPECT_TRUE(constraint.isRequired());
-            }
+        Constraint constraint = randomConstraint();
+        try {
+            incremental.addConstraint(constraint);
+            extra.push_back(constraint);
+        } catch (const UnsatisfiableConstraint&) {
+            EXPECT_TRUE(constraint.isRequired());
         }
         if (round % 25 != 24)
             continue;
+        std::vector<Constraint> shuffled = extra;
+        std::shuffle(shuffled.begin(), shuffled.end(), random);
         Solver fresh;
-        for (const Constraint& constraint : base)
+        for (const Constraint& constraint : shuffled)
             fresh.addConstraint(constraint);
-        for (const Constraint& constraint : extra)
+        for (const Constraint& constraint : base)
             fresh.addConstraint(constraint);
         incremental.updateVariables();
         std::vector<double> incrementalWidths;

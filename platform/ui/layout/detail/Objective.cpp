@@ -8,29 +8,13 @@ void Objective::addError(Symbol error, double strength) {
     auto level = std::find_if(m_levels.begin(), m_levels.end(),
                               [&](const Level& level) { return level.strength <= strength; });
     if (level == m_levels.end() || level->strength != strength)
-        level = m_levels.insert(level, Level{strength, Row(), 0});
+        level = m_levels.insert(level, Level{strength, Row()});
     level->row.insert(error, 1.0);
-    ++level->errorCount;
-}
-
-void Objective::removeError(Symbol error, double strength, const Row* basicRow) {
-    auto level = std::find_if(m_levels.begin(), m_levels.end(),
-                              [&](const Level& level) { return level.strength == strength; });
-    if (level == m_levels.end())
-        return;
-    if (basicRow)
-        level->row.insert(*basicRow, -1.0);
-    else
-        level->row.insert(error, -1.0);
-    // With its last error gone a level is zero (up to rounding); dropping it keeps levels
-    // from piling up as constraints come and go.
-    if (--level->errorCount == 0)
-        m_levels.erase(level);
 }
 
 void Objective::assign(const Row& row) {
     m_levels.clear();
-    m_levels.push_back(Level{0, row, 1});
+    m_levels.push_back(Level{0, row});
 }
 
 void Objective::substitute(Symbol symbol, const Row& row) {
@@ -76,19 +60,6 @@ Symbol Objective::enteringSymbol() const {
         seen.swap(merged);
     }
     return entering;
-}
-
-bool Objective::ratioLess(Symbol first, double firstDivisor, Symbol second,
-                          double secondDivisor) const {
-    for (const Level& level : m_levels) {
-        double firstRatio = level.row.coefficientFor(first) / firstDivisor;
-        double secondRatio = level.row.coefficientFor(second) / secondDivisor;
-        if (firstRatio < secondRatio - epsilon)
-            return true;
-        if (firstRatio > secondRatio + epsilon)
-            return false;
-    }
-    return false;
 }
 
 } // namespace ui::layout::detail

@@ -19,8 +19,6 @@ class Objective {
 public:
     /// Adds a new (parametric) error variable of a constraint of `strength`.
     void addError(Symbol error, double strength);
-    /// Takes back what addError added; `basicRow` is the error's row when it is basic.
-    void removeError(Symbol error, double strength, const Row* basicRow);
     /// Makes this a single-level objective that minimises `row`.
     void assign(const Row& row);
     /// True when there is nothing to minimise.
@@ -34,15 +32,11 @@ public:
     /// The parametric symbol to bring into the basis to improve the objective: the lowest
     /// one whose reduced cost is negative; invalid when the objective is optimal.
     Symbol enteringSymbol() const;
-    /// Whether the reduced cost of `first` divided by `firstDivisor` is less than that of
-    /// `second` divided by `secondDivisor` (both divisors positive): the dual ratio test.
-    bool ratioLess(Symbol first, double firstDivisor, Symbol second, double secondDivisor) const;
 
 private:
     struct Level {
         double strength;
         Row row;
-        int errorCount = 0;
     };
     std::vector<Level> m_levels; // strongest first
 };

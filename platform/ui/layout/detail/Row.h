@@ -25,8 +25,6 @@ public:
     /// True when every symbol of the row is a dummy (or there is none).
     bool hasOnlyDummies() const;
 
-    /// Adds `value` to the constant and returns the new constant.
-    double add(double value) { return m_constant += value; }
     /// Adds `coefficient * symbol`.
     void insert(Symbol symbol, double coefficient = 1.0);
     /// Adds `coefficient * other`, constant included.
