@@ -127,3 +127,65 @@ TEST(TableRenderTest, RowsAreSeparatedByInsetHairlinesUnlessTurnedOff) {
         }
     }
 }
+
+TEST(RoundedClipRenderTest, CornersOfAClippingViewAreSmoothAtEveryScale) {
+    for (const double scale : {1.0, 2.0}) {
+        for (const bool filledBySubview : {true, false}) {
+            SCOPED_TRACE(QString("scale %1, %2")
+                             .arg(scale)
+                             .arg(filledBySubview ? "a subview fills it" : "its own background")
+                             .toStdString());
+            ui::Window window;
+            window.setBackgroundColor(ui::Color::whiteColor());
+            auto* pill = new ui::View(QRectF(20, 20, 120, 40));
+            pill->setCornerRadius(20);
+            pill->setClipsToBounds(true);
+            if (filledBySubview) {
+                auto* fill = new ui::View(pill->bounds());
+                fill->setBackgroundColor(ui::Color::black());
+                pill->addSubview(fill);
+            } else {
+                pill->setBackgroundColor(ui::Color::black());
+            }
+            window.addSubview(pill);
+            window.makeKeyAndVisible();
+            const QImage image = window.snapshot(scale);
+            EXPECT_EQ(pixelAt(image, pill, QPointF(0.5, 0.5)), QColor(Qt::white));
+            EXPECT_EQ(pixelAt(image, pill, QPointF(20, 20)), QColor(Qt::black));
+            // Rows through the top-left corner: where the arc crosses a row, a smooth outline
+            // leaves pixels between white and black.
+            for (const double y : {2.5, 6.5}) {
+                SCOPED_TRACE(y);
+                int blended = 0;
+                for (double x = 0; x < 20; x += 1 / scale) {
+                    const int grey = qGray(pixelAt(image, pill, QPointF(x, y)).rgb());
+                    blended += grey > 20 && grey < 235;
+                }
+                EXPECT_GE(blended, 1);
+            }
+        }
+    }
+}
+
+TEST(ButtonRenderTest, ARoundedButtonShowsWhatIsBehindItsCorners) {
+    ui::Window window;
+    window.setBackgroundColor(ui::Color::whiteColor());
+    auto* button = new ui::Button(QRectF(20, 20, 160, 44));
+    button->setTitle("Rounded");
+    button->setBackgroundImage(ui::Image::filled(ui::Color::rgb255(68, 138, 255)));
+    button->setCornerRadius(10);
+    window.addSubview(button);
+    window.makeKeyAndVisible();
+    const QImage image = window.snapshot(2);
+    for (const QPointF corner :
+         {QPointF(0.25, 0.25), QPointF(159.75, 0.25), QPointF(0.25, 43.75), QPointF(159.75, 43.75)})
+        EXPECT_EQ(pixelAt(image, button, corner), QColor(Qt::white)) << corner.x() << corner.y();
+    EXPECT_EQ(pixelAt(image, button, QPointF(5, 22)), QColor(68, 138, 255));
+    // The rounded edge is smooth: a row through a corner blends the two colours.
+    int blended = 0;
+    for (double x = 0; x < 10; x += 0.5) {
+        const QColor pixel = pixelAt(image, button, QPointF(x, 2.5));
+        blended += pixel != QColor(Qt::white) && pixel != QColor(68, 138, 255);
+    }
+    EXPECT_GE(blended, 1);
+}
