@@ -189,3 +189,43 @@ TEST(ButtonRenderTest, ARoundedButtonShowsWhatIsBehindItsCorners) {
     }
     EXPECT_GE(blended, 1);
 }
+
+TEST(FirstResponderTest, NoInputTakesFocusByItselfNorRaisesTheKeyboard) {
+    for (const bool textViewFirst : {false, true}) {
+        SCOPED_TRACE(textViewFirst ? "a text view first" : "a text field first");
+        ui::Window window;
+        auto* text = new ui::TextView(QRectF(10, textViewFirst ? 10 : 100, 300, 80));
+        auto* first = new ui::TextField(QRectF(10, textViewFirst ? 100 : 10, 300, 30));
+        auto* second = new ui::TextField(QRectF(10, 200, 300, 30));
+        if (textViewFirst)
+            window.addSubview(text);
+        window.addSubview(first);
+        window.addSubview(second);
+        if (!textViewFirst)
+            window.addSubview(text);
+        int keyboardNotifications = 0;
+        const auto token =
+            ui::Application::shared().addObserver({}, [&](const QString& name, const QVariantMap&) {
+                keyboardNotifications += name.startsWith("UIKeyboard");
+            });
+        window.makeKeyAndVisible();
+        QApplication::setActiveWindow(&window);
+        foundation::RunLoop::runUntil([&] { return window.isActiveWindow(); }, 1000);
+        foundation::RunLoop::runFor(20);
+        EXPECT_TRUE(window.isActiveWindow());
+        EXPECT_FALSE(first->isFirstResponder());
+        EXPECT_FALSE(second->isFirstResponder());
+        EXPECT_FALSE(text->isFirstResponder());
+        EXPECT_EQ(keyboardNotifications, 0);
+
+        // Asked, a field takes focus; hidden, it gives it up to nobody.
+        ASSERT_TRUE(first->becomeFirstResponder());
+        EXPECT_TRUE(first->isFirstResponder());
+        first->setHidden(true);
+        foundation::RunLoop::runFor(20);
+        EXPECT_FALSE(first->isFirstResponder());
+        EXPECT_FALSE(second->isFirstResponder());
+        EXPECT_FALSE(text->isFirstResponder());
+        ui::Application::shared().removeObserver(token);
+    }
+}
