@@ -19,7 +19,8 @@ const Color selectedBackground = Color::white(0.85);
 constexpr double separatorThickness = 0.5;
 
 // The separator line: a view one point high (views have whole-point frames) that draws a
-// hairline along its bottom edge and takes no touches.
+// hairline along its bottom edge and takes no touches. Constraints hold it to the cell's
+// bottom, so that the layout pass places it with the content and needs no second round.
 class SeparatorLine : public View {
 public:
     explicit SeparatorLine(const Color& color) : m_color(color) {
@@ -109,7 +110,14 @@ void TableViewCell::setAccessoryType(AccessoryType type) {
 
 void TableViewCell::setSeparatorInset(const EdgeInsets& inset) {
     m_separatorInset = inset;
-    setNeedsLayout();
+    updateSeparatorInset();
+}
+
+void TableViewCell::updateSeparatorInset() {
+    if (!m_separator)
+        return;
+    m_separatorLeft->setConstant(m_separatorInset.left);
+    m_separatorRight->setConstant(-m_separatorInset.right);
 }
 
 void TableViewCell::showSeparator(const std::optional<Color>& color) {
@@ -121,7 +129,12 @@ void TableViewCell::showSeparator(const std::optional<Color>& color) {
     if (!m_separator) {
         m_separator = new SeparatorLine(*color);
         addSubview(m_separator);
-        setNeedsLayout();
+        m_separatorLeft = m_separator->leftAnchor().constraintEqualTo(leftAnchor());
+        m_separatorRight = m_separator->rightAnchor().constraintEqualTo(rightAnchor());
+        updateSeparatorInset();
+        LayoutConstraint::activate({m_separatorLeft, m_separatorRight,
+                                    m_separator->bottomAnchor().constraintEqualTo(bottomAnchor()),
+                                    m_separator->heightAnchor().constraintEqualToConstant(1)});
     }
     static_cast<SeparatorLine*>(m_separator)->setColor(*color);
     m_separator->setHidden(false);
@@ -156,7 +169,9 @@ QSizeF TableViewCell::sizeThatFits(const QSizeF& size) const {
 
 void TableViewCell::layoutSubviews() {
     View::layoutSubviews();
-    layoutSeparator();
+    // The separator lies above the content view and whatever else the cell holds.
+    if (m_separator && subviews().back() != m_separator)
+        bringSubviewToFront(m_separator);
     // The content view's own frame may not be solved yet when a new cell is first laid out,
     // and its constraints tie it to the cell's bounds less the accessory: lay the labels out
     // in that area, so that they never depend on the order of the layout pass.
@@ -174,17 +189,6 @@ void TableViewCell::layoutSubviews() {
         m_textLabel->setFrame(area);
     if (m_detailTextLabel)
         m_detailTextLabel->setFrame(area);
-}
-
-void TableViewCell::layoutSeparator() {
-    if (!m_separator)
-        return;
-    const double left = m_separatorInset.left;
-    m_separator->setFrame(QRectF(left, size().height() - 1,
-                                 std::max(0.0, size().width() - left - m_separatorInset.right), 1));
-    // Above the content view and whatever else the cell holds, as on the platform.
-    if (subviews().back() != m_separator)
-        bringSubviewToFront(m_separator);
 }
 
 void TableViewCell::draw(QPainter& painter, const QRectF& rect) {

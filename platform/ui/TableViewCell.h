@@ -18,6 +18,7 @@
 namespace ui {
 
 class Label;
+class LayoutConstraint;
 
 class TableViewCell : public View {
     Q_OBJECT
@@ -70,7 +71,7 @@ private:
     /// Shows the separator line in `color` along the bottom edge, or none.
     void showSeparator(const std::optional<Color>& color);
     void updateContentConstraints();
-    void layoutSeparator();
+    void updateSeparatorInset();
     double accessoryWidth() const;
 
     QString m_reuseIdentifier;
@@ -78,13 +79,15 @@ private:
     View* m_contentView = nullptr;
     Label* m_textLabel = nullptr;
     Label* m_detailTextLabel = nullptr;
-    std::shared_ptr<class LayoutConstraint> m_contentTrailing;
+    std::shared_ptr<LayoutConstraint> m_contentTrailing;
     bool m_selected = false;
     bool m_highlighted = false;
     SelectionStyle m_selectionStyle = SelectionStyle::Default;
     AccessoryType m_accessoryType = AccessoryType::None;
     EdgeInsets m_separatorInset{0, 15, 0, 0};
     View* m_separator = nullptr;
+    std::shared_ptr<LayoutConstraint> m_separatorLeft;
+    std::shared_ptr<LayoutConstraint> m_separatorRight;
 };
 
 } // namespace ui
