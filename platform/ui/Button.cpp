@@ -1,6 +1,7 @@
 #include "platform/ui/Button.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 namespace ui {
 
@@ -191,8 +192,15 @@ void Button::layoutSubviews() {
 
 void Button::draw(QPainter& painter, const QRectF& rect) {
     const Image background = backgroundImage(state());
-    if (!background.isNull())
-        background.draw(painter, rect);
+    if (background.isNull())
+        return;
+    // A rounded button is rounded whether or not it clips its subviews: its background image
+    // keeps to the rounded outline.
+    painter.save();
+    if (cornerRadius() > 0)
+        painter.setClipPath(outlinePath(rect), Qt::IntersectClip);
+    background.draw(painter, rect);
+    painter.restore();
 }
 
 } // namespace ui

@@ -99,6 +99,26 @@ void TableView::setTableFooterView(View* view) {
     setNeedsLayout();
 }
 
+// Separators.
+
+void TableView::setSeparatorStyle(SeparatorStyle style) {
+    m_separatorStyle = style;
+    for (const auto& [indexPath, cell] : m_visibleCells)
+        showSeparator(cell);
+}
+
+void TableView::setSeparatorColor(const Color& color) {
+    m_separatorColor = color;
+    for (const auto& [indexPath, cell] : m_visibleCells)
+        showSeparator(cell);
+}
+
+void TableView::showSeparator(TableViewCell* cell) const {
+    cell->showSeparator(m_separatorStyle == SeparatorStyle::None
+                            ? std::nullopt
+                            : std::optional<Color>(m_separatorColor));
+}
+
 // Registration and dequeuing.
 
 void TableView::registerCellFactory(const QString& identifier,
@@ -455,6 +475,7 @@ bool TableView::showCell(const IndexPath& indexPath) {
     if (cell->superview() != this)
         insertSubview(cell, 0);
     m_visibleCells[indexPath] = cell;
+    showSeparator(cell);
     const bool selected =
         std::find(m_selected.begin(), m_selected.end(), indexPath) != m_selected.end();
     cell->setSelected(selected);

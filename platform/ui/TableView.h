@@ -72,6 +72,7 @@ class TableView : public ScrollView {
     Q_OBJECT
 public:
     enum class Style { Plain, Grouped };
+    enum class SeparatorStyle { None, SingleLine };
     enum class ScrollPosition { None, Top, Middle, Bottom };
     /// Row animations are accepted for the callers' sake; rows change without animation here.
     enum class RowAnimation { None, Automatic, Fade, Top, Bottom, Left, Right, Middle };
@@ -101,6 +102,12 @@ public:
     void setTableHeaderView(View* view);
     View* tableFooterView() const { return m_tableFooterView; }
     void setTableFooterView(View* view);
+
+    // Separators: a hairline along the bottom of every row, inset as each cell says.
+    SeparatorStyle separatorStyle() const { return m_separatorStyle; }
+    void setSeparatorStyle(SeparatorStyle style);
+    Color separatorColor() const { return m_separatorColor; }
+    void setSeparatorColor(const Color& color);
 
     // Registration and dequeuing.
     template <class Cell> void registerClass(const QString& identifier = reuseIdentifier<Cell>()) {
@@ -206,6 +213,7 @@ private:
     /// Shows the row's cell; returns whether measuring it moved the rows.
     bool showCell(const IndexPath& indexPath);
     void retireCell(const IndexPath& indexPath, TableViewCell* cell);
+    void showSeparator(TableViewCell* cell) const;
     /// Keeps a self-sizing row's measured height; returns whether it changed.
     bool setMeasuredHeight(const IndexPath& indexPath, double height);
     void tileSectionViews();
@@ -221,6 +229,8 @@ private:
     double m_sectionFooterHeight = automaticDimension;
     QPointer<View> m_tableHeaderView;
     QPointer<View> m_tableFooterView;
+    SeparatorStyle m_separatorStyle = SeparatorStyle::SingleLine;
+    Color m_separatorColor = TableViewCell::defaultSeparatorColor;
 
     ReuseQueue m_cellQueue;
     ReuseQueue m_headerFooterQueue;

@@ -15,6 +15,32 @@ constexpr double sideMargin = 16;
 constexpr double verticalMargin = 11;
 constexpr double accessoryArea = 38;
 const Color selectedBackground = Color::white(0.85);
+// The separator is a hairline: half a point, one pixel at device scale 2.
+constexpr double separatorThickness = 0.5;
+
+// The separator line: a view one point high (views have whole-point frames) that draws a
+// hairline along its bottom edge and takes no touches. Constraints hold it to the cell's
+// bottom, so that the layout pass places it with the content and needs no second round.
+class SeparatorLine : public View {
+public:
+    explicit SeparatorLine(const Color& color) : m_color(color) {
+        setUserInteractionEnabled(false);
+    }
+    void setColor(const Color& color) {
+        m_color = color;
+        update();
+    }
+
+protected:
+    void draw(QPainter& painter, const QRectF& rect) override {
+        painter.fillRect(QRectF(rect.left(), rect.bottom() - separatorThickness, rect.width(),
+                                separatorThickness),
+                         m_color.toQColor());
+    }
+
+private:
+    Color m_color;
+};
 } // namespace
 
 TableViewCell::TableViewCell(Style style, const QString& reuseIdentifier)
@@ -78,7 +104,40 @@ void TableViewCell::setAccessoryType(AccessoryType type) {
         return;
     m_accessoryType = type;
     m_contentTrailing->setConstant(-accessoryWidth());
+    setNeedsLayout();
     update();
+}
+
+void TableViewCell::setSeparatorInset(const EdgeInsets& inset) {
+    m_separatorInset = inset;
+    updateSeparatorInset();
+}
+
+void TableViewCell::updateSeparatorInset() {
+    if (!m_separator)
+        return;
+    m_separatorLeft->setConstant(m_separatorInset.left);
+    m_separatorRight->setConstant(-m_separatorInset.right);
+}
+
+void TableViewCell::showSeparator(const std::optional<Color>& color) {
+    if (!color) {
+        if (m_separator)
+            m_separator->setHidden(true);
+        return;
+    }
+    if (!m_separator) {
+        m_separator = new SeparatorLine(*color);
+        addSubview(m_separator);
+        m_separatorLeft = m_separator->leftAnchor().constraintEqualTo(leftAnchor());
+        m_separatorRight = m_separator->rightAnchor().constraintEqualTo(rightAnchor());
+        updateSeparatorInset();
+        LayoutConstraint::activate({m_separatorLeft, m_separatorRight,
+                                    m_separator->bottomAnchor().constraintEqualTo(bottomAnchor()),
+                                    m_separator->heightAnchor().constraintEqualToConstant(1)});
+    }
+    static_cast<SeparatorLine*>(m_separator)->setColor(*color);
+    m_separator->setHidden(false);
 }
 
 double TableViewCell::accessoryWidth() const {
@@ -110,7 +169,14 @@ QSizeF TableViewCell::sizeThatFits(const QSizeF& size) const {
 
 void TableViewCell::layoutSubviews() {
     View::layoutSubviews();
-    const QRectF area = m_contentView->bounds().adjusted(sideMargin, 0, -sideMargin, 0);
+    // The separator lies above the content view and whatever else the cell holds.
+    if (m_separator && subviews().back() != m_separator)
+        bringSubviewToFront(m_separator);
+    // The content view's own frame may not be solved yet when a new cell is first laid out,
+    // and its constraints tie it to the cell's bounds less the accessory: lay the labels out
+    // in that area, so that they never depend on the order of the layout pass.
+    const QRectF content(0, 0, std::max(0.0, size().width() - accessoryWidth()), size().height());
+    const QRectF area = content.adjusted(sideMargin, 0, -sideMargin, 0);
     if (m_style == Style::Subtitle && m_textLabel && m_detailTextLabel) {
         const double title = m_textLabel->sizeThatFits(QSizeF(area.width(), 0)).height();
         const double detail = m_detailTextLabel->sizeThatFits(QSizeF(area.width(), 0)).height();

@@ -6,13 +6,19 @@
 // A cell is made once and reused: when it scrolls away the table keeps it, and before it
 // shows another row `prepareForReuse` runs (overrides call the base first). The base clears
 // the selected and highlighted states.
+//
+// The table draws a hairline separator along the bottom of the row (above the content),
+// `separatorInset` from the cell's left and right edges, unless its separator style is none.
 #pragma once
 
 #include "platform/ui/View.h"
 
+#include <optional>
+
 namespace ui {
 
 class Label;
+class LayoutConstraint;
 
 class TableViewCell : public View {
     Q_OBJECT
@@ -22,6 +28,8 @@ public:
     enum class AccessoryType { None, DisclosureIndicator, Checkmark };
     /// The height of a row that gives no other.
     static constexpr double defaultHeight = 44;
+    /// The light grey of the separator lines between rows.
+    static constexpr Color defaultSeparatorColor = Color::rgb255(200, 199, 204);
 
     explicit TableViewCell(Style style = Style::Default, const QString& reuseIdentifier = {});
     ~TableViewCell() override;
@@ -40,6 +48,10 @@ public:
     void setSelectionStyle(SelectionStyle style);
     AccessoryType accessoryType() const { return m_accessoryType; }
     void setAccessoryType(AccessoryType type);
+    /// How far the separator line under the row stays from the cell's edges (only the left
+    /// and right values count); 15 points on the left by default.
+    EdgeInsets separatorInset() const { return m_separatorInset; }
+    void setSeparatorInset(const EdgeInsets& inset);
 
     /// Called before the table hands the cell out for another row.
     virtual void prepareForReuse();
@@ -56,7 +68,10 @@ protected:
 private:
     friend class TableView;
     void setReuseIdentifier(const QString& identifier) { m_reuseIdentifier = identifier; }
+    /// Shows the separator line in `color` along the bottom edge, or none.
+    void showSeparator(const std::optional<Color>& color);
     void updateContentConstraints();
+    void updateSeparatorInset();
     double accessoryWidth() const;
 
     QString m_reuseIdentifier;
@@ -64,11 +79,15 @@ private:
     View* m_contentView = nullptr;
     Label* m_textLabel = nullptr;
     Label* m_detailTextLabel = nullptr;
-    std::shared_ptr<class LayoutConstraint> m_contentTrailing;
+    std::shared_ptr<LayoutConstraint> m_contentTrailing;
     bool m_selected = false;
     bool m_highlighted = false;
     SelectionStyle m_selectionStyle = SelectionStyle::Default;
     AccessoryType m_accessoryType = AccessoryType::None;
+    EdgeInsets m_separatorInset{0, 15, 0, 0};
+    View* m_separator = nullptr;
+    std::shared_ptr<LayoutConstraint> m_separatorLeft;
+    std::shared_ptr<LayoutConstraint> m_separatorRight;
 };
 
 } // namespace ui

@@ -47,6 +47,10 @@ bool showsIn(TextField::ViewMode mode, bool editing) {
 TextField::TextField(const QRectF& frame) : Control(frame) {
     m_edit = new QLineEdit(this);
     m_edit->setFrame(false);
+    // Focus comes only from code (becomeFirstResponder) or a click: without tab focus, Qt
+    // never hands it to the input by itself (when the window becomes active, or when the
+    // input that had it is hidden), so no keyboard notification fires unasked.
+    m_edit->setFocusPolicy(Qt::ClickFocus);
     m_edit->setAttribute(Qt::WA_MacShowFocusRect, false);
     m_edit->installEventFilter(this);
     m_edit->show();

@@ -36,6 +36,10 @@ Change difference(const QString& before, const QString& after) {
 TextView::TextView(const QRectF& frame) : View(frame) {
     m_edit = new QTextEdit(this);
     m_edit->setAcceptRichText(false);
+    // Focus comes only from code (becomeFirstResponder) or a click: without tab focus, Qt
+    // never hands it to the input by itself (when the window becomes active, or when the
+    // input that had it is hidden), so no keyboard notification fires unasked.
+    m_edit->setFocusPolicy(Qt::ClickFocus);
     m_edit->setFrameStyle(0);
     m_edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

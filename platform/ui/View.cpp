@@ -2,13 +2,13 @@
 
 #include "platform/ui/Animator.h"
 #include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/LayerEffect.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/LayoutEngine.h"
 #include "platform/ui/LayoutGuide.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -66,7 +66,7 @@ bool View::applyFrame(const QRectF& frame) {
     if (!Animator::recordChange(this, Animator::Property::Frame, m_shownFrame, frame))
         showFrame(frame);
     if (before.size() != frame.size()) {
-        applyMask();
+        applyLayerEffect();
         setNeedsLayout();
         frameSizeChanged(before.size());
     }
@@ -277,18 +277,7 @@ void View::setAlpha(double alpha) {
 
 void View::showAlpha(double alpha) {
     m_shownAlpha = alpha;
-    if (alpha >= 1.0) {
-        if (m_opacityEffect) {
-            setGraphicsEffect(nullptr); // deletes the effect
-            m_opacityEffect = nullptr;
-        }
-        return;
-    }
-    if (!m_opacityEffect) {
-        m_opacityEffect = new QGraphicsOpacityEffect(this);
-        setGraphicsEffect(m_opacityEffect);
-    }
-    m_opacityEffect->setOpacity(alpha);
+    applyLayerEffect();
 }
 
 void View::setBackgroundColor(const Color& color) {
@@ -306,13 +295,13 @@ void View::showBackgroundColor(const Color& color) {
 
 void View::setCornerRadius(double radius) {
     m_cornerRadius = std::max(0.0, radius);
-    applyMask();
+    applyLayerEffect();
     update();
 }
 
 void View::setMaskedCorners(int corners) {
     m_maskedCorners = corners & AllCorners;
-    applyMask();
+    applyLayerEffect();
     update();
 }
 
@@ -334,16 +323,28 @@ void View::setShadow(const Shadow& shadow) {
 
 void View::setClipsToBounds(bool clips) {
     m_clipsToBounds = clips;
-    applyMask();
+    applyLayerEffect();
     update();
 }
 
-void View::applyMask() {
-    // Subviews of a widget never draw outside it; a rounded clip needs a mask as well.
-    if (m_clipsToBounds && m_cornerRadius > 0 && !size().isEmpty())
-        setMask(QRegion(outlinePath(QRectF(QPointF(0, 0), size())).toFillPolygon().toPolygon()));
-    else
-        clearMask();
+void View::applyLayerEffect() {
+    // Subviews of a widget never draw outside it; a rounded clip and a partial opacity apply
+    // to the subtree as a whole, through the layer effect.
+    const bool roundedClip = m_clipsToBounds && m_cornerRadius > 0 && !size().isEmpty();
+    if (!roundedClip && m_shownAlpha >= 1.0) {
+        if (m_layerEffect) {
+            setGraphicsEffect(nullptr); // deletes the effect
+            m_layerEffect = nullptr;
+        }
+        return;
+    }
+    if (!m_layerEffect) {
+        m_layerEffect = new LayerEffect(this);
+        setGraphicsEffect(m_layerEffect);
+    }
+    m_layerEffect->setOpacity(m_shownAlpha);
+    m_layerEffect->setClipPath(roundedClip ? outlinePath(QRectF(QPointF(0, 0), size()))
+                                           : QPainterPath());
 }
 
 Color View::tintColor() const {

@@ -31,11 +31,10 @@
 #include <optional>
 #include <vector>
 
-class QGraphicsOpacityEffect;
-
 namespace ui {
 
 class GestureRecognizer;
+class LayerEffect;
 class LayoutGuide;
 class ViewController;
 class Window;
@@ -236,7 +235,7 @@ private:
     void showBackgroundColor(const Color& color);
     void showTransform(const QTransform& transform);
     void applyVisibility();
-    void applyMask();
+    void applyLayerEffect();
     void scheduleLayoutPass();
     void runLayoutPass();
     bool layoutDirtyViews();
@@ -264,7 +263,7 @@ private:
     std::optional<Color> m_tintColor;
     QTransform m_transform;
     QTransform m_shownTransform;
-    QGraphicsOpacityEffect* m_opacityEffect = nullptr;
+    LayerEffect* m_layerEffect = nullptr;
     bool m_needsLayout = true;
     bool m_layoutPassQueued = false;
     bool m_constraintsDirty = true;

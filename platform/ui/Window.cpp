@@ -88,9 +88,15 @@ void Window::layoutSubviews() {
         m_rootViewController->view()->setFrame(bounds());
 }
 
-QImage Window::snapshot() {
+QImage Window::snapshot(double scale) {
     layoutIfNeeded();
-    return grab().toImage();
+    if (scale <= 0)
+        return grab().toImage();
+    QImage image((QSizeF(size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    render(&image);
+    return image;
 }
 
 bool Window::event(QEvent* event) {

@@ -41,8 +41,9 @@ public:
     double windowLevel() const { return m_level; }
     void setWindowLevel(double level) { m_level = level; }
 
-    /// Lays the window out and paints it into an image of its size in points.
-    QImage snapshot();
+    /// Lays the window out and paints it into an image of its size in points, at `scale`
+    /// pixels per point (0: the screen's scale).
+    QImage snapshot(double scale = 0);
 
     void layoutSubviews() override;
 

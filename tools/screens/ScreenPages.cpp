@@ -1,0 +1,21 @@
+#include "ScreenPages.h"
+
+#include "PlatformWidgetPages.h"
+
+namespace screens {
+
+std::vector<ScreenPage> screenPages() {
+    // One line per screen; the sheet shows them in this order.
+    return {
+        {"Platform: bars and sample screen", platformpages::barsAndSampleScreen},
+        {"Platform: 30-row table", platformpages::table},
+        {"Platform: toast and banner", platformpages::toastAndBanner},
+        {"Platform: status-bar alert, in-app notification", platformpages::topAlerts},
+        {"Platform: buttons and spinners", platformpages::buttonsAndSpinners},
+        {"Platform: value controls and text input", platformpages::valueControlsAndInput},
+        {"Platform: picker", platformpages::picker},
+        {"Platform: progress HUD", platformpages::progressHUD},
+    };
+}
+
+} // namespace screens
