@@ -5,9 +5,10 @@
 // the feed, add-or-update the items, replace the list, delete orphans, one transaction); the
 // benchmark then runs the event loop until the one observer of the feed's list has its change.
 // Plain: the same body parsed with QJsonDocument, the same rows (items with their flags, like
-// count and JSON; the list; the orphan delete) written with prepared SQLite statements in one
-// transaction. Both alternate between two seeded pages of the test service, so every iteration
-// replaces the whole list, and both use a file in WAL mode with synchronous=NORMAL.
+// count and JSON; the list; the orphan delete of the ids the list lost) written with prepared
+// SQLite statements in one transaction. Both alternate between two seeded pages of the test
+// service, so every iteration replaces the whole list, and both use a file in WAL mode with
+// synchronous=NORMAL.
 #include "API/ZRFeedAPIFactory.h"
 #include "Lib/Storage.h"
 #include "Models/FeedSourceObject.h"
@@ -16,6 +17,7 @@
 
 #include "BuildPaths.h"
 #include "PlainFeedTables.h"
+#include "SeededHomePage.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -92,12 +94,8 @@ qint64 elementId(const QJsonObject& element) {
 void BM_FeedPagePlainJsonAndSqlite(benchmark::State& state) {
     const std::array<QByteArray, 2> pages = seededPages();
     QTemporaryDir folder;
-    PlainFeedTables tables(folder.filePath("plain.sqlite"),
-                           "CREATE TABLE item (id INTEGER PRIMARY KEY, viewed INTEGER, "
-                           "liked INTEGER, bookmarked INTEGER, likesCount INTEGER, json BLOB, "
-                           "networks TEXT)",
-                           "INTEGER",
-                           "INSERT OR REPLACE INTO item VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+    PlainFeedTables tables(folder.filePath("plain.sqlite"), seededhomepage::plainItemTable,
+                           "INTEGER", seededhomepage::plainItemUpsert);
     sqlite3_stmt* upsert = tables.upsert();
 
     int iteration = 0;

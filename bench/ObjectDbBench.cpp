@@ -1,6 +1,7 @@
 // Replacing a feed's list with a new page of 20 items: through the object database with one
 // observer of the list (until the observer has received the change), against the same rows
-// written with plain prepared SQLite statements in one transaction. Both use a file in WAL
+// written with plain prepared SQLite statements in one transaction. Both delete as orphans only
+// the items the list lost. Both use a file in WAL
 // mode with synchronous=NORMAL, as the app's store does.
 #include "platform/objectdb/Database.h"
 #include "platform/objectdb/List.h"
@@ -19,13 +20,14 @@ using namespace objectdb;
 constexpr int pageSize = 20;
 
 const ObjectSchema& itemSchema() {
-    static const ObjectSchema schema(
-        "FeedItemObject",
-        {Property::string("id"), Property::boolean("viewed"), Property::boolean("liked"),
-         Property::integer("likesCount"), Property::data("json"),
-         Property::stringList("sharedSocialNetworks"),
-         Property::linkingObjects("feedSources", "FeedSourceObject", "items")},
-        "id");
+    static const ObjectSchema schema =
+        ObjectSchema("FeedItemObject",
+                     {Property::string("id"), Property::boolean("viewed"),
+                      Property::boolean("liked"), Property::integer("likesCount"),
+                      Property::data("json"), Property::stringList("sharedSocialNetworks"),
+                      Property::linkingObjects("feedSources", "FeedSourceObject", "items")},
+                     "id")
+            .trackingUnlisted();
     return schema;
 }
 
@@ -75,8 +77,7 @@ void BM_ObjectDbReplaceFeedPage(benchmark::State& state) {
             database->addOrUpdate(fresh);
             items.removeAll();
             items.append(fresh);
-            database->deleteObjects(
-                database->objects("FeedItemObject").filter(Predicate::notInAnyList()));
+            database->deleteUnlisted("FeedItemObject");
         });
         const int expected = delivered + 1;
         while (delivered < expected)

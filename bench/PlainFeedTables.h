@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 class PlainFeedTables {
 public:
@@ -26,11 +27,20 @@ public:
     void begin();
     /// Runs `statement` to its end and resets it for the next use.
     void step(sqlite3_stmt* statement);
+    using BindId = std::function<void(sqlite3_stmt*, int column, std::size_t position)>;
+
     /// Makes the home list the `count` ids that `bindId(statement, column, position)` binds,
-    /// deletes the items no list holds, and commits.
-    void replaceListAndCommit(
-        std::size_t count,
-        const std::function<void(sqlite3_stmt*, int column, std::size_t position)>& bindId);
+    /// deletes the items that were in the old list and that no list holds now, and commits.
+    /// The old ids are read before the list is emptied and only they are checked: the fastest
+    /// plain clean-up, whatever the number of items stored.
+    void replaceListAndCommit(std::size_t count, const BindId& bindId);
+    /// Stores, in one transaction, `count` items listed by another feed `source`:
+    /// `bindItem(upsert, position)` binds the item insert, `bindId` its id in the list.
+    void storeOtherFeed(const char* source, std::size_t count,
+                        const std::function<void(sqlite3_stmt*, std::size_t position)>& bindItem,
+                        const BindId& bindId);
+    /// The open connection, for the reading side of a benchmark.
+    sqlite3* connection() const { return db_; }
 
 private:
     void check(int result);
@@ -40,5 +50,7 @@ private:
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* clear_ = nullptr;
     sqlite3_stmt* append_ = nullptr;
-    sqlite3_stmt* orphans_ = nullptr;
+    sqlite3_stmt* listed_ = nullptr;
+    sqlite3_stmt* orphan_ = nullptr;
+    sqlite3_stmt* appendOther_ = nullptr;
 };

@@ -18,6 +18,9 @@ namespace {
 
 const QString metaTable = QStringLiteral("_objectdb_meta");
 const QString versionKey = QStringLiteral("schemaVersion");
+const QString unlistedTable = QStringLiteral("_objectdb_unlisted");
+/// With "." and a type name: set once the records of that tracking type were checked whole.
+const QString unlistedCheckedKey = QStringLiteral("unlistedChecked");
 
 [[noreturn]] void invalidSchema(const QString& message) {
     throw DatabaseError(DatabaseError::Code::InvalidSchema, message);
@@ -123,6 +126,7 @@ void Database::buildTypes(const std::vector<ObjectSchema>& types) {
         type->schema = std::make_shared<const ObjectSchema>(schema);
         type->name = schema.name();
         type->table = TypeInfo::quoted(schema.name());
+        type->tracksUnlisted = schema.tracksUnlisted();
         QSet<QString> names;
         for (const Property& property : type->schema->properties()) {
             if (!isPlainIdentifier(property.name) || names.contains(property.name))
@@ -204,6 +208,10 @@ void Database::prepareSchema() {
         connection_->execute(
             QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (key TEXT PRIMARY KEY, value)")
                 .arg(metaTable));
+        connection_->execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (type TEXT NOT NULL, "
+                                            "id INTEGER NOT NULL, PRIMARY KEY (type, id)) "
+                                            "WITHOUT ROWID")
+                                 .arg(unlistedTable));
         std::optional<quint64> storedVersion;
         {
             Statement statement = connection_->prepare(
@@ -263,6 +271,7 @@ void Database::prepareSchema() {
             Migration migration(*this, *storedVersion);
             configuration_.migrationBlock(migration, *storedVersion);
         }
+        checkUnlistedOnOpen(storedVersion && *storedVersion < configuration_.schemaVersion);
         {
             Statement statement = connection_->prepare(
                 QStringLiteral("INSERT OR REPLACE INTO %1 (key, value) VALUES (?1, ?2)")
@@ -478,6 +487,8 @@ void Database::storeLists(const TypeInfo& type, qint64 rowId, ObjectData& conten
     for (const Property* list : type.lists) {
         const QString table = type.listTable(*list);
         if (replacing) {
+            if (list->type == PropertyType::List)
+                rememberUnlisted(*list, table, QStringLiteral("owner = ?2"), rowId);
             Statement clear =
                 connection_->prepare(QStringLiteral("DELETE FROM %1 WHERE owner = ?1").arg(table));
             clear.bind(1, rowId).run();
@@ -559,16 +570,21 @@ void Database::deleteObjects(const Results& results) {
     if (results.database().get() != this)
         throw DatabaseError(DatabaseError::Code::WrongDatabase,
                             QStringLiteral("the results belong to another database instance"));
+    deleteWhere(typeInfo(results.typeName()), results.query().where, results.query().bindings);
+}
+
+void Database::deleteWhere(const TypeInfo& type, const QString& where,
+                           const QVariantList& bindings) {
     // Set-based: the doomed ids are collected first (the query may depend on the lists that
     // the deletion changes), then every table is cleaned with one statement each.
-    const TypeInfo& type = typeInfo(results.typeName());
     connection_->prepare(QStringLiteral("DELETE FROM temp._objectdb_doomed")).run();
     {
         Statement collect = connection_->prepare(
-            QStringLiteral("INSERT INTO temp._objectdb_doomed (id) SELECT t._id FROM %1 t WHERE %2")
-                .arg(type.table, results.query().where));
-        for (int i = 0; i < results.query().bindings.size(); ++i)
-            ValueCodec::bindStored(collect, i + 1, results.query().bindings[i]);
+            QStringLiteral("INSERT INTO temp._objectdb_doomed (id) SELECT t._id FROM %1 t WHERE ")
+                .arg(type.table) +
+            where);
+        for (int i = 0; i < bindings.size(); ++i)
+            ValueCodec::bindStored(collect, i + 1, bindings[i]);
         collect.run();
     }
     if (connection_->changes() == 0)
@@ -596,6 +612,8 @@ void Database::deleteObjects(const Results& results) {
     }
     for (const Property* list : type.lists) {
         const QString table = type.listTable(*list);
+        if (list->type == PropertyType::List)
+            rememberUnlisted(*list, table, QStringLiteral("owner IN ") + doomed);
         connection_->prepare(QStringLiteral("DELETE FROM %1 WHERE owner IN %2").arg(table, doomed))
             .run();
         noteWrite(table);
@@ -629,6 +647,8 @@ void Database::deleteRow(const TypeInfo& type, qint64 rowId) {
     }
     for (const Property* list : type.lists) {
         const QString table = type.listTable(*list);
+        if (list->type == PropertyType::List)
+            rememberUnlisted(*list, table, QStringLiteral("owner = ?2"), rowId);
         Statement remove =
             connection_->prepare(QStringLiteral("DELETE FROM %1 WHERE owner = ?1").arg(table));
         remove.bind(1, rowId).run();
@@ -649,6 +669,67 @@ void Database::deleteAll() {
         }
         connection_->execute(QStringLiteral("DELETE FROM %1").arg(type->table));
         noteWrite(type->table);
+    }
+    connection_->execute(QStringLiteral("DELETE FROM %1").arg(unlistedTable));
+}
+
+void Database::deleteUnlisted(const QString& typeName) {
+    checkWrite();
+    const TypeInfo& type = typeInfo(typeName);
+    const Results unlisted = objects(typeName).filter(Predicate::notInAnyList());
+    if (!type.tracksUnlisted) {
+        deleteObjects(unlisted);
+        return;
+    }
+    QVariantList bindings = unlisted.query().bindings;
+    bindings.append(typeName);
+    deleteWhere(type,
+                QStringLiteral("t._id IN (SELECT id FROM %1 WHERE type = ?%2) AND ")
+                        .arg(unlistedTable)
+                        .arg(bindings.size()) +
+                    unlisted.query().where,
+                bindings);
+    connection_->prepare(QStringLiteral("DELETE FROM %1 WHERE type = ?1").arg(unlistedTable))
+        .bind(1, typeName)
+        .run();
+}
+
+void Database::rememberUnlisted(const Property& list, const QString& table, const QString& rows,
+                                std::optional<qint64> parameter) {
+    if (!typeInfo(list.objectType).tracksUnlisted)
+        return;
+    Statement remember = connection_->prepare(
+        QStringLiteral("INSERT OR IGNORE INTO %1 (type, id) SELECT ?1, target FROM %2 WHERE ")
+            .arg(unlistedTable, table) +
+        rows);
+    remember.bind(1, list.objectType);
+    if (parameter)
+        remember.bind(2, *parameter);
+    remember.run();
+}
+
+void Database::checkUnlistedOnOpen(bool migrated) {
+    for (const auto& [name, type] : types_) {
+        if (!type->tracksUnlisted)
+            continue;
+        // Per type, so that a type that starts tracking in a later version is checked too.
+        const QString key = unlistedCheckedKey + '.' + name;
+        if (!migrated) {
+            Statement checked = connection_->prepare(
+                QStringLiteral("SELECT 1 FROM %1 WHERE key = ?1").arg(metaTable));
+            checked.bind(1, key);
+            if (checked.step())
+                continue;
+        }
+        deleteObjects(objects(name).filter(Predicate::notInAnyList()));
+        connection_->prepare(QStringLiteral("DELETE FROM %1 WHERE type = ?1").arg(unlistedTable))
+            .bind(1, name)
+            .run();
+        connection_
+            ->prepare(QStringLiteral("INSERT OR REPLACE INTO %1 (key, value) VALUES (?1, 1)")
+                          .arg(metaTable))
+            .bind(1, key)
+            .run();
     }
 }
 

@@ -13,7 +13,10 @@
 //                   primary-key property when there is one.
 //   "<Type>.<list>" owner, pos, target (or value for strings): one row per list entry,
 //                   ordered by pos; indexed by (owner, pos) and by target.
-//   _objectdb_meta  key/value pairs: the schema version.
+//   _objectdb_meta  key/value pairs: the schema version, and whether the records of the types
+//                   that track unlisted records were all checked once.
+//   _objectdb_unlisted  type, id: the records of tracking types (ObjectSchema::tracksUnlisted)
+//                   that writes took out of a list since deleteUnlisted last ran for the type.
 // Invariants kept by every write:
 //   - _id values are never reused (AUTOINCREMENT), so a handle to a deleted record can never
 //     silently point at a newer one: it is invalidated instead;
@@ -21,7 +24,12 @@
 //     it to report modifications, including writes made by another process;
 //   - no list row and no link refers to a deleted record: deleting a record removes it from
 //     every list and clears every link to it in the same transaction;
-//   - positions of a list are distinct per owner.
+//   - positions of a list are distinct per owner;
+//   - a record of a tracking type that no list holds is either remembered in
+//     _objectdb_unlisted or was never listed since the file was last checked whole: the
+//     remembering is part of the write that removes the list entry, so a write that dies
+//     leaves neither behind. A file opened for the first time with tracking types, or
+//     migrated, is checked whole once (every unlisted record of those types is deleted).
 // Files are opened in WAL mode with a busy time-out, so the app and the share extension can
 // have one file open at the same time; a transaction is either fully stored or not at all,
 // also when the writing process dies.
@@ -90,6 +98,11 @@ public:
     void deleteObjects(const Results& results);
     /// Deletes every record of every type.
     void deleteAll();
+    /// Deletes the records of `typeName` that no list holds. For a type that tracks unlisted
+    /// records, only those that writes took out of a list since the last call are looked at,
+    /// so the cost follows what the writes changed, not what is stored; any other type is
+    /// checked whole.
+    void deleteUnlisted(const QString& typeName);
 
     /// The stored record of `typeName` with that primary key, if any.
     std::optional<Object> object(const QString& typeName, const QVariant& primaryKey);
@@ -109,6 +122,11 @@ public:
     Object objectFor(const TypeInfo& type, qint64 rowId);
     bool rowExists(const TypeInfo& type, qint64 rowId);
     void bumpVersion(const TypeInfo& type, qint64 rowId);
+    /// Before rows of a record list are deleted or overwritten: remembers the records they hold
+    /// when the list's target type tracks unlisted records. `rows` is an SQL condition on the
+    /// rows of `table`, whose parameter ?2 (if it has one) is `parameter`.
+    void rememberUnlisted(const Property& list, const QString& table, const QString& rows,
+                          std::optional<qint64> parameter = std::nullopt);
     quint64 addObserver(std::shared_ptr<Observer> observer);
     void removeObserver(quint64 observerId);
 
@@ -119,6 +137,11 @@ private:
     void buildTypes(const std::vector<ObjectSchema>& types);
     void prepareSchema();
     void deleteRow(const TypeInfo& type, qint64 rowId);
+    /// Deletes the records of `type` matching `where` (over alias t) set-based.
+    void deleteWhere(const TypeInfo& type, const QString& where, const QVariantList& bindings);
+    /// Checks the tracking types whole when the file has not been checked since it was made
+    /// by an older version or migrated; part of the opening transaction.
+    void checkUnlistedOnOpen(bool migrated);
     void storeLists(const TypeInfo& type, qint64 rowId, ObjectData& values, UpdatePolicy policy,
                     bool replacing);
 

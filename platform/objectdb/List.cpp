@@ -100,6 +100,7 @@ struct StoredList {
             read.step();
             targetRow = read.integer(0);
         }
+        database.rememberUnlisted(property, table, QStringLiteral("rowid = ?2"), rowId);
         Statement remove = prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?1"));
         remove.bind(1, rowId).run();
         return targetRow;
@@ -155,6 +156,27 @@ std::vector<Object> List::toVector() const {
     std::vector<Object> records;
     for (qint64 row : list.targets())
         records.push_back(list.database.objectFor(list.target, row));
+    return records;
+}
+
+std::vector<Object> List::toVector(int first, int count) const {
+    if (first < 0 || count < 0)
+        throw DatabaseError(
+            DatabaseError::Code::IndexOutOfRange,
+            QStringLiteral("a slice cannot start at %1 or hold %2 entries").arg(first).arg(count));
+    if (!owner_.isManaged()) {
+        const std::vector<Object>& entries = owner_.data()->lists[property_];
+        const auto begin = entries.begin() + std::min<std::size_t>(first, entries.size());
+        const auto end = begin + std::min<std::ptrdiff_t>(count, entries.end() - begin);
+        return std::vector<Object>(begin, end);
+    }
+    const StoredList list = storedList(owner_, property_, false);
+    Statement statement = list.prepare(
+        QStringLiteral("SELECT target FROM %1 WHERE owner = ?1 ORDER BY pos LIMIT ?2 OFFSET ?3"));
+    statement.bind(1, list.ownerRow).bind(2, qint64(count)).bind(3, qint64(first));
+    std::vector<Object> records;
+    while (statement.step())
+        records.push_back(list.database.objectFor(list.target, statement.integer(0)));
     return records;
 }
 
@@ -250,6 +272,7 @@ void List::replace(int index, const Object& record) {
     const StoredList list = storedList(owner_, property_, true);
     const qint64 rowId = list.entry(index).first;
     const qint64 target = list.database.addRecord(*record.data(), UpdatePolicy::Error);
+    list.database.rememberUnlisted(list.property, list.table, QStringLiteral("rowid = ?2"), rowId);
     Statement update = list.prepare(QStringLiteral("UPDATE %1 SET target = ?1 WHERE rowid = ?2"));
     update.bind(1, target).bind(2, rowId).run();
     list.changed();
@@ -261,6 +284,8 @@ void List::removeAll() {
         return;
     }
     const StoredList list = storedList(owner_, property_, true);
+    list.database.rememberUnlisted(list.property, list.table, QStringLiteral("owner = ?2"),
+                                   list.ownerRow);
     Statement clear = list.prepare(QStringLiteral("DELETE FROM %1 WHERE owner = ?1"));
     clear.bind(1, list.ownerRow).run();
     list.changed();

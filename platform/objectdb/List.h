@@ -24,6 +24,9 @@ public:
     bool isEmpty() const { return count() == 0; }
     Object at(int index) const;
     std::vector<Object> toVector() const;
+    /// The entries from position `first` on, at most `count` of them, read with one bounded
+    /// query (a screen's first page of a long list).
+    std::vector<Object> toVector(int first, int count) const;
     /// Position of the first entry that is the same record, or -1.
     int indexOf(const Object& record) const;
     bool contains(const Object& record) const { return indexOf(record) >= 0; }

@@ -28,6 +28,12 @@ const Property* ObjectSchema::property(const QString& name) const {
     return nullptr;
 }
 
+ObjectSchema ObjectSchema::trackingUnlisted() const {
+    ObjectSchema tracking = *this;
+    tracking.tracksUnlisted_ = true;
+    return tracking;
+}
+
 bool ObjectSchema::registerType(const ObjectSchema& schema) {
     QMutexLocker lock(&registry().mutex);
     std::erase_if(registry().types,

@@ -27,6 +27,13 @@ public:
     /// The property called `name`, or nullptr.
     const Property* property(const QString& name) const;
 
+    /// True for a type whose records live only while some list holds them: the database then
+    /// remembers each record that a write takes out of a list, so that
+    /// Database::deleteUnlisted looks at those records only and not at every stored one.
+    bool tracksUnlisted() const { return tracksUnlisted_; }
+    /// This declaration with tracksUnlisted() set.
+    ObjectSchema trackingUnlisted() const;
+
     /// Adds a type to the process-wide list used by configurations without an explicit list.
     /// Returns true so that it can initialise a static in the type's own source file.
     static bool registerType(const ObjectSchema& schema);
@@ -36,6 +43,7 @@ private:
     QString name_;
     QString primaryKey_;
     std::vector<Property> properties_;
+    bool tracksUnlisted_ = false;
 };
 
 } // namespace objectdb

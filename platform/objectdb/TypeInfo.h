@@ -28,6 +28,8 @@ struct TypeInfo {
     std::vector<const Property*> links;
     std::vector<const Property*> lists;
     const Property* primaryKey = nullptr;
+    /// Records taken out of a list are remembered (ObjectSchema::tracksUnlisted).
+    bool tracksUnlisted = false;
     std::vector<Reference> incomingLists;
     std::vector<Reference> incomingLinks;
 

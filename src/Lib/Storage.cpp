@@ -56,8 +56,12 @@ void Storage::storeFeedItems(std::vector<FeedItemObject> items, const QString& f
         store->object(type(ChannelObject::typeName), *id);
     if (!channel)
         throw StorageError(StorageError::Kind::channelIdNotFound);
-    store->write(
-        [&] { ChannelObject(*channel).items().replaceAll(feedSource.items().toVector()); });
+    // The channel's earlier items that the feed does not hold may be orphans now; the page
+    // store ends with no orphan left, as its first step does.
+    store->write([&] {
+        ChannelObject(*channel).items().replaceAll(feedSource.items().toVector());
+        FeedItemObject::deleteUnlisted(*store);
+    });
 }
 
 void Storage::updateFeedItem(qint64 itemId, std::optional<bool> viewed, std::optional<bool> liked,

@@ -4,25 +4,28 @@
 
 namespace ferrolin {
 
-using objectdb::Predicate;
 using objectdb::Property;
 
 const objectdb::ObjectSchema& FeedItemObject::schema() {
-    static const objectdb::ObjectSchema schema(
-        QString::fromLatin1(typeName),
-        {
-            Property::integer(u"id"_qs),
-            Property::boolean(u"viewed"_qs),
-            Property::boolean(u"liked"_qs),
-            Property::boolean(u"bookmarked"_qs),
-            Property::boolean(u"shared"_qs),
-            Property::integer(u"likesCount"_qs),
-            Property::data(u"json"_qs),
-            Property::stringList(u"sharedSocialNetworks"_qs),
-            Property::linkingObjects(u"channels"_qs, u"ChannelObject"_qs, u"items"_qs),
-            Property::linkingObjects(u"feedSources"_qs, u"FeedSourceObject"_qs, u"items"_qs),
-        },
-        u"id"_qs);
+    // Tracking: the orphan clean-up after a page store looks at the items the store took out
+    // of a list, not at every stored item.
+    static const objectdb::ObjectSchema schema =
+        objectdb::ObjectSchema(
+            QString::fromLatin1(typeName),
+            {
+                Property::integer(u"id"_qs),
+                Property::boolean(u"viewed"_qs),
+                Property::boolean(u"liked"_qs),
+                Property::boolean(u"bookmarked"_qs),
+                Property::boolean(u"shared"_qs),
+                Property::integer(u"likesCount"_qs),
+                Property::data(u"json"_qs),
+                Property::stringList(u"sharedSocialNetworks"_qs),
+                Property::linkingObjects(u"channels"_qs, u"ChannelObject"_qs, u"items"_qs),
+                Property::linkingObjects(u"feedSources"_qs, u"FeedSourceObject"_qs, u"items"_qs),
+            },
+            u"id"_qs)
+            .trackingUnlisted();
     return schema;
 }
 
@@ -52,10 +55,9 @@ FeedItemObject::FeedItemObject(objectdb::Object object)
     : RecordObject(std::move(object), typeName) {}
 
 void FeedItemObject::deleteUnlisted(objectdb::Database& store) {
-    const Predicate unlisted =
-        Predicate::linkingCount(u"channels"_qs, Predicate::Comparison::Equal, 0) &&
-        Predicate::linkingCount(u"feedSources"_qs, Predicate::Comparison::Equal, 0);
-    store.deleteObjects(store.objects(QString::fromLatin1(typeName)).filter(unlisted));
+    // Every list that holds items is a channel's or a feed's, so "in no list" is "no channel
+    // and no feed source lists it".
+    store.deleteUnlisted(QString::fromLatin1(typeName));
 }
 
 } // namespace ferrolin

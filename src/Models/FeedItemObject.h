@@ -75,7 +75,9 @@ public:
     objectdb::Results feedSources() const { return object_.linkingObjects(u"feedSources"_qs); }
 
     /// Deletes the item records of `store` that no feed and no channel lists; needs an open
-    /// write transaction.
+    /// write transaction. Only the items that writes took out of a list since the last
+    /// clean-up are looked at (the store remembers them, and checks an older file whole once
+    /// when it opens it), so the cost follows the page, not the store.
     static void deleteUnlisted(objectdb::Database& store);
 
 private:

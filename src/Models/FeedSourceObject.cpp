@@ -2,6 +2,8 @@
 
 #include "Lib/ObjectStoreError.h"
 
+#include <algorithm>
+
 namespace ferrolin {
 
 using objectdb::Property;
@@ -40,12 +42,26 @@ void FeedSourceObject::replaceItems(std::vector<FeedItemObject> items, bool appe
         for (const FeedItemObject& item : items)
             store->addOrUpdate(item.object());
         objectdb::List list = this->items();
-        if (!append)
+        std::vector<objectdb::Object> listed;
+        if (append)
+            listed = list.toVector();
+        else
             list.removeAll();
+        // The list is read once and appended to once, so a page costs a few statements
+        // whatever the length of the list.
+        std::vector<objectdb::Object> added;
+        const auto holds = [](const std::vector<objectdb::Object>& records,
+                              const objectdb::Object& record) {
+            return std::any_of(records.begin(), records.end(), [&](const objectdb::Object& held) {
+                return held.isSameObject(record);
+            });
+        };
         for (const FeedItemObject& item : items) {
-            if (!list.contains(item.object()))
-                list.append(item.object());
+            if (!holds(listed, item.object()) && !holds(added, item.object()))
+                added.push_back(item.object());
         }
+        if (!added.empty())
+            list.append(added);
         FeedItemObject::deleteUnlisted(*store);
     });
 }

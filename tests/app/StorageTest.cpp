@@ -274,6 +274,57 @@ TEST_F(StorageTest, DeletingFeedsAndItems) {
     EXPECT_TRUE(fresh.items().isEmpty());
 }
 
+TEST_F(StorageTest, NoWriteLeavesAnItemThatNoFeedAndNoChannelLists) {
+    struct Write {
+        const char* name;
+        std::function<void()> write;
+    };
+    const std::vector<Write> writes = {
+        {"first page",
+         [&] {
+             storage.storeFeedItems(page({1, 2, 3}), u"home"_qs, std::nullopt, false, store);
+         }},
+        {"next page",
+         [&] {
+             storage.storeFeedItems(page({3, 4}), u"home"_qs, std::nullopt, true, store);
+         }},
+        {"another feed shares an item",
+         [&] {
+             storage.storeFeedItems(page({2, 5}), u"bookmarks"_qs, std::nullopt, false, store);
+         }},
+        {"channel list",
+         [&] {
+             storage.storeChannels({channel(12, u"News"_qs), channel(7, u"Events"_qs)}, store);
+         }},
+        {"channel page copied into its channel",
+         [&] {
+             storage.storeFeedItems(page({6, 7}), u"channel-12"_qs, u"12"_qs, false, store);
+         }},
+        {"channel page replaced",
+         [&] {
+             storage.storeFeedItems(page({7, 8}), u"channel-12"_qs, u"12"_qs, false, store);
+         }},
+        {"first page again",
+         [&] { storage.storeFeedItems(page({9}), u"home"_qs, std::nullopt, false, store); }},
+        {"channel list without a channel",
+         [&] { storage.storeChannels({channel(7, u"Events"_qs)}, store); }},
+        {"feed deleted, then a page of another feed",
+         [&] {
+             storage.deleteFeedSource(u"channel-12"_qs, store);
+             storage.storeFeedItems(page({10}), u"bookmarks"_qs, std::nullopt, true, store);
+         }},
+        {"follow answer", [&] { storage.updateChannel(channel(7, u"Events!"_qs), store); }},
+        {"item deleted", [&] { storage.deleteFeedItem(9, store); }},
+    };
+    const objectdb::Results unlisted =
+        store->objects(u"FeedItemObject"_qs).filter(objectdb::Predicate::notInAnyList());
+    for (const Write& write : writes) {
+        write.write();
+        EXPECT_TRUE(unlisted.isEmpty()) << write.name;
+    }
+    EXPECT_EQ(storedItemIds(store), (std::vector<qint64>{2, 5, 10}));
+}
+
 TEST_F(StorageTest, ItemsAreStoredOnlyInTheStoreThatManagesTheFeed) {
     const Store other = memoryStore(u"other"_qs);
     const FeedSourceObject foreign = FeedSourceObject::findOrCreate(u"home"_qs, other);
@@ -388,6 +439,28 @@ TEST_F(DefaultStoreTest, OperationsWithoutAStoreUseTheFileInTheContainer) {
     }
     storage.deleteAllObjects();
     EXPECT_TRUE(objectdb::Database::open()->objects(u"FeedItemObject"_qs).isEmpty());
+}
+
+TEST_F(DefaultStoreTest, OrphansLeftInAnOlderFileAreDeletedWhenItIsOpened) {
+    {
+        // The older version's item type did not remember the items it took out of lists.
+        std::vector<objectdb::ObjectSchema> olderTypes = StoreRecordTypes::all();
+        const objectdb::ObjectSchema& item = FeedItemObject::schema();
+        olderTypes.front() =
+            objectdb::ObjectSchema(item.name(), item.properties(), item.primaryKey());
+        objectdb::Configuration older = objectdb::Configuration::defaultConfiguration();
+        older.objectTypes = olderTypes;
+        const Store store = objectdb::Database::open(older);
+        FeedSourceObject home = FeedSourceObject::findOrCreate(u"home"_qs, store);
+        store->write([&] {
+            for (int id : {1, 2, 3})
+                home.items().append(FeedItemObject(id, "{}").object());
+            home.items().remove(2);
+            store->add(FeedItemObject(4, "{}").object());
+        });
+        ASSERT_EQ(storedItemIds(store), (std::vector<qint64>{1, 2, 3, 4}));
+    }
+    EXPECT_EQ(storedItemIds(objectdb::Database::open()), (std::vector<qint64>{1, 2}));
 }
 
 } // namespace

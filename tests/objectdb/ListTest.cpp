@@ -130,3 +130,24 @@ TEST_F(MemoryStoreTest, LinkingObjectsFollowTheListsThatHoldARecord) {
     database->write([&] { database->add(feedItem("shared")); });
     EXPECT_TRUE(shared.isInvalidated());
 }
+
+TEST_F(MemoryStoreTest, ASliceOfAListEndsWithTheList) {
+    Object unmanaged = feedSource("unmanaged");
+    Object stored = feedSource("stored");
+    for (const char* id : {"a", "b", "c", "d"}) {
+        unmanaged.list("items").append(feedItem(id));
+        stored.list("items").append(feedItem(id));
+    }
+    database->write([&] { database->add(stored); });
+    const std::vector<std::tuple<int, int, QStringList>> slices = {
+        {0, 2, {"a", "b"}}, {1, 10, {"b", "c", "d"}}, {4, 1, {}}, {9, 1, {}}, {0, 0, {}}};
+    for (const Object& owner : {unmanaged, stored}) {
+        for (const auto& [first, count, expected] : slices) {
+            QStringList ids;
+            for (const Object& record : owner.list("items").toVector(first, count))
+                ids.append(record.stringValue("id"));
+            EXPECT_EQ(ids, expected) << first << ' ' << count;
+        }
+        EXPECT_THROW(owner.list("items").toVector(-1, 1), DatabaseError);
+    }
+}
