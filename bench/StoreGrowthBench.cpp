@@ -20,6 +20,7 @@
 
 #include "platform/objectdb/Database.h"
 
+#include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -132,10 +133,12 @@ BENCHMARK(BM_PlainStoreFirstPage)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicr
 void BM_ReadHomeCards(benchmark::State& state) {
     const auto store = objectdb::Database::open(configurationAt(appStoreFile(int(state.range(0)))));
     for (auto _ : state) {
-        const FeedSourceObject home(*store->object(u"FeedSourceObject"_qs, u"home"_qs));
         std::vector<std::shared_ptr<ZRFeedItem>> cards;
-        for (const objectdb::Object& record : home.items().toVector(0, pageSize))
-            cards.push_back(ZRFeedItem::item(FeedItemObject(record)));
+        store->read([&] {
+            const FeedSourceObject home(*store->object(u"FeedSourceObject"_qs, u"home"_qs));
+            for (const objectdb::Object& record : home.items().toVector(0, pageSize))
+                cards.push_back(ZRFeedItem::item(FeedItemObject(record)));
+        });
         if (cards.size() != pageSize || !cards.back())
             qFatal("the home page was not read");
         benchmark::DoNotOptimize(cards);
@@ -143,7 +146,8 @@ void BM_ReadHomeCards(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadHomeCards)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
-/// What a card shows, read the plain way: the member's flags and the element's parsed JSON.
+/// What a card shows, read the plain way: the member's flags, the element's parsed JSON and
+/// its dates.
 struct PlainCard {
     bool viewed = false;
     bool liked = false;
@@ -151,6 +155,8 @@ struct PlainCard {
     qint64 likesCount = 0;
     QStringList networks;
     QJsonObject element;
+    QDateTime publishedAt;
+    QDateTime updatedAt;
 };
 
 void BM_PlainReadHomeCards(benchmark::State& state) {
@@ -178,6 +184,11 @@ void BM_PlainReadHomeCards(benchmark::State& state) {
                     QByteArray::fromRawData(static_cast<const char*>(sqlite3_column_blob(read, 5)),
                                             sqlite3_column_bytes(read, 5)))
                     .object();
+            const QJsonObject attributes = card.element.value(u"attributes"_qs).toObject();
+            card.publishedAt =
+                QDateTime::fromString(attributes.value(u"published_at"_qs).toString(), Qt::ISODate);
+            card.updatedAt =
+                QDateTime::fromString(attributes.value(u"updated_at"_qs).toString(), Qt::ISODate);
             cards.push_back(std::move(card));
         }
         sqlite3_reset(read);

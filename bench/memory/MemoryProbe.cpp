@@ -5,7 +5,8 @@
 //          one join and their JSON parsed with QJsonDocument;
 //   app    the items stored in the object store file with Storage::storeFeedItems (five
 //          20-item pages of one feed), then read back and built into card models.
-// Compare app and plain each above bare; see bench/README.md for the command.
+// Compare app and plain each above bare; see bench/README.md for the command. A second
+// argument "--mappings" lists the resident memory per mapped file at the end.
 #include "Lib/Storage.h"
 #include "Lib/StoreRecordTypes.h"
 #include "Models/FeedSourceObject.h"
@@ -23,6 +24,7 @@
 #include <QTemporaryDir>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -41,6 +43,28 @@ qint64 peakResidentKiB() {
             return line.mid(6).trimmed().split(' ').first().toLongLong();
     }
     return -1;
+}
+
+/// Resident KiB per mapped file (anonymous memory as "[anon]"), largest first.
+void printMappings() {
+    QFile smaps(u"/proc/self/smaps"_qs);
+    if (!smaps.open(QIODevice::ReadOnly))
+        return;
+    QHash<QByteArray, qint64> resident;
+    QByteArray name;
+    for (const QByteArray& line : smaps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 5 && fields[0].contains('-'))
+            name = fields.size() >= 6 ? fields[5] : QByteArrayLiteral("[anon]");
+        else if (fields.size() >= 2 && fields[0] == "Rss:")
+            resident[name] += fields[1].toLongLong();
+    }
+    std::vector<std::pair<qint64, QByteArray>> sorted;
+    for (auto it = resident.begin(); it != resident.end(); ++it)
+        sorted.emplace_back(it.value(), it.key());
+    std::sort(sorted.rbegin(), sorted.rend());
+    for (std::size_t i = 0; i < sorted.size() && i < 12; ++i)
+        std::printf("  %7lld KiB  %s\n", sorted[i].first, sorted[i].second.constData());
 }
 
 std::size_t appPath(const QString& folder) {
@@ -110,5 +134,7 @@ int main(int argc, char** argv) {
     if (mode != "bare" && cards != itemCount)
         qFatal("%zu cards read back, not %d", cards, itemCount);
     std::printf("%s: peak resident %lld KiB\n", mode.constData(), peakResidentKiB());
+    if (argc > 2 && QByteArray(argv[2]) == "--mappings")
+        printMappings();
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "platform/foundation/DateFormatter.h"
 
+#include "platform/foundation/InternetDate.h"
+
 #include <QLocale>
 
 #include <unicode/locid.h>
@@ -107,9 +109,19 @@ QString DateFormatter::string(const QDateTime& date) const {
 }
 
 std::optional<QDateTime> DateFormatter::date(const QString& text) const {
+    // Empty text never parses; answering before ICU's engine is built keeps an absent date
+    // from loading ICU's calendar and data.
+    if (text.isEmpty())
+        return std::nullopt;
     std::lock_guard lock(mutex_);
+    // The service's pattern in the fixed English locale: its common shape is read directly,
+    // to the same instant as ICU's parse.
+    if (dateFormat_ == u"yyyy-MM-dd'T'HH:mm:ssZZZZZ" && localeIdentifier_ == u"en_US_POSIX") {
+        if (std::optional<QDateTime> plain = InternetDate::parse(text))
+            return plain;
+    }
     const Engine* current = engine();
-    if (!current->format || text.isEmpty())
+    if (!current->format)
         return std::nullopt;
     icu::ParsePosition position(0);
     const UDate parsed = current->format->parse(toUnicode(text), position);

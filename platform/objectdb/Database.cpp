@@ -19,6 +19,7 @@ namespace {
 const QString metaTable = QStringLiteral("_objectdb_meta");
 const QString versionKey = QStringLiteral("schemaVersion");
 const QString unlistedTable = QStringLiteral("_objectdb_unlisted");
+const std::vector<TypeInfo::Reference> noReferences;
 /// With "." and a type name: set once the records of that tracking type were checked whole.
 const QString unlistedCheckedKey = QStringLiteral("unlistedChecked");
 
@@ -321,9 +322,10 @@ void Database::checkWrite() const {
 
 void Database::beginWrite() {
     checkThread();
-    if (inWrite_)
+    if (inWrite_ || inRead_)
         throw DatabaseError(DatabaseError::Code::AlreadyInWriteTransaction,
-                            QStringLiteral("a write transaction is already open"));
+                            inWrite_ ? QStringLiteral("a write transaction is already open")
+                                     : QStringLiteral("a write cannot begin inside a read"));
     connection_->execute(QStringLiteral("BEGIN IMMEDIATE"));
     inWrite_ = true;
     touched_.clear();
@@ -362,6 +364,29 @@ void Database::write(const std::function<void()>& block) {
     }
     if (inWrite_)
         commitWrite();
+}
+
+void Database::read(const std::function<void()>& block) {
+    checkThread();
+    if (inWrite_ || inRead_) {
+        block();
+        return;
+    }
+    connection_->execute(QStringLiteral("BEGIN"));
+    inRead_ = true;
+    try {
+        block();
+    } catch (...) {
+        inRead_ = false;
+        try {
+            connection_->execute(QStringLiteral("ROLLBACK"));
+        } catch (const DatabaseError&) {
+            // Closing the connection ends the read as well.
+        }
+        throw;
+    }
+    inRead_ = false;
+    connection_->execute(QStringLiteral("COMMIT"));
 }
 
 quint64 Database::generation() {
@@ -573,8 +598,8 @@ void Database::deleteObjects(const Results& results) {
     deleteWhere(typeInfo(results.typeName()), results.query().where, results.query().bindings);
 }
 
-void Database::deleteWhere(const TypeInfo& type, const QString& where,
-                           const QVariantList& bindings) {
+void Database::deleteWhere(const TypeInfo& type, const QString& where, const QVariantList& bindings,
+                           bool listed) {
     // Set-based: the doomed ids are collected first (the query may depend on the lists that
     // the deletion changes), then every table is cleaned with one statement each.
     connection_->prepare(QStringLiteral("DELETE FROM temp._objectdb_doomed")).run();
@@ -590,7 +615,7 @@ void Database::deleteWhere(const TypeInfo& type, const QString& where,
     if (connection_->changes() == 0)
         return;
     const QString doomed = QStringLiteral("(SELECT id FROM temp._objectdb_doomed)");
-    for (const TypeInfo::Reference& reference : type.incomingLists) {
+    for (const TypeInfo::Reference& reference : listed ? type.incomingLists : noReferences) {
         const QString table = reference.owner->listTable(*reference.property);
         connection_
             ->prepare(QStringLiteral("UPDATE %1 SET _v = _v + 1 WHERE _id IN (SELECT owner FROM %2 "
@@ -688,7 +713,7 @@ void Database::deleteUnlisted(const QString& typeName) {
                         .arg(unlistedTable)
                         .arg(bindings.size()) +
                     unlisted.query().where,
-                bindings);
+                bindings, false);
     connection_->prepare(QStringLiteral("DELETE FROM %1 WHERE type = ?1").arg(unlistedTable))
         .bind(1, typeName)
         .run();

@@ -85,6 +85,11 @@ public:
     bool isInWriteTransaction() const { return inWrite_; }
     /// Runs `block` in a write transaction: commits when it returns, cancels when it throws.
     void write(const std::function<void()>& block);
+    /// Runs `block` in one read transaction: its reads see one committed state, and the
+    /// store's read lock is taken once rather than once per statement (a screen reading a page
+    /// of records). Inside a write or another read the block just runs. A write cannot begin
+    /// inside it (AlreadyInWriteTransaction).
+    void read(const std::function<void()>& block);
 
     /// Adds an unmanaged record (and the unmanaged records it links to or lists) to the store.
     /// A record managed by this instance is left as it is.
@@ -137,8 +142,10 @@ private:
     void buildTypes(const std::vector<ObjectSchema>& types);
     void prepareSchema();
     void deleteRow(const TypeInfo& type, qint64 rowId);
-    /// Deletes the records of `type` matching `where` (over alias t) set-based.
-    void deleteWhere(const TypeInfo& type, const QString& where, const QVariantList& bindings);
+    /// Deletes the records of `type` matching `where` (over alias t) set-based; `listed` false
+    /// when `where` admits only records that no list holds, so no list needs cleaning.
+    void deleteWhere(const TypeInfo& type, const QString& where, const QVariantList& bindings,
+                     bool listed = true);
     /// Checks the tracking types whole when the file has not been checked since it was made
     /// by an older version or migrated; part of the opening transaction.
     void checkUnlistedOnOpen(bool migrated);
@@ -151,6 +158,7 @@ private:
     std::unique_ptr<Connection> connection_;
     std::map<QString, std::unique_ptr<TypeInfo>> types_;
     bool inWrite_ = false;
+    bool inRead_ = false;
     QSet<QString> touched_;
     quint64 generation_ = 1;
     qint64 lastDataVersion_ = -1;

@@ -109,6 +109,29 @@ QVariant Object::value(const QString& name) const {
     return ValueCodec::read(statement, 0, property);
 }
 
+QHash<QString, QVariant> Object::values() const {
+    const ObjectData& data = checkedData();
+    QHash<QString, QVariant> values;
+    if (!data.isManaged()) {
+        values = data.values;
+        return values;
+    }
+    data.database->checkThread();
+    const TypeInfo& type = *data.type;
+    Statement statement = data.database->connection().prepare(type.selectSql);
+    statement.bind(1, data.rowId);
+    if (!statement.step())
+        throw DatabaseError(DatabaseError::Code::InvalidatedObject,
+                            QStringLiteral("the %1 record was deleted").arg(type.name));
+    // Column 0 is the version; the properties follow in `columns` order.
+    for (int i = 0; i < int(type.columns.size()); ++i) {
+        if (type.columns[i]->type != PropertyType::Link)
+            values.insert(type.columns[i]->name,
+                          ValueCodec::read(statement, i + 1, *type.columns[i]));
+    }
+    return values;
+}
+
 void Object::setValue(const QString& name, const QVariant& value) {
     const ObjectData& data = checkedData();
     const Property& property = propertyOf(*data.schema, name);

@@ -17,6 +17,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QMetaType>
 #include <QString>
 #include <QVariant>
@@ -49,6 +50,9 @@ public:
     QString typeName() const { return schema().name(); }
 
     QVariant value(const QString& property) const;
+    /// Every scalar property (not links or lists) by name, read with one statement: cheaper
+    /// than value() per property when a reader needs several.
+    QHash<QString, QVariant> values() const;
     /// Sets a scalar property; for a list property, replaces its contents with a QStringList
     /// (strings) or a QVariantList of Objects (records); for a link, takes an Object or none.
     void setValue(const QString& property, const QVariant& value);

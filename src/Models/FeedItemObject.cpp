@@ -54,6 +54,13 @@ FeedItemObject::FeedItemObject(const ItemWithJsonSource<AnyFeedItemDecodable>& e
 FeedItemObject::FeedItemObject(objectdb::Object object)
     : RecordObject(std::move(object), typeName) {}
 
+FeedItemObject::Contents FeedItemObject::contents() const {
+    const QHash<QString, QVariant> values = object_.values();
+    return Contents{values.value(u"json"_qs).toByteArray(), values.value(u"viewed"_qs).toBool(),
+                    values.value(u"liked"_qs).toBool(), values.value(u"bookmarked"_qs).toBool(),
+                    values.value(u"likesCount"_qs).toLongLong()};
+}
+
 void FeedItemObject::deleteUnlisted(objectdb::Database& store) {
     // Every list that holds items is a channel's or a feed's, so "in no list" is "no channel
     // and no feed source lists it".

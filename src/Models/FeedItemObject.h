@@ -64,6 +64,16 @@ public:
     void setLikesCount(qint64 count) { object_.setValue(u"likesCount"_qs, count); }
     QByteArray json() const { return object_.dataValue(u"json"_qs); }
     void setJson(const QByteArray& json) { object_.setValue(u"json"_qs, json); }
+    /// The element's JSON and the member's flags on it, read together.
+    struct Contents {
+        QByteArray json;
+        bool viewed = false;
+        bool liked = false;
+        bool bookmarked = false;
+        qint64 likesCount = 0;
+    };
+    /// What a card is built from, read with one statement rather than one per field.
+    Contents contents() const;
     /// The social networks the member shared the item to, each once.
     objectdb::StringList sharedSocialNetworks() const {
         return object_.stringList(u"sharedSocialNetworks"_qs);

@@ -91,8 +91,9 @@ std::vector<std::shared_ptr<ZRFeedItem>> ZRFeedItem::items(const QJsonObject& js
 }
 
 std::shared_ptr<ZRFeedItem> ZRFeedItem::item(const FeedItemObject& object) {
+    const FeedItemObject::Contents stored = object.contents();
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(object.json(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(stored.json, &error);
     if (error.error != QJsonParseError::NoError) {
         qWarning().noquote() << error.errorString();
         return nullptr;
@@ -101,10 +102,10 @@ std::shared_ptr<ZRFeedItem> ZRFeedItem::item(const FeedItemObject& object) {
         return nullptr;
     std::shared_ptr<ZRFeedItem> built = item(document.object());
     if (auto* content = dynamic_cast<ZRFeedContentItem*>(built.get())) {
-        content->liked = object.liked();
-        content->viewed = object.viewed();
-        content->isBookmarked = object.bookmarked();
-        content->reactionCounts = {{u"likes"_qs, object.likesCount()}};
+        content->liked = stored.liked;
+        content->viewed = stored.viewed;
+        content->isBookmarked = stored.bookmarked;
+        content->reactionCounts = {{u"likes"_qs, stored.likesCount}};
         content->sharedToSocialNetworks = object.sharedSocialNetworks().toStringList();
     }
     return built;

@@ -1,4 +1,5 @@
 #include "platform/foundation/DateFormatter.h"
+#include "platform/foundation/InternetDate.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,31 @@ TEST(DateFormatterTest, ServiceDatesParseOnlyWhenTheWholeTextMatches) {
         if (date) {
             EXPECT_EQ(date->toSecsSinceEpoch(), *each.secondsSinceEpoch) << each.text;
         }
+    }
+}
+
+TEST(DateFormatterTest, ServiceDatesReadWithoutIcuAreTheInstantsIcuReads) {
+    // The same pattern in "en_US" always goes through ICU's parser.
+    DateFormatter icuOnly = serviceFormatter();
+    icuOnly.setLocaleIdentifier(QStringLiteral("en_US"));
+    const DateFormatter formatter = serviceFormatter();
+    const struct {
+        const char* text;
+        bool readWithoutIcu;
+    } cases[] = {
+        {"2019-03-07T14:05:00+01:00", true}, {"2019-03-07T08:35:00-05:30", true},
+        {"2020-02-29T23:59:59Z", true},      {"1999-12-31T23:30:00-00:00", true},
+        {"1583-01-01T00:00:00Z", true},      {"1582-12-31T00:00:00Z", false},
+        {"1500-03-07T13:05:00Z", false},     {"2019-02-29T10:00:00Z", false},
+        {"2019-13-01T10:00:00Z", false},     {"2019-03-07T24:00:00Z", false},
+        {"2019-03-07T13:05:60Z", false},     {"2019-03-07T13:05:00z", false},
+        {"2019-03-07T13:05:00+0100", false}, {"2019-03-07T13:05:00+24:00", false},
+        {"2019-0a-07T13:05:00Z", false},     {"٢٠١٩-03-07T13:05:00Z", false},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(foundation::InternetDate::parse(text).has_value(), c.readWithoutIcu) << c.text;
+        EXPECT_EQ(formatter.date(text), icuOnly.date(text)) << c.text;
     }
 }
 

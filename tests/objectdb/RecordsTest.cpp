@@ -193,3 +193,23 @@ TEST(InMemoryStoreTest, IdentifiersShareOrIsolateAndNeverTouchFiles) {
     EXPECT_EQ(first->objects("FeedItemObject").count(), 0);
     EXPECT_EQ(other->objects("FeedItemObject").count(), 1);
 }
+
+TEST_F(MemoryStoreTest, ValuesAreReadTogetherInsideOneRead) {
+    Object item = feedItem("a", 7);
+    EXPECT_EQ(item.values().value("likesCount"), QVariant(qint64(7)));
+    database->write([&] { database->add(item); });
+    database->read([&] {
+        const QHash<QString, QVariant> values = item.values();
+        EXPECT_EQ(values.value("id"), QVariant(QStringLiteral("a")));
+        EXPECT_EQ(values.value("likesCount"), QVariant(qint64(7)));
+        EXPECT_EQ(values.value("json"), item.value("json"));
+        EXPECT_FALSE(values.contains("sharedSocialNetworks"));
+        database->read([&] { EXPECT_EQ(item.integerValue("likesCount"), 7); }); // nested
+        EXPECT_THROW(database->beginWrite(), DatabaseError);
+    });
+    // A read that throws ends; writes go on afterwards.
+    EXPECT_THROW(database->read([] { throw std::runtime_error("reader failed"); }),
+                 std::runtime_error);
+    database->write([&] { database->deleteObject(item); });
+    EXPECT_THROW(item.values(), DatabaseError);
+}
