@@ -72,13 +72,8 @@ Database::~Database() {
         notifier_->deleteLater();
     else
         delete notifier_;
-    if (inWrite_) {
-        try {
-            connection_->execute(QStringLiteral("ROLLBACK"));
-        } catch (const DatabaseError&) {
-            // Closing the connection rolls back as well.
-        }
-    }
+    if (inWrite_ || inRead_)
+        rollbackQuietly();
 }
 
 QString Database::storeKeyOf(const Configuration& configuration) {
@@ -282,10 +277,7 @@ void Database::prepareSchema() {
         connection_->execute(QStringLiteral("COMMIT"));
     } catch (...) {
         inWrite_ = false;
-        try {
-            connection_->execute(QStringLiteral("ROLLBACK"));
-        } catch (const DatabaseError&) {
-        }
+        rollbackQuietly();
         throw;
     }
     inWrite_ = false;
@@ -366,6 +358,14 @@ void Database::write(const std::function<void()>& block) {
         commitWrite();
 }
 
+void Database::rollbackQuietly() {
+    try {
+        connection_->execute(QStringLiteral("ROLLBACK"));
+    } catch (const DatabaseError&) {
+        // Closing the connection rolls back as well.
+    }
+}
+
 void Database::read(const std::function<void()>& block) {
     checkThread();
     if (inWrite_ || inRead_) {
@@ -378,11 +378,7 @@ void Database::read(const std::function<void()>& block) {
         block();
     } catch (...) {
         inRead_ = false;
-        try {
-            connection_->execute(QStringLiteral("ROLLBACK"));
-        } catch (const DatabaseError&) {
-            // Closing the connection ends the read as well.
-        }
+        rollbackQuietly();
         throw;
     }
     inRead_ = false;

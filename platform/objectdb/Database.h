@@ -142,6 +142,8 @@ private:
     void buildTypes(const std::vector<ObjectSchema>& types);
     void prepareSchema();
     void deleteRow(const TypeInfo& type, qint64 rowId);
+    /// Ends the open transaction without keeping it; a failure to do so is left to the close.
+    void rollbackQuietly();
     /// Deletes the records of `type` matching `where` (over alias t) set-based; `listed` false
     /// when `where` admits only records that no list holds, so no list needs cleaning.
     void deleteWhere(const TypeInfo& type, const QString& where, const QVariantList& bindings,
