@@ -17,7 +17,7 @@ constexpr char fileMagic[] = "ferrodef";
 constexpr qsizetype magicLength = sizeof(fileMagic) - 1;
 constexpr qint64 formatVersion = 1;
 constexpr int lockTimeoutMs = 10000;
-constexpr mode_t fileMode = 0600;
+constexpr QFileDevice::Permissions fileMode = AtomicFile::ownerOnlyFile;
 
 } // namespace
 

@@ -15,8 +15,8 @@ namespace {
 constexpr char fileMagic[] = "ferrokey";
 constexpr qsizetype magicLength = sizeof(fileMagic) - 1;
 constexpr qint64 formatVersion = 1;
-constexpr mode_t fileMode = 0600;
-constexpr mode_t folderMode = 0700;
+constexpr QFileDevice::Permissions fileMode = AtomicFile::ownerOnlyFile;
+constexpr QFileDevice::Permissions folderMode = AtomicFile::ownerOnlyFolder;
 constexpr int lockTimeoutMs = 10000;
 
 } // namespace
