@@ -29,7 +29,8 @@ public:
     /// `text` with every character outside `allowed` percent-encoded; nothing when `text` holds
     /// a lone UTF-16 surrogate, which has no UTF-8 form.
     static std::optional<QString> adding(const QString& text, URLCharacterSet allowed);
-    /// The same with an explicit list of allowed ASCII characters (e.g. a set minus '&').
+    /// The same with an explicit list of allowed ASCII characters (e.g. a set minus '&'). A '%'
+    /// is escaped even when listed, so the result always decodes to `text`.
     static std::optional<QString> adding(const QString& text, const QString& allowedCharacters);
     /// `text` with its escapes decoded, or nothing when an escape or the decoded UTF-8 is invalid.
     static std::optional<QString> removing(const QString& text);
