@@ -12,6 +12,7 @@
 // CancellableError), so a flow that the user stopped ends without an error being shown.
 #pragma once
 
+#include "platform/async/AsyncLog.h"
 #include "platform/async/CancellableError.h"
 #include "platform/foundation/DispatchQueue.h"
 
@@ -269,7 +270,8 @@ public:
                 try {
                     (*step)(error);
                 } catch (...) {
-                    qCritical("A promise's catch step threw an exception; it was dropped");
+                    qCCritical(asyncLog,
+                               "A promise's catch step threw an exception; it was dropped");
                 }
             });
         });

@@ -1,6 +1,7 @@
 #include "platform/foundation/Bundle.h"
 
 #include "BuildPaths.h"
+#include "platform/foundation/FoundationLog.h"
 #include "platform/foundation/PropertyList.h"
 
 #include <QDir>
@@ -77,8 +78,8 @@ Bundle::Bundle(const QString& resourcePath)
     QString error;
     const std::optional<QVariant> info = PropertyList::readFile(infoPath, &error);
     if (!info || info->typeId() != QMetaType::QVariantMap) {
-        qWarning("Unreadable Info.plist in %s: %s", qPrintable(resourcePath_),
-                 qPrintable(info ? QStringLiteral("not a dictionary") : error));
+        qCWarning(foundationLog, "Unreadable Info.plist in %s: %s", qPrintable(resourcePath_),
+                  qPrintable(info ? QStringLiteral("not a dictionary") : error));
         return;
     }
     info_ = info->toMap();

@@ -2,18 +2,13 @@
 
 #include <QCoreApplication>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
-#include <chrono>
-#include <condition_variable>
-#include <deque>
-#include <map>
+#include <atomic>
+#include <memory>
 #include <mutex>
-#include <thread>
-#include <vector>
-
-#include <pthread.h>
 
 namespace foundation {
 
@@ -28,7 +23,6 @@ public:
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using Task = DispatchQueue::Task;
 
 // The main queue: queued calls on the application object, which lives in the main thread.
@@ -61,151 +55,139 @@ public:
     }
 };
 
-// What the worker threads of one queue share. The threads hold it by shared pointer, so a
-// thread that must be detached (its queue ended from inside one of its own tasks) still finds
-// it alive until it leaves.
-struct WorkerState {
-    QString label;
-    std::mutex mutex;
-    std::condition_variable wake;
-    std::deque<Task> ready;
-    // Keyed by due time, then by submission order, so equal times keep their order.
-    std::map<std::pair<Clock::time_point, quint64>, Task> delayed;
-    quint64 submitted = 0;
-    int idleThreads = 0;
-    bool stopping = false;
-    bool dropQueued = false;
-};
-
-thread_local const WorkerState* currentWorkerState = nullptr;
-
-void promoteDueTasks(WorkerState& state) {
-    const auto now = Clock::now();
-    while (!state.delayed.empty() && state.delayed.begin()->first.first <= now) {
-        state.ready.push_back(std::move(state.delayed.begin()->second));
-        state.delayed.erase(state.delayed.begin());
-    }
-}
-
-void runWorker(std::shared_ptr<WorkerState> state) {
-    currentWorkerState = state.get();
-    pthread_setname_np(pthread_self(), state->label.left(15).toUtf8().constData());
-    std::unique_lock lock(state->mutex);
-    for (;;) {
-        promoteDueTasks(*state);
-        if (!state->ready.empty() && !(state->stopping && state->dropQueued)) {
-            Task task = std::move(state->ready.front());
-            state->ready.pop_front();
-            lock.unlock();
-            task();
-            task = nullptr; // whatever the task captured is released outside the lock
-            lock.lock();
-            continue;
-        }
-        if (state->stopping)
-            break;
-        ++state->idleThreads;
-        if (state->delayed.empty())
-            state->wake.wait(lock);
-        else
-            state->wake.wait_until(lock, state->delayed.begin()->first.first);
-        --state->idleThreads;
-    }
-    currentWorkerState = nullptr;
-}
-
-// A serial queue (one thread) or the global pool (several), threads started on demand.
-class ThreadExecutor final : public DispatchQueue::Executor {
+// A serial queue: one QThread whose event loop runs the tasks as queued calls on a context
+// object living there, so they run one at a time in the order they were posted. A delayed task
+// is a timer started in that thread. The thread starts with the first task.
+class SerialExecutor final : public DispatchQueue::Executor {
 public:
-    ThreadExecutor(const QString& label, int maximumThreads, bool stopWithApplication)
-        : state_(std::make_shared<WorkerState>()), maximumThreads_(maximumThreads),
-          stopWithApplication_(stopWithApplication) {
-        state_->label = label;
+    explicit SerialExecutor(const QString& label)
+        : thread_(std::make_unique<QThread>()), context_(new QObject) {
+        thread_->setObjectName(label); // also the name of the system thread
+        context_->moveToThread(thread_.get());
+        // The context (and with it the timers of the dropped delayed tasks) goes in its own
+        // thread, once the loop has ended.
+        QObject::connect(thread_.get(), &QThread::finished, context_, &QObject::deleteLater);
     }
 
-    // Queued tasks still run; a thread that ends its own queue finishes them itself.
-    ~ThreadExecutor() override { shutdown(false, true); }
+    // The running task and the tasks already posted still run, as they come before the quit;
+    // delayed tasks are dropped.
+    ~SerialExecutor() override {
+        *ending_ = true;
+        if (!thread_->isRunning() && !thread_->isFinished()) { // never used
+            delete context_;
+            return;
+        }
+        QMetaObject::invokeMethod(
+            context_, [] { QThread::currentThread()->quit(); }, Qt::QueuedConnection);
+        if (!isCurrent()) {
+            thread_->wait();
+            return;
+        }
+        // Ended inside one of its own tasks: the thread cannot wait for itself, so a pool thread
+        // waits for it to finish the queue and then deletes it.
+        QThreadPool::globalInstance()->start([thread = thread_.release()] {
+            thread->wait();
+            delete thread;
+        });
+    }
 
     void async(Task task) override {
-        std::lock_guard lock(state_->mutex);
-        state_->ready.push_back(std::move(task));
-        startThreadIfNeeded();
-        state_->wake.notify_one();
+        startThread();
+        QMetaObject::invokeMethod(context_, std::move(task), Qt::QueuedConnection);
     }
 
     void asyncAfter(int milliseconds, Task task) override {
-        std::lock_guard lock(state_->mutex);
-        const auto due = Clock::now() + std::chrono::milliseconds(std::max(milliseconds, 0));
-        state_->delayed.emplace(std::make_pair(due, state_->submitted++), std::move(task));
-        startThreadIfNeeded();
-        // Every waiting thread re-reads the earliest due time.
-        state_->wake.notify_all();
-    }
-
-    QString label() const override { return state_->label; }
-
-    bool isCurrent() const override { return currentWorkerState == state_.get(); }
-
-    /// Stops the threads: the running tasks finish; queued tasks run first unless
-    /// `dropQueued`; delayed tasks are dropped. Unless `final`, the queue starts new threads
-    /// when it is used again.
-    void shutdown(bool dropQueued, bool final) {
-        std::vector<std::thread> threads;
-        std::map<std::pair<Clock::time_point, quint64>, Task> droppedDelayed;
-        {
-            std::lock_guard lock(state_->mutex);
-            state_->stopping = true;
-            state_->dropQueued = dropQueued;
-            threads.swap(threads_);
-            droppedDelayed.swap(state_->delayed);
-            state_->wake.notify_all();
-        }
-        for (std::thread& thread : threads) {
-            if (thread.get_id() == std::this_thread::get_id())
-                thread.detach(); // ended inside its own task: the thread finishes the queue and
-                                 // leaves
-            else
-                thread.join();
-        }
-        if (final)
+        if (milliseconds <= 0) {
+            async(std::move(task));
             return;
-        std::deque<Task> dropped;
-        std::lock_guard lock(state_->mutex);
-        dropped.swap(state_->ready);
-        state_->stopping = false;
-        state_->dropQueued = false;
-        // Dropped tasks are destroyed after the lock is released (reverse order of declaration).
+        }
+        // The timer must start in the queue's thread, so hop there first; as on the main queue,
+        // the delay counts from there.
+        async([context = context_, milliseconds, task = std::move(task), ending = ending_] {
+            auto* timer = new QTimer(context); // goes with the context, and its task with it
+            timer->setSingleShot(true);
+            timer->setTimerType(Qt::PreciseTimer);
+            QObject::connect(timer, &QTimer::timeout, context, [timer, ending, task] {
+                timer->deleteLater();
+                if (!*ending)
+                    task();
+            });
+            timer->start(milliseconds);
+        });
     }
+
+    QString label() const override { return thread_->objectName(); }
+
+    bool isCurrent() const override { return QThread::currentThread() == thread_.get(); }
 
 private:
-    static void stopGlobalQueue();
-
-    // Called with the state's mutex held.
-    void startThreadIfNeeded() {
-        const auto waiting = static_cast<int>(state_->ready.size() + state_->delayed.size());
-        if (state_->stopping || static_cast<int>(threads_.size()) >= maximumThreads_ ||
-            (!threads_.empty() && waiting <= state_->idleThreads))
-            return;
-        if (threads_.empty() && stopWithApplication_ && QCoreApplication::instance())
-            qAddPostRoutine(&ThreadExecutor::stopGlobalQueue);
-        threads_.emplace_back(runWorker, state_);
+    void startThread() {
+        std::call_once(started_, [this] { thread_->start(); });
     }
 
-    std::shared_ptr<WorkerState> state_;
-    std::vector<std::thread> threads_; // guarded by state_->mutex
-    const int maximumThreads_;
-    const bool stopWithApplication_;
+    std::unique_ptr<QThread> thread_;
+    QObject* context_; // lives in thread_; deleted there when its loop ends
+    std::once_flag started_;
+    const std::shared_ptr<std::atomic<bool>> ending_ = std::make_shared<std::atomic<bool>>(false);
 };
 
-std::shared_ptr<ThreadExecutor> globalExecutor() {
-    static const auto executor = std::make_shared<ThreadExecutor>(
-        QStringLiteral("global"),
-        std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 2, 8), true);
+thread_local const DispatchQueue::Executor* currentPoolExecutor = nullptr;
+
+// The global queue: a thread pool of its own; delayed tasks wait on a serial queue of timers
+// and then join the pool. It stops when the application object goes.
+class PoolExecutor final : public DispatchQueue::Executor {
+public:
+    PoolExecutor() { pool_.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 2, 8)); }
+
+    void async(Task task) override {
+        if (QCoreApplication::instance() && !stopRegistered_.exchange(true))
+            qAddPostRoutine(&PoolExecutor::stopGlobalQueue);
+        pool_.start([this, task = std::move(task)] {
+            currentPoolExecutor = this;
+            task();
+            currentPoolExecutor = nullptr;
+        });
+    }
+
+    void asyncAfter(int milliseconds, Task task) override {
+        std::lock_guard lock(timersMutex_);
+        if (!timers_)
+            timers_ = std::make_unique<SerialExecutor>(QStringLiteral("global.timers"));
+        timers_->asyncAfter(milliseconds,
+                            [this, task = std::move(task)]() mutable { async(std::move(task)); });
+    }
+
+    QString label() const override { return QStringLiteral("global"); }
+
+    bool isCurrent() const override { return currentPoolExecutor == this; }
+
+private:
+    // The running tasks finish; queued and delayed tasks are dropped. A later task starts the
+    // queue again.
+    static void stopGlobalQueue();
+
+    QThreadPool pool_;
+    std::atomic<bool> stopRegistered_ = false;
+    std::mutex timersMutex_;
+    std::unique_ptr<SerialExecutor> timers_; // guarded by timersMutex_
+};
+
+const std::shared_ptr<PoolExecutor>& globalExecutor() {
+    static const auto executor = std::make_shared<PoolExecutor>();
     return executor;
 }
 
-void ThreadExecutor::stopGlobalQueue() {
-    globalExecutor()->shutdown(true, false);
+void PoolExecutor::stopGlobalQueue() {
+    PoolExecutor& executor = *globalExecutor();
+    std::unique_ptr<SerialExecutor> timers;
+    {
+        std::lock_guard lock(executor.timersMutex_);
+        timers.swap(executor.timers_);
+    }
+    timers.reset(); // drops the delayed tasks; one that is joining the pool now finishes first
+    executor.pool_.clear();
+    executor.pool_.waitForDone();
+    executor.stopRegistered_ = false;
 }
 
 } // namespace
@@ -213,7 +195,7 @@ void ThreadExecutor::stopGlobalQueue() {
 DispatchQueue::DispatchQueue(std::shared_ptr<Executor> executor) : executor_(std::move(executor)) {}
 
 DispatchQueue::DispatchQueue(const QString& label)
-    : executor_(std::make_shared<ThreadExecutor>(label, 1, false)) {}
+    : executor_(std::make_shared<SerialExecutor>(label)) {}
 
 DispatchQueue DispatchQueue::main() {
     static const auto executor = std::make_shared<MainExecutor>();

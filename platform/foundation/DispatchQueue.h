@@ -1,9 +1,11 @@
 // Queues on which work runs: the main queue, named serial queues and the global queue.
 //
 // The main queue is the Qt event loop of the main thread: a task posted to it runs as a queued
-// call there, after the tasks posted before it. A named serial queue owns one worker thread and
-// runs its tasks one at a time in the order they were submitted. The global queue is a small
-// pool of worker threads for background work; its tasks are not ordered among themselves.
+// call there, after the tasks posted before it. A named serial queue owns one QThread with its
+// own event loop and runs its tasks there one at a time in the order they were submitted. The
+// global queue is a QThreadPool for background work; its tasks are not ordered among
+// themselves. Delayed tasks are QTimers in the queue's thread (the global queue keeps its
+// timers in a thread of their own); a delay counts from when the queue's thread takes the task.
 //
 // A DispatchQueue is a cheap handle: copies share the same queue, and a task may capture its
 // queue to post again. A serial queue ends when its last handle goes: the task that runs at that

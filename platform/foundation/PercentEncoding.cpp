@@ -1,5 +1,7 @@
 #include "platform/foundation/PercentEncoding.h"
 
+#include "platform/foundation/HexDigit.h"
+
 #include <QByteArray>
 #include <QStringDecoder>
 
@@ -7,107 +9,74 @@ namespace foundation {
 
 namespace {
 
-QString punctuationOf(URLCharacterSet set) {
+QByteArray punctuationOf(URLCharacterSet set) {
     switch (set) {
     case URLCharacterSet::urlQueryAllowed:
     case URLCharacterSet::urlFragmentAllowed:
-        return QStringLiteral("!$&'()*+,-./:;=?@_~");
+        return QByteArrayLiteral("!$&'()*+,-./:;=?@_~");
     case URLCharacterSet::urlPathAllowed:
-        return QStringLiteral("!$&'()*+,-./:=@_~");
+        return QByteArrayLiteral("!$&'()*+,-./:=@_~");
     case URLCharacterSet::urlHostAllowed:
-        return QStringLiteral("!$&'()*+,-.:;=[]_~");
+        return QByteArrayLiteral("!$&'()*+,-.:;=[]_~");
     case URLCharacterSet::urlUserAllowed:
     case URLCharacterSet::urlPasswordAllowed:
-        return QStringLiteral("!$&'()*+,-.;=_~");
+        return QByteArrayLiteral("!$&'()*+,-.;=_~");
     case URLCharacterSet::alphanumerics:
         break;
     }
     return {};
 }
 
-bool isAsciiAlphanumeric(QChar character) {
-    const char16_t c = character.unicode();
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
-}
+const QByteArray asciiAlphanumerics =
+    QByteArrayLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
 
-int hexValue(QChar character) {
-    const char16_t c = character.unicode();
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    return -1;
-}
-
-template <typename IsAllowed>
-std::optional<QString> encode(const QString& text, IsAllowed isAllowed) {
-    QString encoded;
-    encoded.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar character = text[i];
-        if (character.unicode() < 0x80 && isAllowed(character)) {
-            encoded.append(character);
-            continue;
-        }
-        qsizetype length = 1;
-        if (character.isHighSurrogate()) {
-            if (i + 1 >= text.size() || !text[i + 1].isLowSurrogate())
-                return std::nullopt;
-            length = 2;
-        } else if (character.isLowSurrogate()) {
-            return std::nullopt;
-        }
-        for (const char byte : text.mid(i, length).toUtf8())
-            encoded.append(
-                QStringLiteral("%%1").arg(static_cast<uchar>(byte), 2, 16, QChar(u'0')).toUpper());
-        i += length - 1;
+// `allowed` holds ASCII characters only: a byte of it must never match part of a UTF-8 sequence.
+std::optional<QString> encode(const QString& text, const QByteArray& allowed) {
+    if (!QStringView(text).isValidUtf16())
+        return std::nullopt;
+    // QByteArray leaves letters, digits and "-._~" as they are unless told to escape them.
+    QByteArray escapedUnreserved;
+    for (const char character : asciiAlphanumerics + QByteArrayLiteral("-._~")) {
+        if (!allowed.contains(character))
+            escapedUnreserved.append(character);
     }
-    return encoded;
+    return QString::fromLatin1(text.toUtf8().toPercentEncoding(allowed, escapedUnreserved));
 }
 
 } // namespace
 
-bool PercentEncoding::isAllowed(QChar character, URLCharacterSet set) {
-    return isAsciiAlphanumeric(character) || punctuationOf(set).contains(character);
-}
-
 std::optional<QString> PercentEncoding::adding(const QString& text, URLCharacterSet allowed) {
-    const QString punctuation = punctuationOf(allowed);
-    return encode(text, [&](QChar c) { return isAsciiAlphanumeric(c) || punctuation.contains(c); });
+    return encode(text, asciiAlphanumerics + punctuationOf(allowed));
 }
 
 std::optional<QString> PercentEncoding::adding(const QString& text,
                                                const QString& allowedCharacters) {
-    return encode(text, [&](QChar c) { return allowedCharacters.contains(c); });
+    QByteArray allowed;
+    for (const QChar character : allowedCharacters) {
+        if (character.unicode() < 0x80)
+            allowed.append(char(character.unicode()));
+    }
+    return encode(text, allowed);
+}
+
+bool PercentEncoding::hasOnlyWholeEscapes(QStringView text) {
+    for (qsizetype i = text.indexOf(u'%'); i >= 0; i = text.indexOf(u'%', i + 3)) {
+        if (i + 2 >= text.size() || HexDigit::value(text[i + 1]) < 0 ||
+            HexDigit::value(text[i + 2]) < 0)
+            return false;
+    }
+    return true;
 }
 
 std::optional<QString> PercentEncoding::removing(const QString& text) {
     if (!text.contains(u'%'))
         return text;
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    qsizetype plainStart = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != u'%')
-            continue;
-        if (i + 2 >= text.size())
-            return std::nullopt;
-        const int high = hexValue(text[i + 1]);
-        const int low = hexValue(text[i + 2]);
-        if (high < 0 || low < 0)
-            return std::nullopt;
-        bytes.append(QStringView(text).mid(plainStart, i - plainStart).toUtf8());
-        bytes.append(static_cast<char>(high * 16 + low));
-        i += 2;
-        plainStart = i + 1;
-    }
-    bytes.append(QStringView(text).mid(plainStart).toUtf8());
+    if (!hasOnlyWholeEscapes(text))
+        return std::nullopt;
     // Keep a leading byte-order mark as a character, as any other decoded text.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
                                                      QStringDecoder::Flag::ConvertInitialBom);
-    QString decoded = decoder.decode(bytes);
+    QString decoded = decoder.decode(QByteArray::fromPercentEncoding(text.toUtf8()));
     if (decoder.hasError())
         return std::nullopt;
     return decoded;

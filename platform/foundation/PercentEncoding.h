@@ -1,5 +1,5 @@
 // Percent-encoding of URL text with the platform's named sets of allowed characters, and
-// strict percent-decoding.
+// strict percent-decoding, on QByteArray's percent-encoding.
 //
 // Only ASCII characters can be allowed; every other character is written as the percent
 // escapes of its UTF-8 bytes. Decoding fails (no value) on a percent sign that is not followed by
@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 
@@ -28,13 +29,14 @@ public:
     /// `text` with every character outside `allowed` percent-encoded; nothing when `text` holds
     /// a lone UTF-16 surrogate, which has no UTF-8 form.
     static std::optional<QString> adding(const QString& text, URLCharacterSet allowed);
-    /// The same with an explicit list of allowed ASCII characters (e.g. a set minus '&').
+    /// The same with an explicit list of allowed ASCII characters (e.g. a set minus '&'). A '%'
+    /// is escaped even when listed, so the result always decodes to `text`.
     static std::optional<QString> adding(const QString& text, const QString& allowedCharacters);
     /// `text` with its escapes decoded, or nothing when an escape or the decoded UTF-8 is invalid.
     static std::optional<QString> removing(const QString& text);
 
-    /// Whether `character` belongs to `set`.
-    static bool isAllowed(QChar character, URLCharacterSet set);
+    /// Whether every '%' in `text` starts an escape of two hexadecimal digits.
+    static bool hasOnlyWholeEscapes(QStringView text);
 };
 
 } // namespace foundation

@@ -1,16 +1,17 @@
 #include "platform/foundation/URLHelpers.h"
 
+#include "platform/foundation/PercentEncoding.h"
+
+#include <algorithm>
+
 namespace foundation {
 
 namespace {
 
-bool isHexDigit(QChar c) {
-    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
-}
-
-// The characters that may stand unescaped in a URL: the unreserved and reserved ones.
+// The characters that may stand in a URL: the unreserved and reserved ones, and the '%' of an
+// escape.
 bool isURLCharacter(QChar c) {
-    static const QString punctuation = QStringLiteral("-._~:/?#[]@!$&'()*+,;=");
+    static const QString punctuation = QStringLiteral("-._~:/?#[]@!$&'()*+,;=%");
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
            punctuation.contains(c);
 }
@@ -18,17 +19,9 @@ bool isURLCharacter(QChar c) {
 } // namespace
 
 std::optional<QUrl> URLHelpers::url(const QString& text) {
-    if (text.isEmpty() || text.count(u'#') > 1)
+    if (text.isEmpty() || text.count(u'#') > 1 || !PercentEncoding::hasOnlyWholeEscapes(text) ||
+        !std::all_of(text.cbegin(), text.cend(), isURLCharacter))
         return std::nullopt;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'%') {
-            if (i + 2 >= text.size() || !isHexDigit(text[i + 1]) || !isHexDigit(text[i + 2]))
-                return std::nullopt;
-            i += 2;
-        } else if (!isURLCharacter(text[i])) {
-            return std::nullopt;
-        }
-    }
     QUrl parsed(text, QUrl::StrictMode);
     if (!parsed.isValid())
         return std::nullopt;

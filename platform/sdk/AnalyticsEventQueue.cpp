@@ -1,5 +1,7 @@
 #include "platform/sdk/AnalyticsEventQueue.h"
 
+#include "platform/sdk/SDKLog.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,7 +32,8 @@ void AnalyticsEventQueue::load() {
             damaged = true;
     }
     if (damaged) {
-        qWarning("Analytics queue: dropped a damaged entry left by an interrupted write");
+        qCWarning(sdkLog,
+                  "The analytics queue dropped a damaged entry left by an interrupted write");
         rewrite();
     }
 }
@@ -39,7 +42,7 @@ bool AnalyticsEventQueue::append(const QJsonObject& event) {
     events_.append(event);
     QFile file(filePath_);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        qWarning("Analytics queue: cannot open the queue file; the event is kept in memory");
+        qCWarning(sdkLog, "The analytics queue cannot open its file; the event is kept in memory");
         return false;
     }
     const QByteArray line = QJsonDocument(event).toJson(QJsonDocument::Compact) + '\n';

@@ -1,6 +1,7 @@
 #include "platform/sdk/LocalCrashReporter.h"
 
 #include "platform/foundation/FileLocations.h"
+#include "platform/sdk/SDKLog.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -49,7 +50,7 @@ void LocalCrashReporter::recordError(const QString& domain, int code, const QStr
         {QStringLiteral("description"), description}};
     QFile file(filePath_);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        qWarning("Crash reporter: cannot open its error file");
+        qCWarning(sdkLog, "The crash reporter cannot open its error file");
         return;
     }
     file.write(QJsonDocument(entry).toJson(QJsonDocument::Compact) + '\n');

@@ -2,6 +2,7 @@
 
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/PropertyListCbor.h"
+#include "platform/storage/StorageLog.h"
 
 #include <QCborMap>
 #include <QCborValue>
@@ -17,7 +18,7 @@ constexpr char fileMagic[] = "ferrodef";
 constexpr qsizetype magicLength = sizeof(fileMagic) - 1;
 constexpr qint64 formatVersion = 1;
 constexpr int lockTimeoutMs = 10000;
-constexpr mode_t fileMode = 0600;
+constexpr QFileDevice::Permissions fileMode = AtomicFile::ownerOnlyFile;
 
 } // namespace
 
@@ -91,8 +92,9 @@ void DefaultsFile::warnDamagedOnce(const Signature& signature) {
     if (reportedDamage_ == signature)
         return;
     reportedDamage_ = signature;
-    qWarning("user defaults: %s is damaged; it reads as empty until it is written again",
-             qPrintable(path_));
+    qCWarning(storageLog,
+              "The user-defaults file %s is damaged; it reads as empty until it is written again",
+              qPrintable(path_));
 }
 
 QVariantMap DefaultsFile::values() {
@@ -111,8 +113,9 @@ QVariantMap DefaultsFile::values() {
 bool DefaultsFile::update(const std::function<void(QVariantMap&)>& change) {
     QLockFile lock(path_ + QStringLiteral(".lock"));
     if (!lock.tryLock(lockTimeoutMs)) {
-        qWarning("user defaults: cannot lock %s (error %d); the change is not stored",
-                 qPrintable(path_), int(lock.error()));
+        qCWarning(storageLog,
+                  "Cannot lock the user-defaults file %s (error %d); the change is not stored",
+                  qPrintable(path_), int(lock.error()));
         return false;
     }
     Contents contents = read();
@@ -121,11 +124,12 @@ bool DefaultsFile::update(const std::function<void(QVariantMap&)>& change) {
         const QString keptAs = path_ + QStringLiteral(".corrupt");
         const QString error = AtomicFile::write(keptAs, contents.bytes, fileMode);
         if (!error.isEmpty()) {
-            qWarning("user defaults: cannot keep the damaged file (%s); the change is not stored",
-                     qPrintable(error));
+            qCWarning(storageLog,
+                      "Cannot keep the damaged user-defaults file (%s); the change is not stored",
+                      qPrintable(error));
             return false;
         }
-        qWarning("user defaults: the damaged file was kept as %s", qPrintable(keptAs));
+        qCWarning(storageLog, "The damaged user-defaults file was kept as %s", qPrintable(keptAs));
     }
     QVariantMap values = contents.values.value_or(QVariantMap());
     const QVariantMap before = values;
@@ -138,7 +142,7 @@ bool DefaultsFile::update(const std::function<void(QVariantMap&)>& change) {
     }
     const QString error = AtomicFile::write(path_, encode(values), fileMode);
     if (!error.isEmpty()) {
-        qWarning("user defaults: %s", qPrintable(error));
+        qCWarning(storageLog, "User defaults: %s", qPrintable(error));
         return false;
     }
     // Still under the lock: the file on disk is exactly what was just written.

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/FileLocations.h"
 #include "platform/storage/AtomicFile.h"
+#include "platform/storage/StorageLog.h"
 
 #include <QCborMap>
 #include <QCborValue>
@@ -15,8 +16,8 @@ namespace {
 constexpr char fileMagic[] = "ferrokey";
 constexpr qsizetype magicLength = sizeof(fileMagic) - 1;
 constexpr qint64 formatVersion = 1;
-constexpr mode_t fileMode = 0600;
-constexpr mode_t folderMode = 0700;
+constexpr QFileDevice::Permissions fileMode = AtomicFile::ownerOnlyFile;
+constexpr QFileDevice::Permissions folderMode = AtomicFile::ownerOnlyFolder;
 constexpr int lockTimeoutMs = 10000;
 
 } // namespace
@@ -43,7 +44,8 @@ std::optional<FileKeychain::Items> FileKeychain::read(QByteArray* bytes) const {
     if (contents.isEmpty())
         return Items();
     const auto damaged = [this]() -> std::optional<Items> {
-        qWarning("keychain: %s is damaged; it reads as empty", qPrintable(filePath()));
+        qCWarning(storageLog, "The keychain file %s is damaged; it reads as empty",
+                  qPrintable(filePath()));
         return std::nullopt;
     };
     QCborParserError error;
@@ -73,12 +75,13 @@ std::optional<FileKeychain::Items> FileKeychain::read(QByteArray* bytes) const {
 
 bool FileKeychain::update(const std::function<void(Items&)>& change) {
     if (!AtomicFile::ensureFolder(folderPath(), folderMode)) {
-        qWarning("keychain: cannot create %s", qPrintable(folderPath()));
+        qCWarning(storageLog, "Cannot create the keychain folder %s", qPrintable(folderPath()));
         return false;
     }
     QLockFile lock(filePath() + QStringLiteral(".lock"));
     if (!lock.tryLock(lockTimeoutMs)) {
-        qWarning("keychain: cannot lock %s; nothing is changed", qPrintable(filePath()));
+        qCWarning(storageLog, "Cannot lock the keychain file %s; nothing is changed",
+                  qPrintable(filePath()));
         return false;
     }
     QByteArray bytes;
@@ -87,8 +90,8 @@ bool FileKeychain::update(const std::function<void(Items&)>& change) {
         const QString error =
             AtomicFile::write(filePath() + QStringLiteral(".corrupt"), bytes, fileMode);
         if (!error.isEmpty()) {
-            qWarning("keychain: cannot keep the damaged file (%s); nothing is changed",
-                     qPrintable(error));
+            qCWarning(storageLog, "Cannot keep the damaged keychain file (%s); nothing is changed",
+                      qPrintable(error));
             return false;
         }
         items = Items();
@@ -109,7 +112,7 @@ bool FileKeychain::update(const std::function<void(Items&)>& change) {
     const QByteArray contents = QByteArray(fileMagic, magicLength) + QCborValue(root).toCbor();
     const QString error = AtomicFile::write(filePath(), contents, fileMode);
     if (!error.isEmpty()) {
-        qWarning("keychain: %s", qPrintable(error));
+        qCWarning(storageLog, "Keychain: %s", qPrintable(error));
         return false;
     }
     return true;

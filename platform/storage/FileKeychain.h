@@ -2,8 +2,8 @@
 //
 // Items live in "<application-group container>/Keychain/secrets". The folder is created
 // with mode 0700 and the file only ever exists with mode 0600: each write goes to a fresh
-// temporary file that is owner-only from its creation and is renamed into place
-// (AtomicFile), under the lock file "secrets.lock" and as a read-modify-write of the
+// temporary file that is made owner-only before anything is written to it and is renamed into
+// place (AtomicFile), under the lock file "secrets.lock" and as a read-modify-write of the
 // freshest file, so the app and the share extension never lose each other's items.
 //
 // The secrets are not encrypted: a key would have to be stored beside them with the same

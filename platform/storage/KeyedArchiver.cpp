@@ -1,6 +1,7 @@
 #include "platform/storage/KeyedArchiver.h"
 
 #include "platform/storage/KeyedArchiveFormat.h"
+#include "platform/storage/StorageLog.h"
 
 #include <QCborArray>
 #include <QCborMap>
@@ -95,8 +96,9 @@ ArchiveValue::Entries KeyedArchiver::encodedValues(const Coding& object) {
 QByteArray KeyedArchiver::archivedData(const ArchiveValue& root) {
     const std::optional<QCborValue> encodedRoot = toCbor(root, 0);
     if (!encodedRoot) {
-        qWarning("keyed archive: the tree nests deeper than %d levels; nothing archived",
-                 KeyedArchiveFormat::maxDepth);
+        qCWarning(storageLog,
+                  "A keyed archive's tree nests deeper than %d levels; nothing archived",
+                  KeyedArchiveFormat::maxDepth);
         return {};
     }
     QCborMap archive;

@@ -1,6 +1,7 @@
 #include "platform/storage/SecretServiceKeychain.h"
 
 #include "platform/foundation/FileLocations.h"
+#include "platform/storage/StorageLog.h"
 
 #include <QEventLoop>
 #include <QLockFile>
@@ -62,8 +63,8 @@ SecretServiceKeychain::Outcome SecretServiceKeychain::write(const QString& servi
     runToEnd(job);
     if (job.error() == QKeychain::NoError)
         return Outcome::Done;
-    qWarning("keychain: cannot store the item (%s, %s): %s", qPrintable(service),
-             qPrintable(account), qPrintable(job.errorString()));
+    qCWarning(storageLog, "The keychain cannot store the item (%s, %s): %s", qPrintable(service),
+              qPrintable(account), qPrintable(job.errorString()));
 #else
     Q_UNUSED(service)
     Q_UNUSED(account)
@@ -84,8 +85,8 @@ SecretServiceKeychain::read(const QString& service, const QString& account, QByt
     }
     if (job.error() == QKeychain::EntryNotFound)
         return Outcome::NotFound;
-    qWarning("keychain: cannot read the item (%s, %s): %s", qPrintable(service),
-             qPrintable(account), qPrintable(job.errorString()));
+    qCWarning(storageLog, "The keychain cannot read the item (%s, %s): %s", qPrintable(service),
+              qPrintable(account), qPrintable(job.errorString()));
 #else
     Q_UNUSED(service)
     Q_UNUSED(account)
@@ -104,8 +105,8 @@ SecretServiceKeychain::Outcome SecretServiceKeychain::erase(const QString& servi
         return Outcome::Done;
     if (job.error() == QKeychain::EntryNotFound)
         return Outcome::NotFound;
-    qWarning("keychain: cannot delete the item (%s, %s): %s", qPrintable(service),
-             qPrintable(account), qPrintable(job.errorString()));
+    qCWarning(storageLog, "The keychain cannot delete the item (%s, %s): %s", qPrintable(service),
+              qPrintable(account), qPrintable(job.errorString()));
 #else
     Q_UNUSED(service)
     Q_UNUSED(account)
@@ -118,7 +119,8 @@ bool SecretServiceKeychain::changeAccounts(const QString& service,
     QLockFile lock(foundation::FileLocations::applicationGroupContainer(groupIdentifier_) +
                    QStringLiteral("/keychain-accounts.lock"));
     if (!lock.tryLock(lockTimeoutMs)) {
-        qWarning("keychain: cannot lock the account list of %s", qPrintable(service));
+        qCWarning(storageLog, "The keychain cannot lock the account list of %s",
+                  qPrintable(service));
         return false;
     }
     QStringList accountList = accounts(service);

@@ -3,6 +3,7 @@
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/FileLocations.h"
 #include "platform/storage/PropertyListCbor.h"
+#include "platform/storage/StorageLog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -191,8 +192,9 @@ bool UserDefaults::set(const QString& key, const QVariant& value) {
         return removeObject(key);
     std::optional<QVariant> stored = PropertyListCbor::normalized(value);
     if (!stored) {
-        qWarning("user defaults: the value for \"%s\" is not a property-list value; not stored",
-                 qPrintable(key));
+        qCWarning(storageLog,
+                  "The user-defaults value for \"%s\" is not a property-list value; not stored",
+                  qPrintable(key));
         return false;
     }
     QMutexLocker locker(&mutex_);

@@ -2,8 +2,8 @@
 
 #include "platform/ui/Animation.h"
 #include "platform/ui/CollectionViewLayout.h"
+#include "platform/ui/UILog.h"
 
-#include <QDebug>
 #include <algorithm>
 
 namespace ui {
@@ -503,8 +503,8 @@ void CollectionView::applyBatch(const BatchUpdate& changes, const std::vector<in
     loadCounts();
     const auto mapping = changes.mapping(before, m_counts);
     if (!mapping) {
-        qWarning() << "CollectionView: the item counts after an update do not match the "
-                      "changes told; reloading everything";
+        qCWarning(uiLog, "The collection view's item counts after an update do not match the "
+                         "changes told; reloading everything");
         removeAllVisibleViews();
     } else {
         std::map<IndexPath, CollectionViewCell*> moved;

@@ -2,6 +2,7 @@
 
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/LayoutGuide.h"
+#include "platform/ui/UILog.h"
 #include "platform/ui/View.h"
 #include "platform/ui/layout/Solver.h"
 #include "platform/ui/layout/SolverErrors.h"
@@ -40,7 +41,7 @@ public:
         } catch (const layout::UnsatisfiableConstraint&) {
             // As on the platform: a constraint that contradicts the required ones is broken
             // (left out) and the layout goes on without it.
-            qWarning("ui: unable to satisfy a layout constraint; it is left out");
+            qCWarning(uiLog, "Unable to satisfy a layout constraint; it is left out");
         }
     }
 

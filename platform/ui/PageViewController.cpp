@@ -1,8 +1,8 @@
 #include "platform/ui/PageViewController.h"
 
 #include "platform/ui/LayoutConstraint.h"
+#include "platform/ui/UILog.h"
 
-#include <QDebug>
 #include <cmath>
 
 namespace ui {
@@ -251,7 +251,7 @@ void PageViewController::setViewControllers(const Pages& pages, NavigationDirect
             QTimer::singleShot(0, this, [completion, finished] { completion(finished); });
     };
     if (pages.empty() || !pages.front()) {
-        qWarning() << "PageViewController: setViewControllers needs one page";
+        qCWarning(uiLog, "A page view controller's setViewControllers needs one page");
         later(false);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UILog.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -468,8 +469,8 @@ bool TableView::showCell(const IndexPath& indexPath) {
     auto data = source();
     TableViewCell* cell = data ? data->cellForRowAt(this, indexPath) : nullptr;
     if (!cell) {
-        qWarning("ui: the table's data source gave no cell for row %s",
-                 qPrintable(indexPath.toString()));
+        qCWarning(uiLog, "The table's data source gave no cell for row %s",
+                  qPrintable(indexPath.toString()));
         return false;
     }
     if (cell->superview() != this)
@@ -706,8 +707,8 @@ void TableView::applyUpdates(const BatchUpdate& updates) {
         countsAfter.push_back(std::max(0, data->numberOfRowsInSection(this, section)));
     const auto mapping = updates.mapping(countsBefore, countsAfter);
     if (!mapping) {
-        qWarning("ui: the table's updates do not match the counts of its data source; "
-                 "reloading all rows");
+        qCWarning(uiLog, "The table's updates do not match the counts of its data source; "
+                         "reloading all rows");
         reloadData();
         return;
     }

@@ -6,6 +6,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PresentationController.h"
 #include "platform/ui/TabBarController.h"
+#include "platform/ui/UILog.h"
 #include "platform/ui/Window.h"
 
 namespace ui {
@@ -259,7 +260,7 @@ void ViewController::present(const std::shared_ptr<ViewController>& controller, 
     while (presenter->m_parent)
         presenter = presenter->m_parent;
     if (!controller || presenter->m_presented || controller->m_presenting || controller->m_parent) {
-        qWarning("ui: a controller is presented already; the presentation is ignored");
+        qCWarning(uiLog, "A controller is presented already; the presentation is ignored");
         return;
     }
     PresentationTransition::present(presenter, controller, animated, completion);

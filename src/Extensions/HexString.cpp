@@ -1,22 +1,10 @@
 #include "Extensions/HexString.h"
 
+#include "platform/foundation/HexDigit.h"
+
 #include <limits>
 
 namespace ferrolin {
-
-namespace {
-
-int hexDigit(QChar c) {
-    if (c >= u'0' && c <= u'9')
-        return c.unicode() - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c.unicode() - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c.unicode() - u'A' + 10;
-    return -1;
-}
-
-} // namespace
 
 quint64 HexString::unsignedValue(QStringView hexString) {
     qsizetype i = 0;
@@ -30,7 +18,7 @@ quint64 HexString::unsignedValue(QStringView hexString) {
     quint64 value = 0;
     bool overflowed = false;
     for (; i < hexString.size(); ++i) {
-        const int digit = hexDigit(hexString[i]);
+        const int digit = foundation::HexDigit::value(hexString[i]);
         if (digit < 0)
             break;
         if (value > (largest >> 4))

@@ -1,5 +1,6 @@
 #include "Extensions/StringCatalog.h"
 
+#include "Lib/AppLog.h"
 #include "platform/foundation/Bundle.h"
 
 #include <QDateTime>
@@ -34,15 +35,15 @@ QHash<QString, QString> readTable(const QString& path) {
     QHash<QString, QString> entries;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning("String table %s cannot be read: %s", qPrintable(path),
-                 qPrintable(file.errorString()));
+        qCWarning(appLog, "String table %s cannot be read: %s", qPrintable(path),
+                  qPrintable(file.errorString()));
         return entries;
     }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (!document.isObject()) {
-        qWarning("String table %s is not a JSON object (%s); its defaults are used",
-                 qPrintable(path), qPrintable(error.errorString()));
+        qCWarning(appLog, "String table %s is not a JSON object (%s); its defaults are used",
+                  qPrintable(path), qPrintable(error.errorString()));
         return entries;
     }
     const QJsonObject object = document.object();
@@ -50,8 +51,9 @@ QHash<QString, QString> readTable(const QString& path) {
         if (it.value().isString())
             entries.insert(it.key(), it.value().toString());
         else
-            qWarning("String table %s: the entry of \"%s\" is not a text; its default is used",
-                     qPrintable(path), qPrintable(it.key()));
+            qCWarning(appLog,
+                      "String table %s: the entry of \"%s\" is not a text; its default is used",
+                      qPrintable(path), qPrintable(it.key()));
     }
     return entries;
 }

@@ -1,5 +1,6 @@
 #include "Lib/NonFatalErrorLog.h"
 
+#include "Lib/AppLog.h"
 #include "platform/sdk/LocalCrashReporter.h"
 
 #include <QMutexLocker>
@@ -20,8 +21,8 @@ void NonFatalErrorLog::start() {
 }
 
 void NonFatalErrorLog::recordError(const QString& domain, int code, const QString& description) {
-    qWarning("Non-fatal error %s (%d): %s", qUtf8Printable(domain), code,
-             qUtf8Printable(description));
+    // The description may quote the server's response, so only the domain and code are logged.
+    qCWarning(appLog, "Non-fatal error %s (%d) recorded", qUtf8Printable(domain), code);
     {
         QMutexLocker lock(&mutex_);
         if (entries_.size() == capacity)

@@ -1,6 +1,7 @@
 #include "Lib/Storage.h"
 
 #include "API/StringlyTypedId.h"
+#include "Lib/AppLog.h"
 #include "Lib/ObjectStoreError.h"
 #include "Lib/StorageError.h"
 #include "Lib/StoreChannelList.h"
@@ -31,7 +32,7 @@ Storage& Storage::shared() {
 Storage::Storage() {
     const QString path = objectdb::Configuration::defaultConfiguration().filePath;
     const QString fileURL = path.isEmpty() ? u"null"_qs : QUrl::fromLocalFile(path).toString();
-    qInfo("Object store file: %s", qPrintable(fileURL));
+    qCInfo(appLog, "Object store file: %s", qPrintable(fileURL));
 }
 
 Storage::Store Storage::storeOrDefault(Store store) {
@@ -187,7 +188,8 @@ void Storage::deleteAllAssistantSections(Store store) {
         store->write(
             [&] { store->deleteObjects(store->objects(type(AssistantSectionObject::typeName))); });
     } catch (const objectdb::DatabaseError& error) {
-        qWarning("The assistant sections could not be deleted: %s", qPrintable(error.message()));
+        qCWarning(appLog, "The assistant sections could not be deleted: %s",
+                  qPrintable(error.message()));
     }
 }
 

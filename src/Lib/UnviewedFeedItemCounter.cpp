@@ -1,5 +1,6 @@
 #include "Lib/UnviewedFeedItemCounter.h"
 
+#include "Lib/AppLog.h"
 #include "Lib/Persister.h"
 #include "Models/FeedSource.h"
 #include "Models/FeedSourceObject.h"
@@ -27,7 +28,7 @@ std::optional<std::vector<qint64>> storedItemIds(const QString& feedIdentifier) 
             ids.push_back(item.integerValue(u"id"_qs));
         return ids;
     } catch (const std::exception& error) {
-        qWarning("Reading the stored feed failed: %s", error.what());
+        qCWarning(appLog, "Reading the stored feed failed: %s", error.what());
         return std::nullopt;
     }
 }

@@ -1,5 +1,6 @@
 #include "Models/Channel.h"
 
+#include "Lib/AppLog.h"
 #include "Models/ChannelObject.h"
 #include "platform/objectdb/Predicate.h"
 
@@ -37,7 +38,7 @@ std::optional<Channel> Channel::defaultChannel() {
     try {
         store = objectdb::Database::open();
     } catch (const std::exception& error) {
-        qWarning("Fetching the object store failed: %s", error.what());
+        qCWarning(appLog, "Fetching the object store failed: %s", error.what());
         return std::nullopt;
     }
     const std::optional<objectdb::Object> first =

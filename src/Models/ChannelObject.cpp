@@ -1,5 +1,7 @@
 #include "Models/ChannelObject.h"
 
+#include "Lib/AppLog.h"
+
 namespace ferrolin {
 
 using objectdb::Property;
@@ -69,7 +71,7 @@ ChannelObject::channelObject(qint64 id, const std::shared_ptr<objectdb::Database
         try {
             database = objectdb::Database::open();
         } catch (const std::exception& error) {
-            qWarning("Fetching the object store failed: %s", error.what());
+            qCWarning(appLog, "Fetching the object store failed: %s", error.what());
             return std::nullopt;
         }
     }

@@ -1,5 +1,6 @@
 #include "Models/ZRFeedItem.h"
 
+#include "Lib/AppLog.h"
 #include "Models/FeedItemObject.h"
 #include "Models/JSONMapping.h"
 #include "Models/ZRFeedCallToActionItem.h"
@@ -10,7 +11,6 @@
 #include "Models/ZRFeedQuestionItem.h"
 #include "Models/ZRFeedVideoItem.h"
 
-#include <QDebug>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -95,7 +95,8 @@ std::shared_ptr<ZRFeedItem> ZRFeedItem::item(const FeedItemObject& object) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(stored.json, &error);
     if (error.error != QJsonParseError::NoError) {
-        qWarning().noquote() << error.errorString();
+        qCWarning(appLog, "A stored feed item is not valid JSON: %s",
+                  qPrintable(error.errorString()));
         return nullptr;
     }
     if (!document.isObject())

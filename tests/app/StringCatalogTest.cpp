@@ -1,5 +1,5 @@
 #include "Extensions/StringCatalog.h"
-#include "CatalogMembers.h"
+#include "Extensions/StringCatalogMembers.h"
 
 #include "BuildPaths.h"
 
@@ -13,8 +13,6 @@
 #include <map>
 
 using namespace ferrolin;
-using catalogtest::allCatalogMembers;
-using catalogtest::CatalogMember;
 
 namespace {
 
@@ -78,55 +76,50 @@ private:
 
 } // namespace
 
-TEST_F(StringCatalogTest, TablesHoldTheMembersThatTheCatalogLists) {
-    const std::map<QString, int> expected = {
-        {u"Localizable"_qs, 64}, {u"v2.7.2"_qs, 7},  {u"v2.8.0"_qs, 1},  {u"v2.8.2"_qs, 3},
-        {u"v3.0.2"_qs, 20},      {u"v3.2.0"_qs, 6},  {u"v3.2.1"_qs, 4},  {u"v3.3.0"_qs, 76},
-        {u"v3.3.1"_qs, 13},      {u"v3.4.0"_qs, 25}, {u"v3.4.1"_qs, 34}, {u"v3.4.2"_qs, 3},
-        {u"v3.5.0"_qs, 45},      {u"v3.6.0"_qs, 3},  {u"v3.6.1"_qs, 5},  {u"v3.6.3"_qs, 7},
-    };
-    std::map<QString, int> counted;
-    for (const CatalogMember& member : allCatalogMembers())
-        ++counted[member.table.toString()];
-    EXPECT_EQ(counted, expected);
-    EXPECT_EQ(allCatalogMembers().size(), 316u);
-
-    // The shipped English table of each namespace holds exactly its members' keys.
-    for (const auto& [table, count] : expected)
-        EXPECT_EQ(shippedTable(table).size(), count) << table.toStdString();
-    for (const CatalogMember& member : allCatalogMembers())
-        EXPECT_TRUE(shippedTable(member.table).contains(QString::fromUtf8(member.key)))
+TEST_F(StringCatalogTest, EveryTableEntryHasAMemberThatFindsItsKey) {
+    std::map<QString, qsizetype> membersPerTable;
+    for (const StringCatalogMember& member : stringCatalogMembers()) {
+        ++membersPerTable[member.table.toString()];
+        EXPECT_EQ(shippedTable(member.table).value(member.key.toString()).toString(),
+                  member.english)
             << member.name;
+    }
+    const QStringList tables =
+        QDir(QString::fromUtf8(buildpaths::resourcesDir) + QStringLiteral("/strings/en"))
+            .entryList({QStringLiteral("*.json")}, QDir::Files);
+    ASSERT_EQ(membersPerTable.size(), size_t(tables.size()));
+    for (const QString& file : tables) {
+        const QString table = file.chopped(5); // ".json"
+        EXPECT_EQ(membersPerTable[table], shippedTable(table).size()) << table.toStdString();
+    }
 }
 
-TEST_F(StringCatalogTest, EveryMemberReadsItsEnglishTextWithAndWithoutTables) {
-    for (const CatalogMember& member : allCatalogMembers())
-        EXPECT_EQ(member.read(), member.english) << member.name << " (shipped tables)";
+TEST_F(StringCatalogTest, EveryMemberReadsItsOwnEntryWithItsArgumentsOrItsEnglishDefault) {
+    const auto english = [](const StringCatalogMember& member) {
+        return StringFormat::format(member.english, member.sampleArguments);
+    };
+    for (const StringCatalogMember& member : stringCatalogMembers())
+        EXPECT_EQ(member.readWithSampleArguments(), english(member))
+            << member.name << " (shipped tables)";
 
     useTemporaryBundle(); // no string tables at all: the defaults
-    for (const CatalogMember& member : allCatalogMembers())
-        EXPECT_EQ(member.read(), member.english) << member.name << " (no tables)";
-}
+    for (const StringCatalogMember& member : stringCatalogMembers())
+        EXPECT_EQ(member.readWithSampleArguments(), english(member))
+            << member.name << " (no tables)";
 
-TEST_F(StringCatalogTest, EveryMemberReadsItsOwnKeyFromItsOwnTable) {
     // Each entry of a copy of the shipped tables is marked with its table and key; every member
     // must then read its marked entry, with its arguments in place.
-    useTemporaryBundle();
+    const auto mark = [](const StringCatalogMember& member) {
+        return u'[' + member.table.toString() + u'|' + member.key.toString() + QStringLiteral("] ");
+    };
     std::map<QString, QJsonObject> marked;
-    for (const CatalogMember& member : allCatalogMembers()) {
-        const QString table = member.table.toString();
-        const QString key = QString::fromUtf8(member.key);
-        marked[table][key] = u'[' + table + u'|' + key + QStringLiteral("] ") +
-                             shippedTable(member.table).value(key).toString();
-    }
+    for (const StringCatalogMember& member : stringCatalogMembers())
+        marked[member.table.toString()][member.key.toString()] =
+            mark(member) + member.english.toString();
     for (const auto& [table, entries] : marked)
         writeTable(u"en"_qs, table, entries);
-
-    for (const CatalogMember& member : allCatalogMembers()) {
-        const QString mark = u'[' + member.table.toString() + u'|' + QString::fromUtf8(member.key) +
-                             QStringLiteral("] ");
-        EXPECT_EQ(member.read(), mark + member.english) << member.name;
-    }
+    for (const StringCatalogMember& member : stringCatalogMembers())
+        EXPECT_EQ(member.readWithSampleArguments(), mark(member) + english(member)) << member.name;
 }
 
 TEST_F(StringCatalogTest, TextsOfTheCatalogWithTheirArguments) {

@@ -84,14 +84,20 @@ TEST(DispatchQueueTest, WorkHopsBackToTheMainQueueInOrder) {
 
 TEST(DispatchQueueTest, AsyncAfterRunsLaterThanWorkPostedAfterIt) {
     for (const DispatchQueue& queue :
-         {DispatchQueue::main(), DispatchQueue(QStringLiteral("test.after"))}) {
+         {DispatchQueue::main(), DispatchQueue(QStringLiteral("test.after")),
+          DispatchQueue::global()}) {
         Recorder order;
+        std::atomic<bool> delayedOnQueue = false;
         queue.asyncAfter(60, [&] { order.add(2); });
-        queue.asyncAfter(20, [&] { order.add(1); });
+        queue.asyncAfter(20, [&] {
+            delayedOnQueue = queue.isCurrent();
+            order.add(1);
+        });
         queue.async([&] { order.add(0); });
         ASSERT_TRUE(RunLoop::runUntil([&] { return order.values().size() == 3; }))
             << queue.label().toStdString();
         EXPECT_EQ(order.values(), (std::vector<int>{0, 1, 2})) << queue.label().toStdString();
+        EXPECT_TRUE(delayedOnQueue) << queue.label().toStdString();
     }
 }
 

@@ -1,0 +1,7 @@
+#include "platform/foundation/FoundationLog.h"
+
+namespace foundation {
+
+Q_LOGGING_CATEGORY(foundationLog, "ferrolin.foundation")
+
+} // namespace foundation

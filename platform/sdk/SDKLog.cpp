@@ -1,0 +1,7 @@
+#include "platform/sdk/SDKLog.h"
+
+namespace sdk {
+
+Q_LOGGING_CATEGORY(sdkLog, "ferrolin.sdk")
+
+} // namespace sdk

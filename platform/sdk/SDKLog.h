@@ -1,0 +1,11 @@
+// The logging category of the SDK stand-ins ("ferrolin.sdk"): every message of the layer goes
+// through it, so that QT_LOGGING_RULES can show or hide them together.
+#pragma once
+
+#include <QLoggingCategory>
+
+namespace sdk {
+
+Q_DECLARE_LOGGING_CATEGORY(sdkLog)
+
+} // namespace sdk

@@ -1,0 +1,7 @@
+#include "platform/storage/StorageLog.h"
+
+namespace storage {
+
+Q_LOGGING_CATEGORY(storageLog, "ferrolin.storage")
+
+} // namespace storage

@@ -1,0 +1,7 @@
+#include "platform/ui/UILog.h"
+
+namespace ui {
+
+Q_LOGGING_CATEGORY(uiLog, "ferrolin.ui")
+
+} // namespace ui

@@ -1,0 +1,11 @@
+// The logging category of the screens layer ("ferrolin.ui"): every message of the layer goes
+// through it, so that QT_LOGGING_RULES can show or hide them together.
+#pragma once
+
+#include <QLoggingCategory>
+
+namespace ui {
+
+Q_DECLARE_LOGGING_CATEGORY(uiLog)
+
+} // namespace ui
