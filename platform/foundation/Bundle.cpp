@@ -4,6 +4,7 @@
 #include "platform/foundation/FoundationLog.h"
 #include "platform/foundation/PropertyList.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -16,8 +17,16 @@ namespace {
 
 QString mainResourcePath() {
     const QString overridden = qEnvironmentVariable(Bundle::resourcesEnvironmentKey);
-    return QDir::cleanPath(overridden.isEmpty() ? QString::fromUtf8(buildpaths::resourcesDir)
-                                                : overridden);
+    if (!overridden.isEmpty())
+        return QDir::cleanPath(overridden);
+    // An installed program keeps its bundle in "resources" next to its executable.
+    if (QCoreApplication::instance()) {
+        const QString besideExecutable =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/resources");
+        if (QFileInfo::exists(besideExecutable + QStringLiteral("/Info.plist")))
+            return besideExecutable;
+    }
+    return QDir::cleanPath(QString::fromUtf8(buildpaths::resourcesDir));
 }
 
 QStringList localizationsFromEnvironment() {

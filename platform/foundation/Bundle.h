@@ -1,6 +1,7 @@
 // The app's bundle: the resources folder and the values of its Info property list.
 //
-// The main bundle's folder is FERROLIN_RESOURCES_DIR when set, else the source tree's
+// The main bundle's folder is FERROLIN_RESOURCES_DIR when set, else "resources" next to the
+// executable when it holds an Info.plist (an installed program), else the source tree's
 // resources/. Its Info dictionary is read from "Info.plist" in that folder; a missing or
 // unreadable file gives an empty dictionary. Bundle::main() notices a change of either
 // environment variable (tests point them elsewhere) and reads the folder again; reloadMain()

@@ -1,6 +1,8 @@
 // The app: opens its window and runs until the window closes or the process is asked to stop.
 #include "Controllers/AlertCredentialPrompt.h"
+#include "Lib/AppInstance.h"
 #include "Lib/AppWindow.h"
+#include "Lib/DemoEnvironment.h"
 #include "Lib/ImageCacheSettings.h"
 #include "Lib/ZRURLProtocol.h"
 #include "platform/foundation/RunLoop.h"
@@ -8,14 +10,26 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <cstdio>
+
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ferrolin"));
+    net::SingleInstance instance(ferrolin::AppInstance::key());
+    if (const auto exitStatus = ferrolin::AppInstance::claim(instance, QApplication::arguments()))
+        return *exitStatus;
+    QString demoError;
+    const auto demo = ferrolin::DemoEnvironment::read(&demoError);
+    if (!demo) {
+        std::fprintf(stderr, "ferrolin: %s\n", qPrintable(demoError));
+        return 2;
+    }
     foundation::RunLoop::quitOnTerminationSignals();
     ferrolin::ImageCacheSettings::apply(*webimage::ImageManager::shared());
     ferrolin::ZRURLProtocol::setCredentialPrompt(
         std::make_shared<ferrolin::AlertCredentialPrompt>());
     auto window = ferrolin::AppWindow::make(QStringLiteral("ferrolin"));
     window->show();
+    demo->apply(window.get());
     return QApplication::exec();
 }

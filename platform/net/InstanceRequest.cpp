@@ -1,0 +1,67 @@
+#include "platform/net/InstanceRequest.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtEndian>
+
+namespace net {
+
+namespace {
+const QString argumentsKey = QStringLiteral("arguments");
+}
+
+std::optional<QByteArray> InstanceRequest::encode(const QStringList& arguments) {
+    const QByteArray payload =
+        QJsonDocument(QJsonObject{{argumentsKey, QJsonArray::fromStringList(arguments)}})
+            .toJson(QJsonDocument::Compact);
+    if (payload.size() > qsizetype(maximumPayloadSize))
+        return std::nullopt;
+    QByteArray frame(headerSize, '\0');
+    qToBigEndian(quint32(payload.size()), frame.data());
+    return frame + payload;
+}
+
+std::optional<quint32> InstanceRequest::payloadSize(const QByteArray& header) {
+    if (header.size() != headerSize)
+        return std::nullopt;
+    const quint32 size = qFromBigEndian<quint32>(header.constData());
+    if (size == 0 || size > maximumPayloadSize)
+        return std::nullopt;
+    return size;
+}
+
+std::optional<QStringList> InstanceRequest::decode(const QByteArray& payload, QString* error) {
+    auto fail = [error](const QString& reason) {
+        if (error)
+            *error = reason;
+        return std::nullopt;
+    };
+    // The JSON parser rejects malformed UTF-8 (QJsonParseError::IllegalUTF8String).
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(payload, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        return fail(QStringLiteral("not JSON: ") + parseError.errorString());
+    const QJsonValue arguments = document.object().value(argumentsKey);
+    if (!document.isObject() || !arguments.isArray())
+        return fail(QStringLiteral("no array of arguments"));
+    QStringList result;
+    for (const QJsonValue& argument : arguments.toArray()) {
+        if (!argument.isString())
+            return fail(QStringLiteral("an argument that is not text"));
+        result.append(argument.toString());
+    }
+    return result;
+}
+
+QList<QUrl> InstanceRequest::urls(const QStringList& arguments) {
+    QList<QUrl> result;
+    for (const QString& argument : arguments) {
+        const QUrl url(argument, QUrl::StrictMode);
+        if (url.isValid() && !url.isRelative())
+            result.append(url);
+    }
+    return result;
+}
+
+} // namespace net

@@ -1,0 +1,35 @@
+// The one request that a second start of the app sends to the running instance: its
+// command-line arguments.
+//
+// On the socket: a 4-byte big-endian payload length, then the payload, UTF-8 JSON of the form
+// {"arguments": ["...", ...]}, at most `maximumPayloadSize` bytes. Anything else (a larger or
+// empty payload, malformed JSON or UTF-8, another shape) is not a request. Errors name what is
+// wrong and never quote the content, which may hold tokens of a link.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <optional>
+
+namespace net {
+
+class InstanceRequest {
+public:
+    static constexpr qsizetype headerSize = 4;
+    static constexpr quint32 maximumPayloadSize = 64 * 1024;
+
+    /// The header and payload for `arguments`; nothing when the payload would exceed the limit.
+    static std::optional<QByteArray> encode(const QStringList& arguments);
+    /// The payload length that a header announces; nothing when it is zero or over the limit.
+    static std::optional<quint32> payloadSize(const QByteArray& header);
+    /// The arguments of a whole payload; nothing, with `error` set, when it is not a request.
+    static std::optional<QStringList> decode(const QByteArray& payload, QString* error);
+    /// The arguments that are absolute URLs (strictly parsed, with a scheme), in their order.
+    static QList<QUrl> urls(const QStringList& arguments);
+};
+
+} // namespace net

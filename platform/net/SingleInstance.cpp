@@ -1,0 +1,170 @@
+#include "platform/net/SingleInstance.h"
+
+#include "platform/net/InstanceRequest.h"
+
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace net {
+
+namespace {
+
+constexpr char accepted = 'A';
+constexpr char rejected = 'R';
+
+// Whether the process at the other end of `socket` runs as this user.
+bool peerIsThisUser(const QLocalSocket& socket) {
+    ucred credentials{};
+    socklen_t length = sizeof(credentials);
+    if (getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials,
+                   &length) != 0)
+        return false;
+    return credentials.uid == getuid();
+}
+
+} // namespace
+
+SingleInstance::SingleInstance(const QString& key, QObject* parent) : QObject(parent), key_(key) {
+    connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::accept);
+}
+
+SingleInstance::~SingleInstance() = default;
+
+QString SingleInstance::socketPath(const QString& key) {
+    const QByteArray hash =
+        QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex().left(24);
+    // Qt creates the runtime folder when it is missing and insists that it is owner-only.
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
+           QStringLiteral("/ferrolin-") + QString::fromLatin1(hash);
+}
+
+SingleInstance::Outcome SingleInstance::start(const QStringList& arguments) {
+    const QString path = socketPath(key_);
+    if (path.toLocal8Bit().size() >= qsizetype(sizeof(sockaddr_un::sun_path)))
+        return fail(QStringLiteral("the runtime folder's path is too long for a local socket: ") +
+                    path);
+    lock_ = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
+    lock_->setStaleLockTime(0); // stale only when its process is gone
+    if (lock_->tryLock(0))
+        return listen(path);
+    if (lock_->error() != QLockFile::LockFailedError)
+        return fail(QStringLiteral("cannot create the lock file ") + path +
+                    QStringLiteral(".lock"));
+    lock_.reset();
+    return handOver(path, arguments);
+}
+
+SingleInstance::Outcome SingleInstance::listen(const QString& path) {
+    // Holding the lock, any socket there is left by an instance that died.
+    QLocalServer::removeServer(path);
+    server_.setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server_.listen(path))
+        return fail(QStringLiteral("cannot listen on ") + path + QStringLiteral(": ") +
+                    server_.errorString());
+    return Outcome::running;
+}
+
+SingleInstance::Outcome SingleInstance::handOver(const QString& path,
+                                                 const QStringList& arguments) {
+    const std::optional<QByteArray> frame = InstanceRequest::encode(arguments);
+    if (!frame)
+        return fail(QStringLiteral("the arguments are too long to hand to the running instance"));
+    // The running instance may hold the lock but not listen yet: try again until the deadline.
+    const QDeadlineTimer deadline(timeoutMilliseconds);
+    QLocalSocket socket;
+    while (true) {
+        socket.connectToServer(path);
+        if (socket.waitForConnected(int(deadline.remainingTime())))
+            break;
+        if (deadline.hasExpired())
+            return fail(QStringLiteral("the running instance does not answer: ") +
+                        socket.errorString());
+        QThread::msleep(50);
+    }
+    socket.write(*frame);
+    while (socket.bytesToWrite() > 0) {
+        if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
+            return fail(QStringLiteral("cannot send to the running instance: ") +
+                        socket.errorString());
+    }
+    if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(int(deadline.remainingTime())))
+        return fail(QStringLiteral("the running instance did not confirm: ") +
+                    socket.errorString());
+    char answer = 0;
+    if (!socket.getChar(&answer) || answer != accepted)
+        return fail(QStringLiteral("the running instance refused the arguments"));
+    return Outcome::handedOver;
+}
+
+SingleInstance::Outcome SingleInstance::fail(const QString& reason) {
+    errorString_ = reason;
+    return Outcome::failed;
+}
+
+void SingleInstance::accept() {
+    while (QLocalSocket* socket = server_.nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        if (!peerIsThisUser(*socket)) {
+            drop(socket, QStringLiteral("the peer is another user"));
+            continue;
+        }
+        auto buffer = std::make_shared<QByteArray>();
+        connect(socket, &QLocalSocket::readyRead, this,
+                [this, socket, buffer] { receive(socket, buffer); });
+        QTimer::singleShot(timeoutMilliseconds, socket, [this, socket] {
+            if (socket->state() == QLocalSocket::ConnectedState && !socket->property("done").toBool())
+                drop(socket, QStringLiteral("the request did not arrive in time"));
+        });
+        receive(socket, buffer);
+    }
+}
+
+void SingleInstance::receive(QLocalSocket* socket, const std::shared_ptr<QByteArray>& buffer) {
+    if (socket->property("done").toBool())
+        return;
+    buffer->append(socket->read(InstanceRequest::headerSize + InstanceRequest::maximumPayloadSize +
+                                1 - buffer->size()));
+    if (buffer->size() < InstanceRequest::headerSize)
+        return;
+    const std::optional<quint32> size =
+        InstanceRequest::payloadSize(buffer->left(InstanceRequest::headerSize));
+    if (!size)
+        return drop(socket, QStringLiteral("the announced length is zero or over the limit"));
+    const qsizetype whole = InstanceRequest::headerSize + qsizetype(*size);
+    if (buffer->size() > whole || socket->bytesAvailable() > 0)
+        return drop(socket, QStringLiteral("more bytes than announced"));
+    if (buffer->size() < whole)
+        return;
+    QString error;
+    const std::optional<QStringList> arguments =
+        InstanceRequest::decode(buffer->mid(InstanceRequest::headerSize), &error);
+    if (!arguments)
+        return drop(socket, error);
+    socket->setProperty("done", true);
+    socket->putChar(accepted);
+    socket->disconnectFromServer();
+    const QList<QUrl> urls = InstanceRequest::urls(*arguments);
+    if (urls.size() < arguments->size())
+        qInfo("net: %lld arguments of a second start are not URLs and are ignored",
+              static_cast<long long>(arguments->size() - urls.size()));
+    if (!urls.isEmpty())
+        emit urlsOpened(urls);
+}
+
+void SingleInstance::drop(QLocalSocket* socket, const QString& reason) {
+    qWarning("net: dropped a message to the running instance: %s", qPrintable(reason));
+    socket->setProperty("done", true);
+    socket->putChar(rejected);
+    socket->disconnectFromServer();
+}
+
+} // namespace net

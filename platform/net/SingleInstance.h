@@ -1,0 +1,67 @@
+// One running instance per user and container: a second start hands its command-line
+// arguments to the running instance and ends, which is how the desktop opens a URL in the app.
+//
+// The instance that holds the lock file listens on a local socket; both live in the user's
+// runtime folder ($XDG_RUNTIME_DIR), named by a hash of the key (the app's container folder),
+// so instances with separate containers never meet. The socket is owner-only and the running
+// instance also checks that each peer is the same user. A lock left by an instance that died is
+// taken over, and its stale socket replaced. A message that is not a well-formed request
+// (InstanceRequest) is dropped and logged without its contents; a sender that stalls is cut off.
+#pragma once
+
+#include <QList>
+#include <QLocalServer>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <memory>
+
+class QLockFile;
+class QLocalSocket;
+
+namespace net {
+
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    enum class Outcome {
+        running,    ///< this process is the running instance and listens
+        handedOver, ///< the running instance accepted the arguments: this process should end
+        failed,     ///< neither; errorString() says why
+    };
+
+    /// How long a sender may take to deliver its request, and a second start to hand over.
+    static constexpr int timeoutMilliseconds = 5000;
+
+    explicit SingleInstance(const QString& key, QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    /// The socket's path for `key` in the runtime folder; its lock file adds ".lock".
+    static QString socketPath(const QString& key);
+
+    /// Becomes the running instance, or hands `arguments` to the one that runs (blocking, at
+    /// most `timeoutMilliseconds`).
+    Outcome start(const QStringList& arguments);
+    QString errorString() const { return errorString_; }
+
+signals:
+    /// The URLs among the arguments of a second start, in their order; not sent when none.
+    void urlsOpened(const QList<QUrl>& urls);
+
+private:
+    Outcome listen(const QString& path);
+    Outcome handOver(const QString& path, const QStringList& arguments);
+    Outcome fail(const QString& reason);
+    void accept();
+    void receive(QLocalSocket* socket, const std::shared_ptr<QByteArray>& buffer);
+    void drop(QLocalSocket* socket, const QString& reason);
+
+    QString key_;
+    QString errorString_;
+    std::unique_ptr<QLockFile> lock_;
+    QLocalServer server_;
+};
+
+} // namespace net

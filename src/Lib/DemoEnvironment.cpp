@@ -1,0 +1,77 @@
+#include "Lib/DemoEnvironment.h"
+
+#include "platform/ui/WindowSettleWatcher.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace ferrolin {
+
+namespace {
+
+bool writeScreenshot(QWidget* window, const QString& path) {
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && window->grab().save(&file, "PNG") && file.commit();
+}
+
+} // namespace
+
+std::optional<DemoEnvironment> DemoEnvironment::read(QString* error) {
+    auto fail = [error](const QString& reason) {
+        if (error)
+            *error = reason;
+        return std::nullopt;
+    };
+    DemoEnvironment demo;
+    if (qEnvironmentVariableIsSet(screenshotEnvironmentKey)) {
+        const QString path = qEnvironmentVariable(screenshotEnvironmentKey);
+        const QFileInfo file(path);
+        if (!path.endsWith(u".png"_qs, Qt::CaseInsensitive) || file.fileName() == u".png"_qs)
+            return fail(u"%1 must name a .png file, not \"%2\""_qs.arg(
+                QLatin1String(screenshotEnvironmentKey), path));
+        if (!file.absoluteDir().exists() || file.isDir())
+            return fail(u"%1: the folder of \"%2\" does not exist"_qs.arg(
+                QLatin1String(screenshotEnvironmentKey), path));
+        demo.screenshotPath = file.absoluteFilePath();
+    }
+    if (qEnvironmentVariableIsSet(secondsEnvironmentKey)) {
+        const QString text = qEnvironmentVariable(secondsEnvironmentKey);
+        static const QRegularExpression digits(u"^[0-9]{1,6}$"_qs);
+        const int seconds = digits.match(text).hasMatch() ? text.toInt() : -1;
+        if (seconds < 0 || seconds > maximumSeconds)
+            return fail(u"%1 must be a whole number of seconds from 0 to %2, not \"%3\""_qs.arg(
+                QLatin1String(secondsEnvironmentKey), QString::number(maximumSeconds), text));
+        demo.seconds = seconds;
+    }
+    return demo;
+}
+
+void DemoEnvironment::apply(QWidget* window) const {
+    if (seconds && *seconds > 0)
+        QTimer::singleShot(*seconds * 1000, qApp, &QCoreApplication::quit);
+    const bool quitWhenSettled = seconds == 0;
+    if (!screenshotPath && !quitWhenSettled)
+        return;
+    auto* watcher = new ui::WindowSettleWatcher(window);
+    QObject::connect(watcher, &ui::WindowSettleWatcher::settled, window,
+                     [window, path = screenshotPath, quitWhenSettled] {
+                         if (path && !writeScreenshot(window, *path)) {
+                             std::fprintf(stderr, "ferrolin: cannot write the screenshot %s\n",
+                                          qPrintable(*path));
+                             QCoreApplication::exit(1);
+                             return;
+                         }
+                         if (quitWhenSettled)
+                             QCoreApplication::quit();
+                     });
+}
+
+} // namespace ferrolin

@@ -1,0 +1,195 @@
+// The app as the desktop and the demo start it: two starts sharing one container (the second
+// hands its URL to the first and ends), the screenshot and timed quit of a scripted run, and a
+// session seeded the way a sign-in stores it.
+#include "AppExecutables.h"
+#include "BuildPaths.h"
+#include "Lib/SessionCache.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/storage/Keychain.h"
+#include "tests/support/TemporaryContainer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using foundation::RunLoop;
+
+namespace {
+
+// A container, data root and runtime folder of their own, as a separate app would have.
+class AppProcessTest : public ::testing::Test {
+protected:
+    QProcessEnvironment environment(const QString& container) const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"FERROLIN_CONTAINER_DIR"_qs, root_.filePath(container));
+        environment.insert(u"FERROLIN_HOME_DIR"_qs, root_.filePath(u"home"_qs));
+        environment.insert(u"XDG_RUNTIME_DIR"_qs, runtimePath());
+        environment.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
+        environment.insert(QString::fromLatin1(storage::Keychain::backendEnvironmentKey),
+                           u"file"_qs);
+        environment.insert(u"FERROLIN_ECHO_OPENED_URLS"_qs, u"1"_qs);
+        for (const char* key : {"FERROLIN_SCREENSHOT", "FERROLIN_DEMO_SECONDS"})
+            environment.remove(QString::fromLatin1(key));
+        return environment;
+    }
+    QString runtimePath() const { return root_.filePath(u"runtime"_qs); }
+    // The sockets the running instances listen on.
+    QStringList sockets() const {
+        QStringList result;
+        for (const QString& name : QDir(runtimePath()).entryList({u"ferrolin-*"_qs}, QDir::System))
+            if (!name.endsWith(u".lock"_qs))
+                result.append(name);
+        return result;
+    }
+    void SetUp() override {
+        ASSERT_TRUE(QDir().mkpath(runtimePath()));
+        QFile::setPermissions(runtimePath(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    QTemporaryDir root_;
+};
+
+void stop(QProcess& process) {
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(5000))
+        process.kill();
+    process.waitForFinished(5000);
+}
+
+TEST_F(AppProcessTest, SecondStartHandsItsURLToTheRunningAppAndExits) {
+    QProcess first;
+    first.setProcessEnvironment(environment(u"container"_qs));
+    first.start(QString::fromUtf8(buildpaths::appExecutable), {});
+    ASSERT_TRUE(first.waitForStarted());
+    ASSERT_TRUE(RunLoop::runUntil([&] { return sockets().size() == 1; }, 20000))
+        << first.readAllStandardError().toStdString();
+
+    const QString url = u"zr://northwind/feed/1173?filter=top&q=caf%C3%A9"_qs;
+    QProcess second;
+    second.setProcessEnvironment(environment(u"container"_qs));
+    second.start(QString::fromUtf8(buildpaths::appExecutable), {url});
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+
+    QByteArray output;
+    RunLoop::runUntil(
+        [&] {
+            first.waitForReadyRead(100);
+            output += first.readAllStandardOutput();
+            return output.contains('\n');
+        },
+        10000);
+    EXPECT_EQ(output, "opened URL: " + url.toUtf8() + "\n");
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    // An app with a container of its own is an instance of its own, beside the first.
+    QProcess other;
+    other.setProcessEnvironment(environment(u"other-container"_qs));
+    other.start(QString::fromUtf8(buildpaths::appExecutable), {url});
+    EXPECT_TRUE(RunLoop::runUntil([&] { return sockets().size() == 2; }, 20000));
+    EXPECT_EQ(other.state(), QProcess::Running);
+    stop(other);
+    stop(first);
+    EXPECT_EQ(first.exitCode(), 0);
+    EXPECT_FALSE(first.readAllStandardOutput().contains("opened URL"));
+}
+
+TEST_F(AppProcessTest, ScriptedRunWritesTheSettledWindowAndQuits) {
+    const QString screenshot = root_.filePath(u"first-screen.png"_qs);
+    QProcessEnvironment scripted = environment(u"container"_qs);
+    scripted.insert(u"FERROLIN_SCREENSHOT"_qs, screenshot);
+    scripted.insert(u"FERROLIN_DEMO_SECONDS"_qs, u"0"_qs);
+    QProcess app;
+    app.setProcessEnvironment(scripted);
+    app.start(QString::fromUtf8(buildpaths::appExecutable), {});
+    ASSERT_TRUE(app.waitForFinished(30000));
+    EXPECT_EQ(app.exitCode(), 0) << app.readAllStandardError().toStdString();
+    const QImage image(screenshot);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size() / image.devicePixelRatio(), QSize(375, 667));
+}
+
+TEST_F(AppProcessTest, UnusableScriptedValuesStopTheAppWithAClearMessage) {
+    struct Case {
+        const char* variable;
+        QString value;
+    };
+    const Case cases[] = {
+        {"FERROLIN_DEMO_SECONDS", u"-1"_qs},
+        {"FERROLIN_DEMO_SECONDS", u"ten"_qs},
+        {"FERROLIN_DEMO_SECONDS", u"99999999"_qs},
+        {"FERROLIN_DEMO_SECONDS", u""_qs},
+        {"FERROLIN_SCREENSHOT", u"/tmp/first-screen.jpg"_qs},
+        {"FERROLIN_SCREENSHOT", u""_qs},
+        {"FERROLIN_SCREENSHOT", u"/no/such/folder/first-screen.png"_qs},
+    };
+    for (const Case& c : cases) {
+        QProcessEnvironment scripted = environment(u"container"_qs);
+        scripted.insert(QString::fromLatin1(c.variable), c.value);
+        QProcess app;
+        app.setProcessEnvironment(scripted);
+        app.start(QString::fromUtf8(buildpaths::appExecutable), {});
+        ASSERT_TRUE(app.waitForFinished(20000)) << c.variable;
+        EXPECT_EQ(app.exitCode(), 2) << c.variable << " " << c.value.toStdString();
+        EXPECT_TRUE(app.readAllStandardError().contains(c.variable)) << c.variable;
+    }
+}
+
+// The seeding tool writes through the app's own stores; a reader in this process, like the
+// app at its next start, finds the member signed in to the program.
+TEST_F(AppProcessTest, SeededSessionIsTheOneASignInStores) {
+    const QString programs =
+        QString::fromUtf8(buildpaths::testServiceDataDir) + u"/api/v2/programs.json"_qs;
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {{u"--programs"_qs, programs, u"--program-id"_qs, u"999"_qs, u"--session-id"_qs,
+          u"demo-session"_qs},
+         2},
+        {{u"--programs"_qs, programs, u"--program-id"_qs, u"101"_qs, u"--session-id"_qs,
+          u"demo \"session\""_qs},
+         2},
+        {{u"--programs"_qs, u"/no/such/file.json"_qs, u"--program-id"_qs, u"101"_qs,
+          u"--session-id"_qs, u"demo-session"_qs},
+         2},
+        {{u"--program-id"_qs, u"101"_qs}, 2},
+        {{u"--programs"_qs, programs, u"--program-id"_qs, u"101"_qs, u"--session-id"_qs,
+          u"demo-session-northwind"_qs},
+         0},
+    };
+    for (const Case& c : cases) {
+        QProcess seed;
+        seed.setProcessEnvironment(environment(u"container"_qs));
+        seed.start(QString::fromUtf8(buildpaths::seedSessionExecutable), c.arguments);
+        ASSERT_TRUE(seed.waitForFinished(20000));
+        EXPECT_EQ(seed.exitCode(), c.exitCode) << c.arguments.join(u' ').toStdString() << "\n"
+                                               << seed.readAllStandardError().toStdString();
+    }
+
+    const QByteArray previousContainer = qgetenv("FERROLIN_CONTAINER_DIR");
+    const QByteArray previousKeychain = qgetenv(storage::Keychain::backendEnvironmentKey);
+    qputenv("FERROLIN_CONTAINER_DIR", root_.filePath(u"container"_qs).toLocal8Bit());
+    qputenv(storage::Keychain::backendEnvironmentKey, "file");
+    {
+        const ferrolin::SessionCache session;
+        EXPECT_EQ(session.sessionId(), u"demo-session-northwind"_qs);
+        ASSERT_TRUE(session.program());
+        EXPECT_EQ(session.program()->programId, 101);
+        EXPECT_EQ(session.program()->slug, u"northwind"_qs);
+        EXPECT_FALSE(session.ssoSession());
+    }
+    qputenv("FERROLIN_CONTAINER_DIR", previousContainer);
+    qputenv(storage::Keychain::backendEnvironmentKey, previousKeychain);
+}
+
+} // namespace

@@ -1,0 +1,70 @@
+// The settle watcher on real offscreen windows: it waits for a screen that changes for a while,
+// and gives up at its bound on one that never stops changing.
+#include "platform/foundation/RunLoop.h"
+#include "platform/ui/WindowSettleWatcher.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using foundation::RunLoop;
+using ui::WindowSettleWatcher;
+
+namespace {
+
+struct ChangingWindow {
+    // A window whose label changes on every turn of the event loop until `changes` are done (-1: never).
+    explicit ChangingWindow(int changes) : remaining(changes) {
+        window.resize(375, 667);
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(label);
+        QObject::connect(&ticker, &QTimer::timeout, [this] {
+            if (remaining == 0)
+                return ticker.stop();
+            if (remaining > 0)
+                --remaining;
+            label->setText(QString::number(++changesMade));
+            lastChange.start();
+        });
+        ticker.start(0);
+        lastChange.start();
+        window.show();
+    }
+    QWidget window;
+    QLabel* label = new QLabel(u"start"_qs);
+    QTimer ticker;
+    QElapsedTimer lastChange;
+    int remaining;
+    int changesMade = 0;
+};
+
+TEST(WindowSettleWatcherTest, TellsOnceTheWindowHasStoppedChanging) {
+    ChangingWindow screen(200);
+    auto* watcher = new WindowSettleWatcher(&screen.window);
+    std::optional<bool> quiet;
+    int told = 0;
+    QObject::connect(watcher, &WindowSettleWatcher::settled, [&](bool wasQuiet) {
+        quiet = wasQuiet;
+        ++told;
+        EXPECT_EQ(screen.remaining, 0); // not before the last change
+        EXPECT_GE(screen.lastChange.elapsed(), WindowSettleWatcher::frameMilliseconds);
+    });
+    ASSERT_TRUE(RunLoop::runUntil([&] { return quiet.has_value(); }, 10000));
+    EXPECT_TRUE(*quiet);
+    RunLoop::runFor(100);
+    EXPECT_EQ(told, 1);
+}
+
+TEST(WindowSettleWatcherTest, GivesUpAtItsBoundOnAScreenThatNeverSettles) {
+    ChangingWindow screen(-1);
+    auto* watcher = new WindowSettleWatcher(&screen.window, 300);
+    std::optional<bool> quiet;
+    QObject::connect(watcher, &WindowSettleWatcher::settled,
+                     [&](bool wasQuiet) { quiet = wasQuiet; });
+    ASSERT_TRUE(RunLoop::runUntil([&] { return quiet.has_value(); }, 10000));
+    EXPECT_FALSE(*quiet);
+}
+
+} // namespace

@@ -1,0 +1,90 @@
+// ferrolin-seed-session: stores a signed-in session the way a sign-in stores it, so that the
+// app starts signed in (the demo runs it against the test service's demo member).
+//
+// A sign-in stores the program, then the session id (in the keychain) and whether the session
+// came from single sign-on, through the session cache; this does the same in the container the
+// environment names (FERROLIN_CONTAINER_DIR, FERROLIN_KEYCHAIN), as the app would find them.
+// It takes the session id on the command line, which other users of the machine can see: it is
+// meant for test sessions only.
+#include "Lib/SessionCache.h"
+#include "Models/Program.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QRegularExpression>
+
+#include <cstdio>
+
+namespace {
+
+const char* const usage =
+    "usage: ferrolin-seed-session --programs FILE --program-id ID --session-id TEXT\n"
+    "  --programs FILE    a programs answer of the service ({\"programs\": [...]})\n"
+    "  --program-id ID    the id of the program to sign in to, one of FILE's programs\n"
+    "  --session-id TEXT  the test session's id: 1-256 letters, digits, '.', '_', '~' or '-'\n";
+
+int fail(const QString& message) {
+    std::fprintf(stderr, "ferrolin-seed-session: %s\n%s", qPrintable(message), usage);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    QMap<QString, QString> options;
+    while (!arguments.isEmpty()) {
+        const QString name = arguments.takeFirst();
+        if (name == u"--help"_qs || name == u"-h"_qs) {
+            std::fputs(usage, stdout);
+            return 0;
+        }
+        if (name != u"--programs"_qs && name != u"--program-id"_qs && name != u"--session-id"_qs)
+            return fail(u"unknown option "_qs + name);
+        if (arguments.isEmpty())
+            return fail(name + u" needs a value"_qs);
+        options.insert(name, arguments.takeFirst());
+    }
+    if (options.size() != 3)
+        return fail(u"--programs, --program-id and --session-id are all needed"_qs);
+
+    const QString sessionId = options.value(u"--session-id"_qs);
+    static const QRegularExpression sessionIdPattern(u"^[A-Za-z0-9._~-]{1,256}$"_qs);
+    if (!sessionIdPattern.match(sessionId).hasMatch())
+        return fail(u"the session id has characters other than letters, digits, '.', '_', '~' "
+                    "and '-', or is empty or longer than 256"_qs);
+    bool numeric = false;
+    const qint64 programId = options.value(u"--program-id"_qs).toLongLong(&numeric);
+    if (!numeric)
+        return fail(u"the program id is not a whole number"_qs);
+
+    QFile file(options.value(u"--programs"_qs));
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(u"cannot read "_qs + file.fileName() + u": "_qs + file.errorString());
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    const auto programs = document.isObject() ? ferrolin::Program::programs(document.object())
+                                              : std::nullopt;
+    if (!programs)
+        return fail(file.fileName() + u" is not a programs answer"_qs);
+    const auto program = std::find_if(programs->begin(), programs->end(),
+                                      [&](const auto& p) { return p.programId == programId; });
+    if (program == programs->end())
+        return fail(file.fileName() + u" has no program with the id "_qs +
+                    QString::number(programId));
+
+    ferrolin::SessionCache session;
+    session.setProgram(*program);
+    session.setSessionId(sessionId);
+    session.setSsoSession(false);
+    if (!ferrolin::SessionCache().hasPersistedSession()) {
+        std::fprintf(stderr, "ferrolin-seed-session: the session id could not be stored\n");
+        return 1;
+    }
+    std::printf("ferrolin-seed-session: signed in to program %lld\n",
+                static_cast<long long>(programId));
+    return 0;
+}
