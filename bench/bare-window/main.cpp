@@ -17,7 +17,6 @@ int main(int argc, char** argv) {
         rows->addWidget(new QLabel(QStringLiteral("Row %1").arg(row)));
     window.show();
     auto* watcher = new ui::WindowSettleWatcher(&window);
-    QObject::connect(watcher, &ui::WindowSettleWatcher::settled, &application,
-                     &QApplication::quit);
+    QObject::connect(watcher, &ui::WindowSettleWatcher::settled, &application, &QApplication::quit);
     return QApplication::exec();
 }

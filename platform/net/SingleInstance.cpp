@@ -121,7 +121,8 @@ void SingleInstance::accept() {
         connect(socket, &QLocalSocket::readyRead, this,
                 [this, socket, buffer] { receive(socket, buffer); });
         QTimer::singleShot(timeoutMilliseconds, socket, [this, socket] {
-            if (socket->state() == QLocalSocket::ConnectedState && !socket->property("done").toBool())
+            if (socket->state() == QLocalSocket::ConnectedState &&
+                !socket->property("done").toBool())
                 drop(socket, QStringLiteral("the request did not arrive in time"));
         });
         receive(socket, buffer);

@@ -15,8 +15,7 @@ QString AppInstance::key() {
         Persister::appGroupIdentifier(bundleIdentifier));
 }
 
-std::optional<int> AppInstance::claim(net::SingleInstance& instance,
-                                      const QStringList& arguments) {
+std::optional<int> AppInstance::claim(net::SingleInstance& instance, const QStringList& arguments) {
     switch (instance.start(arguments.mid(1))) {
     case net::SingleInstance::Outcome::handedOver:
         return 0;

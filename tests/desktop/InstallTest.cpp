@@ -16,9 +16,9 @@ namespace {
 TEST(InstallTest, InstallsTheAppItsBundleAndItsDesktopEntry) {
     QTemporaryDir prefix;
     QProcess install;
-    install.start(QString::fromUtf8(buildpaths::cmakeCommand),
-                  {u"--install"_qs, QString::fromUtf8(buildpaths::buildDir), u"--prefix"_qs,
-                   prefix.path()});
+    install.start(
+        QString::fromUtf8(buildpaths::cmakeCommand),
+        {u"--install"_qs, QString::fromUtf8(buildpaths::buildDir), u"--prefix"_qs, prefix.path()});
     ASSERT_TRUE(install.waitForFinished(60000));
     ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
 
@@ -34,8 +34,8 @@ TEST(InstallTest, InstallsTheAppItsBundleAndItsDesktopEntry) {
     ASSERT_TRUE(desktopFile.open(QIODevice::ReadOnly | QIODevice::Text));
     const QStringList entry = QString::fromUtf8(desktopFile.readAll()).split(u'\n');
     EXPECT_EQ(entry.value(0), u"[Desktop Entry]"_qs);
-    for (const QString& line : {u"Type=Application"_qs, u"Exec=ferrolin %u"_qs,
-                                u"MimeType=x-scheme-handler/zr;"_qs})
+    for (const QString& line :
+         {u"Type=Application"_qs, u"Exec=ferrolin %u"_qs, u"MimeType=x-scheme-handler/zr;"_qs})
         EXPECT_TRUE(entry.contains(line)) << line.toStdString();
 
     // The installed app finds its bundle beside it: a changed bundle identifier names the
@@ -53,7 +53,8 @@ TEST(InstallTest, InstallsTheAppItsBundleAndItsDesktopEntry) {
     QFile::setPermissions(home.filePath(u"runtime"_qs),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* key : {"FERROLIN_CONTAINER_DIR", "FERROLIN_RESOURCES_DIR", "FERROLIN_SCREENSHOT"})
+    for (const char* key :
+         {"FERROLIN_CONTAINER_DIR", "FERROLIN_RESOURCES_DIR", "FERROLIN_SCREENSHOT"})
         environment.remove(QString::fromLatin1(key));
     environment.insert(u"FERROLIN_HOME_DIR"_qs, home.path());
     environment.insert(u"XDG_RUNTIME_DIR"_qs, home.filePath(u"runtime"_qs));

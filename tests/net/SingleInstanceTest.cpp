@@ -1,8 +1,8 @@
 // The single running instance: requests over its local socket, what it drops, and taking over
 // what an instance that died left behind.
+#include "platform/net/SingleInstance.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/net/InstanceRequest.h"
-#include "platform/net/SingleInstance.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,8 +32,8 @@ class SingleInstanceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         previousRuntime_ = qgetenv("XDG_RUNTIME_DIR");
-        ASSERT_TRUE(QFile::setPermissions(runtime_.path(), QFile::ReadOwner | QFile::WriteOwner |
-                                                               QFile::ExeOwner));
+        ASSERT_TRUE(QFile::setPermissions(runtime_.path(),
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         qputenv("XDG_RUNTIME_DIR", runtime_.path().toLocal8Bit());
     }
     void TearDown() override { qputenv("XDG_RUNTIME_DIR", previousRuntime_); }
@@ -94,13 +94,14 @@ TEST(InstanceRequestTest, TakesOnlyAbsoluteURLs) {
     const QList<QUrl> urls = InstanceRequest::urls(
         {u"zr://northwind/feed/1"_qs, u"/home/member/file.txt"_qs, u"--flag"_qs,
          u"https://example.com/a b"_qs, u"https://example.com/ok"_qs, u"relative/path"_qs});
-    EXPECT_EQ(urls, (QList<QUrl>{QUrl(u"zr://northwind/feed/1"_qs),
-                                 QUrl(u"https://example.com/ok"_qs)}));
+    EXPECT_EQ(urls,
+              (QList<QUrl>{QUrl(u"zr://northwind/feed/1"_qs), QUrl(u"https://example.com/ok"_qs)}));
 }
 
 TEST_F(SingleInstanceTest, RunningInstanceTakesRequestsAndDropsMalformedOnes) {
     SingleInstance instance(u"/container/one"_qs);
-    ASSERT_EQ(instance.start({}), SingleInstance::Outcome::running) << instance.errorString().toStdString();
+    ASSERT_EQ(instance.start({}), SingleInstance::Outcome::running)
+        << instance.errorString().toStdString();
     EXPECT_EQ(QFileInfo(SingleInstance::socketPath(u"/container/one"_qs)).permissions() &
                   (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup),
               QFile::Permissions());

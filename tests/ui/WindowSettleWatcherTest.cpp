@@ -1,7 +1,7 @@
 // The settle watcher on real offscreen windows: it waits for a screen that changes for a while,
 // and gives up at its bound on one that never stops changing.
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/WindowSettleWatcher.h"
+#include "platform/foundation/RunLoop.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -15,7 +15,8 @@ using ui::WindowSettleWatcher;
 namespace {
 
 struct ChangingWindow {
-    // A window whose label changes on every turn of the event loop until `changes` are done (-1: never).
+    // A window whose label changes on every turn of the event loop until `changes` are done (-1:
+    // never).
     explicit ChangingWindow(int changes) : remaining(changes) {
         window.resize(375, 667);
         auto* layout = new QVBoxLayout(&window);

@@ -66,8 +66,8 @@ int main(int argc, char** argv) {
         return fail(u"cannot read "_qs + file.fileName() + u": "_qs + file.errorString());
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
-    const auto programs = document.isObject() ? ferrolin::Program::programs(document.object())
-                                              : std::nullopt;
+    const auto programs =
+        document.isObject() ? ferrolin::Program::programs(document.object()) : std::nullopt;
     if (!programs)
         return fail(file.fileName() + u" is not a programs answer"_qs);
     const auto program = std::find_if(programs->begin(), programs->end(),
