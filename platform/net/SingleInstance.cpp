@@ -10,6 +10,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -54,13 +56,24 @@ SingleInstance::Outcome SingleInstance::start(const QStringList& arguments) {
                     path);
     lock_ = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
     lock_->setStaleLockTime(0); // stale only when its process is gone
-    if (lock_->tryLock(0))
-        return listen(path);
-    if (lock_->error() != QLockFile::LockFailedError)
-        return fail(QStringLiteral("cannot create the lock file ") + path +
-                    QStringLiteral(".lock"));
-    lock_.reset();
-    return handOver(path, arguments);
+    // The running instance may hold the lock but not listen yet, or be ending: ask again for
+    // the lock and the socket until one answers or the deadline passes.
+    const QDeadlineTimer deadline(timeoutMilliseconds);
+    while (true) {
+        if (lock_->tryLock(0))
+            return listen(path);
+        if (lock_->error() != QLockFile::LockFailedError)
+            return fail(QStringLiteral("cannot create the lock file ") + path +
+                        QStringLiteral(".lock"));
+        QLocalSocket socket;
+        socket.connectToServer(path);
+        if (socket.waitForConnected(int(std::min<qint64>(deadline.remainingTime(), 500))))
+            return handOver(socket, arguments, deadline);
+        if (deadline.hasExpired())
+            return fail(QStringLiteral("the running instance does not answer: ") +
+                        socket.errorString());
+        QThread::msleep(50);
+    }
 }
 
 SingleInstance::Outcome SingleInstance::listen(const QString& path) {
@@ -73,23 +86,12 @@ SingleInstance::Outcome SingleInstance::listen(const QString& path) {
     return Outcome::running;
 }
 
-SingleInstance::Outcome SingleInstance::handOver(const QString& path,
-                                                 const QStringList& arguments) {
+SingleInstance::Outcome SingleInstance::handOver(QLocalSocket& socket, const QStringList& arguments,
+                                                 const QDeadlineTimer& deadline) {
+    lock_.reset();
     const std::optional<QByteArray> frame = InstanceRequest::encode(arguments);
     if (!frame)
         return fail(QStringLiteral("the arguments are too long to hand to the running instance"));
-    // The running instance may hold the lock but not listen yet: try again until the deadline.
-    const QDeadlineTimer deadline(timeoutMilliseconds);
-    QLocalSocket socket;
-    while (true) {
-        socket.connectToServer(path);
-        if (socket.waitForConnected(int(deadline.remainingTime())))
-            break;
-        if (deadline.hasExpired())
-            return fail(QStringLiteral("the running instance does not answer: ") +
-                        socket.errorString());
-        QThread::msleep(50);
-    }
     socket.write(*frame);
     while (socket.bytesToWrite() > 0) {
         if (!socket.waitForBytesWritten(int(deadline.remainingTime())))

@@ -18,6 +18,7 @@
 
 #include <memory>
 
+class QDeadlineTimer;
 class QLockFile;
 class QLocalSocket;
 
@@ -52,7 +53,8 @@ signals:
 
 private:
     Outcome listen(const QString& path);
-    Outcome handOver(const QString& path, const QStringList& arguments);
+    Outcome handOver(QLocalSocket& socket, const QStringList& arguments,
+                     const QDeadlineTimer& deadline);
     Outcome fail(const QString& reason);
     void accept();
     void receive(QLocalSocket* socket, const std::shared_ptr<QByteArray>& buffer);
