@@ -1,8 +1,9 @@
-#include "tests/storage/ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 
-namespace storagetest {
+namespace testsupport {
 
 ChildProcess::ChildProcess(const QString& testName, const QString& role,
                            const QProcessEnvironment& settings)
@@ -16,19 +17,47 @@ ChildProcess::ChildProcess(const QString& testName, const QString& role,
                     {QStringLiteral("--gtest_filter=") + testName});
 }
 
+ChildProcess::~ChildProcess() {
+    if (process_->state() != QProcess::NotRunning)
+        kill();
+}
+
 bool ChildProcess::finishedWell(int timeoutMs) {
     if (!process_->waitForFinished(timeoutMs))
         process_->kill();
     process_->waitForFinished();
-    output_ = QString::fromLocal8Bit(process_->readAll());
+    readOutput();
     // A skipped child test also exits 0; the "[  PASSED  ] 1 test" line proves it ran.
     return process_->exitStatus() == QProcess::NormalExit && process_->exitCode() == 0 &&
-           output_.contains(QLatin1String("[  PASSED  ] 1 test")) &&
-           !output_.contains(QLatin1String("[  SKIPPED ]"));
+           output_.contains("[  PASSED  ] 1 test") && !output_.contains("[  SKIPPED ]");
+}
+
+bool ChildProcess::printed(const QByteArray& line, int timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        readOutput();
+        if (output_.startsWith(line + '\n') || output_.contains('\n' + line + '\n'))
+            return true;
+        if (process_->state() == QProcess::NotRunning || deadline.hasExpired() ||
+            !process_->waitForReadyRead(int(deadline.remainingTime())))
+            return false;
+    }
+}
+
+bool ChildProcess::kill() {
+    const bool running = process_->state() == QProcess::Running;
+    process_->kill();
+    process_->waitForFinished();
+    readOutput();
+    return running && process_->exitStatus() == QProcess::CrashExit;
 }
 
 QString ChildProcess::currentRole() {
     return qEnvironmentVariable(roleEnvironmentKey);
 }
 
-} // namespace storagetest
+void ChildProcess::readOutput() {
+    output_ += process_->readAll();
+}
+
+} // namespace testsupport
