@@ -1,6 +1,7 @@
 #include "platform/ui/ScrollView.h"
 
 #include "platform/ui/Animation.h"
+#include "platform/ui/FrameClock.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/RefreshControl.h"
 
@@ -66,12 +67,17 @@ ScrollView::ScrollView(const QRectF& frame) : View(frame) {
     addGestureRecognizer(m_pan);
     m_motionTimer.setInterval(frameIntervalMs);
     connect(&m_motionTimer, &QTimer::timeout, this, &ScrollView::stepMotion);
+    m_frameListener = FrameClock::addFrameListener([this] {
+        if (m_motionTimer.isActive())
+            stepMotion();
+    });
     m_wheelTimer.setSingleShot(true);
     m_wheelTimer.setInterval(wheelBurstEndMs);
     connect(&m_wheelTimer, &QTimer::timeout, this, &ScrollView::endWheelDrag);
 }
 
 ScrollView::~ScrollView() {
+    FrameClock::removeFrameListener(m_frameListener);
     // The control outlives this part of the view while QWidget deletes the children.
     if (m_refreshControl)
         m_refreshControl->m_scrollView = nullptr;
@@ -294,7 +300,7 @@ void ScrollView::startMotion(Motion motion, const QPointF& target, double second
     m_motionFrom = contentOffset();
     m_motionTo = target;
     m_motionSeconds = seconds;
-    m_motionClock.start();
+    m_motionStartMs = FrameClock::nowMs();
     if (animationsCompleteImmediately()) {
         // Tests: the content is where it ends at once; the end is reported on the next turn.
         m_motionSeconds = 0;
@@ -306,9 +312,10 @@ void ScrollView::startMotion(Motion motion, const QPointF& target, double second
 }
 
 void ScrollView::stepMotion() {
-    const double progress = m_motionSeconds > 0
-                                ? std::min(1.0, m_motionClock.elapsed() / 1000.0 / m_motionSeconds)
-                                : 1.0;
+    const double progress =
+        m_motionSeconds > 0
+            ? std::min(1.0, (FrameClock::nowMs() - m_motionStartMs) / 1000.0 / m_motionSeconds)
+            : 1.0;
     const double eased = m_motion == Motion::Decelerating ? easeOut(progress) : easeInOut(progress);
     applyOffset(m_motionFrom + (m_motionTo - m_motionFrom) * eased);
     if (progress >= 1.0)

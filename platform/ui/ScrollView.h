@@ -23,7 +23,6 @@
 
 #include "platform/ui/View.h"
 
-#include <QElapsedTimer>
 #include <QTimer>
 #include <memory>
 
@@ -180,7 +179,8 @@ private:
     QPointF m_motionFrom;
     QPointF m_motionTo;
     double m_motionSeconds = 0;
-    QElapsedTimer m_motionClock;
+    qint64 m_motionStartMs = 0;
+    int m_frameListener = 0;
     QTimer m_motionTimer;
     QTimer m_wheelTimer;
 

@@ -8,6 +8,7 @@
 #include "platform/ui/Animation.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
+#include "tests/support/HeldTime.h"
 
 #include <gtest/gtest.h>
 
@@ -133,8 +134,9 @@ TEST_F(ModalPresentationTest, CrossfadeAlwaysCompletesAndNeedsBothControllers) {
     bool completed = false;
     ui::TransitionContext missing(&container, leaving.get(), nullptr, true, {},
                                   [&](bool) { completed = true; });
+    testsupport::HeldTime time;
     crossfade.animateTransition(missing);
-    foundation::RunLoop::runFor(300);
+    time.advance(300);
     EXPECT_FALSE(completed);
 }
 

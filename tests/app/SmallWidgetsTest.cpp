@@ -8,6 +8,7 @@
 #include "Views/ZRRefreshControl.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Window.h"
+#include "tests/support/HeldTime.h"
 #include "tests/support/HeldWork.h"
 
 #include <QApplication>
@@ -120,6 +121,7 @@ TEST(ZRRefreshControlTest, APullRefreshesAndAnUnendedRefreshEndsAfterFiveSeconds
 }
 
 TEST(BouncyImageViewTest, BouncesDownAndStopsWhereItBegan) {
+    testsupport::HeldTime time;
     ui::Window window;
     auto* view = new BouncyImageView(ui::Image(), QRectF(50, 200, 20, 20));
     window.addSubview(view);
@@ -128,7 +130,7 @@ TEST(BouncyImageViewTest, BouncesDownAndStopsWhereItBegan) {
     EXPECT_EQ(view->frame().topLeft(), QPointF(50, 210)) << "10 points lower";
     view->stopBouncing();
     EXPECT_EQ(view->frame(), QRectF(50, 200, 20, 20));
-    RunLoop::runFor(1200);
+    time.advance(1200);
     EXPECT_EQ(view->frame(), QRectF(50, 200, 20, 20)) << "the cycle ended";
 
     // From the origin (0, 0) stopping leaves the view where the bounce took it.
