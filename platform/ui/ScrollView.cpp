@@ -70,10 +70,11 @@ ScrollView::ScrollView(const QRectF& frame) : View(frame) {
     m_frameListener = FrameClock::addFrameListener([this] {
         if (m_motionTimer.isActive())
             stepMotion();
+        if (m_wheelTimer.isActive())
+            endWheelBurstIfQuiet();
     });
     m_wheelTimer.setSingleShot(true);
-    m_wheelTimer.setInterval(wheelBurstEndMs);
-    connect(&m_wheelTimer, &QTimer::timeout, this, &ScrollView::endWheelDrag);
+    connect(&m_wheelTimer, &QTimer::timeout, this, &ScrollView::endWheelBurstIfQuiet);
 }
 
 ScrollView::~ScrollView() {
@@ -388,7 +389,19 @@ void ScrollView::wheelEvent(QWheelEvent* event) {
             listener->scrollViewWillBeginDragging(this);
     }
     applyOffset(clamped(contentOffset() - delta));
-    m_wheelTimer.start();
+    m_lastWheelMs = FrameClock::nowMs();
+    m_wheelTimer.start(wheelBurstEndMs);
+}
+
+void ScrollView::endWheelBurstIfQuiet() {
+    // The timer only wakes this up; the frame clock says whether the quiet time has passed.
+    const qint64 quiet = FrameClock::nowMs() - m_lastWheelMs;
+    if (quiet < wheelBurstEndMs) {
+        m_wheelTimer.start(int(wheelBurstEndMs - quiet));
+        return;
+    }
+    m_wheelTimer.stop();
+    endWheelDrag();
 }
 
 void ScrollView::endWheelDrag() {

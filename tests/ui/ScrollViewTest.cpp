@@ -179,6 +179,7 @@ TEST_F(ScrollViewTest, AnimatedMovesReportTheirEnd) {
 }
 
 TEST_F(ScrollViewTest, WheelStepsStayWithinTheLimitsAndEndAsADrag) {
+    testsupport::HeldTime time;
     auto wheel = [this](int notches) {
         QWheelEvent event(QPointF(100, 100), QPointF(100, 100), QPoint(), QPoint(0, 120 * notches),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -188,7 +189,10 @@ TEST_F(ScrollViewTest, WheelStepsStayWithinTheLimitsAndEndAsADrag) {
     wheel(-2);
     EXPECT_EQ(scroll->contentOffset(), QPointF(0, 200));
     EXPECT_TRUE(scroll->isDragging());
-    foundation::RunLoop::runUntil([this] { return !scroll->isDragging(); }, 1000);
+    time.advance(140);
+    EXPECT_TRUE(scroll->isDragging()) << "the burst ends after 150 ms without a notch";
+    time.advance(10);
+    EXPECT_FALSE(scroll->isDragging());
     EXPECT_EQ(recorder->events, (QStringList{"willBegin", "willEnd", "didEnd"}));
     wheel(10);
     EXPECT_EQ(scroll->contentOffset(), QPointF(0, 0));
