@@ -2,6 +2,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Window.h"
+#include "tests/support/Settle.h"
 #include "tests/support/Tap.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ protected:
     /// A press and release at `point` of the window, then the animations' completions.
     void touch(const QPointF& point) {
         testsupport::tapAt(window, point);
-        foundation::RunLoop::runFor(20);
+        testsupport::settle();
         window.layoutIfNeeded();
     }
     QPointF onButton() const { return button->convertTo(QPointF(140, 15), nullptr); }

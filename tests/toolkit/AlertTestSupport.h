@@ -4,11 +4,11 @@
 #pragma once
 
 #include "tests/support/HeldWork.h"
+#include "tests/support/Settle.h"
 
 #include "platform/ui/Animation.h"
 #include "platform/ui/Window.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QWidget>
@@ -16,15 +16,7 @@
 namespace alerttest {
 
 using testsupport::HeldWork;
-
-/// Delivers queued animation completions (and what they queue in turn), and deletes the views
-/// that asked to be deleted.
-inline void settle() {
-    for (int turn = 0; turn < 5; ++turn) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
+using testsupport::settle;
 
 /// Animations end at once while this lives.
 struct ImmediateAnimations {
