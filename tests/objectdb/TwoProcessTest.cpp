@@ -47,7 +47,7 @@ QString integrityOf(const QString& path) {
 
 /// The killable writer: opens the store, says "ready", then adds one feed source listing new
 /// items per transaction until it is killed.
-void writeUntilKilled(Database& database) {
+[[noreturn]] void writeUntilKilled(Database& database) {
     std::cout << "ready" << std::endl;
     for (int batch = 0;; ++batch) {
         const QString prefix =
