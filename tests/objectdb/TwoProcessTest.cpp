@@ -45,8 +45,8 @@ QString integrityOf(const QString& path) {
     return result;
 }
 
-/// The killable writer: opens the store, says "ready", then adds one feed source listing new
-/// items per transaction until it is killed.
+/// The killable writer, on the store it opened: says "ready", then adds one feed source listing
+/// new items per transaction until it is killed.
 [[noreturn]] void writeUntilKilled(Database& database) {
     std::cout << "ready" << std::endl;
     for (int batch = 0;; ++batch) {
