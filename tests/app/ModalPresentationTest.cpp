@@ -9,6 +9,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
 #include "tests/support/HeldTime.h"
+#include "tests/support/Settle.h"
 
 #include <gtest/gtest.h>
 
@@ -101,7 +102,7 @@ TEST_F(ModalPresentationTest, InterruptedTransitionsKeepTheDimmingViewOnlyWhileT
         screen.card->view()->removeAllAnimations();
         ASSERT_TRUE(
             foundation::RunLoop::runUntil([&] { return !screen.card->isBeingDismissed(); }));
-        foundation::RunLoop::runFor(20);
+        testsupport::settle();
         EXPECT_FALSE(dismissed);
         EXPECT_EQ(screen.root->presentedViewController(), screen.card.get());
         ui::View* dimming = screen.dimmingView();
