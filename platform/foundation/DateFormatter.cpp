@@ -178,6 +178,12 @@ std::optional<QDateTime> DateFormatter::date(const QString& text) const {
         icu::UnicodeString written;
         icu::FieldPosition ignored;
         format.format(*calendar, written, ignored);
+        // "-00:00" (UTC, the local offset not known, as internet dates have it) reads as
+        // "+00:00" does.
+        const icu::UnicodeString plusZero(u"+00:00"), minusZero(u"-00:00");
+        const int32_t zero = written.lastIndexOf(plusZero);
+        if (zero >= 0 && unicodeText.compare(zero, minusZero.length(), minusZero) == 0)
+            written.setCharAt(zero, u'-');
         return written == unicodeText;
     };
     if (!writes(*current->format) &&

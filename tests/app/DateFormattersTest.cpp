@@ -91,13 +91,22 @@ TEST(DateFormattersTest, EachReadsItsOwnWritingAndNothingElse) {
 }
 
 TEST(DateFormattersTest, ServiceTimestampsTakeZAndNumericOffsetsForUtc) {
-    const foundation::DateFormatter& api = DateFormatters::apiResponse();
+    // The shared formatter reads the common shape without ICU; in "en_US" the same pattern
+    // always goes through ICU. Both read the same texts.
+    const foundation::DateFormatter icuOnly = [] {
+        foundation::DateFormatter made = DateFormatters::apiResponse();
+        made.setLocaleIdentifier(u"en_US"_qs);
+        return made;
+    }();
     const QDateTime ten(QDate(2019, 3, 7), QTime(10, 0), QTimeZone::utc());
-    for (const char* text : {"2019-03-07T10:00:00Z", "2019-03-07T10:00:00+00:00",
-                             "2019-03-07T12:00:00+02:00", "2019-03-07T05:30:00-04:30"})
-        EXPECT_EQ(api.date(QString::fromLatin1(text)), ten) << text;
-    for (const char* text :
-         {"2019-03-07T10:00:00z", "2019-03-07T10:00:00+0000", "2019-03-07T10:00:00+00",
-          "2019-03-07T10:00:00UTC", "2019-03-07T10:00:00GMT+00:00", "2019-03-07T10:00:00-00:00"})
-        EXPECT_EQ(api.date(QString::fromLatin1(text)), std::nullopt) << text;
+    for (const foundation::DateFormatter* api : {&DateFormatters::apiResponse(), &icuOnly}) {
+        for (const char* text :
+             {"2019-03-07T10:00:00Z", "2019-03-07T10:00:00+00:00", "2019-03-07T10:00:00-00:00",
+              "2019-03-07T12:00:00+02:00", "2019-03-07T05:30:00-04:30"})
+            EXPECT_EQ(api->date(QString::fromLatin1(text)), ten) << text;
+        for (const char* text :
+             {"2019-03-07T10:00:00z", "2019-03-07T10:00:00+0000", "2019-03-07T10:00:00+00",
+              "2019-03-07T10:00:00UTC", "2019-03-07T10:00:00GMT+00:00", "2019-03-07T10:00:00-0000"})
+            EXPECT_EQ(api->date(QString::fromLatin1(text)), std::nullopt) << text;
+    }
 }
