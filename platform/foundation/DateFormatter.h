@@ -1,9 +1,11 @@
 // Turns dates into text and back with ICU date patterns ("yyyy-MM-dd'T'HH:mm:ssZZZZZ"),
 // a locale and a time zone, the way the platform's date formatter does.
 //
-// Parsing is strict: the whole text must match the pattern (no trailing characters, no
-// fractional seconds where the pattern has none, no out-of-range fields); otherwise there is no
-// date. One formatter may be used from several threads at once.
+// Parsing is strict: the whole text must be what the pattern writes for some date (no text cut
+// short inside a field or a fixed part, no trailing characters, no other separators, no more or
+// fewer digits than the pattern writes, no out-of-range fields); otherwise there is no date. A
+// zone field that writes "Z" for UTC also reads "+00:00". One formatter may be used from
+// several threads at once.
 #pragma once
 
 #include <QDateTime>

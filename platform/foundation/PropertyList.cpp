@@ -1,5 +1,7 @@
 #include "platform/foundation/PropertyList.h"
 
+#include "platform/foundation/DateFormatter.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QSaveFile>
@@ -12,6 +14,18 @@ namespace {
 
 // Deeper nesting than this is refused rather than risking the stack on hostile input.
 constexpr int maximumDepth = 256;
+
+// Dates are written in UTC with a literal Z, and only that form is read back.
+const DateFormatter& dateFormatter() {
+    static const DateFormatter formatter = [] {
+        DateFormatter made;
+        made.setDateFormat(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss'Z'"));
+        made.setLocaleIdentifier(QStringLiteral("en_US_POSIX"));
+        made.setTimeZone(QTimeZone::utc());
+        return made;
+    }();
+    return formatter;
+}
 
 class Reader {
 public:
@@ -165,11 +179,10 @@ private:
     }
 
     std::optional<QVariant> date(const QString& text) {
-        const QDateTime parsed = QDateTime::fromString(text, Qt::ISODate);
-        // A date without a zone would be read as local time; the format always names one.
-        if (!parsed.isValid() || parsed.timeSpec() == Qt::LocalTime)
+        const std::optional<QDateTime> parsed = dateFormatter().date(text);
+        if (!parsed)
             return failed(QStringLiteral("not a date: \"%1\"").arg(text));
-        return QVariant(parsed.toUTC());
+        return QVariant(*parsed);
     }
 
     bool fail(const QString& message) {
@@ -245,8 +258,7 @@ bool writeValue(QXmlStreamWriter& xml, const QVariant& value, QString* error) {
         const QDateTime date = value.toDateTime();
         if (!date.isValid())
             break;
-        xml.writeTextElement(QStringLiteral("date"),
-                             date.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ")));
+        xml.writeTextElement(QStringLiteral("date"), dateFormatter().string(date));
         return true;
     }
     default:

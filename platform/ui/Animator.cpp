@@ -1,9 +1,9 @@
 #include "platform/ui/Animator.h"
 
+#include "platform/ui/FrameClock.h"
 #include "platform/ui/View.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTimer>
 #include <QTransform>
 #include <cmath>
@@ -75,13 +75,6 @@ Animator::Transaction* openTransaction = nullptr;
 std::vector<std::shared_ptr<Animator::Transaction>>& running() {
     static std::vector<std::shared_ptr<Animator::Transaction>> transactions;
     return transactions;
-}
-
-QElapsedTimer& clock() {
-    static QElapsedTimer timer;
-    if (!timer.isValid())
-        timer.start();
-    return timer;
 }
 
 void queueCompletion(const AnimationCompletion& completion, bool finished) {
@@ -163,7 +156,7 @@ void finish(const std::shared_ptr<Animator::Transaction>& transaction, bool fini
 }
 
 void tick() {
-    const qint64 now = clock().elapsed();
+    const qint64 now = FrameClock::nowMs();
     for (const auto& transaction : std::vector(running())) {
         const double elapsed = (now - transaction->startMs) / 1000.0 - transaction->delay;
         if (elapsed < 0)
@@ -183,6 +176,7 @@ QTimer& ticker() {
         auto* created = new QTimer(QCoreApplication::instance());
         created->setInterval(16);
         QObject::connect(created, &QTimer::timeout, created, &tick);
+        FrameClock::addFrameListener(&tick);
         return created;
     }();
     return *timer;
@@ -253,7 +247,7 @@ void Animator::run(double duration, double delay, const AnimationOptions& option
         queueCompletion(completion, true);
         return;
     }
-    transaction->startMs = clock().elapsed();
+    transaction->startMs = FrameClock::nowMs();
     running().push_back(transaction);
     if (!ticker().isActive())
         ticker().start();

@@ -1,9 +1,9 @@
 #include "platform/ui/ProgressHUD.h"
 
 #include "platform/ui/Application.h"
+#include "platform/ui/FrameClock.h"
 #include "platform/ui/Window.h"
 
-#include <QElapsedTimer>
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
@@ -36,7 +36,7 @@ class RingView : public View {
 public:
     RingView(Color color, double thickness) : m_color(color), m_thickness(thickness) {
         setUserInteractionEnabled(false);
-        m_clock.start();
+        m_startedAt = FrameClock::nowMs();
         m_timer.setInterval(16);
         QObject::connect(&m_timer, &QTimer::timeout, this, [this] { update(); });
         m_timer.start();
@@ -48,7 +48,7 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         const double inset = m_thickness / 2;
         const QRectF ring = rect.adjusted(inset, inset, -inset, -inset);
-        const double turns = m_clock.elapsed() / (turnSeconds * 1000);
+        const double turns = (FrameClock::nowMs() - m_startedAt) / (turnSeconds * 1000);
         const int start = int(-(turns - std::floor(turns)) * 360 * 16);
         painter.setPen(QPen(m_color.toQColor(), m_thickness, Qt::SolidLine, Qt::RoundCap));
         painter.drawArc(ring, start, 270 * 16);
@@ -59,7 +59,7 @@ private:
     Color m_color;
     double m_thickness;
     QTimer m_timer;
-    QElapsedTimer m_clock;
+    qint64 m_startedAt = 0;
 };
 
 Color foregroundColor(ProgressHUD::Style style) {

@@ -1,6 +1,7 @@
 #include "platform/ui/ScrollView.h"
 
 #include "platform/ui/Animation.h"
+#include "platform/ui/FrameClock.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/RefreshControl.h"
 
@@ -66,12 +67,18 @@ ScrollView::ScrollView(const QRectF& frame) : View(frame) {
     addGestureRecognizer(m_pan);
     m_motionTimer.setInterval(frameIntervalMs);
     connect(&m_motionTimer, &QTimer::timeout, this, &ScrollView::stepMotion);
+    m_frameListener = FrameClock::addFrameListener([this] {
+        if (m_motionTimer.isActive())
+            stepMotion();
+        if (m_wheelTimer.isActive())
+            endWheelBurstIfQuiet();
+    });
     m_wheelTimer.setSingleShot(true);
-    m_wheelTimer.setInterval(wheelBurstEndMs);
-    connect(&m_wheelTimer, &QTimer::timeout, this, &ScrollView::endWheelDrag);
+    connect(&m_wheelTimer, &QTimer::timeout, this, &ScrollView::endWheelBurstIfQuiet);
 }
 
 ScrollView::~ScrollView() {
+    FrameClock::removeFrameListener(m_frameListener);
     // The control outlives this part of the view while QWidget deletes the children.
     if (m_refreshControl)
         m_refreshControl->m_scrollView = nullptr;
@@ -294,7 +301,7 @@ void ScrollView::startMotion(Motion motion, const QPointF& target, double second
     m_motionFrom = contentOffset();
     m_motionTo = target;
     m_motionSeconds = seconds;
-    m_motionClock.start();
+    m_motionStartMs = FrameClock::nowMs();
     if (animationsCompleteImmediately()) {
         // Tests: the content is where it ends at once; the end is reported on the next turn.
         m_motionSeconds = 0;
@@ -306,9 +313,10 @@ void ScrollView::startMotion(Motion motion, const QPointF& target, double second
 }
 
 void ScrollView::stepMotion() {
-    const double progress = m_motionSeconds > 0
-                                ? std::min(1.0, m_motionClock.elapsed() / 1000.0 / m_motionSeconds)
-                                : 1.0;
+    const double progress =
+        m_motionSeconds > 0
+            ? std::min(1.0, (FrameClock::nowMs() - m_motionStartMs) / 1000.0 / m_motionSeconds)
+            : 1.0;
     const double eased = m_motion == Motion::Decelerating ? easeOut(progress) : easeInOut(progress);
     applyOffset(m_motionFrom + (m_motionTo - m_motionFrom) * eased);
     if (progress >= 1.0)
@@ -381,7 +389,19 @@ void ScrollView::wheelEvent(QWheelEvent* event) {
             listener->scrollViewWillBeginDragging(this);
     }
     applyOffset(clamped(contentOffset() - delta));
-    m_wheelTimer.start();
+    m_lastWheelMs = FrameClock::nowMs();
+    m_wheelTimer.start(wheelBurstEndMs);
+}
+
+void ScrollView::endWheelBurstIfQuiet() {
+    // The timer only wakes this up; the frame clock says whether the quiet time has passed.
+    const qint64 quiet = FrameClock::nowMs() - m_lastWheelMs;
+    if (quiet < wheelBurstEndMs) {
+        m_wheelTimer.start(int(wheelBurstEndMs - quiet));
+        return;
+    }
+    m_wheelTimer.stop();
+    endWheelDrag();
 }
 
 void ScrollView::endWheelDrag() {

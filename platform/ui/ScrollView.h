@@ -23,7 +23,6 @@
 
 #include "platform/ui/View.h"
 
-#include <QElapsedTimer>
 #include <QTimer>
 #include <memory>
 
@@ -152,6 +151,7 @@ private:
     void finishMotion();
     void stopMotion();
     void endWheelDrag();
+    void endWheelBurstIfQuiet();
     void refreshControlDetached(RefreshControl* control);
     void refreshingChanged();
 
@@ -180,7 +180,9 @@ private:
     QPointF m_motionFrom;
     QPointF m_motionTo;
     double m_motionSeconds = 0;
-    QElapsedTimer m_motionClock;
+    qint64 m_motionStartMs = 0;
+    qint64 m_lastWheelMs = 0;
+    int m_frameListener = 0;
     QTimer m_motionTimer;
     QTimer m_wheelTimer;
 

@@ -1,6 +1,7 @@
 #include "platform/ui/ShimmeringView.h"
 
-#include <QDateTime>
+#include "platform/ui/FrameClock.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <algorithm>
@@ -17,7 +18,7 @@ void ShimmeringView::setShimmering(bool shimmering) {
     if (shimmering == isShimmering())
         return;
     if (shimmering) {
-        m_startedAt = QDateTime::currentMSecsSinceEpoch();
+        m_startedAt = FrameClock::nowMs();
         m_timer.start();
     } else {
         m_timer.stop();
@@ -32,7 +33,7 @@ void ShimmeringView::paintEvent(QPaintEvent* event) {
     // The band's centre runs from one band width before the left edge to one after the right.
     const double width = frame().width();
     const double band = std::max(40.0, width / 3);
-    const double elapsed = double(QDateTime::currentMSecsSinceEpoch() - m_startedAt) / 1000.0;
+    const double elapsed = double(FrameClock::nowMs() - m_startedAt) / 1000.0;
     const double progress = std::fmod(elapsed, sweepDuration) / sweepDuration;
     const double centre = -band + progress * (width + 2 * band);
     QLinearGradient gradient(centre - band / 2, 0, centre + band / 2, 0);

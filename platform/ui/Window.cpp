@@ -6,20 +6,10 @@
 #include "platform/ui/ViewController.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QTouchEvent>
 
 namespace ui {
-
-namespace {
-qint64 now() {
-    static QElapsedTimer clock;
-    if (!clock.isValid())
-        clock.start();
-    return clock.elapsed();
-}
-} // namespace
 
 Window::Window(const QSizeF& size) : View(QRectF(QPointF(0, 0), size)) {
     setAttribute(Qt::WA_NoSystemBackground, false);
@@ -134,7 +124,9 @@ bool Window::eventFilter(QObject* watched, QEvent* event) {
             type == QEvent::MouseButtonDblClick ? QEvent::MouseButtonPress : type;
         if (type == QEvent::MouseMove && !(mouse->buttons() & Qt::LeftButton) && !m_tracking)
             return false;
-        return dispatchPointer(receiver, pointer, point);
+        // The event's own time, not the clock's when it is handled: velocities stay true when
+        // events queue up, and tests set the time they mean.
+        return dispatchPointer(receiver, pointer, Touch{point, qint64(mouse->timestamp())});
     }
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
@@ -147,11 +139,12 @@ bool Window::eventFilter(QObject* watched, QEvent* event) {
         const QEvent::Type pointer = type == QEvent::TouchBegin    ? QEvent::MouseButtonPress
                                      : type == QEvent::TouchUpdate ? QEvent::MouseMove
                                                                    : QEvent::MouseButtonRelease;
+        const Touch current{point, qint64(touch->timestamp())};
         if (type == QEvent::TouchCancel && m_tracking) {
-            endTouch(Touch{point, now()}, true);
+            endTouch(current, true);
             return true;
         }
-        dispatchPointer(receiver, pointer, point);
+        dispatchPointer(receiver, pointer, current);
         event->accept();
         return true;
     }
@@ -160,12 +153,11 @@ bool Window::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-bool Window::dispatchPointer(QWidget* receiver, QEvent::Type type, const QPointF& windowPoint) {
-    const Touch touch{windowPoint, now()};
+bool Window::dispatchPointer(QWidget* receiver, QEvent::Type type, const Touch& touch) {
     if (type == QEvent::MouseButtonPress) {
         if (m_tracking)
             endTouch(touch, true);
-        View* hit = hitTest(windowPoint);
+        View* hit = hitTest(touch.locationInWindow);
         // Text inputs take the real mouse events for caret and selection.
         m_passingToNative = hit && hit->wantsNativeMouseEvents() && receiver != this &&
                             receiver != hit && hit->isAncestorOf(receiver);

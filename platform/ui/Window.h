@@ -52,7 +52,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    bool dispatchPointer(QWidget* receiver, QEvent::Type type, const QPointF& windowPoint);
+    bool dispatchPointer(QWidget* receiver, QEvent::Type type, const Touch& touch);
     void beginTouch(const Touch& touch);
     void moveTouch(const Touch& touch);
     void endTouch(const Touch& touch, bool cancelled);

@@ -54,11 +54,7 @@ ProfileModel::ProfileModel(qint64 userId, std::optional<QString> email,
       birthDate(std::move(birthDate)), displayName(std::move(displayName)) {}
 
 std::optional<QDateTime> ProfileModel::dateFromText(const QString& text) {
-    const std::optional<QDateTime> date = calendarDayFormatter().date(text);
-    // The parser forgives a missing time part; the day must be written out in full.
-    if (!date || calendarDayFormatter().string(*date) != text)
-        return std::nullopt;
-    return date;
+    return calendarDayFormatter().date(text);
 }
 
 std::optional<ProfileModel> ProfileModel::fromJSON(const QJsonObject& body) {

@@ -1,5 +1,7 @@
 #include "Views/ZRActivityIndicatorView.h"
 
+#include "platform/ui/FrameClock.h"
+
 #include <QConicalGradient>
 #include <QPainter>
 #include <cmath>
@@ -38,7 +40,7 @@ ZRActivityIndicatorView::ZRActivityIndicatorView(const QRectF& frame) : ui::View
     setUserInteractionEnabled(false);
     spinTimer_.setInterval(frameIntervalMs);
     connect(&spinTimer_, &QTimer::timeout, this, [this] {
-        if (spinClock_.elapsed() >= qint64(turnCount * turnDuration * 1000))
+        if (ui::FrameClock::nowMs() - spinStartedAtMs_ >= qint64(turnCount * turnDuration * 1000))
             spinTimer_.stop(); // the rotation has run its course; isAnimating stays set
         update();
     });
@@ -85,7 +87,7 @@ void ZRActivityIndicatorView::startAnimating() {
     if (isAnimating_)
         return;
     isAnimating_ = true;
-    spinClock_.start();
+    spinStartedAtMs_ = ui::FrameClock::nowMs();
     spinTimer_.start();
 }
 
@@ -99,7 +101,7 @@ void ZRActivityIndicatorView::stopAnimating() {
 double ZRActivityIndicatorView::rotationAngle() const {
     if (!spinTimer_.isActive())
         return 0;
-    const double turns = spinClock_.elapsed() / (turnDuration * 1000);
+    const double turns = (ui::FrameClock::nowMs() - spinStartedAtMs_) / (turnDuration * 1000);
     return (turns - std::floor(turns)) * 360;
 }
 

@@ -10,7 +10,6 @@
 
 #include "platform/ui/View.h"
 
-#include <QElapsedTimer>
 #include <QPainterPath>
 #include <QTimer>
 
@@ -64,7 +63,7 @@ private:
     QPainterPath mask_;
     QPointF ringCenter_;
     QTimer spinTimer_;
-    QElapsedTimer spinClock_;
+    qint64 spinStartedAtMs_ = 0;
 };
 
 } // namespace ferrolin

@@ -1,15 +1,15 @@
 #include "Views/ZRRefreshControl.h"
 
 #include "Extensions/Localizable.h"
-#include "platform/foundation/DispatchQueue.h"
 #include "platform/ui/Font.h"
 
 #include <QPointer>
 
 namespace ferrolin {
 
-ZRRefreshControl::ZRRefreshControl(std::function<void()> refreshFunction)
-    : refreshFunction_(std::move(refreshFunction)) {
+ZRRefreshControl::ZRRefreshControl(std::function<void()> refreshFunction,
+                                   MainQueueScheduler scheduler)
+    : refreshFunction_(std::move(refreshFunction)), scheduler_(std::move(scheduler)) {
     setTintColor(ui::Color::white(2.0 / 3.0));
     ui::TextAttributes attributes;
     attributes.font = ui::Font::system(14, ui::Font::Weight::Regular);
@@ -22,7 +22,7 @@ void ZRRefreshControl::refreshPulled() {
     if (refreshFunction_)
         refreshFunction_();
     QPointer<ZRRefreshControl> self(this);
-    foundation::DispatchQueue::main().asyncAfter(endRefreshingDelayMs, [self] {
+    scheduler_(endRefreshingDelay, [self] {
         if (self && self->isRefreshing())
             self->endRefreshing();
     });

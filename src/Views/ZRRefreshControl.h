@@ -2,6 +2,7 @@
 // function when pulled and ends a refresh that its owner has not ended within 5 seconds.
 #pragma once
 
+#include "Lib/MainQueueScheduler.h"
 #include "platform/ui/RefreshControl.h"
 #include "platform/ui/ScrollView.h" // RefreshControl.h needs the complete type
 
@@ -12,10 +13,12 @@ namespace ferrolin {
 class ZRRefreshControl : public ui::RefreshControl {
     Q_OBJECT
 public:
-    /// Milliseconds after a pull at which a refresh still running is ended.
-    static constexpr int endRefreshingDelayMs = 5000;
+    /// Seconds after a pull at which a refresh still running is ended.
+    static constexpr double endRefreshingDelay = 5;
 
-    explicit ZRRefreshControl(std::function<void()> refreshFunction);
+    /// `scheduler` runs the end of a refresh that is still running after the delay.
+    explicit ZRRefreshControl(std::function<void()> refreshFunction,
+                              MainQueueScheduler scheduler = mainQueueScheduler());
 
     const std::function<void()>& refreshFunction() const { return refreshFunction_; }
     void setRefreshFunction(std::function<void()> function) {
@@ -27,6 +30,7 @@ public:
 
 private:
     std::function<void()> refreshFunction_;
+    MainQueueScheduler scheduler_;
 };
 
 } // namespace ferrolin

@@ -2,6 +2,7 @@
 #include "Controllers/AuthenticationChallengeController.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Animation.h"
+#include "tests/support/Settle.h"
 #include "tests/support/Tap.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ void answerPrompt(const std::shared_ptr<AuthenticationChallengeController>& aler
     window.setRootViewController(root);
     window.makeKeyAndVisible();
     root->present(alert, false);
-    RunLoop::runFor(10);
+    testsupport::settle();
     ASSERT_EQ(alert->textFields().size(), 2u);
     alert->textFields()[0]->setText(user);
     alert->textFields()[1]->setText(password);

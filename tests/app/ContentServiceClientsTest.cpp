@@ -9,7 +9,6 @@
 #include "Models/Program.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/objectdb/Database.h"
-#include "platform/storage/Keychain.h"
 #include "tests/support/TemporaryContainer.h"
 #include "tests/support/TestServiceValues.h"
 #include "tools/test-service/TestService.h"
@@ -58,7 +57,6 @@ QStringList storedChannels() {
 class ContentServiceClientsTest : public testsupport::ContainerTest {
 protected:
     void SetUp() override {
-        qputenv(storage::Keychain::backendEnvironmentKey, "file");
         ASSERT_GT(service.start(0), 0);
         Storage::shared().configureMigration();
         session.setSessionId(u"s-1"_qs);

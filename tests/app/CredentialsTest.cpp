@@ -6,7 +6,6 @@
 #include "Lib/UniqueIdentifier.h"
 
 #include "platform/foundation/Bundle.h"
-#include "platform/storage/Keychain.h"
 
 #include "tests/support/TemporaryContainer.h"
 
@@ -17,8 +16,6 @@ namespace {
 
 class CredentialsTest : public testsupport::ContainerTest {
 protected:
-    void SetUp() override { qputenv(storage::Keychain::backendEnvironmentKey, "file"); }
-
     static QString sessionService() {
         const QString bundle = *foundation::Bundle::main().bundleIdentifier();
         return Environment::sharedInstance().environmentDefaultsKey(

@@ -10,7 +10,6 @@
 #include "Models/Program.h"
 #include "Models/ZRFeedContentItem.h"
 #include "platform/foundation/RunLoop.h"
-#include "platform/storage/Keychain.h"
 #include "tests/support/TemporaryContainer.h"
 #include "tests/support/TestServiceValues.h"
 #include "tools/test-service/TestService.h"
@@ -65,7 +64,6 @@ public:
 class FeedServiceClientsTest : public testsupport::ContainerTest {
 protected:
     void SetUp() override {
-        qputenv(storage::Keychain::backendEnvironmentKey, "file");
         ASSERT_GT(service.start(0), 0);
         session.setSessionId(u"s-1"_qs);
         session.setProgram(seededProgram(101));

@@ -6,7 +6,6 @@
 
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/Device.h"
-#include "platform/storage/Keychain.h"
 #include "tests/app/ModelFixtures.h"
 #include "tests/support/TemporaryContainer.h"
 
@@ -17,7 +16,6 @@ namespace {
 class FeedbackInfoTest : public testsupport::ContainerTest {
 protected:
     void SetUp() override {
-        qputenv(storage::Keychain::backendEnvironmentKey, "file");
         foundation::DeviceFacts facts;
         facts.systemName = u"Linux"_qs;
         facts.systemVersion = u"12"_qs;

@@ -21,7 +21,6 @@
 #include "Views/ZRStatusBarAlertView.h"
 
 #include "platform/sdk/QueuedAnalyticsClient.h"
-#include "platform/storage/Keychain.h"
 #include "tests/support/TemporaryContainer.h"
 
 #include <QVariant>
@@ -43,10 +42,7 @@ void expectInitialValues(const std::vector<Initial>& values) {
         EXPECT_EQ(value.actual, value.expected) << value.what;
 }
 
-class InitialServiceValuesTest : public testsupport::ContainerTest {
-protected:
-    void SetUp() override { qputenv(storage::Keychain::backendEnvironmentKey, "file"); }
-};
+class InitialServiceValuesTest : public testsupport::ContainerTest {};
 
 } // namespace
 

@@ -131,11 +131,21 @@ TEST(KeyboardLayoutConstraintTest, ConstantAfterEachNotification) {
 TEST(KeyboardLayoutConstraintTest, AReleasedConstraintHearsNothing) {
     ui::View root(QRectF(0, 0, 375, 667));
     auto* box = new ui::View();
+    auto* other = new ui::View();
     root.addSubview(box);
-    auto constraint = std::make_shared<KeyboardLayoutConstraint>(
+    root.addSubview(other);
+    auto released = std::make_shared<KeyboardLayoutConstraint>(
         box->bottomAnchor(), ui::LayoutRelation::Equal, root.bottomAnchor(), 1, 0);
-    constraint.reset();
-    post(true, keyboardInfo(291)); // reaches no freed constraint (the sanitizer build checks)
+    auto kept = std::make_shared<KeyboardLayoutConstraint>(
+        other->bottomAnchor(), ui::LayoutRelation::Equal, root.bottomAnchor(), 1, 0);
+    kept->setTabBarHeight(49);
+    kept->setActive(true);
+    const std::weak_ptr<KeyboardLayoutConstraint> watched = released;
+    released.reset();
+    EXPECT_TRUE(watched.expired()) << "its observation does not keep it alive";
+    // Posts that reach no freed constraint (the sanitizer build checks) but the kept one.
+    post(true, keyboardInfo(291));
+    EXPECT_EQ(kept->constant(), -242);
     post(false, keyboardInfo(291));
-    SUCCEED();
+    EXPECT_EQ(kept->constant(), 0);
 }

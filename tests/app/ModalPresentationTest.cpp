@@ -8,6 +8,8 @@
 #include "platform/ui/Animation.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
+#include "tests/support/HeldTime.h"
+#include "tests/support/Settle.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +102,7 @@ TEST_F(ModalPresentationTest, InterruptedTransitionsKeepTheDimmingViewOnlyWhileT
         screen.card->view()->removeAllAnimations();
         ASSERT_TRUE(
             foundation::RunLoop::runUntil([&] { return !screen.card->isBeingDismissed(); }));
-        foundation::RunLoop::runFor(20);
+        testsupport::settle();
         EXPECT_FALSE(dismissed);
         EXPECT_EQ(screen.root->presentedViewController(), screen.card.get());
         ui::View* dimming = screen.dimmingView();
@@ -133,8 +135,9 @@ TEST_F(ModalPresentationTest, CrossfadeAlwaysCompletesAndNeedsBothControllers) {
     bool completed = false;
     ui::TransitionContext missing(&container, leaving.get(), nullptr, true, {},
                                   [&](bool) { completed = true; });
+    testsupport::HeldTime time;
     crossfade.animateTransition(missing);
-    foundation::RunLoop::runFor(300);
+    time.advance(300);
     EXPECT_FALSE(completed);
 }
 

@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -165,40 +164,8 @@ TEST_F(ReusableViewTest, CollectionViewsRegisterUnderTheirClassName) {
     EXPECT_EQ(layout->decorationFactories().count(QStringLiteral("SenderDecoration")), 1u);
 }
 
-constexpr const char* failingDequeueKey = "FERROLIN_TEST_FAILING_DEQUEUE";
-
-TEST_F(ReusableViewTest, AFailedDequeueStopsTheProgramWithItsMessage) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"unregistered", "Could not dequeue cell with type: SettingsCell"},
-        {"another class", "Could not dequeue cell with type: SettingsCell"},
-        {"for index path", "Could not dequeue cell with identifier: SettingsCell"},
-        {"type and index path",
-         "Could not dequeue cell with type: SettingsCell for indexPath: [2, 5]"},
-        {"header-footer", "Could not dequeue header-footer with identifier: SectionHeader"},
-        {"supplementary of another class", "Could not dequeue supplementary view with type: "
-                                           "SectionTitle"},
-        {"supplementary of another kind",
-         "could not dequeue a supplementary view of kind UICollectionElementKindSectionFooter "
-         "with identifier SectionTitle"},
-    };
-    for (const auto& [name, message] : cases) {
-        SCOPED_TRACE(name);
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(failingDequeueKey), QString::fromLatin1(name));
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=ReusableViewChild.FailsToDequeue")});
-        ASSERT_TRUE(child.waitForFinished(60000));
-        EXPECT_NE(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, true);
-        EXPECT_TRUE(child.readAllStandardError().contains(message));
-    }
-}
-
-TEST(ReusableViewChild, FailsToDequeue) {
-    const QString which = qEnvironmentVariable(failingDequeueKey);
-    if (which.isEmpty())
-        GTEST_SKIP() << "runs only as a child process";
+/// Dequeues in the way `which` names, which stops the program.
+void failToDequeue(const QString& which) {
     if (which.startsWith(QLatin1String("supplementary"))) {
         ui::CollectionView collection(QRectF(0, 0, 320, 480),
                                       std::make_shared<ui::CollectionViewFlowLayout>());
@@ -212,7 +179,6 @@ TEST(ReusableViewChild, FailsToDequeue) {
         dequeueReusableSupplementaryViewWithType<SectionTitle>(
             collection, anotherClass ? header : ui::CollectionView::elementKindSectionFooter,
             {0, 0});
-        ADD_FAILURE() << "the dequeue returned";
         return;
     }
     ui::TableView table(QRectF(0, 0, 320, 480));
@@ -226,7 +192,27 @@ TEST(ReusableViewChild, FailsToDequeue) {
         dequeueReusableHeaderFooterView<SectionHeader>(table);
     else
         dequeueReusableCellWithType<SettingsCell>(table);
-    ADD_FAILURE() << "the dequeue returned";
+}
+
+using ReusableViewDeathTest = ReusableViewTest;
+
+TEST_F(ReusableViewDeathTest, AFailedDequeueStopsTheProgramWithItsMessage) {
+    // The messages as regular expressions.
+    const std::pair<const char*, const char*> cases[] = {
+        {"unregistered", "Could not dequeue cell with type: SettingsCell"},
+        {"another class", "Could not dequeue cell with type: SettingsCell"},
+        {"for index path", "Could not dequeue cell with identifier: SettingsCell"},
+        {"type and index path",
+         "Could not dequeue cell with type: SettingsCell for indexPath: \\[2, 5\\]"},
+        {"header-footer", "Could not dequeue header-footer with identifier: SectionHeader"},
+        {"supplementary of another class", "Could not dequeue supplementary view with type: "
+                                           "SectionTitle"},
+        {"supplementary of another kind",
+         "could not dequeue a supplementary view of kind UICollectionElementKindSectionFooter "
+         "with identifier SectionTitle"},
+    };
+    for (const auto& [name, message] : cases)
+        EXPECT_DEATH(failToDequeue(QString::fromLatin1(name)), message) << name;
 }
 
 TEST(AssistantSearchResultCellTypeTest, RawValuesAndCellClasses) {

@@ -11,15 +11,14 @@
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/sdk/QueuedAnalyticsClient.h"
-#include "platform/storage/Keychain.h"
 #include "tests/app/ModelFixtures.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TemporaryContainer.h"
 #include "tools/test-service/TestService.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <algorithm>
 
@@ -62,8 +61,6 @@ AssistantBootstrapResponseCodable assistant() {
 
 class SessionCacheTest : public testsupport::ContainerTest {
 protected:
-    void SetUp() override { qputenv(storage::Keychain::backendEnvironmentKey, "file"); }
-
     static bool stored(const char* key) {
         return Persister::shared().object(QString::fromLatin1(key)).isValid();
     }
@@ -363,7 +360,7 @@ TEST_F(SessionCacheAnalyticsTest, SignInAndProgramSwitchIdentifyTheNewMemberAtOn
     EXPECT_EQ(identifies.last()["traits"].toObject()["program_id"].toString(), u"13"_qs);
 }
 
-constexpr const char* childKey = "FERROLIN_TEST_SESSION_CHILD";
+constexpr const char* identifierKey = "FERROLIN_TEST_EXPECTED_IDENTIFIER";
 
 // A bundle like the share extension's: the app's identifier with ".share" after it.
 QString writeExtensionBundle(const QString& folder) {
@@ -397,24 +394,19 @@ TEST_F(SessionCacheTest, TheExtensionsProcessReadsTheSessionTheAppStored) {
         cache.setProgramMembership(membership(42));
         cache.setProfile(profile(9));
     }
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(childKey), UniqueIdentifier().value());
-    environment.insert(QString::fromLatin1(foundation::Bundle::resourcesEnvironmentKey),
-                       writeExtensionBundle(container.homePath() + u"/extension"_qs));
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(),
-                {u"--gtest_filter=SessionCacheChild.ReadsWhatTheAppStored"_qs});
-    ASSERT_TRUE(child.waitForFinished(60000));
-    const QString output = QString::fromUtf8(child.readAllStandardOutput());
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains(u"[  PASSED  ] 1 test"_qs)) << output.toStdString();
+    QProcessEnvironment settings;
+    settings.insert(QString::fromLatin1(identifierKey), UniqueIdentifier().value());
+    settings.insert(QString::fromLatin1(foundation::Bundle::resourcesEnvironmentKey),
+                    writeExtensionBundle(container.homePath() + u"/extension"_qs));
+    testsupport::ChildProcess child(u"SessionCacheChild.ReadsWhatTheAppStored"_qs, u"extension"_qs,
+                                    settings);
+    EXPECT_TRUE(child.finishedWell()) << child.output().toStdString();
 }
 
 TEST(SessionCacheChild, ReadsWhatTheAppStored) {
-    const QString expectedIdentifier = qEnvironmentVariable(childKey);
-    if (expectedIdentifier.isEmpty())
+    if (testsupport::ChildProcess::currentRole() != u"extension"_qs)
         GTEST_SKIP() << "runs only as the second process";
+    const QString expectedIdentifier = qEnvironmentVariable(identifierKey);
     ASSERT_TRUE(foundation::Bundle::main().bundleIdentifier()->endsWith(u".share"_qs));
     SessionCache cache;
     cache.getSessionFromDefaults();

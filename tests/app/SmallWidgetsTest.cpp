@@ -8,6 +8,8 @@
 #include "Views/ZRRefreshControl.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Window.h"
+#include "tests/support/HeldTime.h"
+#include "tests/support/HeldWork.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -100,7 +102,8 @@ TEST(CarouselViewTest, ATappedItemGoesToTheDelegateUnlessThereAreNoItems) {
 
 TEST(ZRRefreshControlTest, APullRefreshesAndAnUnendedRefreshEndsAfterFiveSeconds) {
     int refreshes = 0;
-    ZRRefreshControl control([&] { ++refreshes; });
+    testsupport::HeldWork held;
+    ZRRefreshControl control([&] { ++refreshes; }, held.scheduler());
     EXPECT_EQ(control.attributedTitle().string(), QStringLiteral("Finding New Items"));
     const ui::AttributedString shown = control.attributedTitle();
     ASSERT_EQ(shown.runs().size(), 1u);
@@ -111,12 +114,14 @@ TEST(ZRRefreshControlTest, APullRefreshesAndAnUnendedRefreshEndsAfterFiveSeconds
     control.beginRefreshing();
     control.sendActions(ui::ControlEvent::ValueChanged); // the member's pull
     EXPECT_EQ(refreshes, 1);
-    RunLoop::runFor(ZRRefreshControl::endRefreshingDelayMs - 500);
-    EXPECT_TRUE(control.isRefreshing()) << "its owner has 5 seconds";
-    EXPECT_TRUE(RunLoop::runUntil([&] { return !control.isRefreshing(); }, 2000));
+    EXPECT_EQ(held.delays(), std::vector<double>{5.0}) << "its owner has 5 seconds";
+    EXPECT_TRUE(control.isRefreshing());
+    held.runAll();
+    EXPECT_FALSE(control.isRefreshing());
 }
 
 TEST(BouncyImageViewTest, BouncesDownAndStopsWhereItBegan) {
+    testsupport::HeldTime time;
     ui::Window window;
     auto* view = new BouncyImageView(ui::Image(), QRectF(50, 200, 20, 20));
     window.addSubview(view);
@@ -125,7 +130,7 @@ TEST(BouncyImageViewTest, BouncesDownAndStopsWhereItBegan) {
     EXPECT_EQ(view->frame().topLeft(), QPointF(50, 210)) << "10 points lower";
     view->stopBouncing();
     EXPECT_EQ(view->frame(), QRectF(50, 200, 20, 20));
-    RunLoop::runFor(1200);
+    time.advance(1200);
     EXPECT_EQ(view->frame(), QRectF(50, 200, 20, 20)) << "the cycle ended";
 
     // From the origin (0, 0) stopping leaves the view where the bounce took it.

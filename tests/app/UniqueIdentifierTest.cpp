@@ -5,12 +5,9 @@
 #include "Lib/Environment.h"
 #include "Lib/Persister.h"
 
-#include "platform/storage/Keychain.h"
-
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TemporaryContainer.h"
 
-#include <QCoreApplication>
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -18,10 +15,7 @@
 namespace ferrolin {
 namespace {
 
-class UniqueIdentifierTest : public testsupport::ContainerTest {
-protected:
-    void SetUp() override { qputenv(storage::Keychain::backendEnvironmentKey, "file"); }
-};
+class UniqueIdentifierTest : public testsupport::ContainerTest {};
 
 TEST_F(UniqueIdentifierTest, CreatedOnceThenReadBack) {
     const QString first = UniqueIdentifier().value();
@@ -40,7 +34,7 @@ TEST_F(UniqueIdentifierTest, SurvivesSignOut) {
     EXPECT_EQ(UniqueIdentifier().value(), first);
 }
 
-constexpr const char* childKey = "FERROLIN_TEST_SECOND_PROCESS";
+constexpr const char* identifierKey = "FERROLIN_TEST_EXPECTED_IDENTIFIER";
 
 // The share extension reads what the app stored, through the same code: a second process
 // (this executable again) must find the same identifier, session id and shared values.
@@ -52,20 +46,17 @@ TEST_F(UniqueIdentifierTest, SecondProcessSeesTheSameInstallAndSession) {
                                       u"currentProgram"_qs);
     Persister::shared().synchronize();
 
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(childKey), identifier);
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(),
-                {u"--gtest_filter=UniqueIdentifierChild.ReadsWhatTheParentStored"_qs});
-    ASSERT_TRUE(child.waitForFinished(60000));
-    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
+    QProcessEnvironment settings;
+    settings.insert(QString::fromLatin1(identifierKey), identifier);
+    testsupport::ChildProcess child(u"UniqueIdentifierChild.ReadsWhatTheParentStored"_qs,
+                                    u"extension"_qs, settings);
+    EXPECT_TRUE(child.finishedWell()) << child.output().toStdString();
 }
 
 TEST(UniqueIdentifierChild, ReadsWhatTheParentStored) {
-    const QString expected = qEnvironmentVariable(childKey);
-    if (expected.isEmpty())
+    if (testsupport::ChildProcess::currentRole() != u"extension"_qs)
         GTEST_SKIP() << "runs only as the second process";
+    const QString expected = qEnvironmentVariable(identifierKey);
     EXPECT_EQ(UniqueIdentifier::current().value(), expected);
     EXPECT_EQ(Credentials().sessionId(), u"session-from-app"_qs);
     EXPECT_EQ(Persister::shared().data(u"currentProgram"_qs),

@@ -6,18 +6,15 @@
 #include "Models/FeedSourceObject.h"
 #include "platform/objectdb/Configuration.h"
 #include "platform/objectdb/Database.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TemporaryContainer.h"
 
-#include <QCoreApplication>
-#include <QProcess>
 #include <QVariantMap>
 #include <gtest/gtest.h>
 
 using namespace ferrolin;
 
 namespace {
-
-constexpr const char* childKey = "FERROLIN_TEST_COUNTER_CHILD";
 
 ZRFeedItem item(qint64 id) {
     return ZRFeedItem(QJsonObject{{u"id"_qs, id}});
@@ -115,15 +112,9 @@ TEST_F(UnviewedFeedItemCounterTest, RecordsSurviveARestartAndResetClearsThem) {
     counter.markViewed(item(10), u"12_3"_qs);
     Persister::shared().synchronize();
 
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(childKey), u"1"_qs);
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {u"--gtest_filter=UnviewedFeedItemCounterChild.CountsWhatTheFirstLaunchMarked"_qs});
-    ASSERT_TRUE(child.waitForFinished(60000));
-    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
+    testsupport::ChildProcess child(
+        u"UnviewedFeedItemCounterChild.CountsWhatTheFirstLaunchMarked"_qs, u"relaunch"_qs);
+    EXPECT_TRUE(child.finishedWell()) << child.output().toStdString();
 
     counter.reset();
     EXPECT_FALSE(counter.unviewedCount(u"12_3"_qs));
@@ -132,7 +123,7 @@ TEST_F(UnviewedFeedItemCounterTest, RecordsSurviveARestartAndResetClearsThem) {
 }
 
 TEST(UnviewedFeedItemCounterChild, CountsWhatTheFirstLaunchMarked) {
-    if (qEnvironmentVariable(childKey).isEmpty())
+    if (testsupport::ChildProcess::currentRole() != u"relaunch"_qs)
         GTEST_SKIP() << "runs only as the second process";
     Storage().configureMigration();
     EXPECT_EQ(persisted().toMap(), (QVariantMap{{u"12_3"_qs, qint64(10)}}));

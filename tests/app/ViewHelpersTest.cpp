@@ -8,6 +8,7 @@
 #include "platform/ui/Animation.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
+#include "tests/support/Settle.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ TEST_F(ViewHelpersTest, AnimationsEndInTheirFinalStateAndComplete) {
     EXPECT_EQ(view.alpha(), 1.0);
     ASSERT_EQ(waits.size(), 1u);
     EXPECT_EQ(waits.front().first, 4.0);
-    foundation::RunLoop::runFor(20);
+    testsupport::settle();
     EXPECT_EQ(view.alpha(), 1.0);
     EXPECT_EQ(completions, 2);
     waits.front().second();

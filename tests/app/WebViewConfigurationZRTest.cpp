@@ -3,7 +3,6 @@
 #include "Extensions/WebViewConfigurationZR.h"
 #include "Lib/SessionCache.h"
 #include "platform/foundation/RunLoop.h"
-#include "platform/storage/Keychain.h"
 #include "tests/support/TemporaryContainer.h"
 
 #include <QCoreApplication>
@@ -16,7 +15,6 @@ namespace {
 
 class WebViewConfigurationZRTest : public testsupport::ContainerTest {
 protected:
-    void SetUp() override { qputenv(storage::Keychain::backendEnvironmentKey, "file"); }
     void TearDown() override { SessionCache::sharedInstance().resetCache(); }
 };
 

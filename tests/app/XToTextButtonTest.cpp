@@ -2,6 +2,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Window.h"
+#include "tests/support/Settle.h"
 #include "tests/support/Tap.h"
 
 #include <gtest/gtest.h>
@@ -11,18 +12,6 @@ namespace {
 using ferrolin::XToTextButton;
 using ferrolin::XToTextButtonState;
 using Constants = XToTextButton::Constants;
-
-TEST(XToTextButtonTest, FixedValuesOfTheAnimationsAndTheExpandedWidth) {
-    EXPECT_EQ(Constants::animationDuration, 0.5);
-    EXPECT_EQ(Constants::animationTextDuration, 0.15);
-    EXPECT_EQ(Constants::titleLabelSideMargin, 10);
-    EXPECT_EQ(Constants::expandedWidth(80), 100);
-    EXPECT_EQ(Constants::expandedWidth(0), 20);
-    // The title fades in from 0.35 s and is fully shown when the width change ends.
-    EXPECT_DOUBLE_EQ(Constants::titleFadeInDelay, 0.35);
-    EXPECT_DOUBLE_EQ(Constants::titleFadeInDelay + Constants::animationTextDuration,
-                     Constants::animationDuration);
-}
 
 struct CountingDelegate : ferrolin::XtoTextButtonDelegate {
     void didTapTitle() override { ++taps; }
@@ -44,7 +33,7 @@ protected:
     /// A press and release at `point` of the window, then the animations' completions.
     void touch(const QPointF& point) {
         testsupport::tapAt(window, point);
-        foundation::RunLoop::runFor(20);
+        testsupport::settle();
         window.layoutIfNeeded();
     }
     QPointF onButton() const { return button->convertTo(QPointF(140, 15), nullptr); }

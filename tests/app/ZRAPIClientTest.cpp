@@ -9,7 +9,6 @@
 #include "Lib/UniqueIdentifier.h"
 #include "Models/Program.h"
 #include "platform/foundation/RunLoop.h"
-#include "platform/storage/Keychain.h"
 #include "tests/support/TemporaryContainer.h"
 #include "tests/support/TestServiceValues.h"
 #include "tools/test-service/TestService.h"
@@ -59,7 +58,6 @@ struct Outcome {
 class ZRAPIClientTest : public testsupport::ContainerTest {
 protected:
     void SetUp() override {
-        qputenv(storage::Keychain::backendEnvironmentKey, "file");
         ASSERT_GT(service.start(0), 0);
         service.route("*", "/api/v2/echo.*", [](const testservice::RecordedRequest&) {
             return answer(200, R"({"ok":true})", ZRAPIClient::contentType);

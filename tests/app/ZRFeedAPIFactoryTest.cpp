@@ -16,7 +16,6 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/objectdb/Configuration.h"
 #include "platform/objectdb/Database.h"
-#include "platform/storage/Keychain.h"
 #include "tests/support/TemporaryContainer.h"
 #include "tests/support/TestServiceValues.h"
 #include "tools/test-service/TestService.h"
@@ -103,7 +102,6 @@ private:
 class ZRFeedAPIFactoryTest : public testsupport::ContainerTest {
 protected:
     void SetUp() override {
-        qputenv(storage::Keychain::backendEnvironmentKey, "file");
         ASSERT_GT(service.start(0), 0);
         Storage().configureMigration();
         const QUrl base(QString::fromStdString(service.baseUrl() + "/api/v2"));

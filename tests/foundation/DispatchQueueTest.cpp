@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QSemaphore>
 #include <QThread>
 
 #include <atomic>
@@ -155,14 +156,16 @@ TEST(DispatchQueueTest, EndingASerialQueueFinishesQueuedWorkAndDropsDelayedWork)
 
 TEST(DispatchQueueTest, AQueueMayEndInsideItsOwnTask) {
     std::atomic<bool> finished = false;
+    QSemaphore outerHandleGone;
     {
         DispatchQueue queue(QStringLiteral("test.self"));
         // The task holds the last handle once the outer one is gone.
-        queue.async([queue, &finished]() mutable {
-            QThread::msleep(20);
+        queue.async([queue, &finished, &outerHandleGone]() mutable {
+            outerHandleGone.acquire();
             queue = DispatchQueue(QStringLiteral("test.other"));
             finished = true;
         });
     }
+    outerHandleGone.release();
     EXPECT_TRUE(RunLoop::runUntil([&] { return finished.load(); }));
 }

@@ -1,37 +1,31 @@
 #include "tests/objectdb/FeedSchema.h"
 
 #include "platform/foundation/RunLoop.h"
+#include "tests/support/ChildProcess.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRandomGenerator>
-#include <csignal>
-#include <poll.h>
+#include <QThread>
+#include <iostream>
 #include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace objectdbtest;
 using foundation::RunLoop;
+using testsupport::ChildProcess;
 
 namespace {
 
-const char* const modeKey = "FERROLIN_OBJECTDB_CHILD_MODE";
 const char* const fileKey = "FERROLIN_OBJECTDB_CHILD_FILE";
+const QString childTest = QStringLiteral("ObjectDbChild.Run");
 /// Records written by each transaction of the killable writer.
 constexpr int itemsPerTransaction = 40;
 
-QProcess* startChild(const QString& mode, const QString& path) {
-    auto* child = new QProcess;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(modeKey, mode);
-    environment.insert(fileKey, path);
-    child->setProcessEnvironment(environment);
-    child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child->start(QCoreApplication::applicationFilePath(), {"--gtest_filter=ObjectDbChild.Run"});
-    return child;
+QProcessEnvironment storeAt(const QString& path) {
+    QProcessEnvironment settings;
+    settings.insert(QString::fromLatin1(fileKey), path);
+    return settings;
 }
 
 /// SQLite's own check of the file's structure.
@@ -51,40 +45,33 @@ QString integrityOf(const QString& path) {
     return result;
 }
 
-} // namespace
-
-// Runs only as a child of the test below: adds one record in another process.
-TEST(ObjectDbChild, Run) {
-    const QString mode = qEnvironmentVariable(modeKey);
-    if (mode.isEmpty())
-        GTEST_SKIP() << "runs only as a child process";
-    auto database = Database::open(fileConfiguration(qEnvironmentVariable(fileKey)));
-    database->write([&] { database->add(feedItem("from-child")); });
-}
-
-namespace {
-
-/// The body of a forked writer: opens the store, says so on `ready`, then adds one feed
-/// source listing new items per transaction until it is killed. Never returns.
-[[noreturn]] void writeUntilKilled(const QString& path, int ready) {
-    try {
-        auto database = Database::open(fileConfiguration(path));
-        const char byte = 1;
-        if (::write(ready, &byte, 1) != 1)
-            ::_exit(3);
-        for (int batch = 0;; ++batch) {
-            const QString prefix = QStringLiteral("%1-%2-").arg(::getpid()).arg(batch);
-            Object source = feedSource(prefix);
-            for (int i = 0; i < itemsPerTransaction; ++i)
-                source.list("items").append(feedItem(prefix + QString::number(i), i));
-            database->write([&] { database->add(source); });
-        }
-    } catch (...) {
-        ::_exit(2);
+/// The killable writer, on the store it opened: says "ready", then adds one feed source listing
+/// new items per transaction until it is killed.
+[[noreturn]] void writeUntilKilled(Database& database) {
+    std::cout << "ready" << std::endl;
+    for (int batch = 0;; ++batch) {
+        const QString prefix =
+            QStringLiteral("%1-%2-").arg(QCoreApplication::applicationPid()).arg(batch);
+        Object source = feedSource(prefix);
+        for (int i = 0; i < itemsPerTransaction; ++i)
+            source.list("items").append(feedItem(prefix + QString::number(i), i));
+        database.write([&] { database.add(source); });
     }
 }
 
 } // namespace
+
+// Runs only as a child of the tests below: in the role "add" it adds one record, in the role
+// "write until killed" it writes until it is killed.
+TEST(ObjectDbChild, Run) {
+    const QString role = ChildProcess::currentRole();
+    if (role.isEmpty())
+        GTEST_SKIP() << "runs only as a child process";
+    auto database = Database::open(fileConfiguration(qEnvironmentVariable(fileKey)));
+    if (role == QLatin1String("write until killed"))
+        writeUntilKilled(*database);
+    database->write([&] { database->add(feedItem("from-child")); });
+}
 
 TEST(TwoProcessTest, ARecordAddedByAnotherProcessIsNotified) {
     QTemporaryDir folder;
@@ -98,17 +85,15 @@ TEST(TwoProcessTest, ARecordAddedByAnotherProcessIsNotified) {
         items.observe([&](const CollectionChange& change) { changes.push_back(change); });
     ASSERT_TRUE(RunLoop::runUntil([&] { return changes.size() == 1; }));
 
-    std::unique_ptr<QProcess> child(startChild("add", path));
-    ASSERT_TRUE(child->waitForFinished(60000));
-    ASSERT_EQ(child->exitCode(), 0);
+    ChildProcess child(childTest, QStringLiteral("add"), storeAt(path));
+    ASSERT_TRUE(child.finishedWell()) << child.output().toStdString();
     ASSERT_TRUE(RunLoop::runUntil([&] { return changes.size() == 2; }, 5000));
     EXPECT_EQ(changes[1].insertions, std::vector<int>{1});
     EXPECT_EQ(idsOf(items), (QStringList{"mine", "from-child"}));
 }
 
 TEST(TwoProcessTest, AWriterKilledMidTransactionLeavesAConsistentStore) {
-    // 200 trials: 50 rounds on 4 stores, whose writers run and die side by side. Forked
-    // children (not new executables) keep each trial short, also under sanitizers.
+    // 200 trials: 50 rounds on 4 stores, whose writers run and die side by side.
     constexpr int stores = 4;
     constexpr int rounds = 50;
     // A process that dies loses nothing of what it wrote to the page cache, so the files can
@@ -119,39 +104,20 @@ TEST(TwoProcessTest, AWriterKilledMidTransactionLeavesAConsistentStore) {
     std::vector<int> previousSources(stores, 0);
     for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE(round);
-        std::vector<pid_t> children;
-        std::vector<int> readyPipes;
-        for (int store = 0; store < stores; ++store) {
-            int ready[2];
-            ASSERT_EQ(::pipe(ready), 0);
-            const pid_t child = ::fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                ::close(ready[0]);
-                writeUntilKilled(folder.filePath(QStringLiteral("killed%1.objectdb").arg(store)),
-                                 ready[1]);
-            }
-            ::close(ready[1]);
-            children.push_back(child);
-            readyPipes.push_back(ready[0]);
-        }
+        std::vector<std::unique_ptr<ChildProcess>> writers;
+        for (int store = 0; store < stores; ++store)
+            writers.push_back(std::make_unique<ChildProcess>(
+                childTest, QStringLiteral("write until killed"),
+                storeAt(folder.filePath(QStringLiteral("killed%1.objectdb").arg(store)))));
         // Most rounds let the writers reach their loop first; some kill them while they open.
-        for (int ready : readyPipes) {
-            if (round % 8 != 7) {
-                pollfd waiting{ready, POLLIN, 0};
-                EXPECT_EQ(::poll(&waiting, 1, 10000), 1);
-            }
-            ::close(ready);
-        }
+        const QByteArray reached =
+            round % 8 != 7 ? QByteArray("ready") : QByteArray("[ RUN      ] ObjectDbChild.Run");
+        for (const auto& writer : writers)
+            EXPECT_TRUE(writer->printed(reached)) << writer->output().toStdString();
         QThread::usleep(QRandomGenerator::global()->bounded(3000));
-        for (pid_t child : children)
-            ::kill(child, SIGKILL);
-        for (pid_t child : children) {
-            int status = 0;
-            ::waitpid(child, &status, 0);
-            ASSERT_TRUE(WIFSIGNALED(status))
-                << "a writer stopped by itself: " << WEXITSTATUS(status);
-        }
+        for (const auto& writer : writers)
+            ASSERT_TRUE(writer->kill())
+                << "a writer stopped by itself: " << writer->output().toStdString();
 
         for (int store = 0; store < stores; ++store) {
             const QString path = folder.filePath(QStringLiteral("killed%1.objectdb").arg(store));

@@ -17,15 +17,7 @@ const QString service = QStringLiteral("prod:org.example.ferrolin");
 
 class KeychainTest : public testsupport::ContainerTest {
 protected:
-    KeychainTest() : previousBackend_(qgetenv(Keychain::backendEnvironmentKey)) {
-        qputenv(Keychain::backendEnvironmentKey, "file");
-    }
-    ~KeychainTest() override { qputenv(Keychain::backendEnvironmentKey, previousBackend_); }
-
     std::shared_ptr<KeychainBackend> keychain = Keychain::shared(group);
-
-private:
-    QByteArray previousBackend_;
 };
 
 mode_t modeOf(const QString& path) {

@@ -1,5 +1,5 @@
 #include "platform/storage/UserDefaults.h"
-#include "tests/storage/ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TemporaryContainer.h"
 
 #include <QFile>
@@ -8,7 +8,7 @@
 #include <vector>
 
 using storage::UserDefaults;
-using storagetest::ChildProcess;
+using testsupport::ChildProcess;
 
 namespace {
 

@@ -3,52 +3,20 @@
 // delivers animation completions.
 #pragma once
 
-#include "Lib/MainQueueScheduler.h"
+#include "tests/support/HeldWork.h"
+#include "tests/support/Settle.h"
 
 #include "platform/ui/Animation.h"
 #include "platform/ui/Window.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QWidget>
-#include <functional>
-#include <vector>
 
 namespace alerttest {
 
-/// Delayed work kept with its delay, run only when the test says so.
-struct HeldWork {
-    std::vector<std::pair<double, std::function<void()>>> tasks;
-
-    ferrolin::MainQueueScheduler scheduler() {
-        return [this](double seconds, std::function<void()> task) {
-            tasks.emplace_back(seconds, std::move(task));
-        };
-    }
-    std::vector<double> delays() const {
-        std::vector<double> result;
-        for (const auto& task : tasks)
-            result.push_back(task.first);
-        return result;
-    }
-    /// Runs (and forgets) what is held now; work it schedules stays held.
-    void runAll() {
-        auto now = std::move(tasks);
-        tasks.clear();
-        for (auto& task : now)
-            task.second();
-    }
-};
-
-/// Delivers queued animation completions (and what they queue in turn), and deletes the views
-/// that asked to be deleted.
-inline void settle() {
-    for (int turn = 0; turn < 5; ++turn) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
+using testsupport::HeldWork;
+using testsupport::settle;
 
 /// Animations end at once while this lives.
 struct ImmediateAnimations {

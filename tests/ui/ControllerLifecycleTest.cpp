@@ -5,6 +5,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/Window.h"
+#include "tests/support/Settle.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ struct Case {
 
 void settle(Fixture& fixture) {
     ASSERT_TRUE(foundation::RunLoop::runUntil([&] { return fixture.done; }, 3000));
-    foundation::RunLoop::runFor(10);
+    testsupport::settle();
 }
 
 } // namespace
@@ -61,7 +62,7 @@ TEST_P(ControllerLifecycleTest, CallsAppearanceMethodsInOrder) {
     Fixture fixture;
     fixture.window.makeKeyAndVisible();
     test.setUp(fixture);
-    foundation::RunLoop::runFor(10);
+    testsupport::settle();
     fixture.log.clear();
     test.action(fixture);
     settle(fixture);
@@ -142,7 +143,7 @@ TEST(ControllerChainTest, TopMostVisibleFollowsPresentationsStacksAndTabs) {
     root->present(tabs, false);
     tabs->setSelectedIndex(1);
     navigation->pushViewController(pushed, false);
-    foundation::RunLoop::runFor(10);
+    testsupport::settle();
     EXPECT_EQ(ui::ViewController::topMostVisible(root.get()), pushed.get());
     EXPECT_EQ(pushed->navigationController(), navigation.get());
     EXPECT_EQ(pushed->tabBarController(), tabs.get());
@@ -155,14 +156,14 @@ TEST(ControllerChainTest, TopMostVisibleFollowsPresentationsStacksAndTabs) {
     EXPECT_TRUE(tabs->tabBar()->isHidden());
     // Dismissing a controller that presents nothing leaves it and never completes.
     pushed->present(std::make_shared<ui::ViewController>(), false);
-    foundation::RunLoop::runFor(10);
+    testsupport::settle();
     root->dismiss(false, [&] { called = true; });
-    foundation::RunLoop::runFor(10);
+    testsupport::settle();
     EXPECT_TRUE(called);
     EXPECT_EQ(root->presentedViewController(), nullptr);
     called = false;
     root->dismiss(false, [&] { called = true; });
-    foundation::RunLoop::runFor(10);
+    testsupport::settle();
     EXPECT_FALSE(called);
     ui::setAnimationsCompleteImmediately(false);
 }

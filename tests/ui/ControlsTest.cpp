@@ -7,6 +7,7 @@
 #include "platform/ui/StackView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
+#include "tests/support/Settle.h"
 #include "tests/support/Tap.h"
 
 #include <QApplication>
@@ -111,7 +112,7 @@ TEST(AlertControllerTest, ChoosingAnActionDismissesAndThenRunsItsHandler) {
     alert->addAction(remove);
     alert->addTextField([](ui::TextField& field) { field.setPlaceholder("Name"); });
     root->present(alert, true);
-    foundation::RunLoop::runFor(10);
+    testsupport::settle();
     ASSERT_EQ(alert->textFields().size(), 1u);
     ui::Control* button = alert->buttonFor(remove.get());
     ASSERT_NE(button, nullptr);

@@ -5,6 +5,7 @@
 #include "platform/ui/Animation.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Window.h"
+#include "tests/support/HeldTime.h"
 #include "tests/support/PointerDrag.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,7 @@ public:
 };
 
 struct Pager {
+    testsupport::HeldTime time;
     ui::Window window;
     std::shared_ptr<ui::PageViewController> pager = std::make_shared<ui::PageViewController>();
     std::shared_ptr<Book> book = std::make_shared<Book>();
@@ -139,7 +141,7 @@ TEST(PageViewControllerTest, ASwipeMovesToTheNextPageAndRestsInTheMiddle) {
     fixture.book->events.clear();
     testsupport::drag(fixture.window, QPointF(100, 300), QPointF(300, 300),
                       testsupport::DragEnd::Flick);
-    foundation::RunLoop::runFor(300);
+    fixture.time.advance(300);
     EXPECT_TRUE(fixture.book->events.isEmpty());
     EXPECT_EQ(fixture.current(), "one");
     EXPECT_EQ(fixture.offset(), 375);

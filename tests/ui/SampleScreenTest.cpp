@@ -7,6 +7,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
+#include "tests/support/Settle.h"
 
 #include <QApplication>
 #include <QDir>
@@ -153,13 +154,13 @@ TEST(AnimationTest, ImmediateModeCompletesAndInterruptionsReportUnfinished) {
     ui::animate(
         0.3, [&] { view.setAlpha(0.0); }, [&](bool finished) { results.push_back(finished); });
     EXPECT_EQ(view.alpha(), 0.0);
-    foundation::RunLoop::runFor(5);
+    testsupport::settle();
     ui::setAnimationsCompleteImmediately(false);
     ui::animate(
         5.0, [&] { view.setFrame(QRectF(0, 200, 100, 100)); },
         [&](bool finished) { results.push_back(finished); });
     EXPECT_EQ(view.frame().y(), 200); // the model value changes at once
     view.removeAllAnimations();
-    foundation::RunLoop::runFor(5);
+    testsupport::settle();
     EXPECT_EQ(results, (std::vector<bool>{true, false}));
 }

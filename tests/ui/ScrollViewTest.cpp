@@ -5,6 +5,7 @@
 #include "platform/ui/Animation.h"
 #include "platform/ui/RefreshControl.h"
 #include "platform/ui/Window.h"
+#include "tests/support/HeldTime.h"
 #include "tests/support/PointerDrag.h"
 
 #include <QWheelEvent>
@@ -159,26 +160,26 @@ TEST_F(ScrollViewTest, AnimatedMovesReportTheirEnd) {
     scroll->setContentInset(ui::EdgeInsets{20, 0, 62, 0});
     scroll->setFrame(QRectF(0, 0, 300, 600));
     scroll->setContentSize(QSizeF(300, 1000));
-    auto waitFor = [this](int count) {
-        foundation::RunLoop::runUntil([&] { return recorder->events.size() >= count; }, 1000);
-    };
+    testsupport::HeldTime time;
+    const auto nextFrame = [&time] { time.advance(16); };
     // Shows the rectangle from 400 to 1000 with as little movement as possible.
     scroll->scrollRectToVisible(QRectF(0, 400, 300, 600), true);
     EXPECT_EQ(scroll->contentOffset(), QPointF(0, 400));
-    waitFor(1);
+    nextFrame();
     EXPECT_TRUE(scroll->scrollToTop());
     EXPECT_EQ(scroll->contentOffset(), QPointF(0, -20));
-    waitFor(2);
+    nextFrame();
     EXPECT_FALSE(scroll->scrollToTop()) << "already there";
     // A move that another one replaces reports nothing.
     scroll->setContentOffset(QPointF(0, 100), true);
     scroll->setContentOffset(QPointF(0, 200), true);
-    waitFor(4);
+    nextFrame();
     EXPECT_EQ(recorder->events, (QStringList{"animated", "top", "animated"}));
     EXPECT_EQ(scroll->maximumContentOffset(), QPointF(0, 462));
 }
 
 TEST_F(ScrollViewTest, WheelStepsStayWithinTheLimitsAndEndAsADrag) {
+    testsupport::HeldTime time;
     auto wheel = [this](int notches) {
         QWheelEvent event(QPointF(100, 100), QPointF(100, 100), QPoint(), QPoint(0, 120 * notches),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -188,7 +189,10 @@ TEST_F(ScrollViewTest, WheelStepsStayWithinTheLimitsAndEndAsADrag) {
     wheel(-2);
     EXPECT_EQ(scroll->contentOffset(), QPointF(0, 200));
     EXPECT_TRUE(scroll->isDragging());
-    foundation::RunLoop::runUntil([this] { return !scroll->isDragging(); }, 1000);
+    time.advance(140);
+    EXPECT_TRUE(scroll->isDragging()) << "the burst ends after 150 ms without a notch";
+    time.advance(10);
+    EXPECT_FALSE(scroll->isDragging());
     EXPECT_EQ(recorder->events, (QStringList{"willBegin", "willEnd", "didEnd"}));
     wheel(10);
     EXPECT_EQ(scroll->contentOffset(), QPointF(0, 0));

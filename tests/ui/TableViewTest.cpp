@@ -9,7 +9,6 @@
 #include "tests/support/PointerDrag.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace testcells {
@@ -318,25 +317,13 @@ TEST(TableViewRegistrationTest, IdentifiersAreBareClassNames) {
     EXPECT_EQ(cell->reuseIdentifier(), "TableViewCell");
 }
 
-TEST(TableViewRegistrationTest, DequeuingAnUnregisteredIdentifierStops) {
-    if (qEnvironmentVariableIsSet("FERROLIN_TABLE_DEQUEUE_CHILD")) {
-        ui::TableView table;
-        table.dequeueReusableCell("MissingCell", ui::IndexPath::forRow(3, 1));
-        return; // not reached
-    }
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("FERROLIN_TABLE_DEQUEUE_CHILD", "1");
-    child.setProcessEnvironment(environment);
-    child.start(
-        QCoreApplication::applicationFilePath(),
-        {"--gtest_filter=TableViewRegistrationTest.DequeuingAnUnregisteredIdentifierStops"});
-    ASSERT_TRUE(child.waitForFinished(30000));
-    EXPECT_TRUE(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0);
-    const QString errors = QString::fromUtf8(child.readAllStandardError());
-    EXPECT_TRUE(errors.contains("could not dequeue a cell with identifier MissingCell for index "
-                                "path [1, 3]"))
-        << errors.toStdString();
+TEST(TableViewRegistrationDeathTest, DequeuingAnUnregisteredIdentifierStops) {
+    EXPECT_DEATH(
+        {
+            ui::TableView table;
+            table.dequeueReusableCell("MissingCell", ui::IndexPath::forRow(3, 1));
+        },
+        "could not dequeue a cell with identifier MissingCell for index path \\[1, 3\\]");
 }
 
 } // namespace

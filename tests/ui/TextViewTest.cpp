@@ -4,6 +4,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Window.h"
+#include "tests/support/Settle.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -78,7 +79,7 @@ TEST(TextViewTest, FocusOfAnEditableViewRaisesTheKeyboardAndCallsTheHooks) {
     view->setEditable(false);
     EXPECT_FALSE(view->becomeFirstResponder());
     view->textEdit()->setFocus(); // a click to select text
-    foundation::RunLoop::runFor(20);
+    testsupport::settle();
     ui::Application::shared().removeObserver(token);
     EXPECT_TRUE(events.isEmpty());
 }
