@@ -19,8 +19,7 @@ public:
 
     /// The first screen, titled `title`, after the store is ready; `reporter` hears of the
     /// errors the launch survived. The caller owns the window and shows it.
-    static std::unique_ptr<QWidget> firstScreen(const QString& title,
-                                                sdk::CrashReporter& reporter);
+    static std::unique_ptr<QWidget> firstScreen(const QString& title, sdk::CrashReporter& reporter);
 };
 
 } // namespace ferrolin

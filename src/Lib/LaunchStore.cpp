@@ -47,9 +47,9 @@ std::shared_ptr<objectdb::Database> LaunchStore::open(sdk::CrashReporter& report
 
 bool LaunchStore::setAside(const QString& path) {
     // The log belongs to the damaged file: applied to a new file it would damage that too.
-    const bool moved = moveReplacing(path + QStringLiteral("-wal"),
-                                     path + QStringLiteral(".corrupt-wal")) &&
-                       moveReplacing(path, path + QStringLiteral(".corrupt"));
+    const bool moved =
+        moveReplacing(path + QStringLiteral("-wal"), path + QStringLiteral(".corrupt-wal")) &&
+        moveReplacing(path, path + QStringLiteral(".corrupt"));
     QFile::remove(path + QStringLiteral("-shm"));
     if (!moved)
         qWarning("The damaged object store %s cannot be set aside", qPrintable(path));

@@ -116,7 +116,8 @@ TEST_F(KeychainTest, ADamagedFileReadsEmptyAndIsKeptBeforeItIsReplaced) {
         file.write(damaged);
         file.close();
 
-        EXPECT_FALSE(keychain->get(service, QStringLiteral("sessionId"))) << damaged.toHex();
+        EXPECT_FALSE(keychain->get(service, QStringLiteral("sessionId")))
+            << damaged.toHex().constData();
         EXPECT_TRUE(keychain->accounts(service).isEmpty());
         ASSERT_TRUE(keychain->set(service, QStringLiteral("sessionId"), "new"));
         EXPECT_EQ(keychain->get(service, QStringLiteral("sessionId")), QByteArray("new"));

@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (first.count() > 0) {
         first.removeFront(1);
         sdk::AnalyticsEventQueue third(path);
-        fuzz::check(third.front(third.count()) == loaded.mid(1), "removing the oldest keeps the rest");
+        fuzz::check(third.front(third.count()) == loaded.mid(1),
+                    "removing the oldest keeps the rest");
     }
     return 0;
 }

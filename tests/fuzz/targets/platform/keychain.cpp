@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<FileKeychain::Items> items = FileKeychain::decode(fuzz::bytes(data, size));
     if (!items)
         return 0;
-    const std::optional<FileKeychain::Items> again = FileKeychain::decode(FileKeychain::encode(*items));
+    const std::optional<FileKeychain::Items> again =
+        FileKeychain::decode(FileKeychain::encode(*items));
     fuzz::check(again.has_value(), "written items decode");
     fuzz::check(*again == withoutEmptyServices(*items), "written items read back the same");
     return 0;
