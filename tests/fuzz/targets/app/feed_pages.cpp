@@ -1,7 +1,6 @@
 // Feed pages and their elements as the service sends them: a page decodes (or fails as a
 // whole with a decoding error), each element becomes the record the store keeps, and each
 // record becomes the card the feed shows.
-#include "API/DecodingError.h"
 #include "API/ZRJSONDecoder.h"
 #include "Lib/StoreRecordTypes.h"
 #include "Models/ActivitiesDecodable.h"
@@ -10,6 +9,7 @@
 #include "Models/FeedItemObject.h"
 #include "Models/SubmissionsDecodable.h"
 #include "Models/ZRFeedItem.h"
+#include "platform/coding/DecodingError.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <QJsonDocument>
@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Elements elements;
     try {
         elements = decodePage(body, data[0]);
-    } catch (const DecodingError&) {
+    } catch (const coding::DecodingError&) {
         return 0;
     }
     for (const auto& element : elements) {

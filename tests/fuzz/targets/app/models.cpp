@@ -1,7 +1,6 @@
 // Every model the service's answers decode into besides feed pages. The first byte picks the
 // model, the rest is its JSON. A model that the session archives reads back the same from its
 // archive.
-#include "API/DecodingError.h"
 #include "API/ZRJSONDecoder.h"
 #include "Models/ArchivableModels.h"
 #include "Models/AssistantBootstrapResponseCodable.h"
@@ -22,6 +21,7 @@
 #include "Models/ZRFeedCarouselItem.h"
 #include "Models/ZRFeedMessageItem.h"
 #include "Modules/Login/ZRLoginFlow.h"
+#include "platform/coding/DecodingError.h"
 #include "platform/storage/KeyedArchiver.h"
 #include "platform/storage/KeyedUnarchiver.h"
 #include "tests/fuzz/FuzzSupport.h"
@@ -61,7 +61,7 @@ template <typename Model> void roundTrip(const std::optional<Model>& model) {
 template <typename Decodable> void decode(const QJsonObject& json) {
     try {
         ZRJSONDecoder().decode<Decodable>(json);
-    } catch (const DecodingError&) {
+    } catch (const coding::DecodingError&) {
     }
 }
 
