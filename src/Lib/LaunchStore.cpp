@@ -1,5 +1,7 @@
 #include "Lib/LaunchStore.h"
 
+#include "Lib/AppLog.h"
+
 #include "platform/objectdb/Configuration.h"
 #include "platform/objectdb/Database.h"
 #include "platform/sdk/CrashReporter.h"
@@ -40,8 +42,8 @@ std::shared_ptr<objectdb::Database> LaunchStore::open(sdk::CrashReporter& report
         return store;
     if (!damaged || configuration.isInMemory() || !setAside(configuration.filePath))
         return nullptr;
-    qWarning("The object store was damaged; it is kept as %s and a new store is made",
-             qPrintable(configuration.filePath + QStringLiteral(".corrupt")));
+    qCWarning(appLog, "The object store was damaged; it is kept as %s and a new store is made",
+              qPrintable(configuration.filePath + QStringLiteral(".corrupt")));
     return tryOpen(configuration, reporter, damaged);
 }
 
@@ -52,7 +54,7 @@ bool LaunchStore::setAside(const QString& path) {
         moveReplacing(path, path + QStringLiteral(".corrupt"));
     QFile::remove(path + QStringLiteral("-shm"));
     if (!moved)
-        qWarning("The damaged object store %s cannot be set aside", qPrintable(path));
+        qCWarning(appLog, "The damaged object store %s cannot be set aside", qPrintable(path));
     return moved;
 }
 
