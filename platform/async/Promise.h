@@ -209,7 +209,8 @@ public:
         using U = typename detail::PromiseTraits<R>::ValueType;
         auto [next, resolver] = Promise<U>::pending();
         auto step = std::make_shared<F>(std::move(body));
-        state_->observe([step, resolver](const Result& result) mutable {
+        // Structured bindings are copied by init-captures: Clang before 16 cannot capture them.
+        state_->observe([step, resolver = resolver](const Result& result) mutable {
             if (result.index() == 1) {
                 resolver.reject(std::get<1>(result));
                 return;
@@ -232,7 +233,7 @@ public:
         using U = std::decay_t<decltype(detail::callWith(body, std::declval<const Value&>()))>;
         auto [next, resolver] = Promise<U>::pending();
         auto step = std::make_shared<F>(std::move(body));
-        state_->observe([step, resolver](const Result& result) mutable {
+        state_->observe([step, resolver = resolver](const Result& result) mutable {
             if (result.index() == 1) {
                 resolver.reject(std::get<1>(result));
                 return;
@@ -283,7 +284,7 @@ public:
     Promise recover(F body, CatchPolicy policy = CatchPolicy::allErrorsExceptCancellation) const {
         auto [next, resolver] = pending();
         auto step = std::make_shared<F>(std::move(body));
-        state_->observe([step, resolver, policy](const Result& result) mutable {
+        state_->observe([step, resolver = resolver, policy](const Result& result) mutable {
             if (result.index() == 0 || skips(policy, std::get<1>(result))) {
                 resolver.resolve(result);
                 return;
@@ -305,7 +306,7 @@ public:
     template <class F> Promise ensure(F body) const {
         auto [next, resolver] = pending();
         auto step = std::make_shared<F>(std::move(body));
-        state_->observe([step, resolver](const Result& result) mutable {
+        state_->observe([step, resolver = resolver](const Result& result) mutable {
             foundation::DispatchQueue::main().async([step, resolver, result]() mutable {
                 try {
                     (*step)();

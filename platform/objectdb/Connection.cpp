@@ -136,9 +136,11 @@ qint64 Connection::dataVersion() {
 
 void Connection::fail(int resultCode, const QString& context) {
     const int primary = resultCode & 0xff;
-    const auto code = (primary == SQLITE_NOTADB || primary == SQLITE_CANTOPEN)
-                          ? DatabaseError::Code::OpenFailed
-                          : DatabaseError::Code::StorageFailure;
+    auto code = DatabaseError::Code::StorageFailure;
+    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
+        code = DatabaseError::Code::Damaged;
+    else if (primary == SQLITE_CANTOPEN)
+        code = DatabaseError::Code::OpenFailed;
     throw DatabaseError(code, QStringLiteral("%1 (while running: %2)")
                                   .arg(QString::fromUtf8(sqlite3_errmsg(db_)), context));
 }

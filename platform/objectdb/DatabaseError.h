@@ -15,6 +15,8 @@ public:
     enum class Code {
         /// The file or in-memory store could not be opened, or is not a database of ours.
         OpenFailed,
+        /// SQLite finds the file damaged (corrupt, truncated, or not a database at all).
+        Damaged,
         /// The declared record types contradict each other (unknown target, bad key...).
         InvalidSchema,
         /// The file was written by a newer schema version than the configuration declares.

@@ -41,7 +41,9 @@ std::optional<QVariantMap> DefaultsFile::decode(const QByteArray& bytes) {
     if (error.error != QCborError::NoError || !root.isMap())
         return std::nullopt;
     const QCborMap map = root.toMap();
-    if (map.value(QStringLiteral("version")).toInteger(-1) != formatVersion)
+    // The version must be an integer: a double of any size would not convert safely.
+    const QCborValue version = map.value(QStringLiteral("version"));
+    if (!version.isInteger() || version.toInteger() != formatVersion)
         return std::nullopt;
     const std::optional<QVariant> values =
         PropertyListCbor::fromCbor(map.value(QStringLiteral("values")));

@@ -34,6 +34,54 @@ QString FileKeychain::filePath() const {
     return folderPath() + QStringLiteral("/secrets");
 }
 
+QByteArray FileKeychain::encode(const Items& items) {
+    QCborMap services;
+    for (auto service = items.cbegin(); service != items.cend(); ++service) {
+        if (service.value().isEmpty())
+            continue;
+        QCborMap accounts;
+        for (auto account = service.value().cbegin(); account != service.value().cend(); ++account)
+            accounts.insert(account.key(), account.value());
+        services.insert(service.key(), accounts);
+    }
+    QCborMap root;
+    root.insert(QStringLiteral("version"), formatVersion);
+    root.insert(QStringLiteral("items"), services);
+    return QByteArray(fileMagic, magicLength) + QCborValue(root).toCbor();
+}
+
+std::optional<FileKeychain::Items> FileKeychain::decode(const QByteArray& bytes) {
+    if (bytes.isEmpty())
+        return Items();
+    if (!bytes.startsWith(QByteArray(fileMagic, magicLength)))
+        return std::nullopt;
+    QCborParserError error;
+    const QCborValue root = QCborValue::fromCbor(bytes.mid(magicLength), &error);
+    // A half-read value must not be looked into: Qt's maps of a failed parse are unsafe to read.
+    if (error.error != QCborError::NoError || !root.isMap())
+        return std::nullopt;
+    const QCborMap map = root.toMap();
+    // The version must be an integer: a double of any size would not convert safely.
+    const QCborValue version = map.value(QStringLiteral("version"));
+    const QCborValue items = map.value(QStringLiteral("items"));
+    if (!version.isInteger() || version.toInteger() != formatVersion || !items.isMap())
+        return std::nullopt;
+    Items decoded;
+    const QCborMap services = items.toMap();
+    for (auto service = services.constBegin(); service != services.constEnd(); ++service) {
+        if (!service.key().isString() || !service.value().isMap())
+            return std::nullopt;
+        const QCborMap accounts = service.value().toMap();
+        for (auto account = accounts.constBegin(); account != accounts.constEnd(); ++account) {
+            if (!account.key().isString() || !account.value().isByteArray())
+                return std::nullopt;
+            decoded[service.key().toString()][account.key().toString()] =
+                account.value().toByteArray();
+        }
+    }
+    return decoded;
+}
+
 std::optional<FileKeychain::Items> FileKeychain::read(QByteArray* bytes) const {
     QFile file(filePath());
     if (!file.open(QIODevice::ReadOnly))
@@ -41,36 +89,11 @@ std::optional<FileKeychain::Items> FileKeychain::read(QByteArray* bytes) const {
     const QByteArray contents = file.readAll();
     if (bytes)
         *bytes = contents;
-    if (contents.isEmpty())
-        return Items();
-    const auto damaged = [this]() -> std::optional<Items> {
+    std::optional<Items> items = decode(contents);
+    if (!items)
         qCWarning(storageLog, "The keychain file %s is damaged; it reads as empty",
                   qPrintable(filePath()));
-        return std::nullopt;
-    };
-    QCborParserError error;
-    const QCborValue root = contents.startsWith(QByteArray(fileMagic, magicLength))
-                                ? QCborValue::fromCbor(contents.mid(magicLength), &error)
-                                : QCborValue();
-    const QCborValue items = root.toMap().value(QStringLiteral("items"));
-    if (error.error != QCborError::NoError ||
-        root.toMap().value(QStringLiteral("version")).toInteger(-1) != formatVersion ||
-        !items.isMap())
-        return damaged();
-    Items decoded;
-    const QCborMap services = items.toMap();
-    for (auto service = services.constBegin(); service != services.constEnd(); ++service) {
-        if (!service.key().isString() || !service.value().isMap())
-            return damaged();
-        const QCborMap accounts = service.value().toMap();
-        for (auto account = accounts.constBegin(); account != accounts.constEnd(); ++account) {
-            if (!account.key().isString() || !account.value().isByteArray())
-                return damaged();
-            decoded[service.key().toString()][account.key().toString()] =
-                account.value().toByteArray();
-        }
-    }
-    return decoded;
+    return items;
 }
 
 bool FileKeychain::update(const std::function<void(Items&)>& change) {
@@ -97,19 +120,7 @@ bool FileKeychain::update(const std::function<void(Items&)>& change) {
         items = Items();
     }
     change(*items);
-    QCborMap services;
-    for (auto service = items->cbegin(); service != items->cend(); ++service) {
-        if (service.value().isEmpty())
-            continue;
-        QCborMap accounts;
-        for (auto account = service.value().cbegin(); account != service.value().cend(); ++account)
-            accounts.insert(account.key(), account.value());
-        services.insert(service.key(), accounts);
-    }
-    QCborMap root;
-    root.insert(QStringLiteral("version"), formatVersion);
-    root.insert(QStringLiteral("items"), services);
-    const QByteArray contents = QByteArray(fileMagic, magicLength) + QCborValue(root).toCbor();
+    const QByteArray contents = encode(*items);
     const QString error = AtomicFile::write(filePath(), contents, fileMode);
     if (!error.isEmpty()) {
         qCWarning(storageLog, "Keychain: %s", qPrintable(error));

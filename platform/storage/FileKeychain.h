@@ -27,8 +27,15 @@ public:
     /// The keychain of the application group `groupIdentifier`.
     explicit FileKeychain(QString groupIdentifier);
 
+    using Items = QMap<QString, QMap<QString, QByteArray>>; // service -> account -> secret
+
     /// The secrets file, for tests and diagnostics.
     QString filePath() const;
+
+    /// The file's bytes for `items`.
+    static QByteArray encode(const Items& items);
+    /// The items of a file's bytes (none for empty bytes); nothing when they are damaged.
+    static std::optional<Items> decode(const QByteArray& bytes);
 
     bool set(const QString& service, const QString& account, const QByteArray& secret) override;
     std::optional<QByteArray> get(const QString& service, const QString& account) override;
@@ -37,8 +44,6 @@ public:
     bool removeAll(const QString& service) override;
 
 private:
-    using Items = QMap<QString, QMap<QString, QByteArray>>; // service -> account -> secret
-
     QString folderPath() const;
     /// The stored items; nothing when the file is damaged.
     std::optional<Items> read(QByteArray* bytes = nullptr) const;

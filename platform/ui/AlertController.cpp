@@ -116,7 +116,7 @@ void AlertController::viewDidLayoutSubviews() {
         const double inner = width - 2 * padding;
         double height = fieldHeight;
         if (auto* label = qobject_cast<Label*>(row))
-            height = label->heightForWidth(inner);
+            height = label->textHeightForWidth(inner);
         row->setFrame(QRectF(padding, y, inner, height));
         y += height + 8;
     }

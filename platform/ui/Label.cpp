@@ -183,7 +183,7 @@ std::unique_ptr<QTextDocument> Label::layoutDocument(double width) const {
     return document;
 }
 
-double Label::heightForWidth(double width) const {
+double Label::textHeightForWidth(double width) const {
     auto document = fullDocument(width);
     return std::ceil(document->size().height());
 }

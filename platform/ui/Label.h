@@ -50,7 +50,7 @@ public:
     /// or more height than the bounds) at the label's width.
     bool isTruncated() const;
     /// The height the whole text needs at `width`, ignoring the line limit.
-    double heightForWidth(double width) const;
+    double textHeightForWidth(double width) const;
 
     std::function<void(const QUrl&)> onLinkTapped;
 

@@ -6,6 +6,8 @@
 #include <QJsonArray>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace ferrolin {
 
@@ -74,7 +76,10 @@ void ZRAPIError::readBody(const QJsonObject& json) {
     const QJsonValue code = first.value(u"code"_qs);
     if (code.isDouble()) {
         const double number = code.toDouble();
-        if (number == static_cast<double>(static_cast<int>(number)))
+        // The range is checked before the cast: converting a double an int cannot hold is
+        // undefined.
+        if (number == std::trunc(number) && number >= std::numeric_limits<int>::min() &&
+            number <= std::numeric_limits<int>::max())
             code_ = static_cast<int>(number);
     }
 

@@ -1,9 +1,11 @@
-// The app: opens its window and runs until the window closes or the process is asked to stop.
+// The app: opens its store and its window and runs until the window closes or the process is
+// asked to stop.
 #include "Controllers/AlertCredentialPrompt.h"
 #include "Lib/AppInstance.h"
-#include "Lib/AppWindow.h"
+#include "Lib/AppLaunch.h"
 #include "Lib/DemoEnvironment.h"
 #include "Lib/ImageCacheSettings.h"
+#include "Lib/NonFatalErrorLog.h"
 #include "Lib/ZRURLProtocol.h"
 #include "platform/foundation/RunLoop.h"
 
@@ -28,7 +30,8 @@ int main(int argc, char** argv) {
     ferrolin::ImageCacheSettings::apply(*webimage::ImageManager::shared());
     ferrolin::ZRURLProtocol::setCredentialPrompt(
         std::make_shared<ferrolin::AlertCredentialPrompt>());
-    auto window = ferrolin::AppWindow::make(QStringLiteral("ferrolin"));
+    auto window = ferrolin::AppLaunch::firstScreen(QStringLiteral("ferrolin"),
+                                                   *ferrolin::NonFatalErrorLog::shared());
     window->show();
     demo->apply(window.get());
     return QApplication::exec();

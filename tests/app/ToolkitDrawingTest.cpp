@@ -92,7 +92,7 @@ TEST(LabelZRTest, TruncationMeasuresTheTextInTheLabelsFont) {
     ui::Label twoLines;
     twoLines.setNumberOfLines(0);
     twoLines.setText("a\nb");
-    const double height = twoLines.heightForWidth(200);
+    const double height = twoLines.textHeightForWidth(200);
     struct Case {
         const char* name;
         ui::AttributedString text;

@@ -34,6 +34,12 @@ TEST(ZRAPIErrorTest, ReadsTheFirstErrorOfTheBody) {
         {R"({"errors":[{"title":"%FF"}]})", fallback, -1, false},              // not UTF-8
         {R"({"errors":[{"title":7,"code":"12"}]})", fallback, -1, false},      // code as text
         {R"({"errors":[{"title":"t","detail":"plain text"}]})", u"t"_qs, -1, false},
+        // Codes an int cannot hold are no codes.
+        {R"({"errors":[{"code":3000000000}]})", fallback, -1, false},
+        {R"({"errors":[{"code":-3000000000}]})", fallback, -1, false},
+        {R"({"errors":[{"code":1e300}]})", fallback, -1, false},
+        {R"({"errors":[{"code":-2147483648}]})", fallback, -2147483648, false},
+        {R"({"errors":[{"code":2.5}]})", fallback, -1, false},
         {R"({"errors":[{"title":"t","detail":[{"a":1},2]}]})", u"t"_qs, -1, false},
     };
     for (const Case& c : cases) {

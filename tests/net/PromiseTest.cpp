@@ -24,7 +24,7 @@ struct StoppedError : async::CancellableError {
 Promise<int> later(int value) {
     auto [promise, resolver] = Promise<int>::pending();
     foundation::DispatchQueue::main().async(
-        [resolver, value]() mutable { resolver.fulfill(value); });
+        [resolver = resolver, value]() mutable { resolver.fulfill(value); });
     return promise;
 }
 
@@ -154,7 +154,7 @@ TEST(PromiseTest, SettlesOnceAndDeliversOnTheMainThreadWhenResolvedElsewhere) {
         received = value;
         onMainThread = QThread::currentThread() == qApp->thread();
     });
-    std::thread worker([resolver]() mutable {
+    std::thread worker([resolver = resolver]() mutable {
         resolver.fulfill(5);
         resolver.fulfill(6);
         resolver.reject(LookupError{});

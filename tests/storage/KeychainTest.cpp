@@ -3,6 +3,8 @@
 #include "platform/storage/UserDefaults.h"
 #include "tests/support/TemporaryContainer.h"
 
+#include <QCborMap>
+#include <QCborValue>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -83,16 +85,34 @@ TEST_F(KeychainTest, TheFileIsOwnerOnlyAndTheSecretIsInNoOtherFile) {
 }
 
 TEST_F(KeychainTest, ADamagedFileReadsEmptyAndIsKeptBeforeItIsReplaced) {
-    ASSERT_TRUE(keychain->set(service, QStringLiteral("sessionId"), "x"));
-    const QString secretsFile = static_cast<FileKeychain&>(*keychain).filePath();
-    QFile file(secretsFile);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write("ferrokey\xa2garbage");
-    file.close();
+    const auto withVersion = [](const QCborValue& version) {
+        QCborMap root;
+        root.insert(QStringLiteral("version"), version);
+        root.insert(QStringLiteral("items"), QCborMap());
+        return QByteArray("ferrokey") + QCborValue(root).toCbor();
+    };
+    const QByteArray damagedFiles[] = {
+        QByteArray("ferrokey\xa2garbage"),
+        // A one-entry map whose text value is cut short.
+        QByteArray("ferrokey\xa1\x65items\x65it"),
+        withVersion(1e300),
+        withVersion(std::numeric_limits<double>::infinity()),
+        withVersion(std::numeric_limits<double>::quiet_NaN()),
+        withVersion(1.0),
+    };
+    for (const QByteArray& damaged : damagedFiles) {
+        ASSERT_TRUE(keychain->set(service, QStringLiteral("sessionId"), "x"));
+        const QString secretsFile = static_cast<FileKeychain&>(*keychain).filePath();
+        QFile file(secretsFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(damaged);
+        file.close();
 
-    EXPECT_FALSE(keychain->get(service, QStringLiteral("sessionId")));
-    EXPECT_TRUE(keychain->accounts(service).isEmpty());
-    ASSERT_TRUE(keychain->set(service, QStringLiteral("sessionId"), "new"));
-    EXPECT_EQ(keychain->get(service, QStringLiteral("sessionId")), QByteArray("new"));
-    EXPECT_EQ(modeOf(secretsFile + QStringLiteral(".corrupt")), mode_t(0600));
+        EXPECT_FALSE(keychain->get(service, QStringLiteral("sessionId")))
+            << damaged.toHex().constData();
+        EXPECT_TRUE(keychain->accounts(service).isEmpty());
+        ASSERT_TRUE(keychain->set(service, QStringLiteral("sessionId"), "new"));
+        EXPECT_EQ(keychain->get(service, QStringLiteral("sessionId")), QByteArray("new"));
+        EXPECT_EQ(modeOf(secretsFile + QStringLiteral(".corrupt")), mode_t(0600));
+    }
 }

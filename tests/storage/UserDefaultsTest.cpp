@@ -2,9 +2,12 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TemporaryContainer.h"
 
+#include <QCborMap>
+#include <QCborValue>
 #include <QFile>
 #include <QFileInfo>
 #include <QPoint>
+#include <limits>
 #include <vector>
 
 using storage::UserDefaults;
@@ -105,7 +108,17 @@ TEST_F(UserDefaultsTest, RemovingADomainEmptiesItForEveryReader) {
 
 TEST_F(UserDefaultsTest, ADamagedFileReadsEmptyAndIsKeptBeforeItIsReplaced) {
     const QByteArray damaged("ferrodef\xa1\x67version", 16);
-    for (const QByteArray& bytes : {damaged, QByteArray("not a defaults file")}) {
+    // A version that is a double no integer can hold: huge, infinite, not a number.
+    const auto withVersion = [](double version) {
+        QCborMap root;
+        root.insert(QStringLiteral("version"), version);
+        root.insert(QStringLiteral("values"), QCborMap());
+        return QByteArray("ferrodef") + QCborValue(root).toCbor();
+    };
+    for (const QByteArray& bytes :
+         {damaged, QByteArray("not a defaults file"), withVersion(1e300),
+          withVersion(std::numeric_limits<double>::infinity()),
+          withVersion(std::numeric_limits<double>::quiet_NaN()), withVersion(1.0)}) {
         QFile file(suitePath(container));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes);

@@ -156,7 +156,7 @@ TEST(AnchorLayoutReplacementTest, WrappedLabelGetsItsHeightFromItsWidth) {
          label->topAnchor().constraintEqualTo(window.topAnchor())});
     window.layoutIfNeeded();
     EXPECT_EQ(label->frame().width(), 280);
-    EXPECT_NEAR(label->frame().height(), label->heightForWidth(280), 1);
+    EXPECT_NEAR(label->frame().height(), label->textHeightForWidth(280), 1);
     EXPECT_GT(label->frame().height(), 3 * label->font().lineHeight());
     EXPECT_FALSE(label->isTruncated());
 }

@@ -107,7 +107,7 @@ protected:
             EXPECT_EQ(cell, cells[index]);
             EXPECT_EQ(cell->label->text(), rows->texts[path.row()]);
             EXPECT_FALSE(cell->isHidden());
-            const double needed = cell->label->heightForWidth(375 - 16) + 16;
+            const double needed = cell->label->textHeightForWidth(375 - 16) + 16;
             EXPECT_EQ(cell->frame(), QRectF(0, expectedTop, 375, needed))
                 << path.toString().toStdString();
             expectedTop += needed;

@@ -1,0 +1,47 @@
+#include "tests/fuzz/FuzzSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace fuzz {
+
+namespace {
+
+void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg)
+        std::fprintf(stderr, "fatal: %s\n", qPrintable(message));
+}
+
+} // namespace
+
+void prepare() {
+    if (QCoreApplication::instance())
+        return;
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char* argv[] = {name, nullptr};
+    qInstallMessageHandler(quietMessages);
+    new QCoreApplication(argc, argv); // lives for the whole process
+}
+
+void check(bool holds, const char* what) {
+    if (holds)
+        return;
+    std::fprintf(stderr, "fuzz check failed: %s\n", what);
+    std::abort();
+}
+
+QString scratchFolder() {
+    static QTemporaryDir* folder = [] {
+        const QString shared = QStringLiteral("/dev/shm");
+        const QString base = QDir(shared).exists() ? shared : QDir::tempPath();
+        return new QTemporaryDir(base + QStringLiteral("/ferrolin-fuzz-XXXXXX"));
+    }();
+    return folder->path();
+}
+
+} // namespace fuzz
