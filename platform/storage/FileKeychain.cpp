@@ -13,12 +13,12 @@ namespace storage {
 
 namespace {
 
-constexpr char fileMagic[] = "ferrokey";
-constexpr qsizetype magicLength = sizeof(fileMagic) - 1;
-constexpr qint64 formatVersion = 1;
-constexpr QFileDevice::Permissions fileMode = AtomicFile::ownerOnlyFile;
+constexpr char keychainMagic[] = "ferrokey";
+constexpr qsizetype keychainMagicLength = sizeof(keychainMagic) - 1;
+constexpr qint64 keychainFormatVersion = 1;
+constexpr QFileDevice::Permissions keychainFileMode = AtomicFile::ownerOnlyFile;
 constexpr QFileDevice::Permissions folderMode = AtomicFile::ownerOnlyFolder;
-constexpr int lockTimeoutMs = 10000;
+constexpr int keychainLockTimeoutMs = 10000;
 
 } // namespace
 
@@ -49,12 +49,12 @@ std::optional<FileKeychain::Items> FileKeychain::read(QByteArray* bytes) const {
         return std::nullopt;
     };
     QCborParserError error;
-    const QCborValue root = contents.startsWith(QByteArray(fileMagic, magicLength))
-                                ? QCborValue::fromCbor(contents.mid(magicLength), &error)
+    const QCborValue root = contents.startsWith(QByteArray(keychainMagic, keychainMagicLength))
+                                ? QCborValue::fromCbor(contents.mid(keychainMagicLength), &error)
                                 : QCborValue();
     const QCborValue items = root.toMap().value(QStringLiteral("items"));
     if (error.error != QCborError::NoError ||
-        root.toMap().value(QStringLiteral("version")).toInteger(-1) != formatVersion ||
+        root.toMap().value(QStringLiteral("version")).toInteger(-1) != keychainFormatVersion ||
         !items.isMap())
         return damaged();
     Items decoded;
@@ -79,7 +79,7 @@ bool FileKeychain::update(const std::function<void(Items&)>& change) {
         return false;
     }
     QLockFile lock(filePath() + QStringLiteral(".lock"));
-    if (!lock.tryLock(lockTimeoutMs)) {
+    if (!lock.tryLock(keychainLockTimeoutMs)) {
         qCWarning(storageLog, "Cannot lock the keychain file %s; nothing is changed",
                   qPrintable(filePath()));
         return false;
@@ -88,7 +88,7 @@ bool FileKeychain::update(const std::function<void(Items&)>& change) {
     std::optional<Items> items = read(&bytes);
     if (!items) {
         const QString error =
-            AtomicFile::write(filePath() + QStringLiteral(".corrupt"), bytes, fileMode);
+            AtomicFile::write(filePath() + QStringLiteral(".corrupt"), bytes, keychainFileMode);
         if (!error.isEmpty()) {
             qCWarning(storageLog, "Cannot keep the damaged keychain file (%s); nothing is changed",
                       qPrintable(error));
@@ -107,10 +107,10 @@ bool FileKeychain::update(const std::function<void(Items&)>& change) {
         services.insert(service.key(), accounts);
     }
     QCborMap root;
-    root.insert(QStringLiteral("version"), formatVersion);
+    root.insert(QStringLiteral("version"), keychainFormatVersion);
     root.insert(QStringLiteral("items"), services);
-    const QByteArray contents = QByteArray(fileMagic, magicLength) + QCborValue(root).toCbor();
-    const QString error = AtomicFile::write(filePath(), contents, fileMode);
+    const QByteArray contents = QByteArray(keychainMagic, keychainMagicLength) + QCborValue(root).toCbor();
+    const QString error = AtomicFile::write(filePath(), contents, keychainFileMode);
     if (!error.isEmpty()) {
         qCWarning(storageLog, "Keychain: %s", qPrintable(error));
         return false;

@@ -40,7 +40,7 @@ TEST_F(UniqueIdentifierTest, SurvivesSignOut) {
     EXPECT_EQ(UniqueIdentifier().value(), first);
 }
 
-constexpr const char* childKey = "FERROLIN_TEST_SECOND_PROCESS";
+constexpr const char* secondProcessKey = "FERROLIN_TEST_SECOND_PROCESS";
 
 // The share extension reads what the app stored, through the same code: a second process
 // (this executable again) must find the same identifier, session id and shared values.
@@ -54,7 +54,7 @@ TEST_F(UniqueIdentifierTest, SecondProcessSeesTheSameInstallAndSession) {
 
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(childKey), identifier);
+    environment.insert(QString::fromLatin1(secondProcessKey), identifier);
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(),
                 {u"--gtest_filter=UniqueIdentifierChild.ReadsWhatTheParentStored"_qs});
@@ -63,7 +63,7 @@ TEST_F(UniqueIdentifierTest, SecondProcessSeesTheSameInstallAndSession) {
 }
 
 TEST(UniqueIdentifierChild, ReadsWhatTheParentStored) {
-    const QString expected = qEnvironmentVariable(childKey);
+    const QString expected = qEnvironmentVariable(secondProcessKey);
     if (expected.isEmpty())
         GTEST_SKIP() << "runs only as the second process";
     EXPECT_EQ(UniqueIdentifier::current().value(), expected);

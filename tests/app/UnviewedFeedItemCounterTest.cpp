@@ -17,7 +17,7 @@ using namespace ferrolin;
 
 namespace {
 
-constexpr const char* childKey = "FERROLIN_TEST_COUNTER_CHILD";
+constexpr const char* counterChildKey = "FERROLIN_TEST_COUNTER_CHILD";
 
 ZRFeedItem item(qint64 id) {
     return ZRFeedItem(QJsonObject{{u"id"_qs, id}});
@@ -117,7 +117,7 @@ TEST_F(UnviewedFeedItemCounterTest, RecordsSurviveARestartAndResetClearsThem) {
 
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(childKey), u"1"_qs);
+    environment.insert(QString::fromLatin1(counterChildKey), u"1"_qs);
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(),
@@ -132,7 +132,7 @@ TEST_F(UnviewedFeedItemCounterTest, RecordsSurviveARestartAndResetClearsThem) {
 }
 
 TEST(UnviewedFeedItemCounterChild, CountsWhatTheFirstLaunchMarked) {
-    if (qEnvironmentVariable(childKey).isEmpty())
+    if (qEnvironmentVariable(counterChildKey).isEmpty())
         GTEST_SKIP() << "runs only as the second process";
     Storage().configureMigration();
     EXPECT_EQ(persisted().toMap(), (QVariantMap{{u"12_3"_qs, qint64(10)}}));

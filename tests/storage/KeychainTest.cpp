@@ -15,17 +15,24 @@ namespace {
 const QString group = QStringLiteral("group.org.example.ferrolin");
 const QString service = QStringLiteral("prod:org.example.ferrolin");
 
+// Forces the file backend and returns the setting it replaced.
+QByteArray forceFileBackend() {
+    QByteArray previous = qgetenv(Keychain::backendEnvironmentKey);
+    qputenv(Keychain::backendEnvironmentKey, "file");
+    return previous;
+}
+
 class KeychainTest : public testsupport::ContainerTest {
 protected:
-    KeychainTest() : previousBackend_(qgetenv(Keychain::backendEnvironmentKey)) {
-        qputenv(Keychain::backendEnvironmentKey, "file");
-    }
     ~KeychainTest() override { qputenv(Keychain::backendEnvironmentKey, previousBackend_); }
 
-    std::shared_ptr<KeychainBackend> keychain = Keychain::shared(group);
-
 private:
-    QByteArray previousBackend_;
+    // Declared before `keychain`, so the file is forced before the backend is chosen, even
+    // where a Secret Service runs.
+    QByteArray previousBackend_ = forceFileBackend();
+
+protected:
+    std::shared_ptr<KeychainBackend> keychain = Keychain::shared(group);
 };
 
 mode_t modeOf(const QString& path) {
