@@ -297,7 +297,8 @@ TEST_F(StorageTest, NoWriteLeavesAnItemThatNoFeedAndNoChannelLists) {
          }},
         {"channel list",
          [&] {
-             storage.storeChannels({channel(12, u"News"_qs), channel(7, u"Events"_qs)}, store);
+             storage.storeChannels(
+                 {channelDecodable(12, u"News"_qs), channelDecodable(7, u"Events"_qs)}, store);
          }},
         {"channel page copied into its channel",
          [&] {
@@ -310,13 +311,14 @@ TEST_F(StorageTest, NoWriteLeavesAnItemThatNoFeedAndNoChannelLists) {
         {"first page again",
          [&] { storage.storeFeedItems(page({9}), u"home"_qs, std::nullopt, false, store); }},
         {"channel list without a channel",
-         [&] { storage.storeChannels({channel(7, u"Events"_qs)}, store); }},
+         [&] { storage.storeChannels({channelDecodable(7, u"Events"_qs)}, store); }},
         {"feed deleted, then a page of another feed",
          [&] {
              storage.deleteFeedSource(u"channel-12"_qs, store);
              storage.storeFeedItems(page({10}), u"bookmarks"_qs, std::nullopt, true, store);
          }},
-        {"follow answer", [&] { storage.updateChannel(channel(7, u"Events!"_qs), store); }},
+        {"follow answer",
+         [&] { storage.updateChannel(channelDecodable(7, u"Events!"_qs), store); }},
         {"item deleted", [&] { storage.deleteFeedItem(9, store); }},
     };
     const objectdb::Results unlisted =
