@@ -5,7 +5,7 @@
 # a new warning; scripts/test and scripts/demo (developers and CI) turn it on.
 option(FERROLIN_WERROR "Treat compiler warnings as errors" OFF)
 option(FERROLIN_UNITY_BUILD "Compile each library and test executable in batches of sources" ON)
-set(FERROLIN_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch, unless a target sets its own")
+set(FERROLIN_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per unity batch, unless a target sets its own")
 set(FERROLIN_LINKER "" CACHE STRING "Linker for -fuse-ld (mold, lld, bfd); empty: mold or lld when installed")
 
 add_library(ferrolin_options INTERFACE)
