@@ -35,7 +35,7 @@ namespace {
 using namespace ferrolin;
 using namespace seededhomepage;
 
-constexpr int pageSize = 20;
+constexpr int growthPageSize = 20;
 constexpr int feedLength = 1000;
 /// Ids of the items of other feeds start here; home pages count up from 1.
 constexpr qint64 otherFeedIds = 1'000'000'000;
@@ -58,7 +58,7 @@ QString appStoreFile(int stored) {
         for (int feed = 0; feed * feedLength < stored; ++feed)
             storage.storeFeedItems(items(otherFeedIds + qint64(feed) * feedLength, feedLength),
                                    u"other-%1"_qs.arg(feed), std::nullopt, false, store);
-        storage.storeFeedItems(items(1, pageSize), u"home"_qs, std::nullopt, false, store);
+        storage.storeFeedItems(items(1, growthPageSize), u"home"_qs, std::nullopt, false, store);
     }
     return folder->filePath("app");
 }
@@ -86,13 +86,14 @@ PlainFeedTables& plainTables(int stored) {
                 });
         }
         tables->begin();
-        for (qint64 id = 1; id <= pageSize; ++id) {
+        for (qint64 id = 1; id <= growthPageSize; ++id) {
             bindPlainItem(tables->upsert(), id);
             tables->step(tables->upsert());
         }
-        tables->replaceListAndCommit(pageSize, [](sqlite3_stmt* append, int column, std::size_t i) {
-            sqlite3_bind_int64(append, column, qint64(i) + 1);
-        });
+        tables->replaceListAndCommit(growthPageSize,
+                                     [](sqlite3_stmt* append, int column, std::size_t i) {
+                                         sqlite3_bind_int64(append, column, qint64(i) + 1);
+                                     });
     }
     return *tables;
 }
@@ -104,8 +105,9 @@ void BM_StoreFirstPage(benchmark::State& state) {
     // Every iteration stores new ids, so the page before is deleted as orphans.
     static qint64 nextId = 1000;
     for (auto _ : state) {
-        storage.storeFeedItems(items(nextId, pageSize), u"home"_qs, std::nullopt, false, store);
-        nextId += pageSize;
+        storage.storeFeedItems(items(nextId, growthPageSize), u"home"_qs, std::nullopt, false,
+                               store);
+        nextId += growthPageSize;
     }
     state.counters["items"] = double(store->objects(u"FeedItemObject"_qs).count());
 }
@@ -116,13 +118,13 @@ void BM_PlainStoreFirstPage(benchmark::State& state) {
     static qint64 nextId = 1000;
     for (auto _ : state) {
         const qint64 first = nextId;
-        nextId += pageSize;
+        nextId += growthPageSize;
         tables.begin();
-        for (qint64 id = first; id < first + pageSize; ++id) {
+        for (qint64 id = first; id < first + growthPageSize; ++id) {
             bindPlainItem(tables.upsert(), id);
             tables.step(tables.upsert());
         }
-        tables.replaceListAndCommit(pageSize,
+        tables.replaceListAndCommit(growthPageSize,
                                     [first](sqlite3_stmt* append, int column, std::size_t i) {
                                         sqlite3_bind_int64(append, column, first + qint64(i));
                                     });
@@ -136,10 +138,10 @@ void BM_ReadHomeCards(benchmark::State& state) {
         std::vector<std::shared_ptr<ZRFeedItem>> cards;
         store->read([&] {
             const FeedSourceObject home(*store->object(u"FeedSourceObject"_qs, u"home"_qs));
-            for (const objectdb::Object& record : home.items().toVector(0, pageSize))
+            for (const objectdb::Object& record : home.items().toVector(0, growthPageSize))
                 cards.push_back(ZRFeedItem::item(FeedItemObject(record)));
         });
-        if (cards.size() != pageSize || !cards.back())
+        if (cards.size() != growthPageSize || !cards.back())
             qFatal("the home page was not read");
         benchmark::DoNotOptimize(cards);
     }
@@ -169,7 +171,7 @@ void BM_PlainReadHomeCards(benchmark::State& state) {
                        -1, &read, nullptr);
     for (auto _ : state) {
         std::vector<PlainCard> cards;
-        sqlite3_bind_int(read, 1, pageSize);
+        sqlite3_bind_int(read, 1, growthPageSize);
         while (sqlite3_step(read) == SQLITE_ROW) {
             PlainCard card;
             card.viewed = sqlite3_column_int(read, 0);
@@ -192,7 +194,7 @@ void BM_PlainReadHomeCards(benchmark::State& state) {
             cards.push_back(std::move(card));
         }
         sqlite3_reset(read);
-        if (cards.size() != pageSize)
+        if (cards.size() != growthPageSize)
             qFatal("the plain home page was not read");
         benchmark::DoNotOptimize(cards);
     }

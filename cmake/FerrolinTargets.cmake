@@ -1,15 +1,41 @@
 # Helpers that give every target of the project the same flags, and let each folder
 # grow by adding files rather than by editing lists.
 
+# Off by default so that a release built from source with another compiler does not stop at
+# a new warning; scripts/test and scripts/demo (developers and CI) turn it on.
+option(FERROLIN_WERROR "Treat compiler warnings as errors" OFF)
+option(FERROLIN_UNITY_BUILD "Compile each library and test executable in batches of sources" ON)
+set(FERROLIN_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per unity batch, unless a target sets its own")
+set(FERROLIN_LINKER "" CACHE STRING "Linker for -fuse-ld (mold, lld, bfd); empty: mold or lld when installed")
+
 add_library(ferrolin_options INTERFACE)
-target_compile_options(ferrolin_options INTERFACE -Wall -Wextra -Werror)
-# Every target sees the same Qt modules and the same definitions, so that all of them can
-# reuse one precompiled header (GCC rejects a header built under other definitions).
-target_link_libraries(ferrolin_options INTERFACE
-    Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Threads::Threads)
+target_compile_options(ferrolin_options INTERFACE -Wall -Wextra
+    $<$<BOOL:${FERROLIN_WERROR}>:-Werror>)
+# Qt modules are linked by each library that uses them, so that a layer sees only its own.
+target_link_libraries(ferrolin_options INTERFACE Threads::Threads)
 configure_file(${PROJECT_SOURCE_DIR}/cmake/BuildPaths.h.in
     ${PROJECT_BINARY_DIR}/generated/BuildPaths.h @ONLY)
 target_include_directories(ferrolin_options INTERFACE ${PROJECT_BINARY_DIR}/generated)
+
+# Linking the sanitized test executables took much of a build's time with the default linker.
+if(NOT FERROLIN_LINKER)
+    foreach(candidate mold lld)
+        find_program(FERROLIN_${candidate}_PROGRAM NAMES ${candidate} ld.${candidate})
+        if(FERROLIN_${candidate}_PROGRAM)
+            set(FERROLIN_LINKER ${candidate})
+            break()
+        endif()
+    endforeach()
+endif()
+if(FERROLIN_LINKER)
+    include(CheckLinkerFlag)
+    check_linker_flag(CXX -fuse-ld=${FERROLIN_LINKER} FERROLIN_LINKER_WORKS_${FERROLIN_LINKER})
+    if(FERROLIN_LINKER_WORKS_${FERROLIN_LINKER})
+        target_link_options(ferrolin_options INTERFACE -fuse-ld=${FERROLIN_LINKER})
+    else()
+        message(WARNING "-fuse-ld=${FERROLIN_LINKER} does not work here; using the default linker")
+    endif()
+endif()
 
 if(FERROLIN_SANITIZE)
     # -O1 and line tables keep sanitizer reports readable (file and line in every frame)
@@ -21,45 +47,64 @@ if(FERROLIN_SANITIZE)
     target_link_options(ferrolin_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# One precompiled header of the heavy Qt and standard headers, built once and reused.
-add_library(ferrolin_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
-target_link_libraries(ferrolin_pch PUBLIC ferrolin_options)
-target_precompile_headers(ferrolin_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h)
-
-function(ferrolin_use_pch target)
-    target_precompile_headers(${target} REUSE_FROM ferrolin_pch)
+# ferrolin_unity(<target> [BATCH <n>])
+# Compiles the target's sources in batches of <n> (default FERROLIN_UNITY_BATCH_SIZE): the Qt
+# headers are parsed once per batch instead of once per file. Names at file scope (anonymous
+# namespaces, static functions, using-directives) are shared within a batch, so they must not
+# clash across files; a file that cannot share can set the SKIP_UNITY_BUILD_INCLUSION property.
+function(ferrolin_unity target)
+    cmake_parse_arguments(ARG "" "BATCH" "" ${ARGN})
+    if(NOT ARG_BATCH)
+        set(ARG_BATCH ${FERROLIN_UNITY_BATCH_SIZE})
+    endif()
+    if(FERROLIN_UNITY_BUILD)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ARG_BATCH})
+        # The batch includes each .cpp file, so GCC takes them for headers and warns about
+        # types of their anonymous namespaces used in fixtures and members, as it would in a
+        # header shared between files. Within one .cpp file that use is sound.
+        target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    endif()
 endfunction()
 
-# ferrolin_library(<name> DIR <folder> [LIBS <libs...>])
-# A static library of every .cpp file under <folder>; its headers are included as
-# "<folder relative to the source root>/Name.h". An empty folder yields an interface library.
+# Platform libraries see the source tree only through this folder, which holds nothing but
+# platform/: an include of the app (src/), the tests or the tools does not resolve in a
+# platform library, so the build fails when a lower layer reaches for a higher one.
+set(FERROLIN_PLATFORM_INCLUDE_ROOT ${PROJECT_BINARY_DIR}/platform-include)
+file(MAKE_DIRECTORY ${FERROLIN_PLATFORM_INCLUDE_ROOT})
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/platform ${FERROLIN_PLATFORM_INCLUDE_ROOT}/platform SYMBOLIC)
+
+# ferrolin_library(<name> DIR <folder> [LIBS <libs...>] [BATCH <n>])
+# A platform library of every .cpp file under <folder>; its headers are included as
+# "platform/<folder>/Name.h". An empty folder yields an interface library. Each library
+# links the Qt modules it uses through LIBS.
 function(ferrolin_library name)
-    cmake_parse_arguments(ARG "" "DIR" "LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "DIR;BATCH" "LIBS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
     file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${ARG_DIR}/*.h)
     if(sources)
-        add_library(${name} STATIC ${sources} ${headers})
-        target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src)
+        add_library(${name} STATIC ${sources} ${headers}
+            ${PROJECT_SOURCE_DIR}/cmake/PlatformSeesNoApp.cpp)
+        target_include_directories(${name} PUBLIC ${FERROLIN_PLATFORM_INCLUDE_ROOT})
         target_link_libraries(${name} PUBLIC ferrolin_options ${ARG_LIBS})
-        ferrolin_use_pch(${name})
+        ferrolin_unity(${name} BATCH ${ARG_BATCH})
     else()
         add_library(${name} INTERFACE)
-        target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src)
+        target_include_directories(${name} INTERFACE ${FERROLIN_PLATFORM_INCLUDE_ROOT})
         target_link_libraries(${name} INTERFACE ferrolin_options ${ARG_LIBS})
     endif()
 endfunction()
 
-# ferrolin_test(<name> DIR <folder> LIBS <libs...>)
+# ferrolin_test(<name> DIR <folder> LIBS <libs...> [BATCH <n>])
 # One GoogleTest executable of every .cpp under <folder>, each test registered with CTest.
 function(ferrolin_test name)
-    cmake_parse_arguments(ARG "" "DIR" "LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "DIR;BATCH" "LIBS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
     if(NOT sources)
         return()
     endif()
     add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/TestMain.cpp)
     target_link_libraries(${name} PRIVATE ferrolin_test_support ${ARG_LIBS} GTest::gtest GTest::gmock)
-    ferrolin_use_pch(${name})
+    ferrolin_unity(${name} BATCH ${ARG_BATCH})
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60

@@ -1,6 +1,8 @@
 #include "platform/net/JSONResponseSerializer.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkReply>
 
 namespace net {

@@ -14,14 +14,14 @@ namespace {
 /// Every live notifier and commit counter of the process, by store. Guarded by `mutex`; a
 /// notifier leaves the registry (under the mutex) before it is destroyed, so a pointer taken
 /// from here under the mutex is alive while the mutex is held.
-struct Registry {
+struct ObserverRegistry {
     QMutex mutex;
     std::map<QString, std::vector<ChangeNotifier*>> notifiers;
     std::map<QString, std::weak_ptr<std::atomic<quint64>>> counters;
 };
 
-Registry& registry() {
-    static Registry instance;
+ObserverRegistry& observerRegistry() {
+    static ObserverRegistry instance;
     return instance;
 }
 
@@ -31,21 +31,21 @@ ChangeNotifier::ChangeNotifier(Database* database, const QString& storeKey, bool
     : database_(database), storeKey_(storeKey), pollOtherProcesses_(pollOtherProcesses) {
     pollTimer_.setInterval(pollIntervalMs);
     connect(&pollTimer_, &QTimer::timeout, this, [this] { poll(); });
-    QMutexLocker lock(&registry().mutex);
-    registry().notifiers[storeKey_].push_back(this);
+    QMutexLocker lock(&observerRegistry().mutex);
+    observerRegistry().notifiers[storeKey_].push_back(this);
 }
 
 ChangeNotifier::~ChangeNotifier() {
-    QMutexLocker lock(&registry().mutex);
-    auto& list = registry().notifiers[storeKey_];
+    QMutexLocker lock(&observerRegistry().mutex);
+    auto& list = observerRegistry().notifiers[storeKey_];
     std::erase(list, this);
     if (list.empty())
-        registry().notifiers.erase(storeKey_);
+        observerRegistry().notifiers.erase(storeKey_);
 }
 
 std::shared_ptr<std::atomic<quint64>> ChangeNotifier::commitCounter(const QString& storeKey) {
-    QMutexLocker lock(&registry().mutex);
-    auto& counters = registry().counters;
+    QMutexLocker lock(&observerRegistry().mutex);
+    auto& counters = observerRegistry().counters;
     std::erase_if(counters, [](const auto& entry) { return entry.second.expired(); });
     if (auto existing = counters[storeKey].lock())
         return existing;
@@ -81,8 +81,8 @@ void ChangeNotifier::committed(const QSet<QString>& tables) {
     pendingTables_.unite(tables);
     if (!observers_.empty())
         schedule();
-    QMutexLocker lock(&registry().mutex);
-    for (ChangeNotifier* other : registry().notifiers[storeKey_]) {
+    QMutexLocker lock(&observerRegistry().mutex);
+    for (ChangeNotifier* other : observerRegistry().notifiers[storeKey_]) {
         if (other != this)
             QMetaObject::invokeMethod(
                 other, [other] { other->scheduleAll(); }, Qt::QueuedConnection);

@@ -45,6 +45,9 @@ public:
 
     DatabaseError(Code code, const QString& message);
 
+    /// IndexOutOfRange for `index` in a list or collection of `count` elements.
+    static DatabaseError indexOutOfRange(int index, int count);
+
     Code code() const { return code_; }
     QString message() const { return message_; }
 

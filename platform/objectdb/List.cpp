@@ -10,11 +10,6 @@ namespace objectdb {
 
 namespace {
 
-[[noreturn]] void outOfRange(int index, int count) {
-    throw DatabaseError(DatabaseError::Code::IndexOutOfRange,
-                        QStringLiteral("index %1 is outside a list of %2").arg(index).arg(count));
-}
-
 /// The SQL of a stored list, bound to one owner.
 struct StoredList {
     Database& database;
@@ -54,7 +49,7 @@ struct StoredList {
             if (statement.step())
                 return {statement.integer(0), statement.integer(1)};
         }
-        outOfRange(index, count());
+        throw DatabaseError::indexOutOfRange(index, count());
     }
 
     void changed() const {
@@ -78,7 +73,7 @@ struct StoredList {
     void insert(int index, qint64 targetRow) const {
         const int size = count();
         if (index < 0 || index > size)
-            outOfRange(index, size);
+            throw DatabaseError::indexOutOfRange(index, size);
         if (index == size) {
             append(targetRow);
             return;
@@ -138,7 +133,7 @@ Object List::at(int index) const {
     if (!owner_.isManaged()) {
         const auto& entries = owner_.data()->lists[property_];
         if (index < 0 || index >= int(entries.size()))
-            outOfRange(index, int(entries.size()));
+            throw DatabaseError::indexOutOfRange(index, int(entries.size()));
         return entries[index];
     }
     const StoredList list = storedList(owner_, property_, false);
@@ -215,14 +210,14 @@ void List::insert(int index, const Object& record) {
     if (!owner_.isManaged()) {
         auto& entries = owner_.data()->lists[property_];
         if (index < 0 || index > int(entries.size()))
-            outOfRange(index, int(entries.size()));
+            throw DatabaseError::indexOutOfRange(index, int(entries.size()));
         entries.insert(entries.begin() + index, record);
         return;
     }
     const StoredList list = storedList(owner_, property_, true);
     const int size = list.count();
     if (index < 0 || index > size)
-        outOfRange(index, size);
+        throw DatabaseError::indexOutOfRange(index, size);
     list.insert(index, list.database.addRecord(*record.data(), UpdatePolicy::Error));
     list.changed();
 }
@@ -231,7 +226,7 @@ void List::remove(int index) {
     if (!owner_.isManaged()) {
         auto& entries = owner_.data()->lists[property_];
         if (index < 0 || index >= int(entries.size()))
-            outOfRange(index, int(entries.size()));
+            throw DatabaseError::indexOutOfRange(index, int(entries.size()));
         entries.erase(entries.begin() + index);
         return;
     }
@@ -244,9 +239,9 @@ void List::move(int from, int to) {
     if (!owner_.isManaged()) {
         auto& entries = owner_.data()->lists[property_];
         if (from < 0 || from >= int(entries.size()))
-            outOfRange(from, int(entries.size()));
+            throw DatabaseError::indexOutOfRange(from, int(entries.size()));
         if (to < 0 || to >= int(entries.size()))
-            outOfRange(to, int(entries.size()));
+            throw DatabaseError::indexOutOfRange(to, int(entries.size()));
         Object moved = entries[from];
         entries.erase(entries.begin() + from);
         entries.insert(entries.begin() + to, moved);
@@ -255,7 +250,7 @@ void List::move(int from, int to) {
     const StoredList list = storedList(owner_, property_, true);
     const int size = list.count();
     if (to < 0 || to >= size)
-        outOfRange(to, size);
+        throw DatabaseError::indexOutOfRange(to, size);
     const qint64 moved = list.remove(from);
     list.insert(to, moved);
     list.changed();
@@ -265,7 +260,7 @@ void List::replace(int index, const Object& record) {
     if (!owner_.isManaged()) {
         auto& entries = owner_.data()->lists[property_];
         if (index < 0 || index >= int(entries.size()))
-            outOfRange(index, int(entries.size()));
+            throw DatabaseError::indexOutOfRange(index, int(entries.size()));
         entries[index] = record;
         return;
     }

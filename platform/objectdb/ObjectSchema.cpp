@@ -5,13 +5,13 @@
 namespace objectdb {
 
 namespace {
-struct Registry {
+struct TypeRegistry {
     QMutex mutex;
     std::vector<ObjectSchema> types;
 };
 
-Registry& registry() {
-    static Registry instance;
+TypeRegistry& typeRegistry() {
+    static TypeRegistry instance;
     return instance;
 }
 } // namespace
@@ -35,16 +35,16 @@ ObjectSchema ObjectSchema::trackingUnlisted() const {
 }
 
 bool ObjectSchema::registerType(const ObjectSchema& schema) {
-    QMutexLocker lock(&registry().mutex);
-    std::erase_if(registry().types,
+    QMutexLocker lock(&typeRegistry().mutex);
+    std::erase_if(typeRegistry().types,
                   [&](const ObjectSchema& existing) { return existing.name() == schema.name(); });
-    registry().types.push_back(schema);
+    typeRegistry().types.push_back(schema);
     return true;
 }
 
 std::vector<ObjectSchema> ObjectSchema::registeredTypes() {
-    QMutexLocker lock(&registry().mutex);
-    return registry().types;
+    QMutexLocker lock(&typeRegistry().mutex);
+    return typeRegistry().types;
 }
 
 } // namespace objectdb

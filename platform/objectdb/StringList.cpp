@@ -9,11 +9,6 @@ namespace objectdb {
 
 namespace {
 
-[[noreturn]] void outOfRange(int index, int count) {
-    throw DatabaseError(DatabaseError::Code::IndexOutOfRange,
-                        QStringLiteral("index %1 is outside a list of %2").arg(index).arg(count));
-}
-
 /// The stored list's table, after checking the thread (and the write) and the owner's row.
 QString storedTable(const Object& owner, const QString& property, bool forWriting) {
     const ObjectData& data = *owner.data();
@@ -40,7 +35,7 @@ int StringList::count() const {
 QString StringList::at(int index) const {
     const QStringList values = toStringList();
     if (index < 0 || index >= values.size())
-        outOfRange(index, int(values.size()));
+        throw DatabaseError::indexOutOfRange(index, int(values.size()));
     return values[index];
 }
 
@@ -64,7 +59,7 @@ void StringList::append(const QString& value) {
 void StringList::insert(int index, const QString& value) {
     QStringList values = toStringList();
     if (index < 0 || index > values.size())
-        outOfRange(index, int(values.size()));
+        throw DatabaseError::indexOutOfRange(index, int(values.size()));
     values.insert(index, value);
     replaceAll(values);
 }
@@ -72,7 +67,7 @@ void StringList::insert(int index, const QString& value) {
 void StringList::remove(int index) {
     QStringList values = toStringList();
     if (index < 0 || index >= values.size())
-        outOfRange(index, int(values.size()));
+        throw DatabaseError::indexOutOfRange(index, int(values.size()));
     values.removeAt(index);
     replaceAll(values);
 }

@@ -24,7 +24,7 @@ namespace {
 // every usable account name.
 const QString accountsEntry = QStringLiteral("\x1f"
                                              "accounts");
-constexpr int lockTimeoutMs = 10000;
+constexpr int secretsLockTimeoutMs = 10000;
 
 #if FERROLIN_HAS_QTKEYCHAIN
 // Runs a QtKeychain job to its end in a local event loop.
@@ -118,7 +118,7 @@ bool SecretServiceKeychain::changeAccounts(const QString& service,
                                            const std::function<void(QStringList&)>& change) {
     QLockFile lock(foundation::FileLocations::applicationGroupContainer(groupIdentifier_) +
                    QStringLiteral("/keychain-accounts.lock"));
-    if (!lock.tryLock(lockTimeoutMs)) {
+    if (!lock.tryLock(secretsLockTimeoutMs)) {
         qCWarning(storageLog, "The keychain cannot lock the account list of %s",
                   qPrintable(service));
         return false;

@@ -5,7 +5,7 @@
 namespace ui {
 
 namespace {
-constexpr double sideMargin = 8;
+constexpr double barSideMargin = 8;
 constexpr double itemSpacing = 8;
 } // namespace
 
@@ -92,14 +92,14 @@ void NavigationBar::rebuild() {
 
 void NavigationBar::layoutSubviews() {
     const double h = bounds().height();
-    double left = sideMargin;
+    double left = barSideMargin;
     for (View* view : m_leftViews) {
         const QSizeF size =
             view->intrinsicContentSize().width() >= 0 ? view->intrinsicContentSize() : view->size();
         view->setFrame(QRectF(left, (h - size.height()) / 2, size.width(), size.height()));
         left += size.width() + itemSpacing;
     }
-    double right = bounds().width() - sideMargin;
+    double right = bounds().width() - barSideMargin;
     for (View* view : m_rightViews) {
         const QSizeF size =
             view->intrinsicContentSize().width() >= 0 ? view->intrinsicContentSize() : view->size();

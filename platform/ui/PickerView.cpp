@@ -10,7 +10,7 @@ namespace ui {
 
 namespace {
 /// How far a touch may move and still count as a tap.
-constexpr double tapSlop = 6;
+constexpr double pickerTapSlop = 6;
 } // namespace
 
 PickerView::PickerView(const QRectF& frame) : View(frame) {}
@@ -95,7 +95,7 @@ void PickerView::touchesMoved(const Touch& touch) {
         return;
     const QPointF point = convertFrom(touch.locationInWindow, nullptr);
     m_dragDistance = point.y() - m_dragStart.y();
-    m_dragMoved = m_dragMoved || std::abs(m_dragDistance) > tapSlop;
+    m_dragMoved = m_dragMoved || std::abs(m_dragDistance) > pickerTapSlop;
     update();
 }
 

@@ -9,7 +9,7 @@
 namespace ui {
 
 namespace {
-constexpr double animationDuration = 0.25;
+constexpr double progressAnimationDuration = 0.25;
 constexpr Color defaultTrackTint = Color::white(0.72, 0.5);
 
 // The filled part: paints itself in the bar's progress colour, looked up when painting so
@@ -41,7 +41,7 @@ ProgressView::ProgressView(const QRectF& frame) : View(frame) {
 void ProgressView::setProgress(float progress, bool animated) {
     m_progress = std::isnan(progress) ? 0.0f : std::clamp(progress, 0.0f, 1.0f);
     if (animated)
-        animate(animationDuration, [this] { m_bar->setFrame(barFrame()); });
+        animate(progressAnimationDuration, [this] { m_bar->setFrame(barFrame()); });
     else
         performWithoutAnimation([this] { m_bar->setFrame(barFrame()); });
 }

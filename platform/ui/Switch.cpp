@@ -9,7 +9,7 @@ namespace ui {
 
 namespace {
 constexpr double thumbInset = 2;
-constexpr double animationDuration = 0.25;
+constexpr double switchAnimationDuration = 0.25;
 constexpr Color defaultOnTint = Color::rgb255(76, 217, 100);
 } // namespace
 
@@ -44,7 +44,7 @@ void Switch::setOn(bool on, bool animated) {
     m_on = on;
     update();
     if (animated)
-        animate(animationDuration, [this] { m_thumb->setFrame(thumbFrame()); });
+        animate(switchAnimationDuration, [this] { m_thumb->setFrame(thumbFrame()); });
     else
         performWithoutAnimation([this] { m_thumb->setFrame(thumbFrame()); });
 }

@@ -11,7 +11,7 @@ namespace ui {
 
 namespace {
 // The platform's margins of the built-in labels and the width of an accessory.
-constexpr double sideMargin = 16;
+constexpr double cellSideMargin = 16;
 constexpr double verticalMargin = 11;
 constexpr double accessoryArea = 38;
 const Color selectedBackground = Color::white(0.85);
@@ -158,7 +158,7 @@ double TableViewCell::fittingHeight(double width) {
 }
 
 QSizeF TableViewCell::sizeThatFits(const QSizeF& size) const {
-    const double textWidth = std::max(0.0, size.width() - accessoryWidth() - 2 * sideMargin);
+    const double textWidth = std::max(0.0, size.width() - accessoryWidth() - 2 * cellSideMargin);
     double height = 0;
     if (m_textLabel)
         height += m_textLabel->sizeThatFits(QSizeF(textWidth, 0)).height();
@@ -176,7 +176,7 @@ void TableViewCell::layoutSubviews() {
     // and its constraints tie it to the cell's bounds less the accessory: lay the labels out
     // in that area, so that they never depend on the order of the layout pass.
     const QRectF content(0, 0, std::max(0.0, size().width() - accessoryWidth()), size().height());
-    const QRectF area = content.adjusted(sideMargin, 0, -sideMargin, 0);
+    const QRectF area = content.adjusted(cellSideMargin, 0, -cellSideMargin, 0);
     if (m_style == Style::Subtitle && m_textLabel && m_detailTextLabel) {
         const double title = m_textLabel->sizeThatFits(QSizeF(area.width(), 0)).height();
         const double detail = m_detailTextLabel->sizeThatFits(QSizeF(area.width(), 0)).height();

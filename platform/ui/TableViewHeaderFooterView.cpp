@@ -5,7 +5,7 @@
 namespace ui {
 
 namespace {
-constexpr double sideMargin = 16;
+constexpr double headerFooterSideMargin = 16;
 } // namespace
 
 TableViewHeaderFooterView::TableViewHeaderFooterView(const QString& reuseIdentifier)
@@ -32,7 +32,8 @@ void TableViewHeaderFooterView::layoutSubviews() {
     View::layoutSubviews();
     m_contentView->setFrame(bounds());
     if (m_textLabel)
-        m_textLabel->setFrame(m_contentView->bounds().adjusted(sideMargin, 0, -sideMargin, 0));
+        m_textLabel->setFrame(m_contentView->bounds().adjusted(headerFooterSideMargin, 0,
+                                                               -headerFooterSideMargin, 0));
 }
 
 } // namespace ui

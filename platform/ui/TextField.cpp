@@ -1,5 +1,7 @@
 #include "platform/ui/TextField.h"
 
+#include "platform/ui/TextChange.h"
+
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -8,26 +10,6 @@ namespace ui {
 
 namespace {
 constexpr double roundedInset = 7;
-
-// The replaced range and the new text of an edit, from the texts before and after it.
-struct Change {
-    int start;
-    int length;
-    QString replacement;
-};
-
-Change difference(const QString& before, const QString& after) {
-    int prefix = 0;
-    const int shorter = int(std::min(before.size(), after.size()));
-    while (prefix < shorter && before[prefix] == after[prefix])
-        ++prefix;
-    int suffix = 0;
-    while (suffix < shorter - prefix &&
-           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
-        ++suffix;
-    return Change{prefix, int(before.size()) - prefix - suffix,
-                  after.mid(prefix, after.size() - prefix - suffix)};
-}
 
 bool showsIn(TextField::ViewMode mode, bool editing) {
     switch (mode) {
@@ -168,7 +150,7 @@ void TextField::edited(const QString& now) {
     if (m_reverting)
         return;
     if (shouldChangeCharacters) {
-        const Change change = difference(m_accepted, now);
+        const TextChange change = TextChange::between(m_accepted, now);
         if (!shouldChangeCharacters(change.start, change.length, change.replacement)) {
             // Put back the text and caret as they were before the refused edit.
             m_reverting = true;

@@ -1,5 +1,7 @@
 #include "platform/ui/TextView.h"
 
+#include "platform/ui/TextChange.h"
+
 #include <QFocusEvent>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -10,28 +12,6 @@
 #include <memory>
 
 namespace ui {
-
-namespace {
-// The replaced range and the new text of an edit, from the texts before and after it.
-struct Change {
-    int start;
-    int length;
-    QString replacement;
-};
-
-Change difference(const QString& before, const QString& after) {
-    int prefix = 0;
-    const int shorter = int(std::min(before.size(), after.size()));
-    while (prefix < shorter && before[prefix] == after[prefix])
-        ++prefix;
-    int suffix = 0;
-    while (suffix < shorter - prefix &&
-           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
-        ++suffix;
-    return Change{prefix, int(before.size()) - prefix - suffix,
-                  after.mid(prefix, after.size() - prefix - suffix)};
-}
-} // namespace
 
 TextView::TextView(const QRectF& frame) : View(frame) {
     m_edit = new QTextEdit(this);
@@ -113,7 +93,7 @@ void TextView::edited() {
     if (now == m_accepted)
         return; // a change of formatting only
     if (shouldChangeText) {
-        const Change change = difference(m_accepted, now);
+        const TextChange change = TextChange::between(m_accepted, now);
         if (!shouldChangeText(change.start, change.length, change.replacement)) {
             // Put back the text and caret as they were before the refused edit.
             m_settingText = true;

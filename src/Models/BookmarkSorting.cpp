@@ -6,21 +6,22 @@ namespace ferrolin {
 
 namespace {
 
-constexpr RawValueTable<BookmarkSorting, 3> table = {"BookmarkSorting",
-                                                     {{
-                                                         {BookmarkSorting::shortList, u"shortList"},
-                                                         {BookmarkSorting::latest, u"latest"},
-                                                         {BookmarkSorting::unread, u"unread"},
-                                                     }}};
+constexpr RawValueTable<BookmarkSorting, 3> bookmarkSortingTable = {
+    "BookmarkSorting",
+    {{
+        {BookmarkSorting::shortList, u"shortList"},
+        {BookmarkSorting::latest, u"latest"},
+        {BookmarkSorting::unread, u"unread"},
+    }}};
 
 } // namespace
 
 QString rawValue(BookmarkSorting sorting) {
-    return table.rawValue(sorting);
+    return bookmarkSortingTable.rawValue(sorting);
 }
 
 std::optional<BookmarkSorting> bookmarkSortingFromRawValue(const QString& raw) {
-    return table.fromRawValue(raw);
+    return bookmarkSortingTable.fromRawValue(raw);
 }
 
 } // namespace ferrolin

@@ -6,7 +6,7 @@ namespace ferrolin {
 
 namespace {
 
-constexpr RawValueTable<ButtonActionType, 6> table = {
+constexpr RawValueTable<ButtonActionType, 6> buttonActionTypeTable = {
     "ButtonActionType",
     {{
         {ButtonActionType::label, u"label"},
@@ -20,16 +20,16 @@ constexpr RawValueTable<ButtonActionType, 6> table = {
 } // namespace
 
 QString rawValue(ButtonActionType value) {
-    return table.rawValue(value);
+    return buttonActionTypeTable.rawValue(value);
 }
 
 std::optional<ButtonActionType> buttonActionTypeFromRawValue(const QString& raw) {
-    return table.fromRawValue(raw);
+    return buttonActionTypeTable.fromRawValue(raw);
 }
 
 } // namespace ferrolin
 
 ferrolin::ButtonActionType
 coding::Decoding<ferrolin::ButtonActionType>::decode(const coding::Decoder& decoder) {
-    return ferrolin::table.decode(decoder);
+    return ferrolin::buttonActionTypeTable.decode(decoder);
 }

@@ -6,7 +6,7 @@ namespace ferrolin {
 
 namespace {
 
-constexpr RawValueTable<CallToActionSubtype, 1> table = {
+constexpr RawValueTable<CallToActionSubtype, 1> callToActionSubtypeTable = {
     "CallToActionSubtype",
     {{
         {CallToActionSubtype::channelFollow, u"channel_follow"},
@@ -15,16 +15,16 @@ constexpr RawValueTable<CallToActionSubtype, 1> table = {
 } // namespace
 
 QString rawValue(CallToActionSubtype value) {
-    return table.rawValue(value);
+    return callToActionSubtypeTable.rawValue(value);
 }
 
 std::optional<CallToActionSubtype> callToActionSubtypeFromRawValue(const QString& raw) {
-    return table.fromRawValue(raw);
+    return callToActionSubtypeTable.fromRawValue(raw);
 }
 
 } // namespace ferrolin
 
 ferrolin::CallToActionSubtype
 coding::Decoding<ferrolin::CallToActionSubtype>::decode(const coding::Decoder& decoder) {
-    return ferrolin::table.decode(decoder);
+    return ferrolin::callToActionSubtypeTable.decode(decoder);
 }

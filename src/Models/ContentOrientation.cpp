@@ -6,7 +6,7 @@ namespace ferrolin {
 
 namespace {
 
-constexpr RawValueTable<ContentOrientation, 3> table = {
+constexpr RawValueTable<ContentOrientation, 3> contentOrientationTable = {
     "ContentOrientation",
     {{
         {ContentOrientation::landscape, u"landscape"},
@@ -17,16 +17,16 @@ constexpr RawValueTable<ContentOrientation, 3> table = {
 } // namespace
 
 QString rawValue(ContentOrientation value) {
-    return table.rawValue(value);
+    return contentOrientationTable.rawValue(value);
 }
 
 std::optional<ContentOrientation> contentOrientationFromRawValue(const QString& raw) {
-    return table.fromRawValue(raw);
+    return contentOrientationTable.fromRawValue(raw);
 }
 
 } // namespace ferrolin
 
 ferrolin::ContentOrientation
 coding::Decoding<ferrolin::ContentOrientation>::decode(const coding::Decoder& decoder) {
-    return ferrolin::table.decode(decoder);
+    return ferrolin::contentOrientationTable.decode(decoder);
 }

@@ -6,7 +6,7 @@ namespace ferrolin {
 
 namespace {
 
-constexpr RawValueTable<FeedItemTypeDecodable, 9> table = {
+constexpr RawValueTable<FeedItemTypeDecodable, 9> feedItemTypeDecodableTable = {
     "FeedItemTypeDecodable",
     {{
         {FeedItemTypeDecodable::question, u"question"},
@@ -23,16 +23,16 @@ constexpr RawValueTable<FeedItemTypeDecodable, 9> table = {
 } // namespace
 
 QString rawValue(FeedItemTypeDecodable value) {
-    return table.rawValue(value);
+    return feedItemTypeDecodableTable.rawValue(value);
 }
 
 std::optional<FeedItemTypeDecodable> feedItemTypeDecodableFromRawValue(const QString& raw) {
-    return table.fromRawValue(raw);
+    return feedItemTypeDecodableTable.fromRawValue(raw);
 }
 
 } // namespace ferrolin
 
 ferrolin::FeedItemTypeDecodable
 coding::Decoding<ferrolin::FeedItemTypeDecodable>::decode(const coding::Decoder& decoder) {
-    return ferrolin::table.decode(decoder);
+    return ferrolin::feedItemTypeDecodableTable.decode(decoder);
 }

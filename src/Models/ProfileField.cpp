@@ -7,7 +7,7 @@ namespace ferrolin {
 
 namespace {
 
-constexpr std::array<std::pair<ProfileField, const char16_t*>, 13> rawValues = {{
+constexpr std::array<std::pair<ProfileField, const char16_t*>, 13> profileFieldRawValues = {{
     {ProfileField::firstName, u"first_name"},
     {ProfileField::lastName, u"last_name"},
     {ProfileField::displayName, u"display_name"},
@@ -26,7 +26,7 @@ constexpr std::array<std::pair<ProfileField, const char16_t*>, 13> rawValues = {
 } // namespace
 
 QString rawValue(ProfileField field) {
-    for (const auto& [candidate, raw] : rawValues) {
+    for (const auto& [candidate, raw] : profileFieldRawValues) {
         if (candidate == field)
             return QString::fromUtf16(raw);
     }
@@ -34,7 +34,7 @@ QString rawValue(ProfileField field) {
 }
 
 std::optional<ProfileField> profileFieldFromRawValue(const QString& raw) {
-    for (const auto& [field, text] : rawValues) {
+    for (const auto& [field, text] : profileFieldRawValues) {
         if (raw == QString::fromUtf16(text))
             return field;
     }

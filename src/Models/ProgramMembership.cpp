@@ -45,7 +45,7 @@ std::optional<std::vector<FeedFilter>> feedFiltersFromArchive(const ArchiveValue
 }
 
 // The id of an archive: text under "ID" (older releases) must parse; else the integer there.
-std::optional<qint64> archivedId(const storage::KeyedUnarchiver& coder) {
+std::optional<qint64> archivedProgramId(const storage::KeyedUnarchiver& coder) {
     const ArchiveValue value = coder.decodeValue(u"ID"_qs);
     if (value.kind() == ArchiveValue::Kind::String)
         return StringlyTypedId::parse(value.toString());
@@ -106,7 +106,7 @@ ProgramMembership::programMemberships(const QJsonObject& body) {
 
 std::shared_ptr<const ProgramMembership>
 ProgramMembership::fromArchive(const storage::KeyedUnarchiver& coder) {
-    const std::optional<qint64> id = archivedId(coder);
+    const std::optional<qint64> id = archivedProgramId(coder);
     if (!id || *id < 1)
         return nullptr;
     const std::optional<UserStatus> status =

@@ -6,7 +6,7 @@ namespace ferrolin {
 
 namespace {
 
-constexpr RawValueTable<PublicationState, 5> table = {
+constexpr RawValueTable<PublicationState, 5> publicationStateTable = {
     "PublicationState",
     {{
         {PublicationState::draft, u"draft"},
@@ -19,16 +19,16 @@ constexpr RawValueTable<PublicationState, 5> table = {
 } // namespace
 
 QString rawValue(PublicationState value) {
-    return table.rawValue(value);
+    return publicationStateTable.rawValue(value);
 }
 
 std::optional<PublicationState> publicationStateFromRawValue(const QString& raw) {
-    return table.fromRawValue(raw);
+    return publicationStateTable.fromRawValue(raw);
 }
 
 } // namespace ferrolin
 
 ferrolin::PublicationState
 coding::Decoding<ferrolin::PublicationState>::decode(const coding::Decoder& decoder) {
-    return ferrolin::table.decode(decoder);
+    return ferrolin::publicationStateTable.decode(decoder);
 }

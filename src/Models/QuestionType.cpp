@@ -6,7 +6,7 @@ namespace ferrolin {
 
 namespace {
 
-constexpr RawValueTable<QuestionType, 3> table = {"QuestionType",
+constexpr RawValueTable<QuestionType, 3> questionTypeTable = {"QuestionType",
                                                   {{
                                                       {QuestionType::text, u"text_answer"},
                                                       {QuestionType::dropdown, u"dropdown"},
@@ -16,16 +16,16 @@ constexpr RawValueTable<QuestionType, 3> table = {"QuestionType",
 } // namespace
 
 QString rawValue(QuestionType value) {
-    return table.rawValue(value);
+    return questionTypeTable.rawValue(value);
 }
 
 std::optional<QuestionType> questionTypeFromRawValue(const QString& raw) {
-    return table.fromRawValue(raw);
+    return questionTypeTable.fromRawValue(raw);
 }
 
 } // namespace ferrolin
 
 ferrolin::QuestionType
 coding::Decoding<ferrolin::QuestionType>::decode(const coding::Decoder& decoder) {
-    return ferrolin::table.decode(decoder);
+    return ferrolin::questionTypeTable.decode(decoder);
 }

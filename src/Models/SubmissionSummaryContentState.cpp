@@ -6,18 +6,19 @@ namespace ferrolin {
 
 namespace {
 
-constexpr std::array<std::pair<SubmissionSummaryContentState, const char*>, 5> rawValues{{
-    {SubmissionSummaryContentState::pending, "pending"},
-    {SubmissionSummaryContentState::published, "published"},
-    {SubmissionSummaryContentState::scheduled, "scheduled"},
-    {SubmissionSummaryContentState::archived, "archived"},
-    {SubmissionSummaryContentState::uploading, "uploading"},
-}};
+constexpr std::array<std::pair<SubmissionSummaryContentState, const char*>, 5>
+    contentStateRawValues{{
+        {SubmissionSummaryContentState::pending, "pending"},
+        {SubmissionSummaryContentState::published, "published"},
+        {SubmissionSummaryContentState::scheduled, "scheduled"},
+        {SubmissionSummaryContentState::archived, "archived"},
+        {SubmissionSummaryContentState::uploading, "uploading"},
+    }};
 
 } // namespace
 
 QString rawValue(SubmissionSummaryContentState state) {
-    for (const auto& [value, raw] : rawValues) {
+    for (const auto& [value, raw] : contentStateRawValues) {
         if (value == state)
             return QLatin1String(raw);
     }
@@ -26,7 +27,7 @@ QString rawValue(SubmissionSummaryContentState state) {
 
 std::optional<SubmissionSummaryContentState>
 submissionSummaryContentStateFromRawValue(const QString& raw) {
-    for (const auto& [value, text] : rawValues) {
+    for (const auto& [value, text] : contentStateRawValues) {
         if (raw == QLatin1String(text))
             return value;
     }

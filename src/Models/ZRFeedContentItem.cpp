@@ -11,7 +11,7 @@ namespace ferrolin {
 namespace {
 
 // The counts when every entry is an integer or null; else none at all.
-std::map<QString, std::optional<qint64>> counts(const QJsonObject& json) {
+std::map<QString, std::optional<qint64>> reactionCountsIn(const QJsonObject& json) {
     const std::optional<QJsonObject> object = JSONMapping::object(json, u"reaction_counts"_qs);
     if (!object)
         return {};
@@ -55,7 +55,7 @@ ZRFeedContentItem::ZRFeedContentItem(const QJsonObject& json) : ZRFeedItem(json)
     externalContentUrl = JSONMapping::url(json, u"external_content_url"_qs);
     prepopulatedText = JSONMapping::string(json, u"prepopulated_text"_qs).value_or(QString());
     publishedAt = JSONMapping::apiDate(json, u"published_at"_qs);
-    reactionCounts = counts(json);
+    reactionCounts = reactionCountsIn(json);
     shareableImageUrl = JSONMapping::url(json, u"shareable_image_url"_qs);
     sharedToSocialNetworks =
         JSONMapping::stringArray(json, u"shared_to_social_networks"_qs).value_or(QStringList());

@@ -15,7 +15,7 @@ namespace {
 constexpr double margin = 16;
 constexpr double retryColumnWidth = 80;
 constexpr double intrinsicHeight = 60;
-constexpr double slideOutDuration = 0.3;
+constexpr double bannerSlideOutDuration = 0.3;
 } // namespace
 
 ZRBannerAlertView::ZRBannerAlertView(RetryHandler retryHandler)
@@ -81,7 +81,7 @@ void ZRBannerAlertView::hide(double delay, std::function<void()> completion) {
     options.curve = ui::AnimationCurve::EaseIn;
     QPointer<ZRBannerAlertView> banner = this;
     ui::animate(
-        slideOutDuration, delay, options,
+        bannerSlideOutDuration, delay, options,
         [container] {
             if (container)
                 container->layoutIfNeeded();

@@ -14,7 +14,7 @@ namespace {
 
 constexpr double defaultHeight = 20;
 constexpr double slideInDuration = 0.6;
-constexpr double slideOutDuration = 0.3;
+constexpr double statusBarSlideOutDuration = 0.3;
 
 QRectF statusBarFrame() {
     return ui::Application::shared().statusBarFrame();
@@ -114,7 +114,7 @@ void ZRStatusBarAlertView::hide() {
     ui::AnimationOptions options;
     options.curve = ui::AnimationCurve::EaseOut;
     ui::animate(
-        slideOutDuration, 0, options,
+        statusBarSlideOutDuration, 0, options,
         [self, statusBar] {
             if (self)
                 self->setFrame(QRectF(QPointF(statusBar.x(), statusBar.y() - self->size().height()),

@@ -8,7 +8,7 @@ using namespace ferrolin;
 
 namespace {
 
-std::optional<CallToActionFeedItemDecodable> decode(const QJsonObject& envelope) {
+std::optional<CallToActionFeedItemDecodable> decodeCallToAction(const QJsonObject& envelope) {
     try {
         const AnyFeedItemDecodable element = ZRJSONDecoder().decode<AnyFeedItemDecodable>(envelope);
         return *std::dynamic_pointer_cast<const CallToActionFeedItemDecodable>(element.item);
@@ -20,7 +20,7 @@ std::optional<CallToActionFeedItemDecodable> decode(const QJsonObject& envelope)
 } // namespace
 
 TEST(CallToActionFeedItemDecodableTest, FullAndBareElements) {
-    const auto full = decode(itemfixtures::load(u"cta.json"_qs));
+    const auto full = decodeCallToAction(itemfixtures::load(u"cta.json"_qs));
     ASSERT_TRUE(full);
     EXPECT_EQ(full->id(), 801);
     EXPECT_EQ(full->subjectId.intValue, 9);
@@ -33,7 +33,7 @@ TEST(CallToActionFeedItemDecodableTest, FullAndBareElements) {
     EXPECT_EQ(full->buttons.at(0).type, ButtonActionType::submission);
     EXPECT_EQ(full->followersCount, 40);
 
-    const auto bare = decode(itemfixtures::load(u"cta-required-only.json"_qs));
+    const auto bare = decodeCallToAction(itemfixtures::load(u"cta-required-only.json"_qs));
     ASSERT_TRUE(bare);
     EXPECT_FALSE(bare->endpoint || bare->method || bare->imageUrl || bare->description ||
                  bare->publishedAt || bare->followersCount);
@@ -62,24 +62,24 @@ TEST(CallToActionFeedItemDecodableTest, WhatFailsTheElement) {
         {"published_at", R"("2019-03-07")", false},
     };
     for (const Case& c : cases) {
-        const auto item = decode(itemfixtures::varied(itemfixtures::load(u"cta.json"_qs),
-                                                      QString::fromUtf8(c.path), c.json));
+        const auto item = decodeCallToAction(itemfixtures::varied(
+            itemfixtures::load(u"cta.json"_qs), QString::fromUtf8(c.path), c.json));
         EXPECT_EQ(item.has_value(), c.decodes) << c.path << "=" << (c.json ? c.json : "(none)");
     }
 
     // A bad image address leaves a holder without a URL; null leaves no holder.
-    const auto badImage = decode(itemfixtures::varied(itemfixtures::load(u"cta.json"_qs),
-                                                      u"background_image_url"_qs, R"("a b")"));
+    const auto badImage = decodeCallToAction(itemfixtures::varied(
+        itemfixtures::load(u"cta.json"_qs), u"background_image_url"_qs, R"("a b")"));
     ASSERT_TRUE(badImage && badImage->imageUrl);
     EXPECT_FALSE(badImage->imageUrl->url);
-    const auto noImage = decode(itemfixtures::varied(itemfixtures::load(u"cta.json"_qs),
-                                                     u"background_image_url"_qs, "null"));
+    const auto noImage = decodeCallToAction(itemfixtures::varied(
+        itemfixtures::load(u"cta.json"_qs), u"background_image_url"_qs, "null"));
     EXPECT_FALSE(noImage->imageUrl);
     // "follower_count" is a channel's key, not this one's.
     QJsonObject channelKey =
         itemfixtures::varied(itemfixtures::load(u"cta.json"_qs), u"followers_count"_qs, nullptr);
     channelKey = itemfixtures::varied(channelKey, u"follower_count"_qs, "5");
-    EXPECT_FALSE(decode(channelKey)->followersCount);
+    EXPECT_FALSE(decodeCallToAction(channelKey)->followersCount);
 
     EXPECT_EQ(callToActionSubtypeFromRawValue(u"channel_follow"_qs),
               CallToActionSubtype::channelFollow);

@@ -21,11 +21,11 @@ QJsonValue fixture(const char* name) {
     return QJsonDocument::fromJson(file.readAll()).object();
 }
 
-QJsonValue parse(const QByteArray& json) {
+QJsonValue parseChannelJson(const QByteArray& json) {
     return QJsonDocument::fromJson(json).object();
 }
 
-QDateTime utc(int hour, int minute) {
+QDateTime utcToday(int hour, int minute) {
     return QDateTime(QDate(2019, 3, 7), QTime(hour, minute), Qt::UTC);
 }
 
@@ -39,7 +39,7 @@ TEST(ChannelTest, ChannelListKeepsTheAnswersOrderAndEveryField) {
     EXPECT_EQ(news.description, u"What happens at the company"_qs);
     EXPECT_EQ(news.backgroundImage,
               QUrl(u"https://cdn.example.com/channels/12/banner.png?size=large"_qs));
-    EXPECT_EQ(news.lastPublishedAt, utc(13, 5));
+    EXPECT_EQ(news.lastPublishedAt, utcToday(13, 5));
     EXPECT_EQ(news.followerCount, 128);
     EXPECT_TRUE(news.following);
     EXPECT_TRUE(news.isDefault);
@@ -53,7 +53,7 @@ TEST(ChannelTest, ChannelListKeepsTheAnswersOrderAndEveryField) {
     EXPECT_FALSE(events.following);
     EXPECT_FALSE(events.isDefault);
     EXPECT_EQ(list.items[2].id.intValue, 31);
-    EXPECT_EQ(list.items[2].lastPublishedAt, utc(13, 5));
+    EXPECT_EQ(list.items[2].lastPublishedAt, utcToday(13, 5));
 
     const FollowChannelDecodable follow =
         ZRJSONDecoder().decode<FollowChannelDecodable>(fixture("follow_channel.json"));
@@ -83,7 +83,7 @@ TEST(ChannelTest, EveryRequiredMemberIsStrict) {
         const QByteArray json = '{' + valid + c.members + '}';
         bool decoded = true;
         try {
-            ZRJSONDecoder().decode<ChannelDecodable>(parse(json));
+            ZRJSONDecoder().decode<ChannelDecodable>(parseChannelJson(json));
         } catch (const coding::DecodingError&) {
             decoded = false;
         }
@@ -104,7 +104,7 @@ TEST(ChannelTest, EveryRequiredMemberIsStrict) {
         QByteArray members = valid;
         members.replace(good, bad);
         const QByteArray list = R"({"content_channels":[{)" + valid + "},{" + members + "}]}";
-        EXPECT_THROW(ZRJSONDecoder().decode<ChannelsListDecodable>(parse(list)),
+        EXPECT_THROW(ZRJSONDecoder().decode<ChannelsListDecodable>(parseChannelJson(list)),
                      coding::DecodingError)
             << members.constData();
     }
@@ -119,7 +119,7 @@ TEST(ChannelTest, StoredRecordAndScreenValue) {
     EXPECT_EQ(record.channelDescription(), u"What happens at the company"_qs);
     EXPECT_EQ(record.backgroundImagePath(),
               u"https://cdn.example.com/channels/12/banner.png?size=large"_qs);
-    EXPECT_EQ(record.lastPublishedAt(), utc(13, 5));
+    EXPECT_EQ(record.lastPublishedAt(), utcToday(13, 5));
     EXPECT_TRUE(record.isDefault());
     EXPECT_EQ(record.items().count(), 0);
 
@@ -129,7 +129,7 @@ TEST(ChannelTest, StoredRecordAndScreenValue) {
     EXPECT_EQ(channel.name, u"Company News"_qs);
     EXPECT_EQ(channel.description, u"What happens at the company"_qs);
     EXPECT_EQ(channel.backgroundImage, list.items[0].backgroundImage);
-    EXPECT_EQ(channel.lastPublishedAt, utc(13, 5));
+    EXPECT_EQ(channel.lastPublishedAt, utcToday(13, 5));
     EXPECT_EQ(channel.followerCount, 128);
     EXPECT_TRUE(channel.following);
     EXPECT_TRUE(channel.isDefault);

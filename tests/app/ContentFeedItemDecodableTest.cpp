@@ -10,18 +10,18 @@ using namespace ferrolin;
 
 namespace {
 
-AnyFeedItemDecodable decode(const QJsonObject& envelope) {
+AnyFeedItemDecodable decodeContentItem(const QJsonObject& envelope) {
     return ZRJSONDecoder().decode<AnyFeedItemDecodable>(envelope);
 }
 
 template <typename T> std::shared_ptr<const T> payload(const QJsonObject& envelope) {
-    return std::dynamic_pointer_cast<const T>(decode(envelope).item);
+    return std::dynamic_pointer_cast<const T>(decodeContentItem(envelope).item);
 }
 
 } // namespace
 
 TEST(ContentFeedItemDecodableTest, EveryMemberOfAFullElement) {
-    const AnyFeedItemDecodable element = decode(itemfixtures::load(u"content.json"_qs));
+    const AnyFeedItemDecodable element = decodeContentItem(itemfixtures::load(u"content.json"_qs));
     EXPECT_EQ(element.type, FeedItemTypeDecodable::content);
     const auto item = std::dynamic_pointer_cast<const ContentFeedItemDecodable>(element.item);
     ASSERT_TRUE(item);
@@ -56,7 +56,8 @@ TEST(ContentFeedItemDecodableTest, EveryMemberOfAFullElement) {
             << name;
         EXPECT_TRUE(bare->reactionCounts.empty()) << name;
     }
-    const AnyFeedItemDecodable image = decode(itemfixtures::load(u"content-required-only.json"_qs));
+    const AnyFeedItemDecodable image =
+        decodeContentItem(itemfixtures::load(u"content-required-only.json"_qs));
     EXPECT_EQ(image.type, FeedItemTypeDecodable::imageContent);
     EXPECT_EQ(
         std::dynamic_pointer_cast<const ContentFeedItemDecodable>(image.item)->publicationState,
@@ -116,7 +117,7 @@ TEST(ContentFeedItemDecodableTest, WhichMembersFailTheElement) {
             return std::string(c.fixture) + " " + c.path + "=" + (c.json ? c.json : "(none)");
         };
         try {
-            decode(envelope);
+            decodeContentItem(envelope);
             EXPECT_TRUE(c.decodes) << describe();
         } catch (const coding::DecodingError& error) {
             EXPECT_FALSE(c.decodes) << describe() << ": " << error.what();
@@ -128,7 +129,7 @@ TEST(ContentFeedItemDecodableTest, ErrorsNameTheTypeAndThePlace) {
     const QJsonObject badOrientation = itemfixtures::varied(itemfixtures::load(u"content.json"_qs),
                                                             u"orientation"_qs, R"("Portrait")");
     try {
-        decode(badOrientation);
+        decodeContentItem(badOrientation);
         FAIL();
     } catch (const coding::DecodingError& error) {
         EXPECT_EQ(error.kind(), coding::DecodingError::Kind::dataCorrupted);
@@ -139,7 +140,7 @@ TEST(ContentFeedItemDecodableTest, ErrorsNameTheTypeAndThePlace) {
     QJsonObject nullAttributes = itemfixtures::load(u"content.json"_qs);
     nullAttributes.insert(u"attributes"_qs, QJsonValue::Null);
     try {
-        decode(nullAttributes);
+        decodeContentItem(nullAttributes);
         FAIL();
     } catch (const coding::DecodingError& error) {
         EXPECT_EQ(error.kind(), coding::DecodingError::Kind::valueNotFound);
@@ -149,7 +150,7 @@ TEST(ContentFeedItemDecodableTest, ErrorsNameTheTypeAndThePlace) {
     noVideoNoId = itemfixtures::varied(noVideoNoId, u"video"_qs, nullptr);
     noVideoNoId = itemfixtures::varied(noVideoNoId, u"id"_qs, nullptr);
     try {
-        decode(noVideoNoId);
+        decodeContentItem(noVideoNoId);
         FAIL();
     } catch (const coding::DecodingError& error) {
         EXPECT_EQ(error.debugDescription(), u"No value associated with key \"video\"."_qs);

@@ -23,7 +23,7 @@ using testsupport::answer;
 
 namespace {
 
-Program seededProgram(qint64 id) {
+Program seededFeedProgram(qint64 id) {
     QJsonObject json{{u"default_content_channel_id"_qs, u"1001"_qs}};
     json.insert(u"id"_qs, QString::number(id));
     json.insert(u"slug"_qs, id == 101 ? u"northwind"_qs : u"harbor"_qs);
@@ -66,7 +66,7 @@ protected:
     void SetUp() override {
         ASSERT_GT(service.start(0), 0);
         session.setSessionId(u"s-1"_qs);
-        session.setProgram(seededProgram(101));
+        session.setProgram(seededFeedProgram(101));
     }
 
     std::shared_ptr<ZRAPIClient> clientV2() {
@@ -157,7 +157,7 @@ TEST_F(FeedServiceClientsTest, ReactionPagesOfEachProgram) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].query, "program=101&page_size=20");
 
-    session.setProgram(seededProgram(202));
+    session.setProgram(seededFeedProgram(202));
     result = complete<Result>([&](auto done) {
         reactions.fetchReactions(ZRReactionType::like, 42, 20, u"9002"_qs, done);
     });
@@ -238,7 +238,7 @@ TEST_F(FeedServiceClientsTest, ReactionsThatAreNeverSent) {
     EXPECT_TRUE(service.requests().empty());
 
     // A failure without an error completes with an error all the same, never with nothing.
-    session.setProgram(seededProgram(101));
+    session.setProgram(seededFeedProgram(101));
     fetches.clear();
     overErrorless.fetchReactions(ZRReactionType::like, 1, 20, std::nullopt, fetch);
     ASSERT_EQ(fetches.size(), 1u);

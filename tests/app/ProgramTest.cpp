@@ -10,7 +10,7 @@ using namespace ferrolin;
 
 namespace {
 
-QJsonObject parse(const char* json) {
+QJsonObject parseProgramJson(const char* json) {
     return QJsonDocument::fromJson(json).object();
 }
 
@@ -52,9 +52,9 @@ TEST(ProgramTest, RequiredIdsAndSlug) {
         {R"({"id":"12","default_content_channel_id":"3"})", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Program::fromJSON(parse(c.json)).has_value(), c.builds) << c.json;
+        EXPECT_EQ(Program::fromJSON(parseProgramJson(c.json)).has_value(), c.builds) << c.json;
 
-    const Program minimal = *Program::fromJSON(parse(cases.front().json));
+    const Program minimal = *Program::fromJSON(parseProgramJson(cases.front().json));
     EXPECT_EQ(minimal.programId, 12);
     EXPECT_EQ(minimal.defaultContentChannelId, 3);
     EXPECT_EQ(minimal.programIdString(), u"12"_qs);
@@ -64,7 +64,7 @@ TEST(ProgramTest, RequiredIdsAndSlug) {
 }
 
 TEST(ProgramTest, LenientMembersAndTheThemeObject) {
-    const Program program = *Program::fromJSON(parse(R"({
+    const Program program = *Program::fromJSON(parseProgramJson(R"({
         "id":"1","default_content_channel_id":"2","slug":"s","name":"Acme",
         "brand_id":"9","primary_color":"#000000","allow_mobile_content_submission":true,
         "content_viewed_enabled":"yes",
@@ -83,20 +83,21 @@ TEST(ProgramTest, LenientMembersAndTheThemeObject) {
               (std::set<ProfileField>{ProfileField::email, ProfileField::jobTitle}));
     EXPECT_EQ(program.noteCardColors, (QStringList{u"#1"_qs, u"#1"_qs}));
 
-    const auto list = Program::programs(parse(R"({"programs":[
+    const auto list = Program::programs(parseProgramJson(R"({"programs":[
         {"id":"1","default_content_channel_id":"2","slug":"a"},
         {"id":"2","default_content_channel_id":"2"},
         {"id":"3","default_content_channel_id":"2","slug":"c"}]})"));
     ASSERT_TRUE(list.has_value());
     ASSERT_EQ(list->size(), 2u);
     EXPECT_EQ((*list)[1].slug, u"c"_qs);
-    EXPECT_EQ(Program::programs(parse(R"({"programs":[]})"))->size(), 0u);
-    EXPECT_FALSE(Program::programs(parse(R"({})")).has_value());
-    EXPECT_FALSE(Program::programs(parse(R"({"programs":[1]})")).has_value());
+    EXPECT_EQ(Program::programs(parseProgramJson(R"({"programs":[]})"))->size(), 0u);
+    EXPECT_FALSE(Program::programs(parseProgramJson(R"({})")).has_value());
+    EXPECT_FALSE(Program::programs(parseProgramJson(R"({"programs":[1]})")).has_value());
 }
 
 TEST(ProgramTest, ArchiveRoundTripAndOlderIdEntries) {
-    Program program = *Program::fromJSON(parse(R"({"id":"7","default_content_channel_id":"8",
+    Program program =
+        *Program::fromJSON(parseProgramJson(R"({"id":"7","default_content_channel_id":"8",
         "slug":"s","brand_id":4,"hidden_profile_values":["city"],
         "theme":{"wallpaper_image_url":"https://x.example/w"},"gdpr_compliance_contacts":["a"]})"));
     const auto original = std::make_shared<Program>(program);

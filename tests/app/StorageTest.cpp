@@ -52,14 +52,14 @@ std::vector<ItemWithJsonSource<PageElement>> page(const std::vector<int>& ids) {
     return ZRJSONDecoder().decode<Page>(QJsonDocument::fromJson(json).object()).feed;
 }
 
-ChannelDecodable channel(qint64 id, const QString& name) {
+ChannelDecodable channelDecodable(qint64 id, const QString& name) {
     ChannelDecodable channel;
     channel.id.intValue = id;
     channel.name = name;
     return channel;
 }
 
-std::vector<qint64> idsOf(const objectdb::List& items) {
+std::vector<qint64> storedIds(const objectdb::List& items) {
     std::vector<qint64> ids;
     for (const objectdb::Object& item : items.toVector())
         ids.push_back(item.integerValue(u"id"_qs));
@@ -84,7 +84,7 @@ StorageError::Kind storageErrorOf(const std::function<void()>& action) {
     return StorageError::Kind::feedSourceIdNotFound;
 }
 
-Store memoryStore(const QString& name) {
+Store memoryStorage(const QString& name) {
     StoreRecordTypes::registerAll();
     objectdb::Configuration configuration;
     configuration.inMemoryIdentifier =
@@ -95,7 +95,7 @@ Store memoryStore(const QString& name) {
 
 class StorageTest : public testsupport::ContainerTest {
 protected:
-    Store store = memoryStore(u"main"_qs);
+    Store store = memoryStorage(u"main"_qs);
     Storage storage;
 
     FeedSourceObject feedSource(const QString& id) {
@@ -113,20 +113,20 @@ TEST_F(StorageTest, PagesReplaceOrExtendTheFeedAndLeaveNoUnlistedItems) {
     storage.storeFeedItems(page({1, 2, 3}), u"home"_qs, std::nullopt, false, store);
     storage.storeFeedItems(page({3, 4}), u"bookmarks"_qs, std::nullopt, false, store);
     EXPECT_EQ(store->objects(u"FeedSourceObject"_qs).count(), 2);
-    EXPECT_EQ(idsOf(feedSource(u"home"_qs).items()), (std::vector<qint64>{1, 2, 3}));
+    EXPECT_EQ(storedIds(feedSource(u"home"_qs).items()), (std::vector<qint64>{1, 2, 3}));
     EXPECT_EQ(item(3).json(), QByteArray(R"({"id":3,"type":"content"})"));
     EXPECT_EQ(item(3).feedSources().count(), 2); // one record, shared
 
     // The next page of the same feed: appended once each, in page order; the same id twice in
     // a page is listed once.
     storage.storeFeedItems(page({3, 5, 5, 6}), u"home"_qs, std::nullopt, true, store);
-    EXPECT_EQ(idsOf(feedSource(u"home"_qs).items()), (std::vector<qint64>{1, 2, 3, 5, 6}));
+    EXPECT_EQ(storedIds(feedSource(u"home"_qs).items()), (std::vector<qint64>{1, 2, 3, 5, 6}));
     EXPECT_EQ(store->objects(u"FeedSourceObject"_qs).count(), 2);
 
     // A first page again replaces the list; items that nothing lists any more are deleted,
     // items of another feed stay.
     storage.storeFeedItems(page({6, 7}), u"home"_qs, std::nullopt, false, store);
-    EXPECT_EQ(idsOf(feedSource(u"home"_qs).items()), (std::vector<qint64>{6, 7}));
+    EXPECT_EQ(storedIds(feedSource(u"home"_qs).items()), (std::vector<qint64>{6, 7}));
     EXPECT_EQ(storedItemIds(store), (std::vector<qint64>{3, 4, 6, 7}));
 
     // An empty first page empties the feed.
@@ -144,15 +144,16 @@ TEST_F(StorageTest, DecodedFeedElementsAreStoredWithTheirIdAndOwnJson) {
     body.insert(u"contents"_qs, QJsonArray{element});
     const ActivitiesDecodable posts = ZRJSONDecoder().decode<ActivitiesDecodable>(body);
     storage.storeFeedItems(posts.items, u"PostsChannelId"_qs, std::nullopt, false, store);
-    ASSERT_EQ(idsOf(feedSource(u"PostsChannelId"_qs).items()), (std::vector<qint64>{502}));
+    ASSERT_EQ(storedIds(feedSource(u"PostsChannelId"_qs).items()), (std::vector<qint64>{502}));
     EXPECT_EQ(QJsonDocument::fromJson(item(502).json()).object(), element);
 }
 
 TEST_F(StorageTest, APageStoredWithAChannelIdIsCopiedToThatChannel) {
-    storage.storeChannels({channel(12, u"News"_qs), channel(7, u"Events"_qs)}, store);
+    storage.storeChannels({channelDecodable(12, u"News"_qs), channelDecodable(7, u"Events"_qs)},
+                          store);
     storage.storeFeedItems(page({1, 2}), u"channel-12"_qs, u"12"_qs, false, store);
     storage.storeFeedItems(page({3}), u"channel-12"_qs, u"12"_qs, true, store);
-    EXPECT_EQ(idsOf(storedChannel(12).items()), (std::vector<qint64>{1, 2, 3}));
+    EXPECT_EQ(storedIds(storedChannel(12).items()), (std::vector<qint64>{1, 2, 3}));
     EXPECT_TRUE(storedChannel(7).items().isEmpty());
 
     // A channel id that is not a decimal integer, or names no stored channel, fails after the
@@ -164,13 +165,13 @@ TEST_F(StorageTest, APageStoredWithAChannelIdIsCopiedToThatChannel) {
                   StorageError::Kind::channelIdNotFound)
             << channelId.toStdString();
     }
-    EXPECT_EQ(idsOf(feedSource(u"channel-12"_qs).items()), (std::vector<qint64>{1, 2, 3, 4}));
-    EXPECT_EQ(idsOf(storedChannel(12).items()), (std::vector<qint64>{1, 2, 3}));
+    EXPECT_EQ(storedIds(feedSource(u"channel-12"_qs).items()), (std::vector<qint64>{1, 2, 3, 4}));
+    EXPECT_EQ(storedIds(storedChannel(12).items()), (std::vector<qint64>{1, 2, 3}));
     EXPECT_EQ(storedChannel(12).items().count(), 3);
     // A signed id is a decimal integer.
-    storage.storeChannels({channel(-3, u"Signed"_qs)}, store);
+    storage.storeChannels({channelDecodable(-3, u"Signed"_qs)}, store);
     storage.storeFeedItems(page({8}), u"signed"_qs, u"-3"_qs, false, store);
-    EXPECT_EQ(idsOf(storedChannel(-3).items()), (std::vector<qint64>{8}));
+    EXPECT_EQ(storedIds(storedChannel(-3).items()), (std::vector<qint64>{8}));
 }
 
 TEST_F(StorageTest, LikesMoveOnlyWithAChangeOfTheFlagAndNeverBelowZero) {
@@ -215,16 +216,17 @@ TEST_F(StorageTest, UpdateFeedItemSetsOnlyTheGivenFlags) {
 }
 
 TEST_F(StorageTest, ChannelListsAndChannelUpdates) {
-    ChannelDecodable news = channel(12, u"News"_qs);
+    ChannelDecodable news = channelDecodable(12, u"News"_qs);
     news.backgroundImage = QUrl(u"https://e.com/n.png"_qs);
-    storage.storeChannels({news, channel(7, u"Events"_qs), channel(31, u"Careers"_qs)}, store);
+    storage.storeChannels(
+        {news, channelDecodable(7, u"Events"_qs), channelDecodable(31, u"Careers"_qs)}, store);
     storage.storeFeedItems(page({1, 2}), u"channel-7"_qs, u"7"_qs, false, store);
     storage.storeFeedItems(page({2, 3}), u"channel-31"_qs, u"31"_qs, false, store);
     storage.deleteFeedSource(u"channel-31"_qs, store); // item 3 now only in channel 31
 
     // The new list: positions are the new order, a channel no longer named is deleted, and
     // items that only it listed go with it.
-    storage.storeChannels({channel(31, u"Careers"_qs), news}, store);
+    storage.storeChannels({channelDecodable(31, u"Careers"_qs), news}, store);
     EXPECT_EQ(store->objects(u"ChannelObject"_qs).count(), 2);
     EXPECT_FALSE(store->object(u"ChannelObject"_qs, 7));
     EXPECT_EQ(storedChannel(31).index(), 0);
@@ -234,7 +236,7 @@ TEST_F(StorageTest, ChannelListsAndChannelUpdates) {
 
     // A follow answer replaces the stored channel's fields but keeps its position and items.
     storage.storeFeedItems(page({1, 2}), u"channel-12"_qs, u"12"_qs, false, store);
-    ChannelDecodable followed = channel(12, u"News!"_qs);
+    ChannelDecodable followed = channelDecodable(12, u"News!"_qs);
     followed.description = u"All news"_qs;
     followed.following = true;
     followed.followerCount = 9;
@@ -246,10 +248,11 @@ TEST_F(StorageTest, ChannelListsAndChannelUpdates) {
     EXPECT_EQ(updated.followerCount(), 9);
     EXPECT_FALSE(updated.backgroundImagePath());
     EXPECT_EQ(updated.index(), 1);
-    EXPECT_EQ(idsOf(updated.items()), (std::vector<qint64>{1, 2}));
+    EXPECT_EQ(storedIds(updated.items()), (std::vector<qint64>{1, 2}));
 
-    EXPECT_EQ(storageErrorOf([&] { storage.updateChannel(channel(99, u"New"_qs), store); }),
-              StorageError::Kind::channelIdNotFound);
+    EXPECT_EQ(
+        storageErrorOf([&] { storage.updateChannel(channelDecodable(99, u"New"_qs), store); }),
+        StorageError::Kind::channelIdNotFound);
     EXPECT_FALSE(store->object(u"ChannelObject"_qs, 99));
 }
 
@@ -259,7 +262,7 @@ TEST_F(StorageTest, DeletingFeedsAndItems) {
     storage.deleteFeedSource(u"home"_qs, store);
     EXPECT_FALSE(store->object(u"FeedSourceObject"_qs, u"home"_qs));
     EXPECT_EQ(storedItemIds(store), (std::vector<qint64>{1, 2})); // the items stay
-    EXPECT_EQ(idsOf(feedSource(u"bookmarks"_qs).items()), (std::vector<qint64>{2}));
+    EXPECT_EQ(storedIds(feedSource(u"bookmarks"_qs).items()), (std::vector<qint64>{2}));
     EXPECT_EQ(storageErrorOf([&] { storage.deleteFeedSource(u"home"_qs, store); }),
               StorageError::Kind::feedSourceIdNotFound);
 
@@ -294,7 +297,8 @@ TEST_F(StorageTest, NoWriteLeavesAnItemThatNoFeedAndNoChannelLists) {
          }},
         {"channel list",
          [&] {
-             storage.storeChannels({channel(12, u"News"_qs), channel(7, u"Events"_qs)}, store);
+             storage.storeChannels(
+                 {channelDecodable(12, u"News"_qs), channelDecodable(7, u"Events"_qs)}, store);
          }},
         {"channel page copied into its channel",
          [&] {
@@ -307,13 +311,14 @@ TEST_F(StorageTest, NoWriteLeavesAnItemThatNoFeedAndNoChannelLists) {
         {"first page again",
          [&] { storage.storeFeedItems(page({9}), u"home"_qs, std::nullopt, false, store); }},
         {"channel list without a channel",
-         [&] { storage.storeChannels({channel(7, u"Events"_qs)}, store); }},
+         [&] { storage.storeChannels({channelDecodable(7, u"Events"_qs)}, store); }},
         {"feed deleted, then a page of another feed",
          [&] {
              storage.deleteFeedSource(u"channel-12"_qs, store);
              storage.storeFeedItems(page({10}), u"bookmarks"_qs, std::nullopt, true, store);
          }},
-        {"follow answer", [&] { storage.updateChannel(channel(7, u"Events!"_qs), store); }},
+        {"follow answer",
+         [&] { storage.updateChannel(channelDecodable(7, u"Events!"_qs), store); }},
         {"item deleted", [&] { storage.deleteFeedItem(9, store); }},
     };
     const objectdb::Results unlisted =
@@ -326,7 +331,7 @@ TEST_F(StorageTest, NoWriteLeavesAnItemThatNoFeedAndNoChannelLists) {
 }
 
 TEST_F(StorageTest, ItemsAreStoredOnlyInTheStoreThatManagesTheFeed) {
-    const Store other = memoryStore(u"other"_qs);
+    const Store other = memoryStorage(u"other"_qs);
     const FeedSourceObject foreign = FeedSourceObject::findOrCreate(u"home"_qs, other);
     FeedSourceObject unmanaged;
     for (FeedSourceObject source : {foreign, unmanaged}) {
@@ -399,8 +404,8 @@ TEST_F(StorageTest, AssistantSectionsAndRows) {
 }
 
 TEST_F(StorageTest, DeleteAllObjectsEmptiesOnlyThatInstance) {
-    const Store other = memoryStore(u"assistant"_qs);
-    storage.storeChannels({channel(1, u"One"_qs)}, store);
+    const Store other = memoryStorage(u"assistant"_qs);
+    storage.storeChannels({channelDecodable(1, u"One"_qs)}, store);
     storage.storeFeedItems(page({1}), u"home"_qs, u"1"_qs, false, store);
     storage.updateAssistantSectionArray({section(u"a"_qs)}, u"landing"_qs, store, false);
     storage.updateAssistantSectionArray({section(u"a"_qs)}, u"landing"_qs, other, false);
@@ -427,7 +432,7 @@ TEST_F(DefaultStoreTest, OperationsWithoutAStoreUseTheFileInTheContainer) {
     EXPECT_EQ(objectdb::Configuration::defaultConfiguration().schemaVersion, 4u);
 
     Storage storage;
-    storage.storeChannels({channel(5, u"Five"_qs)});
+    storage.storeChannels({channelDecodable(5, u"Five"_qs)});
     storage.storeFeedItems(page({1, 2}), u"channel-5"_qs, u"5"_qs, false);
     storage.updateFeedItem(2, std::nullopt, true, std::nullopt, std::nullopt);
     EXPECT_TRUE(QFile::exists(path));

@@ -18,7 +18,7 @@ protected:
     void TearDown() override { SessionCache::sharedInstance().resetCache(); }
 };
 
-net::HTTPCookie cookie(const QString& name) {
+net::HTTPCookie sessionCookie(const QString& name) {
     net::HTTPCookie result;
     result.name = name;
     result.value = u"v-"_qs + name;
@@ -36,8 +36,8 @@ TEST_F(WebViewConfigurationZRTest, HoldsTheSessionCookiesInAStoreOfItsOwn) {
     const Case cases[] = {
         {"no cookie list", std::nullopt},
         {"an empty list", QList<net::HTTPCookie>{}},
-        {"three cookies",
-         QList<net::HTTPCookie>{cookie(u"a"_qs), cookie(u"b"_qs), cookie(u"c"_qs)}},
+        {"three cookies", QList<net::HTTPCookie>{sessionCookie(u"a"_qs), sessionCookie(u"b"_qs),
+                                                 sessionCookie(u"c"_qs)}},
     };
     for (const Case& c : cases) {
         SessionCache::sharedInstance().resetCache();

@@ -42,18 +42,19 @@ Program program101() {
                                           {u"slug"_qs, u"northwind"_qs}});
 }
 
-Channel channel(qint64 id) {
+Channel channelWithId(qint64 id) {
     Channel channel;
     channel.id = id;
     return channel;
 }
 
 Source channelFeed(qint64 id) {
-    return std::make_shared<FeedSource>(FeedType::channel, channel(id), std::nullopt, program101());
+    return std::make_shared<FeedSource>(FeedType::channel, channelWithId(id), std::nullopt,
+                                        program101());
 }
 
 /// Keeps the events it is asked to send.
-class RecordingTracker : public Tracker {
+class EventRecordingTracker : public Tracker {
 public:
     void track(const QString& event, const QJsonObject& properties) override {
         QMutexLocker lock(&mutex);
@@ -132,7 +133,7 @@ protected:
 
     objectdb::Configuration previous = objectdb::Configuration::defaultConfiguration();
     testservice::TestService service;
-    std::shared_ptr<RecordingTracker> tracker = std::make_shared<RecordingTracker>();
+    std::shared_ptr<EventRecordingTracker> tracker = std::make_shared<EventRecordingTracker>();
     std::shared_ptr<NonFatalErrorLog> log = std::make_shared<NonFatalErrorLog>();
     std::shared_ptr<ZRFeedAPIFactory> factory;
     Completions completions;
@@ -156,9 +157,9 @@ TEST_F(ZRFeedAPIFactoryTest, CallersOfOneFeedShareOneRequestAndFindThePageStored
     factory->fetch(channelFeed(1001), 0, completions.make(1));
     factory->fetch(channelFeed(1001), 4, 0, 1168, completions.make(2)); // an older page joins
     // The home page of the same channel without a filter is the same feed.
-    factory->fetch(
-        std::make_shared<FeedSource>(FeedType::home, channel(1001), std::nullopt, program101()), 20,
-        completions.make(3));
+    factory->fetch(std::make_shared<FeedSource>(FeedType::home, channelWithId(1001), std::nullopt,
+                                                program101()),
+                   20, completions.make(3));
     const auto calls = completions.await(3);
     ASSERT_EQ(calls.size(), 3u);
     for (size_t i = 0; i < calls.size(); ++i) {
@@ -202,7 +203,7 @@ TEST_F(ZRFeedAPIFactoryTest, EveryKindOfFeedIsFetchedAndStoredUnderItsIdentifier
             {u"pagination"_qs, u"standard"_qs},
             {u"params"_qs, QJsonObject{{u"filter_type"_qs, QString::fromLatin1(type)}}},
         });
-        return std::make_shared<FeedSource>(*filter, channel(1001), program101());
+        return std::make_shared<FeedSource>(*filter, channelWithId(1001), program101());
     };
     struct Case {
         Source source;

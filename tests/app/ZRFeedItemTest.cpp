@@ -29,7 +29,7 @@ QDateTime epoch() {
 }
 
 /// The ids of the items of a response, in order.
-std::vector<qint64> idsOf(const char* response) {
+std::vector<qint64> responseIds(const char* response) {
     std::vector<qint64> ids;
     for (const auto& item : ZRFeedItem::items(value(response).toObject()))
         ids.push_back(item->Id);
@@ -135,7 +135,7 @@ TEST(ZRFeedItemTest, PagesAreReadFromTheirListKeyAndSkipWhatBuildsNothing) {
          {1, 5}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(idsOf(c.response), c.ids) << c.response;
+        EXPECT_EQ(responseIds(c.response), c.ids) << c.response;
 }
 
 TEST(ZRFeedItemTest, CardAndViewModelClassesByKind) {

@@ -12,10 +12,10 @@ using testsupport::parseJson;
 
 namespace {
 
-struct Page {
+struct DecodedPage {
     std::vector<ItemWithJsonSource<Element>> feed;
-    static Page decode(const coding::Decoder& d) {
-        return Page{d.decode<std::vector<ItemWithJsonSource<Element>>>(u"feed"_qs)};
+    static DecodedPage decode(const coding::Decoder& d) {
+        return DecodedPage{d.decode<std::vector<ItemWithJsonSource<Element>>>(u"feed"_qs)};
     }
 };
 
@@ -45,7 +45,7 @@ struct Identified {
 TEST(ZRJSONDecoderTest, ListElementsKeepTheirOwnJson) {
     const QJsonValue body =
         parseJson(R"({"feed":[{"id":1,"x":"a"},{"id":2,"y":[1,2]},{"id":3}],"meta":{}})");
-    const Page page = ZRJSONDecoder().decode<Page>(body);
+    const DecodedPage page = ZRJSONDecoder().decode<DecodedPage>(body);
     ASSERT_EQ(page.feed.size(), 3u);
     const std::vector<QByteArray> expected = {R"({"id":1,"x":"a"})", R"({"id":2,"y":[1,2]})",
                                               R"({"id":3})"};

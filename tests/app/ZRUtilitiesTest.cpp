@@ -8,7 +8,7 @@ using namespace ferrolin;
 
 namespace {
 
-quint32 rgba(const ui::Color& color) {
+quint32 packedRgba(const ui::Color& color) {
     const QColor rgb = color.toQColor().toRgb();
     return quint32(rgb.red()) << 24 | quint32(rgb.green()) << 16 | quint32(rgb.blue()) << 8 |
            quint32(rgb.alpha());
@@ -20,10 +20,10 @@ TEST(ZRUtilitiesTest, PlaceholderColoursCycleThroughEight) {
     // No other test takes placeholder colours, so this is the process's first call.
     std::vector<quint32> handedOut;
     for (int i = 0; i < 9; ++i)
-        handedOut.push_back(rgba(ZRUtilities::backgroundCellColor()));
-    EXPECT_EQ(handedOut[0], rgba(ui::Color(0.95, 0.81, 0.31)));
-    EXPECT_EQ(handedOut[1], rgba(ui::Color(0.15, 0.55, 0.76)));
-    EXPECT_EQ(handedOut[7], rgba(ui::Color(0.95, 0.61, 0.17)));
+        handedOut.push_back(packedRgba(ZRUtilities::backgroundCellColor()));
+    EXPECT_EQ(handedOut[0], packedRgba(ui::Color(0.95, 0.81, 0.31)));
+    EXPECT_EQ(handedOut[1], packedRgba(ui::Color(0.15, 0.55, 0.76)));
+    EXPECT_EQ(handedOut[7], packedRgba(ui::Color(0.95, 0.61, 0.17)));
     EXPECT_EQ(handedOut[8], handedOut[0]);
     EXPECT_EQ(std::set<quint32>(handedOut.begin(), handedOut.end()).size(), 8u);
 }

@@ -1,6 +1,7 @@
 #include "platform/net/JSONRequestSerializer.h"
 #include "platform/net/SessionManager.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>

@@ -25,7 +25,7 @@ struct Records {
     Object news;
 };
 
-struct ListEdit {
+struct UnlistingEdit {
     const char* name;
     std::function<void(Database&, Records&)> edit;
     QStringList remaining;
@@ -35,7 +35,7 @@ struct ListEdit {
 
 TEST(UnlistedRecordsTest, NoListEditLeavesARecordThatNoListHolds) {
     // home: a b c; bookmarks: c d; channel news: d e.
-    const std::vector<ListEdit> edits = {
+    const std::vector<UnlistingEdit> edits = {
         {"remove one entry",
          [](Database&, Records& r) { r.home.list("items").remove(0); },
          {"b", "c", "d", "e"}},
@@ -87,7 +87,7 @@ TEST(UnlistedRecordsTest, NoListEditLeavesARecordThatNoListHolds) {
          {"a", "b", "c", "e"}},
     };
     int round = 0;
-    for (const ListEdit& edit : edits) {
+    for (const UnlistingEdit& edit : edits) {
         Configuration configuration;
         configuration.inMemoryIdentifier = QStringLiteral("unlisted.%1").arg(round++);
         configuration.objectTypes = trackingTypes();

@@ -11,7 +11,7 @@ using storage::AtomicFile;
 
 namespace {
 
-mode_t modeOf(const QString& path) {
+mode_t fileModeOf(const QString& path) {
     struct stat status {};
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         return 0;
@@ -30,13 +30,13 @@ TEST(AtomicFileTest, WritesNewAndExistingFilesOwnerOnly) {
     const QString path = folder.filePath(QStringLiteral("values"));
     ASSERT_EQ(AtomicFile::write(path, "first", AtomicFile::ownerOnlyFile), QString());
     EXPECT_EQ(contentsOf(path), QByteArray("first"));
-    EXPECT_EQ(modeOf(path), mode_t(0600));
+    EXPECT_EQ(fileModeOf(path), mode_t(0600));
 
     // A file left readable by others is owner-only again after the next write.
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
     ASSERT_EQ(AtomicFile::write(path, "second", AtomicFile::ownerOnlyFile), QString());
     EXPECT_EQ(contentsOf(path), QByteArray("second"));
-    EXPECT_EQ(modeOf(path), mode_t(0600));
+    EXPECT_EQ(fileModeOf(path), mode_t(0600));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("values")}); // no temporary file is left behind
 }
@@ -58,11 +58,11 @@ TEST(AtomicFileTest, EnsureFolderCreatesOwnerOnlyFoldersAndKeepsExistingOnes) {
     QTemporaryDir folder;
     const QString nested = folder.filePath(QStringLiteral("a/b/Keychain"));
     ASSERT_TRUE(AtomicFile::ensureFolder(nested, AtomicFile::ownerOnlyFolder));
-    EXPECT_EQ(modeOf(nested), mode_t(0700));
+    EXPECT_EQ(fileModeOf(nested), mode_t(0700));
 
     ASSERT_EQ(::chmod(QFile::encodeName(nested).constData(), 0755), 0);
     EXPECT_TRUE(AtomicFile::ensureFolder(nested, AtomicFile::ownerOnlyFolder));
-    EXPECT_EQ(modeOf(nested), mode_t(0755));
+    EXPECT_EQ(fileModeOf(nested), mode_t(0755));
 
     QFile plain(folder.filePath(QStringLiteral("plain")));
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));

@@ -6,14 +6,13 @@
 using storage::SecretServiceKeychain;
 
 // Runs against a real keyring only when asked, so that no test run touches a member's own
-// keyring by surprise: FERROLIN_TEST_SECRET_SERVICE=1 under a session bus with a Secret
-// Service, for example `dbus-run-session -- sh -c 'echo | gnome-keyring-daemon --unlock
-// --components=secrets; storage_tests'`.
+// keyring by surprise: FERROLIN_TEST_SECRET_SERVICE=1, which scripts/with-keyring sets in a
+// private session with a throwaway keyring (`bash scripts/with-keyring build/tests/storage_tests`;
+// scripts/test runs every test that way). Once asked, a missing Secret Service is a failure.
 TEST(SecretServiceKeychainTest, ItemsRoundTripThroughTheKeyring) {
     if (qEnvironmentVariable("FERROLIN_TEST_SECRET_SERVICE") != QLatin1String("1"))
         GTEST_SKIP() << "set FERROLIN_TEST_SECRET_SERVICE=1 to use the session's keyring";
-    if (!SecretServiceKeychain::isAvailable())
-        GTEST_SKIP() << "no Secret Service on the session bus";
+    ASSERT_TRUE(SecretServiceKeychain::isAvailable()) << "no Secret Service on the session bus";
     testsupport::TemporaryContainer container;
     SecretServiceKeychain keychain(QStringLiteral("group.org.example.ferrolin"));
     const QString service =

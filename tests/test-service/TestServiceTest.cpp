@@ -169,9 +169,18 @@ TEST_F(TestServiceTest, AnswersSeededRoutesAndUnknownPathsWithJson) {
 }
 
 TEST_F(TestServiceTest, FailsRoutesAsTold) {
+    // The failure's fields without its std::string: GCC 12 at -O3 reports the string members
+    // of a braced array of cases as maybe-uninitialized.
+    struct FailureFields {
+        Failure::Kind kind;
+        int status;
+        const char* body;
+        int delayMs;
+        int times;
+    };
     struct Case {
         const char* name;
-        Failure failure;
+        FailureFields failure;
         int status;
         QByteArray contentType;
         std::function<void(const QByteArray&)> checkBody;
@@ -218,11 +227,14 @@ TEST_F(TestServiceTest, FailsRoutesAsTold) {
     for (const Case& testCase : cases) {
         SCOPED_TRACE(testCase.name);
         service.clearFailures();
-        service.fail("GET", "/api/v2/prog.*", testCase.failure);
+        const FailureFields& fields = testCase.failure;
+        service.fail(
+            "GET", "/api/v2/prog.*",
+            Failure{fields.kind, fields.status, fields.body, fields.delayMs, fields.times});
         QElapsedTimer elapsed;
         elapsed.start();
         HttpReply reply = get("/api/v2/programs");
-        EXPECT_GE(elapsed.elapsed(), testCase.failure.delayMs);
+        EXPECT_GE(elapsed.elapsed(), fields.delayMs);
         EXPECT_EQ(reply.status, testCase.status);
         EXPECT_EQ(reply.contentType, testCase.contentType);
         testCase.checkBody(reply.body);

@@ -11,7 +11,7 @@ namespace {
 
 using Constraints = std::vector<std::shared_ptr<ui::LayoutConstraint>>;
 
-struct Case {
+struct AnchorCase {
     const char* name;
     std::function<Constraints(ui::View& parent, ui::View& a, ui::View& b)> build;
     QRectF expectedA;
@@ -27,7 +27,7 @@ public:
 
 } // namespace
 
-class AnchorLayoutTest : public ::testing::TestWithParam<Case> {};
+class AnchorLayoutTest : public ::testing::TestWithParam<AnchorCase> {};
 
 TEST_P(AnchorLayoutTest, SolvesToTheExpectedFrames) {
     ui::Window window(QSizeF(300, 400));
@@ -48,71 +48,73 @@ TEST_P(AnchorLayoutTest, SolvesToTheExpectedFrames) {
 INSTANTIATE_TEST_SUITE_P(
     Layouts, AnchorLayoutTest,
     ::testing::Values(
-        Case{"pinned_edges",
-             [](ui::View& p, ui::View& a, ui::View& b) {
-                 return Constraints{a.leftAnchor().constraintEqualTo(p.leftAnchor(), 16),
-                                    a.rightAnchor().constraintEqualTo(p.rightAnchor(), -16),
-                                    a.topAnchor().constraintEqualTo(p.topAnchor(), 16),
-                                    b.topAnchor().constraintEqualTo(a.bottomAnchor(), 8),
-                                    b.leadingAnchor().constraintEqualTo(a.leadingAnchor()),
-                                    b.bottomAnchor().constraintEqualTo(p.bottomAnchor(), -16)};
-             },
-             QRectF(16, 16, 268, 20), QRectF(16, 44, 80, 340)},
-        Case{"centred",
-             [](ui::View& p, ui::View& a, ui::View& b) {
-                 return Constraints{a.centerXAnchor().constraintEqualTo(p.centerXAnchor()),
-                                    a.centerYAnchor().constraintEqualTo(p.centerYAnchor()),
-                                    b.centerXAnchor().constraintEqualTo(a.centerXAnchor()),
-                                    b.topAnchor().constraintEqualTo(a.bottomAnchor())};
-             },
-             QRectF(100, 190, 100, 20), QRectF(110, 210, 80, 20)},
-        Case{"ratio",
-             [](ui::View& p, ui::View& a, ui::View& b) {
-                 return Constraints{a.widthAnchor().constraintEqualTo(p.widthAnchor(), 0.5),
-                                    a.heightAnchor().constraintEqualTo(a.widthAnchor(), 0.5, 5),
-                                    a.leftAnchor().constraintEqualTo(p.leftAnchor()),
-                                    a.topAnchor().constraintEqualTo(p.topAnchor()),
-                                    b.leftAnchor().constraintEqualTo(a.rightAnchor()),
-                                    b.topAnchor().constraintEqualTo(p.topAnchor()),
-                                    b.widthAnchor().constraintEqualToConstant(40)};
-             },
-             QRectF(0, 0, 150, 80), QRectF(150, 0, 40, 20)},
-        Case{"inequalities_with_priorities",
-             [](ui::View& p, ui::View& a, ui::View& b) {
-                 return Constraints{
-                     a.leftAnchor().constraintEqualTo(p.leftAnchor()),
-                     a.topAnchor().constraintEqualTo(p.topAnchor()),
-                     a.widthAnchor().constraintGreaterThanOrEqualToConstant(200),
-                     a.widthAnchor().constraintEqualToConstant(120)->withPriority(500),
-                     b.leftAnchor().constraintEqualTo(p.leftAnchor()),
-                     b.topAnchor().constraintEqualTo(p.topAnchor(), 30),
-                     b.widthAnchor().constraintLessThanOrEqualToConstant(50),
-                     b.widthAnchor().constraintEqualToConstant(70)->withPriority(999)};
-             },
-             QRectF(0, 0, 200, 20), QRectF(0, 30, 50, 20)},
-        Case{"hugging_against_compression",
-             // Both sit on one row of 150 points; a resists compression more, b hugs less,
-             // so a keeps its 100 and b gives way.
-             [](ui::View& p, ui::View& a, ui::View& b) {
-                 a.setContentCompressionResistancePriority(800, ui::LayoutAxis::Horizontal);
-                 b.setContentCompressionResistancePriority(700, ui::LayoutAxis::Horizontal);
-                 return Constraints{a.leftAnchor().constraintEqualTo(p.leftAnchor()),
-                                    b.leftAnchor().constraintEqualTo(a.rightAnchor()),
-                                    b.rightAnchor().constraintEqualTo(p.leftAnchor(), 150),
-                                    a.topAnchor().constraintEqualTo(p.topAnchor()),
-                                    b.topAnchor().constraintEqualTo(p.topAnchor())};
-             },
-             QRectF(0, 0, 100, 20), QRectF(100, 0, 50, 20)},
-        Case{"safe_area_guide",
-             [](ui::View& p, ui::View& a, ui::View& b) {
-                 ui::LayoutGuide* safe = p.safeAreaLayoutGuide();
-                 return Constraints{a.topAnchor().constraintEqualTo(safe->topAnchor()),
-                                    a.leftAnchor().constraintEqualTo(safe->leftAnchor()),
-                                    b.bottomAnchor().constraintEqualTo(safe->bottomAnchor()),
-                                    b.rightAnchor().constraintEqualTo(safe->rightAnchor())};
-             },
-             QRectF(0, 0, 100, 20), QRectF(220, 380, 80, 20)}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+        AnchorCase{"pinned_edges",
+                   [](ui::View& p, ui::View& a, ui::View& b) {
+                       return Constraints{
+                           a.leftAnchor().constraintEqualTo(p.leftAnchor(), 16),
+                           a.rightAnchor().constraintEqualTo(p.rightAnchor(), -16),
+                           a.topAnchor().constraintEqualTo(p.topAnchor(), 16),
+                           b.topAnchor().constraintEqualTo(a.bottomAnchor(), 8),
+                           b.leadingAnchor().constraintEqualTo(a.leadingAnchor()),
+                           b.bottomAnchor().constraintEqualTo(p.bottomAnchor(), -16)};
+                   },
+                   QRectF(16, 16, 268, 20), QRectF(16, 44, 80, 340)},
+        AnchorCase{"centred",
+                   [](ui::View& p, ui::View& a, ui::View& b) {
+                       return Constraints{a.centerXAnchor().constraintEqualTo(p.centerXAnchor()),
+                                          a.centerYAnchor().constraintEqualTo(p.centerYAnchor()),
+                                          b.centerXAnchor().constraintEqualTo(a.centerXAnchor()),
+                                          b.topAnchor().constraintEqualTo(a.bottomAnchor())};
+                   },
+                   QRectF(100, 190, 100, 20), QRectF(110, 210, 80, 20)},
+        AnchorCase{"ratio",
+                   [](ui::View& p, ui::View& a, ui::View& b) {
+                       return Constraints{
+                           a.widthAnchor().constraintEqualTo(p.widthAnchor(), 0.5),
+                           a.heightAnchor().constraintEqualTo(a.widthAnchor(), 0.5, 5),
+                           a.leftAnchor().constraintEqualTo(p.leftAnchor()),
+                           a.topAnchor().constraintEqualTo(p.topAnchor()),
+                           b.leftAnchor().constraintEqualTo(a.rightAnchor()),
+                           b.topAnchor().constraintEqualTo(p.topAnchor()),
+                           b.widthAnchor().constraintEqualToConstant(40)};
+                   },
+                   QRectF(0, 0, 150, 80), QRectF(150, 0, 40, 20)},
+        AnchorCase{"inequalities_with_priorities",
+                   [](ui::View& p, ui::View& a, ui::View& b) {
+                       return Constraints{
+                           a.leftAnchor().constraintEqualTo(p.leftAnchor()),
+                           a.topAnchor().constraintEqualTo(p.topAnchor()),
+                           a.widthAnchor().constraintGreaterThanOrEqualToConstant(200),
+                           a.widthAnchor().constraintEqualToConstant(120)->withPriority(500),
+                           b.leftAnchor().constraintEqualTo(p.leftAnchor()),
+                           b.topAnchor().constraintEqualTo(p.topAnchor(), 30),
+                           b.widthAnchor().constraintLessThanOrEqualToConstant(50),
+                           b.widthAnchor().constraintEqualToConstant(70)->withPriority(999)};
+                   },
+                   QRectF(0, 0, 200, 20), QRectF(0, 30, 50, 20)},
+        AnchorCase{"hugging_against_compression",
+                   // Both sit on one row of 150 points; a resists compression more, b hugs less,
+                   // so a keeps its 100 and b gives way.
+                   [](ui::View& p, ui::View& a, ui::View& b) {
+                       a.setContentCompressionResistancePriority(800, ui::LayoutAxis::Horizontal);
+                       b.setContentCompressionResistancePriority(700, ui::LayoutAxis::Horizontal);
+                       return Constraints{a.leftAnchor().constraintEqualTo(p.leftAnchor()),
+                                          b.leftAnchor().constraintEqualTo(a.rightAnchor()),
+                                          b.rightAnchor().constraintEqualTo(p.leftAnchor(), 150),
+                                          a.topAnchor().constraintEqualTo(p.topAnchor()),
+                                          b.topAnchor().constraintEqualTo(p.topAnchor())};
+                   },
+                   QRectF(0, 0, 100, 20), QRectF(100, 0, 50, 20)},
+        AnchorCase{"safe_area_guide",
+                   [](ui::View& p, ui::View& a, ui::View& b) {
+                       ui::LayoutGuide* safe = p.safeAreaLayoutGuide();
+                       return Constraints{a.topAnchor().constraintEqualTo(safe->topAnchor()),
+                                          a.leftAnchor().constraintEqualTo(safe->leftAnchor()),
+                                          b.bottomAnchor().constraintEqualTo(safe->bottomAnchor()),
+                                          b.rightAnchor().constraintEqualTo(safe->rightAnchor())};
+                   },
+                   QRectF(0, 0, 100, 20), QRectF(220, 380, 80, 20)}),
+    [](const ::testing::TestParamInfo<AnchorCase>& info) { return std::string(info.param.name); });
 
 TEST(AnchorLayoutReplacementTest, DeactivatingAndChangingConstraintsResolves) {
     ui::Window window(QSizeF(300, 400));

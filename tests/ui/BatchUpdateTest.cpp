@@ -9,7 +9,7 @@ namespace {
 using ui::BatchUpdate;
 using ui::IndexPath;
 
-struct Case {
+struct BatchCase {
     const char* name;
     BatchUpdate changes;
     std::vector<int> countsBefore;
@@ -24,8 +24,8 @@ IndexPath at(int section, int item) {
     return IndexPath{section, item};
 }
 
-const std::vector<Case>& cases() {
-    static const std::vector<Case> all = {
+const std::vector<BatchCase>& cases() {
+    static const std::vector<BatchCase> all = {
         {"nothing changes", {}, {2, 1}, {2, 1}, std::vector{0, 1}, {{0, 1}, {0}}},
         {"an insert shifts the items after it",
          {.insertedItems = {at(0, 1)}},
@@ -111,7 +111,7 @@ const std::vector<Case>& cases() {
 }
 
 TEST(BatchUpdateTest, MapsOldPlacesToNewOnesOrRefusesTheBatch) {
-    for (const Case& c : cases()) {
+    for (const BatchCase& c : cases()) {
         SCOPED_TRACE(c.name);
         const auto mapping = c.changes.mapping(c.countsBefore, c.countsAfter);
         ASSERT_EQ(mapping.has_value(), c.sections.has_value());

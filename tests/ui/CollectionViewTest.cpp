@@ -15,7 +15,7 @@
 namespace {
 
 // A cell that shows its item's text.
-class TextCell : public ui::CollectionViewCell {
+class CollectionTextCell : public ui::CollectionViewCell {
 public:
     QString text;
     int reuses = 0;
@@ -50,7 +50,8 @@ public:
     }
     ui::CollectionViewCell* cellForItem(ui::CollectionView* view,
                                         const ui::IndexPath& path) override {
-        auto* cell = static_cast<TextCell*>(view->dequeueReusableCell("TextCell", path));
+        auto* cell =
+            static_cast<CollectionTextCell*>(view->dequeueReusableCell("CollectionTextCell", path));
         cell->text = path.section < int(texts.size())
                          ? texts[path.section][path.item]
                          : QString("%1.%2").arg(path.section).arg(path.item);
@@ -100,7 +101,7 @@ public:
     }
 };
 
-struct Fixture {
+struct CollectionFixture {
     ui::Window window;
     std::shared_ptr<ui::CollectionViewFlowLayout> layout;
     ui::CollectionView* view;
@@ -108,13 +109,13 @@ struct Fixture {
     int cellsMade = 0;
     int captionsMade = 0;
 
-    Fixture(const QSizeF& size, std::shared_ptr<ui::CollectionViewFlowLayout> flow =
-                                    std::make_shared<ui::CollectionViewFlowLayout>())
+    CollectionFixture(const QSizeF& size, std::shared_ptr<ui::CollectionViewFlowLayout> flow =
+                                              std::make_shared<ui::CollectionViewFlowLayout>())
         : layout(std::move(flow)) {
         view = new ui::CollectionView(QRectF(QPointF(0, 0), size), layout);
-        view->registerCellFactory("TextCell", [this] {
+        view->registerCellFactory("CollectionTextCell", [this] {
             ++cellsMade;
-            return new TextCell();
+            return new CollectionTextCell();
         });
         for (const QString& kind : {ui::CollectionView::elementKindSectionHeader,
                                     ui::CollectionView::elementKindSectionFooter})
@@ -130,8 +131,8 @@ struct Fixture {
         window.makeKeyAndVisible();
         window.layoutIfNeeded();
     }
-    TextCell* cell(int item, int section = 0) const {
-        return static_cast<TextCell*>(view->cellForItem(ui::IndexPath{section, item}));
+    CollectionTextCell* cell(int item, int section = 0) const {
+        return static_cast<CollectionTextCell*>(view->cellForItem(ui::IndexPath{section, item}));
     }
     // The texts of the headers or footers shown, in section order.
     QStringList captions(const QString& kind) const {
@@ -213,7 +214,7 @@ TEST(CollectionViewFlowLayoutTest, PlacesItemsAsTheDelegateSizesThem) {
     for (const Case& test : cases) {
         auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
         layout->setScrollDirection(test.direction);
-        Fixture fixture(test.viewSize, layout);
+        CollectionFixture fixture(test.viewSize, layout);
         fixture.items->sizes = test.sizes;
         fixture.items->inset = test.inset;
         fixture.items->lineSpacing = test.lineSpacing;
@@ -230,7 +231,7 @@ TEST(CollectionViewFlowLayoutTest, PlacesItemsAsTheDelegateSizesThem) {
 }
 
 TEST(CollectionViewTest, ScrollingReusesAboutAScreenfulOfCells) {
-    Fixture fixture(QSizeF(375, 667));
+    CollectionFixture fixture(QSizeF(375, 667));
     fixture.items->sizes = {repeated(1000, {100, 100})};
     fixture.show();
     // Lines of three 100-point items, 10 points apart: 7 lines meet a 667-point view.
@@ -248,7 +249,7 @@ TEST(CollectionViewTest, ScrollingReusesAboutAScreenfulOfCells) {
     EXPECT_EQ(paths.front(), (ui::IndexPath{0, 300}));
     EXPECT_EQ(paths.back(), (ui::IndexPath{0, 320}));
     for (const ui::IndexPath& path : paths) {
-        TextCell* cell = fixture.cell(path.item);
+        CollectionTextCell* cell = fixture.cell(path.item);
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->text, QString("0.%1").arg(path.item));
         EXPECT_TRUE(cell->frame().intersects(fixture.view->bounds()));
@@ -260,12 +261,12 @@ TEST(CollectionViewTest, ScrollingReusesAboutAScreenfulOfCells) {
 
 TEST(CollectionViewTest, BatchUpdatesKeepTheCellsThatStayAndReportTheirEnd) {
     ui::setAnimationsCompleteImmediately(true);
-    Fixture fixture(QSizeF(375, 667));
+    CollectionFixture fixture(QSizeF(375, 667));
     Items& items = *fixture.items;
     items.sizes = {repeated(6, {375, 40}), repeated(2, {375, 40})};
     items.texts = {{"a", "b", "c", "d", "e", "f"}, {"g", "h"}};
     fixture.show();
-    TextCell* cellOfD = fixture.cell(3);
+    CollectionTextCell* cellOfD = fixture.cell(3);
     ASSERT_NE(cellOfD, nullptr);
 
     std::vector<bool> completions;
@@ -287,7 +288,7 @@ TEST(CollectionViewTest, BatchUpdatesKeepTheCellsThatStayAndReportTheirEnd) {
     EXPECT_EQ(completions, std::vector<bool>{true});
 
     // A section goes; the one after it moves up.
-    TextCell* cellOfG = fixture.cell(0, 1);
+    CollectionTextCell* cellOfG = fixture.cell(0, 1);
     items.sizes.erase(items.sizes.begin());
     items.texts.erase(items.texts.begin());
     fixture.view->deleteSections({0});
@@ -302,7 +303,7 @@ TEST(CollectionViewTest, BatchUpdatesKeepTheCellsThatStayAndReportTheirEnd) {
     fixture.window.layoutIfNeeded();
     QStringList after;
     for (ui::CollectionViewCell* cell : fixture.view->visibleCells())
-        after.push_back(static_cast<TextCell*>(cell)->text);
+        after.push_back(static_cast<CollectionTextCell*>(cell)->text);
     EXPECT_EQ(after, (QStringList{"g", "h", "i"}));
     ui::setAnimationsCompleteImmediately(false);
 }
@@ -310,7 +311,7 @@ TEST(CollectionViewTest, BatchUpdatesKeepTheCellsThatStayAndReportTheirEnd) {
 TEST(CollectionViewTest, SectionHeadersAndFootersSurroundTheirSectionsItems) {
     const QString header = ui::CollectionView::elementKindSectionHeader;
     const QString footer = ui::CollectionView::elementKindSectionFooter;
-    Fixture fixture(QSizeF(200, 300));
+    CollectionFixture fixture(QSizeF(200, 300));
     fixture.layout->setHeaderReferenceSize({999, 30}); // spans the view whatever its width
     fixture.layout->setFooterReferenceSize({0, 20});
     fixture.items->sizes = {repeated(2, {200, 40}), repeated(1, {200, 40}), repeated(1, {200, 40})};
@@ -359,7 +360,7 @@ TEST(CollectionViewTest, SectionHeadersAndFootersSurroundTheirSectionsItems) {
     auto across = std::make_shared<ui::CollectionViewFlowLayout>();
     across->setScrollDirection(ui::CollectionViewFlowLayout::ScrollDirection::Horizontal);
     across->setHeaderReferenceSize({25, 999});
-    Fixture carousel(QSizeF(300, 100), across);
+    CollectionFixture carousel(QSizeF(300, 100), across);
     carousel.items->sizes = {repeated(2, {50, 100})};
     carousel.items->itemSpacing = 0;
     carousel.items->lineSpacing = 0;
@@ -372,7 +373,7 @@ TEST(CollectionViewTest, SectionHeadersAndFootersFollowTheirSectionsAndAreReused
     ui::setAnimationsCompleteImmediately(true);
     const QString header = ui::CollectionView::elementKindSectionHeader;
     const QString footer = ui::CollectionView::elementKindSectionFooter;
-    Fixture fixture(QSizeF(200, 450));
+    CollectionFixture fixture(QSizeF(200, 450));
     fixture.layout->setHeaderReferenceSize({0, 30});
     fixture.layout->setFooterReferenceSize({0, 20});
     fixture.items->lineSpacing = 0;
@@ -467,7 +468,7 @@ public:
 TEST(CollectionViewTest, ACustomLayoutPlacesDecorationViews) {
     ui::setAnimationsCompleteImmediately(true);
     auto layout = std::make_shared<MarkedLayout>();
-    Fixture fixture(QSizeF(200, 300), layout);
+    CollectionFixture fixture(QSizeF(200, 300), layout);
     fixture.items->sizes = {repeated(50, {200, 40})};
     fixture.items->lineSpacing = 0;
     fixture.show();
@@ -501,7 +502,7 @@ TEST(CollectionViewTest, ACustomLayoutPlacesDecorationViews) {
 TEST(CollectionViewTest, ScrollToItemPlacesItWithinTheContent) {
     auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
     layout->setScrollDirection(ui::CollectionViewFlowLayout::ScrollDirection::Horizontal);
-    Fixture fixture(QSizeF(375, 44), layout);
+    CollectionFixture fixture(QSizeF(375, 44), layout);
     fixture.items->sizes = {repeated(20, {80, 44})};
     fixture.items->itemSpacing = 0;
     fixture.items->lineSpacing = 0;

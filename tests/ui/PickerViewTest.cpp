@@ -8,7 +8,7 @@
 
 namespace {
 
-struct Rows : ui::PickerViewDataSource, ui::PickerViewDelegate {
+struct PickerRows : ui::PickerViewDataSource, ui::PickerViewDelegate {
     int count = 10;
     std::vector<int> selections;
     int numberOfComponents(ui::PickerView*) override { return 1; }
@@ -20,7 +20,7 @@ struct Rows : ui::PickerViewDataSource, ui::PickerViewDelegate {
 } // namespace
 
 TEST(PickerViewTest, TouchesTurnTheWheelAndReportTheRow) {
-    Rows rows;
+    PickerRows rows;
     ui::Window window;
     auto* picker = new ui::PickerView(QRectF(0, 100, 375, 200)); // middle row centred at y 200
     window.addSubview(picker);

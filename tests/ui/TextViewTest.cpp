@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-void type(QWidget* target, const QString& text) {
+void typeMultiline(QWidget* target, const QString& text) {
     for (const QChar character : text) {
         const int key = character == '\n' ? Qt::Key_Return : 0;
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier,
@@ -37,15 +37,15 @@ TEST(TextViewTest, VetoedEditsAreUndoneAndAcceptedOnesReported) {
     view->setText("x");
     EXPECT_EQ(changes, 0); // text set in code calls nothing
     view->setText("");
-    type(view->textEdit(), "ab\nc");
+    typeMultiline(view->textEdit(), "ab\nc");
     EXPECT_EQ(view->text(), "abc");
     EXPECT_EQ(changes, 3);
     EXPECT_EQ(offered, (std::vector<QString>{"0,0,a", "1,0,b", "2,0,\n", "2,0,c"}));
 
     // The caret stays where the refused edit would have gone.
     view->textEdit()->moveCursor(QTextCursor::Start);
-    type(view->textEdit(), "\n");
-    type(view->textEdit(), "-");
+    typeMultiline(view->textEdit(), "\n");
+    typeMultiline(view->textEdit(), "-");
     EXPECT_EQ(view->text(), "-abc");
 }
 

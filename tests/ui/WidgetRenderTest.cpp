@@ -25,7 +25,7 @@ static void PrintTo(const QRectF& rect, std::ostream* out) {
 namespace {
 
 /// The colour of the pixel at `point` (in `view`'s coordinates) of a window's snapshot.
-QColor pixelAt(const QImage& image, const ui::View* view, const QPointF& point) {
+QColor renderedPixelAt(const QImage& image, const ui::View* view, const QPointF& point) {
     const QPointF at = view->convertTo(point, nullptr) * image.devicePixelRatio();
     return image.pixelColor(int(at.x()), int(at.y()));
 }
@@ -110,9 +110,9 @@ TEST(TableRenderTest, RowsAreSeparatedByInsetHairlinesUnlessTurnedOff) {
         for (int row = 0; row < 5; ++row) {
             SCOPED_TRACE(row);
             const double bottom = ui::TableViewCell::defaultHeight * (row + 1);
-            const QColor line = pixelAt(image, shown.table, QPointF(200, bottom - 0.25));
-            const QColor inset = pixelAt(image, shown.table, QPointF(5, bottom - 0.25));
-            const QColor above = pixelAt(image, shown.table, QPointF(200, bottom - 0.75));
+            const QColor line = renderedPixelAt(image, shown.table, QPointF(200, bottom - 0.25));
+            const QColor inset = renderedPixelAt(image, shown.table, QPointF(5, bottom - 0.25));
+            const QColor above = renderedPixelAt(image, shown.table, QPointF(200, bottom - 0.75));
             EXPECT_EQ(above, QColor(Qt::white));
             if (!c.separators) {
                 EXPECT_EQ(line, QColor(Qt::white));
@@ -150,15 +150,15 @@ TEST(RoundedClipRenderTest, CornersOfAClippingViewAreSmoothAtEveryScale) {
             window.addSubview(pill);
             window.makeKeyAndVisible();
             const QImage image = window.snapshot(scale);
-            EXPECT_EQ(pixelAt(image, pill, QPointF(0.5, 0.5)), QColor(Qt::white));
-            EXPECT_EQ(pixelAt(image, pill, QPointF(20, 20)), QColor(Qt::black));
+            EXPECT_EQ(renderedPixelAt(image, pill, QPointF(0.5, 0.5)), QColor(Qt::white));
+            EXPECT_EQ(renderedPixelAt(image, pill, QPointF(20, 20)), QColor(Qt::black));
             // Rows through the top-left corner: where the arc crosses a row, a smooth outline
             // leaves pixels between white and black.
             for (const double y : {2.5, 6.5}) {
                 SCOPED_TRACE(y);
                 int blended = 0;
                 for (double x = 0; x < 20; x += 1 / scale) {
-                    const int grey = qGray(pixelAt(image, pill, QPointF(x, y)).rgb());
+                    const int grey = qGray(renderedPixelAt(image, pill, QPointF(x, y)).rgb());
                     blended += grey > 20 && grey < 235;
                 }
                 EXPECT_GE(blended, 1);
@@ -179,12 +179,13 @@ TEST(ButtonRenderTest, ARoundedButtonShowsWhatIsBehindItsCorners) {
     const QImage image = window.snapshot(2);
     for (const QPointF corner :
          {QPointF(0.25, 0.25), QPointF(159.75, 0.25), QPointF(0.25, 43.75), QPointF(159.75, 43.75)})
-        EXPECT_EQ(pixelAt(image, button, corner), QColor(Qt::white)) << corner.x() << corner.y();
-    EXPECT_EQ(pixelAt(image, button, QPointF(5, 22)), QColor(68, 138, 255));
+        EXPECT_EQ(renderedPixelAt(image, button, corner), QColor(Qt::white))
+            << corner.x() << corner.y();
+    EXPECT_EQ(renderedPixelAt(image, button, QPointF(5, 22)), QColor(68, 138, 255));
     // The rounded edge is smooth: a row through a corner blends the two colours.
     int blended = 0;
     for (double x = 0; x < 10; x += 0.5) {
-        const QColor pixel = pixelAt(image, button, QPointF(x, 2.5));
+        const QColor pixel = renderedPixelAt(image, button, QPointF(x, 2.5));
         blended += pixel != QColor(Qt::white) && pixel != QColor(68, 138, 255);
     }
     EXPECT_GE(blended, 1);

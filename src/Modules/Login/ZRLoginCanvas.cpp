@@ -9,7 +9,7 @@ namespace ferrolin {
 
 namespace {
 
-QString decodedText(const QJsonObject& json, const QString& key) {
+QString canvasText(const QJsonObject& json, const QString& key) {
     return foundation::PercentEncoding::removing(JSONMapping::string(json, key).value_or(QString()))
         .value_or(QString());
 }
@@ -17,8 +17,8 @@ QString decodedText(const QJsonObject& json, const QString& key) {
 } // namespace
 
 ZRLoginCanvas::ZRLoginCanvas(const QJsonObject& json) {
-    header = decodedText(json, u"header"_qs);
-    description = decodedText(json, u"description"_qs);
+    header = canvasText(json, u"header"_qs);
+    description = canvasText(json, u"description"_qs);
     // Elements that are not objects are passed over.
     for (const QJsonValue& pill : json.value(u"pills"_qs).toArray()) {
         if (pill.isObject())

@@ -7,7 +7,7 @@ namespace ferrolin {
 
 namespace {
 
-constexpr RawValueTable<BrandedImage, 4> table = {
+constexpr RawValueTable<BrandedImage, 4> brandedImageTable = {
     "BrandedImage",
     {{
         {BrandedImage::splash, u"splash"},
@@ -19,11 +19,11 @@ constexpr RawValueTable<BrandedImage, 4> table = {
 } // namespace
 
 QString rawValue(BrandedImage image) {
-    return table.rawValue(image);
+    return brandedImageTable.rawValue(image);
 }
 
 std::optional<BrandedImage> brandedImageFromRawValue(const QString& raw) {
-    return table.fromRawValue(raw);
+    return brandedImageTable.fromRawValue(raw);
 }
 
 QUrl brandedFilePath(BrandedImage image) {
