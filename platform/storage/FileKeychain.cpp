@@ -13,12 +13,12 @@ namespace storage {
 
 namespace {
 
-constexpr char fileMagic[] = "ferrokey";
-constexpr qsizetype magicLength = sizeof(fileMagic) - 1;
-constexpr qint64 formatVersion = 1;
-constexpr QFileDevice::Permissions fileMode = AtomicFile::ownerOnlyFile;
+constexpr char keychainMagic[] = "ferrokey";
+constexpr qsizetype keychainMagicLength = sizeof(keychainMagic) - 1;
+constexpr qint64 keychainFormatVersion = 1;
+constexpr QFileDevice::Permissions keychainFileMode = AtomicFile::ownerOnlyFile;
 constexpr QFileDevice::Permissions folderMode = AtomicFile::ownerOnlyFolder;
-constexpr int lockTimeoutMs = 10000;
+constexpr int keychainLockTimeoutMs = 10000;
 
 } // namespace
 
@@ -45,18 +45,18 @@ QByteArray FileKeychain::encode(const Items& items) {
         services.insert(service.key(), accounts);
     }
     QCborMap root;
-    root.insert(QStringLiteral("version"), formatVersion);
+    root.insert(QStringLiteral("version"), keychainFormatVersion);
     root.insert(QStringLiteral("items"), services);
-    return QByteArray(fileMagic, magicLength) + QCborValue(root).toCbor();
+    return QByteArray(keychainMagic, keychainMagicLength) + QCborValue(root).toCbor();
 }
 
 std::optional<FileKeychain::Items> FileKeychain::decode(const QByteArray& bytes) {
     if (bytes.isEmpty())
         return Items();
-    if (!bytes.startsWith(QByteArray(fileMagic, magicLength)))
+    if (!bytes.startsWith(QByteArray(keychainMagic, keychainMagicLength)))
         return std::nullopt;
     QCborParserError error;
-    const QCborValue root = QCborValue::fromCbor(bytes.mid(magicLength), &error);
+    const QCborValue root = QCborValue::fromCbor(bytes.mid(keychainMagicLength), &error);
     // A half-read value must not be looked into: Qt's maps of a failed parse are unsafe to read.
     if (error.error != QCborError::NoError || !root.isMap())
         return std::nullopt;
@@ -64,7 +64,7 @@ std::optional<FileKeychain::Items> FileKeychain::decode(const QByteArray& bytes)
     // The version must be an integer: a double of any size would not convert safely.
     const QCborValue version = map.value(QStringLiteral("version"));
     const QCborValue items = map.value(QStringLiteral("items"));
-    if (!version.isInteger() || version.toInteger() != formatVersion || !items.isMap())
+    if (!version.isInteger() || version.toInteger() != keychainFormatVersion || !items.isMap())
         return std::nullopt;
     Items decoded;
     const QCborMap services = items.toMap();
@@ -102,7 +102,7 @@ bool FileKeychain::update(const std::function<void(Items&)>& change) {
         return false;
     }
     QLockFile lock(filePath() + QStringLiteral(".lock"));
-    if (!lock.tryLock(lockTimeoutMs)) {
+    if (!lock.tryLock(keychainLockTimeoutMs)) {
         qCWarning(storageLog, "Cannot lock the keychain file %s; nothing is changed",
                   qPrintable(filePath()));
         return false;
@@ -111,7 +111,7 @@ bool FileKeychain::update(const std::function<void(Items&)>& change) {
     std::optional<Items> items = read(&bytes);
     if (!items) {
         const QString error =
-            AtomicFile::write(filePath() + QStringLiteral(".corrupt"), bytes, fileMode);
+            AtomicFile::write(filePath() + QStringLiteral(".corrupt"), bytes, keychainFileMode);
         if (!error.isEmpty()) {
             qCWarning(storageLog, "Cannot keep the damaged keychain file (%s); nothing is changed",
                       qPrintable(error));
@@ -121,7 +121,7 @@ bool FileKeychain::update(const std::function<void(Items&)>& change) {
     }
     change(*items);
     const QByteArray contents = encode(*items);
-    const QString error = AtomicFile::write(filePath(), contents, fileMode);
+    const QString error = AtomicFile::write(filePath(), contents, keychainFileMode);
     if (!error.isEmpty()) {
         qCWarning(storageLog, "Keychain: %s", qPrintable(error));
         return false;
