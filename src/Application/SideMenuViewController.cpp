@@ -33,7 +33,7 @@ SideMenuViewController::SideMenuViewController() = default;
 ui::Button* SideMenuViewController::makeRowButton() {
     auto* button = new ui::Button();
     button->titleLabel()->setFont(FontZR::mediumZrFont(17));
-    button->setTitleColor(ui::Color::fromQColor(ColorPalette::tabIconGray()));
+    button->setTitleColor(ColorPalette::tabIconGray);
     return button;
 }
 
@@ -44,8 +44,7 @@ void SideMenuViewController::loadView() {
     iconImageView_ = new ui::ImageView();
     iconImageView_->setContentMode(ui::ContentMode::ScaleAspectFill);
     iconImageView_->setClipsToBounds(true);
-    iconImageView_->setBackgroundColor(
-        ui::Color::fromQColor(ColorPalette::tabControllerNavigationBarBackgroundColor()));
+    iconImageView_->setBackgroundColor(ColorPalette::tabControllerNavigationBarBackgroundColor);
     root->addSubview(iconImageView_);
 
     titleLabel_ = new ui::Label();
@@ -61,7 +60,7 @@ void SideMenuViewController::loadView() {
     inviteView_ = new ui::View();
     inviteLabel_ = new ui::Label();
     inviteLabel_->setFont(FontZR::mediumZrFont(17));
-    inviteLabel_->setTextColor(ui::Color::fromQColor(ColorPalette::defaultButtonTitle()));
+    inviteLabel_->setTextColor(ColorPalette::defaultButtonTitle);
     inviteView_->addSubview(inviteLabel_);
 
     menuStackView_ = new ui::StackView(

@@ -21,10 +21,6 @@ namespace {
 
 const QString nativeVideoPauseNotification = u"NativeVideoPauseNotification"_qs;
 
-ui::Color uiColor(const Color& color) {
-    return ui::Color::fromQColor(color);
-}
-
 } // namespace
 
 TabBarController::TabBarController(std::weak_ptr<ApplicationRouterProtocol> applicationRouter)
@@ -52,7 +48,7 @@ ui::ViewController* TabBarController::currentTopViewController() const {
 
 void TabBarController::viewDidLoad() {
     ui::TabBarController::viewDidLoad();
-    view()->setBackgroundColor(uiColor(ColorPalette::tabBarBody()));
+    view()->setBackgroundColor(ColorPalette::tabBarBody);
     addApplicationStateObservers();
     reloadTabs();
     refreshProgramData();
@@ -187,11 +183,11 @@ void TabBarController::setupTabs() {
     setViewControllers(std::move(stacks));
 
     tabBar()->setBackgroundColor(ui::Color::white(1));
-    tabBar()->setBarTintColor(uiColor(ColorPalette::tabControllerNavigationBarBackgroundColor()));
+    tabBar()->setBarTintColor(ColorPalette::tabControllerNavigationBarBackgroundColor);
     const std::optional<Program>& program = SessionCache::sharedInstance().program();
-    tabBar()->setTintColor(uiColor(
-        ColorPalette::programSecondaryColor(program ? program->secondaryColor : std::nullopt)));
-    tabBar()->setUnselectedItemTintColor(uiColor(ColorPalette::tabIconGray()));
+    tabBar()->setTintColor(
+        ColorPalette::programSecondaryColor(program ? program->secondaryColor : std::nullopt));
+    tabBar()->setUnselectedItemTintColor(ColorPalette::tabIconGray);
 }
 
 void TabBarController::applicationDidBecomeActive() {
