@@ -61,6 +61,7 @@ void SideMenuViewController::loadView() {
     inviteLabel_ = new ui::Label();
     inviteLabel_->setFont(FontZR::mediumZrFont(17));
     inviteLabel_->setTextColor(ColorPalette::defaultButtonTitle);
+    inviteLabel_->setTextAlignment(ui::TextAlignment::Center);
     inviteView_->addSubview(inviteLabel_);
 
     menuStackView_ = new ui::StackView(
@@ -75,6 +76,15 @@ void SideMenuViewController::loadView() {
         menuStackView_->topAnchor().constraintEqualTo(root->topAnchor(),
                                                       Constants::headerHeight + 70),
     };
+    // The switch button and the invite text fill their rows.
+    for (const auto& [inner, row] :
+         {std::pair<ui::View*, ui::View*>{switchTeamButton_, switchTeamSuperview_},
+          std::pair<ui::View*, ui::View*>{inviteLabel_, inviteView_}}) {
+        constraints.push_back(inner->leadingAnchor().constraintEqualTo(row->leadingAnchor()));
+        constraints.push_back(inner->trailingAnchor().constraintEqualTo(row->trailingAnchor()));
+        constraints.push_back(inner->topAnchor().constraintEqualTo(row->topAnchor()));
+        constraints.push_back(inner->bottomAnchor().constraintEqualTo(row->bottomAnchor()));
+    }
     for (ui::View* row :
          {static_cast<ui::View*>(settingsButton_), static_cast<ui::View*>(sendFeedbackButton_),
           switchTeamSuperview_.data(), inviteView_.data()})
@@ -88,10 +98,6 @@ void SideMenuViewController::viewWillLayoutSubviews() {
     iconImageView_->setFrame(QRectF(0, 0, width, Constants::headerHeight));
     titleLabel_->setFrame(
         QRectF(Constants::margin, Constants::headerHeight + 16, width - 2 * Constants::margin, 40));
-    if (switchTeamButton_ && switchTeamSuperview_)
-        switchTeamButton_->setFrame(switchTeamSuperview_->bounds());
-    if (inviteLabel_ && inviteView_)
-        inviteLabel_->setFrame(inviteView_->bounds());
 }
 
 void SideMenuViewController::viewDidLoad() {
