@@ -2,6 +2,7 @@
 
 #include "platform/sdk/AnalyticsUploader.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QMetaObject>
 #include <QUuid>
@@ -46,6 +47,14 @@ QueuedAnalyticsClient::QueuedAnalyticsClient(const AnalyticsConfiguration& confi
 QueuedAnalyticsClient::~QueuedAnalyticsClient() {
     if (!uploader_)
         return;
+    if (!QCoreApplication::instance()) {
+        // The process's client goes with the statics, after the application object: nothing
+        // posted would be delivered any more, so the thread is stopped directly. Every message
+        // already reached the queue file; the uploader goes with the process.
+        thread_.quit();
+        thread_.wait();
+        return;
+    }
     // Runs after every message posted before, so each of them reaches the queue file.
     QMetaObject::invokeMethod(uploader_, [this] {
         delete uploader_;

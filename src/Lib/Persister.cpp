@@ -135,9 +135,13 @@ void Persister::synchronize() {
 }
 
 void Persister::clearUserData() {
+    const QString installedVersion = QString::fromLatin1(installedVersionKey);
+    const QVariant installed = object(installedVersion);
     const QString bundleIdentifier = mainBundleIdentifier();
     storage::UserDefaults::removePersistentDomain(bundleIdentifier);
     storage::UserDefaults::removePersistentDomain(appGroupID_);
+    if (installed.isValid())
+        setObject(installed, installedVersion);
     synchronize();
     // The cookie storage always gives a list; an empty one simply leaves nothing to delete.
     net::HTTPCookieStorage& cookies = net::HTTPCookieStorage::shared();

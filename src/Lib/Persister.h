@@ -55,8 +55,12 @@ public:
     void removeObject(const QString& key);
     void synchronize();
 
-    /// Empties the process's own defaults and the whole suite (every environment), and
-    /// deletes every cookie of the shared cookie storage.
+    /// The last version the app ran as: a record of this installation, not of a member, so
+    /// it outlives clearUserData().
+    static constexpr const char* installedVersionKey = "ZRAppVersionKey";
+
+    /// Empties the process's own defaults and the whole suite (every environment) except the
+    /// installed version, and deletes every cookie of the shared cookie storage.
     void clearUserData();
 
     /// Stores a value that encodes itself: `T::toPropertyList()` gives a property-list value,

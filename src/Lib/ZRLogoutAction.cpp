@@ -7,11 +7,26 @@
 
 namespace ferrolin {
 
+namespace {
+
+std::function<void()>& showRootAction() {
+    static std::function<void()> action;
+    return action;
+}
+
+} // namespace
+
+void ZRLogoutAction::setShowRoot(std::function<void()> showRoot) {
+    showRootAction() = std::move(showRoot);
+}
+
 void ZRLogoutAction::logout(LogoutReason reason) {
     APIClientV1::shared()->cancelAllTasks();
     APIClientV2::shared()->cancelAllTasks();
     APIClientUnversioned::shared()->cancelAllTasks();
     SessionCache::sharedInstance().resetCache(reason);
+    if (reason != LogoutReason::switchToNewProgram && showRootAction())
+        showRootAction()();
 }
 
 } // namespace ferrolin

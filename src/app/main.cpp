@@ -1,16 +1,12 @@
-// The app: opens its store and its window and runs until the window closes or the process is
-// asked to stop.
-#include "Controllers/AlertCredentialPrompt.h"
+// The app: hands its arguments to a running instance, or opens its window through the
+// application delegate and runs until the window closes or the process is asked to stop.
+#include "Application/AppDelegate.h"
 #include "Lib/AppInstance.h"
-#include "Lib/AppLaunch.h"
 #include "Lib/DemoEnvironment.h"
-#include "Lib/ImageCacheSettings.h"
-#include "Lib/NonFatalErrorLog.h"
-#include "Lib/ZRURLProtocol.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/ui/Window.h"
 
 #include <QApplication>
-#include <QWidget>
 
 #include <cstdio>
 
@@ -27,12 +23,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     foundation::RunLoop::quitOnTerminationSignals();
-    ferrolin::ImageCacheSettings::apply(*webimage::ImageManager::shared());
-    ferrolin::ZRURLProtocol::setCredentialPrompt(
-        std::make_shared<ferrolin::AlertCredentialPrompt>());
-    auto window = ferrolin::AppLaunch::firstScreen(QStringLiteral("ferrolin"),
-                                                   *ferrolin::NonFatalErrorLog::shared());
-    window->show();
-    demo->apply(window.get());
+    ferrolin::AppDelegate delegate;
+    delegate.run();
+    demo->apply(delegate.window());
     return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 #include "ScreenPages.h"
 
 #include "PlatformWidgetPages.h"
+#include "ShellPages.h"
 
 namespace screens {
 
@@ -15,6 +16,7 @@ std::vector<ScreenPage> screenPages() {
         {"Platform: value controls and text input", platformpages::valueControlsAndInput},
         {"Platform: picker", platformpages::picker},
         {"Platform: progress HUD", platformpages::progressHUD},
+        {"Shell: organisation menu", shellpages::sideMenu},
     };
 }
 

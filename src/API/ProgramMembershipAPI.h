@@ -1,0 +1,51 @@
+// The client of the member's membership in the current program: fetches it into the session,
+// and resets its counter of unviewed highlights.
+//
+// Completions run exactly once (when given), on the main queue, or before the call returns
+// when the request cannot be built. Only a decoded success writes the session.
+#pragma once
+
+#include "API/ZRAPIClientProtocol.h"
+#include "API/ZRAPIError.h"
+#include "Models/ProgramMembership.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <variant>
+
+namespace ferrolin {
+
+class SessionCache;
+
+class ProgramMembershipAPIProtocol {
+public:
+    /// The stored membership on success, the error otherwise.
+    using Result = std::variant<ProgramMembership, ZRAPIError>;
+    using Completion = std::function<void(const Result& result)>;
+
+    virtual ~ProgramMembershipAPIProtocol() = default;
+    virtual void getCurrentMembership(Completion completion) = 0;
+    virtual void resetUnreadHighlights(Completion completion = nullptr) = 0;
+};
+
+class ProgramMembershipAPI : public ProgramMembershipAPIProtocol {
+public:
+    ProgramMembershipAPI(std::shared_ptr<ZRAPIClientProtocol> apiClient, SessionCache& session);
+
+    /// GET "program_memberships" for the current program; the first membership of the answer
+    /// is stored and returned. Without a program or a session nothing is sent.
+    void getCurrentMembership(Completion completion) override;
+    /// PUT "program_memberships/<id>" with the counter at 0; the answer is stored as a fetch's.
+    void resetUnreadHighlights(Completion completion = nullptr) override;
+
+private:
+    ZRAPIClientProtocol::Success storeAnswer(Completion completion);
+    static ZRAPIClientProtocol::Failure failureFor(Completion completion);
+
+    std::shared_ptr<ZRAPIClientProtocol> apiClient_;
+    SessionCache& session_;
+    std::shared_ptr<ProgramMembershipAPI*> self_;
+};
+
+} // namespace ferrolin

@@ -1,0 +1,47 @@
+// Fills in what a signed-in member's stored data lacks before the tab bar shows: the current
+// program (when it is missing or stored without its colour or e-mail preference address), the
+// membership, then the channel list, one request after the other. The first failure ends the
+// run; what earlier steps stored stays.
+//
+// The profile and the assistant's bootstrap join the run when their clients arrive.
+#pragma once
+
+#include "API/ZRAPIError.h"
+
+#include <functional>
+#include <optional>
+
+namespace ferrolin {
+
+class ContentChannelsAPI;
+class ProgramMembershipAPIProtocol;
+class ProgramsAPI;
+class SessionCache;
+
+class UserMigrationService {
+public:
+    using Completion = std::function<void(bool success, const std::optional<ZRAPIError>& error)>;
+
+    /// Over the shared clients and session; never released.
+    static UserMigrationService& shared();
+
+    UserMigrationService(SessionCache& session, ProgramsAPI& programsAPI,
+                         ProgramMembershipAPIProtocol& programMembershipAPI,
+                         ContentChannelsAPI& channelsAPI);
+
+    /// Runs the steps; `completion` runs exactly once, on the main queue: (true, none) after
+    /// the last step, or (false, the failing step's error) at the first failure.
+    void migrateUser(Completion completion);
+
+private:
+    void refreshProgramIfNeeded(std::function<void(const std::optional<ZRAPIError>&)> done);
+    void refreshMembershipIfNeeded(std::function<void(const std::optional<ZRAPIError>&)> done);
+    void refreshChannelsIfNeeded(std::function<void(const std::optional<ZRAPIError>&)> done);
+
+    SessionCache& session_;
+    ProgramsAPI& programsAPI_;
+    ProgramMembershipAPIProtocol& programMembershipAPI_;
+    ContentChannelsAPI& channelsAPI_;
+};
+
+} // namespace ferrolin

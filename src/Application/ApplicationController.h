@@ -1,0 +1,99 @@
+// The app-wide controller behind the application delegate. It owns the one router and the
+// reachability monitor, configures the caches and the local store at launch, watches the
+// network while the app is active, lays a white privacy cover over the window while the app
+// is in the background, checks for the biometric lock on each return to the foreground, and
+// hands URLs, web links and push payloads to the deep-link controller.
+//
+// The privacy cover is built and sized afresh each time the app enters the background, so a
+// window that appeared or changed size since is covered whole; it is taken away once it has
+// faded out on activation. Main thread only.
+#pragma once
+
+#include "Application/ApplicationRouterProtocol.h"
+#include "Application/DeeplinkHandling.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/net/Reachability.h"
+
+#include <QPointer>
+#include <QUrl>
+#include <QVariantMap>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace ui {
+class View;
+class ViewController;
+} // namespace ui
+
+namespace ferrolin {
+
+class ApplicationController {
+public:
+    struct Constants {
+        static constexpr qint64 urlCacheMemoryCapacity = 524288000;
+        static constexpr qint64 urlCacheDiskCapacity = 0;
+        static constexpr qint64 imageCacheMaxMemoryCost = 10485760;
+        /// Seconds of the fade that lifts the privacy cover.
+        static constexpr double blockingViewFadeDuration = 0.18;
+        /// Seconds the offline toast stays.
+        static constexpr double reachabilityToastDuration = 4.0;
+    };
+
+    /// The one controller, created on first use and never released.
+    static ApplicationController& shared();
+
+    ApplicationController();
+    ~ApplicationController();
+    ApplicationController(const ApplicationController&) = delete;
+    ApplicationController& operator=(const ApplicationController&) = delete;
+
+    const std::shared_ptr<ApplicationRouterProtocol>& router() const { return router_; }
+    /// The deep-link controller; none until it is installed.
+    const std::shared_ptr<DeeplinkHandling>& deeplinkController() const {
+        return deeplinkController_;
+    }
+    void setDeeplinkController(std::shared_ptr<DeeplinkHandling> controller) {
+        deeplinkController_ = std::move(controller);
+    }
+    net::Reachability* reachability() const { return reachability_.get(); }
+
+    net::Reachability::Status networkStatus() const;
+    /// Network-activity indicator, image cache, the root's router, the local store.
+    void launch();
+    /// The offline toast, when the monitor says the internet cannot be reached.
+    void displayReachabilityError();
+    /// Presents `controller` from the top-most visible controller; nothing (and no completion)
+    /// when nothing is visible.
+    void present(const std::shared_ptr<ui::ViewController>& controller, bool animated,
+                 const std::function<void()>& completion = {});
+    void showRoot();
+    /// Opens `url` as a deep link started by the member; returns whether it was taken.
+    bool openURL(const QUrl& url);
+    void openDeferredDeepLink();
+
+    void applicationDidBecomeActive();
+    void applicationDidEnterBackground();
+    void applicationWillEnterForeground();
+    void didReceiveRemoteNotification(const QVariantMap& payload);
+    /// A web-browsing activity's page URL (none for other activities); true when the deep-link
+    /// controller took it, else the URL goes to the desktop and the result is false.
+    bool continueUserActivity(bool isWebBrowsing, const std::optional<QUrl>& webpageURL);
+    /// Routes to the biometric lock, or to the offer to enable it, when the program asks.
+    void checkBiometricLock();
+
+    /// The privacy cover while it is in the window.
+    ui::View* blockingView() const { return blockingView_; }
+
+private:
+    void removeReachabilityObserver();
+
+    std::unique_ptr<net::Reachability> reachability_;
+    std::shared_ptr<ApplicationRouterProtocol> router_;
+    std::shared_ptr<DeeplinkHandling> deeplinkController_;
+    QPointer<ui::View> blockingView_;
+    std::vector<foundation::NotificationCenter::ObserverToken> reachabilityObservers_;
+};
+
+} // namespace ferrolin

@@ -1,0 +1,93 @@
+// The one router. It keeps no screens: on every call it looks afresh at what the main window
+// shows (the root screen, what the root presents, the tab bar and its selected tab), builds the
+// screen asked for and pushes it, presents it or selects a tab.
+//
+// Destinations whose screens have not been built into the app yet return false and open
+// nothing, as any destination does whose requirements are not met.
+#pragma once
+
+#include "Application/ApplicationRouterProtocol.h"
+#include "Lib/LogoutReason.h"
+
+#include <any>
+#include <functional>
+#include <map>
+#include <optional>
+
+namespace ui {
+class NavigationController;
+class ViewController;
+} // namespace ui
+
+namespace ferrolin {
+
+class RootViewController;
+class SessionCache;
+class TabBarController;
+
+class ApplicationRouter : public ApplicationRouterProtocol,
+                          public std::enable_shared_from_this<ApplicationRouter> {
+public:
+    using Logout = std::function<void(LogoutReason)>;
+
+    /// Over the shared session and the app's sign-out by default.
+    explicit ApplicationRouter(SessionCache* session = nullptr, Logout logout = nullptr);
+
+    bool navigateWithDestination(qint64 destination,
+                                 const std::optional<ApplicationRouterWireContext>& context,
+                                 bool animated) override;
+    ui::ViewController* topMostVisibleViewController() override;
+    ui::ViewController* tabBarControllerInApplicationHeirarchy() override;
+    ui::ViewController* contentViewControllerInApplicationHierarchy() override;
+
+    /// The router's own typed entry, for re-entering itself.
+    bool navigateWithContextKeys(
+        ApplicationRouterDestination destination,
+        const std::optional<ApplicationRouterTypedContext>& context = std::nullopt,
+        bool animated = false) {
+        return navigate(destination, context, animated);
+    }
+
+    /// A wire context as the destinations read it: keys outside 0 to 29 dropped. The flag says
+    /// whether the context was absent.
+    using Context = std::map<ApplicationRouterContextKey, std::any>;
+    static std::pair<Context, bool>
+    typedContext(const std::optional<ApplicationRouterWireContext>& context);
+    /// The value under `key` when it has type T; nothing when it is missing or of another type.
+    template <typename T>
+    static std::optional<T> contextValue(ApplicationRouterContextKey key, const Context& context) {
+        const auto found = context.find(key);
+        if (found == context.end())
+            return std::nullopt;
+        if (const T* value = std::any_cast<T>(&found->second))
+            return *value;
+        return std::nullopt;
+    }
+    /// An integer under `key` (qint64 or int); nothing for any other type.
+    static std::optional<qint64> integerValue(ApplicationRouterContextKey key,
+                                              const Context& context);
+
+private:
+    /// The containers every destination works on, taken at the start of each call.
+    struct Snapshot {
+        RootViewController* root = nullptr;
+        ui::ViewController* presented = nullptr;
+        TabBarController* tabBar = nullptr;
+        ui::NavigationController* selectedTab = nullptr;
+    };
+
+    static ui::ViewController* findTopViewController(ui::ViewController* controller);
+    static ui::ViewController* windowRoot();
+
+    bool open(ApplicationRouterDestination destination, const Snapshot& snapshot,
+              const Context& context, bool animated);
+    bool showRoot(const Snapshot& snapshot, bool animated);
+    bool showTabBar(const Snapshot& snapshot, bool animated);
+    bool signIn(const Context& context);
+    bool selectSubmit(const Snapshot& snapshot);
+
+    SessionCache& session_;
+    Logout logout_;
+};
+
+} // namespace ferrolin

@@ -1,0 +1,27 @@
+// What the application controller asks of the deep-link controller: open a link (from a push,
+// a web page or a screen), open a web link the system handed over, and open the link held
+// back until the tab bar shows. The deep-link controller installs itself when it is built;
+// until then no link is handled.
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+namespace ferrolin {
+
+class DeeplinkHandling {
+public:
+    virtual ~DeeplinkHandling() = default;
+
+    /// Opens `url` when it is a deep link; returns whether it was taken.
+    virtual bool openLink(const QUrl& url, const std::optional<QString>& notificationTitle,
+                          bool userInitiated) = 0;
+    /// A web link the system handed over; returns whether it was taken.
+    virtual bool open(const QUrl& url) = 0;
+    /// Opens the link held back while it could not open, if any.
+    virtual void openDeferredDeepLink() = 0;
+};
+
+} // namespace ferrolin

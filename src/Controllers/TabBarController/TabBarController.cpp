@@ -1,0 +1,229 @@
+#include "Controllers/TabBarController/TabBarController.h"
+
+#include "API/APIClientV2.h"
+#include "API/ContentChannelsAPI.h"
+#include "API/ProgramsAPI.h"
+#include "Application/ApplicationController.h"
+#include "Controllers/TabBarController/TabContentProtocol.h"
+#include "Extensions/ColorPalette.h"
+#include "Extensions/HexString.h"
+#include "Lib/SessionCache.h"
+#include "Modules/Multitenant/CountBadgeText.h"
+#include "Views/CrossfadeAnimationController.h"
+#include "platform/ui/Animation.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Window.h"
+
+namespace ferrolin {
+
+namespace {
+
+const QString nativeVideoPauseNotification = u"NativeVideoPauseNotification"_qs;
+
+} // namespace
+
+TabBarController::TabBarController(std::weak_ptr<ApplicationRouterProtocol> applicationRouter)
+    : applicationRouter_(std::move(applicationRouter)),
+      programMembershipAPI_(std::make_shared<ProgramMembershipAPI>(APIClientV2::shared(),
+                                                                   SessionCache::sharedInstance())),
+      self_(std::make_shared<TabBarController*>(this)) {}
+
+TabBarController::~TabBarController() {
+    for (const auto token : observers_)
+        foundation::NotificationCenter::defaultCenter().removeObserver(token);
+}
+
+const QList<Tab>& TabBarController::tabs() {
+    if (!enabledTabs_)
+        enabledTabs_ = Tabs::availableTabs(SessionCache::sharedInstance());
+    return *enabledTabs_;
+}
+
+ui::ViewController* TabBarController::currentTopViewController() const {
+    if (auto* navigation = dynamic_cast<ui::NavigationController*>(selectedViewController()))
+        return navigation->topViewController();
+    return nullptr;
+}
+
+void TabBarController::viewDidLoad() {
+    ui::TabBarController::viewDidLoad();
+    view()->setBackgroundColor(ColorPalette::tabBarBody);
+    addApplicationStateObservers();
+    reloadTabs();
+    refreshProgramData();
+    // Renewing the push registration joins here with push registration.
+}
+
+void TabBarController::viewDidAppear(bool animated) {
+    ui::TabBarController::viewDidAppear(animated);
+    if (showDefferedDeepLinkOnViewAppeared_) {
+        showDefferedDeepLinkOnViewAppeared_ = false;
+        ApplicationController::shared().openDeferredDeepLink();
+    }
+}
+
+int TabBarController::supportedInterfaceOrientations() const {
+    // Content screens decide their own rotation when they join the app; until then only
+    // portrait.
+    return ui::Portrait;
+}
+
+void TabBarController::addApplicationStateObservers() {
+    foundation::NotificationCenter& center = foundation::NotificationCenter::defaultCenter();
+    observers_.push_back(center.addObserver(
+        ui::Application::didBecomeActiveNotification, nullptr,
+        [this](const foundation::Notification&) { applicationDidBecomeActive(); }));
+    observers_.push_back(center.addObserver(
+        ui::Application::didEnterBackgroundNotification, nullptr,
+        [this](const foundation::Notification&) { applicationDidEnterBackground(); }));
+}
+
+void TabBarController::reloadTabs(const std::function<void()>& completion) {
+    enabledTabs_ = Tabs::availableTabs(SessionCache::sharedInstance());
+    const qsizetype count = static_cast<qsizetype>(viewControllers().size());
+    ui::Window* keyWindow = ui::Application::shared().keyWindow();
+    if (!keyWindow || count == enabledTabs_->size()) {
+        if (completion)
+            completion();
+        return;
+    }
+    if (count == 0) {
+        setupTabs();
+        if (completion)
+            completion();
+        return;
+    }
+    const QRectF windowFrame = keyWindow->frame();
+    const double barHeight = tabBar()->frame().height();
+    const std::weak_ptr<TabBarController*> weakSelf = self_;
+    ui::animate(
+        tabBarSlideDuration,
+        [weakSelf, windowFrame, barHeight] {
+            if (const auto alive = weakSelf.lock())
+                (*alive)->view()->setFrame(windowFrame.adjusted(0, 0, 0, barHeight));
+        },
+        [weakSelf, windowFrame, completion](bool) {
+            if (const auto alive = weakSelf.lock()) {
+                (*alive)->setupTabs();
+                ui::animate(tabBarSlideDuration, [weakSelf, windowFrame] {
+                    if (const auto again = weakSelf.lock())
+                        (*again)->view()->setFrame(windowFrame);
+                });
+            }
+            if (completion)
+                completion();
+        });
+}
+
+bool TabBarController::selectTab(Tab tab) {
+    const qsizetype position = tabs().indexOf(tab);
+    if (position < 0 || position >= static_cast<qsizetype>(viewControllers().size()))
+        return false;
+    setSelectedIndex(static_cast<int>(position));
+    return true;
+}
+
+void TabBarController::refreshProgramData() {
+    const std::weak_ptr<TabBarController*> weakSelf = self_;
+    ProgramsAPI::shared().getCurrentProgram(
+        [weakSelf](const std::optional<Program>& program, const std::optional<ZRAPIError>&) {
+            const auto alive = weakSelf.lock();
+            if (!program || !alive)
+                return;
+            (*alive)->reloadTabs([weakSelf] {
+                const auto stillAlive = weakSelf.lock();
+                if (!stillAlive)
+                    return;
+                (*stillAlive)
+                    ->programMembershipAPI_->getCurrentMembership(
+                        [weakSelf](const ProgramMembershipAPIProtocol::Result& result) {
+                            const auto tabBar = weakSelf.lock();
+                            const auto* membership = std::get_if<ProgramMembership>(&result);
+                            if (!tabBar || !membership)
+                                return;
+                            // The badge goes on the rebuilt stacks: the reload rebuilds at once
+                            // when nothing is on screen, else when the bar has slid out.
+                            const ProgramMembership stored = *membership;
+                            (*tabBar)->reloadTabs([weakSelf, stored] {
+                                if (const auto last = weakSelf.lock())
+                                    (*last)->updateAssistantBadge(stored);
+                            });
+                        });
+            });
+        });
+    ContentChannelsAPI::shared().fetchChannels();
+}
+
+void TabBarController::updateAssistantBadge(const ProgramMembership& membership) {
+    const qsizetype position = tabs().indexOf(Tab::assistant);
+    if (position < 0 || position >= static_cast<qsizetype>(viewControllers().size()))
+        return;
+    viewControllers()[position]->tabBarItem().setBadgeValue(
+        membership.unreadNotificationCount ? countBadgeText(*membership.unreadNotificationCount)
+                                           : std::nullopt);
+}
+
+void TabBarController::resetUnreadHighlightsBadge() {
+    ui::Application& application = ui::Application::shared();
+    if (application.applicationIconBadgeNumber() < 1)
+        return;
+    programMembershipAPI_->resetUnreadHighlights();
+    application.setApplicationIconBadgeNumber(0);
+}
+
+void TabBarController::setupTabs() {
+    if (!applicationRouter_.lock())
+        return;
+    std::vector<std::shared_ptr<ui::ViewController>> stacks;
+    // Each tab's stack is built here once its root screen is part of the app; until then the
+    // tab set leaves the tab out (see Tabs::hasScreen).
+    for (auto& stack : stacks)
+        stack->tabBarItem().setImageInsets(ui::EdgeInsets{5, 0, -5, 0});
+    setViewControllers(std::move(stacks));
+
+    tabBar()->setBackgroundColor(ui::Color::white(1));
+    tabBar()->setBarTintColor(ColorPalette::tabControllerNavigationBarBackgroundColor);
+    const std::optional<Program>& program = SessionCache::sharedInstance().program();
+    tabBar()->setTintColor(
+        ColorPalette::programSecondaryColor(program ? program->secondaryColor : std::nullopt));
+    tabBar()->setUnselectedItemTintColor(ColorPalette::tabIconGray);
+}
+
+void TabBarController::applicationDidBecomeActive() {
+    if (auto* content = dynamic_cast<TabContentProtocol*>(currentTopViewController()))
+        content->applicationDidBecomeActive();
+    refreshProgramData();
+}
+
+void TabBarController::applicationDidEnterBackground() {
+    if (auto* content = dynamic_cast<TabContentProtocol*>(currentTopViewController()))
+        content->applicationDidMoveToBackground();
+}
+
+bool TabBarController::shouldSelect(ui::ViewController* controller) {
+    (void)controller;
+    if (lastTransitioningAnimation_.lock())
+        return false;
+    foundation::NotificationCenter::defaultCenter().post(nativeVideoPauseNotification);
+    // Tapping the current tab again scrolls a feed on top to its first row, once the feed
+    // screens are part of the app.
+    return true;
+}
+
+void TabBarController::didSelect(ui::ViewController* controller) {
+    (void)controller;
+    if (auto* content = dynamic_cast<TabContentProtocol*>(currentTopViewController()))
+        content->didSelectTab();
+}
+
+std::shared_ptr<ui::AnimatedTransitioning>
+TabBarController::animationControllerForTransition(ui::ViewController* from,
+                                                   ui::ViewController* to) {
+    (void)from, (void)to;
+    auto animator = std::make_shared<CrossfadeAnimationController>();
+    lastTransitioningAnimation_ = animator;
+    return animator;
+}
+
+} // namespace ferrolin

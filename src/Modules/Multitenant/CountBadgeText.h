@@ -1,0 +1,18 @@
+// The text of a count badge: none for 0 (or less), the number up to 99, "99+" above.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace ferrolin {
+
+inline std::optional<QString> countBadgeText(qint64 count) {
+    if (count <= 0)
+        return std::nullopt;
+    if (count > 99)
+        return QStringLiteral("99+");
+    return QString::number(count);
+}
+
+} // namespace ferrolin

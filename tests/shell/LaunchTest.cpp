@@ -1,0 +1,203 @@
+// The application delegate: the launch sequence, the install and update record, and how it
+// hands on pushes, opened URLs and life-cycle events.
+#include "tests/shell/ShellEnvironment.h"
+
+#include "Application/ApplicationController.h"
+#include "Lib/Environment.h"
+#include "Lib/ImageCacheSettings.h"
+#include "Lib/Persister.h"
+#include "platform/foundation/FileLocations.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/net/NetworkActivityIndicator.h"
+#include "platform/objectdb/Configuration.h"
+#include "platform/sdk/LocalCrashReporter.h"
+#include "platform/sdk/LocalGuidesSDK.h"
+#include "platform/sdk/LocalPerformanceMonitor.h"
+#include "platform/sdk/QueuedAnalyticsClient.h"
+#include "platform/ui/Window.h"
+#include "platform/webimage/ImageManager.h"
+
+using namespace ferrolin;
+using namespace shelltest;
+
+namespace {
+
+class LaunchTest : public ShellTest {};
+
+TEST_F(LaunchTest, LaunchStartsTheServicesThenTheControllerThenReportsTheLaunch) {
+    showWindow();
+    const qsizetype launches = queuedEvents(u"AppLaunch:load"_qs).size();
+    ASSERT_TRUE(delegate->didFinishLaunching());
+
+    EXPECT_TRUE(sdk::LocalCrashReporter::shared().isStarted());
+    const auto analytics =
+        std::dynamic_pointer_cast<sdk::QueuedAnalyticsClient>(sdk::QueuedAnalyticsClient::shared());
+    ASSERT_TRUE(analytics && analytics->isConfigured());
+    EXPECT_EQ(analytics->configuration().writeKey, u"local-analytics-key"_qs);
+    EXPECT_TRUE(analytics->configuration().trackApplicationLifecycleEvents);
+    EXPECT_FALSE(analytics->configuration().recordScreenViews);
+    EXPECT_FALSE(analytics->configuration().integrations.isEmpty());
+    // The guides key comes from the environment's configuration.
+    const sdk::LocalGuidesSDK& guides = sdk::LocalGuidesSDK::shared();
+    EXPECT_EQ(guides.appKey(),
+              Environment::sharedInstance().config().value(u"guidesAppKey"_qs).toString());
+    EXPECT_EQ(guides.appKey()->size(), 226);
+    EXPECT_EQ(guides.companyName(), u"corvantis"_qs);
+    // The bundle has no monitoring token: the agent stays off and the launch goes on.
+    EXPECT_FALSE(sdk::LocalPerformanceMonitor::shared().isStarted());
+
+    EXPECT_TRUE(net::NetworkActivityIndicator::shared().isEnabled());
+    EXPECT_EQ(webimage::ImageManager::shared()->imageCache()->maxMemoryCost(), 10485760);
+    EXPECT_EQ(root()->applicationRouter(), ApplicationController::shared().router());
+    EXPECT_EQ(objectdb::Configuration::defaultConfiguration().schemaVersion, 4u);
+    // Queued only by a configured client, so after the steps before it.
+    EXPECT_TRUE(waitFor([&] { return queuedEvents(u"AppLaunch:load"_qs).size() == launches + 1; }));
+}
+
+TEST_F(LaunchTest, InstallIsReportedOncePerInstallationAndUpdatesByVersion) {
+    Persister& persister = Persister::shared();
+    const QString key = QString::fromLatin1(AppDelegate::Constants::appVersionKey);
+    persister.removeObject(key);
+    const qsizetype installs = queuedEvents(u"Install:success"_qs).size();
+    const qsizetype updates = queuedEvents(u"Update:success"_qs).size();
+
+    delegate->applicationDidBecomeActive();
+    delegate->applicationDidBecomeActive();
+    EXPECT_TRUE(
+        waitFor([&] { return queuedEvents(u"Install:success"_qs).size() == installs + 1; }));
+    EXPECT_EQ(persister.object(key).toString(), u"3.6.3"_qs);
+
+    // Emptying the member's data keeps the record of the installation.
+    persister.setObject(u"x"_qs, u"memberValue"_qs);
+    persister.clearUserData();
+    EXPECT_FALSE(persister.object(u"memberValue"_qs).isValid());
+    EXPECT_EQ(persister.object(key).toString(), u"3.6.3"_qs);
+    delegate->applicationDidBecomeActive();
+
+    persister.setObject(u"3.6.2"_qs, key);
+    delegate->applicationDidBecomeActive();
+    EXPECT_TRUE(waitFor([&] { return queuedEvents(u"Update:success"_qs).size() == updates + 1; }));
+    persister.setObject(u"3.10"_qs, key);
+    delegate->applicationDidBecomeActive();
+    EXPECT_EQ(persister.object(key).toString(), u"3.10"_qs);
+    foundation::RunLoop::runFor(50);
+    EXPECT_EQ(queuedEvents(u"Install:success"_qs).size(), installs + 1);
+    EXPECT_EQ(queuedEvents(u"Update:success"_qs).size(), updates + 1);
+}
+
+TEST(VersionComparisonTest, ComparesDottedNumbers) {
+    struct Case {
+        const char* current;
+        const char* stored;
+        bool newer;
+    };
+    const Case cases[] = {{"3.10", "3.9", true},     {"3.9", "3.10", false},
+                          {"3.6", "3.6.0", false},   {"3.6.1", "3.6", true},
+                          {"3.6.3", "3.6.3", false}, {"4", "3.99.9", true}};
+    for (const Case& test : cases)
+        EXPECT_EQ(AppDelegate::isNewerVersion(QString::fromLatin1(test.current),
+                                              QString::fromLatin1(test.stored)),
+                  test.newer)
+            << test.current << " vs " << test.stored;
+}
+
+class RecordingDeeplinks : public DeeplinkHandling {
+public:
+    bool openLink(const QUrl& url, const std::optional<QString>& title,
+                  bool userInitiated) override {
+        links.append(url);
+        titles.append(title);
+        initiated.append(userInitiated);
+        return true;
+    }
+    bool open(const QUrl&) override { return false; }
+    void openDeferredDeepLink() override {}
+    QList<QUrl> links;
+    QList<std::optional<QString>> titles;
+    QList<bool> initiated;
+};
+
+TEST_F(LaunchTest, OpenedURLsGoToTheGuidesOrTheDeepLinksAndNeverVanish) {
+    sdk::LocalGuidesSDK::shared().initialize(u"key"_qs, u"corvantis"_qs, {});
+    EXPECT_TRUE(delegate->openURL(QUrl(u"guides-abc://open/1"_qs)));
+    // Until the deep-link controller is part of the app a "zr" link is not handled.
+    EXPECT_FALSE(delegate->openURL(QUrl(u"zr://feed/1"_qs)));
+    EXPECT_FALSE(delegate->openURL(QUrl(u"https://example.com/x"_qs)));
+
+    auto deeplinks = std::make_shared<RecordingDeeplinks>();
+    ApplicationController::shared().setDeeplinkController(deeplinks);
+    EXPECT_TRUE(delegate->openURL(QUrl(u"zr://feed/1"_qs)));
+
+    // A push completes with no data whatever it holds; only a text "zr_url" is opened.
+    std::vector<int> results;
+    const auto completion = [&results](int result) { results.push_back(result); };
+    delegate->didReceiveRemoteNotification(
+        {{u"zr_url"_qs, u"zr://feed/2"_qs}, {u"aps"_qs, QVariantMap{{u"alert"_qs, u"Hi"_qs}}}},
+        completion);
+    delegate->didReceiveRemoteNotification(
+        {{u"zr_url"_qs, u"zr://feed/3"_qs},
+         {u"aps"_qs, QVariantMap{{u"alert"_qs, QVariantMap{{u"body"_qs, u"Hi"_qs}}}}}},
+        completion);
+    delegate->didReceiveRemoteNotification({{u"zr_url"_qs, 5}}, completion);
+    delegate->didReceiveRemoteNotification({{u"zr_url"_qs, u"not a url"_qs}}, completion);
+    EXPECT_EQ(results, std::vector<int>(4, AppDelegate::backgroundFetchResultNoData));
+    ASSERT_EQ(deeplinks->links.size(), 3);
+    EXPECT_EQ(deeplinks->links.at(1), QUrl(u"zr://feed/2"_qs));
+    EXPECT_EQ(deeplinks->titles.at(1), u"Hi"_qs);
+    EXPECT_EQ(deeplinks->titles.at(2), std::nullopt);
+    EXPECT_FALSE(deeplinks->initiated.at(1));
+    ApplicationController::shared().setDeeplinkController(nullptr);
+}
+
+// The privacy cover is built for the window as it is each time the app goes to the background,
+// and lifted once the app is active again.
+TEST_F(LaunchTest, PrivacyCoverCoversTheWindowInTheBackgroundOnly) {
+    showWindow();
+    ApplicationController& controller = ApplicationController::shared();
+    delegate->applicationWillResignActive();
+    EXPECT_EQ(controller.blockingView(), nullptr);
+
+    delegate->window()->setFrame(QRectF(0, 0, 320, 568));
+    delegate->applicationDidEnterBackground();
+    ui::View* cover = controller.blockingView();
+    ASSERT_TRUE(cover);
+    EXPECT_EQ(cover->superview(), delegate->window());
+    EXPECT_EQ(cover->frame().size(), QSizeF(320, 568));
+    EXPECT_EQ(delegate->window()->subviews().back(), cover);
+    EXPECT_EQ(cover->alpha(), 1.0);
+
+    delegate->applicationDidBecomeActive();
+    EXPECT_TRUE(waitFor([&] { return controller.blockingView() == nullptr; }));
+
+    // A second trip to the background covers the window again.
+    delegate->applicationDidEnterBackground();
+    ASSERT_TRUE(controller.blockingView());
+    EXPECT_EQ(controller.blockingView()->frame().size(), QSizeF(320, 568));
+    delegate->applicationDidBecomeActive();
+    EXPECT_TRUE(waitFor([&] { return controller.blockingView() == nullptr; }));
+}
+
+TEST_F(LaunchTest, LifeCycleNotificationsReachTheDelegateInOrder) {
+    QStringList posted;
+    foundation::NotificationCenter& center = foundation::NotificationCenter::defaultCenter();
+    const auto pause =
+        center.addObserver(u"NativeVideoPauseNotification"_qs, nullptr,
+                           [&](const foundation::Notification&) { posted << u"pause"_qs; });
+    const auto load =
+        center.addObserver(u"NativeVideoLoadVideoNotification"_qs, nullptr,
+                           [&](const foundation::Notification&) { posted << u"load"_qs; });
+    delegate->run();
+    ui::Application& application = ui::Application::shared();
+    application.setApplicationState(ui::Application::State::Active);
+    application.setApplicationState(ui::Application::State::Background);
+    application.setApplicationState(ui::Application::State::Active);
+    center.removeObserver(pause);
+    center.removeObserver(load);
+    // The way to the background passes through resigning active, the way back through
+    // becoming active, which lifts the cover laid in the background.
+    EXPECT_EQ(posted.mid(posted.size() - 2), (QStringList{u"pause"_qs, u"load"_qs}));
+    EXPECT_TRUE(waitFor([] { return ApplicationController::shared().blockingView() == nullptr; }));
+}
+
+} // namespace

@@ -1,0 +1,264 @@
+// The router's vocabulary, the conversion of contexts, and the destinations the app can open so
+// far (root, tab bar, sign-in completion); every other destination opens nothing yet.
+#include "tests/shell/ShellEnvironment.h"
+
+#include "Application/ApplicationController.h"
+#include "Controllers/TabBarController/TabBarController.h"
+#include "Lib/SessionCache.h"
+#include "platform/ui/Window.h"
+
+#include <QUrl>
+
+using namespace ferrolin;
+using namespace shelltest;
+using Destination = ApplicationRouterDestination;
+using Key = ApplicationRouterContextKey;
+
+namespace {
+
+class RecordingDeeplinks : public DeeplinkHandling {
+public:
+    bool openLink(const QUrl& url, const std::optional<QString>&, bool) override {
+        links.append(url);
+        return false;
+    }
+    bool open(const QUrl&) override { return false; }
+    void openDeferredDeepLink() override { ++deferredOpened; }
+    QList<QUrl> links;
+    int deferredOpened = 0;
+};
+
+TEST(RouterVocabularyTest, EveryDestinationAndKeyHasItsRawValue) {
+    const std::pair<Destination, int> destinations[] = {
+        {Destination::root, 0},
+        {Destination::tabBar, 1},
+        {Destination::channel, 2},
+        {Destination::contentItem, 3},
+        {Destination::submit, 4},
+        {Destination::ssoLogin, 5},
+        {Destination::likesList, 6},
+        {Destination::bookmarks, 7},
+        {Destination::settings, 8},
+        {Destination::posts, 9},
+        {Destination::explore, 10},
+        {Destination::profile, 11},
+        {Destination::profileEdit, 12},
+        {Destination::nativeVideo, 13},
+        {Destination::home, 14},
+        {Destination::login, 15},
+        {Destination::organizationMenu, 16},
+        {Destination::programList, 17},
+        {Destination::feedItem, 18},
+        {Destination::landing, 19},
+        {Destination::programSelection, 20},
+        {Destination::switchProgram, 21},
+        {Destination::invite, 22},
+        {Destination::feedback, 23},
+        {Destination::enableBiometrics, 24},
+        {Destination::biometricLogin, 25},
+        {Destination::disableBiometrics, 26},
+        {Destination::emailConfirmation, 27},
+        {Destination::passwordReset, 28},
+        {Destination::signedIn, 29},
+        {Destination::submissions, 30},
+        {Destination::comments, 31},
+        {Destination::notifications, 32},
+        {Destination::assistantSearch, 33},
+        {Destination::assistant, 34},
+    };
+    for (const auto& [destination, raw] : destinations) {
+        EXPECT_EQ(qint64(destination), raw);
+        EXPECT_EQ(applicationRouterDestination(raw), destination);
+    }
+    EXPECT_FALSE(applicationRouterDestination(35));
+    EXPECT_FALSE(applicationRouterDestination(-1));
+
+    const std::pair<Key, int> keys[] = {
+        {Key::reserved0, 0},
+        {Key::feedSource, 1},
+        {Key::feedItem, 2},
+        {Key::feedItemId, 3},
+        {Key::isContentId, 4},
+        {Key::scrollToTop, 5},
+        {Key::url, 6},
+        {Key::delegate, 7},
+        {Key::reaction, 8},
+        {Key::reactions, 9},
+        {Key::profileModel, 10},
+        {Key::profileId, 11},
+        {Key::resetPasswordToken, 12},
+        {Key::program, 13},
+        {Key::programs, 14},
+        {Key::programId, 15},
+        {Key::navigationController, 16},
+        {Key::fromSwitchTeams, 17},
+        {Key::completion, 18},
+        {Key::triggeredFromSettings, 19},
+        {Key::bookmarkSorting, 20},
+        {Key::location, 21},
+        {Key::campaignToken, 22},
+        {Key::sessionId, 23},
+        {Key::isSsoSession, 24},
+        {Key::submissionState, 25},
+        {Key::commentsUrl, 26},
+        {Key::feedFilterType, 27},
+        {Key::reserved28, 28},
+        {Key::assistantSubject, 29},
+    };
+    for (const auto& [key, raw] : keys) {
+        EXPECT_EQ(qint64(key), raw);
+        EXPECT_EQ(applicationRouterContextKey(raw), key);
+    }
+    EXPECT_FALSE(applicationRouterContextKey(30));
+}
+
+TEST(RouterContextTest, NilValuesNeverCrossAndForeignKeysAreDropped) {
+    using Protocol = ApplicationRouterProtocol;
+    EXPECT_FALSE(Protocol::wireContext(std::nullopt));
+    const auto onlyNil = Protocol::wireContext(ApplicationRouterTypedContext{{Key::url, {}}});
+    ASSERT_TRUE(onlyNil);
+    EXPECT_TRUE(onlyNil->empty());
+    const auto wire = Protocol::wireContext(ApplicationRouterTypedContext{
+        {Key::program, seededProgram(101)}, {Key::resetPasswordToken, {}}});
+    ASSERT_TRUE(wire);
+    EXPECT_EQ(wire->size(), 1u);
+    EXPECT_TRUE(wire->contains(13));
+
+    const auto [absent, wasAbsent] = ApplicationRouter::typedContext(std::nullopt);
+    EXPECT_TRUE(wasAbsent);
+    EXPECT_TRUE(absent.empty());
+    const auto [typed, typedAbsent] = ApplicationRouter::typedContext(ApplicationRouterWireContext{
+        {40, QString(u"x"_qs)}, {11, QString(u"12"_qs)}, {15, qint64(7)}, {0, 1}, {17, true}});
+    EXPECT_FALSE(typedAbsent);
+    EXPECT_EQ(typed.size(), 4u); // 40 is no key
+    // A profile id given as text counts as missing; an integer is read.
+    EXPECT_FALSE(ApplicationRouter::integerValue(Key::profileId, typed));
+    EXPECT_EQ(ApplicationRouter::integerValue(Key::programId, typed), 7);
+    EXPECT_FALSE(ApplicationRouter::contextValue<QString>(Key::programId, typed));
+}
+
+class RouterTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        deeplinks = std::make_shared<RecordingDeeplinks>();
+        ApplicationController::shared().setDeeplinkController(deeplinks);
+    }
+    void TearDown() override {
+        ApplicationController::shared().setDeeplinkController(nullptr);
+        ShellTest::TearDown();
+    }
+    /// A window whose root has run its start-up already (landing: nothing opens).
+    void showIdleRoot() {
+        showWindow();
+        router->destinations.clear();
+    }
+    TabBarController* tabBar() const {
+        return dynamic_cast<TabBarController*>(root()->presentedViewController());
+    }
+
+    std::shared_ptr<RecordingDeeplinks> deeplinks;
+};
+
+TEST_F(RouterTest, NothingOpensWithoutTheRootScreen) {
+    showWindow(std::make_shared<ui::ViewController>());
+    for (int raw = 0; raw <= 34; ++raw)
+        EXPECT_FALSE(router->navigateWithDestination(raw, ApplicationRouterWireContext(), false))
+            << raw;
+    EXPECT_EQ(delegate->window()->rootViewController()->presentedViewController(), nullptr);
+}
+
+TEST_F(RouterTest, TabBarIsBuiltOnceAndOpensTheDeferredDeepLink) {
+    showIdleRoot();
+    EXPECT_FALSE(router->navigateWithDestination(35, std::nullopt, false));
+    EXPECT_TRUE(router->navigate(Destination::tabBar));
+    ASSERT_TRUE(waitFor([&] { return deeplinks->deferredOpened == 1; }));
+    ASSERT_TRUE(tabBar());
+    // Already up and covered by nothing: nothing to do.
+    EXPECT_FALSE(router->navigate(Destination::tabBar));
+    EXPECT_EQ(deeplinks->deferredOpened, 1);
+
+    // Something over the tab bar is taken away, then the deferred link opens.
+    tabBar()->present(std::make_shared<ui::ViewController>(), false);
+    EXPECT_FALSE(router->navigate(Destination::tabBar));
+    ASSERT_TRUE(waitFor([&] { return deeplinks->deferredOpened == 2; }));
+    EXPECT_EQ(tabBar()->presentedViewController(), nullptr);
+}
+
+TEST_F(RouterTest, TabBarReplacesWhatCoversTheRoot) {
+    showIdleRoot();
+    root()->present(std::make_shared<ui::ViewController>(), false);
+    EXPECT_TRUE(router->navigate(Destination::tabBar, std::nullopt, true));
+    ASSERT_TRUE(waitFor([&] { return tabBar() != nullptr; }));
+    EXPECT_TRUE(waitFor([&] { return deeplinks->deferredOpened == 1; }));
+}
+
+TEST_F(RouterTest, RootDismissesWhatCoversItAndDecidesAgain) {
+    showIdleRoot();
+    root()->present(std::make_shared<ui::ViewController>(), false);
+    EXPECT_TRUE(router->navigate(Destination::root));
+    ASSERT_TRUE(waitFor([&] { return router->destinations.size() == 2; }));
+    EXPECT_EQ(router->destinations.back(), qint64(Destination::landing));
+    EXPECT_EQ(root()->presentedViewController(), nullptr);
+}
+
+TEST_F(RouterTest, SignedInStoresTheSessionAndRestartsAtTheRoot) {
+    showIdleRoot();
+    SessionCache& session = SessionCache::sharedInstance();
+    // Required keys missing or mistyped: the session is left alone.
+    EXPECT_FALSE(router->navigate(Destination::signedIn,
+                                  ApplicationRouterTypedContext{{Key::sessionId, u"s-9"_qs}}));
+    EXPECT_FALSE(router->navigate(
+        Destination::signedIn,
+        ApplicationRouterTypedContext{{Key::sessionId, 9}, {Key::program, seededProgram(101)}}));
+    EXPECT_FALSE(session.hasPersistedSession());
+    EXPECT_EQ(router->destinations.size(), 2u);
+
+    // Presence alone marks single sign-on, even with false.
+    EXPECT_FALSE(router->navigate(Destination::signedIn,
+                                  ApplicationRouterTypedContext{{Key::sessionId, u"s-1"_qs},
+                                                                {Key::program, seededProgram(101)},
+                                                                {Key::isSsoSession, false}}));
+    EXPECT_EQ(session.sessionId(), u"s-1"_qs);
+    EXPECT_EQ(session.program()->programId, 101);
+    EXPECT_TRUE(session.ssoSession());
+    EXPECT_EQ(router->destinations.back(), qint64(Destination::root));
+
+    // Another program signs out of the first before the new session is stored.
+    session.setProgramIdsWithBiometricsConfigured({101});
+    EXPECT_FALSE(router->navigate(
+        Destination::signedIn, ApplicationRouterTypedContext{{Key::sessionId, u"s-2"_qs},
+                                                             {Key::program, seededProgram(202)}}));
+    EXPECT_EQ(session.sessionId(), u"s-2"_qs);
+    EXPECT_EQ(session.program()->programId, 202);
+    EXPECT_FALSE(session.ssoSession());
+    EXPECT_TRUE(session.programIdsWithBiometricsConfigured().empty());
+}
+
+// Destinations whose screens are not part of the app yet open nothing and say so, whatever the
+// context, also with the tab bar up.
+TEST_F(RouterTest, DestinationsWithoutTheirScreensReturnFalse) {
+    SessionCache::sharedInstance().setSessionId(u"s-1"_qs);
+    Program program = seededProgram(101);
+    program.allowMobileSubmission = true;
+    SessionCache::sharedInstance().setProgram(program);
+    showIdleRoot();
+    ASSERT_TRUE(router->navigate(Destination::tabBar));
+    ASSERT_TRUE(waitFor([&] { return tabBar() != nullptr; }));
+    const ApplicationRouterTypedContext context{
+        {Key::program, program},
+        {Key::programs, QList<Program>{program}},
+        {Key::url, QUrl(u"https://example.com/northwind/reset"_qs)},
+        {Key::commentsUrl, QUrl(u"https://example.com/c"_qs)},
+        {Key::resetPasswordToken, u"t"_qs},
+        {Key::profileId, qint64(5)},
+        {Key::feedItemId, qint64(1)}};
+    for (int raw = 2; raw <= 34; ++raw) {
+        if (raw == int(Destination::signedIn))
+            continue;
+        EXPECT_FALSE(router->navigate(Destination(raw), context)) << raw;
+    }
+    EXPECT_EQ(tabBar()->presentedViewController(), nullptr);
+}
+
+} // namespace

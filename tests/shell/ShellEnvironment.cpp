@@ -1,0 +1,128 @@
+#include "tests/shell/ShellEnvironment.h"
+
+#include "API/APIClientUnversioned.h"
+#include "API/APIClientV1.h"
+#include "API/APIClientV2.h"
+#include "Lib/SessionCache.h"
+#include "Lib/Storage.h"
+#include "Lib/ZRLogoutAction.h"
+#include "Models/ZRStatusAlertController.h"
+#include "Views/ZRSpinner.h"
+#include "platform/foundation/FileLocations.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/objectdb/Database.h"
+#include "platform/storage/Keychain.h"
+#include "platform/ui/Animation.h"
+#include "platform/ui/Window.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+
+namespace shelltest {
+
+namespace {
+
+class Environment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        QDir().mkpath(folder.path() + u"/group"_qs);
+        QDir().mkpath(folder.path() + u"/home"_qs);
+        qputenv(foundation::FileLocations::containerEnvironmentKey,
+                (folder.path() + u"/group"_qs).toUtf8());
+        qputenv(foundation::FileLocations::homeEnvironmentKey,
+                (folder.path() + u"/home"_qs).toUtf8());
+        qputenv(storage::Keychain::backendEnvironmentKey, "file");
+        ASSERT_GT(service().start(0), 0);
+        qputenv("FERROLIN_SERVICE_URL", QByteArray::fromStdString(service().baseUrl()));
+        // As at launch: before the session is first read, which fixes the analytics client.
+        ferrolin::AppDelegate::setupAnalytics();
+        ferrolin::Storage::shared().configureMigration();
+    }
+    void TearDown() override { service().stop(); }
+
+private:
+    QTemporaryDir folder;
+};
+
+const auto* registered = ::testing::AddGlobalTestEnvironment(new Environment);
+
+} // namespace
+
+testservice::TestService& service() {
+    static testservice::TestService* instance = new testservice::TestService();
+    return *instance;
+}
+
+QStringList queuedEvents(const QString& event) {
+    QFile queue(foundation::FileLocations::caches() + u"/analytics/queue.jsonl"_qs);
+    if (!queue.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines;
+    const QByteArray name = ("\"iOS:" + event + "\"").toUtf8();
+    for (const QByteArray& line : queue.readAll().split('\n')) {
+        if (line.contains(name))
+            lines << QString::fromUtf8(line);
+    }
+    return lines;
+}
+
+ferrolin::Program seededProgram(qint64 id) {
+    QFile file(QString::fromLatin1(buildpaths::testServiceDataDir) +
+               u"/api/v2/programs/%1.json"_qs.arg(id));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return *ferrolin::Program::programs(QJsonDocument::fromJson(file.readAll()).object())->begin();
+}
+
+void ShellTest::SetUp() {
+    (void)registered;
+    ui::setAnimationsCompleteImmediately(true);
+    ferrolin::SessionCache& session = ferrolin::SessionCache::sharedInstance();
+    session.resetCache(ferrolin::LogoutReason::userAction);
+    session.setBootstrapModel(std::nullopt);
+    const auto database = objectdb::Database::open();
+    database->write([&database] { database->deleteAll(); });
+    service().clearFailures();
+    service().clearRequests();
+    delegate = std::make_unique<ferrolin::AppDelegate>();
+    router = std::make_shared<RecordingRouter>();
+    ferrolin::ZRLogoutAction::setShowRoot(
+        [this] { router->navigate(ferrolin::ApplicationRouterDestination::root); });
+}
+
+void ShellTest::TearDown() {
+    // Requests still under way end now, so that no completion reaches the next test; what
+    // they show is taken away with this test's window.
+    ferrolin::APIClientV1::shared()->cancelAllTasks();
+    ferrolin::APIClientV2::shared()->cancelAllTasks();
+    ferrolin::APIClientUnversioned::shared()->cancelAllTasks();
+    foundation::RunLoop::runFor(50);
+    ferrolin::ZRLogoutAction::setShowRoot(nullptr);
+    ferrolin::ZRSpinner::sharedInstance().dismiss();
+    ferrolin::ZRStatusAlertController::shared().hideBottomAlert();
+    foundation::RunLoop::runFor(10);
+    delegate.reset();
+}
+
+void ShellTest::showWindow(std::shared_ptr<ui::ViewController> rootController) {
+    if (!rootController) {
+        auto made = std::make_shared<ferrolin::RootViewController>();
+        made->setApplicationRouter(router);
+        rootController = made;
+    }
+    auto window = std::make_unique<ui::Window>();
+    window->setRootViewController(rootController);
+    delegate->setWindow(std::move(window));
+    delegate->window()->makeKeyAndVisible();
+}
+
+ferrolin::RootViewController* ShellTest::root() const {
+    return dynamic_cast<ferrolin::RootViewController*>(delegate->window()->rootViewController());
+}
+
+bool ShellTest::waitFor(const std::function<bool()>& condition) {
+    return foundation::RunLoop::runUntil(condition, 10000);
+}
+
+} // namespace shelltest
