@@ -16,8 +16,7 @@ public:
     virtual void contentCardTapped(const std::shared_ptr<ZRFeedContentItem>& item) = 0;
     /// The member opened (`expanded`) or closed the text of a card, so that the screen keeps
     /// the state for the item and measures the row again.
-    virtual void setItemExpanded(const std::shared_ptr<ZRFeedContentItem>& item,
-                                 bool expanded) = 0;
+    virtual void setItemExpanded(const std::shared_ptr<ZRFeedContentItem>& item, bool expanded) = 0;
 };
 
 } // namespace ferrolin

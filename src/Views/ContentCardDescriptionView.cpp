@@ -71,7 +71,9 @@ bool ContentCardDescriptionView::isMoreButtonHidden() const {
     return moreButtonContainer_->isHidden();
 }
 
-ui::Font ContentCardDescriptionView::font() const { return label_->font(); }
+ui::Font ContentCardDescriptionView::font() const {
+    return label_->font();
+}
 
 void ContentCardDescriptionView::setFont(const ui::Font& font) {
     label_->setFont(font);
@@ -93,7 +95,9 @@ void ContentCardDescriptionView::setTextAlignment(ui::TextAlignment alignment) {
     setNeedsLayout();
 }
 
-ui::Color ContentCardDescriptionView::textColor() const { return label_->textColor(); }
+ui::Color ContentCardDescriptionView::textColor() const {
+    return label_->textColor();
+}
 
 void ContentCardDescriptionView::setTextColor(const ui::Color& color) {
     label_->setTextColor(color);

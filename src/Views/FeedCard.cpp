@@ -10,7 +10,9 @@ namespace ferrolin {
 FeedCard::FeedCard(Style style, const QString& reuseIdentifier)
     : ui::TableViewCell(style, reuseIdentifier) {}
 
-double FeedCard::height(const ZRFeedItem&) { return automaticDimension; }
+double FeedCard::height(const ZRFeedItem&) {
+    return automaticDimension;
+}
 
 void FeedCard::setToolBarActionsController(std::shared_ptr<ToolBarActionsController> controller) {
     toolBarActionsController_ = std::move(controller);
@@ -20,9 +22,13 @@ void FeedCard::setCardActionsController(std::shared_ptr<CardActionsController> c
     cardActionsController_ = std::move(controller);
 }
 
-void FeedCard::setItem(std::shared_ptr<ZRFeedItem> item) { item_ = std::move(item); }
+void FeedCard::setItem(std::shared_ptr<ZRFeedItem> item) {
+    item_ = std::move(item);
+}
 
-void FeedCard::setExpanded(std::optional<bool> expanded) { isExpanded_ = expanded; }
+void FeedCard::setExpanded(std::optional<bool> expanded) {
+    isExpanded_ = expanded;
+}
 
 void FeedCard::addSeparatorBand(ui::View* container) {
     setSeparatorInset({0, 0, 0, 0});

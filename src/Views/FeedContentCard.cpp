@@ -89,9 +89,9 @@ void FeedContentCard::finishSetup() {
 
 void FeedContentCard::setupViews() {
     contentView()->addSubview(mainContainer_);
-    for (ui::View* view : std::initializer_list<ui::View*>{cardImageView_, loadingSpinner_,
-                                                           sourceLabel_, dateLabel_, titleLabel_,
-                                                           descriptionView_, hudView_})
+    for (ui::View* view :
+         std::initializer_list<ui::View*>{cardImageView_, loadingSpinner_, sourceLabel_, dateLabel_,
+                                          titleLabel_, descriptionView_, hudView_})
         mainContainer_->addSubview(view);
     contentTagLabelContainer_->addSubview(contentTagIcon_);
     contentTagLabelContainer_->addSubview(contentTagLabel_);
@@ -145,7 +145,9 @@ void FeedContentCard::configure(const std::shared_ptr<FeedContentCardViewModel>&
     setHudVisible(viewModel->isHudVisible());
 }
 
-void FeedContentCard::setHudVisible(bool visible) { hudView_->setHidden(!visible); }
+void FeedContentCard::setHudVisible(bool visible) {
+    hudView_->setHidden(!visible);
+}
 
 void FeedContentCard::setItem(std::shared_ptr<ZRFeedItem> item) {
     FeedCard::setItem(item);

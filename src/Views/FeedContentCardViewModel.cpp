@@ -97,7 +97,9 @@ QString FeedContentCardViewModel::likesCountText(const ZRFeedContentItem& item) 
     return count == 0 ? QString() : QString::number(count);
 }
 
-bool FeedContentCardViewModel::isShareHidden() const { return !item_->canShare; }
+bool FeedContentCardViewModel::isShareHidden() const {
+    return !item_->canShare;
+}
 
 ui::Color FeedContentCardViewModel::shareTintColor() const {
     if (item_->canShare && !item_->sharedToSocialNetworks.isEmpty())
@@ -113,7 +115,9 @@ ui::Image FeedContentCardViewModel::shareHighlightedImage() const {
     return ui::Image::named(u"share_icon_highlited"_qs);
 }
 
-QString FeedContentCardViewModel::likesCountText() const { return likesCountText(*item_); }
+QString FeedContentCardViewModel::likesCountText() const {
+    return likesCountText(*item_);
+}
 
 ui::Image FeedContentCardViewModel::likeImage() const {
     return ui::Image::named(item_->liked ? u"heart-icon-full"_qs : u"heart-icon-empty"_qs);
@@ -132,7 +136,9 @@ ui::Image FeedContentCardViewModel::bookmarkHighlightedImage() const {
     return tintedOrPlain(bookmarkImage(), ui::Color::black().withAlpha(highlightAlpha));
 }
 
-ui::Color FeedContentCardViewModel::iconTintColor() const { return ui::Color::black(); }
+ui::Color FeedContentCardViewModel::iconTintColor() const {
+    return ui::Color::black();
+}
 
 ui::Image FeedContentCardViewModel::commentImage() const {
     return ui::Image::named(u"comments"_qs);
@@ -152,7 +158,9 @@ bool FeedContentCardViewModel::isHudVisible() const {
     return item_->isPublished() && item_->type != ZRFeedItemType::welcome_video;
 }
 
-int FeedContentCardViewModel::contentTagHeight() const { return hasContentTagLabel_ ? 35 : 0; }
+int FeedContentCardViewModel::contentTagHeight() const {
+    return hasContentTagLabel_ ? 35 : 0;
+}
 
 ui::Color FeedContentCardViewModel::contentTagColor() const {
     const std::optional<Program> program = SessionCache::sharedInstance().program();

@@ -5,7 +5,8 @@
 
 namespace ferrolin {
 
-LandscapeContentCardViewModel::LandscapeContentCardViewModel(std::shared_ptr<ZRFeedContentItem> item)
+LandscapeContentCardViewModel::LandscapeContentCardViewModel(
+    std::shared_ptr<ZRFeedContentItem> item)
     : FeedContentCardViewModel(item),
       imageAspectRatio_(item->isSquare() ? Constants::squareImageAspectRatio
                                          : Constants::defaultImageAspectRatio) {}

@@ -22,8 +22,10 @@ inline std::shared_ptr<ferrolin::ZRFeedItem> item(const QString& name,
     return ferrolin::ZRFeedItem::item(envelope);
 }
 
-inline std::shared_ptr<ferrolin::ZRFeedContentItem> content(const std::vector<Change>& changes = {}) {
-    return std::dynamic_pointer_cast<ferrolin::ZRFeedContentItem>(item(u"content.json"_qs, changes));
+inline std::shared_ptr<ferrolin::ZRFeedContentItem>
+content(const std::vector<Change>& changes = {}) {
+    return std::dynamic_pointer_cast<ferrolin::ZRFeedContentItem>(
+        item(u"content.json"_qs, changes));
 }
 
 } // namespace cardfixtures

@@ -21,7 +21,8 @@ const QString dot = u" \u00B7 "_qs;
 
 class FeedContentCardViewModelTest : public testsupport::ContainerTest {};
 
-TEST_F(FeedContentCardViewModelTest, TitleAndDescriptionAreTrimmedAndABlankTitleGivesWayToTheDescription) {
+TEST_F(FeedContentCardViewModelTest,
+       TitleAndDescriptionAreTrimmedAndABlankTitleGivesWayToTheDescription) {
     struct Case {
         const char* title;
         const char* description;
@@ -35,8 +36,8 @@ TEST_F(FeedContentCardViewModelTest, TitleAndDescriptionAreTrimmedAndABlankTitle
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.title);
-        FeedContentCardViewModel model(content({{u"title"_qs, test.title},
-                                                {u"description"_qs, test.description}}));
+        FeedContentCardViewModel model(
+            content({{u"title"_qs, test.title}, {u"description"_qs, test.description}}));
         EXPECT_EQ(model.title().string(), test.expectedTitle);
         EXPECT_EQ(model.description().string(), test.expectedDescription);
         if (test.expectedTitle.isEmpty())
@@ -68,7 +69,10 @@ TEST_F(FeedContentCardViewModelTest, ToolBarValuesFollowTheItem) {
          false,
          ferrolin::ColorPalette::sharedBlue},
         {{{u"can_share"_qs, "false"}}, u"12"_qs, std::nullopt, true, ui::Color::black()},
-        {{{u"shared_to_social_networks"_qs, "[]"}}, u"12"_qs, std::nullopt, false,
+        {{{u"shared_to_social_networks"_qs, "[]"}},
+         u"12"_qs,
+         std::nullopt,
+         false,
          ui::Color::black()},
     };
     for (const Case& test : cases) {
@@ -135,7 +139,8 @@ TEST_F(FeedContentCardViewModelTest, SubmissionsShowTheirMembersAvatar) {
         {{{u"source_type"_qs, "\"submitted\""}},
          QUrl(u"https://cdn.example.com/avatar.png"_qs),
          ui::Color::whiteColor()},
-        {{{u"source_avatar"_qs, "{\"color\": \"#ff0000\"}"}}, sourceImage,
+        {{{u"source_avatar"_qs, "{\"color\": \"#ff0000\"}"}},
+         sourceImage,
          ui::Color::rgb255(255, 0, 0)},
     };
     for (const Case& test : cases) {
