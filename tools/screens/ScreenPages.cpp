@@ -1,5 +1,6 @@
 #include "ScreenPages.h"
 
+#include "FeedCardPages.h"
 #include "PlatformWidgetPages.h"
 
 namespace screens {
@@ -15,6 +16,9 @@ std::vector<ScreenPage> screenPages() {
         {"Platform: value controls and text input", platformpages::valueControlsAndInput},
         {"Platform: picker", platformpages::picker},
         {"Platform: progress HUD", platformpages::progressHUD},
+        {"Feed cards: landscape", feedcardpages::landscapeCards},
+        {"Feed cards: square picture", feedcardpages::squareCard},
+        {"Feed cards: landscape without picture", feedcardpages::landscapeCardsWithoutPicture},
     };
 }
 

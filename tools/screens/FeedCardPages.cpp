@@ -1,0 +1,121 @@
+#include "FeedCardPages.h"
+
+#include "BuildPaths.h"
+#include "Extensions/ColorPalette.h"
+#include "Models/ZRFeedItem.h"
+#include "Views/LandscapeContentCard.h"
+#include "platform/ui/Window.h"
+#include "platform/webimage/ImageManager.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLinearGradient>
+#include <QPainter>
+#include <initializer_list>
+#include <utility>
+
+namespace screens::feedcardpages {
+
+namespace {
+
+using Changes = std::initializer_list<std::pair<QString, QJsonValue>>;
+
+/// The content fixture with some of its attributes replaced.
+std::shared_ptr<ferrolin::ZRFeedItem> contentItem(Changes changes) {
+    QFile file(QString::fromUtf8(buildpaths::fixturesDir) + u"/items/content.json"_qs);
+    file.open(QIODevice::ReadOnly);
+    QJsonObject envelope = QJsonDocument::fromJson(file.readAll()).object();
+    QJsonObject attributes = envelope.value(u"attributes"_qs).toObject();
+    attributes.insert(u"published_at"_qs,
+                      QDateTime::currentDateTimeUtc().addSecs(-3 * 3600).toString(Qt::ISODate));
+    for (const auto& [key, value] : changes) {
+        if (value.isUndefined())
+            attributes.remove(key);
+        else
+            attributes.insert(key, value);
+    }
+    envelope.insert(u"attributes"_qs, attributes);
+    return ferrolin::ZRFeedItem::item(envelope);
+}
+
+/// A picture in the image cache under `url`, so that the card shows it at once.
+void cachePicture(const QString& url, const QColor& from, const QColor& to) {
+    const ui::Image picture = ui::Image::drawn(QSizeF(750, 500), [&](QPainter& painter) {
+        QLinearGradient gradient(0, 0, 750, 500);
+        gradient.setColorAt(0, from);
+        gradient.setColorAt(1, to);
+        painter.fillRect(QRectF(0, 0, 750, 500), gradient);
+    });
+    auto manager = webimage::ImageManager::shared();
+    manager->imageCache()->store(webimage::ImageManager::cacheKey(QUrl(url)), picture, {});
+}
+
+/// Cards of `items` one under the other from the window's top, as a feed lays them out.
+void stackCards(ui::Window& window, const std::vector<std::shared_ptr<ferrolin::ZRFeedItem>>& items,
+                const std::vector<std::optional<bool>>& expanded = {}) {
+    auto* background = new ui::View(QRectF(QPointF(), window.bounds().size()));
+    background->setBackgroundColor(ferrolin::ColorPalette::feedSpacer);
+    window.addSubview(background);
+    double top = 0;
+    for (size_t index = 0; index < items.size(); ++index) {
+        auto* card = new ferrolin::LandscapeContentCard(ui::TableViewCell::Style::Default,
+                                                        u"LandscapeContentCard"_qs);
+        window.addSubview(card);
+        card->setItem(items[index]);
+        card->setExpanded(index < expanded.size() ? expanded[index] : std::nullopt);
+        const double height = card->fittingHeight(375);
+        card->setFrame(QRectF(0, top, 375, height));
+        top += height;
+    }
+    window.layoutIfNeeded();
+}
+
+} // namespace
+
+void landscapeCards(ui::Window& window) {
+    const QString wide = u"https://cdn.example.com/screens/wide.jpg"_qs;
+    const QString square = u"https://cdn.example.com/screens/square.jpg"_qs;
+    cachePicture(wide, QColor(52, 120, 190), QColor(120, 200, 170));
+    cachePicture(square, QColor(230, 140, 60), QColor(200, 60, 90));
+    stackCards(window,
+               {contentItem({{u"orientation"_qs, u"landscape"_qs},
+                             {u"background_image_url"_qs, wide},
+                             {u"description"_qs, u"Quarterly results are out: revenue grew in "
+                                                 u"every region."_qs}}),
+                contentItem({{u"orientation"_qs, u"landscape"_qs},
+                             {u"background_image_url"_qs, square},
+                             {u"buttons"_qs, QJsonArray()},
+                             {u"can_share"_qs, false},
+                             {u"publication_state"_qs, u"draft"_qs},
+                             {u"title"_qs, u"A draft without tag or tool bar"_qs}})});
+}
+
+void squareCard(ui::Window& window) {
+    const QString square = u"https://cdn.example.com/screens/square.jpg"_qs;
+    cachePicture(square, QColor(230, 140, 60), QColor(200, 60, 90));
+    stackCards(window, {contentItem({{u"orientation"_qs, u"square"_qs},
+                                     {u"background_image_url"_qs, square},
+                                     {u"title"_qs, u"A square picture"_qs}})});
+}
+
+void landscapeCardsWithoutPicture(ui::Window& window) {
+    const QString longText = u"The new office opens on Monday. Parking is in the east lot, "
+                             u"badges are at the front desk, and the canteen serves breakfast "
+                             u"from eight. Bring your laptop: the network is set up for you, "
+                             u"and the printers follow on Wednesday."_qs;
+    stackCards(window,
+               {contentItem({{u"orientation"_qs, u"landscape"_qs},
+                             {u"background_image_url"_qs, QJsonValue::Undefined},
+                             {u"title"_qs, u"Moving day"_qs},
+                             {u"description"_qs, longText}}),
+                contentItem({{u"orientation"_qs, u"landscape"_qs},
+                             {u"background_image_url"_qs, QJsonValue::Undefined},
+                             {u"buttons"_qs, QJsonArray()},
+                             {u"title"_qs, u"Moving day, opened"_qs},
+                             {u"description"_qs, longText}})},
+               {std::nullopt, true});
+}
+
+} // namespace screens::feedcardpages

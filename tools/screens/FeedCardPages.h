@@ -1,0 +1,18 @@
+// Pages of the feed cards: each card kind with items from the test fixtures, at the phone's
+// width, stacked as a feed shows them.
+#pragma once
+
+namespace ui {
+class Window;
+}
+
+namespace screens::feedcardpages {
+
+/// Landscape cards: a wide picture with a tag; a draft without tag or tool bar.
+void landscapeCards(ui::Window& window);
+/// A landscape card of a square item: a taller picture.
+void squareCard(ui::Window& window);
+/// Landscape cards without a picture: a long text cut with "more", and an open text.
+void landscapeCardsWithoutPicture(ui::Window& window);
+
+} // namespace screens::feedcardpages
