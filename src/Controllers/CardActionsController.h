@@ -6,7 +6,9 @@
 
 namespace ferrolin {
 
+class ZRButton;
 class ZRFeedContentItem;
+class ZRFeedQuestionCard;
 
 class CardActionsController {
 public:
@@ -17,6 +19,11 @@ public:
     /// The member opened (`expanded`) or closed the text of a card, so that the screen keeps
     /// the state for the item and measures the row again.
     virtual void setItemExpanded(const std::shared_ptr<ZRFeedContentItem>& item, bool expanded) = 0;
+    /// The member saved (or dismissed, with an empty answer) the question of `card`; `button`
+    /// shows the request under way.
+    virtual void questionCardSaveTapped(ZRFeedQuestionCard& card, ZRButton& button) = 0;
+    /// The row of a card changed its height (an error shown or hidden).
+    virtual void updateRowLayout() = 0;
 };
 
 } // namespace ferrolin

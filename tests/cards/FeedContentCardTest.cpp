@@ -43,6 +43,8 @@ public:
                          bool expanded) override {
         expansions.emplace_back(item->Id, expanded);
     }
+    void questionCardSaveTapped(ferrolin::ZRFeedQuestionCard&, ferrolin::ZRButton&) override {}
+    void updateRowLayout() override {}
     std::vector<qint64> opened;
     std::vector<std::pair<qint64, bool>> expansions;
 };
