@@ -3,7 +3,11 @@
 #include "BuildPaths.h"
 #include "Extensions/ColorPalette.h"
 #include "Models/ZRFeedItem.h"
+#include "Models/ZRFeedQuestionItem.h"
+#include "Models/ZRQuestionModel.h"
 #include "Views/LandscapeContentCard.h"
+#include "Views/QuestionAnswer.h"
+#include "Views/ZRFeedQuestionCard.h"
 #include "platform/ui/Window.h"
 #include "platform/webimage/ImageManager.h"
 
@@ -40,6 +44,19 @@ std::shared_ptr<ferrolin::ZRFeedItem> contentItem(Changes changes) {
     return ferrolin::ZRFeedItem::item(envelope);
 }
 
+/// The question fixture with some of its attributes replaced.
+std::shared_ptr<ferrolin::ZRFeedQuestionItem> questionItem(Changes changes) {
+    QFile file(QString::fromUtf8(buildpaths::fixturesDir) + u"/items/question.json"_qs);
+    file.open(QIODevice::ReadOnly);
+    QJsonObject envelope = QJsonDocument::fromJson(file.readAll()).object();
+    QJsonObject attributes = envelope.value(u"attributes"_qs).toObject();
+    for (const auto& [key, value] : changes)
+        attributes.insert(key, value);
+    envelope.insert(u"attributes"_qs, attributes);
+    return std::dynamic_pointer_cast<ferrolin::ZRFeedQuestionItem>(
+        ferrolin::ZRFeedItem::item(envelope));
+}
+
 /// A picture in the image cache under `url`, so that the card shows it at once.
 void cachePicture(const QString& url, const QColor& from, const QColor& to) {
     const ui::Image picture = ui::Image::drawn(QSizeF(750, 500), [&](QPainter& painter) {
@@ -52,12 +69,17 @@ void cachePicture(const QString& url, const QColor& from, const QColor& to) {
     manager->imageCache()->store(webimage::ImageManager::cacheKey(QUrl(url)), picture, {});
 }
 
-/// Cards of `items` one under the other from the window's top, as a feed lays them out.
-void stackCards(ui::Window& window, const std::vector<std::shared_ptr<ferrolin::ZRFeedItem>>& items,
-                const std::vector<std::optional<bool>>& expanded = {}) {
+/// A white-on-grey feed background under the cards.
+void addFeedBackground(ui::Window& window) {
     auto* background = new ui::View(QRectF(QPointF(), window.bounds().size()));
     background->setBackgroundColor(ferrolin::ColorPalette::feedSpacer);
     window.addSubview(background);
+}
+
+/// Cards of `items` one under the other from the window's top, as a feed lays them out.
+void stackCards(ui::Window& window, const std::vector<std::shared_ptr<ferrolin::ZRFeedItem>>& items,
+                const std::vector<std::optional<bool>>& expanded = {}) {
+    addFeedBackground(window);
     double top = 0;
     for (size_t index = 0; index < items.size(); ++index) {
         auto* card = new ferrolin::LandscapeContentCard(ui::TableViewCell::Style::Default,
@@ -116,6 +138,33 @@ void landscapeCardsWithoutPicture(ui::Window& window) {
                              {u"title"_qs, u"Moving day, opened"_qs},
                              {u"description"_qs, longText}})},
                {std::nullopt, true});
+}
+
+void questionCards(ui::Window& window) {
+    addFeedBackground(window);
+    const auto required = questionItem({{u"question_type"_qs, u"text_answer"_qs},
+                                        {u"question_text"_qs, u"Which team are you in?"_qs},
+                                        {u"help_text"_qs, u"Your team's name"_qs}});
+    const auto choice = questionItem({{u"required"_qs, false}});
+    choice->question->userResponse = u"Lisbon"_qs;
+    const auto date = questionItem({{u"question_type"_qs, u"date_picker"_qs},
+                                    {u"question_text"_qs, u"When did you join?"_qs},
+                                    {u"help_text"_qs, QString()},
+                                    {u"required"_qs, false}});
+    date->question->userResponse = ferrolin::QuestionAnswer::dateResponse(QDate(2019, 3, 7));
+    double top = 0;
+    for (const auto& item : {required, choice, date}) {
+        auto* card = new ferrolin::ZRFeedQuestionCard(ui::TableViewCell::Style::Default,
+                                                      u"ZRFeedQuestionCard"_qs);
+        window.addSubview(card);
+        card->setItem(item);
+        if (item == required)
+            card->saveButtonPressed(); // no answer yet: the required message
+        const double height = card->fittingHeight(375);
+        card->setFrame(QRectF(0, top, 375, height));
+        top += height;
+    }
+    window.layoutIfNeeded();
 }
 
 } // namespace screens::feedcardpages

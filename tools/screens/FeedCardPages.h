@@ -15,4 +15,7 @@ void squareCard(ui::Window& window);
 /// Landscape cards without a picture: a long text cut with "more", and an open text.
 void landscapeCardsWithoutPicture(ui::Window& window);
 
+/// Question cards: a required text question with its message, a chosen choice, a date.
+void questionCards(ui::Window& window);
+
 } // namespace screens::feedcardpages

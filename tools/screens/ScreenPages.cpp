@@ -19,6 +19,7 @@ std::vector<ScreenPage> screenPages() {
         {"Feed cards: landscape", feedcardpages::landscapeCards},
         {"Feed cards: square picture", feedcardpages::squareCard},
         {"Feed cards: landscape without picture", feedcardpages::landscapeCardsWithoutPicture},
+        {"Feed cards: questions", feedcardpages::questionCards},
     };
 }
 
