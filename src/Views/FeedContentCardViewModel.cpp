@@ -8,6 +8,7 @@
 #include "Models/ZRFeedContentItem.h"
 #include "Views/ImageContentCardViewModel.h"
 #include "Views/LandscapeContentCardViewModel.h"
+#include "Views/PortraitContentCardViewModel.h"
 
 namespace ferrolin {
 namespace {
@@ -65,6 +66,8 @@ FeedContentCardViewModel::make(const std::shared_ptr<ZRFeedItem>& item) {
     if (!content)
         return nullptr;
     const std::optional<QString> modelClass = content->contentViewModelClass();
+    if (modelClass == u"PortraitContentCardViewModel"_qs)
+        return std::make_shared<PortraitContentCardViewModel>(content);
     if (modelClass == u"LandscapeContentCardViewModel"_qs)
         return std::make_shared<LandscapeContentCardViewModel>(content);
     if (modelClass == u"ImageContentCardViewModel"_qs)

@@ -2,6 +2,7 @@
 // kind, the state left by the first item (picture, spinner, error text, typed answer) is gone
 // once the card shows the second, and a late load for the first never lands.
 #include "Views/LandscapeContentCard.h"
+#include "Views/PortraitContentCard.h"
 #include "Views/QuestionErrorView.h"
 #include "Views/ZRAnimatedImageView.h"
 #include "Views/ZRFeedQuestionCard.h"
@@ -70,6 +71,20 @@ TEST_F(CardReuseTest, AReusedCardShowsNothingOfItsPreviousItem) {
              EXPECT_EQ(content.titleLabel()->attributedText().string(), u"Second"_qs);
          },
          landscape({{u"background_image_url"_qs, nullptr}, {u"title"_qs, "\"Second\""}})},
+        {"portrait content",
+         [] { return new PortraitContentCard(ui::TableViewCell::Style::Default, {}); },
+         [&](FeedCard& card) {
+             card.setItem(cardfixtures::content({{u"background_image_url"_qs, red.c_str()}}));
+             EXPECT_TRUE(static_cast<PortraitContentCard&>(card).loadingSpinner()->isAnimating());
+         },
+         [](FeedCard& card) {
+             auto& content = static_cast<PortraitContentCard&>(card);
+             EXPECT_FALSE(content.cardImageView()->hasAnyImage());
+             EXPECT_FALSE(content.loadingSpinner()->isAnimating());
+             EXPECT_EQ(content.titleLabel()->attributedText().string(), u"Second"_qs);
+         },
+         cardfixtures::content(
+             {{u"background_image_url"_qs, nullptr}, {u"title"_qs, "\"Second\""}})},
         {"question", [] { return new ZRFeedQuestionCard(ui::TableViewCell::Style::Default, {}); },
          [](FeedCard& card) {
              auto& question = static_cast<ZRFeedQuestionCard&>(card);

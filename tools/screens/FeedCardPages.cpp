@@ -2,10 +2,12 @@
 
 #include "BuildPaths.h"
 #include "Extensions/ColorPalette.h"
+#include "Models/ZRFeedContentItem.h"
 #include "Models/ZRFeedItem.h"
 #include "Models/ZRFeedQuestionItem.h"
 #include "Models/ZRQuestionModel.h"
 #include "Views/LandscapeContentCard.h"
+#include "Views/PortraitContentCard.h"
 #include "Views/QuestionAnswer.h"
 #include "Views/ZRFeedQuestionCard.h"
 #include "platform/ui/Window.h"
@@ -26,14 +28,13 @@ namespace {
 
 using Changes = std::initializer_list<std::pair<QString, QJsonValue>>;
 
-/// The content fixture with some of its attributes replaced.
-std::shared_ptr<ferrolin::ZRFeedItem> contentItem(Changes changes) {
-    QFile file(QString::fromUtf8(buildpaths::fixturesDir) + u"/items/content.json"_qs);
+/// The item of fixture `name` with some of its attributes replaced (an undefined value
+/// removes one).
+std::shared_ptr<ferrolin::ZRFeedItem> fixtureItem(const QString& name, Changes changes) {
+    QFile file(QString::fromUtf8(buildpaths::fixturesDir) + u"/items/"_qs + name);
     file.open(QIODevice::ReadOnly);
     QJsonObject envelope = QJsonDocument::fromJson(file.readAll()).object();
     QJsonObject attributes = envelope.value(u"attributes"_qs).toObject();
-    attributes.insert(u"published_at"_qs,
-                      QDateTime::currentDateTimeUtc().addSecs(-3 * 3600).toString(Qt::ISODate));
     for (const auto& [key, value] : changes) {
         if (value.isUndefined())
             attributes.remove(key);
@@ -44,17 +45,17 @@ std::shared_ptr<ferrolin::ZRFeedItem> contentItem(Changes changes) {
     return ferrolin::ZRFeedItem::item(envelope);
 }
 
-/// The question fixture with some of its attributes replaced.
+/// The content fixture, published three hours ago, with some of its attributes replaced.
+std::shared_ptr<ferrolin::ZRFeedItem> contentItem(Changes changes) {
+    auto item = std::dynamic_pointer_cast<ferrolin::ZRFeedContentItem>(
+        fixtureItem(u"content.json"_qs, changes));
+    item->publishedAt = QDateTime::currentDateTimeUtc().addSecs(-3 * 3600);
+    return item;
+}
+
 std::shared_ptr<ferrolin::ZRFeedQuestionItem> questionItem(Changes changes) {
-    QFile file(QString::fromUtf8(buildpaths::fixturesDir) + u"/items/question.json"_qs);
-    file.open(QIODevice::ReadOnly);
-    QJsonObject envelope = QJsonDocument::fromJson(file.readAll()).object();
-    QJsonObject attributes = envelope.value(u"attributes"_qs).toObject();
-    for (const auto& [key, value] : changes)
-        attributes.insert(key, value);
-    envelope.insert(u"attributes"_qs, attributes);
     return std::dynamic_pointer_cast<ferrolin::ZRFeedQuestionItem>(
-        ferrolin::ZRFeedItem::item(envelope));
+        fixtureItem(u"question.json"_qs, changes));
 }
 
 /// A picture in the image cache under `url`, so that the card shows it at once.
@@ -163,6 +164,37 @@ void questionCards(ui::Window& window) {
         const double height = card->fittingHeight(375);
         card->setFrame(QRectF(0, top, 375, height));
         top += height;
+    }
+    window.layoutIfNeeded();
+}
+
+void seededPortraitCards(ui::Window& window) {
+    addFeedBackground(window);
+    QFile file(QString::fromUtf8(buildpaths::testServiceDataDir) +
+               u"/api/v2/feeds/home-101-page1.json"_qs);
+    file.open(QIODevice::ReadOnly);
+    const QJsonObject page = QJsonDocument::fromJson(file.readAll()).object();
+    const QColor shades[][2] = {{QColor(40, 90, 160), QColor(90, 170, 210)},
+                                {QColor(60, 140, 90), QColor(190, 210, 120)},
+                                {QColor(150, 70, 140), QColor(240, 150, 120)}};
+    double top = 0;
+    int shown = 0;
+    for (const auto& item : ferrolin::ZRFeedItem::items(page)) {
+        if (item->cardClass() != u"PortraitContentCard"_qs || shown == 3)
+            continue;
+        auto content = std::dynamic_pointer_cast<ferrolin::ZRFeedContentItem>(item);
+        if (content->backgroundImageUrl)
+            cachePicture(content->backgroundImageUrl->toString(), shades[shown][0],
+                         shades[shown][1]);
+        auto* card = new ferrolin::PortraitContentCard(ui::TableViewCell::Style::Default,
+                                                       u"PortraitContentCard"_qs);
+        window.addSubview(card);
+        card->setItem(item);
+        card->setExpanded(std::nullopt);
+        const double height = card->fittingHeight(375);
+        card->setFrame(QRectF(0, top, 375, height));
+        top += height;
+        ++shown;
     }
     window.layoutIfNeeded();
 }

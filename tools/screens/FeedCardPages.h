@@ -15,6 +15,8 @@ void squareCard(ui::Window& window);
 /// Landscape cards without a picture: a long text cut with "more", and an open text.
 void landscapeCardsWithoutPicture(ui::Window& window);
 
+/// Portrait cards of the first items of the test service's home feed.
+void seededPortraitCards(ui::Window& window);
 /// Question cards: a required text question with its message, a chosen choice, a date.
 void questionCards(ui::Window& window);
 

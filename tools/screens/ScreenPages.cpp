@@ -16,6 +16,7 @@ std::vector<ScreenPage> screenPages() {
         {"Platform: value controls and text input", platformpages::valueControlsAndInput},
         {"Platform: picker", platformpages::picker},
         {"Platform: progress HUD", platformpages::progressHUD},
+        {"Feed cards: portrait (seeded home feed)", feedcardpages::seededPortraitCards},
         {"Feed cards: landscape", feedcardpages::landscapeCards},
         {"Feed cards: square picture", feedcardpages::squareCard},
         {"Feed cards: landscape without picture", feedcardpages::landscapeCardsWithoutPicture},
