@@ -19,6 +19,8 @@ public:
     /// The member opened (`expanded`) or closed the text of a card, so that the screen keeps
     /// the state for the item and measures the row again.
     virtual void setItemExpanded(const std::shared_ptr<ZRFeedContentItem>& item, bool expanded) = 0;
+    /// The member tapped the avatar of the poster of `item`.
+    virtual void avatarTapped(const std::shared_ptr<ZRFeedContentItem>& item) = 0;
     /// The member saved (or dismissed, with an empty answer) the question of `card`; `button`
     /// shows the request under way.
     virtual void questionCardSaveTapped(ZRFeedQuestionCard& card, ZRButton& button) = 0;

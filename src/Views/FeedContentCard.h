@@ -78,6 +78,9 @@ protected:
     virtual void setHudVisible(bool visible);
     /// The member tapped the card outside its controls: open the item.
     virtual void cardTapped();
+    const std::shared_ptr<ui::TapGestureRecognizer>& cardTapGestureRecognizer() const {
+        return cardTapGestureRecognizer_;
+    }
     /// Runs the set-up of the form being made; called once, by that form's constructor.
     void finishSetup();
 

@@ -1,6 +1,8 @@
 // A card the table reuses for another row shows nothing of its previous item: for each card
 // kind, the state left by the first item (picture, spinner, error text, typed answer) is gone
 // once the card shows the second, and a late load for the first never lands.
+#include "Views/ContentCardSourceView.h"
+#include "Views/ImageContentCard.h"
 #include "Views/LandscapeContentCard.h"
 #include "Views/PortraitContentCard.h"
 #include "Views/QuestionErrorView.h"
@@ -11,6 +13,7 @@
 #include "Models/ZRFeedQuestionItem.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/ActivityIndicatorView.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "tests/cards/CardFixtures.h"
@@ -85,6 +88,27 @@ TEST_F(CardReuseTest, AReusedCardShowsNothingOfItsPreviousItem) {
          },
          cardfixtures::content(
              {{u"background_image_url"_qs, nullptr}, {u"title"_qs, "\"Second\""}})},
+        {"image post",
+         [] { return new ImageContentCard(ui::TableViewCell::Style::Default, {}); },
+         [&](FeedCard& card) {
+             card.setItem(cardfixtures::item(u"content.json"_qs,
+                                             {{QString(), "\"content_image\""},
+                                              {u"background_image_url"_qs, red.c_str()},
+                                              {u"source_avatar"_qs, nullptr},
+                                              {u"source_image_url"_qs, red.c_str()}}));
+         },
+         [](FeedCard& card) {
+             auto& image = static_cast<ImageContentCard&>(card);
+             EXPECT_FALSE(image.cardImageView()->hasAnyImage());
+             EXPECT_TRUE(image.sourceView()->sourceImageView()->image().isNull())
+                 << "the previous poster's avatar";
+             EXPECT_EQ(image.descriptionView()->attributedText().string(), u"Second"_qs);
+         },
+         cardfixtures::item(u"content.json"_qs, {{QString(), "\"content_image\""},
+                                                 {u"background_image_url"_qs, nullptr},
+                                                 {u"source_avatar"_qs, nullptr},
+                                                 {u"source_image_url"_qs, nullptr},
+                                                 {u"description"_qs, "\"Second\""}})},
         {"question", [] { return new ZRFeedQuestionCard(ui::TableViewCell::Style::Default, {}); },
          [](FeedCard& card) {
              auto& question = static_cast<ZRFeedQuestionCard&>(card);

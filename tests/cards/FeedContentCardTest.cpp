@@ -15,6 +15,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Window.h"
 #include "tests/cards/CardFixtures.h"
+#include "tests/cards/RecordedCardActions.h"
 #include "tests/support/ImageRoutes.h"
 #include "tests/support/Tap.h"
 #include "tests/support/TemporaryContainer.h"
@@ -32,22 +33,6 @@ std::shared_ptr<ferrolin::ZRFeedContentItem> content(std::vector<Change> changes
     changes.insert(changes.begin(), {u"orientation"_qs, "\"landscape\""});
     return cardfixtures::content(changes);
 }
-
-/// The screen's side of the card actions: what the cards reported.
-class RecordedCardActions : public ferrolin::CardActionsController {
-public:
-    void contentCardTapped(const std::shared_ptr<ferrolin::ZRFeedContentItem>& item) override {
-        opened.push_back(item->Id);
-    }
-    void setItemExpanded(const std::shared_ptr<ferrolin::ZRFeedContentItem>& item,
-                         bool expanded) override {
-        expansions.emplace_back(item->Id, expanded);
-    }
-    void questionCardSaveTapped(ferrolin::ZRFeedQuestionCard&, ferrolin::ZRButton&) override {}
-    void updateRowLayout() override {}
-    std::vector<qint64> opened;
-    std::vector<std::pair<qint64, bool>> expansions;
-};
 
 class FeedContentCardTest : public testsupport::ContainerTest {
 protected:
@@ -78,7 +63,8 @@ protected:
     ui::Window window{QSizeF(375, 667)};
     LandscapeContentCard* card =
         new LandscapeContentCard(ui::TableViewCell::Style::Default, u"LandscapeContentCard"_qs);
-    std::shared_ptr<RecordedCardActions> actions = std::make_shared<RecordedCardActions>();
+    std::shared_ptr<cardfixtures::RecordedCardActions> actions =
+        std::make_shared<cardfixtures::RecordedCardActions>();
 };
 
 TEST_F(FeedContentCardTest, ShowsItsItemUnderThePicture) {

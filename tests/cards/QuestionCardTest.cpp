@@ -111,6 +111,10 @@ public:
         api_.postResponse(QuestionAnswer::body(*item->question),
                           [this](const ZRResponsesAPI::Result&) { ++answered; });
     }
+    void avatarTapped(const std::shared_ptr<ferrolin::ZRFeedContentItem>& item) override {
+        avatars.push_back(item->Id);
+    }
+    std::vector<qint64> avatars;
     void updateRowLayout() override { ++layoutUpdates; }
 
     std::vector<ZRButton*> pressed;
