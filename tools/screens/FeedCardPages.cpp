@@ -6,6 +6,7 @@
 #include "Models/ZRFeedItem.h"
 #include "Models/ZRFeedQuestionItem.h"
 #include "Models/ZRQuestionModel.h"
+#include "Views/ImageContentCard.h"
 #include "Views/LandscapeContentCard.h"
 #include "Views/PortraitContentCard.h"
 #include "Views/QuestionAnswer.h"
@@ -168,7 +169,25 @@ void questionCards(ui::Window& window) {
     window.layoutIfNeeded();
 }
 
-void seededPortraitCards(ui::Window& window) {
+namespace {
+
+/// The card that shows an item of `cardClass`; null for the kinds not built here.
+ferrolin::FeedCard* makeCard(const QString& cardClass) {
+    const auto style = ui::TableViewCell::Style::Default;
+    if (cardClass == u"PortraitContentCard"_qs)
+        return new ferrolin::PortraitContentCard(style, cardClass);
+    if (cardClass == u"LandscapeContentCard"_qs)
+        return new ferrolin::LandscapeContentCard(style, cardClass);
+    if (cardClass == u"ImageContentCard"_qs)
+        return new ferrolin::ImageContentCard(style, cardClass);
+    if (cardClass == u"ZRFeedQuestionCard"_qs)
+        return new ferrolin::ZRFeedQuestionCard(style, cardClass);
+    return nullptr;
+}
+
+/// The cards of the test service's first home page whose class is one of `cardClasses`, at
+/// most `count`, each picture drawn into the image cache first.
+void seededCards(ui::Window& window, const QStringList& cardClasses, int count) {
     addFeedBackground(window);
     QFile file(QString::fromUtf8(buildpaths::testServiceDataDir) +
                u"/api/v2/feeds/home-101-page1.json"_qs);
@@ -180,14 +199,19 @@ void seededPortraitCards(ui::Window& window) {
     double top = 0;
     int shown = 0;
     for (const auto& item : ferrolin::ZRFeedItem::items(page)) {
-        if (item->cardClass() != u"PortraitContentCard"_qs || shown == 3)
+        if (!cardClasses.contains(item->cardClass()) || shown == count)
             continue;
         auto content = std::dynamic_pointer_cast<ferrolin::ZRFeedContentItem>(item);
-        if (content->backgroundImageUrl)
-            cachePicture(content->backgroundImageUrl->toString(), shades[shown][0],
-                         shades[shown][1]);
-        auto* card = new ferrolin::PortraitContentCard(ui::TableViewCell::Style::Default,
-                                                       u"PortraitContentCard"_qs);
+        if (content && content->backgroundImageUrl)
+            cachePicture(content->backgroundImageUrl->toString(), shades[shown % 3][0],
+                         shades[shown % 3][1]);
+        if (content && content->sourceAvatar && content->sourceAvatar->url)
+            cachePicture(content->sourceAvatar->url->toString(), QColor(250, 190, 60),
+                         QColor(230, 90, 40));
+        if (content && content->sourceImageUrl)
+            cachePicture(content->sourceImageUrl->toString(), QColor(250, 190, 60),
+                         QColor(230, 90, 40));
+        ferrolin::FeedCard* card = makeCard(item->cardClass());
         window.addSubview(card);
         card->setItem(item);
         card->setExpanded(std::nullopt);
@@ -197,6 +221,16 @@ void seededPortraitCards(ui::Window& window) {
         ++shown;
     }
     window.layoutIfNeeded();
+}
+
+} // namespace
+
+void seededPortraitCards(ui::Window& window) {
+    seededCards(window, {u"PortraitContentCard"_qs}, 3);
+}
+
+void seededImageAndQuestionCards(ui::Window& window) {
+    seededCards(window, {u"ImageContentCard"_qs, u"ZRFeedQuestionCard"_qs}, 2);
 }
 
 } // namespace screens::feedcardpages

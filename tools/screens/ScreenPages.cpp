@@ -17,6 +17,8 @@ std::vector<ScreenPage> screenPages() {
         {"Platform: picker", platformpages::picker},
         {"Platform: progress HUD", platformpages::progressHUD},
         {"Feed cards: portrait (seeded home feed)", feedcardpages::seededPortraitCards},
+        {"Feed cards: image post, question (seeded home feed)",
+         feedcardpages::seededImageAndQuestionCards},
         {"Feed cards: landscape", feedcardpages::landscapeCards},
         {"Feed cards: square picture", feedcardpages::squareCard},
         {"Feed cards: landscape without picture", feedcardpages::landscapeCardsWithoutPicture},
