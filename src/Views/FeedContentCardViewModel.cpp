@@ -9,6 +9,7 @@
 #include "Views/ImageContentCardViewModel.h"
 #include "Views/LandscapeContentCardViewModel.h"
 #include "Views/PortraitContentCardViewModel.h"
+#include "Views/VideoContentCardViewModel.h"
 
 namespace ferrolin {
 namespace {
@@ -70,6 +71,8 @@ FeedContentCardViewModel::make(const std::shared_ptr<ZRFeedItem>& item) {
         return std::make_shared<PortraitContentCardViewModel>(content);
     if (modelClass == u"LandscapeContentCardViewModel"_qs)
         return std::make_shared<LandscapeContentCardViewModel>(content);
+    if (modelClass == u"VideoContentCardViewModel"_qs)
+        return std::make_shared<VideoContentCardViewModel>(content);
     if (modelClass == u"ImageContentCardViewModel"_qs)
         return std::make_shared<ImageContentCardViewModel>(content);
     return nullptr;

@@ -26,10 +26,10 @@ const ui::EdgeInsets bubbleCaps{14, 28, 10, 10};
 
 ImageContentCard::ImageContentCard(Style style, const QString& reuseIdentifier)
     : FeedContentCard(style, reuseIdentifier), bubbleContainer_(new ui::View()),
-      bubbleBackgroundImage_(new ui::ImageView(
-          ui::Image::named(u"image-message-bubble"_qs)
-              .withRenderingMode(ui::Image::RenderingMode::Template)
-              .stretchable(bubbleCaps))),
+      bubbleBackgroundImage_(
+          new ui::ImageView(ui::Image::named(u"image-message-bubble"_qs)
+                                .withRenderingMode(ui::Image::RenderingMode::Template)
+                                .stretchable(bubbleCaps))),
       sourceView_(new ContentCardSourceView()) {
     bubbleBackgroundImage_->setTintColor(ui::Color::black().withAlpha(0.24));
     finishSetup();

@@ -6,6 +6,7 @@
 #include "Views/LandscapeContentCard.h"
 #include "Views/PortraitContentCard.h"
 #include "Views/QuestionErrorView.h"
+#include "Views/VideoContentCard.h"
 #include "Views/ZRAnimatedImageView.h"
 #include "Views/ZRFeedQuestionCard.h"
 #include "Views/ZRQuestionView.h"
@@ -88,14 +89,13 @@ TEST_F(CardReuseTest, AReusedCardShowsNothingOfItsPreviousItem) {
          },
          cardfixtures::content(
              {{u"background_image_url"_qs, nullptr}, {u"title"_qs, "\"Second\""}})},
-        {"image post",
-         [] { return new ImageContentCard(ui::TableViewCell::Style::Default, {}); },
+        {"image post", [] { return new ImageContentCard(ui::TableViewCell::Style::Default, {}); },
          [&](FeedCard& card) {
-             card.setItem(cardfixtures::item(u"content.json"_qs,
-                                             {{QString(), "\"content_image\""},
-                                              {u"background_image_url"_qs, red.c_str()},
-                                              {u"source_avatar"_qs, nullptr},
-                                              {u"source_image_url"_qs, red.c_str()}}));
+             card.setItem(
+                 cardfixtures::item(u"content.json"_qs, {{QString(), "\"content_image\""},
+                                                         {u"background_image_url"_qs, red.c_str()},
+                                                         {u"source_avatar"_qs, nullptr},
+                                                         {u"source_image_url"_qs, red.c_str()}}));
          },
          [](FeedCard& card) {
              auto& image = static_cast<ImageContentCard&>(card);
@@ -109,6 +109,20 @@ TEST_F(CardReuseTest, AReusedCardShowsNothingOfItsPreviousItem) {
                                                  {u"source_avatar"_qs, nullptr},
                                                  {u"source_image_url"_qs, nullptr},
                                                  {u"description"_qs, "\"Second\""}})},
+        {"video", [] { return new VideoContentCard(ui::TableViewCell::Style::Default, {}); },
+         [&](FeedCard& card) {
+             card.setItem(cardfixtures::item(u"content-video.json"_qs,
+                                             {{u"background_image_url"_qs, red.c_str()}}));
+         },
+         [](FeedCard& card) {
+             auto& video = static_cast<VideoContentCard&>(card);
+             EXPECT_FALSE(video.cardImageView()->hasAnyImage());
+             EXPECT_FALSE(video.loadingSpinner()->isAnimating());
+             EXPECT_FALSE(video.playImageView()->isHidden());
+             EXPECT_EQ(video.titleLabel()->attributedText().string(), u"Second"_qs);
+         },
+         cardfixtures::item(u"content-video.json"_qs,
+                            {{u"background_image_url"_qs, nullptr}, {u"title"_qs, "\"Second\""}})},
         {"question", [] { return new ZRFeedQuestionCard(ui::TableViewCell::Style::Default, {}); },
          [](FeedCard& card) {
              auto& question = static_cast<ZRFeedQuestionCard&>(card);

@@ -1,6 +1,6 @@
 // Image cards: the picture across the top, the text bubble and the poster's row under it.
-#include "Views/ContentCardSourceView.h"
 #include "Views/ImageContentCard.h"
+#include "Views/ContentCardSourceView.h"
 #include "Views/ZRAnimatedImageView.h"
 
 #include "platform/foundation/RunLoop.h"
@@ -67,13 +67,25 @@ TEST_F(ImageContentCardTest, PictureBubbleAndSourceRowFollowTheItem) {
     const std::string blue = imageUrl("blue.png");
     const Case cases[] = {
         {{{u"orientation"_qs, "\"square\""}, {u"background_image_url"_qs, blue.c_str()}},
-         35, 281, true, 41},
-        {{{u"orientation"_qs, "\"landscape\""}, {u"buttons"_qs, "[]"},
+         35,
+         281,
+         true,
+         41},
+        {{{u"orientation"_qs, "\"landscape\""},
+          {u"buttons"_qs, "[]"},
           {u"background_image_url"_qs, blue.c_str()}},
-         0, 187, true, 41},
-        {{{u"background_image_url"_qs, blue.c_str()}, {u"publication_state"_qs, "\"draft\""},
-          {u"title"_qs, "\"\""}, {u"description"_qs, "\"\""}},
-         35, 187, false, 16},
+         0,
+         187,
+         true,
+         41},
+        {{{u"background_image_url"_qs, blue.c_str()},
+          {u"publication_state"_qs, "\"draft\""},
+          {u"title"_qs, "\"\""},
+          {u"description"_qs, "\"\""}},
+         35,
+         187,
+         false,
+         16},
     };
     for (const Case& test : cases) {
         show(imagePost(test.changes));
@@ -102,8 +114,8 @@ TEST_F(ImageContentCardTest, TheBubbleShowsTheTitleWhenThereIsNoDescription) {
 
 TEST_F(ImageContentCardTest, TheAvatarOpensThePosterAndTheRestOpensTheItem) {
     show(imagePost({{u"id"_qs, "55"}, {u"background_image_url"_qs, nullptr}}));
-    testsupport::tapAt(window, card->sourceView()->sourceImageView()->convertTo(QPointF(15, 15),
-                                                                                nullptr));
+    testsupport::tapAt(window,
+                       card->sourceView()->sourceImageView()->convertTo(QPointF(15, 15), nullptr));
     EXPECT_EQ(actions->avatars, std::vector<qint64>{55});
     EXPECT_TRUE(actions->opened.empty());
     testsupport::tapAt(window,

@@ -10,6 +10,7 @@
 #include "Views/LandscapeContentCard.h"
 #include "Views/PortraitContentCard.h"
 #include "Views/QuestionAnswer.h"
+#include "Views/VideoContentCard.h"
 #include "Views/ZRFeedQuestionCard.h"
 #include "platform/ui/Window.h"
 #include "platform/webimage/ImageManager.h"
@@ -180,6 +181,8 @@ ferrolin::FeedCard* makeCard(const QString& cardClass) {
         return new ferrolin::LandscapeContentCard(style, cardClass);
     if (cardClass == u"ImageContentCard"_qs)
         return new ferrolin::ImageContentCard(style, cardClass);
+    if (cardClass == u"VideoContentCard"_qs)
+        return new ferrolin::VideoContentCard(style, cardClass);
     if (cardClass == u"ZRFeedQuestionCard"_qs)
         return new ferrolin::ZRFeedQuestionCard(style, cardClass);
     return nullptr;
@@ -227,6 +230,10 @@ void seededCards(ui::Window& window, const QStringList& cardClasses, int count) 
 
 void seededPortraitCards(ui::Window& window) {
     seededCards(window, {u"PortraitContentCard"_qs}, 3);
+}
+
+void seededVideoCard(ui::Window& window) {
+    seededCards(window, {u"VideoContentCard"_qs}, 1);
 }
 
 void seededImageAndQuestionCards(ui::Window& window) {

@@ -19,6 +19,8 @@ void landscapeCardsWithoutPicture(ui::Window& window);
 void seededPortraitCards(ui::Window& window);
 /// The image post and the question of the test service's home feed.
 void seededImageAndQuestionCards(ui::Window& window);
+/// The embedded video of the test service's home feed.
+void seededVideoCard(ui::Window& window);
 /// Question cards: a required text question with its message, a chosen choice, a date.
 void questionCards(ui::Window& window);
 

@@ -19,6 +19,7 @@ std::vector<ScreenPage> screenPages() {
         {"Feed cards: portrait (seeded home feed)", feedcardpages::seededPortraitCards},
         {"Feed cards: image post, question (seeded home feed)",
          feedcardpages::seededImageAndQuestionCards},
+        {"Feed cards: video (seeded home feed)", feedcardpages::seededVideoCard},
         {"Feed cards: landscape", feedcardpages::landscapeCards},
         {"Feed cards: square picture", feedcardpages::squareCard},
         {"Feed cards: landscape without picture", feedcardpages::landscapeCardsWithoutPicture},
