@@ -51,6 +51,13 @@ ImageContentCard::ImageContentCard(Style style, const QString& reuseIdentifier)
         };
 }
 
+ImageContentCard::~ImageContentCard() {
+    // Out of the view tree the unused labels have no owner but the card.
+    delete titleLabel();
+    delete sourceLabel();
+    delete dateLabel();
+}
+
 void ImageContentCard::setupViews() {
     FeedContentCard::setupViews();
     mainContainer()->addSubview(bubbleContainer_);

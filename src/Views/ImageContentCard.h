@@ -15,6 +15,7 @@ class ImageContentCard : public FeedContentCard {
     Q_OBJECT
 public:
     ImageContentCard(Style style, const QString& reuseIdentifier);
+    ~ImageContentCard() override;
 
     void setViewModel(std::shared_ptr<FeedContentCardViewModel> viewModel) override;
 
