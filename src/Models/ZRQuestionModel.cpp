@@ -15,7 +15,12 @@ ZRQuestionModel::ZRQuestionModel(const QJsonObject& json) {
     publishedAt = JSONMapping::apiDate(json, u"published_at"_qs);
     updatedAt = JSONMapping::apiDate(json, u"updated_at"_qs);
     helpText = JSONMapping::string(json, u"help_text"_qs).value_or(QString());
-    ID = JSONMapping::string(json, u"id"_qs).value_or(u"-1"_qs);
+    // The service sends ids as text or as whole numbers; either way the answer must name the
+    // question, so a number reads as its decimal digits.
+    if (const std::optional<qint64> number = JSONMapping::integer(json, u"id"_qs))
+        ID = QString::number(*number);
+    else
+        ID = JSONMapping::string(json, u"id"_qs).value_or(u"-1"_qs);
 }
 
 bool ZRQuestionModel::isEqual(const ZRQuestionModel& other) const {

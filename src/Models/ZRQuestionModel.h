@@ -33,7 +33,8 @@ public:
     QDateTime publishedAt;
     QDateTime updatedAt;
     QString helpText;
-    /// The id as the service sent it; "-1" unless it arrived as text.
+    /// The id as the service sent it (a whole number as its decimal digits); "-1" when it is
+    /// missing or of another type.
     QString ID = u"-1"_qs;
     /// The member's answer; never read from JSON.
     QString userResponse;

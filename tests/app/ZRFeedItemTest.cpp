@@ -229,9 +229,14 @@ TEST(ZRFeedItemTest, MessageVideoAndQuestionFields) {
     const ZRQuestionModel loose(
         value(R"({"question_type":"Dropdown","id":77,"choices":["a",1]})").toObject());
     EXPECT_EQ(loose.type, ZRQuestionType::undefined);
-    EXPECT_EQ(loose.ID, u"-1"_qs);
+    EXPECT_EQ(loose.ID, u"77"_qs) << "a numeric id keeps naming its question";
     EXPECT_TRUE(loose.choices.isEmpty());
     EXPECT_EQ(loose.publishedAt, epoch());
+    for (const char* id : {"17.5", "true", "null", "[]"})
+        EXPECT_EQ(
+            ZRQuestionModel(value((R"({"id":)" + std::string(id) + "}").c_str()).toObject()).ID,
+            u"-1"_qs)
+            << id;
 }
 
 TEST(ZRFeedItemTest, CallToActionFieldsAndCarouselCards) {
@@ -308,7 +313,9 @@ TEST(ZRFeedItemTest, EqualityRulesOfTheKinds) {
     // Question: the same id and an equal question.
     const auto question = itemOf(R"({"type":"question","attributes":{"id":"4"}})");
     EXPECT_TRUE(question->isEqual(*itemOf(R"({"type":"question","attributes":{"id":"4"}})")));
-    EXPECT_FALSE(question->isEqual(*itemOf(R"({"type":"question","attributes":{"id":4}})")));
+    EXPECT_TRUE(question->isEqual(*itemOf(R"({"type":"question","attributes":{"id":4}})")))
+        << "the same id, sent as a number";
+    EXPECT_FALSE(question->isEqual(*itemOf(R"({"type":"question","attributes":{"id":"5"}})")));
 }
 
 class ZRFeedItemStoredTest : public testsupport::ContainerTest {

@@ -1,5 +1,6 @@
 #include "ScreenPages.h"
 
+#include "FeedCardPages.h"
 #include "PlatformWidgetPages.h"
 #include "ShellPages.h"
 
@@ -17,6 +18,14 @@ std::vector<ScreenPage> screenPages() {
         {"Platform: picker", platformpages::picker},
         {"Platform: progress HUD", platformpages::progressHUD},
         {"Shell: organisation menu", shellpages::sideMenu},
+        {"Feed cards: portrait (seeded home feed)", feedcardpages::seededPortraitCards},
+        {"Feed cards: image post, question (seeded home feed)",
+         feedcardpages::seededImageAndQuestionCards},
+        {"Feed cards: video (seeded home feed)", feedcardpages::seededVideoCard},
+        {"Feed cards: landscape", feedcardpages::landscapeCards},
+        {"Feed cards: square picture", feedcardpages::squareCard},
+        {"Feed cards: landscape without picture", feedcardpages::landscapeCardsWithoutPicture},
+        {"Feed cards: questions", feedcardpages::questionCards},
     };
 }
 

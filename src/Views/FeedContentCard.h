@@ -1,0 +1,105 @@
+// The base of every card that shows a content item. It owns the views all content cards
+// share (a white container, the picture with its spinner, the tag row, the source, date and
+// title labels, the expandable description and the tool bar), turns its item into the model
+// of the item's form and shows it, and reports taps on the card and on "more" to the screen's
+// card actions. It places only the container, the tag row and the tool bar; each form places
+// the rest in `setupConstraints` and `configure`.
+//
+// Set-up runs `setupViews` and then `setupConstraints` of the form being made. A virtual call
+// reaches only the class whose constructor runs, so each form that is made finishes the set-up
+// in its own constructor (`finishSetup`), and a form that others derive from has a protected
+// constructor that leaves it to them.
+#pragma once
+
+#include "Views/ContentCardDescriptionView.h"
+#include "Views/FeedCard.h"
+
+#include <memory>
+
+namespace ui {
+class ActivityIndicatorView;
+class ImageView;
+class Label;
+class TapGestureRecognizer;
+} // namespace ui
+
+namespace ferrolin {
+
+class ContentCardHudView;
+class ContentTagContainer;
+class FeedContentCardViewModel;
+class ZRAnimatedImageView;
+
+class FeedContentCard : public FeedCard, public ContentCardDescriptionViewDelegate {
+    Q_OBJECT
+public:
+    struct Constants {
+        static constexpr double inset = 16;
+        static constexpr double spacing = 20;
+        static constexpr double contentTagHeight = 35;
+        static constexpr double contentTagIconSide = 13;
+        /// The main screen's width, read once: the pictures of the cards are sized by it.
+        static double screenWidth();
+    };
+
+    const std::shared_ptr<FeedContentCardViewModel>& viewModel() const { return viewModel_; }
+    /// Shows `viewModel` (when there is one) and gives it to the tool bar; none clears the
+    /// tool bar's model.
+    virtual void setViewModel(std::shared_ptr<FeedContentCardViewModel> viewModel);
+
+    void setItem(std::shared_ptr<ZRFeedItem> item) override;
+    void setExpanded(std::optional<bool> expanded) override;
+    void setToolBarActionsController(std::shared_ptr<ToolBarActionsController> controller) override;
+
+    void descriptionMoreTapped(ui::Button* button, ContentCardDescriptionView& view) override;
+    void prepareForReuse() override;
+
+    ui::View* mainContainer() const { return mainContainer_; }
+    ZRAnimatedImageView* cardImageView() const { return cardImageView_; }
+    ui::ActivityIndicatorView* loadingSpinner() const { return loadingSpinner_; }
+    ContentTagContainer* contentTagLabelContainer() const { return contentTagLabelContainer_; }
+    ui::ImageView* contentTagIcon() const { return contentTagIcon_; }
+    ui::Label* contentTagLabel() const { return contentTagLabel_; }
+    ui::Label* sourceLabel() const { return sourceLabel_; }
+    ui::Label* dateLabel() const { return dateLabel_; }
+    ui::Label* titleLabel() const { return titleLabel_; }
+    ContentCardDescriptionView* descriptionView() const { return descriptionView_; }
+    ContentCardHudView* hudView() const { return hudView_; }
+
+protected:
+    FeedContentCard(Style style, const QString& reuseIdentifier);
+
+    /// Adds the shared views to the card; forms add theirs after calling this.
+    virtual void setupViews();
+    /// Places the container, the tag row and the tool bar; forms place the rest.
+    virtual void setupConstraints();
+    /// Shows the model's texts, colours, tag row and tool bar.
+    virtual void configure(const std::shared_ptr<FeedContentCardViewModel>& viewModel);
+    virtual void setHudVisible(bool visible);
+    /// The member tapped the card outside its controls: open the item.
+    virtual void cardTapped();
+    const std::shared_ptr<ui::TapGestureRecognizer>& cardTapGestureRecognizer() const {
+        return cardTapGestureRecognizer_;
+    }
+    /// Runs the set-up of the form being made; called once, by that form's constructor.
+    void finishSetup();
+
+private:
+    bool tapShouldBegin(const ui::GestureRecognizer& recognizer) const;
+
+    std::shared_ptr<FeedContentCardViewModel> viewModel_;
+    ContentCardHudView* hudView_;
+    std::shared_ptr<ui::TapGestureRecognizer> cardTapGestureRecognizer_;
+    ui::View* mainContainer_;
+    ZRAnimatedImageView* cardImageView_;
+    ui::ActivityIndicatorView* loadingSpinner_;
+    ContentTagContainer* contentTagLabelContainer_;
+    ui::ImageView* contentTagIcon_;
+    ui::Label* contentTagLabel_;
+    ui::Label* sourceLabel_;
+    ui::Label* dateLabel_;
+    ui::Label* titleLabel_;
+    ContentCardDescriptionView* descriptionView_;
+};
+
+} // namespace ferrolin

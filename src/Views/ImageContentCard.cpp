@@ -1,0 +1,162 @@
+#include "Views/ImageContentCard.h"
+
+#include "Controllers/CardActionsController.h"
+#include "Views/ContentCardHudView.h"
+#include "Views/ContentCardSourceView.h"
+#include "Views/ImageContentCardViewModel.h"
+#include "Views/ZRAnimatedImageView.h"
+#include "platform/ui/ActivityIndicatorView.h"
+#include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutConstraint.h"
+
+#include <QPointer>
+
+namespace ferrolin {
+namespace {
+
+/// The source row's distance from the card's bottom over the tool bar, and without it.
+constexpr double bottomWithHud = 41;
+constexpr double bottomWithoutHud = 16;
+/// The bubble artwork's corners and tail keep their size; its middle stretches.
+const ui::EdgeInsets bubbleCaps{14, 28, 10, 10};
+
+} // namespace
+
+ImageContentCard::ImageContentCard(Style style, const QString& reuseIdentifier)
+    : FeedContentCard(style, reuseIdentifier), bubbleContainer_(new ui::View()),
+      bubbleBackgroundImage_(
+          new ui::ImageView(ui::Image::named(u"image-message-bubble"_qs)
+                                .withRenderingMode(ui::Image::RenderingMode::Template)
+                                .stretchable(bubbleCaps))),
+      sourceView_(new ContentCardSourceView()) {
+    bubbleBackgroundImage_->setTintColor(ui::Color::black().withAlpha(0.24));
+    finishSetup();
+    descriptionView()->setNumberOfLines(5);
+    // The card shows the post's text in the bubble and its source in the source row.
+    titleLabel()->removeFromSuperview();
+    sourceLabel()->removeFromSuperview();
+    dateLabel()->removeFromSuperview();
+    auto avatarTap = std::make_shared<ui::TapGestureRecognizer>(
+        [this](ui::GestureRecognizer&) { sourceTapped(); });
+    sourceView_->sourceImageView()->addGestureRecognizer(avatarTap);
+    // A tap on the avatar opens the poster, not the item as well.
+    ui::ImageView* avatar = sourceView_->sourceImageView();
+    cardTapGestureRecognizer()->shouldBegin =
+        [avatar, cardTap = cardTapGestureRecognizer()->shouldBegin](ui::GestureRecognizer& tap) {
+            if (!avatar->isHidden() && avatar->bounds().contains(tap.location(avatar)))
+                return false;
+            return cardTap(tap);
+        };
+}
+
+ImageContentCard::~ImageContentCard() {
+    // Out of the view tree the unused labels have no owner but the card.
+    delete titleLabel();
+    delete sourceLabel();
+    delete dateLabel();
+}
+
+void ImageContentCard::setupViews() {
+    FeedContentCard::setupViews();
+    mainContainer()->addSubview(bubbleContainer_);
+    bubbleContainer_->addSubview(bubbleBackgroundImage_);
+    bubbleContainer_->addSubview(descriptionView());
+    mainContainer()->addSubview(sourceView_);
+}
+
+void ImageContentCard::setupConstraints() {
+    FeedContentCard::setupConstraints();
+    ui::View* container = mainContainer();
+    ui::View* bubble = bubbleContainer_;
+    const double inset = Constants::inset;
+    imageConstraints_ = {
+        cardImageView()->topAnchor().constraintEqualTo(container->topAnchor()),
+        cardImageView()->leftAnchor().constraintEqualTo(container->leftAnchor()),
+        cardImageView()->rightAnchor().constraintEqualTo(container->rightAnchor()),
+    };
+    ui::LayoutConstraint::activate(imageConstraints_);
+    bubbleTopConstraint_ = bubble->topAnchor().constraintEqualTo(container->topAnchor());
+    sourceViewTopConstraint_ = sourceView_->topAnchor().constraintEqualTo(bubble->bottomAnchor());
+    sourceViewBottomConstraint_ =
+        sourceView_->bottomAnchor().constraintEqualTo(container->bottomAnchor());
+    sourceViewBottomConstraint_->setPriority(999);
+    ui::LayoutConstraint::activate({
+        loadingSpinner()->centerXAnchor().constraintEqualTo(cardImageView()->centerXAnchor()),
+        loadingSpinner()->centerYAnchor().constraintEqualTo(cardImageView()->centerYAnchor()),
+        bubbleTopConstraint_,
+        bubble->leftAnchor().constraintEqualTo(container->leftAnchor(), inset),
+        bubble->rightAnchor().constraintLessThanOrEqualTo(container->rightAnchor(), -inset),
+        descriptionView()->leftAnchor().constraintEqualTo(bubble->leftAnchor(), 10),
+        descriptionView()->rightAnchor().constraintEqualTo(bubble->rightAnchor(), -10),
+        descriptionView()->topAnchor().constraintEqualTo(bubble->topAnchor(), 6),
+        descriptionView()->bottomAnchor().constraintLessThanOrEqualTo(bubble->bottomAnchor(), -13),
+        bubbleBackgroundImage_->topAnchor().constraintEqualTo(bubble->topAnchor()),
+        bubbleBackgroundImage_->leftAnchor().constraintEqualTo(bubble->leftAnchor()),
+        bubbleBackgroundImage_->rightAnchor().constraintEqualTo(bubble->rightAnchor()),
+        bubbleBackgroundImage_->bottomAnchor().constraintEqualTo(bubble->bottomAnchor()),
+        sourceView_->leftAnchor().constraintEqualTo(container->leftAnchor(), inset),
+        sourceView_->rightAnchor().constraintEqualTo(container->rightAnchor(), -inset),
+        sourceViewTopConstraint_,
+        sourceViewBottomConstraint_,
+    });
+}
+
+void ImageContentCard::setViewModel(std::shared_ptr<FeedContentCardViewModel> viewModel) {
+    FeedContentCard::setViewModel(viewModel);
+    sourceView_->setViewModel(viewModel);
+}
+
+void ImageContentCard::configure(const std::shared_ptr<FeedContentCardViewModel>& viewModel) {
+    FeedContentCard::configure(viewModel);
+    auto* image = dynamic_cast<ImageContentCardViewModel*>(viewModel.get());
+    if (!image)
+        return;
+    updateImageLayout(*image);
+    if (!image->hasImage())
+        return;
+    loadingSpinner()->startAnimating();
+    QPointer<ImageContentCard> self(this);
+    image->loadCardImage([self](const LoadImageResult&) {
+        if (!self)
+            return;
+        // The card may show another item by now: show the state of the model it has.
+        if (auto* current = dynamic_cast<ImageContentCardViewModel*>(self->viewModel().get())) {
+            self->updateImageLayout(*current);
+            self->loadingSpinner()->stopAnimating();
+        }
+    });
+}
+
+void ImageContentCard::updateImageLayout(const ImageContentCardViewModel& viewModel) {
+    cardImageView()->setHidden(viewModel.isImageHidden());
+    cardImageView()->setStillImage(viewModel.image());
+    cardImageView()->setAnimatedImage(viewModel.animatedImage());
+    ui::View* container = mainContainer();
+    ui::LayoutConstraint::deactivate(imageConstraints_);
+    imageConstraints_ = {
+        cardImageView()->topAnchor().constraintEqualTo(container->topAnchor(),
+                                                       viewModel.contentTagHeight()),
+        cardImageView()->leftAnchor().constraintEqualTo(container->leftAnchor()),
+        cardImageView()->rightAnchor().constraintEqualTo(container->rightAnchor()),
+        cardImageView()->heightAnchor().constraintEqualToConstant(viewModel.imageHeight()),
+    };
+    ui::LayoutConstraint::activate(imageConstraints_);
+    bubbleContainer_->setHidden(!viewModel.hasTitle());
+    bubbleTopConstraint_->setConstant(viewModel.bubbleTopOffset());
+    sourceViewTopConstraint_->setConstant(viewModel.sourceViewTopOffset());
+}
+
+void ImageContentCard::setHudVisible(bool visible) {
+    hudView()->setHidden(!visible);
+    if (sourceViewBottomConstraint_)
+        sourceViewBottomConstraint_->setConstant(visible ? -bottomWithHud : -bottomWithoutHud);
+}
+
+void ImageContentCard::sourceTapped() {
+    if (viewModel() && cardActionsController())
+        cardActionsController()->avatarTapped(viewModel()->item());
+}
+
+} // namespace ferrolin

@@ -1,0 +1,104 @@
+#include "Views/LandscapeContentCard.h"
+
+#include "Views/ContentCardHudView.h"
+#include "Views/LandscapeContentCardViewModel.h"
+#include "Views/ZRAnimatedImageView.h"
+#include "platform/ui/ActivityIndicatorView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutConstraint.h"
+
+#include <QPointer>
+
+namespace ferrolin {
+namespace {
+
+/// The description's distance from the card's bottom over the tool bar, and without it.
+constexpr double bottomWithHud = 46;
+constexpr double bottomWithoutHud = 16;
+
+} // namespace
+
+LandscapeContentCard::LandscapeContentCard(Style style, const QString& reuseIdentifier)
+    : FeedContentCard(style, reuseIdentifier) {
+    finishSetup();
+}
+
+void LandscapeContentCard::setupConstraints() {
+    FeedContentCard::setupConstraints();
+    ui::View* container = mainContainer();
+    const double inset = Constants::inset;
+    titleTopConstraint_ = titleLabel()->topAnchor().constraintEqualTo(container->topAnchor());
+    descriptionBottomConstraint_ = descriptionView()->bottomAnchor().constraintLessThanOrEqualTo(
+        container->bottomAnchor(), -bottomWithHud);
+    descriptionBottomConstraint_->setPriority(999);
+    imageConstraints_ = {
+        cardImageView()->topAnchor().constraintEqualTo(container->topAnchor()),
+        cardImageView()->leftAnchor().constraintEqualTo(container->leftAnchor()),
+        cardImageView()->rightAnchor().constraintEqualTo(container->rightAnchor()),
+    };
+    ui::LayoutConstraint::activate(imageConstraints_);
+    ui::LayoutConstraint::activate({
+        loadingSpinner()->centerXAnchor().constraintEqualTo(cardImageView()->centerXAnchor()),
+        loadingSpinner()->centerYAnchor().constraintEqualTo(cardImageView()->centerYAnchor()),
+        titleTopConstraint_,
+        titleLabel()->leftAnchor().constraintEqualTo(container->leftAnchor(), inset),
+        titleLabel()->rightAnchor().constraintEqualTo(container->rightAnchor(), -inset),
+        sourceLabel()->topAnchor().constraintEqualTo(titleLabel()->bottomAnchor(), 2),
+        sourceLabel()->leftAnchor().constraintEqualTo(titleLabel()->leftAnchor()),
+        dateLabel()->topAnchor().constraintEqualTo(sourceLabel()->topAnchor()),
+        dateLabel()->leftAnchor().constraintEqualTo(sourceLabel()->rightAnchor()),
+        dateLabel()->rightAnchor().constraintLessThanOrEqualTo(container->rightAnchor(), -inset),
+        dateLabel()->heightAnchor().constraintEqualTo(sourceLabel()->heightAnchor()),
+        descriptionView()->topAnchor().constraintEqualTo(sourceLabel()->bottomAnchor(), 8),
+        descriptionView()->leftAnchor().constraintEqualTo(titleLabel()->leftAnchor()),
+        descriptionView()->rightAnchor().constraintEqualTo(container->rightAnchor(), -inset),
+        descriptionBottomConstraint_,
+    });
+}
+
+void LandscapeContentCard::configure(const std::shared_ptr<FeedContentCardViewModel>& viewModel) {
+    FeedContentCard::configure(viewModel);
+    auto* landscape = dynamic_cast<LandscapeContentCardViewModel*>(viewModel.get());
+    if (!landscape)
+        return;
+    updateImage(*landscape);
+    if (!landscape->hasImage())
+        return;
+    loadingSpinner()->startAnimating();
+    QPointer<LandscapeContentCard> self(this);
+    landscape->loadCardImage([self](const LoadImageResult&) {
+        if (!self)
+            return;
+        // The card may show another item by now: show the state of the model it has.
+        if (auto* current = dynamic_cast<LandscapeContentCardViewModel*>(self->viewModel().get())) {
+            self->updateImage(*current);
+            self->loadingSpinner()->stopAnimating();
+        }
+    });
+}
+
+void LandscapeContentCard::updateImage(const LandscapeContentCardViewModel& viewModel) {
+    cardImageView()->setHidden(viewModel.isImageHidden());
+    cardImageView()->setStillImage(viewModel.image());
+    cardImageView()->setAnimatedImage(viewModel.animatedImage());
+    titleTopConstraint_->setConstant(viewModel.titleTopOffset());
+
+    ui::View* container = mainContainer();
+    ui::LayoutConstraint::deactivate(imageConstraints_);
+    imageConstraints_ = {
+        cardImageView()->topAnchor().constraintEqualTo(container->topAnchor(),
+                                                       viewModel.contentTagHeight()),
+        cardImageView()->leftAnchor().constraintEqualTo(container->leftAnchor()),
+        cardImageView()->rightAnchor().constraintEqualTo(container->rightAnchor()),
+        cardImageView()->heightAnchor().constraintEqualToConstant(viewModel.imageHeight()),
+    };
+    ui::LayoutConstraint::activate(imageConstraints_);
+}
+
+void LandscapeContentCard::setHudVisible(bool visible) {
+    hudView()->setHidden(!visible);
+    if (descriptionBottomConstraint_)
+        descriptionBottomConstraint_->setConstant(visible ? -bottomWithHud : -bottomWithoutHud);
+}
+
+} // namespace ferrolin

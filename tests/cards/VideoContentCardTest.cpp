@@ -1,0 +1,92 @@
+// Video cards: the dimmed preview with its play symbol and duration above the text.
+#include "Views/VideoContentCard.h"
+#include "Views/ZRAnimatedImageView.h"
+
+#include "platform/foundation/RunLoop.h"
+#include "platform/ui/ActivityIndicatorView.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Window.h"
+#include "tests/cards/CardFixtures.h"
+#include "tests/support/ImageRoutes.h"
+#include "tests/support/TemporaryContainer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ferrolin;
+using cardfixtures::Change;
+using foundation::RunLoop;
+
+class VideoContentCardTest : public testsupport::ContainerTest {
+protected:
+    void SetUp() override {
+        ASSERT_GT(service.start(0), 0);
+        testsupport::serveImageFixtures(service);
+        window.addSubview(card);
+    }
+    std::string imageUrl(const char* name) const {
+        return "\"" + service.baseUrl() + "/images/" + name + "\"";
+    }
+    void show(const std::vector<Change>& changes) {
+        card->setItem(cardfixtures::item(u"content-video.json"_qs, changes));
+        card->setExpanded(std::nullopt);
+        card->setFrame(QRectF(0, 0, 375, card->fittingHeight(375)));
+        window.layoutIfNeeded();
+    }
+    QRectF frameInCard(const ui::View* view) const {
+        return view->convertRectTo(view->bounds(), card);
+    }
+
+    testservice::TestService service;
+    ui::Window window{QSizeF(375, 667)};
+    VideoContentCard* card =
+        new VideoContentCard(ui::TableViewCell::Style::Default, u"VideoContentCard"_qs);
+};
+
+TEST_F(VideoContentCardTest, ThePreviewSpansTheCardBelowTheTagRow) {
+    struct Case {
+        std::vector<Change> changes;
+        double previewTop;
+        double bottom;
+    };
+    const char* published = "\"published\"";
+    const Case cases[] = {
+        {{{u"buttons"_qs, "[{\"button_text\": \"Watch\"}]"}, {u"publication_state"_qs, published}},
+         35,
+         46},
+        {{{u"publication_state"_qs, published}}, 0, 46},
+        {{{u"publication_state"_qs, "\"for_review\""}}, 0, 16},
+    };
+    for (const Case& test : cases) {
+        auto changes = test.changes;
+        changes.push_back({u"background_image_url"_qs, nullptr});
+        show(changes);
+        const QRectF preview = frameInCard(card->previewContainer());
+        EXPECT_EQ(preview.top(), test.previewTop);
+        EXPECT_EQ(preview.size(), QSizeF(375, 228));
+        EXPECT_EQ(frameInCard(card->titleLabel()).top(), preview.bottom() + 16);
+        EXPECT_EQ(frameInCard(card->mainContainer()).bottom() -
+                      frameInCard(card->descriptionView()).bottom(),
+                  test.bottom);
+        EXPECT_EQ(frameInCard(card->playImageView()).center(), preview.center());
+        EXPECT_EQ(card->durationLabel()->text(), u"01:30"_qs);
+    }
+}
+
+TEST_F(VideoContentCardTest, AGifPreviewShowsAndThePlaySymbolReturns) {
+    show({{u"background_image_url"_qs, imageUrl("Spinner.GIF").c_str()}});
+    EXPECT_TRUE(card->playImageView()->isHidden()) << "while the preview loads";
+    ASSERT_TRUE(RunLoop::runUntil([&] { return !card->playImageView()->isHidden(); }, 5000));
+    ASSERT_TRUE(card->cardImageView()->animatedImage()) << "the GIF is not dropped";
+    EXPECT_FALSE(card->cardImageView()->image().isNull());
+    EXPECT_FALSE(card->loadingSpinner()->isAnimating());
+
+    card->prepareForReuse();
+    show({{u"background_image_url"_qs, imageUrl("missing.png").c_str()}});
+    ASSERT_TRUE(RunLoop::runUntil([&] { return !card->playImageView()->isHidden(); }, 5000));
+    EXPECT_FALSE(card->cardImageView()->hasAnyImage()) << "nothing of the previous preview";
+}
+
+} // namespace

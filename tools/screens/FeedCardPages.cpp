@@ -1,0 +1,243 @@
+#include "FeedCardPages.h"
+
+#include "BuildPaths.h"
+#include "Extensions/ColorPalette.h"
+#include "Models/ZRFeedContentItem.h"
+#include "Models/ZRFeedItem.h"
+#include "Models/ZRFeedQuestionItem.h"
+#include "Models/ZRQuestionModel.h"
+#include "Views/ImageContentCard.h"
+#include "Views/LandscapeContentCard.h"
+#include "Views/PortraitContentCard.h"
+#include "Views/QuestionAnswer.h"
+#include "Views/VideoContentCard.h"
+#include "Views/ZRFeedQuestionCard.h"
+#include "platform/ui/Window.h"
+#include "platform/webimage/ImageManager.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLinearGradient>
+#include <QPainter>
+#include <initializer_list>
+#include <utility>
+
+namespace screens::feedcardpages {
+
+namespace {
+
+using Changes = std::initializer_list<std::pair<QString, QJsonValue>>;
+
+/// The item of fixture `name` with some of its attributes replaced (an undefined value
+/// removes one).
+std::shared_ptr<ferrolin::ZRFeedItem> fixtureItem(const QString& name, Changes changes) {
+    QFile file(QString::fromUtf8(buildpaths::fixturesDir) + u"/items/"_qs + name);
+    file.open(QIODevice::ReadOnly);
+    QJsonObject envelope = QJsonDocument::fromJson(file.readAll()).object();
+    QJsonObject attributes = envelope.value(u"attributes"_qs).toObject();
+    for (const auto& [key, value] : changes) {
+        if (value.isUndefined())
+            attributes.remove(key);
+        else
+            attributes.insert(key, value);
+    }
+    envelope.insert(u"attributes"_qs, attributes);
+    return ferrolin::ZRFeedItem::item(envelope);
+}
+
+/// The content fixture, published three hours ago, with some of its attributes replaced.
+std::shared_ptr<ferrolin::ZRFeedItem> contentItem(Changes changes) {
+    auto item = std::dynamic_pointer_cast<ferrolin::ZRFeedContentItem>(
+        fixtureItem(u"content.json"_qs, changes));
+    item->publishedAt = QDateTime::currentDateTimeUtc().addSecs(-3 * 3600);
+    return item;
+}
+
+std::shared_ptr<ferrolin::ZRFeedQuestionItem> questionItem(Changes changes) {
+    return std::dynamic_pointer_cast<ferrolin::ZRFeedQuestionItem>(
+        fixtureItem(u"question.json"_qs, changes));
+}
+
+/// A picture in the image cache under `url`, so that the card shows it at once.
+void cachePicture(const QString& url, const QColor& from, const QColor& to) {
+    const ui::Image picture = ui::Image::drawn(QSizeF(750, 500), [&](QPainter& painter) {
+        QLinearGradient gradient(0, 0, 750, 500);
+        gradient.setColorAt(0, from);
+        gradient.setColorAt(1, to);
+        painter.fillRect(QRectF(0, 0, 750, 500), gradient);
+    });
+    auto manager = webimage::ImageManager::shared();
+    manager->imageCache()->store(webimage::ImageManager::cacheKey(QUrl(url)), picture, {});
+}
+
+/// A white-on-grey feed background under the cards.
+void addFeedBackground(ui::Window& window) {
+    auto* background = new ui::View(QRectF(QPointF(), window.bounds().size()));
+    background->setBackgroundColor(ferrolin::ColorPalette::feedSpacer);
+    window.addSubview(background);
+}
+
+/// Cards of `items` one under the other from the window's top, as a feed lays them out.
+void stackCards(ui::Window& window, const std::vector<std::shared_ptr<ferrolin::ZRFeedItem>>& items,
+                const std::vector<std::optional<bool>>& expanded = {}) {
+    addFeedBackground(window);
+    double top = 0;
+    for (size_t index = 0; index < items.size(); ++index) {
+        auto* card = new ferrolin::LandscapeContentCard(ui::TableViewCell::Style::Default,
+                                                        u"LandscapeContentCard"_qs);
+        window.addSubview(card);
+        card->setItem(items[index]);
+        card->setExpanded(index < expanded.size() ? expanded[index] : std::nullopt);
+        const double height = card->fittingHeight(375);
+        card->setFrame(QRectF(0, top, 375, height));
+        top += height;
+    }
+    window.layoutIfNeeded();
+}
+
+} // namespace
+
+void landscapeCards(ui::Window& window) {
+    const QString wide = u"https://cdn.example.com/screens/wide.jpg"_qs;
+    const QString square = u"https://cdn.example.com/screens/square.jpg"_qs;
+    cachePicture(wide, QColor(52, 120, 190), QColor(120, 200, 170));
+    cachePicture(square, QColor(230, 140, 60), QColor(200, 60, 90));
+    stackCards(window,
+               {contentItem({{u"orientation"_qs, u"landscape"_qs},
+                             {u"background_image_url"_qs, wide},
+                             {u"description"_qs, u"Quarterly results are out: revenue grew in "
+                                                 u"every region."_qs}}),
+                contentItem({{u"orientation"_qs, u"landscape"_qs},
+                             {u"background_image_url"_qs, square},
+                             {u"buttons"_qs, QJsonArray()},
+                             {u"can_share"_qs, false},
+                             {u"publication_state"_qs, u"draft"_qs},
+                             {u"title"_qs, u"A draft without tag or tool bar"_qs}})});
+}
+
+void squareCard(ui::Window& window) {
+    const QString square = u"https://cdn.example.com/screens/square.jpg"_qs;
+    cachePicture(square, QColor(230, 140, 60), QColor(200, 60, 90));
+    stackCards(window, {contentItem({{u"orientation"_qs, u"square"_qs},
+                                     {u"background_image_url"_qs, square},
+                                     {u"title"_qs, u"A square picture"_qs}})});
+}
+
+void landscapeCardsWithoutPicture(ui::Window& window) {
+    const QString longText = u"The new office opens on Monday. Parking is in the east lot, "
+                             u"badges are at the front desk, and the canteen serves breakfast "
+                             u"from eight. Bring your laptop: the network is set up for you, "
+                             u"and the printers follow on Wednesday."_qs;
+    stackCards(window,
+               {contentItem({{u"orientation"_qs, u"landscape"_qs},
+                             {u"background_image_url"_qs, QJsonValue::Undefined},
+                             {u"title"_qs, u"Moving day"_qs},
+                             {u"description"_qs, longText}}),
+                contentItem({{u"orientation"_qs, u"landscape"_qs},
+                             {u"background_image_url"_qs, QJsonValue::Undefined},
+                             {u"buttons"_qs, QJsonArray()},
+                             {u"title"_qs, u"Moving day, opened"_qs},
+                             {u"description"_qs, longText}})},
+               {std::nullopt, true});
+}
+
+void questionCards(ui::Window& window) {
+    addFeedBackground(window);
+    const auto required = questionItem({{u"question_type"_qs, u"text_answer"_qs},
+                                        {u"question_text"_qs, u"Which team are you in?"_qs},
+                                        {u"help_text"_qs, u"Your team's name"_qs}});
+    const auto choice = questionItem({{u"required"_qs, false}});
+    choice->question->userResponse = u"Lisbon"_qs;
+    const auto date = questionItem({{u"question_type"_qs, u"date_picker"_qs},
+                                    {u"question_text"_qs, u"When did you join?"_qs},
+                                    {u"help_text"_qs, QString()},
+                                    {u"required"_qs, false}});
+    date->question->userResponse = ferrolin::QuestionAnswer::dateResponse(QDate(2019, 3, 7));
+    double top = 0;
+    for (const auto& item : {required, choice, date}) {
+        auto* card = new ferrolin::ZRFeedQuestionCard(ui::TableViewCell::Style::Default,
+                                                      u"ZRFeedQuestionCard"_qs);
+        window.addSubview(card);
+        card->setItem(item);
+        if (item == required)
+            card->saveButtonPressed(); // no answer yet: the required message
+        const double height = card->fittingHeight(375);
+        card->setFrame(QRectF(0, top, 375, height));
+        top += height;
+    }
+    window.layoutIfNeeded();
+}
+
+namespace {
+
+/// The card that shows an item of `cardClass`; null for the kinds not built here.
+ferrolin::FeedCard* makeCard(const QString& cardClass) {
+    const auto style = ui::TableViewCell::Style::Default;
+    if (cardClass == u"PortraitContentCard"_qs)
+        return new ferrolin::PortraitContentCard(style, cardClass);
+    if (cardClass == u"LandscapeContentCard"_qs)
+        return new ferrolin::LandscapeContentCard(style, cardClass);
+    if (cardClass == u"ImageContentCard"_qs)
+        return new ferrolin::ImageContentCard(style, cardClass);
+    if (cardClass == u"VideoContentCard"_qs)
+        return new ferrolin::VideoContentCard(style, cardClass);
+    if (cardClass == u"ZRFeedQuestionCard"_qs)
+        return new ferrolin::ZRFeedQuestionCard(style, cardClass);
+    return nullptr;
+}
+
+/// The cards of the test service's first home page whose class is one of `cardClasses`, at
+/// most `count`, each picture drawn into the image cache first.
+void seededCards(ui::Window& window, const QStringList& cardClasses, int count) {
+    addFeedBackground(window);
+    QFile file(QString::fromUtf8(buildpaths::testServiceDataDir) +
+               u"/api/v2/feeds/home-101-page1.json"_qs);
+    file.open(QIODevice::ReadOnly);
+    const QJsonObject page = QJsonDocument::fromJson(file.readAll()).object();
+    const QColor shades[][2] = {{QColor(40, 90, 160), QColor(90, 170, 210)},
+                                {QColor(60, 140, 90), QColor(190, 210, 120)},
+                                {QColor(150, 70, 140), QColor(240, 150, 120)}};
+    double top = 0;
+    int shown = 0;
+    for (const auto& item : ferrolin::ZRFeedItem::items(page)) {
+        if (!cardClasses.contains(item->cardClass()) || shown == count)
+            continue;
+        auto content = std::dynamic_pointer_cast<ferrolin::ZRFeedContentItem>(item);
+        if (content && content->backgroundImageUrl)
+            cachePicture(content->backgroundImageUrl->toString(), shades[shown % 3][0],
+                         shades[shown % 3][1]);
+        if (content && content->sourceAvatar && content->sourceAvatar->url)
+            cachePicture(content->sourceAvatar->url->toString(), QColor(250, 190, 60),
+                         QColor(230, 90, 40));
+        if (content && content->sourceImageUrl)
+            cachePicture(content->sourceImageUrl->toString(), QColor(250, 190, 60),
+                         QColor(230, 90, 40));
+        ferrolin::FeedCard* card = makeCard(item->cardClass());
+        window.addSubview(card);
+        card->setItem(item);
+        card->setExpanded(std::nullopt);
+        const double height = card->fittingHeight(375);
+        card->setFrame(QRectF(0, top, 375, height));
+        top += height;
+        ++shown;
+    }
+    window.layoutIfNeeded();
+}
+
+} // namespace
+
+void seededPortraitCards(ui::Window& window) {
+    seededCards(window, {u"PortraitContentCard"_qs}, 3);
+}
+
+void seededVideoCard(ui::Window& window) {
+    seededCards(window, {u"VideoContentCard"_qs}, 1);
+}
+
+void seededImageAndQuestionCards(ui::Window& window) {
+    seededCards(window, {u"ImageContentCard"_qs, u"ZRFeedQuestionCard"_qs}, 2);
+}
+
+} // namespace screens::feedcardpages

@@ -1,0 +1,27 @@
+// Pages of the feed cards: each card kind with items from the test fixtures, at the phone's
+// width, stacked as a feed shows them.
+#pragma once
+
+namespace ui {
+class Window;
+}
+
+namespace screens::feedcardpages {
+
+/// Landscape cards: a wide picture with a tag; a draft without tag or tool bar.
+void landscapeCards(ui::Window& window);
+/// A landscape card of a square item: a taller picture.
+void squareCard(ui::Window& window);
+/// Landscape cards without a picture: a long text cut with "more", and an open text.
+void landscapeCardsWithoutPicture(ui::Window& window);
+
+/// Portrait cards of the first items of the test service's home feed.
+void seededPortraitCards(ui::Window& window);
+/// The image post and the question of the test service's home feed.
+void seededImageAndQuestionCards(ui::Window& window);
+/// The embedded video of the test service's home feed.
+void seededVideoCard(ui::Window& window);
+/// Question cards: a required text question with its message, a chosen choice, a date.
+void questionCards(ui::Window& window);
+
+} // namespace screens::feedcardpages
