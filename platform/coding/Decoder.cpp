@@ -134,7 +134,10 @@ std::vector<Decoder> Decoder::elements() const {
 }
 
 Decoder Decoder::child(const QJsonValue& value, const CodingKey& key) const {
-    CodingPath path = codingPath_;
+    // Sized once: a copy followed by push_back would allocate the path twice for every value.
+    CodingPath path;
+    path.reserve(codingPath_.size() + 1);
+    path.insert(path.end(), codingPath_.begin(), codingPath_.end());
     path.push_back(key);
     return Decoder(value, std::move(path), context_);
 }
