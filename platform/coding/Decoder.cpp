@@ -1,5 +1,6 @@
 #include "platform/coding/Decoder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -30,14 +31,29 @@ const char* typeName(const QJsonValue& value) {
 } // namespace
 
 Decoder::Decoder(QJsonValue value, CodingPath codingPath, std::shared_ptr<const Context> context)
-    : value_(std::move(value)), codingPath_(std::move(codingPath)), context_(std::move(context)) {
+    : Decoder(nullptr, std::move(value), std::move(context)) {
+    for (CodingKey& key : codingPath)
+        path_ = std::make_shared<const PathStep>(PathStep{std::move(path_), std::move(key)});
+}
+
+Decoder::Decoder(std::shared_ptr<const PathStep> path, QJsonValue value,
+                 std::shared_ptr<const Context> context)
+    : value_(std::move(value)), path_(std::move(path)), context_(std::move(context)) {
     if (!context_)
         context_ = std::make_shared<const Context>();
 }
 
+CodingPath Decoder::codingPath() const {
+    CodingPath path;
+    for (const PathStep* step = path_.get(); step; step = step->parent.get())
+        path.push_back(step->key);
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
 void Decoder::throwTypeMismatch(const char* expected) const {
     throw DecodingError(
-        DecodingError::Kind::typeMismatch, codingPath_,
+        DecodingError::Kind::typeMismatch, codingPath(),
         QStringLiteral("Expected to decode %1 but found %2 instead.")
             .arg(QString::fromLatin1(expected), QString::fromLatin1(typeName(value_))));
 }
@@ -65,7 +81,7 @@ qint64 Decoder::decodeInteger() const {
     const double number = value_.toDouble();
     if (number == std::trunc(number) && number >= -9.2e18 && number <= 9.2e18)
         return static_cast<qint64>(number);
-    throw DecodingError(DecodingError::Kind::dataCorrupted, codingPath_,
+    throw DecodingError(DecodingError::Kind::dataCorrupted, codingPath(),
                         QStringLiteral("Parsed JSON number <%1> does not fit in Int.")
                             .arg(QString::number(number, 'g', 17)));
 }
@@ -91,7 +107,7 @@ QDateTime Decoder::decodeDate() const {
     if (context_->dateFormatter)
         date = context_->dateFormatter->date(text);
     if (!date)
-        throw DecodingError(DecodingError::Kind::dataCorrupted, codingPath_,
+        throw DecodingError(DecodingError::Kind::dataCorrupted, codingPath(),
                             u"Date string does not match format expected by formatter."_qs);
     return *date;
 }
@@ -100,7 +116,7 @@ QUrl Decoder::decodeURL() const {
     const QString text = decodeString();
     const QUrl url(text, QUrl::StrictMode);
     if (text.isEmpty() || !url.isValid())
-        throw DecodingError(DecodingError::Kind::dataCorrupted, codingPath_,
+        throw DecodingError(DecodingError::Kind::dataCorrupted, codingPath(),
                             u"Invalid URL string."_qs);
     return url;
 }
@@ -115,7 +131,7 @@ Decoder Decoder::member(const QString& key) const {
     const QJsonObject members = object();
     const auto found = members.constFind(key);
     if (found == members.constEnd()) {
-        CodingPath path = codingPath_;
+        CodingPath path = codingPath();
         throw DecodingError(DecodingError::Kind::keyNotFound, std::move(path),
                             u"No value associated with key \""_qs + key + u"\"."_qs);
     }
@@ -134,9 +150,7 @@ std::vector<Decoder> Decoder::elements() const {
 }
 
 Decoder Decoder::child(const QJsonValue& value, const CodingKey& key) const {
-    CodingPath path = codingPath_;
-    path.push_back(key);
-    return Decoder(value, std::move(path), context_);
+    return Decoder(std::make_shared<const PathStep>(PathStep{path_, key}), value, context_);
 }
 
 } // namespace coding

@@ -48,7 +48,9 @@ public:
     Decoder(QJsonValue value, CodingPath codingPath, std::shared_ptr<const Context> context);
 
     const QJsonValue& value() const { return value_; }
-    const CodingPath& codingPath() const { return codingPath_; }
+    /// Built on request: decoding walks many values and needs the path only for an error or a
+    /// value that keeps its own JSON.
+    CodingPath codingPath() const;
     /// The document that the decode started from, when the decode provided it.
     const std::optional<QJsonValue>& sourceObject() const { return context_->sourceObject; }
 
@@ -63,7 +65,7 @@ public:
     template <typename T> T decodeAs() const {
         if constexpr (!IsOptional<T>::value) {
             if (decodeNil())
-                throw DecodingError(DecodingError::Kind::valueNotFound, codingPath_,
+                throw DecodingError(DecodingError::Kind::valueNotFound, codingPath(),
                                     u"Expected a value but found null instead."_qs);
         }
         return Decoding<T>::decode(*this);
@@ -96,10 +98,21 @@ private:
     template <typename T> struct IsOptional : std::false_type {};
     template <typename T> struct IsOptional<std::optional<T>> : std::true_type {};
 
+    /// One step of the path, linked to the step above it, so that a child shares its parent's
+    /// path instead of copying it.
+    struct PathStep {
+        std::shared_ptr<const PathStep> parent;
+        CodingKey key;
+    };
+
+    Decoder(std::shared_ptr<const PathStep> path, QJsonValue value,
+            std::shared_ptr<const Context> context);
+
     [[noreturn]] void throwTypeMismatch(const char* expected) const;
 
     QJsonValue value_;
-    CodingPath codingPath_;
+    /// The last step of the path; null at the root.
+    std::shared_ptr<const PathStep> path_;
     std::shared_ptr<const Context> context_;
 };
 
