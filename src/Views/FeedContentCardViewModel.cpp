@@ -16,7 +16,7 @@ namespace {
 
 constexpr double titleLineHeight = 20;
 constexpr double textKern = -0.2;
-constexpr double smallTextSize = 11;
+constexpr double viewModelSmallTextSize = 11;
 constexpr double lockOffset = 1.0;
 
 ui::Image tintedOrPlain(const ui::Image& image, const ui::Color& color) {
@@ -42,7 +42,7 @@ FeedContentCardViewModel::FeedContentCardViewModel(std::shared_ptr<ZRFeedContent
     titleColor_ = viewed_ ? ui::Color::black().withAlpha(0.5) : ui::Color::black();
     descriptionColor_ = ui::Color::black().withAlpha(viewed_ ? 0.5 : 0.8);
 
-    source_ = attributedSource(content, ui::Font::system(smallTextSize));
+    source_ = attributedSource(content, ui::Font::system(viewModelSmallTextSize));
     if (content.isSubmitted() && content.sourceAvatar)
         sourceImageUrl_ = content.sourceAvatar->url;
     else
@@ -51,7 +51,7 @@ FeedContentCardViewModel::FeedContentCardViewModel(std::shared_ptr<ZRFeedContent
                                  ? ui::Color::whiteColor()
                                  : content.sourceAvatar->color;
 
-    date_ = ZRUtilities::dotAttributedString(ui::Font::boldSystem(smallTextSize));
+    date_ = ZRUtilities::dotAttributedString(ui::Font::boldSystem(viewModelSmallTextSize));
     ui::TextAttributes kerned;
     kerned.kern = textKern;
     date_.append(content.publishedTimeText(), kerned);

@@ -13,8 +13,8 @@ namespace ferrolin {
 namespace {
 
 /// The description's distance from the card's bottom over the tool bar, and without it.
-constexpr double bottomWithHud = 46;
-constexpr double bottomWithoutHud = 16;
+constexpr double landscapeBottomWithHud = 46;
+constexpr double landscapeBottomWithoutHud = 16;
 
 } // namespace
 
@@ -29,7 +29,7 @@ void LandscapeContentCard::setupConstraints() {
     const double inset = Constants::inset;
     titleTopConstraint_ = titleLabel()->topAnchor().constraintEqualTo(container->topAnchor());
     descriptionBottomConstraint_ = descriptionView()->bottomAnchor().constraintLessThanOrEqualTo(
-        container->bottomAnchor(), -bottomWithHud);
+        container->bottomAnchor(), -landscapeBottomWithHud);
     descriptionBottomConstraint_->setPriority(999);
     imageConstraints_ = {
         cardImageView()->topAnchor().constraintEqualTo(container->topAnchor()),
@@ -98,7 +98,7 @@ void LandscapeContentCard::updateImage(const LandscapeContentCardViewModel& view
 void LandscapeContentCard::setHudVisible(bool visible) {
     hudView()->setHidden(!visible);
     if (descriptionBottomConstraint_)
-        descriptionBottomConstraint_->setConstant(visible ? -bottomWithHud : -bottomWithoutHud);
+        descriptionBottomConstraint_->setConstant(visible ? -landscapeBottomWithHud : -landscapeBottomWithoutHud);
 }
 
 } // namespace ferrolin

@@ -16,8 +16,8 @@ namespace {
 constexpr double pictureHeight = 180;
 constexpr double pictureWidthShare = 0.4;
 /// The bottom spacing over the tool bar, without it, and before the first item.
-constexpr double bottomWithHud = 46;
-constexpr double bottomWithoutHud = 16;
+constexpr double portraitBottomWithHud = 46;
+constexpr double portraitBottomWithoutHud = 16;
 constexpr double initialImageBottom = 50;
 
 } // namespace
@@ -40,7 +40,7 @@ void PortraitContentCard::setupConstraints() {
     imageBottomConstraint_->setPriority(999);
     titleTopConstraint_ = titleLabel()->topAnchor().constraintEqualTo(container->topAnchor());
     descriptionBottomConstraint_ = descriptionView()->bottomAnchor().constraintLessThanOrEqualTo(
-        container->bottomAnchor(), -bottomWithHud);
+        container->bottomAnchor(), -portraitBottomWithHud);
     descriptionBottomConstraint_->setPriority(999);
     ui::LayoutConstraint::activate({
         imageTopConstraint_,
@@ -91,7 +91,7 @@ void PortraitContentCard::setHudVisible(bool visible) {
     hudView()->setHidden(!visible);
     if (!descriptionBottomConstraint_ || !imageBottomConstraint_)
         return;
-    const double bottom = visible ? bottomWithHud : bottomWithoutHud;
+    const double bottom = visible ? portraitBottomWithHud : portraitBottomWithoutHud;
     descriptionBottomConstraint_->setConstant(-bottom);
     imageBottomConstraint_->setConstant(-bottom);
 }

@@ -18,7 +18,7 @@
 namespace ferrolin {
 namespace {
 
-constexpr double sideInset = 30;
+constexpr double questionSideInset = 30;
 constexpr double spacing = 5;
 constexpr double fieldHeight = 40;
 
@@ -53,11 +53,11 @@ ZRQuestionView::ZRQuestionView() : titleLabel_(new ui::Label()), textField_(new 
 
     ui::LayoutConstraint::activate({
         titleLabel_->topAnchor().constraintEqualTo(topAnchor(), spacing),
-        titleLabel_->leftAnchor().constraintEqualTo(leftAnchor(), sideInset),
-        titleLabel_->rightAnchor().constraintEqualTo(rightAnchor(), -sideInset),
+        titleLabel_->leftAnchor().constraintEqualTo(leftAnchor(), questionSideInset),
+        titleLabel_->rightAnchor().constraintEqualTo(rightAnchor(), -questionSideInset),
         textField_->topAnchor().constraintEqualTo(titleLabel_->bottomAnchor(), spacing),
-        textField_->leftAnchor().constraintEqualTo(leftAnchor(), sideInset),
-        textField_->rightAnchor().constraintEqualTo(rightAnchor(), -sideInset),
+        textField_->leftAnchor().constraintEqualTo(leftAnchor(), questionSideInset),
+        textField_->rightAnchor().constraintEqualTo(rightAnchor(), -questionSideInset),
         textField_->heightAnchor().constraintEqualToConstant(fieldHeight),
         textField_->bottomAnchor().constraintEqualTo(bottomAnchor(), -spacing),
     });

@@ -29,7 +29,7 @@ using ferrolin::LandscapeContentCard;
 using foundation::RunLoop;
 
 /// The content fixture as a landscape item (the fixture is a portrait one) with `changes`.
-std::shared_ptr<ferrolin::ZRFeedContentItem> content(std::vector<Change> changes = {}) {
+std::shared_ptr<ferrolin::ZRFeedContentItem> landscapeContent(std::vector<Change> changes = {}) {
     changes.insert(changes.begin(), {u"orientation"_qs, "\"landscape\""});
     return cardfixtures::content(changes);
 }
@@ -68,7 +68,7 @@ protected:
 };
 
 TEST_F(FeedContentCardTest, ShowsItsItemUnderThePicture) {
-    show(content({{u"background_image_url"_qs, nullptr}}));
+    show(landscapeContent({{u"background_image_url"_qs, nullptr}}));
     EXPECT_EQ(card->titleLabel()->attributedText().string(), u"Results are in"_qs);
     EXPECT_EQ(card->descriptionView()->attributedText().string(), u"Quarterly results"_qs);
     EXPECT_EQ(card->sourceLabel()->attributedText().string(), u"Newsroom"_qs);
@@ -84,7 +84,7 @@ TEST_F(FeedContentCardTest, ShowsItsItemUnderThePicture) {
     EXPECT_EQ(card->bounds().height() - frameInCard(card->mainContainer()).bottom(), 15)
         << "the separator band closes the card";
 
-    show(content({{u"buttons"_qs, "[]"},
+    show(landscapeContent({{u"buttons"_qs, "[]"},
                   {u"publication_state"_qs, "\"draft\""},
                   {u"background_image_url"_qs, imageUrl("red.png").c_str()}}));
     EXPECT_TRUE(card->contentTagLabelContainer()->isHidden());
@@ -101,14 +101,14 @@ TEST_F(FeedContentCardTest, ShowsItsItemUnderThePicture) {
 }
 
 TEST_F(FeedContentCardTest, AFailedPictureCollapsesAndAGifAnimates) {
-    show(content(
+    show(landscapeContent(
         {{u"buttons"_qs, "[]"}, {u"background_image_url"_qs, imageUrl("missing.png").c_str()}}));
     ASSERT_TRUE(RunLoop::runUntil([&] { return card->cardImageView()->isHidden(); }, 5000));
     card->layoutIfNeeded();
     EXPECT_EQ(frameInCard(card->titleLabel()).top(), 16);
     EXPECT_FALSE(card->loadingSpinner()->isAnimating());
 
-    show(content({{u"background_image_url"_qs, imageUrl("SPINNER.GIF").c_str()}}));
+    show(landscapeContent({{u"background_image_url"_qs, imageUrl("SPINNER.GIF").c_str()}}));
     ASSERT_TRUE(
         RunLoop::runUntil([&] { return card->cardImageView()->animatedImage() != nullptr; }, 5000));
     EXPECT_FALSE(card->cardImageView()->image().isNull()) << "its first frame at least";
@@ -117,7 +117,7 @@ TEST_F(FeedContentCardTest, AFailedPictureCollapsesAndAGifAnimates) {
 TEST_F(FeedContentCardTest, TapsOnTheCardOpenItAndMoreOpensTheText) {
     const QString longText = QString(u"A line of the description that goes on. "_qs).repeated(20);
     const std::string description = "\"" + longText.toStdString() + "\"";
-    show(content({{u"id"_qs, "77"},
+    show(landscapeContent({{u"id"_qs, "77"},
                   {u"background_image_url"_qs, nullptr},
                   {u"description"_qs, description.c_str()}}));
     ferrolin::ContentCardDescriptionView* text = card->descriptionView();
@@ -137,9 +137,9 @@ TEST_F(FeedContentCardTest, TapsOnTheCardOpenItAndMoreOpensTheText) {
 }
 
 TEST_F(FeedContentCardTest, AShortTextShowsMoreOnlyOnceToggled) {
-    show(content({{u"background_image_url"_qs, nullptr}}));
+    show(landscapeContent({{u"background_image_url"_qs, nullptr}}));
     EXPECT_TRUE(card->descriptionView()->isMoreButtonHidden());
-    show(content({{u"background_image_url"_qs, nullptr}}), false);
+    show(landscapeContent({{u"background_image_url"_qs, nullptr}}), false);
     EXPECT_FALSE(card->descriptionView()->isMoreButtonHidden());
     EXPECT_EQ(card->descriptionView()->moreButton()->title(), u"more"_qs);
 }
@@ -147,7 +147,7 @@ TEST_F(FeedContentCardTest, AShortTextShowsMoreOnlyOnceToggled) {
 TEST_F(FeedContentCardTest, AHiddenToolBarTakesNoTaps) {
     auto* button = new ui::Button();
     card->hudView()->addSubview(button);
-    show(content({{u"id"_qs, "78"},
+    show(landscapeContent({{u"id"_qs, "78"},
                   {u"background_image_url"_qs, nullptr},
                   {u"publication_state"_qs, "\"draft\""}}));
     button->setFrame(QRectF(0, 0, 100, 42));
@@ -155,7 +155,7 @@ TEST_F(FeedContentCardTest, AHiddenToolBarTakesNoTaps) {
     testsupport::tapAt(window, whereTheButtonIs);
     EXPECT_EQ(actions->opened, std::vector<qint64>{78});
 
-    show(content({{u"id"_qs, "79"}, {u"background_image_url"_qs, nullptr}}));
+    show(landscapeContent({{u"id"_qs, "79"}, {u"background_image_url"_qs, nullptr}}));
     button->setFrame(QRectF(0, 0, 100, 42));
     testsupport::tapAt(window, card->hudView()->convertTo(QPointF(50, 20), nullptr));
     EXPECT_EQ(actions->opened, std::vector<qint64>{78}) << "the shown tool bar's button keeps it";
@@ -164,10 +164,10 @@ TEST_F(FeedContentCardTest, AHiddenToolBarTakesNoTaps) {
 TEST_F(FeedContentCardTest, AReusedCardShowsNothingOfItsPreviousItem) {
     service.fail("GET", "/images/red.png",
                  testsupport::failure(testservice::Failure::Kind::Delay, 0, "", 300));
-    show(content({{u"background_image_url"_qs, imageUrl("blue.png").c_str()}}));
+    show(landscapeContent({{u"background_image_url"_qs, imageUrl("blue.png").c_str()}}));
     ASSERT_TRUE(RunLoop::runUntil([&] { return card->cardImageView()->hasAnyImage(); }, 5000));
 
-    show(content({{u"background_image_url"_qs, imageUrl("red.png").c_str()}}));
+    show(landscapeContent({{u"background_image_url"_qs, imageUrl("red.png").c_str()}}));
     ASSERT_TRUE(RunLoop::runUntil(
         [&] { return !service.requestsTo("GET", "/images/red.png").empty(); }, 5000));
     card->prepareForReuse();
@@ -177,7 +177,7 @@ TEST_F(FeedContentCardTest, AReusedCardShowsNothingOfItsPreviousItem) {
     EXPECT_FALSE(card->loadingSpinner()->isAnimating());
     EXPECT_FALSE(card->viewModel());
 
-    show(content({{u"title"_qs, "\"Next\""}, {u"background_image_url"_qs, nullptr}}));
+    show(landscapeContent({{u"title"_qs, "\"Next\""}, {u"background_image_url"_qs, nullptr}}));
     RunLoop::runFor(500); // past the time the previous picture would have come
     EXPECT_FALSE(card->cardImageView()->hasAnyImage());
     EXPECT_TRUE(card->cardImageView()->isHidden());

@@ -16,7 +16,7 @@ using Key = ApplicationRouterContextKey;
 
 namespace {
 
-class RecordingDeeplinks : public DeeplinkHandling {
+class RouterRecordingDeeplinks : public DeeplinkHandling {
 public:
     bool openLink(const QUrl& url, const std::optional<QString>&, bool) override {
         links.append(url);
@@ -141,7 +141,7 @@ class RouterTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        deeplinks = std::make_shared<RecordingDeeplinks>();
+        deeplinks = std::make_shared<RouterRecordingDeeplinks>();
         ApplicationController::shared().setDeeplinkController(deeplinks);
     }
     void TearDown() override {
@@ -157,7 +157,7 @@ protected:
         return dynamic_cast<TabBarController*>(root()->presentedViewController());
     }
 
-    std::shared_ptr<RecordingDeeplinks> deeplinks;
+    std::shared_ptr<RouterRecordingDeeplinks> deeplinks;
 };
 
 TEST_F(RouterTest, NothingOpensWithoutTheRootScreen) {

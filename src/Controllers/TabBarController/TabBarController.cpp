@@ -19,7 +19,7 @@ namespace ferrolin {
 
 namespace {
 
-const QString nativeVideoPauseNotification = u"NativeVideoPauseNotification"_qs;
+const QString tabBarVideoPauseNotification = u"NativeVideoPauseNotification"_qs;
 
 } // namespace
 
@@ -205,7 +205,7 @@ bool TabBarController::shouldSelect(ui::ViewController* controller) {
     (void)controller;
     if (lastTransitioningAnimation_.lock())
         return false;
-    foundation::NotificationCenter::defaultCenter().post(nativeVideoPauseNotification);
+    foundation::NotificationCenter::defaultCenter().post(tabBarVideoPauseNotification);
     // Tapping the current tab again scrolls a feed on top to its first row, once the feed
     // screens are part of the app.
     return true;
