@@ -1,6 +1,6 @@
 #include "platform/ui/TextField.h"
 
-#include "platform/ui/TextChange.h"
+#include "platform/ui/TextEditing.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -137,20 +137,14 @@ void TextField::setEnabled(bool enabled) {
 }
 
 void TextField::applyStyle() {
-    m_edit->setFont(m_font.toQFont());
-    QPalette palette = m_edit->palette();
-    palette.setColor(QPalette::Text, m_textColor.toQColor());
-    palette.setColor(QPalette::Base, Qt::transparent);
-    palette.setColor(QPalette::PlaceholderText,
-                     m_placeholderColor.value_or(Color::white(0, 0.25)).toQColor());
-    m_edit->setPalette(palette);
+    applyTextStyle(m_edit, m_font, m_textColor, m_placeholderColor.value_or(Color::white(0, 0.25)));
 }
 
 void TextField::edited(const QString& now) {
     if (m_reverting)
         return;
     if (shouldChangeCharacters) {
-        const TextChange change = TextChange::between(m_accepted, now);
+        const TextChange change = textChange(m_accepted, now);
         if (!shouldChangeCharacters(change.start, change.length, change.replacement)) {
             // Put back the text and caret as they were before the refused edit.
             m_reverting = true;
@@ -165,12 +159,7 @@ void TextField::edited(const QString& now) {
 }
 
 bool TextField::becomeFirstResponder() {
-    if (!isEnabled() || isHidden())
-        return false;
-    if (shouldBeginEditing && !shouldBeginEditing())
-        return false;
-    m_edit->setFocus(Qt::OtherFocusReason);
-    return true;
+    return beginEditing(m_edit, isEnabled() && !isHidden(), shouldBeginEditing);
 }
 
 bool TextField::resignFirstResponder() {

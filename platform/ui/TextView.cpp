@@ -1,6 +1,6 @@
 #include "platform/ui/TextView.h"
 
-#include "platform/ui/TextChange.h"
+#include "platform/ui/TextEditing.h"
 
 #include <QFocusEvent>
 #include <QTextCursor>
@@ -78,12 +78,7 @@ void TextView::setEditable(bool editable) {
 }
 
 void TextView::applyStyle() {
-    m_edit->setFont(m_font.toQFont());
-    QPalette palette = m_edit->palette();
-    palette.setColor(QPalette::Text, m_textColor.toQColor());
-    palette.setColor(QPalette::Base, Qt::transparent);
-    palette.setColor(QPalette::PlaceholderText, Color::white(0, 0.25).toQColor());
-    m_edit->setPalette(palette);
+    applyTextStyle(m_edit, m_font, m_textColor, Color::white(0, 0.25));
 }
 
 void TextView::edited() {
@@ -93,7 +88,7 @@ void TextView::edited() {
     if (now == m_accepted)
         return; // a change of formatting only
     if (shouldChangeText) {
-        const TextChange change = TextChange::between(m_accepted, now);
+        const TextChange change = textChange(m_accepted, now);
         if (!shouldChangeText(change.start, change.length, change.replacement)) {
             // Put back the text and caret as they were before the refused edit.
             m_settingText = true;
@@ -111,12 +106,7 @@ void TextView::edited() {
 }
 
 bool TextView::becomeFirstResponder() {
-    if (!isEditable() || isHidden())
-        return false;
-    if (shouldBeginEditing && !shouldBeginEditing())
-        return false;
-    m_edit->setFocus(Qt::OtherFocusReason);
-    return true;
+    return beginEditing(m_edit, isEditable() && !isHidden(), shouldBeginEditing);
 }
 
 bool TextView::resignFirstResponder() {
