@@ -2,6 +2,8 @@
 // screens shown before a program is chosen, and the colour of attribution texts and tags.
 #pragma once
 
+#include "Models/RawValueTable.h"
+
 #include <QString>
 
 #include <optional>
@@ -13,9 +15,13 @@ enum class ZRCustomColorKey {
     attribution_tag,
 };
 
-/// The key's name in the custom resource: "onboarding_theme" or "feature_tag".
-QString rawValue(ZRCustomColorKey key);
-/// The key named `raw`, or nothing.
-std::optional<ZRCustomColorKey> customColorKeyFromRawValue(const QString& raw);
+template <> struct RawValues<ZRCustomColorKey> {
+    static constexpr RawValueTable<ZRCustomColorKey, 2> table = {
+        "ZRCustomColorKey",
+        {{
+            {ZRCustomColorKey::theme, u"onboarding_theme"},
+            {ZRCustomColorKey::attribution_tag, u"feature_tag"},
+        }}};
+};
 
 } // namespace ferrolin

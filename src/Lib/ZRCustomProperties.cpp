@@ -62,7 +62,7 @@ void ZRCustomProperties::configure(const QVariantMap& dictionary) {
         return;
     const QVariantMap entries = colors.toMap();
     for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
-        const std::optional<ZRCustomColorKey> key = customColorKeyFromRawValue(entry.key());
+        const std::optional<ZRCustomColorKey> key = fromRawValue<ZRCustomColorKey>(entry.key());
         if (!key || entry.value().typeId() != QMetaType::QVariantMap)
             continue;
         QHash<QString, QString> components;

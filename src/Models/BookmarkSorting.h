@@ -1,6 +1,8 @@
 // The orders and selections of the member's bookmarks; each has a stored feed of its own.
 #pragma once
 
+#include "Models/RawValueTable.h"
+
 #include <QString>
 
 #include <optional>
@@ -13,8 +15,14 @@ enum class BookmarkSorting {
     unread,
 };
 
-QString rawValue(BookmarkSorting sorting);
-/// The sorting whose text is exactly `raw` (letter case counts), or nothing.
-std::optional<BookmarkSorting> bookmarkSortingFromRawValue(const QString& raw);
+template <> struct RawValues<BookmarkSorting> {
+    static constexpr RawValueTable<BookmarkSorting, 3> table = {
+        "BookmarkSorting",
+        {{
+            {BookmarkSorting::shortList, u"shortList"},
+            {BookmarkSorting::latest, u"latest"},
+            {BookmarkSorting::unread, u"unread"},
+        }}};
+};
 
 } // namespace ferrolin

@@ -1,7 +1,7 @@
 // What a server-described button does when tapped, as the service names it.
 #pragma once
 
-#include "platform/coding/Decoder.h"
+#include "Models/RawValueTable.h"
 
 #include <QString>
 
@@ -18,17 +18,17 @@ enum class ButtonActionType {
     deeplink,
 };
 
-/// The service's text of `value`.
-QString rawValue(ButtonActionType value);
-/// The case whose text is exactly `raw`, or nothing.
-std::optional<ButtonActionType> buttonActionTypeFromRawValue(const QString& raw);
-
-} // namespace ferrolin
-
-namespace coding {
-
-template <> struct Decoding<ferrolin::ButtonActionType> {
-    static ferrolin::ButtonActionType decode(const Decoder& decoder);
+template <> struct RawValues<ButtonActionType> {
+    static constexpr RawValueTable<ButtonActionType, 6> table = {
+        "ButtonActionType",
+        {{
+            {ButtonActionType::label, u"label"},
+            {ButtonActionType::submission, u"submission"},
+            {ButtonActionType::navigation, u"navigation"},
+            {ButtonActionType::category, u"category"},
+            {ButtonActionType::externalNavigation, u"external_navigation"},
+            {ButtonActionType::deeplink, u"deeplink"},
+        }}};
 };
 
-} // namespace coding
+} // namespace ferrolin

@@ -2,7 +2,7 @@
 // channel.
 #pragma once
 
-#include "platform/coding/Decoder.h"
+#include "Models/RawValueTable.h"
 
 #include <QString>
 
@@ -14,17 +14,12 @@ enum class CallToActionSubtype {
     channelFollow,
 };
 
-/// The service's text of `value`.
-QString rawValue(CallToActionSubtype value);
-/// The case whose text is exactly `raw`, or nothing.
-std::optional<CallToActionSubtype> callToActionSubtypeFromRawValue(const QString& raw);
-
-} // namespace ferrolin
-
-namespace coding {
-
-template <> struct Decoding<ferrolin::CallToActionSubtype> {
-    static ferrolin::CallToActionSubtype decode(const Decoder& decoder);
+template <> struct RawValues<CallToActionSubtype> {
+    static constexpr RawValueTable<CallToActionSubtype, 1> table = {
+        "CallToActionSubtype",
+        {{
+            {CallToActionSubtype::channelFollow, u"channel_follow"},
+        }}};
 };
 
-} // namespace coding
+} // namespace ferrolin

@@ -1,7 +1,7 @@
 // The shape of a content item's image.
 #pragma once
 
-#include "platform/coding/Decoder.h"
+#include "Models/RawValueTable.h"
 
 #include <QString>
 
@@ -15,17 +15,14 @@ enum class ContentOrientation {
     square,
 };
 
-/// The service's text of `value`.
-QString rawValue(ContentOrientation value);
-/// The case whose text is exactly `raw`, or nothing.
-std::optional<ContentOrientation> contentOrientationFromRawValue(const QString& raw);
-
-} // namespace ferrolin
-
-namespace coding {
-
-template <> struct Decoding<ferrolin::ContentOrientation> {
-    static ferrolin::ContentOrientation decode(const Decoder& decoder);
+template <> struct RawValues<ContentOrientation> {
+    static constexpr RawValueTable<ContentOrientation, 3> table = {
+        "ContentOrientation",
+        {{
+            {ContentOrientation::landscape, u"landscape"},
+            {ContentOrientation::portrait, u"portrait"},
+            {ContentOrientation::square, u"square"},
+        }}};
 };
 
-} // namespace coding
+} // namespace ferrolin

@@ -17,7 +17,7 @@ std::optional<FeedFilter> FeedFilter::fromJSON(const QJsonObject& json) {
         return std::nullopt;
     const std::optional<QString> paginationText = JSONMapping::string(json, u"pagination"_qs);
     const std::optional<FeedPagination> pagination =
-        paginationText ? feedPaginationFromRawValue(*paginationText) : std::nullopt;
+        paginationText ? fromRawValue<FeedPagination>(*paginationText) : std::nullopt;
     if (!pagination)
         return std::nullopt;
     const std::optional<QJsonObject> params = JSONMapping::object(json, u"params"_qs);
@@ -48,7 +48,7 @@ std::shared_ptr<const FeedFilter> FeedFilter::fromArchive(const storage::KeyedUn
         parameters.kind() != ArchiveValue::Kind::Dictionary ||
         type.kind() != ArchiveValue::Kind::String)
         return nullptr;
-    const std::optional<FeedPagination> mode = feedPaginationFromRawValue(pagination.toString());
+    const std::optional<FeedPagination> mode = fromRawValue<FeedPagination>(pagination.toString());
     if (!mode)
         return nullptr;
     auto filter = std::make_shared<FeedFilter>();

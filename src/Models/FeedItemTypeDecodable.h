@@ -2,7 +2,7 @@
 // "content_image" carry the same payload; the kind keeps them apart for every later layer.
 #pragma once
 
-#include "platform/coding/Decoder.h"
+#include "Models/RawValueTable.h"
 
 #include <QString>
 
@@ -22,17 +22,20 @@ enum class FeedItemTypeDecodable {
     carousel,
 };
 
-/// The service's text of `value`.
-QString rawValue(FeedItemTypeDecodable value);
-/// The case whose text is exactly `raw`, or nothing.
-std::optional<FeedItemTypeDecodable> feedItemTypeDecodableFromRawValue(const QString& raw);
-
-} // namespace ferrolin
-
-namespace coding {
-
-template <> struct Decoding<ferrolin::FeedItemTypeDecodable> {
-    static ferrolin::FeedItemTypeDecodable decode(const Decoder& decoder);
+template <> struct RawValues<FeedItemTypeDecodable> {
+    static constexpr RawValueTable<FeedItemTypeDecodable, 9> table = {
+        "FeedItemTypeDecodable",
+        {{
+            {FeedItemTypeDecodable::question, u"question"},
+            {FeedItemTypeDecodable::onboarding, u"onboarding"},
+            {FeedItemTypeDecodable::welcomeVideo, u"welcome_video"},
+            {FeedItemTypeDecodable::content, u"content"},
+            {FeedItemTypeDecodable::videoContent, u"content_video"},
+            {FeedItemTypeDecodable::imageContent, u"content_image"},
+            {FeedItemTypeDecodable::messageContent, u"content_message"},
+            {FeedItemTypeDecodable::cta, u"cta"},
+            {FeedItemTypeDecodable::carousel, u"carousel"},
+        }}};
 };
 
-} // namespace coding
+} // namespace ferrolin

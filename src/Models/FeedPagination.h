@@ -2,6 +2,8 @@
 // at all ("none").
 #pragma once
 
+#include "Models/RawValueTable.h"
+
 #include <QString>
 
 #include <optional>
@@ -14,9 +16,14 @@ enum class FeedPagination {
     none,
 };
 
-/// The service's text of `pagination`, e.g. "older_than_id".
-QString rawValue(FeedPagination pagination);
-/// The mode whose text is exactly `raw`, or nothing.
-std::optional<FeedPagination> feedPaginationFromRawValue(const QString& raw);
+template <> struct RawValues<FeedPagination> {
+    static constexpr RawValueTable<FeedPagination, 3> table = {
+        "FeedPagination",
+        {{
+            {FeedPagination::older_than_id, u"older_than_id"},
+            {FeedPagination::standard, u"standard"},
+            {FeedPagination::none, u"none"},
+        }}};
+};
 
 } // namespace ferrolin

@@ -51,7 +51,7 @@ std::optional<Program> Program::fromJSON(const QJsonObject& json) {
     program.brandName = JSONMapping::string(json, u"brand_name"_qs);
     for (const QString& raw :
          JSONMapping::stringArray(json, u"hidden_profile_values"_qs).value_or(QStringList())) {
-        if (const std::optional<ProfileField> field = profileFieldFromRawValue(raw))
+        if (const std::optional<ProfileField> field = fromRawValue<ProfileField>(raw))
             program.hiddenProfileFields.insert(*field);
     }
     if (const std::optional<QJsonObject> theme = JSONMapping::object(json, u"theme"_qs)) {
@@ -96,7 +96,7 @@ std::shared_ptr<const Program> Program::fromArchive(const storage::KeyedUnarchiv
     program->brandName = ArchiveReads::text(coder, u"brandName"_qs);
     for (const QString& raw :
          ArchiveReads::texts(coder, u"hiddenProfileValues"_qs).value_or(QStringList())) {
-        if (const std::optional<ProfileField> field = profileFieldFromRawValue(raw))
+        if (const std::optional<ProfileField> field = fromRawValue<ProfileField>(raw))
             program->hiddenProfileFields.insert(*field);
     }
     program->primaryColor = ArchiveReads::text(coder, u"primaryColor"_qs);

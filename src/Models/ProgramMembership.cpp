@@ -80,7 +80,7 @@ std::optional<ProgramMembership> ProgramMembership::fromJSON(const QJsonObject& 
         return std::nullopt;
     const std::optional<QString> statusText = JSONMapping::string(json, u"status"_qs);
     const std::optional<UserStatus> status =
-        statusText ? userStatusFromRawValue(*statusText) : std::nullopt;
+        statusText ? fromRawValue<UserStatus>(*statusText) : std::nullopt;
     if (!status)
         return std::nullopt;
     membership.id = *id;
@@ -110,7 +110,7 @@ ProgramMembership::fromArchive(const storage::KeyedUnarchiver& coder) {
     if (!id || *id < 1)
         return nullptr;
     const std::optional<UserStatus> status =
-        userStatusFromRawValue(coder.decodeValue(u"status"_qs).toString());
+        fromRawValue<UserStatus>(coder.decodeValue(u"status"_qs).toString());
     if (!status)
         return nullptr;
     auto membership = std::make_shared<ProgramMembership>();

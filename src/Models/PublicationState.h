@@ -1,7 +1,7 @@
 // Where a content item stands in publishing.
 #pragma once
 
-#include "platform/coding/Decoder.h"
+#include "Models/RawValueTable.h"
 
 #include <QString>
 
@@ -17,17 +17,16 @@ enum class PublicationState {
     archived,
 };
 
-/// The service's text of `value`.
-QString rawValue(PublicationState value);
-/// The case whose text is exactly `raw`, or nothing.
-std::optional<PublicationState> publicationStateFromRawValue(const QString& raw);
-
-} // namespace ferrolin
-
-namespace coding {
-
-template <> struct Decoding<ferrolin::PublicationState> {
-    static ferrolin::PublicationState decode(const Decoder& decoder);
+template <> struct RawValues<PublicationState> {
+    static constexpr RawValueTable<PublicationState, 5> table = {
+        "PublicationState",
+        {{
+            {PublicationState::draft, u"draft"},
+            {PublicationState::scheduled, u"scheduled"},
+            {PublicationState::forReview, u"for_review"},
+            {PublicationState::published, u"published"},
+            {PublicationState::archived, u"archived"},
+        }}};
 };
 
-} // namespace coding
+} // namespace ferrolin

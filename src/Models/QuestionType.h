@@ -1,7 +1,7 @@
 // The kind of answer a profile question asks for.
 #pragma once
 
-#include "platform/coding/Decoder.h"
+#include "Models/RawValueTable.h"
 
 #include <QString>
 
@@ -15,17 +15,14 @@ enum class QuestionType {
     datepicker,
 };
 
-/// The service's text of `value`.
-QString rawValue(QuestionType value);
-/// The case whose text is exactly `raw`, or nothing.
-std::optional<QuestionType> questionTypeFromRawValue(const QString& raw);
-
-} // namespace ferrolin
-
-namespace coding {
-
-template <> struct Decoding<ferrolin::QuestionType> {
-    static ferrolin::QuestionType decode(const Decoder& decoder);
+template <> struct RawValues<QuestionType> {
+    static constexpr RawValueTable<QuestionType, 3> table = {
+        "QuestionType",
+        {{
+            {QuestionType::text, u"text_answer"},
+            {QuestionType::dropdown, u"dropdown"},
+            {QuestionType::datepicker, u"date_picker"},
+        }}};
 };
 
-} // namespace coding
+} // namespace ferrolin

@@ -1,6 +1,9 @@
 // The fixed texts of an enumeration that the service sends as one JSON string, and the strict
 // reading of such a string: a case is made only from its exact text (letter case counts, no
 // trimming), and any other text fails the value that holds it.
+//
+// An enumeration takes part by specialising RawValues with its table next to its declaration;
+// rawValue(), fromRawValue<Enum>() and decoding then come from here, written once.
 #pragma once
 
 #include "platform/coding/Decoder.h"
@@ -46,4 +49,32 @@ template <typename Enum, size_t Count> struct RawValueTable {
     }
 };
 
+/// Specialised per enumeration: `static constexpr RawValueTable<Enum, N> table`.
+template <typename Enum> struct RawValues {};
+
+template <typename Enum>
+concept HasRawValues = requires {
+    RawValues<Enum>::table;
+};
+
+/// The service's text of `value`.
+template <HasRawValues Enum> QString rawValue(Enum value) {
+    return RawValues<Enum>::table.rawValue(value);
+}
+
+/// The case whose text is exactly `raw`, or nothing.
+template <HasRawValues Enum> std::optional<Enum> fromRawValue(const QString& raw) {
+    return RawValues<Enum>::table.fromRawValue(raw);
+}
+
 } // namespace ferrolin
+
+namespace coding {
+
+template <ferrolin::HasRawValues Enum> struct Decoding<Enum> {
+    static Enum decode(const Decoder& decoder) {
+        return ferrolin::RawValues<Enum>::table.decode(decoder);
+    }
+};
+
+} // namespace coding

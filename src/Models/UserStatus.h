@@ -3,6 +3,8 @@
 // status.
 #pragma once
 
+#include "Models/RawValueTable.h"
+
 #include <QString>
 
 #include <optional>
@@ -15,9 +17,14 @@ enum class UserStatus {
     active,
 };
 
-/// The service's text of `status`, e.g. "active".
-QString rawValue(UserStatus status);
-/// The status whose text is exactly `raw`, or nothing.
-std::optional<UserStatus> userStatusFromRawValue(const QString& raw);
+template <> struct RawValues<UserStatus> {
+    static constexpr RawValueTable<UserStatus, 3> table = {
+        "UserStatus",
+        {{
+            {UserStatus::guest, u"guest"},
+            {UserStatus::registering, u"registering"},
+            {UserStatus::active, u"active"},
+        }}};
+};
 
 } // namespace ferrolin

@@ -6,7 +6,7 @@ namespace ferrolin {
 
 ZRQuestionModel::ZRQuestionModel(const QJsonObject& json) {
     questionText = JSONMapping::string(json, u"question_text"_qs).value_or(QString());
-    type = zrQuestionTypeFromRawValue(
+    type = fromRawValue<ZRQuestionType>(
                JSONMapping::string(json, u"question_type"_qs).value_or(QString()))
                .value_or(ZRQuestionType::undefined);
     required = JSONMapping::truthValue(json, u"required"_qs);

@@ -2,6 +2,8 @@
 // or a choice from the question's list. Any other text reads as `undefined`.
 #pragma once
 
+#include "Models/RawValueTable.h"
+
 #include <QString>
 
 #include <optional>
@@ -15,9 +17,15 @@ enum class ZRQuestionType {
     undefined,
 };
 
-/// The service's text of `type` ("" for `undefined`).
-QString rawValue(ZRQuestionType type);
-/// The type whose text is exactly `raw`, or nothing.
-std::optional<ZRQuestionType> zrQuestionTypeFromRawValue(const QString& raw);
+template <> struct RawValues<ZRQuestionType> {
+    static constexpr RawValueTable<ZRQuestionType, 4> table = {
+        "ZRQuestionType",
+        {{
+            {ZRQuestionType::text, u"text_answer"},
+            {ZRQuestionType::date, u"date_picker"},
+            {ZRQuestionType::dropdown, u"dropdown"},
+            {ZRQuestionType::undefined, u""},
+        }}};
+};
 
 } // namespace ferrolin

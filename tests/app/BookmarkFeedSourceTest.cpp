@@ -45,9 +45,9 @@ TEST_F(BookmarkFeedSourceTest, EachSortingIsAFeedOfItsOwn) {
         EXPECT_EQ(BookmarkFeedSource(c.sorting, c.advocateId, c.program).identifier(),
                   c.identifier);
 
-    EXPECT_EQ(bookmarkSortingFromRawValue(u"unread"_qs), BookmarkSorting::unread);
-    EXPECT_FALSE(bookmarkSortingFromRawValue(u"Unread"_qs));
-    EXPECT_FALSE(bookmarkSortingFromRawValue(u"shortlist"_qs));
+    EXPECT_EQ(fromRawValue<BookmarkSorting>(u"unread"_qs), BookmarkSorting::unread);
+    EXPECT_FALSE(fromRawValue<BookmarkSorting>(u"Unread"_qs));
+    EXPECT_FALSE(fromRawValue<BookmarkSorting>(u"shortlist"_qs));
 }
 
 TEST_F(BookmarkFeedSourceTest, PageURLs) {

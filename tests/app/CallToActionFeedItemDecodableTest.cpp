@@ -81,8 +81,8 @@ TEST(CallToActionFeedItemDecodableTest, WhatFailsTheElement) {
     channelKey = itemfixtures::varied(channelKey, u"follower_count"_qs, "5");
     EXPECT_FALSE(decodeCallToAction(channelKey)->followersCount);
 
-    EXPECT_EQ(callToActionSubtypeFromRawValue(u"channel_follow"_qs),
+    EXPECT_EQ(fromRawValue<CallToActionSubtype>(u"channel_follow"_qs),
               CallToActionSubtype::channelFollow);
-    EXPECT_FALSE(callToActionSubtypeFromRawValue(u"CHANNEL_FOLLOW"_qs));
+    EXPECT_FALSE(fromRawValue<CallToActionSubtype>(u"CHANNEL_FOLLOW"_qs));
     EXPECT_EQ(rawValue(CallToActionSubtype::channelFollow), u"channel_follow"_qs);
 }

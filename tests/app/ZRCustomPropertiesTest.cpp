@@ -51,6 +51,6 @@ TEST(ZRCustomPropertiesTest, ColoursOfTheFile) {
 TEST(ZRCustomPropertiesTest, TheBuildShipsItsColours) {
     const ZRCustomProperties& shared = ZRCustomProperties::shared();
     EXPECT_EQ(shared.customColors().size(), 2u);
-    EXPECT_EQ(customColorKeyFromRawValue(u"feature_tag"_qs), ZRCustomColorKey::attribution_tag);
-    EXPECT_FALSE(customColorKeyFromRawValue(u"theme"_qs));
+    EXPECT_EQ(fromRawValue<ZRCustomColorKey>(u"feature_tag"_qs), ZRCustomColorKey::attribution_tag);
+    EXPECT_FALSE(fromRawValue<ZRCustomColorKey>(u"theme"_qs));
 }

@@ -78,8 +78,8 @@ TEST(ZRLoginFlowTest, StageWords) {
              {u"org_lookup"_qs, ZRLoginFlowStage::organizationLookup},
              {u"multitenant_landing"_qs, ZRLoginFlowStage::multitenantLanding},
              {QString(), ZRLoginFlowStage::undefined}}) {
-        EXPECT_EQ(zrLoginFlowStageFromRawValue(word), stage) << word.toStdString();
+        EXPECT_EQ(fromRawValue<ZRLoginFlowStage>(word), stage) << word.toStdString();
         EXPECT_EQ(rawValue(stage), word);
     }
-    EXPECT_FALSE(zrLoginFlowStageFromRawValue(u"Login"_qs));
+    EXPECT_FALSE(fromRawValue<ZRLoginFlowStage>(u"Login"_qs));
 }

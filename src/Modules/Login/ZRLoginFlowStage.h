@@ -2,6 +2,8 @@
 // Any other word reads as `undefined`.
 #pragma once
 
+#include "Models/RawValueTable.h"
+
 #include <QString>
 
 #include <optional>
@@ -25,9 +27,25 @@ enum class ZRLoginFlowStage {
     undefined,
 };
 
-/// The service's word of `stage` ("" for `undefined`).
-QString rawValue(ZRLoginFlowStage stage);
-/// The stage whose word is exactly `raw`, or nothing.
-std::optional<ZRLoginFlowStage> zrLoginFlowStageFromRawValue(const QString& raw);
+template <> struct RawValues<ZRLoginFlowStage> {
+    static constexpr RawValueTable<ZRLoginFlowStage, 14> table = {
+        "ZRLoginFlowStage",
+        {{
+            {ZRLoginFlowStage::landing, u"landing"},
+            {ZRLoginFlowStage::register_, u"register"},
+            {ZRLoginFlowStage::signIn, u"login"},
+            {ZRLoginFlowStage::resetPassword, u"reset_password"},
+            {ZRLoginFlowStage::resetPasswordConfirmation, u"reset_password_sent"},
+            {ZRLoginFlowStage::registrationConfirmation, u"confirmation"},
+            {ZRLoginFlowStage::blocked, u"blocked"},
+            {ZRLoginFlowStage::accountLocked, u"locked"},
+            {ZRLoginFlowStage::underReview, u"under_review"},
+            {ZRLoginFlowStage::setNewPassword, u"set_new_password"},
+            {ZRLoginFlowStage::ssoLogin, u"sso_login"},
+            {ZRLoginFlowStage::organizationLookup, u"org_lookup"},
+            {ZRLoginFlowStage::multitenantLanding, u"multitenant_landing"},
+            {ZRLoginFlowStage::undefined, u""},
+        }}};
+};
 
 } // namespace ferrolin
