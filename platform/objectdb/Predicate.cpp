@@ -4,68 +4,52 @@
 
 namespace objectdb {
 
+namespace {
+
+std::shared_ptr<const Predicate::Node> share(Predicate::Node node) {
+    return std::make_shared<const Predicate::Node>(std::move(node));
+}
+
+} // namespace
+
 Predicate Predicate::compare(const QString& property, Comparison comparison,
                              const QVariant& value) {
-    auto node = std::make_shared<Node>();
-    node->kind = Node::Kind::Compare;
-    node->property = property;
-    node->comparison = comparison;
-    node->value = value;
-    return Predicate(node);
+    return Predicate(share({.kind = Node::Kind::Compare,
+                            .property = property,
+                            .comparison = comparison,
+                            .value = value}));
 }
 
 Predicate Predicate::in(const QString& property, const QVariantList& values) {
-    auto node = std::make_shared<Node>();
-    node->kind = Node::Kind::In;
-    node->property = property;
-    node->values = values;
-    return Predicate(node);
+    return Predicate(share({.kind = Node::Kind::In, .property = property, .values = values}));
 }
 
 Predicate Predicate::linkingCount(const QString& property, Comparison comparison, qint64 count) {
-    auto node = std::make_shared<Node>();
-    node->kind = Node::Kind::LinkingCount;
-    node->property = property;
-    node->comparison = comparison;
-    node->value = count;
-    return Predicate(node);
+    return Predicate(share({.kind = Node::Kind::LinkingCount,
+                            .property = property,
+                            .comparison = comparison,
+                            .value = count}));
 }
 
 Predicate Predicate::listContains(const QString& property, const Object& record) {
-    auto node = std::make_shared<Node>();
-    node->kind = Node::Kind::ListContains;
-    node->property = property;
-    node->record = record;
-    return Predicate(node);
+    return Predicate(
+        share({.kind = Node::Kind::ListContains, .property = property, .record = record}));
 }
 
 Predicate Predicate::notInAnyList() {
-    auto node = std::make_shared<Node>();
-    node->kind = Node::Kind::NotInAnyList;
-    return Predicate(node);
+    return Predicate(share({.kind = Node::Kind::NotInAnyList}));
 }
 
 Predicate Predicate::operator&&(const Predicate& other) const {
-    auto node = std::make_shared<Node>();
-    node->kind = Node::Kind::And;
-    node->left = node_;
-    node->right = other.node_;
-    return Predicate(node);
+    return Predicate(share({.kind = Node::Kind::And, .left = node_, .right = other.node_}));
 }
 
 Predicate Predicate::operator||(const Predicate& other) const {
-    auto node = std::make_shared<Node>();
-    node->kind = Node::Kind::Or;
-    node->left = node_;
-    node->right = other.node_;
-    return Predicate(node);
+    return Predicate(share({.kind = Node::Kind::Or, .left = node_, .right = other.node_}));
 }
 
 Predicate Predicate::operator!() const {
-    auto node = std::make_shared<Node>();
-    node->kind = Node::Kind::Not;
-    node->left = node_;
-    return Predicate(node);
+    return Predicate(share({.kind = Node::Kind::Not, .left = node_}));
 }
 
 } // namespace objectdb

@@ -9,13 +9,13 @@ namespace objectdb {
 struct Predicate::Node {
     enum class Kind { Compare, In, LinkingCount, ListContains, NotInAnyList, And, Or, Not };
     Kind kind = Kind::Compare;
-    QString property;
+    QString property = {};
     Comparison comparison = Comparison::Equal;
-    QVariant value;
-    QVariantList values;
-    Object record;
-    std::shared_ptr<const Node> left;
-    std::shared_ptr<const Node> right;
+    QVariant value = {};
+    QVariantList values = {};
+    Object record = {};
+    std::shared_ptr<const Node> left = {};
+    std::shared_ptr<const Node> right = {};
 };
 
 } // namespace objectdb

@@ -438,40 +438,35 @@ BatchUpdate& CollectionView::batch() {
     return *m_batch;
 }
 
-void CollectionView::insertItems(const std::vector<IndexPath>& indexPaths) {
+template <typename Set, typename Items>
+void CollectionView::record(Set BatchUpdate::*changes, const Items& items) {
     if (!m_batch)
-        return performBatchUpdates([&] { insertItems(indexPaths); });
-    batch().insertedItems.insert(indexPaths.begin(), indexPaths.end());
+        return performBatchUpdates([&] { record(changes, items); });
+    (batch().*changes).insert(items.begin(), items.end());
+}
+
+void CollectionView::insertItems(const std::vector<IndexPath>& indexPaths) {
+    record(&BatchUpdate::insertedItems, indexPaths);
 }
 
 void CollectionView::deleteItems(const std::vector<IndexPath>& indexPaths) {
-    if (!m_batch)
-        return performBatchUpdates([&] { deleteItems(indexPaths); });
-    batch().deletedItems.insert(indexPaths.begin(), indexPaths.end());
+    record(&BatchUpdate::deletedItems, indexPaths);
 }
 
 void CollectionView::reloadItems(const std::vector<IndexPath>& indexPaths) {
-    if (!m_batch)
-        return performBatchUpdates([&] { reloadItems(indexPaths); });
-    batch().reloadedItems.insert(indexPaths.begin(), indexPaths.end());
+    record(&BatchUpdate::reloadedItems, indexPaths);
 }
 
 void CollectionView::insertSections(const std::set<int>& sections) {
-    if (!m_batch)
-        return performBatchUpdates([&] { insertSections(sections); });
-    batch().insertedSections.insert(sections.begin(), sections.end());
+    record(&BatchUpdate::insertedSections, sections);
 }
 
 void CollectionView::deleteSections(const std::set<int>& sections) {
-    if (!m_batch)
-        return performBatchUpdates([&] { deleteSections(sections); });
-    batch().deletedSections.insert(sections.begin(), sections.end());
+    record(&BatchUpdate::deletedSections, sections);
 }
 
 void CollectionView::reloadSections(const std::set<int>& sections) {
-    if (!m_batch)
-        return performBatchUpdates([&] { reloadSections(sections); });
-    batch().reloadedSections.insert(sections.begin(), sections.end());
+    record(&BatchUpdate::reloadedSections, sections);
 }
 
 void CollectionView::performBatchUpdates(const std::function<void()>& updates,

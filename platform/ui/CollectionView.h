@@ -188,6 +188,9 @@ private:
     void endDisplaying(CollectionViewCell* cell, const IndexPath& indexPath);
     void removeAllVisibleViews();
     BatchUpdate& batch();
+    /// Adds `items` to one kind of change of the open batch, or of a batch of their own.
+    template <typename Set, typename Items>
+    void record(Set BatchUpdate::*changes, const Items& items);
     void applyBatch(const BatchUpdate& batch, const std::vector<int>& countsBefore);
 
     std::shared_ptr<CollectionViewLayout> m_layout;

@@ -142,22 +142,29 @@ void TableView::registerHeaderFooterFactory(const QString& identifier,
         identifier, [factory = std::move(factory)]() -> View* { return factory(); });
 }
 
-TableViewCell* TableView::dequeueReusableCell(const QString& identifier) {
-    View* view = m_cellQueue.dequeue(identifier);
-    auto* cell = qobject_cast<TableViewCell*>(view);
-    if (!cell) {
+template <typename T, typename Place>
+T* TableView::dequeueAs(ReuseQueue& queue, const QString& identifier, Place place) {
+    View* view = queue.dequeue(identifier);
+    auto* typed = qobject_cast<T*>(view);
+    if (!typed) {
         delete view;
         return nullptr;
     }
-    if (m_cellQueue.lastWasReused()) {
-        cell->prepareForReuse();
-        return cell;
+    if (queue.lastWasReused()) {
+        typed->prepareForReuse();
+        return typed;
     }
-    cell->setReuseIdentifier(identifier);
+    typed->setReuseIdentifier(identifier);
+    typed->setHidden(true);
+    place(typed);
+    return typed;
+}
+
+TableViewCell* TableView::dequeueReusableCell(const QString& identifier) {
     // Owned by the table from the start, hidden until it shows a row.
-    cell->setHidden(true);
-    insertSubview(cell, 0); // below the section headers
-    return cell;
+    return dequeueAs<TableViewCell>(m_cellQueue, identifier, [this](TableViewCell* cell) {
+        insertSubview(cell, 0); // below the section headers
+    });
 }
 
 TableViewCell* TableView::dequeueReusableCell(const QString& identifier,
@@ -171,20 +178,9 @@ TableViewCell* TableView::dequeueReusableCell(const QString& identifier,
 }
 
 TableViewHeaderFooterView* TableView::dequeueReusableHeaderFooterView(const QString& identifier) {
-    View* view = m_headerFooterQueue.dequeue(identifier);
-    auto* header = qobject_cast<TableViewHeaderFooterView*>(view);
-    if (!header) {
-        delete view;
-        return nullptr;
-    }
-    if (m_headerFooterQueue.lastWasReused()) {
-        header->prepareForReuse();
-        return header;
-    }
-    header->setReuseIdentifier(identifier);
-    header->setHidden(true);
-    addSubview(header);
-    return header;
+    return dequeueAs<TableViewHeaderFooterView>(
+        m_headerFooterQueue, identifier,
+        [this](TableViewHeaderFooterView* header) { addSubview(header); });
 }
 
 int TableView::createdCellCount() const {

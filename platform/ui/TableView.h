@@ -208,6 +208,11 @@ private:
     void placeTableViews(double sectionsEnd);
     void queueUpdate();
     void applyUpdates(const BatchUpdate& updates);
+    /// The view of type T that `queue` hands out for `identifier`, or null when the registered
+    /// factory makes another type. A reused view is prepared for reuse; a new one is named,
+    /// hidden and handed to `place`, which puts it in the table.
+    template <typename T, typename Place>
+    static T* dequeueAs(ReuseQueue& queue, const QString& identifier, Place place);
     void remeasure();
     void tile();
     /// Shows the row's cell; returns whether measuring it moved the rows.
