@@ -43,6 +43,20 @@ void requireRow(const ObjectData& data) {
                             QStringLiteral("the %1 record was deleted").arg(data.type->name));
 }
 
+// What `read` makes of the stored row's `name` column (a statement stepped onto that row);
+// throws when the record was deleted.
+template <typename Read> auto readColumn(const ObjectData& data, const QString& name, Read read) {
+    data.database->checkThread();
+    Statement statement =
+        data.database->connection().prepare(QStringLiteral("SELECT %1 FROM %2 WHERE _id = ?1")
+                                                .arg(TypeInfo::quoted(name), data.type->table));
+    statement.bind(1, data.rowId);
+    if (!statement.step())
+        throw DatabaseError(DatabaseError::Code::InvalidatedObject,
+                            QStringLiteral("the %1 record was deleted").arg(data.type->name));
+    return read(statement);
+}
+
 } // namespace
 
 Object::Object(const ObjectSchema& schema) : data_(std::make_shared<ObjectData>()) {
@@ -98,15 +112,8 @@ QVariant Object::value(const QString& name) const {
                                 .arg(data.schema->name(), name));
     if (!data.isManaged())
         return data.values.value(name);
-    data.database->checkThread();
-    Statement statement =
-        data.database->connection().prepare(QStringLiteral("SELECT %1 FROM %2 WHERE _id = ?1")
-                                                .arg(TypeInfo::quoted(name), data.type->table));
-    statement.bind(1, data.rowId);
-    if (!statement.step())
-        throw DatabaseError(DatabaseError::Code::InvalidatedObject,
-                            QStringLiteral("the %1 record was deleted").arg(data.type->name));
-    return ValueCodec::read(statement, 0, property);
+    return readColumn(
+        data, name, [&](Statement& statement) { return ValueCodec::read(statement, 0, property); });
 }
 
 QHash<QString, QVariant> Object::values() const {
@@ -188,18 +195,12 @@ Object Object::link(const QString& name) const {
     const Property& property = propertyOfType(*data.schema, name, PropertyType::Link);
     if (!data.isManaged())
         return data.links.value(name);
-    data.database->checkThread();
-    Statement statement =
-        data.database->connection().prepare(QStringLiteral("SELECT %1 FROM %2 WHERE _id = ?1")
-                                                .arg(TypeInfo::quoted(name), data.type->table));
-    statement.bind(1, data.rowId);
-    if (!statement.step())
-        throw DatabaseError(DatabaseError::Code::InvalidatedObject,
-                            QStringLiteral("the %1 record was deleted").arg(data.type->name));
-    if (statement.isNull(0))
-        return Object();
-    return data.database->objectFor(data.database->typeInfo(property.objectType),
-                                    statement.integer(0));
+    return readColumn(data, name, [&](Statement& statement) {
+        if (statement.isNull(0))
+            return Object();
+        return data.database->objectFor(data.database->typeInfo(property.objectType),
+                                        statement.integer(0));
+    });
 }
 
 void Object::setLink(const QString& name, const Object& target) {
