@@ -19,49 +19,49 @@ Color defaultColor(ActivityIndicatorView::Style style) {
 } // namespace
 
 ActivityIndicatorView::ActivityIndicatorView(Style style)
-    : m_style(style), m_color(defaultColor(style)) {
+    : style_(style), color_(defaultColor(style)) {
     setFrame(QRectF(QPointF(0, 0), intrinsicContentSize()));
     setUserInteractionEnabled(false);
     setHidden(true);
-    m_timer.setInterval(1000 / spokes);
-    connect(&m_timer, &QTimer::timeout, this, [this] {
-        m_step = (m_step + 1) % spokes;
+    timer_.setInterval(1000 / spokes);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        step_ = (step_ + 1) % spokes;
         update();
     });
 }
 
 void ActivityIndicatorView::setStyle(Style style) {
-    m_style = style;
-    m_color = defaultColor(style);
+    style_ = style;
+    color_ = defaultColor(style);
     invalidateIntrinsicContentSize();
     update();
 }
 
 void ActivityIndicatorView::setColor(const Color& color) {
-    m_color = color;
+    color_ = color;
     update();
 }
 
 void ActivityIndicatorView::setHidesWhenStopped(bool hides) {
-    m_hidesWhenStopped = hides;
+    hidesWhenStopped_ = hides;
     if (hides && !isAnimating())
         setHidden(true);
 }
 
 void ActivityIndicatorView::startAnimating() {
     setHidden(false);
-    if (!m_timer.isActive())
-        m_timer.start();
+    if (!timer_.isActive())
+        timer_.start();
 }
 
 void ActivityIndicatorView::stopAnimating() {
-    m_timer.stop();
-    if (m_hidesWhenStopped)
+    timer_.stop();
+    if (hidesWhenStopped_)
         setHidden(true);
 }
 
 QSizeF ActivityIndicatorView::intrinsicContentSize() const {
-    const double side = isLarge(m_style) ? 37 : 20;
+    const double side = isLarge(style_) ? 37 : 20;
     return QSizeF(side, side);
 }
 
@@ -71,9 +71,9 @@ void ActivityIndicatorView::draw(QPainter& painter, const QRectF& rect) {
     painter.save();
     painter.translate(rect.center());
     for (int index = 0; index < spokes; ++index) {
-        QColor colour = m_color.toQColor();
-        const int age = (m_step - index + spokes) % spokes;
-        colour.setAlphaF(float(m_color.alpha() * (1.0 - age * 0.07)));
+        QColor colour = color_.toQColor();
+        const int age = (step_ - index + spokes) % spokes;
+        colour.setAlphaF(float(color_.alpha() * (1.0 - age * 0.07)));
         painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(QPointF(0, -radius * 0.5), QPointF(0, -radius + width / 2));
         painter.rotate(360.0 / spokes);

@@ -15,13 +15,13 @@ public:
 
     explicit ActivityIndicatorView(Style style = Style::Medium);
 
-    Style style() const { return m_style; }
+    Style style() const { return style_; }
     void setStyle(Style style);
-    Color color() const { return m_color; }
+    Color color() const { return color_; }
     void setColor(const Color& color);
-    bool hidesWhenStopped() const { return m_hidesWhenStopped; }
+    bool hidesWhenStopped() const { return hidesWhenStopped_; }
     void setHidesWhenStopped(bool hides);
-    bool isAnimating() const { return m_timer.isActive(); }
+    bool isAnimating() const { return timer_.isActive(); }
     void startAnimating();
     void stopAnimating();
 
@@ -31,11 +31,11 @@ protected:
     void draw(QPainter& painter, const QRectF& rect) override;
 
 private:
-    Style m_style;
-    Color m_color;
-    bool m_hidesWhenStopped = true;
-    int m_step = 0;
-    QTimer m_timer;
+    Style style_;
+    Color color_;
+    bool hidesWhenStopped_ = true;
+    int step_ = 0;
+    QTimer timer_;
 };
 
 } // namespace ui

@@ -14,24 +14,24 @@ constexpr double fieldHeight = 30;
 } // namespace
 
 AlertController::AlertController(const QString& title, const QString& message, Style style)
-    : m_message(message), m_style(style) {
+    : message_(message), style_(style) {
     setTitle(title);
     setModalPresentationStyle(ModalPresentationStyle::OverFullScreen);
 }
 
 void AlertController::addAction(const std::shared_ptr<AlertAction>& action) {
     if (action)
-        m_actions.push_back(action);
+        actions_.push_back(action);
 }
 
 void AlertController::addTextField(const std::function<void(TextField&)>& configure) {
-    if (m_style == Style::Alert)
-        m_fieldSetups.push_back(configure ? configure : [](TextField&) {});
+    if (style_ == Style::Alert)
+        fieldSetups_.push_back(configure ? configure : [](TextField&) {});
 }
 
 Control* AlertController::buttonFor(const AlertAction* action) {
     view();
-    for (const auto& [shown, button] : m_buttons)
+    for (const auto& [shown, button] : buttons_)
         if (shown == action)
             return button;
     return nullptr;
@@ -51,11 +51,11 @@ void AlertController::loadView() {
     auto* root = new View();
     root->setBackgroundColor(Color::white(0, 0.4));
     setView(root);
-    m_card = new View();
-    m_card->setBackgroundColor(Color::white(0.97));
-    m_card->setCornerRadius(13);
-    m_card->setClipsToBounds(true);
-    root->addSubview(m_card);
+    card_ = new View();
+    card_->setBackgroundColor(Color::white(0.97));
+    card_->setCornerRadius(13);
+    card_->setClipsToBounds(true);
+    root->addSubview(card_);
     auto addLabel = [this](const QString& text, const Font& font) {
         if (text.isEmpty())
             return;
@@ -64,26 +64,26 @@ void AlertController::loadView() {
         label->setFont(font);
         label->setNumberOfLines(0);
         label->setTextAlignment(TextAlignment::Center);
-        m_card->addSubview(label);
-        m_rows.push_back(label);
+        card_->addSubview(label);
+        rows_.push_back(label);
     };
     addLabel(title(), Font::system(17, Font::Weight::Semibold));
-    addLabel(m_message, Font::system(13));
-    for (const auto& setup : m_fieldSetups) {
+    addLabel(message_, Font::system(13));
+    for (const auto& setup : fieldSetups_) {
         auto* field = new TextField();
         field->setBorderStyle(TextField::BorderStyle::RoundedRect);
         field->setFont(Font::system(13));
         setup(*field);
-        m_card->addSubview(field);
-        m_textFields.push_back(field);
-        m_rows.push_back(field);
+        card_->addSubview(field);
+        textFields_.push_back(field);
+        rows_.push_back(field);
     }
     // The cancel action goes last, as on the platform.
     std::vector<std::shared_ptr<AlertAction>> ordered;
-    for (const auto& action : m_actions)
+    for (const auto& action : actions_)
         if (action->style() != AlertAction::Style::Cancel)
             ordered.push_back(action);
-    for (const auto& action : m_actions)
+    for (const auto& action : actions_)
         if (action->style() == AlertAction::Style::Cancel)
             ordered.push_back(action);
     for (const auto& action : ordered) {
@@ -103,16 +103,16 @@ void AlertController::loadView() {
             if (auto chosen = weak.lock())
                 choose(chosen);
         });
-        m_card->addSubview(button);
-        m_buttons.emplace_back(action.get(), button);
+        card_->addSubview(button);
+        buttons_.emplace_back(action.get(), button);
     }
 }
 
 void AlertController::viewDidLayoutSubviews() {
     const QRectF bounds = view()->bounds();
-    const double width = m_style == Style::Alert ? alertWidth : bounds.width() - 2 * sheetMargin;
+    const double width = style_ == Style::Alert ? alertWidth : bounds.width() - 2 * sheetMargin;
     double y = padding;
-    for (View* row : m_rows) {
+    for (View* row : rows_) {
         const double inner = width - 2 * padding;
         double height = fieldHeight;
         if (auto* label = qobject_cast<Label*>(row))
@@ -121,14 +121,14 @@ void AlertController::viewDidLayoutSubviews() {
         y += height + 8;
     }
     y += padding - 8;
-    for (const auto& entry : m_buttons) {
+    for (const auto& entry : buttons_) {
         entry.second->setFrame(QRectF(-1, y, width + 2, buttonHeight));
         y += buttonHeight;
     }
     const double x = (bounds.width() - width) / 2;
     const double top =
-        m_style == Style::Alert ? (bounds.height() - y) / 2 : bounds.height() - y - sheetMargin;
-    m_card->setFrame(QRectF(x, top, width, y));
+        style_ == Style::Alert ? (bounds.height() - y) / 2 : bounds.height() - y - sheetMargin;
+    card_->setFrame(QRectF(x, top, width, y));
 }
 
 } // namespace ui

@@ -15,18 +15,18 @@ class AlertAction {
 public:
     enum class Style { Default, Cancel, Destructive };
     AlertAction(const QString& title, Style style, std::function<void()> handler = {})
-        : m_title(title), m_style(style), m_handler(std::move(handler)) {}
-    const QString& title() const { return m_title; }
-    Style style() const { return m_style; }
-    bool isEnabled() const { return m_enabled; }
-    void setEnabled(bool enabled) { m_enabled = enabled; }
-    const std::function<void()>& handler() const { return m_handler; }
+        : title_(title), style_(style), handler_(std::move(handler)) {}
+    const QString& title() const { return title_; }
+    Style style() const { return style_; }
+    bool isEnabled() const { return enabled_; }
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+    const std::function<void()>& handler() const { return handler_; }
 
 private:
-    QString m_title;
-    Style m_style;
-    std::function<void()> m_handler;
-    bool m_enabled = true;
+    QString title_;
+    Style style_;
+    std::function<void()> handler_;
+    bool enabled_ = true;
 };
 
 class AlertController : public ViewController {
@@ -36,13 +36,13 @@ public:
 
     AlertController(const QString& title, const QString& message, Style style);
 
-    Style preferredStyle() const { return m_style; }
-    const QString& message() const { return m_message; }
+    Style preferredStyle() const { return style_; }
+    const QString& message() const { return message_; }
     void addAction(const std::shared_ptr<AlertAction>& action);
-    const std::vector<std::shared_ptr<AlertAction>>& actions() const { return m_actions; }
+    const std::vector<std::shared_ptr<AlertAction>>& actions() const { return actions_; }
     /// Adds a text field (alerts only), configured by `configure` before it is shown.
     void addTextField(const std::function<void(TextField&)>& configure = {});
-    const std::vector<TextField*>& textFields() { return m_textFields; }
+    const std::vector<TextField*>& textFields() { return textFields_; }
     /// The button of `action`, once the view is loaded.
     Control* buttonFor(const AlertAction* action);
 
@@ -52,14 +52,14 @@ public:
 private:
     void choose(const std::shared_ptr<AlertAction>& action);
 
-    QString m_message;
-    Style m_style;
-    std::vector<std::shared_ptr<AlertAction>> m_actions;
-    std::vector<std::function<void(TextField&)>> m_fieldSetups;
-    std::vector<TextField*> m_textFields;
-    std::vector<std::pair<const AlertAction*, Control*>> m_buttons;
-    View* m_card = nullptr;
-    std::vector<View*> m_rows;
+    QString message_;
+    Style style_;
+    std::vector<std::shared_ptr<AlertAction>> actions_;
+    std::vector<std::function<void(TextField&)>> fieldSetups_;
+    std::vector<TextField*> textFields_;
+    std::vector<std::pair<const AlertAction*, Control*>> buttons_;
+    View* card_ = nullptr;
+    std::vector<View*> rows_;
 };
 
 } // namespace ui

@@ -15,36 +15,36 @@ Application& Application::shared() {
 }
 
 Application::Application() {
-    m_opener = [](const QUrl& url) { return url.isValid() && QDesktopServices::openUrl(url); };
+    opener_ = [](const QUrl& url) { return url.isValid() && QDesktopServices::openUrl(url); };
     Keyboard::shared(); // starts watching text inputs
 }
 
 void Application::setApplicationState(State state) {
-    while (m_state != state) {
+    while (state_ != state) {
         // The platform passes through inactive between active and background.
-        if (m_state == State::Active) {
+        if (state_ == State::Active) {
             post(willResignActiveNotification);
-            m_state = State::Inactive;
-        } else if (m_state == State::Inactive && state == State::Background) {
-            m_state = State::Background;
+            state_ = State::Inactive;
+        } else if (state_ == State::Inactive && state == State::Background) {
+            state_ = State::Background;
             post(didEnterBackgroundNotification);
-        } else if (m_state == State::Background) {
+        } else if (state_ == State::Background) {
             post(willEnterForegroundNotification);
-            m_state = State::Inactive;
+            state_ = State::Inactive;
         } else { // inactive to active
-            m_state = State::Active;
+            state_ = State::Active;
             post(didBecomeActiveNotification);
         }
     }
 }
 
 QRectF Application::statusBarFrame() const {
-    const double width = m_keyWindow ? m_keyWindow->bounds().width() : 375;
+    const double width = keyWindow_ ? keyWindow_->bounds().width() : 375;
     return QRectF(0, 0, width, 0);
 }
 
 void Application::openURL(const QUrl& url, const std::function<void(bool)>& completion) {
-    const bool opened = m_opener ? m_opener(url) : false;
+    const bool opened = opener_ ? opener_(url) : false;
     if (completion)
         QTimer::singleShot(0, this, [completion, opened] { completion(opened); });
 }
@@ -52,22 +52,22 @@ void Application::openURL(const QUrl& url, const std::function<void(bool)>& comp
 Application::ObserverToken
 Application::addObserver(const QString& name,
                          std::function<void(const QString&, const QVariantMap&)> block) {
-    m_observers.push_back(Observer{++m_lastToken, name, std::move(block)});
-    return m_lastToken;
+    observers_.push_back(Observer{++lastToken_, name, std::move(block)});
+    return lastToken_;
 }
 
 void Application::removeObserver(ObserverToken token) {
-    std::erase_if(m_observers,
+    std::erase_if(observers_,
                   [token](const Observer& observer) { return observer.token == token; });
 }
 
 void Application::post(const QString& name, const QVariantMap& userInfo) {
     foundation::NotificationCenter::defaultCenter().post(name, this, userInfo);
     // Observers may come and go while a notification is delivered.
-    const std::vector<Observer> observers = m_observers;
+    const std::vector<Observer> observers = observers_;
     for (const Observer& observer : observers) {
         const bool stillRegistered =
-            std::any_of(m_observers.begin(), m_observers.end(),
+            std::any_of(observers_.begin(), observers_.end(),
                         [&](const Observer& current) { return current.token == observer.token; });
         if (stillRegistered && (observer.name.isEmpty() || observer.name == name))
             observer.block(name, userInfo);
@@ -75,21 +75,21 @@ void Application::post(const QString& name, const QVariantMap& userInfo) {
 }
 
 void Application::registerWindow(Window* window) {
-    m_windows.push_back(window);
+    windows_.push_back(window);
 }
 
 void Application::unregisterWindow(Window* window) {
-    std::erase(m_windows, window);
-    if (m_keyWindow == window)
-        m_keyWindow = m_windows.empty() ? nullptr : m_windows.back();
+    std::erase(windows_, window);
+    if (keyWindow_ == window)
+        keyWindow_ = windows_.empty() ? nullptr : windows_.back();
 }
 
 void Application::setKeyWindow(Window* window) {
-    m_keyWindow = window;
+    keyWindow_ = window;
 }
 
 void Application::windowStateChanged(Window* window) {
-    if (window != m_keyWindow)
+    if (window != keyWindow_)
         return;
     if (!window->isVisible() || window->isMinimized())
         setApplicationState(State::Background);

@@ -38,23 +38,23 @@ public:
 
     static Application& shared();
 
-    State applicationState() const { return m_state; }
+    State applicationState() const { return state_; }
     /// Moves to `state`, posting the notifications of every step on the way.
     void setApplicationState(State state);
 
-    const std::vector<Window*>& windows() const { return m_windows; }
-    Window* keyWindow() const { return m_keyWindow; }
+    const std::vector<Window*>& windows() const { return windows_; }
+    Window* keyWindow() const { return keyWindow_; }
     /// The status bar's frame in screen points; this desktop shows no status bar, so it is
     /// a zero-height strip along the top of the key window.
     QRectF statusBarFrame() const;
 
-    int applicationIconBadgeNumber() const { return m_badgeNumber; }
-    void setApplicationIconBadgeNumber(int number) { m_badgeNumber = number; }
+    int applicationIconBadgeNumber() const { return badgeNumber_; }
+    void setApplicationIconBadgeNumber(int number) { badgeNumber_ = number; }
 
     /// Opens `url` with the desktop (or the opener a test installed); `completion` gets
     /// whether it opened.
     void openURL(const QUrl& url, const std::function<void(bool)>& completion = {});
-    void setURLOpener(std::function<bool(const QUrl&)> opener) { m_opener = std::move(opener); }
+    void setURLOpener(std::function<bool(const QUrl&)> opener) { opener_ = std::move(opener); }
 
     using ObserverToken = quint64;
     /// Notifications of this layer (application state, keyboard). `object` is the sender.
@@ -71,18 +71,18 @@ private:
     void setKeyWindow(Window* window);
     void windowStateChanged(Window* window);
 
-    State m_state = State::Inactive;
-    std::vector<Window*> m_windows;
-    Window* m_keyWindow = nullptr;
-    int m_badgeNumber = 0;
-    std::function<bool(const QUrl&)> m_opener;
+    State state_ = State::Inactive;
+    std::vector<Window*> windows_;
+    Window* keyWindow_ = nullptr;
+    int badgeNumber_ = 0;
+    std::function<bool(const QUrl&)> opener_;
     struct Observer {
         ObserverToken token;
         QString name;
         std::function<void(const QString&, const QVariantMap&)> block;
     };
-    std::vector<Observer> m_observers;
-    ObserverToken m_lastToken = 0;
+    std::vector<Observer> observers_;
+    ObserverToken lastToken_ = 0;
 };
 
 } // namespace ui

@@ -88,9 +88,9 @@ QTextBlockFormat blockFormat(const TextAttributes& attributes, TextAlignment ali
 } // namespace
 
 AttributedString::AttributedString(const QString& text, const TextAttributes& attributes)
-    : m_text(text) {
+    : text_(text) {
     if (!text.isEmpty())
-        m_runs.push_back(Run{0, int(text.size()), attributes});
+        runs_.push_back(Run{0, int(text.size()), attributes});
 }
 
 AttributedString AttributedString::withAttachment(const TextAttachment& attachment) {
@@ -101,10 +101,10 @@ AttributedString AttributedString::withAttachment(const TextAttachment& attachme
 
 void AttributedString::append(const AttributedString& other) {
     const int offset = length();
-    m_text += other.m_text;
-    for (Run run : other.m_runs) {
+    text_ += other.text_;
+    for (Run run : other.runs_) {
         run.start += offset;
-        m_runs.push_back(run);
+        runs_.push_back(run);
     }
     normalise();
 }
@@ -119,7 +119,7 @@ void AttributedString::setAttributes(const TextAttributes& attributes, int start
     if (start == end)
         return;
     std::vector<Run> runs;
-    for (const Run& run : m_runs) {
+    for (const Run& run : runs_) {
         const int runEnd = run.start + run.length;
         if (runEnd <= start || run.start >= end) {
             runs.push_back(run);
@@ -133,7 +133,7 @@ void AttributedString::setAttributes(const TextAttributes& attributes, int start
     runs.push_back(Run{start, end - start, attributes});
     std::sort(runs.begin(), runs.end(),
               [](const Run& a, const Run& b) { return a.start < b.start; });
-    m_runs = std::move(runs);
+    runs_ = std::move(runs);
     normalise();
 }
 
@@ -141,7 +141,7 @@ void AttributedString::addAttributes(const TextAttributes& attributes, int start
     start = std::clamp(start, 0, this->length());
     const int end = std::clamp(start + std::max(0, length), start, this->length());
     // Apply per existing run so that each keeps what the new attributes leave unset.
-    const std::vector<Run> runs = m_runs;
+    const std::vector<Run> runs = runs_;
     for (const Run& run : runs) {
         const int from = std::max(start, run.start);
         const int to = std::min(end, run.start + run.length);
@@ -151,7 +151,7 @@ void AttributedString::addAttributes(const TextAttributes& attributes, int start
 }
 
 TextAttributes AttributedString::attributesAt(int index) const {
-    for (const Run& run : m_runs)
+    for (const Run& run : runs_)
         if (index >= run.start && index < run.start + run.length)
             return run.attributes;
     return {};
@@ -161,19 +161,19 @@ AttributedString AttributedString::substring(int start, int length) const {
     start = std::clamp(start, 0, this->length());
     const int end = std::clamp(start + std::max(0, length), start, this->length());
     AttributedString result;
-    result.m_text = m_text.mid(start, end - start);
-    for (const Run& run : m_runs) {
+    result.text_ = text_.mid(start, end - start);
+    for (const Run& run : runs_) {
         const int from = std::max(start, run.start);
         const int to = std::min(end, run.start + run.length);
         if (from < to)
-            result.m_runs.push_back(Run{from - start, to - from, run.attributes});
+            result.runs_.push_back(Run{from - start, to - from, run.attributes});
     }
     return result;
 }
 
 void AttributedString::normalise() {
     std::vector<Run> merged;
-    for (const Run& run : m_runs) {
+    for (const Run& run : runs_) {
         if (run.length <= 0)
             continue;
         if (!merged.empty() && merged.back().attributes == run.attributes &&
@@ -182,7 +182,7 @@ void AttributedString::normalise() {
         else
             merged.push_back(run);
     }
-    m_runs = std::move(merged);
+    runs_ = std::move(merged);
 }
 
 void AttributedString::fillDocument(QTextDocument& document, const Font& baseFont,
@@ -196,12 +196,12 @@ void AttributedString::fillDocument(QTextDocument& document, const Font& baseFon
     document.documentLayout()->registerHandler(attachmentObjectType, &attachmentRenderer());
     QTextCursor cursor(&document);
     cursor.setBlockFormat(blockFormat(attributesAt(0), alignment));
-    for (const Run& run : m_runs) {
+    for (const Run& run : runs_) {
         TextAttributes attributes = run.attributes;
         if (attributes.font && fontScale != 1.0)
             attributes.font = attributes.font->withSize(attributes.font->size() * fontScale);
         const QTextCharFormat format = charFormat(attributes, defaultFont, defaultColor);
-        const QString text = m_text.mid(run.start, run.length);
+        const QString text = text_.mid(run.start, run.length);
         int position = 0;
         while (position < text.size()) {
             const QChar character = text.at(position);

@@ -29,10 +29,10 @@ public:
     /// One attachment character showing `attachment`.
     static AttributedString withAttachment(const TextAttachment& attachment);
 
-    const QString& string() const { return m_text; }
-    int length() const { return int(m_text.size()); }
-    bool isEmpty() const { return m_text.isEmpty(); }
-    const std::vector<Run>& runs() const { return m_runs; }
+    const QString& string() const { return text_; }
+    int length() const { return int(text_.size()); }
+    bool isEmpty() const { return text_.isEmpty(); }
+    const std::vector<Run>& runs() const { return runs_; }
 
     void append(const AttributedString& other);
     void append(const QString& text, const TextAttributes& attributes = {});
@@ -56,8 +56,8 @@ public:
 private:
     void normalise();
 
-    QString m_text;
-    std::vector<Run> m_runs;
+    QString text_;
+    std::vector<Run> runs_;
 };
 
 } // namespace ui

@@ -7,22 +7,22 @@
 namespace ui {
 
 BarButtonItem::BarButtonItem(const QString& title, Style style, std::function<void()> action)
-    : m_title(title), m_style(style), m_action(std::move(action)) {}
+    : title_(title), style_(style), action_(std::move(action)) {}
 
 BarButtonItem::BarButtonItem(const Image& image, Style style, std::function<void()> action)
-    : m_image(image), m_style(style), m_action(std::move(action)) {}
+    : image_(image), style_(style), action_(std::move(action)) {}
 
-BarButtonItem::BarButtonItem(View* customView) : m_customView(customView) {}
+BarButtonItem::BarButtonItem(View* customView) : customView_(customView) {}
 
 std::shared_ptr<BarButtonItem> BarButtonItem::flexibleSpace() {
     std::shared_ptr<BarButtonItem> item(new BarButtonItem());
-    item->m_systemItem = SystemItem::FlexibleSpace;
+    item->systemItem_ = SystemItem::FlexibleSpace;
     return item;
 }
 
 void BarButtonItem::trigger() const {
-    if (m_enabled && m_action)
-        m_action();
+    if (enabled_ && action_)
+        action_();
 }
 
 Button* makeBarButton(const std::shared_ptr<BarButtonItem>& item, const Color& tint) {

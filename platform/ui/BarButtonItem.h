@@ -25,29 +25,29 @@ public:
     explicit BarButtonItem(View* customView);
     static std::shared_ptr<BarButtonItem> flexibleSpace();
 
-    const QString& title() const { return m_title; }
-    void setTitle(const QString& title) { m_title = title; }
-    const Image& image() const { return m_image; }
-    Style style() const { return m_style; }
-    SystemItem systemItem() const { return m_systemItem; }
-    View* customView() const { return m_customView; }
-    bool isEnabled() const { return m_enabled; }
-    void setEnabled(bool enabled) { m_enabled = enabled; }
-    QString accessibilityLabel() const { return m_accessibilityLabel; }
-    void setAccessibilityLabel(const QString& label) { m_accessibilityLabel = label; }
+    const QString& title() const { return title_; }
+    void setTitle(const QString& title) { title_ = title; }
+    const Image& image() const { return image_; }
+    Style style() const { return style_; }
+    SystemItem systemItem() const { return systemItem_; }
+    View* customView() const { return customView_; }
+    bool isEnabled() const { return enabled_; }
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+    QString accessibilityLabel() const { return accessibilityLabel_; }
+    void setAccessibilityLabel(const QString& label) { accessibilityLabel_ = label; }
     /// Runs the action (the bar calls this on a tap).
     void trigger() const;
 
 private:
     BarButtonItem() = default;
-    QString m_title;
-    Image m_image;
-    Style m_style = Style::Plain;
-    SystemItem m_systemItem = SystemItem::None;
-    QPointer<View> m_customView;
-    bool m_enabled = true;
-    QString m_accessibilityLabel;
-    std::function<void()> m_action;
+    QString title_;
+    Image image_;
+    Style style_ = Style::Plain;
+    SystemItem systemItem_ = SystemItem::None;
+    QPointer<View> customView_;
+    bool enabled_ = true;
+    QString accessibilityLabel_;
+    std::function<void()> action_;
 };
 
 /// The button a bar shows for `item`: its title or image in `tint`, bold when it is a Done

@@ -6,13 +6,13 @@
 namespace ui {
 
 Button::Button(const QRectF& frame) : Control(frame) {
-    m_imageView = new ImageView();
-    m_imageView->setContentMode(ContentMode::Center);
-    m_titleLabel = new Label();
-    m_titleLabel->setFont(Font::system(15));
-    addSubview(m_imageView);
-    addSubview(m_titleLabel);
-    m_titleColors[ControlState::Normal] = Color::whiteColor();
+    imageView_ = new ImageView();
+    imageView_->setContentMode(ContentMode::Center);
+    titleLabel_ = new Label();
+    titleLabel_->setFont(Font::system(15));
+    addSubview(imageView_);
+    addSubview(titleLabel_);
+    titleColors_[ControlState::Normal] = Color::whiteColor();
     refresh();
 }
 
@@ -28,93 +28,93 @@ std::optional<T> Button::lookup(const std::map<ControlState, T>& values, Control
 
 void Button::setTitle(const QString& title, ControlState state) {
     if (title.isNull())
-        m_titles.erase(state);
+        titles_.erase(state);
     else
-        m_titles[state] = title;
+        titles_[state] = title;
     refresh();
 }
 
 QString Button::title(ControlState state) const {
-    return lookup(m_titles, state).value_or(QString());
+    return lookup(titles_, state).value_or(QString());
 }
 
 void Button::setAttributedTitle(const std::optional<AttributedString>& title, ControlState state) {
     if (title)
-        m_attributedTitles[state] = *title;
+        attributedTitles_[state] = *title;
     else
-        m_attributedTitles.erase(state);
+        attributedTitles_.erase(state);
     refresh();
 }
 
 void Button::setTitleColor(const Color& color, ControlState state) {
-    m_titleColors[state] = color;
+    titleColors_[state] = color;
     refresh();
 }
 
 Color Button::titleColor(ControlState state) const {
-    return lookup(m_titleColors, state).value_or(Color::whiteColor());
+    return lookup(titleColors_, state).value_or(Color::whiteColor());
 }
 
 void Button::setImage(const Image& image, ControlState state) {
     if (image.isNull())
-        m_images.erase(state);
+        images_.erase(state);
     else
-        m_images[state] = image;
+        images_[state] = image;
     refresh();
 }
 
 Image Button::image(ControlState state) const {
-    return lookup(m_images, state).value_or(Image());
+    return lookup(images_, state).value_or(Image());
 }
 
 void Button::setBackgroundImage(const Image& image, ControlState state) {
     if (image.isNull())
-        m_backgroundImages.erase(state);
+        backgroundImages_.erase(state);
     else
-        m_backgroundImages[state] = image;
+        backgroundImages_[state] = image;
     update();
 }
 
 Image Button::backgroundImage(ControlState state) const {
-    return lookup(m_backgroundImages, state).value_or(Image());
+    return lookup(backgroundImages_, state).value_or(Image());
 }
 
 QString Button::currentTitle() const {
-    if (auto attributed = lookup(m_attributedTitles, state()))
+    if (auto attributed = lookup(attributedTitles_, state()))
         return attributed->string();
     return title(state());
 }
 
 void Button::setContentEdgeInsets(const EdgeInsets& insets) {
-    m_contentInsets = insets;
+    contentInsets_ = insets;
     invalidateIntrinsicContentSize();
     setNeedsLayout();
 }
 
 void Button::setImageTitleSpacing(double spacing) {
-    m_spacing = spacing;
+    spacing_ = spacing;
     invalidateIntrinsicContentSize();
     setNeedsLayout();
 }
 
 ActivityIndicatorView* Button::loadingIndicator() {
-    if (!m_loadingIndicator) {
-        m_loadingIndicator = new ActivityIndicatorView(ActivityIndicatorView::Style::White);
-        addSubview(m_loadingIndicator);
+    if (!loadingIndicator_) {
+        loadingIndicator_ = new ActivityIndicatorView(ActivityIndicatorView::Style::White);
+        addSubview(loadingIndicator_);
         setNeedsLayout();
     }
-    return m_loadingIndicator;
+    return loadingIndicator_;
 }
 
 void Button::setLoading(bool loading) {
-    m_loading = loading;
-    m_titleLabel->setHidden(loading);
-    m_imageView->setHidden(loading);
+    loading_ = loading;
+    titleLabel_->setHidden(loading);
+    imageView_->setHidden(loading);
     setUserInteractionEnabled(!loading);
     if (loading)
         loadingIndicator()->startAnimating();
-    else if (m_loadingIndicator)
-        m_loadingIndicator->stopAnimating();
+    else if (loadingIndicator_)
+        loadingIndicator_->stopAnimating();
     setNeedsLayout();
 }
 
@@ -125,39 +125,39 @@ void Button::stateDidChange() {
 
 void Button::refresh() {
     const ControlState current = state();
-    if (auto attributed = lookup(m_attributedTitles, current)) {
-        m_titleLabel->setAttributedText(*attributed);
+    if (auto attributed = lookup(attributedTitles_, current)) {
+        titleLabel_->setAttributedText(*attributed);
     } else {
-        m_titleLabel->setText(title(current));
-        m_titleLabel->setTextColor(titleColor(current));
+        titleLabel_->setText(title(current));
+        titleLabel_->setTextColor(titleColor(current));
     }
     const Image shownImage = image(current);
-    m_imageView->setImage(shownImage);
-    const bool dim = m_adjustsWhenHighlighted && current == ControlState::Highlighted &&
-                     !m_images.count(ControlState::Highlighted);
-    m_imageView->setAlpha(dim ? 0.5 : 1.0);
-    if (current == ControlState::Highlighted && !m_titleColors.count(ControlState::Highlighted) &&
-        !m_attributedTitles.count(ControlState::Highlighted))
-        m_titleLabel->setAlpha(0.5);
+    imageView_->setImage(shownImage);
+    const bool dim = adjustsWhenHighlighted_ && current == ControlState::Highlighted &&
+                     !images_.count(ControlState::Highlighted);
+    imageView_->setAlpha(dim ? 0.5 : 1.0);
+    if (current == ControlState::Highlighted && !titleColors_.count(ControlState::Highlighted) &&
+        !attributedTitles_.count(ControlState::Highlighted))
+        titleLabel_->setAlpha(0.5);
     else
-        m_titleLabel->setAlpha(1.0);
+        titleLabel_->setAlpha(1.0);
     invalidateIntrinsicContentSize();
     setNeedsLayout();
 }
 
 QSizeF Button::contentSize() const {
-    const QSizeF imageSize = m_imageView->image().size();
+    const QSizeF imageSize = imageView_->image().size();
     const QSizeF titleSize =
-        m_titleLabel->text().isEmpty() ? QSizeF(0, 0) : m_titleLabel->sizeThatFits(QSizeF(-1, 0));
-    const double spacing = (imageSize.width() > 0 && titleSize.width() > 0) ? m_spacing : 0;
+        titleLabel_->text().isEmpty() ? QSizeF(0, 0) : titleLabel_->sizeThatFits(QSizeF(-1, 0));
+    const double spacing = (imageSize.width() > 0 && titleSize.width() > 0) ? spacing_ : 0;
     return QSizeF(imageSize.width() + spacing + titleSize.width(),
                   std::max(imageSize.height(), titleSize.height()));
 }
 
 QSizeF Button::intrinsicContentSize() const {
     const QSizeF content = contentSize();
-    return QSizeF(content.width() + m_contentInsets.left + m_contentInsets.right,
-                  content.height() + m_contentInsets.top + m_contentInsets.bottom);
+    return QSizeF(content.width() + contentInsets_.left + contentInsets_.right,
+                  content.height() + contentInsets_.top + contentInsets_.bottom);
 }
 
 QSizeF Button::sizeThatFits(const QSizeF&) const {
@@ -165,27 +165,27 @@ QSizeF Button::sizeThatFits(const QSizeF&) const {
 }
 
 double Button::firstBaselineOffset() const {
-    return m_titleLabel->frame().top() + m_titleLabel->firstBaselineOffset();
+    return titleLabel_->frame().top() + titleLabel_->firstBaselineOffset();
 }
 
 void Button::layoutSubviews() {
-    const QRectF area = m_contentInsets.inset(bounds());
-    const QSizeF imageSize = m_imageView->image().size();
+    const QRectF area = contentInsets_.inset(bounds());
+    const QSizeF imageSize = imageView_->image().size();
     QSizeF titleSize =
-        m_titleLabel->text().isEmpty() ? QSizeF(0, 0) : m_titleLabel->sizeThatFits(QSizeF(-1, 0));
-    const double spacing = (imageSize.width() > 0 && titleSize.width() > 0) ? m_spacing : 0;
+        titleLabel_->text().isEmpty() ? QSizeF(0, 0) : titleLabel_->sizeThatFits(QSizeF(-1, 0));
+    const double spacing = (imageSize.width() > 0 && titleSize.width() > 0) ? spacing_ : 0;
     titleSize.setWidth(
         std::min(titleSize.width(), std::max(0.0, area.width() - imageSize.width() - spacing)));
     const double total = imageSize.width() + spacing + titleSize.width();
     double x = area.left() + (area.width() - total) / 2;
-    m_imageView->setFrame(QRectF(x, area.center().y() - imageSize.height() / 2, imageSize.width(),
-                                 imageSize.height()));
+    imageView_->setFrame(QRectF(x, area.center().y() - imageSize.height() / 2, imageSize.width(),
+                                imageSize.height()));
     x += imageSize.width() + spacing;
-    m_titleLabel->setFrame(QRectF(x, area.center().y() - titleSize.height() / 2, titleSize.width(),
-                                  titleSize.height()));
-    if (m_loadingIndicator) {
-        const QSizeF size = m_loadingIndicator->intrinsicContentSize();
-        m_loadingIndicator->setFrame(
+    titleLabel_->setFrame(QRectF(x, area.center().y() - titleSize.height() / 2, titleSize.width(),
+                                 titleSize.height()));
+    if (loadingIndicator_) {
+        const QSizeF size = loadingIndicator_->intrinsicContentSize();
+        loadingIndicator_->setFrame(
             QRectF(bounds().center() - QPointF(size.width(), size.height()) / 2, size));
     }
 }

@@ -35,19 +35,19 @@ public:
 
     /// The title shown now.
     QString currentTitle() const;
-    Label* titleLabel() const { return m_titleLabel; }
-    ImageView* imageView() const { return m_imageView; }
+    Label* titleLabel() const { return titleLabel_; }
+    ImageView* imageView() const { return imageView_; }
 
-    EdgeInsets contentEdgeInsets() const { return m_contentInsets; }
+    EdgeInsets contentEdgeInsets() const { return contentInsets_; }
     void setContentEdgeInsets(const EdgeInsets& insets);
     /// Space between the image and the title.
-    double imageTitleSpacing() const { return m_spacing; }
+    double imageTitleSpacing() const { return spacing_; }
     void setImageTitleSpacing(double spacing);
     /// How far highlighted content dims when there is no highlighted value of its own.
-    bool adjustsImageWhenHighlighted() const { return m_adjustsWhenHighlighted; }
-    void setAdjustsImageWhenHighlighted(bool adjusts) { m_adjustsWhenHighlighted = adjusts; }
+    bool adjustsImageWhenHighlighted() const { return adjustsWhenHighlighted_; }
+    void setAdjustsImageWhenHighlighted(bool adjusts) { adjustsWhenHighlighted_ = adjusts; }
 
-    bool isLoading() const { return m_loading; }
+    bool isLoading() const { return loading_; }
     void setLoading(bool loading);
     ActivityIndicatorView* loadingIndicator();
 
@@ -66,18 +66,18 @@ private:
     void refresh();
     QSizeF contentSize() const;
 
-    std::map<ControlState, QString> m_titles;
-    std::map<ControlState, AttributedString> m_attributedTitles;
-    std::map<ControlState, Color> m_titleColors;
-    std::map<ControlState, Image> m_images;
-    std::map<ControlState, Image> m_backgroundImages;
-    Label* m_titleLabel;
-    ImageView* m_imageView;
-    ActivityIndicatorView* m_loadingIndicator = nullptr;
-    EdgeInsets m_contentInsets;
-    double m_spacing = 0;
-    bool m_adjustsWhenHighlighted = true;
-    bool m_loading = false;
+    std::map<ControlState, QString> titles_;
+    std::map<ControlState, AttributedString> attributedTitles_;
+    std::map<ControlState, Color> titleColors_;
+    std::map<ControlState, Image> images_;
+    std::map<ControlState, Image> backgroundImages_;
+    Label* titleLabel_;
+    ImageView* imageView_;
+    ActivityIndicatorView* loadingIndicator_ = nullptr;
+    EdgeInsets contentInsets_;
+    double spacing_ = 0;
+    bool adjustsWhenHighlighted_ = true;
+    bool loading_ = false;
 };
 
 } // namespace ui

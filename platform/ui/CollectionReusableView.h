@@ -16,7 +16,7 @@ public:
     explicit CollectionReusableView(const QRectF& frame = QRectF());
 
     /// The identifier (for decoration views the kind) it was made for.
-    const QString& reuseIdentifier() const { return m_reuseIdentifier; }
+    const QString& reuseIdentifier() const { return reuseIdentifier_; }
     virtual void prepareForReuse() {}
     /// Called after the collection view gave the view the frame, alpha and visibility of
     /// `attributes`, for views that read more from their layout's attributes.
@@ -24,8 +24,8 @@ public:
 
 private:
     friend class CollectionView;
-    QString m_reuseIdentifier;
-    ReuseQueue* m_queue = nullptr; // where its collection view keeps it while unused
+    QString reuseIdentifier_;
+    ReuseQueue* queue_ = nullptr; // where its collection view keeps it while unused
 };
 
 } // namespace ui

@@ -33,24 +33,24 @@ CollectionView::CollectionView(const QRectF& frame, std::shared_ptr<CollectionVi
 }
 
 CollectionView::~CollectionView() {
-    if (m_layout && m_layout->m_collectionView == this)
-        m_layout->m_collectionView = nullptr;
+    if (layout_ && layout_->collectionView_ == this)
+        layout_->collectionView_ = nullptr;
 }
 
 void CollectionView::setCollectionViewLayout(std::shared_ptr<CollectionViewLayout> layout) {
-    if (m_layout && m_layout->m_collectionView == this)
-        m_layout->m_collectionView = nullptr;
-    m_layout = std::move(layout);
-    if (m_layout) {
-        m_layout->m_collectionView = this;
-        m_layout->m_valid = false;
+    if (layout_ && layout_->collectionView_ == this)
+        layout_->collectionView_ = nullptr;
+    layout_ = std::move(layout);
+    if (layout_) {
+        layout_->collectionView_ = this;
+        layout_->valid_ = false;
     }
     removeAllVisibleViews();
     setNeedsLayout();
 }
 
 void CollectionView::setDataSource(const std::shared_ptr<CollectionViewDataSource>& dataSource) {
-    m_dataSource = dataSource;
+    dataSource_ = dataSource;
     reloadData();
 }
 
@@ -62,14 +62,14 @@ std::shared_ptr<CollectionViewDelegate> CollectionView::collectionDelegate() con
 
 void CollectionView::registerCellFactory(const QString& identifier, CellFactory factory) {
     if (factory)
-        m_cells.registerFactory(identifier, [factory]() -> View* { return factory(); });
+        cells_.registerFactory(identifier, [factory]() -> View* { return factory(); });
     else
-        m_cells.registerFactory(identifier, nullptr);
+        cells_.registerFactory(identifier, nullptr);
 }
 
 CollectionViewCell* CollectionView::dequeueReusableCell(const QString& identifier,
                                                         const IndexPath& indexPath) {
-    View* view = m_cells.dequeue(identifier);
+    View* view = cells_.dequeue(identifier);
     if (!view)
         qFatal("could not dequeue a cell with identifier %s for index path %s: register a class "
                "for the identifier first",
@@ -78,7 +78,7 @@ CollectionViewCell* CollectionView::dequeueReusableCell(const QString& identifie
     if (!cell)
         qFatal("the class registered for identifier %s makes no collection view cell",
                qPrintable(identifier));
-    prepareDequeued(m_cells, cell, identifier);
+    prepareDequeued(cells_, cell, identifier);
     return cell;
 }
 
@@ -86,17 +86,17 @@ void CollectionView::registerSupplementaryViewFactory(const QString& kind,
                                                       const QString& identifier,
                                                       SupplementaryViewFactory factory) {
     if (factory)
-        m_supplementaries[kind].registerFactory(identifier,
-                                                [factory]() -> View* { return factory(); });
+        supplementaries_[kind].registerFactory(identifier,
+                                               [factory]() -> View* { return factory(); });
     else
-        m_supplementaries[kind].registerFactory(identifier, nullptr);
+        supplementaries_[kind].registerFactory(identifier, nullptr);
 }
 
 CollectionReusableView*
 CollectionView::dequeueReusableSupplementaryView(const QString& kind, const QString& identifier,
                                                  const IndexPath& indexPath) {
-    const auto queue = m_supplementaries.find(kind);
-    View* made = queue != m_supplementaries.end() ? queue->second.dequeue(identifier) : nullptr;
+    const auto queue = supplementaries_.find(kind);
+    View* made = queue != supplementaries_.end() ? queue->second.dequeue(identifier) : nullptr;
     if (!made)
         qFatal("could not dequeue a supplementary view of kind %s with identifier %s for index "
                "path %s: register a class for the kind and identifier first",
@@ -116,16 +116,16 @@ void CollectionView::prepareDequeued(ReuseQueue& queue, CollectionReusableView* 
         view->prepareForReuse();
         return;
     }
-    view->m_reuseIdentifier = identifier;
-    view->m_queue = &queue;
+    view->reuseIdentifier_ = identifier;
+    view->queue_ = &queue;
     view->setHidden(true);
     addSubview(view);
 }
 
 void CollectionView::enqueue(CollectionReusableView* view) {
     view->setHidden(true);
-    if (view->m_queue)
-        view->m_queue->enqueue(view->reuseIdentifier(), view);
+    if (view->queue_)
+        view->queue_->enqueue(view->reuseIdentifier(), view);
 }
 
 void CollectionView::endDisplaying(CollectionViewCell* cell, const IndexPath& indexPath) {
@@ -135,10 +135,10 @@ void CollectionView::endDisplaying(CollectionViewCell* cell, const IndexPath& in
 }
 
 void CollectionView::removeAllVisibleViews() {
-    const auto cells = std::exchange(m_visibleCells, {});
+    const auto cells = std::exchange(visibleCells_, {});
     for (const auto& [path, cell] : cells)
         endDisplaying(cell, path);
-    for (auto* shown : {&m_visibleSupplementaries, &m_visibleDecorations})
+    for (auto* shown : {&visibleSupplementaries_, &visibleDecorations_})
         for (const auto& [key, view] : std::exchange(*shown, {}))
             enqueue(view);
 }
@@ -147,45 +147,45 @@ void CollectionView::removeAllVisibleViews() {
 
 void CollectionView::reloadData() {
     removeAllVisibleViews();
-    m_countsLoaded = false;
-    if (m_layout)
-        m_layout->invalidateLayout();
+    countsLoaded_ = false;
+    if (layout_)
+        layout_->invalidateLayout();
     setNeedsLayout();
 }
 
 void CollectionView::loadCounts() {
-    m_counts.clear();
+    counts_.clear();
     if (const auto source = dataSource()) {
         const int sections = std::max(0, source->numberOfSections(this));
         for (int section = 0; section < sections; ++section)
-            m_counts.push_back(std::max(0, source->numberOfItems(this, section)));
+            counts_.push_back(std::max(0, source->numberOfItems(this, section)));
     }
-    m_countsLoaded = true;
+    countsLoaded_ = true;
 }
 
 int CollectionView::numberOfSections() {
-    if (!m_countsLoaded)
+    if (!countsLoaded_)
         loadCounts();
-    return int(m_counts.size());
+    return int(counts_.size());
 }
 
 int CollectionView::numberOfItems(int section) {
-    if (!m_countsLoaded)
+    if (!countsLoaded_)
         loadCounts();
-    return section >= 0 && section < int(m_counts.size()) ? m_counts[section] : 0;
+    return section >= 0 && section < int(counts_.size()) ? counts_[section] : 0;
 }
 
 // Layout and the visible views.
 
 void CollectionView::prepareLayout() {
-    if (!m_layout || m_layout->m_valid)
+    if (!layout_ || layout_->valid_)
         return;
-    if (!m_countsLoaded)
+    if (!countsLoaded_)
         loadCounts();
-    m_layout->m_valid = true;
-    m_layout->m_preparedSize = size();
-    m_layout->prepare();
-    setContentSize(m_layout->collectionViewContentSize());
+    layout_->valid_ = true;
+    layout_->preparedSize_ = size();
+    layout_->prepare();
+    setContentSize(layout_->collectionViewContentSize());
     // Content that shrank under the offset brings the offset back within its limits.
     if (!isDragging()) {
         const QPointF low = minimumContentOffset();
@@ -200,8 +200,8 @@ void CollectionView::prepareLayout() {
 
 void CollectionView::layoutSubviews() {
     ScrollView::layoutSubviews();
-    if (m_layout && m_layout->m_valid && m_layout->shouldInvalidateLayout(bounds()))
-        m_layout->m_valid = false;
+    if (layout_ && layout_->valid_ && layout_->shouldInvalidateLayout(bounds()))
+        layout_->valid_ = false;
     updateVisibleViews();
 }
 
@@ -229,22 +229,22 @@ void CollectionView::place(CollectionReusableView* view,
 }
 
 void CollectionView::updateVisibleViews() {
-    if (m_updatingViews || !m_layout)
+    if (updatingViews_ || !layout_)
         return;
-    m_updatingViews = true;
+    updatingViews_ = true;
     prepareLayout();
     const QRectF visible = bounds();
     std::map<IndexPath, std::shared_ptr<CollectionViewLayoutAttributes>> cells;
     std::map<ElementKey, std::shared_ptr<CollectionViewLayoutAttributes>> supplementaries;
     std::map<ElementKey, std::shared_ptr<CollectionViewLayoutAttributes>> decorations;
-    for (const auto& attributes : m_layout->layoutAttributesForElements(visible)) {
+    for (const auto& attributes : layout_->layoutAttributesForElements(visible)) {
         if (!attributes)
             continue;
         const IndexPath& path = attributes->indexPath();
-        const bool inSection = path.section >= 0 && path.section < int(m_counts.size());
+        const bool inSection = path.section >= 0 && path.section < int(counts_.size());
         switch (attributes->representedElementCategory()) {
         case CollectionViewLayoutAttributes::Category::Cell:
-            if (inSection && path.item >= 0 && path.item < m_counts[path.section])
+            if (inSection && path.item >= 0 && path.item < counts_[path.section])
                 cells[path] = attributes;
             break;
         case CollectionViewLayoutAttributes::Category::SupplementaryView:
@@ -257,18 +257,18 @@ void CollectionView::updateVisibleViews() {
         }
     }
 
-    retireUnwanted(m_visibleCells, cells, [this](const IndexPath& path, CollectionViewCell* cell) {
+    retireUnwanted(visibleCells_, cells, [this](const IndexPath& path, CollectionViewCell* cell) {
         endDisplaying(cell, path);
     });
     const auto retire = [this](const ElementKey&, CollectionReusableView* view) { enqueue(view); };
-    retireUnwanted(m_visibleSupplementaries, supplementaries, retire);
-    retireUnwanted(m_visibleDecorations, decorations, retire);
+    retireUnwanted(visibleSupplementaries_, supplementaries, retire);
+    retireUnwanted(visibleDecorations_, decorations, retire);
 
     const auto source = dataSource();
     const auto listener = collectionDelegate();
     for (const auto& [path, attributes] : cells) {
-        auto shown = m_visibleCells.find(path);
-        if (shown != m_visibleCells.end()) {
+        auto shown = visibleCells_.find(path);
+        if (shown != visibleCells_.end()) {
             place(shown->second, *attributes, false);
             continue;
         }
@@ -277,14 +277,14 @@ void CollectionView::updateVisibleViews() {
         CollectionViewCell* cell = source->cellForItem(this, path);
         if (!cell)
             qFatal("the data source gave no cell for index path %s", qPrintable(path.toString()));
-        m_visibleCells[path] = cell;
+        visibleCells_[path] = cell;
         place(cell, *attributes, true);
         if (listener)
             listener->willDisplayCell(this, cell, path);
     }
     for (const auto& [key, attributes] : supplementaries) {
-        auto shown = m_visibleSupplementaries.find(key);
-        if (shown != m_visibleSupplementaries.end()) {
+        auto shown = visibleSupplementaries_.find(key);
+        if (shown != visibleSupplementaries_.end()) {
             place(shown->second, *attributes, false);
             continue;
         }
@@ -296,13 +296,13 @@ void CollectionView::updateVisibleViews() {
             qFatal("the data source gave no view for the supplementary element of kind %s at "
                    "index path %s",
                    qPrintable(key.first), qPrintable(key.second.toString()));
-        m_visibleSupplementaries[key] = view;
+        visibleSupplementaries_[key] = view;
         place(view, *attributes, true);
     }
-    const auto& factories = m_layout->decorationFactories();
+    const auto& factories = layout_->decorationFactories();
     for (const auto& [key, attributes] : decorations) {
-        auto shown = m_visibleDecorations.find(key);
-        if (shown != m_visibleDecorations.end()) {
+        auto shown = visibleDecorations_.find(key);
+        if (shown != visibleDecorations_.end()) {
             place(shown->second, *attributes, false);
             continue;
         }
@@ -310,51 +310,50 @@ void CollectionView::updateVisibleViews() {
         const auto factory = factories.find(key.first);
         if (factory == factories.end() || !factory->second)
             qFatal("no decoration view is registered for kind %s", qPrintable(key.first));
-        m_decorations.registerFactory(key.first,
-                                      [make = factory->second]() -> View* { return make(); });
-        auto* view = qobject_cast<CollectionReusableView*>(m_decorations.dequeue(key.first));
+        decorations_.registerFactory(key.first,
+                                     [make = factory->second]() -> View* { return make(); });
+        auto* view = qobject_cast<CollectionReusableView*>(decorations_.dequeue(key.first));
         if (!view)
             qFatal("the view registered for decoration kind %s is no reusable view",
                    qPrintable(key.first));
-        prepareDequeued(m_decorations, view, key.first);
-        m_visibleDecorations[key] = view;
+        prepareDequeued(decorations_, view, key.first);
+        visibleDecorations_[key] = view;
         place(view, *attributes, true);
     }
-    m_updatingViews = false;
+    updatingViews_ = false;
 }
 
 std::vector<CollectionViewCell*> CollectionView::visibleCells() const {
     std::vector<CollectionViewCell*> cells;
-    for (const auto& [path, cell] : m_visibleCells)
+    for (const auto& [path, cell] : visibleCells_)
         cells.push_back(cell);
     return cells;
 }
 
 std::vector<IndexPath> CollectionView::indexPathsForVisibleItems() const {
     std::vector<IndexPath> paths;
-    for (const auto& [path, cell] : m_visibleCells)
+    for (const auto& [path, cell] : visibleCells_)
         paths.push_back(path);
     return paths;
 }
 
 CollectionViewCell* CollectionView::cellForItem(const IndexPath& indexPath) const {
-    const auto found = m_visibleCells.find(indexPath);
-    return found != m_visibleCells.end() ? found->second : nullptr;
+    const auto found = visibleCells_.find(indexPath);
+    return found != visibleCells_.end() ? found->second : nullptr;
 }
 
 std::optional<IndexPath> CollectionView::indexPathForCell(const CollectionViewCell* cell) const {
-    for (const auto& [path, shown] : m_visibleCells)
+    for (const auto& [path, shown] : visibleCells_)
         if (shown == cell)
             return path;
     return std::nullopt;
 }
 
 std::optional<IndexPath> CollectionView::indexPathForItem(const QPointF& point) {
-    if (!m_layout)
+    if (!layout_)
         return std::nullopt;
     prepareLayout();
-    for (const auto& attributes :
-         m_layout->layoutAttributesForElements(QRectF(point, QSizeF(1, 1))))
+    for (const auto& attributes : layout_->layoutAttributesForElements(QRectF(point, QSizeF(1, 1))))
         if (attributes &&
             attributes->representedElementCategory() ==
                 CollectionViewLayoutAttributes::Category::Cell &&
@@ -365,31 +364,31 @@ std::optional<IndexPath> CollectionView::indexPathForItem(const QPointF& point) 
 
 std::shared_ptr<CollectionViewLayoutAttributes>
 CollectionView::layoutAttributesForItem(const IndexPath& indexPath) {
-    if (!m_layout)
+    if (!layout_)
         return nullptr;
     prepareLayout();
-    return m_layout->layoutAttributesForItem(indexPath);
+    return layout_->layoutAttributesForItem(indexPath);
 }
 
 std::shared_ptr<CollectionViewLayoutAttributes>
 CollectionView::layoutAttributesForSupplementaryElement(const QString& kind,
                                                         const IndexPath& indexPath) {
-    if (!m_layout)
+    if (!layout_)
         return nullptr;
     prepareLayout();
-    return m_layout->layoutAttributesForSupplementaryView(kind, indexPath);
+    return layout_->layoutAttributesForSupplementaryView(kind, indexPath);
 }
 
 CollectionReusableView* CollectionView::supplementaryView(const QString& kind,
                                                           const IndexPath& indexPath) const {
-    const auto found = m_visibleSupplementaries.find({kind, indexPath});
-    return found != m_visibleSupplementaries.end() ? found->second : nullptr;
+    const auto found = visibleSupplementaries_.find({kind, indexPath});
+    return found != visibleSupplementaries_.end() ? found->second : nullptr;
 }
 
 std::vector<CollectionReusableView*>
 CollectionView::visibleSupplementaryViews(const QString& kind) const {
     std::vector<CollectionReusableView*> views;
-    for (const auto& [key, view] : m_visibleSupplementaries)
+    for (const auto& [key, view] : visibleSupplementaries_)
         if (key.first == kind)
             views.push_back(view);
     return views;
@@ -397,7 +396,7 @@ CollectionView::visibleSupplementaryViews(const QString& kind) const {
 
 std::vector<CollectionReusableView*> CollectionView::visibleDecorationViews() const {
     std::vector<CollectionReusableView*> views;
-    for (const auto& [key, view] : m_visibleDecorations)
+    for (const auto& [key, view] : visibleDecorations_)
         views.push_back(view);
     return views;
 }
@@ -435,12 +434,12 @@ void CollectionView::scrollToItem(const IndexPath& indexPath, int position, bool
 // Changes of the data.
 
 BatchUpdate& CollectionView::batch() {
-    return *m_batch;
+    return *batch_;
 }
 
 template <typename Set, typename Items>
 void CollectionView::record(Set BatchUpdate::*changes, const Items& items) {
-    if (!m_batch)
+    if (!batch_)
         return performBatchUpdates([&] { record(changes, items); });
     (batch().*changes).insert(items.begin(), items.end());
 }
@@ -471,20 +470,20 @@ void CollectionView::reloadSections(const std::set<int>& sections) {
 
 void CollectionView::performBatchUpdates(const std::function<void()>& updates,
                                          const std::function<void(bool)>& completion) {
-    if (m_batch) {
+    if (batch_) {
         // Nested: part of the batch already open.
         if (updates)
             updates();
         return;
     }
-    if (!m_countsLoaded)
+    if (!countsLoaded_)
         loadCounts();
-    const std::vector<int> before = m_counts;
-    m_batch.emplace();
+    const std::vector<int> before = counts_;
+    batch_.emplace();
     if (updates)
         updates();
-    const BatchUpdate changes = std::move(*m_batch);
-    m_batch.reset();
+    const BatchUpdate changes = std::move(*batch_);
+    batch_.reset();
     applyBatch(changes, before);
     animate(
         updateAnimationSeconds, [this] { updateVisibleViews(); },
@@ -496,24 +495,24 @@ void CollectionView::performBatchUpdates(const std::function<void()>& updates,
 
 void CollectionView::applyBatch(const BatchUpdate& changes, const std::vector<int>& before) {
     loadCounts();
-    const auto mapping = changes.mapping(before, m_counts);
+    const auto mapping = changes.mapping(before, counts_);
     if (!mapping) {
         qCWarning(uiLog, "The collection view's item counts after an update do not match the "
                          "changes told; reloading everything");
         removeAllVisibleViews();
     } else {
         std::map<IndexPath, CollectionViewCell*> moved;
-        for (const auto& [path, cell] : std::exchange(m_visibleCells, {})) {
+        for (const auto& [path, cell] : std::exchange(visibleCells_, {})) {
             if (const auto now = mapping->item(path))
                 moved[*now] = cell;
             else
                 endDisplaying(cell, path);
         }
-        m_visibleCells = std::move(moved);
+        visibleCells_ = std::move(moved);
         // Supplementary views go with their section.
         const std::vector<int>& sections = mapping->sections;
         std::map<ElementKey, CollectionReusableView*> movedSupplementaries;
-        for (const auto& [key, view] : std::exchange(m_visibleSupplementaries, {})) {
+        for (const auto& [key, view] : std::exchange(visibleSupplementaries_, {})) {
             const int old = key.second.section;
             if (old < 0 || old >= int(sections.size()) || sections[old] < 0 ||
                 changes.reloadedSections.count(old))
@@ -521,16 +520,16 @@ void CollectionView::applyBatch(const BatchUpdate& changes, const std::vector<in
             else
                 movedSupplementaries[{key.first, IndexPath{sections[old], key.second.item}}] = view;
         }
-        m_visibleSupplementaries = std::move(movedSupplementaries);
+        visibleSupplementaries_ = std::move(movedSupplementaries);
     }
     // Decorations are placed afresh; the layout drops what deletions removed.
-    if (m_layout && (!changes.deletedItems.empty() || !changes.deletedSections.empty()))
-        for (const auto& [kind, factory] : m_layout->decorationFactories())
-            m_layout->indexPathsToDeleteForDecorationView(kind);
-    for (const auto& [key, view] : std::exchange(m_visibleDecorations, {}))
+    if (layout_ && (!changes.deletedItems.empty() || !changes.deletedSections.empty()))
+        for (const auto& [kind, factory] : layout_->decorationFactories())
+            layout_->indexPathsToDeleteForDecorationView(kind);
+    for (const auto& [key, view] : std::exchange(visibleDecorations_, {}))
         enqueue(view);
-    if (m_layout)
-        m_layout->m_valid = false;
+    if (layout_)
+        layout_->valid_ = false;
 }
 
 } // namespace ui

@@ -104,10 +104,10 @@ public:
     CollectionView(const QRectF& frame, std::shared_ptr<CollectionViewLayout> layout);
     ~CollectionView() override;
 
-    const std::shared_ptr<CollectionViewLayout>& collectionViewLayout() const { return m_layout; }
+    const std::shared_ptr<CollectionViewLayout>& collectionViewLayout() const { return layout_; }
     void setCollectionViewLayout(std::shared_ptr<CollectionViewLayout> layout);
     /// Held weakly, as on the platform.
-    std::shared_ptr<CollectionViewDataSource> dataSource() const { return m_dataSource.lock(); }
+    std::shared_ptr<CollectionViewDataSource> dataSource() const { return dataSource_.lock(); }
     void setDataSource(const std::shared_ptr<CollectionViewDataSource>& dataSource);
 
     /// Registers cell class T, by default under its bare class name.
@@ -193,18 +193,18 @@ private:
     void record(Set BatchUpdate::*changes, const Items& items);
     void applyBatch(const BatchUpdate& batch, const std::vector<int>& countsBefore);
 
-    std::shared_ptr<CollectionViewLayout> m_layout;
-    std::weak_ptr<CollectionViewDataSource> m_dataSource;
-    ReuseQueue m_cells;
-    std::map<QString, ReuseQueue> m_supplementaries; // by kind, then identifier
-    ReuseQueue m_decorations;                        // by kind
-    std::map<IndexPath, CollectionViewCell*> m_visibleCells;
-    std::map<ElementKey, CollectionReusableView*> m_visibleSupplementaries;
-    std::map<ElementKey, CollectionReusableView*> m_visibleDecorations;
-    std::vector<int> m_counts;
-    bool m_countsLoaded = false;
-    bool m_updatingViews = false;
-    std::optional<BatchUpdate> m_batch;
+    std::shared_ptr<CollectionViewLayout> layout_;
+    std::weak_ptr<CollectionViewDataSource> dataSource_;
+    ReuseQueue cells_;
+    std::map<QString, ReuseQueue> supplementaries_; // by kind, then identifier
+    ReuseQueue decorations_;                        // by kind
+    std::map<IndexPath, CollectionViewCell*> visibleCells_;
+    std::map<ElementKey, CollectionReusableView*> visibleSupplementaries_;
+    std::map<ElementKey, CollectionReusableView*> visibleDecorations_;
+    std::vector<int> counts_;
+    bool countsLoaded_ = false;
+    bool updatingViews_ = false;
+    std::optional<BatchUpdate> batch_;
 };
 
 } // namespace ui

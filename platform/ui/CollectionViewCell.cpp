@@ -3,13 +3,13 @@
 namespace ui {
 
 CollectionViewCell::CollectionViewCell(const QRectF& frame) : CollectionReusableView(frame) {
-    m_contentView = new View(bounds());
-    addSubview(m_contentView);
+    contentView_ = new View(bounds());
+    addSubview(contentView_);
 }
 
 void CollectionViewCell::layoutSubviews() {
     CollectionReusableView::layoutSubviews();
-    m_contentView->setFrame(bounds());
+    contentView_->setFrame(bounds());
 }
 
 } // namespace ui

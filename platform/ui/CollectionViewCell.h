@@ -10,12 +10,12 @@ class CollectionViewCell : public CollectionReusableView {
 public:
     explicit CollectionViewCell(const QRectF& frame = QRectF());
 
-    View* contentView() const { return m_contentView; }
+    View* contentView() const { return contentView_; }
 
     void layoutSubviews() override;
 
 private:
-    View* m_contentView;
+    View* contentView_;
 };
 
 } // namespace ui

@@ -14,53 +14,53 @@ double sane(double value) {
 } // namespace
 
 void CollectionViewFlowLayout::setScrollDirection(ScrollDirection direction) {
-    m_scrollDirection = direction;
+    scrollDirection_ = direction;
     invalidateLayout();
 }
 
 void CollectionViewFlowLayout::setItemSize(const QSizeF& size) {
-    m_itemSize = size;
+    itemSize_ = size;
     invalidateLayout();
 }
 
 void CollectionViewFlowLayout::setMinimumLineSpacing(double spacing) {
-    m_minimumLineSpacing = spacing;
+    minimumLineSpacing_ = spacing;
     invalidateLayout();
 }
 
 void CollectionViewFlowLayout::setMinimumInteritemSpacing(double spacing) {
-    m_minimumInteritemSpacing = spacing;
+    minimumInteritemSpacing_ = spacing;
     invalidateLayout();
 }
 
 void CollectionViewFlowLayout::setSectionInset(const EdgeInsets& inset) {
-    m_sectionInset = inset;
+    sectionInset_ = inset;
     invalidateLayout();
 }
 
 void CollectionViewFlowLayout::setHeaderReferenceSize(const QSizeF& size) {
-    m_headerReferenceSize = size;
+    headerReferenceSize_ = size;
     invalidateLayout();
 }
 
 void CollectionViewFlowLayout::setFooterReferenceSize(const QSizeF& size) {
-    m_footerReferenceSize = size;
+    footerReferenceSize_ = size;
     invalidateLayout();
 }
 
 bool CollectionViewFlowLayout::shouldInvalidateLayout(const QRectF& newBounds) const {
     const double extent =
-        m_scrollDirection == ScrollDirection::Vertical ? newBounds.width() : newBounds.height();
-    return extent != m_preparedExtent;
+        scrollDirection_ == ScrollDirection::Vertical ? newBounds.width() : newBounds.height();
+    return extent != preparedExtent_;
 }
 
 void CollectionViewFlowLayout::prepare() {
-    m_sections.clear();
-    m_contentSize = QSizeF();
+    sections_.clear();
+    contentSize_ = QSizeF();
     CollectionView* view = collectionView();
     if (!view)
         return;
-    const bool vertical = m_scrollDirection == ScrollDirection::Vertical;
+    const bool vertical = scrollDirection_ == ScrollDirection::Vertical;
     const auto flowDelegate =
         std::dynamic_pointer_cast<CollectionViewDelegateFlowLayout>(view->delegate());
     // "Across" is the direction items follow each other in a line, "along" the direction
@@ -70,7 +70,7 @@ void CollectionViewFlowLayout::prepare() {
     };
     auto along = [vertical](const QSizeF& size) { return vertical ? size.height() : size.width(); };
     const double extent = across(view->size());
-    m_preparedExtent = extent;
+    preparedExtent_ = extent;
 
     double position = 0;
     // A header or footer spans the view across the lines at `position`, if it has thickness.
@@ -92,18 +92,18 @@ void CollectionViewFlowLayout::prepare() {
             CollectionView::elementKindSectionHeader, section,
             (flowDelegate ? flowDelegate->referenceSizeForHeaderInSection(view, this, section)
                           : std::nullopt)
-                .value_or(m_headerReferenceSize));
+                .value_or(headerReferenceSize_));
         const EdgeInsets inset =
             (flowDelegate ? flowDelegate->insetForSection(view, this, section) : std::nullopt)
-                .value_or(m_sectionInset);
+                .value_or(sectionInset_);
         const double lineSpacing =
             (flowDelegate ? flowDelegate->minimumLineSpacingForSection(view, this, section)
                           : std::nullopt)
-                .value_or(m_minimumLineSpacing);
+                .value_or(minimumLineSpacing_);
         const double itemSpacing =
             (flowDelegate ? flowDelegate->minimumInteritemSpacingForSection(view, this, section)
                           : std::nullopt)
-                .value_or(m_minimumInteritemSpacing);
+                .value_or(minimumInteritemSpacing_);
         const double acrossStart = vertical ? inset.left : inset.top;
         const double acrossEnd = vertical ? inset.right : inset.bottom;
         const double room = std::max(0.0, extent - acrossStart - acrossEnd);
@@ -116,7 +116,7 @@ void CollectionViewFlowLayout::prepare() {
             const QSizeF asked =
                 (flowDelegate ? flowDelegate->sizeForItem(view, this, IndexPath{section, item})
                               : std::nullopt)
-                    .value_or(m_itemSize);
+                    .value_or(itemSize_);
             sizes.emplace_back(sane(asked.width()), sane(asked.height()));
         }
 
@@ -161,10 +161,10 @@ void CollectionViewFlowLayout::prepare() {
             CollectionView::elementKindSectionFooter, section,
             (flowDelegate ? flowDelegate->referenceSizeForFooterInSection(view, this, section)
                           : std::nullopt)
-                .value_or(m_footerReferenceSize));
-        m_sections.push_back(std::move(placed));
+                .value_or(footerReferenceSize_));
+        sections_.push_back(std::move(placed));
     }
-    m_contentSize = vertical ? QSizeF(extent, position) : QSizeF(position, extent);
+    contentSize_ = vertical ? QSizeF(extent, position) : QSizeF(position, extent);
 }
 
 std::vector<CollectionViewLayout::Attributes>
@@ -174,7 +174,7 @@ CollectionViewFlowLayout::layoutAttributesForElements(const QRectF& rect) {
         if (attributes && attributes->frame.intersects(rect))
             found.push_back(attributes);
     };
-    for (const Section& section : m_sections) {
+    for (const Section& section : sections_) {
         add(section.header);
         for (const auto& attributes : section.items)
             add(attributes);
@@ -185,9 +185,9 @@ CollectionViewFlowLayout::layoutAttributesForElements(const QRectF& rect) {
 
 CollectionViewLayout::Attributes
 CollectionViewFlowLayout::layoutAttributesForItem(const IndexPath& indexPath) {
-    if (indexPath.section < 0 || indexPath.section >= int(m_sections.size()))
+    if (indexPath.section < 0 || indexPath.section >= int(sections_.size()))
         return nullptr;
-    const auto& items = m_sections[indexPath.section].items;
+    const auto& items = sections_[indexPath.section].items;
     if (indexPath.item < 0 || indexPath.item >= int(items.size()))
         return nullptr;
     return items[indexPath.item];
@@ -196,9 +196,9 @@ CollectionViewFlowLayout::layoutAttributesForItem(const IndexPath& indexPath) {
 CollectionViewLayout::Attributes
 CollectionViewFlowLayout::layoutAttributesForSupplementaryView(const QString& kind,
                                                                const IndexPath& indexPath) {
-    if (indexPath.section < 0 || indexPath.section >= int(m_sections.size()) || indexPath.item != 0)
+    if (indexPath.section < 0 || indexPath.section >= int(sections_.size()) || indexPath.item != 0)
         return nullptr;
-    const Section& section = m_sections[indexPath.section];
+    const Section& section = sections_[indexPath.section];
     if (kind == CollectionView::elementKindSectionHeader)
         return section.header;
     if (kind == CollectionView::elementKindSectionFooter)

@@ -83,23 +83,23 @@ class CollectionViewFlowLayout : public CollectionViewLayout {
 public:
     enum class ScrollDirection { Vertical, Horizontal };
 
-    ScrollDirection scrollDirection() const { return m_scrollDirection; }
+    ScrollDirection scrollDirection() const { return scrollDirection_; }
     void setScrollDirection(ScrollDirection direction);
-    QSizeF itemSize() const { return m_itemSize; }
+    QSizeF itemSize() const { return itemSize_; }
     void setItemSize(const QSizeF& size);
-    double minimumLineSpacing() const { return m_minimumLineSpacing; }
+    double minimumLineSpacing() const { return minimumLineSpacing_; }
     void setMinimumLineSpacing(double spacing);
-    double minimumInteritemSpacing() const { return m_minimumInteritemSpacing; }
+    double minimumInteritemSpacing() const { return minimumInteritemSpacing_; }
     void setMinimumInteritemSpacing(double spacing);
-    EdgeInsets sectionInset() const { return m_sectionInset; }
+    EdgeInsets sectionInset() const { return sectionInset_; }
     void setSectionInset(const EdgeInsets& inset);
-    QSizeF headerReferenceSize() const { return m_headerReferenceSize; }
+    QSizeF headerReferenceSize() const { return headerReferenceSize_; }
     void setHeaderReferenceSize(const QSizeF& size);
-    QSizeF footerReferenceSize() const { return m_footerReferenceSize; }
+    QSizeF footerReferenceSize() const { return footerReferenceSize_; }
     void setFooterReferenceSize(const QSizeF& size);
 
     void prepare() override;
-    QSizeF collectionViewContentSize() const override { return m_contentSize; }
+    QSizeF collectionViewContentSize() const override { return contentSize_; }
     std::vector<Attributes> layoutAttributesForElements(const QRectF& rect) override;
     Attributes layoutAttributesForItem(const IndexPath& indexPath) override;
     Attributes layoutAttributesForSupplementaryView(const QString& kind,
@@ -114,17 +114,17 @@ private:
         Attributes footer;
     };
 
-    ScrollDirection m_scrollDirection = ScrollDirection::Vertical;
-    QSizeF m_itemSize{50, 50};
-    double m_minimumLineSpacing = 10;
-    double m_minimumInteritemSpacing = 10;
-    EdgeInsets m_sectionInset;
-    QSizeF m_headerReferenceSize{0, 0};
-    QSizeF m_footerReferenceSize{0, 0};
+    ScrollDirection scrollDirection_ = ScrollDirection::Vertical;
+    QSizeF itemSize_{50, 50};
+    double minimumLineSpacing_ = 10;
+    double minimumInteritemSpacing_ = 10;
+    EdgeInsets sectionInset_;
+    QSizeF headerReferenceSize_{0, 0};
+    QSizeF footerReferenceSize_{0, 0};
 
-    std::vector<Section> m_sections;
-    QSizeF m_contentSize;
-    double m_preparedExtent = -1;
+    std::vector<Section> sections_;
+    QSizeF contentSize_;
+    double preparedExtent_ = -1;
 };
 
 } // namespace ui

@@ -5,17 +5,17 @@
 namespace ui {
 
 bool CollectionViewLayout::shouldInvalidateLayout(const QRectF& newBounds) const {
-    return newBounds.size() != m_preparedSize;
+    return newBounds.size() != preparedSize_;
 }
 
 void CollectionViewLayout::invalidateLayout() {
-    m_valid = false;
-    if (m_collectionView)
-        m_collectionView->setNeedsLayout();
+    valid_ = false;
+    if (collectionView_)
+        collectionView_->setNeedsLayout();
 }
 
 void CollectionViewLayout::registerDecorationView(const QString& kind, DecorationFactory factory) {
-    m_decorationFactories[kind] = std::move(factory);
+    decorationFactories_[kind] = std::move(factory);
 }
 
 } // namespace ui

@@ -32,7 +32,7 @@ public:
     virtual ~CollectionViewLayout() = default;
 
     /// The collection view that shows this layout, if any.
-    CollectionView* collectionView() const { return m_collectionView; }
+    CollectionView* collectionView() const { return collectionView_; }
 
     /// Works out what the queries below answer; runs before them whenever the layout is
     /// invalid.
@@ -70,22 +70,22 @@ public:
 
     /// Marks the layout for preparing again before the next query.
     void invalidateLayout();
-    bool isValid() const { return m_valid; }
+    bool isValid() const { return valid_; }
 
     void registerDecorationView(const QString& kind, DecorationFactory factory);
     template <typename T> void registerDecorationView(const QString& kind) {
         registerDecorationView(kind, [] { return new T(); });
     }
     const std::map<QString, DecorationFactory>& decorationFactories() const {
-        return m_decorationFactories;
+        return decorationFactories_;
     }
 
 private:
     friend class CollectionView;
-    QPointer<CollectionView> m_collectionView;
-    std::map<QString, DecorationFactory> m_decorationFactories;
-    bool m_valid = false;
-    QSizeF m_preparedSize;
+    QPointer<CollectionView> collectionView_;
+    std::map<QString, DecorationFactory> decorationFactories_;
+    bool valid_ = false;
+    QSizeF preparedSize_;
 };
 
 } // namespace ui

@@ -5,7 +5,7 @@ namespace ui {
 CollectionViewLayoutAttributes::CollectionViewLayoutAttributes(Category category,
                                                                const QString& elementKind,
                                                                const IndexPath& indexPath)
-    : m_category(category), m_kind(elementKind), m_indexPath(indexPath) {}
+    : category_(category), kind_(elementKind), indexPath_(indexPath) {}
 
 std::shared_ptr<CollectionViewLayoutAttributes>
 CollectionViewLayoutAttributes::forCell(const IndexPath& indexPath) {

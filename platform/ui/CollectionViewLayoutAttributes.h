@@ -28,10 +28,10 @@ public:
     static std::shared_ptr<CollectionViewLayoutAttributes>
     forDecorationView(const QString& kind, const IndexPath& indexPath);
 
-    Category representedElementCategory() const { return m_category; }
+    Category representedElementCategory() const { return category_; }
     /// The supplementary or decoration kind; empty for cells.
-    const QString& representedElementKind() const { return m_kind; }
-    const IndexPath& indexPath() const { return m_indexPath; }
+    const QString& representedElementKind() const { return kind_; }
+    const IndexPath& indexPath() const { return indexPath_; }
 
     QRectF frame;
     double alpha = 1;
@@ -40,9 +40,9 @@ public:
     int zIndex = 0;
 
 private:
-    Category m_category;
-    QString m_kind;
-    IndexPath m_indexPath;
+    Category category_;
+    QString kind_;
+    IndexPath indexPath_;
 };
 
 } // namespace ui

@@ -25,13 +25,13 @@ Color Color::fromQColor(const QColor& color) {
 
 Color Color::interpolated(const Color& other, double progress) const {
     auto mix = [progress](double from, double to) { return from + (to - from) * progress; };
-    return Color(mix(m_red, other.m_red), mix(m_green, other.m_green), mix(m_blue, other.m_blue),
-                 mix(m_alpha, other.m_alpha));
+    return Color(mix(red_, other.red_), mix(green_, other.green_), mix(blue_, other.blue_),
+                 mix(alpha_, other.alpha_));
 }
 
 QColor Color::toQColor() const {
     auto clamp = [](double value) { return float(std::clamp(value, 0.0, 1.0)); };
-    return QColor::fromRgbF(clamp(m_red), clamp(m_green), clamp(m_blue), clamp(m_alpha));
+    return QColor::fromRgbF(clamp(red_), clamp(green_), clamp(blue_), clamp(alpha_));
 }
 
 } // namespace ui

@@ -16,7 +16,7 @@ public:
     /// Clear (all components 0).
     constexpr Color() = default;
     constexpr Color(double red, double green, double blue, double alpha = 1.0)
-        : m_red(red), m_green(green), m_blue(blue), m_alpha(alpha) {}
+        : red_(red), green_(green), blue_(blue), alpha_(alpha) {}
 
     /// A grey of the given white level (0 black, 1 white).
     static constexpr Color white(double level, double alpha = 1.0) {
@@ -39,13 +39,13 @@ public:
     static constexpr Color black() { return Color(0, 0, 0); }
     static constexpr Color whiteColor() { return Color(1, 1, 1); }
 
-    constexpr double red() const { return m_red; }
-    constexpr double green() const { return m_green; }
-    constexpr double blue() const { return m_blue; }
-    constexpr double alpha() const { return m_alpha; }
+    constexpr double red() const { return red_; }
+    constexpr double green() const { return green_; }
+    constexpr double blue() const { return blue_; }
+    constexpr double alpha() const { return alpha_; }
 
     /// The same colour with its alpha replaced.
-    constexpr Color withAlpha(double alpha) const { return Color(m_red, m_green, m_blue, alpha); }
+    constexpr Color withAlpha(double alpha) const { return Color(red_, green_, blue_, alpha); }
     /// A colour part way between this and `other` (0 gives this, 1 gives other).
     Color interpolated(const Color& other, double progress) const;
 
@@ -53,10 +53,10 @@ public:
     bool operator==(const Color&) const = default;
 
 private:
-    double m_red = 0;
-    double m_green = 0;
-    double m_blue = 0;
-    double m_alpha = 0;
+    double red_ = 0;
+    double green_ = 0;
+    double blue_ = 0;
+    double alpha_ = 0;
 };
 
 } // namespace ui

@@ -10,22 +10,22 @@ constexpr double trackingSlop = 70;
 Control::Control(const QRectF& frame) : View(frame) {}
 
 Control::ActionId Control::addAction(ControlEvent event, Action action) {
-    m_actions.push_back(Registration{++m_lastId, event, std::move(action)});
-    return m_lastId;
+    actions_.push_back(Registration{++lastId_, event, std::move(action)});
+    return lastId_;
 }
 
 void Control::removeAction(ActionId id) {
-    std::erase_if(m_actions, [id](const Registration& entry) { return entry.id == id; });
+    std::erase_if(actions_, [id](const Registration& entry) { return entry.id == id; });
 }
 
 void Control::removeActions(ControlEvent event) {
-    std::erase_if(m_actions, [event](const Registration& entry) { return entry.event == event; });
+    std::erase_if(actions_, [event](const Registration& entry) { return entry.event == event; });
 }
 
 void Control::sendActions(ControlEvent event) {
     // An action may release the control: keep a copy and a guard.
     QPointer<Control> guard(this);
-    const std::vector<Registration> actions = m_actions;
+    const std::vector<Registration> actions = actions_;
     for (const Registration& entry : actions) {
         if (!guard)
             return;
@@ -35,32 +35,32 @@ void Control::sendActions(ControlEvent event) {
 }
 
 void Control::setEnabled(bool enabled) {
-    if (enabled == m_enabled)
+    if (enabled == enabled_)
         return;
-    m_enabled = enabled;
+    enabled_ = enabled;
     stateDidChange();
 }
 
 void Control::setHighlighted(bool highlighted) {
-    if (highlighted == m_highlighted)
+    if (highlighted == highlighted_)
         return;
-    m_highlighted = highlighted;
+    highlighted_ = highlighted;
     stateDidChange();
 }
 
 void Control::setSelected(bool selected) {
-    if (selected == m_selected)
+    if (selected == selected_)
         return;
-    m_selected = selected;
+    selected_ = selected;
     stateDidChange();
 }
 
 ControlState Control::state() const {
-    if (!m_enabled)
+    if (!enabled_)
         return ControlState::Disabled;
-    if (m_highlighted)
+    if (highlighted_)
         return ControlState::Highlighted;
-    if (m_selected)
+    if (selected_)
         return ControlState::Selected;
     return ControlState::Normal;
 }
@@ -81,22 +81,22 @@ bool Control::touchIsInside(const QPointF& windowPoint) const {
 }
 
 void Control::touchesBegan(const Touch&) {
-    if (!m_enabled)
+    if (!enabled_)
         return;
-    m_tracking = true;
+    tracking_ = true;
     setHighlighted(true);
     sendActions(ControlEvent::TouchDown);
 }
 
 void Control::touchesMoved(const Touch& touch) {
-    if (m_tracking)
+    if (tracking_)
         setHighlighted(touchIsInside(touch.locationInWindow));
 }
 
 void Control::touchesEnded(const Touch& touch) {
-    if (!m_tracking)
+    if (!tracking_)
         return;
-    m_tracking = false;
+    tracking_ = false;
     QPointer<Control> guard(this);
     setHighlighted(false);
     if (touchIsInside(touch.locationInWindow)) {
@@ -109,9 +109,9 @@ void Control::touchesEnded(const Touch& touch) {
 }
 
 void Control::touchesCancelled(const Touch&) {
-    if (!m_tracking)
+    if (!tracking_)
         return;
-    m_tracking = false;
+    tracking_ = false;
     setHighlighted(false);
     sendActions(ControlEvent::TouchCancel);
 }

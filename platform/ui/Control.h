@@ -43,15 +43,15 @@ public:
     /// Runs the actions of `event` in the order they were added.
     void sendActions(ControlEvent event);
 
-    bool isEnabled() const { return m_enabled; }
+    bool isEnabled() const { return enabled_; }
     virtual void setEnabled(bool enabled);
-    bool isHighlighted() const { return m_highlighted; }
+    bool isHighlighted() const { return highlighted_; }
     virtual void setHighlighted(bool highlighted);
-    bool isSelected() const { return m_selected; }
+    bool isSelected() const { return selected_; }
     virtual void setSelected(bool selected);
     /// The state whose values apply now (disabled, then highlighted, then selected).
     ControlState state() const;
-    bool isTracking() const { return m_tracking; }
+    bool isTracking() const { return tracking_; }
 
     View* hitTest(const QPointF& point) override;
     void touchesBegan(const Touch& touch) override;
@@ -71,12 +71,12 @@ private:
         ControlEvent event;
         Action action;
     };
-    std::vector<Registration> m_actions;
-    ActionId m_lastId = 0;
-    bool m_enabled = true;
-    bool m_highlighted = false;
-    bool m_selected = false;
-    bool m_tracking = false;
+    std::vector<Registration> actions_;
+    ActionId lastId_ = 0;
+    bool enabled_ = true;
+    bool highlighted_ = false;
+    bool selected_ = false;
+    bool tracking_ = false;
 };
 
 } // namespace ui

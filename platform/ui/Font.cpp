@@ -48,7 +48,7 @@ double logicalDpi() {
 Font::Font() : Font(system(17)) {}
 
 Font::Font(QFont font, double size, Weight weight)
-    : m_font(std::move(font)), m_size(size), m_weight(weight) {}
+    : font_(std::move(font)), size_(size), weight_(weight) {}
 
 QFont::Weight Font::qtWeight(Weight weight) {
     switch (weight) {
@@ -85,25 +85,25 @@ Font Font::named(const QString& family, double size) {
 }
 
 Font Font::withSize(double size) const {
-    QFont font = m_font;
+    QFont font = font_;
     applySize(font, size);
-    return Font(font, size, m_weight);
+    return Font(font, size, weight_);
 }
 
 Font Font::bold() const {
-    QFont font = m_font;
+    QFont font = font_;
     font.setWeight(QFont::Bold);
-    return Font(font, m_size, Weight::Bold);
+    return Font(font, size_, Weight::Bold);
 }
 
 Font Font::condensed() const {
-    QFont font = m_font;
+    QFont font = font_;
     if (font.family() == systemFamily() &&
         QFontDatabase::families().contains(QStringLiteral("DejaVu Sans Condensed")))
         font.setFamily(QStringLiteral("DejaVu Sans Condensed"));
     else
         font.setStretch(QFont::Condensed);
-    return Font(font, m_size, m_weight);
+    return Font(font, size_, weight_);
 }
 
 double Font::ascender() const {
@@ -117,7 +117,7 @@ double Font::lineHeight() const {
 }
 
 bool Font::operator==(const Font& other) const {
-    return m_font == other.m_font && m_size == other.m_size;
+    return font_ == other.font_ && size_ == other.size_;
 }
 
 } // namespace ui

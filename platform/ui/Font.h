@@ -23,9 +23,9 @@ public:
     /// A face by family name; families that are not installed are substituted (see above).
     static Font named(const QString& family, double size);
 
-    double size() const { return m_size; }
-    Weight weight() const { return m_weight; }
-    QString family() const { return m_font.family(); }
+    double size() const { return size_; }
+    Weight weight() const { return weight_; }
+    QString family() const { return font_.family(); }
 
     /// The same face at another size.
     Font withSize(double size) const;
@@ -40,8 +40,8 @@ public:
     double lineHeight() const;
 
     /// The QFont for painting on a widget (its size converted from points).
-    const QFont& toQFont() const { return m_font; }
-    QFontMetricsF metrics() const { return QFontMetricsF(m_font); }
+    const QFont& toQFont() const { return font_; }
+    QFontMetricsF metrics() const { return QFontMetricsF(font_); }
 
     bool operator==(const Font& other) const;
 
@@ -50,9 +50,9 @@ private:
     static QFont::Weight qtWeight(Weight weight);
     static void applySize(QFont& font, double size);
 
-    QFont m_font;
-    double m_size = 17;
-    Weight m_weight = Weight::Regular;
+    QFont font_;
+    double size_ = 17;
+    Weight weight_ = Weight::Regular;
 };
 
 } // namespace ui

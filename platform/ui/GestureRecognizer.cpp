@@ -17,77 +17,77 @@ constexpr double edgeWidth = 20;
 
 GestureRecognizer::GestureRecognizer(Action action) {
     if (action)
-        m_actions.push_back(std::move(action));
+        actions_.push_back(std::move(action));
 }
 
 GestureRecognizer::~GestureRecognizer() = default;
 
 void GestureRecognizer::setEnabled(bool enabled) {
-    m_enabled = enabled;
-    if (!enabled && (m_state == State::Began || m_state == State::Changed))
+    enabled_ = enabled;
+    if (!enabled && (state_ == State::Began || state_ == State::Changed))
         setState(State::Cancelled);
 }
 
 QPointF GestureRecognizer::location(const View* view) const {
-    return view ? view->convertFrom(m_lastTouch.locationInWindow, nullptr)
-                : m_lastTouch.locationInWindow;
+    return view ? view->convertFrom(lastTouch_.locationInWindow, nullptr)
+                : lastTouch_.locationInWindow;
 }
 
 void GestureRecognizer::touchBegan(const Touch& touch) {
-    m_firstTouch = touch;
-    m_lastTouch = touch;
+    firstTouch_ = touch;
+    lastTouch_ = touch;
 }
 
 void GestureRecognizer::touchMoved(const Touch& touch) {
-    m_lastTouch = touch;
+    lastTouch_ = touch;
 }
 
 void GestureRecognizer::touchEnded(const Touch& touch) {
-    m_lastTouch = touch;
+    lastTouch_ = touch;
 }
 
 void GestureRecognizer::touchCancelled(const Touch& touch) {
-    m_lastTouch = touch;
-    if (m_state == State::Began || m_state == State::Changed)
+    lastTouch_ = touch;
+    if (state_ == State::Began || state_ == State::Changed)
         setState(State::Cancelled);
-    else if (m_state == State::Possible)
-        m_state = State::Failed;
+    else if (state_ == State::Possible)
+        state_ = State::Failed;
 }
 
 void GestureRecognizer::reset() {
-    m_state = State::Possible;
+    state_ = State::Possible;
 }
 
 void GestureRecognizer::fail() {
-    if (m_state == State::Possible)
-        m_state = State::Failed;
-    else if (m_state == State::Began || m_state == State::Changed)
+    if (state_ == State::Possible)
+        state_ = State::Failed;
+    else if (state_ == State::Began || state_ == State::Changed)
         setState(State::Cancelled);
 }
 
 bool GestureRecognizer::hasRecognized() const {
-    return m_state == State::Began || m_state == State::Changed || m_state == State::Ended;
+    return state_ == State::Began || state_ == State::Changed || state_ == State::Ended;
 }
 
 void GestureRecognizer::setState(State state) {
-    if (m_state == State::Failed || m_state == State::Cancelled)
+    if (state_ == State::Failed || state_ == State::Cancelled)
         return;
-    if (m_state == State::Possible && (state == State::Began || state == State::Ended)) {
-        if (auto mustFail = m_mustFail.lock(); mustFail && mustFail->hasRecognized()) {
-            m_state = State::Failed;
+    if (state_ == State::Possible && (state == State::Began || state == State::Ended)) {
+        if (auto mustFail = mustFail_.lock(); mustFail && mustFail->hasRecognized()) {
+            state_ = State::Failed;
             return;
         }
         if (shouldBegin && !shouldBegin(*this)) {
-            m_state = State::Failed;
+            state_ = State::Failed;
             return;
         }
     }
-    m_state = state;
+    state_ = state;
     if (state == State::Failed || state == State::Possible)
         return;
     // Keep the recogniser alive while its actions run (an action may remove it).
     const auto self = shared_from_this();
-    for (const Action& action : std::vector<Action>(m_actions))
+    for (const Action& action : std::vector<Action>(actions_))
         action(*this);
 }
 
@@ -109,20 +109,20 @@ void TapGestureRecognizer::touchEnded(const Touch& touch) {
 // Pan.
 
 QPointF PanGestureRecognizer::translation(const View*) const {
-    return lastTouch().locationInWindow - m_origin;
+    return lastTouch().locationInWindow - origin_;
 }
 
 void PanGestureRecognizer::setTranslation(const QPointF& translation, const View*) {
-    m_origin = lastTouch().locationInWindow - translation;
+    origin_ = lastTouch().locationInWindow - translation;
 }
 
 QPointF PanGestureRecognizer::velocity(const View*) const {
-    if (m_samples.size() < 2)
+    if (samples_.size() < 2)
         return QPointF(0, 0);
-    const Sample& last = m_samples.back();
+    const Sample& last = samples_.back();
     // The movement over the last 100 ms.
-    const Sample* first = &m_samples.front();
-    for (const Sample& sample : m_samples)
+    const Sample* first = &samples_.front();
+    for (const Sample& sample : samples_)
         if (last.time - sample.time <= 100) {
             first = &sample;
             break;
@@ -133,19 +133,19 @@ QPointF PanGestureRecognizer::velocity(const View*) const {
 
 void PanGestureRecognizer::touchBegan(const Touch& touch) {
     GestureRecognizer::touchBegan(touch);
-    m_origin = touch.locationInWindow;
-    m_samples = {Sample{touch.locationInWindow, touch.timestamp}};
+    origin_ = touch.locationInWindow;
+    samples_ = {Sample{touch.locationInWindow, touch.timestamp}};
     if (!acceptsStart(touch))
         fail();
 }
 
 void PanGestureRecognizer::touchMoved(const Touch& touch) {
     GestureRecognizer::touchMoved(touch);
-    m_samples.push_back(Sample{touch.locationInWindow, touch.timestamp});
-    if (m_samples.size() > 20)
-        m_samples.erase(m_samples.begin());
+    samples_.push_back(Sample{touch.locationInWindow, touch.timestamp});
+    if (samples_.size() > 20)
+        samples_.erase(samples_.begin());
     if (state() == State::Possible) {
-        const QPointF moved = touch.locationInWindow - m_origin;
+        const QPointF moved = touch.locationInWindow - origin_;
         if (std::hypot(moved.x(), moved.y()) >= panThreshold)
             setState(State::Began);
     } else if (state() == State::Began || state() == State::Changed) {
@@ -183,10 +183,9 @@ bool SwipeGestureRecognizer::matches(const Touch& touch) const {
     const double dy = moved.y();
     const bool horizontal = std::abs(dx) >= swipeMinimumDistance && std::abs(dy) < std::abs(dx) / 2;
     const bool vertical = std::abs(dy) >= swipeMinimumDistance && std::abs(dx) < std::abs(dy) / 2;
-    return (horizontal && dx > 0 && (m_direction & Right)) ||
-           (horizontal && dx < 0 && (m_direction & Left)) ||
-           (vertical && dy < 0 && (m_direction & Up)) ||
-           (vertical && dy > 0 && (m_direction & Down));
+    return (horizontal && dx > 0 && (direction_ & Right)) ||
+           (horizontal && dx < 0 && (direction_ & Left)) ||
+           (vertical && dy < 0 && (direction_ & Up)) || (vertical && dy > 0 && (direction_ & Down));
 }
 
 void SwipeGestureRecognizer::touchMoved(const Touch& touch) {

@@ -26,13 +26,13 @@ public:
     explicit GestureRecognizer(Action action = {});
     virtual ~GestureRecognizer();
 
-    void addAction(Action action) { m_actions.push_back(std::move(action)); }
-    View* view() const { return m_view; }
-    State state() const { return m_state; }
-    bool isEnabled() const { return m_enabled; }
+    void addAction(Action action) { actions_.push_back(std::move(action)); }
+    View* view() const { return view_; }
+    State state() const { return state_; }
+    bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled);
-    bool cancelsTouchesInView() const { return m_cancelsTouchesInView; }
-    void setCancelsTouchesInView(bool cancels) { m_cancelsTouchesInView = cancels; }
+    bool cancelsTouchesInView() const { return cancelsTouchesInView_; }
+    void setCancelsTouchesInView(bool cancels) { cancelsTouchesInView_ = cancels; }
     /// Where the touch is, in `view`'s coordinates (null: the window's).
     QPointF location(const View* view) const;
 
@@ -42,7 +42,7 @@ public:
     std::function<bool(GestureRecognizer& other)> shouldRecognizeSimultaneously;
     /// This recogniser only recognises once `other` has failed (it fails when `other`
     /// recognises in the same touch).
-    void requireToFail(const std::shared_ptr<GestureRecognizer>& other) { m_mustFail = other; }
+    void requireToFail(const std::shared_ptr<GestureRecognizer>& other) { mustFail_ = other; }
 
     /// A discrete recogniser (tap, swipe) ends at once when it recognises.
     virtual bool isDiscrete() const { return false; }
@@ -63,21 +63,21 @@ protected:
     /// Moves to `state`, asking `shouldBegin` first when leaving Possible for a recognised
     /// state, and calls the actions for Began, Changed, Ended and Cancelled.
     void setState(State state);
-    const Touch& firstTouch() const { return m_firstTouch; }
-    const Touch& lastTouch() const { return m_lastTouch; }
+    const Touch& firstTouch() const { return firstTouch_; }
+    const Touch& lastTouch() const { return lastTouch_; }
 
 private:
     friend class View;
-    void setView(View* view) { m_view = view; }
+    void setView(View* view) { view_ = view; }
 
-    QPointer<View> m_view;
-    State m_state = State::Possible;
-    bool m_enabled = true;
-    bool m_cancelsTouchesInView = true;
-    std::vector<Action> m_actions;
-    std::weak_ptr<GestureRecognizer> m_mustFail;
-    Touch m_firstTouch;
-    Touch m_lastTouch;
+    QPointer<View> view_;
+    State state_ = State::Possible;
+    bool enabled_ = true;
+    bool cancelsTouchesInView_ = true;
+    std::vector<Action> actions_;
+    std::weak_ptr<GestureRecognizer> mustFail_;
+    Touch firstTouch_;
+    Touch lastTouch_;
 };
 
 /// Recognises a touch that ends without moving more than a few points.
@@ -107,12 +107,12 @@ protected:
     virtual bool acceptsStart(const Touch&) const { return true; }
 
 private:
-    QPointF m_origin;
+    QPointF origin_;
     struct Sample {
         QPointF point;
         qint64 time;
     };
-    std::vector<Sample> m_samples;
+    std::vector<Sample> samples_;
 };
 
 /// A pan that must start within 20 points of one of `edges` of the window.
@@ -120,14 +120,14 @@ class ScreenEdgePanGestureRecognizer : public PanGestureRecognizer {
 public:
     enum Edge { Top = 1, Left = 2, Bottom = 4, Right = 8 };
     using PanGestureRecognizer::PanGestureRecognizer;
-    int edges() const { return m_edges; }
-    void setEdges(int edges) { m_edges = edges; }
+    int edges() const { return edges_; }
+    void setEdges(int edges) { edges_ = edges; }
 
 protected:
     bool acceptsStart(const Touch& touch) const override;
 
 private:
-    int m_edges = Left;
+    int edges_ = Left;
 };
 
 /// Recognises a quick stroke of at least 50 points, mostly along one of `direction`.
@@ -135,15 +135,15 @@ class SwipeGestureRecognizer : public GestureRecognizer {
 public:
     enum Direction { Right = 1, Left = 2, Up = 4, Down = 8 };
     using GestureRecognizer::GestureRecognizer;
-    int direction() const { return m_direction; }
-    void setDirection(int direction) { m_direction = direction; }
+    int direction() const { return direction_; }
+    void setDirection(int direction) { direction_ = direction; }
     bool isDiscrete() const override { return true; }
     void touchMoved(const Touch& touch) override;
     void touchEnded(const Touch& touch) override;
 
 private:
     bool matches(const Touch& touch) const;
-    int m_direction = Right;
+    int direction_ = Right;
 };
 
 } // namespace ui

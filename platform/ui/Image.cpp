@@ -16,9 +16,9 @@ QString& resourceDirectoryOverride() {
 }
 } // namespace
 
-Image::Image(QImage image, double scale) : m_image(std::move(image)), m_scale(scale) {
-    if (m_scale <= 0)
-        m_scale = 1.0;
+Image::Image(QImage image, double scale) : image_(std::move(image)), scale_(scale) {
+    if (scale_ <= 0)
+        scale_ = 1.0;
 }
 
 QString Image::resourceDirectory() {
@@ -97,34 +97,34 @@ Image Image::drawn(const QSizeF& size, const std::function<void(QPainter&)>& dra
 QSizeF Image::size() const {
     if (isNull())
         return QSizeF(0, 0);
-    return QSizeF(m_image.width() / m_scale, m_image.height() / m_scale);
+    return QSizeF(image_.width() / scale_, image_.height() / scale_);
 }
 
 Image Image::withRenderingMode(RenderingMode mode) const {
     Image copy = *this;
-    copy.m_renderingMode = mode;
+    copy.renderingMode_ = mode;
     return copy;
 }
 
 Image Image::tinted(const Color& color) const {
     if (isNull())
         return Image();
-    QImage shape = m_image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage shape = image_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&shape);
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     painter.fillRect(shape.rect(), color.toQColor());
     painter.end();
-    Image result(std::move(shape), m_scale);
-    result.m_renderingMode = RenderingMode::Original;
-    result.m_capInsets = m_capInsets;
-    result.m_stretchable = m_stretchable;
+    Image result(std::move(shape), scale_);
+    result.renderingMode_ = RenderingMode::Original;
+    result.capInsets_ = capInsets_;
+    result.stretchable_ = stretchable_;
     return result;
 }
 
 Image Image::stretchable(const EdgeInsets& capInsets) const {
     Image copy = *this;
-    copy.m_capInsets = capInsets;
-    copy.m_stretchable = true;
+    copy.capInsets_ = capInsets;
+    copy.stretchable_ = true;
     return copy;
 }
 
@@ -132,18 +132,18 @@ void Image::draw(QPainter& painter, const QRectF& target, const Color* tint) con
     if (isNull() || target.isEmpty())
         return;
     const Image& source =
-        (tint && m_renderingMode == RenderingMode::Template) ? tinted(*tint) : *this;
-    const QImage& pixels = source.m_image;
+        (tint && renderingMode_ == RenderingMode::Template) ? tinted(*tint) : *this;
+    const QImage& pixels = source.image_;
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const EdgeInsets& caps = m_capInsets;
-    if (!m_stretchable || caps == EdgeInsets{}) {
+    const EdgeInsets& caps = capInsets_;
+    if (!stretchable_ || caps == EdgeInsets{}) {
         painter.drawImage(target, pixels);
         painter.restore();
         return;
     }
     // Nine parts: corners keep their size, edges stretch along one axis, the middle both.
-    const double s = m_scale;
+    const double s = scale_;
     const double xs[] = {0, caps.left, size().width() - caps.right, size().width()};
     const double ys[] = {0, caps.top, size().height() - caps.bottom, size().height()};
     const double xt[] = {target.left(), target.left() + caps.left, target.right() - caps.right,
@@ -164,9 +164,9 @@ void Image::draw(QPainter& painter, const QRectF& target, const Color* tint) con
 }
 
 bool Image::operator==(const Image& other) const {
-    return m_image.cacheKey() == other.m_image.cacheKey() && m_scale == other.m_scale &&
-           m_renderingMode == other.m_renderingMode && m_capInsets == other.m_capInsets &&
-           m_stretchable == other.m_stretchable;
+    return image_.cacheKey() == other.image_.cacheKey() && scale_ == other.scale_ &&
+           renderingMode_ == other.renderingMode_ && capInsets_ == other.capInsets_ &&
+           stretchable_ == other.stretchable_;
 }
 
 } // namespace ui

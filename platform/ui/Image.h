@@ -43,18 +43,18 @@ public:
     static QString resourceDirectory();
     static void setResourceDirectory(const QString& directory);
 
-    bool isNull() const { return m_image.isNull(); }
+    bool isNull() const { return image_.isNull(); }
     QSizeF size() const;
-    double scale() const { return m_scale; }
-    const QImage& toQImage() const { return m_image; }
+    double scale() const { return scale_; }
+    const QImage& toQImage() const { return image_; }
 
-    RenderingMode renderingMode() const { return m_renderingMode; }
+    RenderingMode renderingMode() const { return renderingMode_; }
     Image withRenderingMode(RenderingMode mode) const;
     /// The image's shape filled with `color` (an original-mode image).
     Image tinted(const Color& color) const;
     /// A copy whose middle stretches and whose caps keep their size when drawn larger.
     Image stretchable(const EdgeInsets& capInsets) const;
-    const EdgeInsets& capInsets() const { return m_capInsets; }
+    const EdgeInsets& capInsets() const { return capInsets_; }
 
     /// Draws into `target` (points), stretching as set; `tint` colours template images.
     void draw(QPainter& painter, const QRectF& target, const Color* tint = nullptr) const;
@@ -62,11 +62,11 @@ public:
     bool operator==(const Image& other) const;
 
 private:
-    QImage m_image;
-    double m_scale = 1.0;
-    RenderingMode m_renderingMode = RenderingMode::Automatic;
-    EdgeInsets m_capInsets;
-    bool m_stretchable = false;
+    QImage image_;
+    double scale_ = 1.0;
+    RenderingMode renderingMode_ = RenderingMode::Automatic;
+    EdgeInsets capInsets_;
+    bool stretchable_ = false;
 };
 
 } // namespace ui

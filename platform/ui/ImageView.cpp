@@ -5,30 +5,30 @@
 namespace ui {
 
 ImageView::ImageView(const Image& image, const QRectF& frame)
-    : View(frame.isNull() ? QRectF(QPointF(0, 0), image.size()) : frame), m_image(image) {
+    : View(frame.isNull() ? QRectF(QPointF(0, 0), image.size()) : frame), image_(image) {
     setUserInteractionEnabled(false);
 }
 
 void ImageView::setImage(const Image& image) {
-    const bool sizeChanged = image.size() != m_image.size();
-    m_image = image;
+    const bool sizeChanged = image.size() != image_.size();
+    image_ = image;
     if (sizeChanged)
         invalidateIntrinsicContentSize();
     update();
 }
 
 void ImageView::setHighlightedImage(const Image& image) {
-    m_highlightedImage = image;
+    highlightedImage_ = image;
     update();
 }
 
 void ImageView::setHighlighted(bool highlighted) {
-    m_highlighted = highlighted;
+    highlighted_ = highlighted;
     update();
 }
 
 void ImageView::setContentMode(ContentMode mode) {
-    m_contentMode = mode;
+    contentMode_ = mode;
     update();
 }
 
@@ -64,21 +64,20 @@ QRectF ImageView::imageRect(const QSizeF& imageSize, const QRectF& bounds, Conte
 }
 
 QSizeF ImageView::intrinsicContentSize() const {
-    if (m_image.isNull())
+    if (image_.isNull())
         return QSizeF(noIntrinsicMetric, noIntrinsicMetric);
-    return m_image.size();
+    return image_.size();
 }
 
 void ImageView::draw(QPainter& painter, const QRectF& rect) {
-    const Image& image =
-        (m_highlighted && !m_highlightedImage.isNull()) ? m_highlightedImage : m_image;
+    const Image& image = (highlighted_ && !highlightedImage_.isNull()) ? highlightedImage_ : image_;
     if (image.isNull())
         return;
     painter.save();
-    if (m_contentMode == ContentMode::ScaleAspectFill || clipsToBounds())
+    if (contentMode_ == ContentMode::ScaleAspectFill || clipsToBounds())
         painter.setClipRect(rect);
     const Color tint = tintColor();
-    image.draw(painter, imageRect(image.size(), rect, m_contentMode), &tint);
+    image.draw(painter, imageRect(image.size(), rect, contentMode_), &tint);
     painter.restore();
 }
 

@@ -23,13 +23,13 @@ class ImageView : public View {
 public:
     explicit ImageView(const Image& image = Image(), const QRectF& frame = QRectF());
 
-    const Image& image() const { return m_image; }
+    const Image& image() const { return image_; }
     void setImage(const Image& image);
-    const Image& highlightedImage() const { return m_highlightedImage; }
+    const Image& highlightedImage() const { return highlightedImage_; }
     void setHighlightedImage(const Image& image);
-    bool isHighlighted() const { return m_highlighted; }
+    bool isHighlighted() const { return highlighted_; }
     void setHighlighted(bool highlighted);
-    ContentMode contentMode() const { return m_contentMode; }
+    ContentMode contentMode() const { return contentMode_; }
     void setContentMode(ContentMode mode);
 
     /// Where the image is drawn in `bounds` for the content mode.
@@ -41,10 +41,10 @@ protected:
     void draw(QPainter& painter, const QRectF& rect) override;
 
 private:
-    Image m_image;
-    Image m_highlightedImage;
-    bool m_highlighted = false;
-    ContentMode m_contentMode = ContentMode::ScaleToFill;
+    Image image_;
+    Image highlightedImage_;
+    bool highlighted_ = false;
+    ContentMode contentMode_ = ContentMode::ScaleToFill;
 };
 
 } // namespace ui

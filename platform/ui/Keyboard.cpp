@@ -37,9 +37,9 @@ Keyboard::Keyboard() {
 
 void Keyboard::focusChanged(QWidget* now) {
     const bool wantsKeyboard = isTextInput(now);
-    if (wantsKeyboard == m_visible)
+    if (wantsKeyboard == visible_)
         return;
-    m_visible = wantsKeyboard;
+    visible_ = wantsKeyboard;
     post(wantsKeyboard, now ? now->window() : nullptr);
 }
 

@@ -28,14 +28,14 @@ public:
     static constexpr double height = 291;
 
     static Keyboard& shared();
-    bool isVisible() const { return m_visible; }
+    bool isVisible() const { return visible_; }
 
 private:
     Keyboard();
     void focusChanged(QWidget* now);
     void post(bool show, QWidget* window);
 
-    bool m_visible = false;
+    bool visible_ = false;
 };
 
 } // namespace ui

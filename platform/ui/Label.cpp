@@ -78,92 +78,91 @@ void Label::changed() {
 }
 
 void Label::setText(const QString& text) {
-    m_text = AttributedString(text);
+    text_ = AttributedString(text);
     changed();
 }
 
 void Label::setAttributedText(const AttributedString& text) {
-    m_text = text;
+    text_ = text;
     changed();
 }
 
 void Label::setFont(const Font& font) {
-    m_font = font;
+    font_ = font;
     TextAttributes attributes;
     attributes.font = font;
-    m_text.addAttributes(attributes, 0, m_text.length());
+    text_.addAttributes(attributes, 0, text_.length());
     changed();
 }
 
 void Label::setTextColor(const Color& color) {
-    m_textColor = color;
+    textColor_ = color;
     TextAttributes attributes;
     attributes.foregroundColor = color;
-    m_text.addAttributes(attributes, 0, m_text.length());
+    text_.addAttributes(attributes, 0, text_.length());
     changed();
 }
 
 void Label::setTextAlignment(TextAlignment alignment) {
-    m_alignment = alignment;
+    alignment_ = alignment;
     update();
 }
 
 void Label::setNumberOfLines(int lines) {
-    m_numberOfLines = std::max(0, lines);
+    numberOfLines_ = std::max(0, lines);
     changed();
 }
 
 void Label::setLineBreakMode(LineBreakMode mode) {
-    m_lineBreakMode = mode;
+    lineBreakMode_ = mode;
     changed();
 }
 
 void Label::setAdjustsFontSizeToFitWidth(bool adjusts) {
-    m_adjustsFontSize = adjusts;
+    adjustsFontSize_ = adjusts;
     changed();
 }
 
 void Label::setMinimumScaleFactor(double factor) {
-    m_minimumScaleFactor = std::clamp(factor, 0.0, 1.0);
+    minimumScaleFactor_ = std::clamp(factor, 0.0, 1.0);
     changed();
 }
 
 void Label::setPreferredMaxLayoutWidth(double width) {
-    m_preferredMaxLayoutWidth = std::max(0.0, width);
+    preferredMaxLayoutWidth_ = std::max(0.0, width);
     changed();
 }
 
 std::unique_ptr<QTextDocument> Label::fullDocument(double width, double fontScale) const {
     auto document = std::make_unique<QTextDocument>();
     QTextOption option;
-    option.setWrapMode(m_lineBreakMode == LineBreakMode::CharWrapping
+    option.setWrapMode(lineBreakMode_ == LineBreakMode::CharWrapping
                            ? QTextOption::WrapAnywhere
                            : QTextOption::WrapAtWordBoundaryOrAnywhere);
     document->setDefaultTextOption(option);
-    m_text.fillDocument(*document, m_font, m_textColor, m_alignment, fontScale);
+    text_.fillDocument(*document, font_, textColor_, alignment_, fontScale);
     document->setTextWidth(width > 0 ? width : -1);
     return document;
 }
 
 std::unique_ptr<QTextDocument> Label::layoutDocument(double width) const {
     double scale = 1.0;
-    if (m_adjustsFontSize && m_numberOfLines == 1 && width > 0) {
+    if (adjustsFontSize_ && numberOfLines_ == 1 && width > 0) {
         const double natural = fullDocument(-1)->idealWidth();
         if (natural > width)
-            scale = std::max(m_minimumScaleFactor > 0 ? m_minimumScaleFactor : smallestScale,
+            scale = std::max(minimumScaleFactor_ > 0 ? minimumScaleFactor_ : smallestScale,
                              width / natural);
     }
     auto document = fullDocument(width, scale);
-    const bool truncating = m_lineBreakMode == LineBreakMode::TruncatingTail ||
-                            m_lineBreakMode == LineBreakMode::TruncatingHead ||
-                            m_lineBreakMode == LineBreakMode::TruncatingMiddle;
-    if (m_numberOfLines == 0 || width <= 0 || !truncating ||
-        lineCount(*document) <= m_numberOfLines)
+    const bool truncating = lineBreakMode_ == LineBreakMode::TruncatingTail ||
+                            lineBreakMode_ == LineBreakMode::TruncatingHead ||
+                            lineBreakMode_ == LineBreakMode::TruncatingMiddle;
+    if (numberOfLines_ == 0 || width <= 0 || !truncating || lineCount(*document) <= numberOfLines_)
         return document;
     // Cut at the end of the last allowed line, then trim until the text and "…" fit.
-    int keep = std::min(endOfLine(*document, m_numberOfLines), m_text.length());
+    int keep = std::min(endOfLine(*document, numberOfLines_), text_.length());
     for (int attempt = 0; keep > 0; ++attempt) {
-        AttributedString cut = m_text.substring(0, keep);
+        AttributedString cut = text_.substring(0, keep);
         while (!cut.isEmpty() && cut.string().back().isSpace())
             cut = cut.substring(0, cut.length() - 1);
         TextAttributes attributes =
@@ -174,9 +173,9 @@ std::unique_ptr<QTextDocument> Label::layoutDocument(double width) const {
         AttributedString shown = cut;
         auto candidate = std::make_unique<QTextDocument>();
         candidate->setDefaultTextOption(document->defaultTextOption());
-        shown.fillDocument(*candidate, m_font, m_textColor, m_alignment, scale);
+        shown.fillDocument(*candidate, font_, textColor_, alignment_, scale);
         candidate->setTextWidth(width);
-        if (lineCount(*candidate) <= m_numberOfLines)
+        if (lineCount(*candidate) <= numberOfLines_)
             return candidate;
         keep -= attempt < characterTrimLimit ? 1 : std::max(1, keep / 10);
     }
@@ -189,52 +188,52 @@ double Label::textHeightForWidth(double width) const {
 }
 
 bool Label::isTruncated() const {
-    if (m_text.isEmpty())
+    if (text_.isEmpty())
         return false;
     auto document = fullDocument(bounds().width());
-    if (m_numberOfLines > 0 && lineCount(*document) > m_numberOfLines)
+    if (numberOfLines_ > 0 && lineCount(*document) > numberOfLines_)
         return true;
     return document->size().height() > bounds().height() + 0.5;
 }
 
 QSizeF Label::intrinsicContentSize() const {
-    if (m_text.isEmpty())
+    if (text_.isEmpty())
         return QSizeF(0, 0);
     double width = -1;
-    if (m_numberOfLines != 1)
-        width = m_preferredMaxLayoutWidth > 0 ? m_preferredMaxLayoutWidth
-                                              : (bounds().width() > 0 ? bounds().width() : -1);
+    if (numberOfLines_ != 1)
+        width = preferredMaxLayoutWidth_ > 0 ? preferredMaxLayoutWidth_
+                                             : (bounds().width() > 0 ? bounds().width() : -1);
     return sizeThatFits(QSizeF(width, 0));
 }
 
 QSizeF Label::sizeThatFits(const QSizeF& size) const {
-    if (m_text.isEmpty())
+    if (text_.isEmpty())
         return QSizeF(0, 0);
     auto natural = fullDocument(-1);
     const double naturalWidth = std::ceil(natural->idealWidth());
     const double width = size.width() > 0 ? std::min(size.width(), naturalWidth) : naturalWidth;
-    auto document = m_numberOfLines == 1 ? std::move(natural) : layoutDocument(width);
-    if (m_numberOfLines != 1 && document->idealWidth() > 0)
+    auto document = numberOfLines_ == 1 ? std::move(natural) : layoutDocument(width);
+    if (numberOfLines_ != 1 && document->idealWidth() > 0)
         document->setTextWidth(width);
-    const double height = heightOfLines(*document, m_numberOfLines);
+    const double height = heightOfLines(*document, numberOfLines_);
     return QSizeF(width, std::ceil(height));
 }
 
 double Label::firstBaselineOffset() const {
     auto document = layoutDocument(bounds().width());
-    const double textHeight = heightOfLines(*document, m_numberOfLines);
+    const double textHeight = heightOfLines(*document, numberOfLines_);
     const double top = std::max(0.0, (bounds().height() - textHeight) / 2);
     const QTextBlock block = document->begin();
     if (block.isValid() && block.layout() && block.layout()->lineCount() > 0)
         return top + block.layout()->lineAt(0).ascent();
-    return top + m_font.ascender();
+    return top + font_.ascender();
 }
 
 void Label::draw(QPainter& painter, const QRectF& rect) {
-    if (m_text.isEmpty() || rect.width() <= 0)
+    if (text_.isEmpty() || rect.width() <= 0)
         return;
     auto document = layoutDocument(rect.width());
-    const double textHeight = std::min(heightOfLines(*document, m_numberOfLines), 1e6);
+    const double textHeight = std::min(heightOfLines(*document, numberOfLines_), 1e6);
     const double top = std::max(0.0, (rect.height() - textHeight) / 2);
     painter.save();
     painter.translate(0, top);
@@ -247,7 +246,7 @@ void Label::draw(QPainter& painter, const QRectF& rect) {
 
 void Label::frameSizeChanged(const QSizeF& before) {
     // Wrapped text needs a new height when the width changes.
-    if (m_numberOfLines != 1 && before.width() != size().width() && m_preferredMaxLayoutWidth <= 0)
+    if (numberOfLines_ != 1 && before.width() != size().width() && preferredMaxLayoutWidth_ <= 0)
         invalidateIntrinsicContentSize();
     update();
 }
@@ -255,7 +254,7 @@ void Label::frameSizeChanged(const QSizeF& before) {
 void Label::touchesEnded(const Touch& touch) {
     if (onLinkTapped) {
         auto document = layoutDocument(bounds().width());
-        const double textHeight = heightOfLines(*document, m_numberOfLines);
+        const double textHeight = heightOfLines(*document, numberOfLines_);
         const double top = std::max(0.0, (bounds().height() - textHeight) / 2);
         const QPointF point = convertFrom(touch.locationInWindow, nullptr) - QPointF(0, top);
         const QString anchor = document->documentLayout()->anchorAt(point);

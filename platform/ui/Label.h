@@ -24,26 +24,26 @@ public:
     explicit Label(const QRectF& frame = QRectF());
     ~Label() override;
 
-    QString text() const { return m_text.string(); }
+    QString text() const { return text_.string(); }
     void setText(const QString& text);
-    const AttributedString& attributedText() const { return m_text; }
+    const AttributedString& attributedText() const { return text_; }
     void setAttributedText(const AttributedString& text);
-    const Font& font() const { return m_font; }
+    const Font& font() const { return font_; }
     void setFont(const Font& font);
-    const Color& textColor() const { return m_textColor; }
+    const Color& textColor() const { return textColor_; }
     void setTextColor(const Color& color);
-    TextAlignment textAlignment() const { return m_alignment; }
+    TextAlignment textAlignment() const { return alignment_; }
     void setTextAlignment(TextAlignment alignment);
-    int numberOfLines() const { return m_numberOfLines; }
+    int numberOfLines() const { return numberOfLines_; }
     void setNumberOfLines(int lines);
-    LineBreakMode lineBreakMode() const { return m_lineBreakMode; }
+    LineBreakMode lineBreakMode() const { return lineBreakMode_; }
     void setLineBreakMode(LineBreakMode mode);
-    bool adjustsFontSizeToFitWidth() const { return m_adjustsFontSize; }
+    bool adjustsFontSizeToFitWidth() const { return adjustsFontSize_; }
     void setAdjustsFontSizeToFitWidth(bool adjusts);
-    double minimumScaleFactor() const { return m_minimumScaleFactor; }
+    double minimumScaleFactor() const { return minimumScaleFactor_; }
     void setMinimumScaleFactor(double factor);
     /// The width multi-line text wraps at when the label has no width yet.
-    double preferredMaxLayoutWidth() const { return m_preferredMaxLayoutWidth; }
+    double preferredMaxLayoutWidth() const { return preferredMaxLayoutWidth_; }
     void setPreferredMaxLayoutWidth(double width);
 
     /// Whether the whole text needs more room than the label shows (more lines than allowed,
@@ -69,15 +69,15 @@ private:
     std::unique_ptr<QTextDocument> fullDocument(double width, double fontScale = 1.0) const;
     void changed();
 
-    AttributedString m_text;
-    Font m_font = Font::system(17);
-    Color m_textColor = Color::black();
-    TextAlignment m_alignment = TextAlignment::Natural;
-    int m_numberOfLines = 1;
-    LineBreakMode m_lineBreakMode = LineBreakMode::TruncatingTail;
-    bool m_adjustsFontSize = false;
-    double m_minimumScaleFactor = 0;
-    double m_preferredMaxLayoutWidth = 0;
+    AttributedString text_;
+    Font font_ = Font::system(17);
+    Color textColor_ = Color::black();
+    TextAlignment alignment_ = TextAlignment::Natural;
+    int numberOfLines_ = 1;
+    LineBreakMode lineBreakMode_ = LineBreakMode::TruncatingTail;
+    bool adjustsFontSize_ = false;
+    double minimumScaleFactor_ = 0;
+    double preferredMaxLayoutWidth_ = 0;
 };
 
 } // namespace ui

@@ -9,23 +9,23 @@ namespace ui {
 LayerEffect::LayerEffect(QObject* parent) : QGraphicsEffect(parent) {}
 
 void LayerEffect::setOpacity(double opacity) {
-    if (opacity == m_opacity)
+    if (opacity == opacity_)
         return;
-    m_opacity = opacity;
+    opacity_ = opacity;
     update();
 }
 
 void LayerEffect::setClipPath(const QPainterPath& path) {
-    if (path == m_clipPath)
+    if (path == clipPath_)
         return;
-    m_clipPath = path;
+    clipPath_ = path;
     update();
 }
 
 void LayerEffect::draw(QPainter* painter) {
-    if (m_opacity <= 0)
+    if (opacity_ <= 0)
         return;
-    if (m_clipPath.isEmpty() && m_opacity >= 1) {
+    if (clipPath_.isEmpty() && opacity_ >= 1) {
         drawSource(painter);
         return;
     }
@@ -36,8 +36,8 @@ void LayerEffect::draw(QPainter* painter) {
     if (source.isNull())
         return;
     painter->save();
-    painter->setOpacity(painter->opacity() * m_opacity);
-    if (m_clipPath.isEmpty()) {
+    painter->setOpacity(painter->opacity() * opacity_);
+    if (clipPath_.isEmpty()) {
         painter->drawPixmap(offset, source);
         painter->restore();
         return;
@@ -52,7 +52,7 @@ void LayerEffect::draw(QPainter* painter) {
         QPainter outline(&coverage);
         outline.setRenderHint(QPainter::Antialiasing);
         outline.translate(-offset);
-        outline.fillPath(m_clipPath, Qt::black);
+        outline.fillPath(clipPath_, Qt::black);
     }
     {
         QPainter masking(&picture);

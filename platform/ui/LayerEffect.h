@@ -17,18 +17,18 @@ class LayerEffect : public QGraphicsEffect {
 public:
     explicit LayerEffect(QObject* parent = nullptr);
 
-    double opacity() const { return m_opacity; }
+    double opacity() const { return opacity_; }
     void setOpacity(double opacity);
     /// The outline (in the view's coordinates) outside which nothing shows; empty: none.
-    const QPainterPath& clipPath() const { return m_clipPath; }
+    const QPainterPath& clipPath() const { return clipPath_; }
     void setClipPath(const QPainterPath& path);
 
 protected:
     void draw(QPainter* painter) override;
 
 private:
-    double m_opacity = 1;
-    QPainterPath m_clipPath;
+    double opacity_ = 1;
+    QPainterPath clipPath_;
 };
 
 } // namespace ui

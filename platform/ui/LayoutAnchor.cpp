@@ -6,32 +6,32 @@
 
 namespace ui {
 
-LayoutItem::LayoutItem(View* view) : m_view(view) {}
-LayoutItem::LayoutItem(LayoutGuide* guide) : m_guide(guide) {}
+LayoutItem::LayoutItem(View* view) : view_(view) {}
+LayoutItem::LayoutItem(LayoutGuide* guide) : guide_(guide) {}
 
 View* LayoutItem::view() const {
-    return m_view;
+    return view_;
 }
 LayoutGuide* LayoutItem::guide() const {
-    return m_guide;
+    return guide_;
 }
 bool LayoutItem::isNull() const {
-    return !m_view && !m_guide;
+    return !view_ && !guide_;
 }
 bool LayoutItem::operator==(const LayoutItem& other) const {
-    return m_view == other.m_view && m_guide == other.m_guide;
+    return view_ == other.view_ && guide_ == other.guide_;
 }
 
 View* LayoutItem::owningView() const {
-    if (m_view)
-        return m_view;
-    return m_guide ? m_guide->owningView() : nullptr;
+    if (view_)
+        return view_;
+    return guide_ ? guide_->owningView() : nullptr;
 }
 
 std::shared_ptr<LayoutConstraint> LayoutAnchor::make(LayoutRelation relation,
                                                      const LayoutAnchor* other, double multiplier,
                                                      double constant) const {
-    if (View* view = m_item.view())
+    if (View* view = item_.view())
         view->setTranslatesAutoresizingMaskIntoConstraints(false);
     std::optional<LayoutAnchor> second;
     if (other)

@@ -47,24 +47,24 @@ public:
     bool operator==(const LayoutItem& other) const;
 
 private:
-    QPointer<View> m_view;
-    QPointer<LayoutGuide> m_guide;
+    QPointer<View> view_;
+    QPointer<LayoutGuide> guide_;
 };
 
 class LayoutAnchor {
 public:
     LayoutAnchor(LayoutItem item, LayoutAttribute attribute)
-        : m_item(std::move(item)), m_attribute(attribute) {}
-    const LayoutItem& item() const { return m_item; }
-    LayoutAttribute attribute() const { return m_attribute; }
+        : item_(std::move(item)), attribute_(attribute) {}
+    const LayoutItem& item() const { return item_; }
+    LayoutAttribute attribute() const { return attribute_; }
 
 protected:
     std::shared_ptr<LayoutConstraint> make(LayoutRelation relation, const LayoutAnchor* other,
                                            double multiplier, double constant) const;
 
 private:
-    LayoutItem m_item;
-    LayoutAttribute m_attribute;
+    LayoutItem item_;
+    LayoutAttribute attribute_;
 };
 
 /// A horizontal position (left, right, leading, trailing, centre X).

@@ -17,8 +17,8 @@ std::vector<std::shared_ptr<LayoutConstraint>>& registry() {
 LayoutConstraint::LayoutConstraint(LayoutAnchor first, LayoutRelation relation,
                                    std::optional<LayoutAnchor> second, double multiplier,
                                    double constant)
-    : m_first(std::move(first)), m_relation(relation), m_second(std::move(second)),
-      m_multiplier(multiplier), m_constant(constant) {}
+    : first_(std::move(first)), relation_(relation), second_(std::move(second)),
+      multiplier_(multiplier), constant_(constant) {}
 
 LayoutConstraint::~LayoutConstraint() = default;
 
@@ -40,24 +40,24 @@ const std::vector<std::shared_ptr<LayoutConstraint>>& LayoutConstraint::activeCo
 }
 
 bool LayoutConstraint::itemsAlive() const {
-    if (m_first.item().isNull())
+    if (first_.item().isNull())
         return false;
-    return !m_second || !m_second->item().isNull();
+    return !second_ || !second_->item().isNull();
 }
 
 void LayoutConstraint::setActive(bool active) {
-    if (active == m_active)
+    if (active == active_)
         return;
     if (active && !itemsAlive())
         return;
     auto& constraints = registry();
     if (active) {
-        m_active = true;
+        active_ = true;
         constraints.push_back(shared_from_this());
         markTreesDirty();
     } else {
         markTreesDirty();
-        m_active = false;
+        active_ = false;
         // Keep this object alive until the end of the call: the registry may hold the last
         // reference.
         const auto self = shared_from_this();
@@ -67,19 +67,19 @@ void LayoutConstraint::setActive(bool active) {
 }
 
 void LayoutConstraint::setConstant(double constant) {
-    if (constant == m_constant)
+    if (constant == constant_)
         return;
-    m_constant = constant;
-    if (m_active)
+    constant_ = constant;
+    if (active_)
         markTreesDirty();
 }
 
 void LayoutConstraint::setPriority(float priority) {
     priority = std::clamp(priority, 1.0f, 1000.0f);
-    if (priority == m_priority)
+    if (priority == priority_)
         return;
-    m_priority = priority;
-    if (m_active)
+    priority_ = priority;
+    if (active_)
         markTreesDirty();
 }
 
@@ -89,7 +89,7 @@ std::shared_ptr<LayoutConstraint> LayoutConstraint::withPriority(float priority)
 }
 
 void LayoutConstraint::markTreesDirty() const {
-    for (const LayoutItem* item : {&m_first.item(), m_second ? &m_second->item() : nullptr})
+    for (const LayoutItem* item : {&first_.item(), second_ ? &second_->item() : nullptr})
         if (item)
             if (View* view = item->owningView())
                 view->setNeedsUpdateConstraints();
@@ -102,11 +102,11 @@ void LayoutConstraint::removeConstraintsOf(const View* view) {
     };
     std::vector<std::shared_ptr<LayoutConstraint>> removed;
     for (const auto& constraint : constraints)
-        if (refersTo(constraint->m_first.item()) ||
-            (constraint->m_second && refersTo(constraint->m_second->item())))
+        if (refersTo(constraint->first_.item()) ||
+            (constraint->second_ && refersTo(constraint->second_->item())))
             removed.push_back(constraint);
     for (const auto& constraint : removed) {
-        constraint->m_active = false;
+        constraint->active_ = false;
         // The trees of the other item need solving again without it.
         constraint->markTreesDirty();
         constraints.erase(std::remove(constraints.begin(), constraints.end(), constraint),

@@ -36,22 +36,22 @@ public:
     /// Every active constraint (all trees), in activation order.
     static const std::vector<std::shared_ptr<LayoutConstraint>>& activeConstraints();
 
-    const LayoutAnchor& firstAnchor() const { return m_first; }
-    const std::optional<LayoutAnchor>& secondAnchor() const { return m_second; }
-    LayoutRelation relation() const { return m_relation; }
-    double multiplier() const { return m_multiplier; }
+    const LayoutAnchor& firstAnchor() const { return first_; }
+    const std::optional<LayoutAnchor>& secondAnchor() const { return second_; }
+    LayoutRelation relation() const { return relation_; }
+    double multiplier() const { return multiplier_; }
 
-    bool isActive() const { return m_active; }
+    bool isActive() const { return active_; }
     void setActive(bool active);
-    double constant() const { return m_constant; }
+    double constant() const { return constant_; }
     void setConstant(double constant);
-    float priority() const { return m_priority; }
+    float priority() const { return priority_; }
     /// Values outside 1..1000 are clamped to it.
     void setPriority(float priority);
     /// A copy-and-return form for building: `c->withPriority(250)`.
     std::shared_ptr<LayoutConstraint> withPriority(float priority);
-    const QString& identifier() const { return m_identifier; }
-    void setIdentifier(const QString& identifier) { m_identifier = identifier; }
+    const QString& identifier() const { return identifier_; }
+    void setIdentifier(const QString& identifier) { identifier_ = identifier; }
 
     /// Whether both items still exist.
     bool itemsAlive() const;
@@ -62,14 +62,14 @@ public:
 private:
     void markTreesDirty() const;
 
-    LayoutAnchor m_first;
-    LayoutRelation m_relation;
-    std::optional<LayoutAnchor> m_second;
-    double m_multiplier;
-    double m_constant;
-    float m_priority = 1000;
-    bool m_active = false;
-    QString m_identifier;
+    LayoutAnchor first_;
+    LayoutRelation relation_;
+    std::optional<LayoutAnchor> second_;
+    double multiplier_;
+    double constant_;
+    float priority_ = 1000;
+    bool active_ = false;
+    QString identifier_;
 };
 
 } // namespace ui

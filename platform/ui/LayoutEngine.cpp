@@ -33,11 +33,11 @@ double clean(double value) {
 class System {
 public:
     explicit System(View* root, std::optional<double> fittingWidth = std::nullopt)
-        : m_root(root), m_fittingWidth(fittingWidth) {}
+        : root_(root), fittingWidth_(fittingWidth) {}
 
     void add(const layout::Constraint& constraint) {
         try {
-            m_solver.addConstraint(constraint);
+            solver_.addConstraint(constraint);
         } catch (const layout::UnsatisfiableConstraint&) {
             // As on the platform: a constraint that contradicts the required ones is broken
             // (left out) and the layout goes on without it.
@@ -46,22 +46,22 @@ public:
     }
 
     Box& box(View* view) {
-        auto found = m_views.find(view);
-        if (found != m_views.end())
+        auto found = views_.find(view);
+        if (found != views_.end())
             return found->second;
-        Box& box = m_views[view];
-        m_order.push_back(view);
-        if (view != m_root && view->superview())
+        Box& box = views_[view];
+        order_.push_back(view);
+        if (view != root_ && view->superview())
             this->box(view->superview()); // the superview's position anchors this one
         return box;
     }
 
     Box& box(LayoutGuide* guide) {
-        auto found = m_guides.find(guide);
-        if (found != m_guides.end())
+        auto found = guides_.find(guide);
+        if (found != guides_.end())
             return found->second;
         box(guide->owningView());
-        return m_guides[guide];
+        return guides_[guide];
     }
 
     Box& box(const LayoutItem& item) { return item.view() ? box(item.view()) : box(item.guide()); }
@@ -118,15 +118,15 @@ public:
     // Fixed frames, intrinsic sizes and fixed guides, once every item is known.
     void addItemConstraints() {
         const double required = layout::Strength::required;
-        for (View* view : std::vector(m_order)) {
-            Box& b = m_views.at(view);
-            if (view == m_root) {
+        for (View* view : std::vector(order_)) {
+            Box& b = views_.at(view);
+            if (view == root_) {
                 add((Expression(b.left) == 0.0) | required);
                 add((Expression(b.top) == 0.0) | required);
-                if (m_fittingWidth) {
+                if (fittingWidth_) {
                     // As small as the content allows: a pull towards zero height weaker
                     // than anything the content asks for.
-                    add((Expression(b.width) == *m_fittingWidth) | required);
+                    add((Expression(b.width) == *fittingWidth_) | required);
                     add((Expression(b.height) >= 0.0) | required);
                     add((Expression(b.height) == 0.0) | layout::Strength::fromPriority(1));
                     continue;
@@ -135,7 +135,7 @@ public:
                 add((Expression(b.height) == view->frame().height()) | required);
                 continue;
             }
-            Box& parent = m_views.at(view->superview());
+            Box& parent = views_.at(view->superview());
             if (view->translatesAutoresizingMaskIntoConstraints()) {
                 const QRectF frame = view->frame();
                 add((Expression(b.left) == parent.left + frame.x()) | required);
@@ -157,10 +157,10 @@ public:
             contentSize(b.width, intrinsic.width(), LayoutAxis::Horizontal);
             contentSize(b.height, intrinsic.height(), LayoutAxis::Vertical);
         }
-        for (auto& [guide, b] : m_guides) {
+        for (auto& [guide, b] : guides_) {
             if (!guide->isFixed())
                 continue;
-            Box& owner = m_views.at(guide->owningView());
+            Box& owner = views_.at(guide->owningView());
             const QRectF frame = guide->fixedFrame();
             add((Expression(b.left) == owner.left + frame.x()) | required);
             add((Expression(b.top) == owner.top + frame.y()) | required);
@@ -171,21 +171,21 @@ public:
 
     /// Applies the solved frames; returns whether any frame changed.
     bool apply() {
-        m_solver.updateVariables();
+        solver_.updateVariables();
         bool changed = false;
-        for (View* view : m_order) {
-            if (view == m_root || view->translatesAutoresizingMaskIntoConstraints())
+        for (View* view : order_) {
+            if (view == root_ || view->translatesAutoresizingMaskIntoConstraints())
                 continue;
-            const Box& b = m_views.at(view);
-            const Box& parent = m_views.at(view->superview());
+            const Box& b = views_.at(view);
+            const Box& parent = views_.at(view->superview());
             const QRectF frame(clean(b.left.value() - parent.left.value()),
                                clean(b.top.value() - parent.top.value()), clean(b.width.value()),
                                clean(b.height.value()));
             changed = changed || frame != view->frame();
             LayoutEngine::applySolvedFrame(view, frame);
         }
-        for (auto& [guide, b] : m_guides) {
-            const Box& owner = m_views.at(guide->owningView());
+        for (auto& [guide, b] : guides_) {
+            const Box& owner = views_.at(guide->owningView());
             guide->setLayoutFrame(QRectF(clean(b.left.value() - owner.left.value()),
                                          clean(b.top.value() - owner.top.value()),
                                          clean(b.width.value()), clean(b.height.value())));
@@ -193,15 +193,15 @@ public:
         return changed;
     }
 
-    double rootHeight() const { return clean(m_views.at(m_root).height.value()); }
+    double rootHeight() const { return clean(views_.at(root_).height.value()); }
 
 private:
-    View* m_root;
-    std::optional<double> m_fittingWidth;
-    layout::Solver m_solver;
-    std::map<View*, Box> m_views;
-    std::vector<View*> m_order;
-    std::map<LayoutGuide*, Box> m_guides;
+    View* root_;
+    std::optional<double> fittingWidth_;
+    layout::Solver solver_;
+    std::map<View*, Box> views_;
+    std::vector<View*> order_;
+    std::map<LayoutGuide*, Box> guides_;
 };
 
 // The most rounds a fitting measurement runs while wrapped text changes its height with its

@@ -7,7 +7,7 @@ namespace ui {
 LayoutGuide::LayoutGuide(View* owner) : QObject(owner) {}
 
 LayoutGuide::LayoutGuide(View* owner, std::function<QRectF()> frame)
-    : QObject(owner), m_fixedFrame(std::move(frame)) {}
+    : QObject(owner), fixedFrame_(std::move(frame)) {}
 
 View* LayoutGuide::owningView() const {
     return static_cast<View*>(parent());

@@ -23,11 +23,11 @@ public:
 
     View* owningView() const;
     /// The fixed frame, if the guide has one.
-    bool isFixed() const { return bool(m_fixedFrame); }
-    QRectF fixedFrame() const { return m_fixedFrame ? m_fixedFrame() : QRectF(); }
+    bool isFixed() const { return bool(fixedFrame_); }
+    QRectF fixedFrame() const { return fixedFrame_ ? fixedFrame_() : QRectF(); }
     /// The frame from the last layout pass, in the owner's coordinates.
-    QRectF layoutFrame() const { return m_layoutFrame; }
-    void setLayoutFrame(const QRectF& frame) { m_layoutFrame = frame; }
+    QRectF layoutFrame() const { return layoutFrame_; }
+    void setLayoutFrame(const QRectF& frame) { layoutFrame_ = frame; }
 
     LayoutXAxisAnchor leadingAnchor() { return {this, LayoutAttribute::Leading}; }
     LayoutXAxisAnchor trailingAnchor() { return {this, LayoutAttribute::Trailing}; }
@@ -41,8 +41,8 @@ public:
     LayoutDimension heightAnchor() { return {this, LayoutAttribute::Height}; }
 
 private:
-    std::function<QRectF()> m_fixedFrame;
-    QRectF m_layoutFrame;
+    std::function<QRectF()> fixedFrame_;
+    QRectF layoutFrame_;
 };
 
 } // namespace ui

@@ -10,49 +10,49 @@ constexpr double itemSpacing = 8;
 } // namespace
 
 NavigationBar::NavigationBar(const QRectF& frame) : View(frame) {
-    m_titleLabel = new Label();
-    m_titleLabel->setFont(Font::system(17, Font::Weight::Semibold));
-    m_titleLabel->setTextAlignment(TextAlignment::Center);
-    addSubview(m_titleLabel);
+    titleLabel_ = new Label();
+    titleLabel_->setFont(Font::system(17, Font::Weight::Semibold));
+    titleLabel_->setTextAlignment(TextAlignment::Center);
+    addSubview(titleLabel_);
 }
 
 void NavigationBar::setItems(NavigationItem* item, NavigationItem* backItem) {
-    m_item = item;
-    m_backItem = backItem;
+    item_ = item;
+    backItem_ = backItem;
     rebuild();
 }
 
 void NavigationBar::setBarTintColor(const Color& color) {
-    m_barTintColor = color;
+    barTintColor_ = color;
     update();
 }
 
 void NavigationBar::setShadowImage(const std::optional<Image>& image) {
-    m_shadowImage = image;
+    shadowImage_ = image;
     update();
 }
 
 void NavigationBar::setBackgroundImage(const Image& image) {
-    m_backgroundImage = image;
+    backgroundImage_ = image;
     update();
 }
 
 void NavigationBar::setTitleTextAttributes(const TextAttributes& attributes) {
-    m_titleAttributes = attributes;
+    titleAttributes_ = attributes;
     rebuild();
 }
 
 void NavigationBar::rebuild() {
-    for (View* view : m_leftViews)
+    for (View* view : leftViews_)
         if (view->superview() == this)
             view->removeFromSuperview(), view->deleteLater();
-    for (View* view : m_rightViews)
+    for (View* view : rightViews_)
         if (view->superview() == this)
             view->removeFromSuperview(), view->deleteLater();
-    m_leftViews.clear();
-    m_rightViews.clear();
-    if (!m_item) {
-        m_titleLabel->setText(QString());
+    leftViews_.clear();
+    rightViews_.clear();
+    if (!item_) {
+        titleLabel_->setText(QString());
         return;
     }
     auto viewFor = [this](const std::shared_ptr<BarButtonItem>& item) -> View* {
@@ -60,14 +60,13 @@ void NavigationBar::rebuild() {
             return item->customView();
         return makeBarButton(item, tintColor());
     };
-    for (const auto& item : m_item->leftBarButtonItems())
-        m_leftViews.push_back(viewFor(item));
-    if (m_leftViews.empty() && m_backItem && !m_item->hidesBackButton()) {
+    for (const auto& item : item_->leftBarButtonItems())
+        leftViews_.push_back(viewFor(item));
+    if (leftViews_.empty() && backItem_ && !item_->hidesBackButton()) {
         auto* back = new Button();
-        const QString title = !m_backItem->backButtonTitle().isEmpty()
-                                  ? m_backItem->backButtonTitle()
-                              : !m_backItem->title().isEmpty() ? "‹ " + m_backItem->title()
-                                                               : QStringLiteral("‹ Back");
+        const QString title = !backItem_->backButtonTitle().isEmpty() ? backItem_->backButtonTitle()
+                              : !backItem_->title().isEmpty()         ? "‹ " + backItem_->title()
+                                                                      : QStringLiteral("‹ Back");
         back->setTitle(title);
         back->setTitleColor(tintColor());
         back->titleLabel()->setFont(Font::system(17));
@@ -75,17 +74,17 @@ void NavigationBar::rebuild() {
             if (onBack)
                 onBack();
         });
-        m_leftViews.push_back(back);
+        leftViews_.push_back(back);
     }
-    for (const auto& item : m_item->rightBarButtonItems())
-        m_rightViews.push_back(viewFor(item));
-    for (View* view : m_leftViews)
+    for (const auto& item : item_->rightBarButtonItems())
+        rightViews_.push_back(viewFor(item));
+    for (View* view : leftViews_)
         addSubview(view);
-    for (View* view : m_rightViews)
+    for (View* view : rightViews_)
         addSubview(view);
-    m_titleLabel->setAttributedText(AttributedString(m_item->title(), m_titleAttributes));
-    m_titleLabel->setHidden(m_item->titleView() != nullptr);
-    if (View* titleView = m_item->titleView())
+    titleLabel_->setAttributedText(AttributedString(item_->title(), titleAttributes_));
+    titleLabel_->setHidden(item_->titleView() != nullptr);
+    if (View* titleView = item_->titleView())
         addSubview(titleView);
     setNeedsLayout();
 }
@@ -93,14 +92,14 @@ void NavigationBar::rebuild() {
 void NavigationBar::layoutSubviews() {
     const double h = bounds().height();
     double left = barSideMargin;
-    for (View* view : m_leftViews) {
+    for (View* view : leftViews_) {
         const QSizeF size =
             view->intrinsicContentSize().width() >= 0 ? view->intrinsicContentSize() : view->size();
         view->setFrame(QRectF(left, (h - size.height()) / 2, size.width(), size.height()));
         left += size.width() + itemSpacing;
     }
     double right = bounds().width() - barSideMargin;
-    for (View* view : m_rightViews) {
+    for (View* view : rightViews_) {
         const QSizeF size =
             view->intrinsicContentSize().width() >= 0 ? view->intrinsicContentSize() : view->size();
         right -= size.width();
@@ -110,8 +109,8 @@ void NavigationBar::layoutSubviews() {
     // The title is centred on the bar, narrowed to stay clear of the buttons.
     const double inset = std::max(left, bounds().width() - right);
     const QRectF titleArea(inset, 0, std::max(0.0, bounds().width() - 2 * inset), h);
-    if (m_item && m_item->titleView()) {
-        View* titleView = m_item->titleView();
+    if (item_ && item_->titleView()) {
+        View* titleView = item_->titleView();
         QSizeF size = titleView->intrinsicContentSize();
         if (size.width() < 0)
             size = titleView->size();
@@ -119,20 +118,20 @@ void NavigationBar::layoutSubviews() {
         titleView->setFrame(
             QRectF(titleArea.center() - QPointF(size.width(), size.height()) / 2, size));
     }
-    m_titleLabel->setFrame(titleArea);
+    titleLabel_->setFrame(titleArea);
 }
 
 void NavigationBar::draw(QPainter& painter, const QRectF& rect) {
-    if (!m_backgroundImage.isNull())
-        m_backgroundImage.draw(painter, rect);
+    if (!backgroundImage_.isNull())
+        backgroundImage_.draw(painter, rect);
     else
-        painter.fillRect(rect, m_barTintColor.toQColor());
-    if (!m_shadowImage)
+        painter.fillRect(rect, barTintColor_.toQColor());
+    if (!shadowImage_)
         painter.fillRect(QRectF(0, rect.bottom() - 0.5, rect.width(), 0.5),
                          Color::white(0, 0.3).toQColor());
-    else if (!m_shadowImage->isNull())
-        m_shadowImage->draw(painter, QRectF(0, rect.bottom() - m_shadowImage->size().height(),
-                                            rect.width(), m_shadowImage->size().height()));
+    else if (!shadowImage_->isNull())
+        shadowImage_->draw(painter, QRectF(0, rect.bottom() - shadowImage_->size().height(),
+                                           rect.width(), shadowImage_->size().height()));
 }
 
 } // namespace ui

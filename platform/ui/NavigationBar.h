@@ -21,10 +21,10 @@ public:
     void setItems(NavigationItem* item, NavigationItem* backItem);
     std::function<void()> onBack;
 
-    const Color& barTintColor() const { return m_barTintColor; }
+    const Color& barTintColor() const { return barTintColor_; }
     void setBarTintColor(const Color& color);
-    bool isTranslucent() const { return m_translucent; }
-    void setTranslucent(bool translucent) { m_translucent = translucent; }
+    bool isTranslucent() const { return translucent_; }
+    void setTranslucent(bool translucent) { translucent_ = translucent; }
     /// The hairline under the bar; a null image shows the standard line, an empty (clear)
     /// image hides it.
     void setShadowImage(const std::optional<Image>& image);
@@ -39,16 +39,16 @@ protected:
 private:
     void rebuild();
 
-    NavigationItem* m_item = nullptr;
-    NavigationItem* m_backItem = nullptr;
-    Label* m_titleLabel;
-    std::vector<View*> m_leftViews;
-    std::vector<View*> m_rightViews;
-    Color m_barTintColor = Color::white(0.97);
-    bool m_translucent = true;
-    std::optional<Image> m_shadowImage;
-    Image m_backgroundImage;
-    TextAttributes m_titleAttributes;
+    NavigationItem* item_ = nullptr;
+    NavigationItem* backItem_ = nullptr;
+    Label* titleLabel_;
+    std::vector<View*> leftViews_;
+    std::vector<View*> rightViews_;
+    Color barTintColor_ = Color::white(0.97);
+    bool translucent_ = true;
+    std::optional<Image> shadowImage_;
+    Image backgroundImage_;
+    TextAttributes titleAttributes_;
 };
 
 } // namespace ui

@@ -7,7 +7,7 @@ namespace ui {
 
 NavigationController::NavigationController(std::shared_ptr<ViewController> root,
                                            std::function<NavigationBar*()> makeBar)
-    : m_makeBar(std::move(makeBar)) {
+    : makeBar_(std::move(makeBar)) {
     if (root)
         addChildViewController(root);
 }
@@ -16,9 +16,9 @@ void NavigationController::loadView() {
     auto* root = new View();
     root->setBackgroundColor(Color::whiteColor());
     setView(root);
-    m_bar = m_makeBar ? m_makeBar() : new NavigationBar();
-    m_bar->onBack = [this] { popViewController(true); };
-    root->addSubview(m_bar);
+    bar_ = makeBar_ ? makeBar_() : new NavigationBar();
+    bar_->onBack = [this] { popViewController(true); };
+    root->addSubview(bar_);
     if (ViewController* top = topViewController())
         root->insertSubview(top->view(), 0);
     updateBar();
@@ -26,7 +26,7 @@ void NavigationController::loadView() {
 
 NavigationBar* NavigationController::navigationBar() {
     view();
-    return m_bar;
+    return bar_;
 }
 
 ViewController* NavigationController::topViewController() const {
@@ -49,27 +49,27 @@ std::vector<ViewController*> NavigationController::appearanceChildren() const {
 QRectF NavigationController::contentFrame() const {
     if (!isViewLoaded())
         return QRectF();
-    const QRectF bounds = m_bar->superview()->bounds();
-    const double top = m_barHidden ? 0 : NavigationBar::height;
+    const QRectF bounds = bar_->superview()->bounds();
+    const double top = barHidden_ ? 0 : NavigationBar::height;
     return bounds.adjusted(0, top, 0, 0);
 }
 
 void NavigationController::viewWillLayoutSubviews() {
     View* root = view();
-    m_bar->setHidden(m_barHidden);
-    m_bar->setFrame(QRectF(0, 0, root->bounds().width(), NavigationBar::height));
-    if (ViewController* top = topViewController(); top && !m_transitioning)
+    bar_->setHidden(barHidden_);
+    bar_->setFrame(QRectF(0, 0, root->bounds().width(), NavigationBar::height));
+    if (ViewController* top = topViewController(); top && !transitioning_)
         top->view()->setFrame(contentFrame());
 }
 
 void NavigationController::setNavigationBarHidden(bool hidden, bool) {
-    m_barHidden = hidden;
+    barHidden_ = hidden;
     if (isViewLoaded())
         view()->setNeedsLayout();
 }
 
 void NavigationController::updateBar() {
-    if (!m_bar)
+    if (!bar_)
         return;
     const auto& stack = viewControllers();
     NavigationItem* item = stack.empty() ? nullptr : &stack.back()->navigationItem();
@@ -78,7 +78,7 @@ void NavigationController::updateBar() {
         controller->navigationItem().onChange = nullptr;
     if (item)
         item->onChange = [this] { updateBar(); };
-    m_bar->setItems(item, back);
+    bar_->setItems(item, back);
     if (TabBarController* tabs = tabBarController())
         tabs->updateTabBarVisibility();
 }
@@ -120,8 +120,8 @@ NavigationController::popToViewController(ViewController* target, bool animated)
     // transition.
     for (const auto& controller : popped) {
         controller->willMoveToParentViewController(nullptr);
-        controller->m_parent = nullptr;
-        std::erase(m_children, controller);
+        controller->parent_ = nullptr;
+        std::erase(children_, controller);
     }
     transition(from, animated, false, popped);
     return popped;
@@ -131,17 +131,17 @@ void NavigationController::setViewControllers(
     std::vector<std::shared_ptr<ViewController>> controllers, bool animated) {
     ViewController* from = topViewController();
     std::vector<std::shared_ptr<ViewController>> released;
-    for (const auto& controller : std::vector(m_children)) {
+    for (const auto& controller : std::vector(children_)) {
         if (std::find(controllers.begin(), controllers.end(), controller) != controllers.end())
             continue;
-        controller->m_parent = nullptr;
-        std::erase(m_children, controller);
+        controller->parent_ = nullptr;
+        std::erase(children_, controller);
         released.push_back(controller);
     }
-    m_children.clear();
+    children_.clear();
     for (const auto& controller : controllers) {
-        controller->m_parent = this;
-        m_children.push_back(controller);
+        controller->parent_ = this;
+        children_.push_back(controller);
     }
     if (from != topViewController())
         transition(from, animated, true, released);
@@ -159,7 +159,7 @@ void NavigationController::transition(ViewController* from, bool animated, bool 
     const auto keepFrom = from ? from->shared_from_this() : nullptr;
     const bool visible = isAppeared();
     animated = animated && visible;
-    if (auto delegate = m_delegate.lock())
+    if (auto delegate = delegate_.lock())
         delegate->willShow(*this, to, animated);
     View* root = view();
     const QRectF frame = contentFrame();
@@ -175,15 +175,15 @@ void NavigationController::transition(ViewController* from, bool animated, bool 
         else
             root->insertSubviewBelow(toView, from->view());
     } else {
-        root->insertSubviewBelow(toView, m_bar);
+        root->insertSubviewBelow(toView, bar_);
     }
     updateBar();
-    m_transitioning = true;
+    transitioning_ = true;
     QPointer<NavigationController> self(this);
     auto finish = [self, keepFrom, to = to->shared_from_this(), visible, animated, released](bool) {
         if (!self)
             return;
-        self->m_transitioning = false;
+        self->transitioning_ = false;
         if (keepFrom && keepFrom != to && keepFrom->isViewLoaded())
             keepFrom->view()->removeFromSuperview();
         if (keepFrom && visible)
@@ -193,7 +193,7 @@ void NavigationController::transition(ViewController* from, bool animated, bool 
         for (const auto& controller : released)
             controller->didMoveToParentViewController(nullptr);
         self->view()->setNeedsLayout();
-        if (auto delegate = self->m_delegate.lock())
+        if (auto delegate = self->delegate_.lock())
             delegate->didShow(*self, to.get(), animated);
         if (self->onDidShow)
             self->onDidShow(to.get(), animated);

@@ -54,18 +54,18 @@ public:
                                                                      bool animated);
 
     NavigationBar* navigationBar();
-    bool isNavigationBarHidden() const { return m_barHidden; }
+    bool isNavigationBarHidden() const { return barHidden_; }
     void setNavigationBarHidden(bool hidden, bool animated = false);
 
     void setDelegate(const std::shared_ptr<NavigationControllerDelegate>& delegate) {
-        m_delegate = delegate;
+        delegate_ = delegate;
     }
-    std::shared_ptr<NavigationControllerDelegate> delegate() const { return m_delegate.lock(); }
+    std::shared_ptr<NavigationControllerDelegate> delegate() const { return delegate_.lock(); }
     /// Runs after each "did show", as a lighter alternative to a delegate.
     std::function<void(ViewController*, bool animated)> onDidShow;
 
     /// Whether a push or pop is running.
-    bool isTransitioning() const { return m_transitioning; }
+    bool isTransitioning() const { return transitioning_; }
 
     void loadView() override;
     void viewWillLayoutSubviews() override;
@@ -80,11 +80,11 @@ private:
     QRectF contentFrame() const;
     void updateBar();
 
-    std::function<NavigationBar*()> m_makeBar;
-    NavigationBar* m_bar = nullptr;
-    bool m_barHidden = false;
-    bool m_transitioning = false;
-    std::weak_ptr<NavigationControllerDelegate> m_delegate;
+    std::function<NavigationBar*()> makeBar_;
+    NavigationBar* bar_ = nullptr;
+    bool barHidden_ = false;
+    bool transitioning_ = false;
+    std::weak_ptr<NavigationControllerDelegate> delegate_;
 };
 
 } // namespace ui

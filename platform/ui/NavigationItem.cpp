@@ -10,17 +10,17 @@ void NavigationItem::changed() const {
 }
 
 void NavigationItem::setTitle(const QString& title) {
-    m_title = title;
+    title_ = title;
     changed();
 }
 
 void NavigationItem::setTitleView(View* view) {
-    m_titleView = view;
+    titleView_ = view;
     changed();
 }
 
 void NavigationItem::setLeftBarButtonItems(std::vector<std::shared_ptr<BarButtonItem>> items) {
-    m_left = std::move(items);
+    left_ = std::move(items);
     changed();
 }
 
@@ -29,7 +29,7 @@ void NavigationItem::setLeftBarButtonItem(std::shared_ptr<BarButtonItem> item) {
 }
 
 void NavigationItem::setRightBarButtonItems(std::vector<std::shared_ptr<BarButtonItem>> items) {
-    m_right = std::move(items);
+    right_ = std::move(items);
     changed();
 }
 
@@ -39,12 +39,12 @@ void NavigationItem::setRightBarButtonItem(std::shared_ptr<BarButtonItem> item) 
 }
 
 void NavigationItem::setHidesBackButton(bool hides) {
-    m_hidesBackButton = hides;
+    hidesBackButton_ = hides;
     changed();
 }
 
 void NavigationItem::setBackButtonTitle(const QString& title) {
-    m_backButtonTitle = title;
+    backButtonTitle_ = title;
     changed();
 }
 

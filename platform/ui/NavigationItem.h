@@ -16,22 +16,22 @@ class View;
 
 class NavigationItem {
 public:
-    const QString& title() const { return m_title; }
+    const QString& title() const { return title_; }
     void setTitle(const QString& title);
-    View* titleView() const { return m_titleView; }
+    View* titleView() const { return titleView_; }
     void setTitleView(View* view);
-    const std::vector<std::shared_ptr<BarButtonItem>>& leftBarButtonItems() const { return m_left; }
+    const std::vector<std::shared_ptr<BarButtonItem>>& leftBarButtonItems() const { return left_; }
     void setLeftBarButtonItems(std::vector<std::shared_ptr<BarButtonItem>> items);
     void setLeftBarButtonItem(std::shared_ptr<BarButtonItem> item);
     const std::vector<std::shared_ptr<BarButtonItem>>& rightBarButtonItems() const {
-        return m_right;
+        return right_;
     }
     void setRightBarButtonItems(std::vector<std::shared_ptr<BarButtonItem>> items);
     void setRightBarButtonItem(std::shared_ptr<BarButtonItem> item);
-    bool hidesBackButton() const { return m_hidesBackButton; }
+    bool hidesBackButton() const { return hidesBackButton_; }
     void setHidesBackButton(bool hides);
     /// The title of the back button shown when another controller is pushed over this one.
-    const QString& backButtonTitle() const { return m_backButtonTitle; }
+    const QString& backButtonTitle() const { return backButtonTitle_; }
     void setBackButtonTitle(const QString& title);
 
     /// Called after every change (the navigation bar redraws).
@@ -40,12 +40,12 @@ public:
 private:
     void changed() const;
 
-    QString m_title;
-    QPointer<View> m_titleView;
-    std::vector<std::shared_ptr<BarButtonItem>> m_left;
-    std::vector<std::shared_ptr<BarButtonItem>> m_right;
-    bool m_hidesBackButton = false;
-    QString m_backButtonTitle;
+    QString title_;
+    QPointer<View> titleView_;
+    std::vector<std::shared_ptr<BarButtonItem>> left_;
+    std::vector<std::shared_ptr<BarButtonItem>> right_;
+    bool hidesBackButton_ = false;
+    QString backButtonTitle_;
 };
 
 } // namespace ui

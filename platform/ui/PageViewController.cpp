@@ -19,24 +19,24 @@ constexpr int restlessChecksAllowed = 20;
 class PageScrollView : public ScrollView {
 public:
     PageScrollView(std::function<void()> moved, std::function<void()> resized)
-        : m_moved(std::move(moved)), m_resized(std::move(resized)) {}
+        : moved_(std::move(moved)), resized_(std::move(resized)) {}
 
 protected:
-    void contentOffsetDidChange() override { m_moved(); }
+    void contentOffsetDidChange() override { moved_(); }
     void frameSizeChanged(const QSizeF& before) override {
         ScrollView::frameSizeChanged(before);
-        m_resized();
+        resized_();
     }
 
 private:
-    std::function<void()> m_moved;
-    std::function<void()> m_resized;
+    std::function<void()> moved_;
+    std::function<void()> resized_;
 };
 } // namespace
 
 PageViewController::PageViewController() {
-    m_restTimer.setSingleShot(true);
-    connect(&m_restTimer, &QTimer::timeout, this, [this] { checkRest(); });
+    restTimer_.setSingleShot(true);
+    connect(&restTimer_, &QTimer::timeout, this, [this] { checkRest(); });
 }
 
 PageViewController::~PageViewController() = default;
@@ -54,35 +54,35 @@ void PageViewController::loadView() {
          scrollView->leftAnchor().constraintEqualTo(root->leftAnchor()),
          scrollView->rightAnchor().constraintEqualTo(root->rightAnchor()),
          scrollView->bottomAnchor().constraintEqualTo(root->bottomAnchor())});
-    m_scrollView = scrollView;
+    scrollView_ = scrollView;
     setView(root);
     arrange();
 }
 
 void PageViewController::setDataSource(
     const std::shared_ptr<PageViewControllerDataSource>& dataSource) {
-    m_dataSource = dataSource;
-    if (!m_pending && !m_codeChange)
+    dataSource_ = dataSource;
+    if (!pending_ && !codeChange_)
         arrange();
 }
 
 PageViewController::Pages PageViewController::viewControllers() const {
-    return m_current ? Pages{m_current} : Pages{};
+    return current_ ? Pages{current_} : Pages{};
 }
 
 std::vector<ViewController*> PageViewController::appearanceChildren() const {
-    if (m_current && m_current->isViewLoaded() && m_current->view()->superview() == m_scrollView)
-        return {m_current.get()};
+    if (current_ && current_->isViewLoaded() && current_->view()->superview() == scrollView_)
+        return {current_.get()};
     return {};
 }
 
 double PageViewController::pageWidth() const {
-    return m_scrollView ? m_scrollView->size().width() : 0;
+    return scrollView_ ? scrollView_->size().width() : 0;
 }
 
 QRectF PageViewController::slotFrame(Slot slot) const {
     const double width = pageWidth();
-    return QRectF(int(slot) * width, 0, width, m_scrollView ? m_scrollView->size().height() : 0);
+    return QRectF(int(slot) * width, 0, width, scrollView_ ? scrollView_->size().height() : 0);
 }
 
 // Pages and their places.
@@ -90,8 +90,8 @@ QRectF PageViewController::slotFrame(Slot slot) const {
 void PageViewController::installPage(const std::shared_ptr<ViewController>& page, Slot slot) {
     View* pageView = page->view();
     pageView->setFrame(slotFrame(slot));
-    if (pageView->superview() != m_scrollView)
-        m_scrollView->addSubview(pageView);
+    if (pageView->superview() != scrollView_)
+        scrollView_->addSubview(pageView);
     if (page->parentViewController() != this) {
         addChildViewController(page);
         page->didMoveToParentViewController(this);
@@ -99,9 +99,9 @@ void PageViewController::installPage(const std::shared_ptr<ViewController>& page
 }
 
 void PageViewController::releasePage(const std::shared_ptr<ViewController>& page) {
-    if (!page || page == m_current)
+    if (!page || page == current_)
         return;
-    if (page->isViewLoaded() && page->view()->superview() == m_scrollView)
+    if (page->isViewLoaded() && page->view()->superview() == scrollView_)
         page->view()->removeFromSuperview();
     if (page->parentViewController() == this) {
         page->willMoveToParentViewController(nullptr);
@@ -110,98 +110,97 @@ void PageViewController::releasePage(const std::shared_ptr<ViewController>& page
 }
 
 void PageViewController::placePages() {
-    if (!m_scrollView)
+    if (!scrollView_)
         return;
-    if (!m_pending && !m_codeChange) {
+    if (!pending_ && !codeChange_) {
         arrange();
         return;
     }
     // Mid-transition: keep every page in its third at the new size.
-    m_scrollView->setContentSize(QSizeF(3 * pageWidth(), slotFrame(Slot::Current).height()));
-    if (m_current && m_current->isViewLoaded())
-        m_current->view()->setFrame(slotFrame(Slot::Current));
-    if (m_pending)
-        m_pending->view()->setFrame(slotFrame(m_pendingSide));
-    if (m_codeChange)
-        m_codeChange->page->view()->setFrame(slotFrame(m_codeChange->side));
+    scrollView_->setContentSize(QSizeF(3 * pageWidth(), slotFrame(Slot::Current).height()));
+    if (current_ && current_->isViewLoaded())
+        current_->view()->setFrame(slotFrame(Slot::Current));
+    if (pending_)
+        pending_->view()->setFrame(slotFrame(pendingSide_));
+    if (codeChange_)
+        codeChange_->page->view()->setFrame(slotFrame(codeChange_->side));
 }
 
 void PageViewController::arrange() {
-    if (!m_scrollView)
+    if (!scrollView_)
         return;
-    m_arranging = true;
+    arranging_ = true;
     const double width = pageWidth();
-    m_scrollView->setContentSize(QSizeF(3 * width, slotFrame(Slot::Current).height()));
+    scrollView_->setContentSize(QSizeF(3 * width, slotFrame(Slot::Current).height()));
     const auto source = dataSource();
-    m_before = source && m_current ? source->viewControllerBefore(this, m_current.get()) : nullptr;
-    m_after = source && m_current ? source->viewControllerAfter(this, m_current.get()) : nullptr;
+    before_ = source && current_ ? source->viewControllerBefore(this, current_.get()) : nullptr;
+    after_ = source && current_ ? source->viewControllerAfter(this, current_.get()) : nullptr;
     // Where there is no page the content ends at the current one.
     EdgeInsets insets;
-    insets.left = m_before ? 0 : -width;
-    insets.right = m_after ? 0 : -width;
-    m_scrollView->setContentInset(insets);
-    if (m_current)
-        installPage(m_current, Slot::Current);
-    m_scrollView->setContentOffset(QPointF(width, 0));
-    m_arranging = false;
+    insets.left = before_ ? 0 : -width;
+    insets.right = after_ ? 0 : -width;
+    scrollView_->setContentInset(insets);
+    if (current_)
+        installPage(current_, Slot::Current);
+    scrollView_->setContentOffset(QPointF(width, 0));
+    arranging_ = false;
 }
 
 // Swipes.
 
 void PageViewController::offsetChanged() {
-    if (m_arranging || !m_scrollView)
+    if (arranging_ || !scrollView_)
         return;
-    if (!m_codeChange && (m_scrollView->isTracking() || m_scrollView->isDragging())) {
-        const double x = m_scrollView->contentOffset().x();
+    if (!codeChange_ && (scrollView_->isTracking() || scrollView_->isDragging())) {
+        const double x = scrollView_->contentOffset().x();
         const double width = pageWidth();
-        if (x > width && m_after && m_pendingSide != Slot::After)
+        if (x > width && after_ && pendingSide_ != Slot::After)
             beginSwipe(Slot::After);
-        else if (x < width && m_before && m_pendingSide != Slot::Before)
+        else if (x < width && before_ && pendingSide_ != Slot::Before)
             beginSwipe(Slot::Before);
     }
-    m_restlessChecks = 0;
-    m_restTimer.start(0);
+    restlessChecks_ = 0;
+    restTimer_.start(0);
 }
 
 void PageViewController::beginSwipe(Slot side) {
     const bool visible = isAppeared();
-    if (m_pending) {
+    if (pending_) {
         // The finger turned towards the other side: the page of the first side goes again.
         if (visible) {
-            m_pending->beginAppearanceTransition(false, true);
-            m_pending->endAppearanceTransition();
+            pending_->beginAppearanceTransition(false, true);
+            pending_->endAppearanceTransition();
         }
-        releasePage(m_pending);
+        releasePage(pending_);
     }
-    m_pending = side == Slot::After ? m_after : m_before;
-    m_pendingSide = side;
-    if (visible && m_current)
-        m_current->beginAppearanceTransition(false, true);
-    m_pending->view();
+    pending_ = side == Slot::After ? after_ : before_;
+    pendingSide_ = side;
+    if (visible && current_)
+        current_->beginAppearanceTransition(false, true);
+    pending_->view();
     if (visible)
-        m_pending->beginAppearanceTransition(true, true);
-    installPage(m_pending, side);
+        pending_->beginAppearanceTransition(true, true);
+    installPage(pending_, side);
     if (auto listener = delegate())
-        listener->willTransitionTo(this, {m_pending});
+        listener->willTransitionTo(this, {pending_});
 }
 
 void PageViewController::checkRest() {
-    if (!m_scrollView || (!m_pending && !m_codeChange))
+    if (!scrollView_ || (!pending_ && !codeChange_))
         return;
-    if (m_scrollView->isTracking() || m_scrollView->isDragging() ||
-        m_scrollView->isDecelerating()) {
-        m_restTimer.start(restCheckMs);
+    if (scrollView_->isTracking() || scrollView_->isDragging() || scrollView_->isDecelerating()) {
+        restTimer_.start(restCheckMs);
         return;
     }
-    const double x = m_scrollView->contentOffset().x();
+    const double x = scrollView_->contentOffset().x();
     const double width = pageWidth();
-    const double target = int(m_codeChange ? m_codeChange->side : m_pendingSide) * width;
-    const bool restless = ++m_restlessChecks > restlessChecksAllowed;
-    if (m_codeChange) {
+    const double target = int(codeChange_ ? codeChange_->side : pendingSide_) * width;
+    const bool restless = ++restlessChecks_ > restlessChecksAllowed;
+    if (codeChange_) {
         if (x == target || restless)
             finishCodeChange(true);
         else
-            m_restTimer.start(restCheckMs);
+            restTimer_.start(restCheckMs);
         return;
     }
     if (x == target || (restless && std::abs(x - target) < width / 2))
@@ -209,16 +208,16 @@ void PageViewController::checkRest() {
     else if (x == width || restless)
         finishSwipe(false);
     else
-        m_restTimer.start(restCheckMs);
+        restTimer_.start(restCheckMs);
 }
 
 void PageViewController::finishSwipe(bool completed) {
-    const auto previous = m_current;
-    const auto pending = std::exchange(m_pending, nullptr);
-    m_pendingSide = Slot::Current;
+    const auto previous = current_;
+    const auto pending = std::exchange(pending_, nullptr);
+    pendingSide_ = Slot::Current;
     const bool visible = isAppeared();
     if (completed) {
-        m_current = pending;
+        current_ = pending;
         if (visible) {
             if (previous)
                 previous->endAppearanceTransition();
@@ -256,23 +255,23 @@ void PageViewController::setViewControllers(const Pages& pages, NavigationDirect
         return;
     }
     const auto page = pages.front();
-    if (m_codeChange)
+    if (codeChange_)
         finishCodeChange(false);
-    if (m_pending) {
-        m_scrollView->setContentOffset(QPointF(pageWidth(), 0));
+    if (pending_) {
+        scrollView_->setContentOffset(QPointF(pageWidth(), 0));
         finishSwipe(false);
     }
-    if (page == m_current) {
+    if (page == current_) {
         later(true);
         return;
     }
-    const auto previous = m_current;
+    const auto previous = current_;
     const bool visible = isAppeared();
-    if (!m_scrollView) {
+    if (!scrollView_) {
         // Shown once the view loads.
         if (previous && previous->parentViewController() == this)
             previous->removeFromParentViewController();
-        m_current = page;
+        current_ = page;
         addChildViewController(page);
         later(true);
         return;
@@ -283,7 +282,7 @@ void PageViewController::setViewControllers(const Pages& pages, NavigationDirect
     if (visible)
         page->beginAppearanceTransition(true, animated);
     if (!animated) {
-        m_current = page;
+        current_ = page;
         installPage(page, Slot::Current);
         if (visible) {
             if (previous)
@@ -297,28 +296,28 @@ void PageViewController::setViewControllers(const Pages& pages, NavigationDirect
     }
     const Slot side = direction == NavigationDirection::Forward ? Slot::After : Slot::Before;
     installPage(page, side);
-    m_codeChange = CodeChange{page, side, visible, completion};
+    codeChange_ = CodeChange{page, side, visible, completion};
     // The page slides in whatever the data source says; no swipe meanwhile.
-    m_scrollView->setScrollEnabled(false);
-    m_scrollView->setContentInset(EdgeInsets());
-    m_scrollView->setContentOffset(QPointF(int(side) * pageWidth(), 0), true);
-    m_restlessChecks = 0;
-    m_restTimer.start(0);
+    scrollView_->setScrollEnabled(false);
+    scrollView_->setContentInset(EdgeInsets());
+    scrollView_->setContentOffset(QPointF(int(side) * pageWidth(), 0), true);
+    restlessChecks_ = 0;
+    restTimer_.start(0);
 }
 
 void PageViewController::finishCodeChange(bool finished) {
-    CodeChange change = std::move(*m_codeChange);
-    m_codeChange.reset();
-    const auto previous = m_current;
-    m_current = change.page;
+    CodeChange change = std::move(*codeChange_);
+    codeChange_.reset();
+    const auto previous = current_;
+    current_ = change.page;
     if (change.appearing) {
         if (previous)
             previous->endAppearanceTransition();
         change.page->endAppearanceTransition();
     }
     releasePage(previous);
-    if (m_scrollView)
-        m_scrollView->setScrollEnabled(true);
+    if (scrollView_)
+        scrollView_->setScrollEnabled(true);
     arrange();
     if (change.completion)
         QTimer::singleShot(0, this,

@@ -66,11 +66,11 @@ public:
     ~PageViewController() override;
 
     /// Both held weakly, as on the platform.
-    std::shared_ptr<PageViewControllerDataSource> dataSource() const { return m_dataSource.lock(); }
+    std::shared_ptr<PageViewControllerDataSource> dataSource() const { return dataSource_.lock(); }
     void setDataSource(const std::shared_ptr<PageViewControllerDataSource>& dataSource);
-    std::shared_ptr<PageViewControllerDelegate> delegate() const { return m_delegate.lock(); }
+    std::shared_ptr<PageViewControllerDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(const std::shared_ptr<PageViewControllerDelegate>& delegate) {
-        m_delegate = delegate;
+        delegate_ = delegate;
     }
 
     /// The page shown (none before the first is set).
@@ -81,7 +81,7 @@ public:
                             const std::function<void(bool finished)>& completion = {});
 
     /// The inner scroll view (exists once the view is loaded).
-    ScrollView* scrollView() const { return m_scrollView; }
+    ScrollView* scrollView() const { return scrollView_; }
 
     void loadView() override;
 
@@ -104,19 +104,19 @@ private:
     void finishSwipe(bool completed);
     void finishCodeChange(bool finished);
 
-    std::weak_ptr<PageViewControllerDataSource> m_dataSource;
-    std::weak_ptr<PageViewControllerDelegate> m_delegate;
-    std::shared_ptr<ViewController> m_current;
-    std::shared_ptr<ViewController> m_before;
-    std::shared_ptr<ViewController> m_after;
-    QPointer<ScrollView> m_scrollView;
-    QTimer m_restTimer;
-    int m_restlessChecks = 0;
-    bool m_arranging = false;
+    std::weak_ptr<PageViewControllerDataSource> dataSource_;
+    std::weak_ptr<PageViewControllerDelegate> delegate_;
+    std::shared_ptr<ViewController> current_;
+    std::shared_ptr<ViewController> before_;
+    std::shared_ptr<ViewController> after_;
+    QPointer<ScrollView> scrollView_;
+    QTimer restTimer_;
+    int restlessChecks_ = 0;
+    bool arranging_ = false;
 
     // A swipe under way: the page it moves towards and the side it lies on.
-    std::shared_ptr<ViewController> m_pending;
-    Slot m_pendingSide = Slot::Current;
+    std::shared_ptr<ViewController> pending_;
+    Slot pendingSide_ = Slot::Current;
 
     // A change made in code under way.
     struct CodeChange {
@@ -125,7 +125,7 @@ private:
         bool appearing = false;
         std::function<void(bool)> completion;
     };
-    std::optional<CodeChange> m_codeChange;
+    std::optional<CodeChange> codeChange_;
 };
 
 } // namespace ui

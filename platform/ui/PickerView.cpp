@@ -16,23 +16,23 @@ constexpr double pickerTapSlop = 6;
 PickerView::PickerView(const QRectF& frame) : View(frame) {}
 
 void PickerView::setDataSource(PickerViewDataSource* dataSource) {
-    m_dataSource = dataSource;
+    dataSource_ = dataSource;
     reloadAllComponents();
 }
 
 void PickerView::setDelegate(PickerViewDelegate* delegate) {
-    m_delegate = delegate;
+    delegate_ = delegate;
     update();
 }
 
 void PickerView::reloadAllComponents() {
-    const int components = m_dataSource ? std::max(0, m_dataSource->numberOfComponents(this)) : 0;
-    m_rowCounts.assign(std::size_t(components), 0);
-    m_selected.resize(std::size_t(components), 0);
+    const int components = dataSource_ ? std::max(0, dataSource_->numberOfComponents(this)) : 0;
+    rowCounts_.assign(std::size_t(components), 0);
+    selected_.resize(std::size_t(components), 0);
     for (int component = 0; component < components; ++component) {
-        const int rows = std::max(0, m_dataSource->numberOfRowsInComponent(this, component));
-        m_rowCounts[std::size_t(component)] = rows;
-        int& selected = m_selected[std::size_t(component)];
+        const int rows = std::max(0, dataSource_->numberOfRowsInComponent(this, component));
+        rowCounts_[std::size_t(component)] = rows;
+        int& selected = selected_[std::size_t(component)];
         selected = rows == 0 ? -1 : std::clamp(selected, 0, rows - 1);
     }
     update();
@@ -41,25 +41,25 @@ void PickerView::reloadAllComponents() {
 int PickerView::numberOfRowsInComponent(int component) const {
     if (component < 0 || component >= numberOfComponents())
         return 0;
-    return m_rowCounts[std::size_t(component)];
+    return rowCounts_[std::size_t(component)];
 }
 
 int PickerView::selectedRowInComponent(int component) const {
     if (component < 0 || component >= numberOfComponents())
         return -1;
-    return m_selected[std::size_t(component)];
+    return selected_[std::size_t(component)];
 }
 
 void PickerView::selectRow(int row, int component, bool animated) {
     (void)animated; // the wheel jumps: there is no turning animation to show
     if (row < 0 || row >= numberOfRowsInComponent(component))
         return;
-    m_selected[std::size_t(component)] = row;
+    selected_[std::size_t(component)] = row;
     update();
 }
 
 double PickerView::rowHeight(int component) {
-    const double height = m_delegate ? m_delegate->rowHeightForComponent(this, component) : 32;
+    const double height = delegate_ ? delegate_->rowHeightForComponent(this, component) : 32;
     return height > 0 ? height : 32;
 }
 
@@ -75,42 +75,42 @@ void PickerView::settle(int component, int row) {
     if (rows == 0)
         return;
     row = std::clamp(row, 0, rows - 1);
-    const bool changed = row != m_selected[std::size_t(component)];
-    m_selected[std::size_t(component)] = row;
+    const bool changed = row != selected_[std::size_t(component)];
+    selected_[std::size_t(component)] = row;
     update();
-    if (changed && m_delegate)
-        m_delegate->didSelectRow(this, row, component);
+    if (changed && delegate_)
+        delegate_->didSelectRow(this, row, component);
 }
 
 void PickerView::touchesBegan(const Touch& touch) {
     const QPointF point = convertFrom(touch.locationInWindow, nullptr);
-    m_dragComponent = componentAt(point.x());
-    m_dragStart = point;
-    m_dragDistance = 0;
-    m_dragMoved = false;
+    dragComponent_ = componentAt(point.x());
+    dragStart_ = point;
+    dragDistance_ = 0;
+    dragMoved_ = false;
 }
 
 void PickerView::touchesMoved(const Touch& touch) {
-    if (m_dragComponent < 0)
+    if (dragComponent_ < 0)
         return;
     const QPointF point = convertFrom(touch.locationInWindow, nullptr);
-    m_dragDistance = point.y() - m_dragStart.y();
-    m_dragMoved = m_dragMoved || std::abs(m_dragDistance) > pickerTapSlop;
+    dragDistance_ = point.y() - dragStart_.y();
+    dragMoved_ = dragMoved_ || std::abs(dragDistance_) > pickerTapSlop;
     update();
 }
 
 void PickerView::touchesEnded(const Touch& touch) {
-    const int component = m_dragComponent;
-    m_dragComponent = -1;
+    const int component = dragComponent_;
+    dragComponent_ = -1;
     if (component < 0 || numberOfRowsInComponent(component) == 0) {
         update();
         return;
     }
     const double height = rowHeight(component);
-    const int selected = m_selected[std::size_t(component)];
-    if (m_dragMoved) {
+    const int selected = selected_[std::size_t(component)];
+    if (dragMoved_) {
         // Dragging down brings earlier rows to the middle.
-        settle(component, selected - int(std::lround(m_dragDistance / height)));
+        settle(component, selected - int(std::lround(dragDistance_ / height)));
         return;
     }
     const QPointF point = convertFrom(touch.locationInWindow, nullptr);
@@ -119,8 +119,8 @@ void PickerView::touchesEnded(const Touch& touch) {
 }
 
 void PickerView::touchesCancelled(const Touch&) {
-    m_dragComponent = -1;
-    m_dragDistance = 0;
+    dragComponent_ = -1;
+    dragDistance_ = 0;
     update();
 }
 
@@ -138,9 +138,9 @@ void PickerView::draw(QPainter& painter, const QRectF& rect) {
     painter.setFont(font);
     for (int component = 0; component < components; ++component) {
         const double height = rowHeight(component);
-        const double shift = component == m_dragComponent ? m_dragDistance : 0;
-        const int selected = m_selected[std::size_t(component)];
-        const int rows = m_rowCounts[std::size_t(component)];
+        const double shift = component == dragComponent_ ? dragDistance_ : 0;
+        const int selected = selected_[std::size_t(component)];
+        const int rows = rowCounts_[std::size_t(component)];
         const int reach = int(std::ceil((middle + std::abs(shift)) / height)) + 1;
         for (int row = std::max(0, selected - reach); row <= std::min(rows - 1, selected + reach);
              ++row) {
@@ -150,7 +150,7 @@ void PickerView::draw(QPainter& painter, const QRectF& rect) {
             colour.setAlphaF(float(std::clamp(1.0 - 0.75 * distance, 0.15, 1.0)));
             painter.setPen(colour);
             const QString title =
-                m_delegate ? m_delegate->titleForRow(this, row, component) : QString();
+                delegate_ ? delegate_->titleForRow(this, row, component) : QString();
             painter.drawText(
                 QRectF(component * columnWidth, centreY - height / 2, columnWidth, height),
                 Qt::AlignCenter, title);

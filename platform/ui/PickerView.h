@@ -44,14 +44,14 @@ class PickerView : public View {
 public:
     explicit PickerView(const QRectF& frame = QRectF());
 
-    PickerViewDataSource* dataSource() const { return m_dataSource; }
+    PickerViewDataSource* dataSource() const { return dataSource_; }
     void setDataSource(PickerViewDataSource* dataSource);
-    PickerViewDelegate* delegate() const { return m_delegate; }
+    PickerViewDelegate* delegate() const { return delegate_; }
     void setDelegate(PickerViewDelegate* delegate);
 
     /// Asks the data source again; selections beyond the new row counts move to the last row.
     void reloadAllComponents();
-    int numberOfComponents() const { return int(m_rowCounts.size()); }
+    int numberOfComponents() const { return int(rowCounts_.size()); }
     int numberOfRowsInComponent(int component) const;
     /// The selected row of `component`; -1 when it has no rows (or no such component).
     int selectedRowInComponent(int component) const;
@@ -73,15 +73,15 @@ private:
     int componentAt(double x) const;
     void settle(int component, int row);
 
-    PickerViewDataSource* m_dataSource = nullptr;
-    PickerViewDelegate* m_delegate = nullptr;
-    std::vector<int> m_rowCounts;
-    std::vector<int> m_selected;
+    PickerViewDataSource* dataSource_ = nullptr;
+    PickerViewDelegate* delegate_ = nullptr;
+    std::vector<int> rowCounts_;
+    std::vector<int> selected_;
     // The drag in progress: the component it turns, where it started and how far it went.
-    int m_dragComponent = -1;
-    QPointF m_dragStart;
-    double m_dragDistance = 0;
-    bool m_dragMoved = false;
+    int dragComponent_ = -1;
+    QPointF dragStart_;
+    double dragDistance_ = 0;
+    bool dragMoved_ = false;
 };
 
 } // namespace ui

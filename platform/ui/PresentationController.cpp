@@ -7,14 +7,14 @@ namespace ui {
 
 PresentationController::PresentationController(ViewController* presented,
                                                ViewController* presenting)
-    : m_presented(presented), m_presenting(presenting) {}
+    : presented_(presented), presenting_(presenting) {}
 
 View* PresentationController::presentedView() const {
-    return m_presented ? m_presented->view() : nullptr;
+    return presented_ ? presented_->view() : nullptr;
 }
 
 QRectF PresentationController::frameOfPresentedViewInContainerView() const {
-    return m_container ? m_container->bounds() : QRectF();
+    return container_ ? container_->bounds() : QRectF();
 }
 
 } // namespace ui

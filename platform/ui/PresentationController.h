@@ -21,10 +21,10 @@ public:
     PresentationController(ViewController* presented, ViewController* presenting);
     virtual ~PresentationController() = default;
 
-    ViewController* presentedViewController() const { return m_presented; }
-    ViewController* presentingViewController() const { return m_presenting; }
+    ViewController* presentedViewController() const { return presented_; }
+    ViewController* presentingViewController() const { return presenting_; }
     /// The view that holds the presentation; exists while it is on screen.
-    View* containerView() const { return m_container; }
+    View* containerView() const { return container_; }
     View* presentedView() const;
 
     virtual QRectF frameOfPresentedViewInContainerView() const;
@@ -40,9 +40,9 @@ public:
 
 private:
     friend class PresentationTransition;
-    ViewController* m_presented;
-    ViewController* m_presenting;
-    QPointer<View> m_container;
+    ViewController* presented_;
+    ViewController* presenting_;
+    QPointer<View> container_;
 };
 
 /// Supplies the pieces of a custom presentation (`ModalPresentationStyle::Custom`). Any

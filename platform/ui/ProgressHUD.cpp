@@ -34,32 +34,32 @@ Settings& settings() {
 // The spinning ring: an open arc in the foreground colour, turning once a second.
 class RingView : public View {
 public:
-    RingView(Color color, double thickness) : m_color(color), m_thickness(thickness) {
+    RingView(Color color, double thickness) : color_(color), thickness_(thickness) {
         setUserInteractionEnabled(false);
-        m_startedAt = FrameClock::nowMs();
-        m_timer.setInterval(16);
-        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { update(); });
-        m_timer.start();
+        startedAt_ = FrameClock::nowMs();
+        timer_.setInterval(16);
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] { update(); });
+        timer_.start();
     }
 
 protected:
     void draw(QPainter& painter, const QRectF& rect) override {
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
-        const double inset = m_thickness / 2;
+        const double inset = thickness_ / 2;
         const QRectF ring = rect.adjusted(inset, inset, -inset, -inset);
-        const double turns = (FrameClock::nowMs() - m_startedAt) / (turnSeconds * 1000);
+        const double turns = (FrameClock::nowMs() - startedAt_) / (turnSeconds * 1000);
         const int start = int(-(turns - std::floor(turns)) * 360 * 16);
-        painter.setPen(QPen(m_color.toQColor(), m_thickness, Qt::SolidLine, Qt::RoundCap));
+        painter.setPen(QPen(color_.toQColor(), thickness_, Qt::SolidLine, Qt::RoundCap));
         painter.drawArc(ring, start, 270 * 16);
         painter.restore();
     }
 
 private:
-    Color m_color;
-    double m_thickness;
-    QTimer m_timer;
-    qint64 m_startedAt = 0;
+    Color color_;
+    double thickness_;
+    QTimer timer_;
+    qint64 startedAt_ = 0;
 };
 
 Color foregroundColor(ProgressHUD::Style style) {

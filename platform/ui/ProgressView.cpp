@@ -16,60 +16,60 @@ constexpr Color defaultTrackTint = Color::white(0.72, 0.5);
 // that a tint colour set on an ancestor shows at once.
 class ProgressFill : public View {
 public:
-    explicit ProgressFill(const ProgressView* owner) : m_owner(owner) {
+    explicit ProgressFill(const ProgressView* owner) : owner_(owner) {
         setUserInteractionEnabled(false);
     }
 
 protected:
     void draw(QPainter& painter, const QRectF& rect) override {
-        painter.fillRect(rect, m_owner->progressTintColor().toQColor());
+        painter.fillRect(rect, owner_->progressTintColor().toQColor());
     }
 
 private:
-    const ProgressView* m_owner;
+    const ProgressView* owner_;
 };
 } // namespace
 
 ProgressView::ProgressView(const QRectF& frame) : View(frame) {
     setUserInteractionEnabled(false);
     setClipsToBounds(true);
-    m_bar = new ProgressFill(this);
-    addSubview(m_bar);
-    m_bar->setFrame(barFrame());
+    bar_ = new ProgressFill(this);
+    addSubview(bar_);
+    bar_->setFrame(barFrame());
 }
 
 void ProgressView::setProgress(float progress, bool animated) {
-    m_progress = std::isnan(progress) ? 0.0f : std::clamp(progress, 0.0f, 1.0f);
+    progress_ = std::isnan(progress) ? 0.0f : std::clamp(progress, 0.0f, 1.0f);
     if (animated)
-        animate(progressAnimationDuration, [this] { m_bar->setFrame(barFrame()); });
+        animate(progressAnimationDuration, [this] { bar_->setFrame(barFrame()); });
     else
-        performWithoutAnimation([this] { m_bar->setFrame(barFrame()); });
+        performWithoutAnimation([this] { bar_->setFrame(barFrame()); });
 }
 
 Color ProgressView::progressTintColor() const {
-    return m_progressTintColor.value_or(tintColor());
+    return progressTintColor_.value_or(tintColor());
 }
 
 void ProgressView::setProgressTintColor(const std::optional<Color>& color) {
-    m_progressTintColor = color;
-    m_bar->update();
+    progressTintColor_ = color;
+    bar_->update();
 }
 
 Color ProgressView::trackTintColor() const {
-    return m_trackTintColor.value_or(defaultTrackTint);
+    return trackTintColor_.value_or(defaultTrackTint);
 }
 
 void ProgressView::setTrackTintColor(const std::optional<Color>& color) {
-    m_trackTintColor = color;
+    trackTintColor_ = color;
     update();
 }
 
 QRectF ProgressView::barFrame() const {
-    return QRectF(0, 0, bounds().width() * double(m_progress), bounds().height());
+    return QRectF(0, 0, bounds().width() * double(progress_), bounds().height());
 }
 
 void ProgressView::layoutSubviews() {
-    m_bar->setFrame(barFrame());
+    bar_->setFrame(barFrame());
 }
 
 void ProgressView::draw(QPainter& painter, const QRectF& rect) {

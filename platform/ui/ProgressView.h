@@ -19,14 +19,14 @@ public:
 
     explicit ProgressView(const QRectF& frame = QRectF());
 
-    float progress() const { return m_progress; }
+    float progress() const { return progress_; }
     void setProgress(float progress, bool animated = false);
     Color progressTintColor() const;
     void setProgressTintColor(const std::optional<Color>& color);
     Color trackTintColor() const;
     void setTrackTintColor(const std::optional<Color>& color);
     /// The filled part (its frame shows how far the bar is filled).
-    View* progressBar() const { return m_bar; }
+    View* progressBar() const { return bar_; }
 
     QSizeF intrinsicContentSize() const override { return QSizeF(noIntrinsicMetric, height); }
     void layoutSubviews() override;
@@ -37,10 +37,10 @@ protected:
 private:
     QRectF barFrame() const;
 
-    View* m_bar;
-    float m_progress = 0;
-    std::optional<Color> m_progressTintColor;
-    std::optional<Color> m_trackTintColor;
+    View* bar_;
+    float progress_ = 0;
+    std::optional<Color> progressTintColor_;
+    std::optional<Color> trackTintColor_;
 };
 
 } // namespace ui

@@ -12,48 +12,48 @@ constexpr double titleGap = 6;
 } // namespace
 
 RefreshControl::RefreshControl() : Control(QRectF(0, -height, 0, height)) {
-    m_spinner = new ActivityIndicatorView(ActivityIndicatorView::Style::Gray);
-    addSubview(m_spinner);
-    m_titleLabel = new Label();
-    m_titleLabel->setTextAlignment(TextAlignment::Center);
-    m_titleLabel->setHidden(true);
-    addSubview(m_titleLabel);
+    spinner_ = new ActivityIndicatorView(ActivityIndicatorView::Style::Gray);
+    addSubview(spinner_);
+    titleLabel_ = new Label();
+    titleLabel_->setTextAlignment(TextAlignment::Center);
+    titleLabel_->setHidden(true);
+    addSubview(titleLabel_);
 }
 
 RefreshControl::~RefreshControl() {
-    if (m_scrollView)
-        m_scrollView->refreshControlDetached(this);
+    if (scrollView_)
+        scrollView_->refreshControlDetached(this);
 }
 
 void RefreshControl::didMoveToSuperview() {
     auto* scrollView = qobject_cast<ScrollView*>(superview());
-    if (m_scrollView && m_scrollView != scrollView)
-        m_scrollView->refreshControlDetached(this);
-    m_scrollView = scrollView;
+    if (scrollView_ && scrollView_ != scrollView)
+        scrollView_->refreshControlDetached(this);
+    scrollView_ = scrollView;
     if (scrollView)
         scrollView->setRefreshControl(this);
 }
 
 void RefreshControl::beginRefreshing() {
-    if (m_refreshing)
+    if (refreshing_)
         return;
-    m_refreshing = true;
-    m_spinner->startAnimating();
-    if (m_scrollView)
-        m_scrollView->refreshingChanged();
+    refreshing_ = true;
+    spinner_->startAnimating();
+    if (scrollView_)
+        scrollView_->refreshingChanged();
 }
 
 void RefreshControl::endRefreshing() {
-    if (!m_refreshing)
+    if (!refreshing_)
         return;
-    m_refreshing = false;
-    m_spinner->stopAnimating();
-    if (m_scrollView)
-        m_scrollView->refreshingChanged();
+    refreshing_ = false;
+    spinner_->stopAnimating();
+    if (scrollView_)
+        scrollView_->refreshingChanged();
 }
 
 bool RefreshControl::pulled(double distance) {
-    if (m_refreshing || distance < pullThreshold || !isEnabled())
+    if (refreshing_ || distance < pullThreshold || !isEnabled())
         return false;
     beginRefreshing();
     sendActions(ControlEvent::ValueChanged);
@@ -61,29 +61,29 @@ bool RefreshControl::pulled(double distance) {
 }
 
 AttributedString RefreshControl::attributedTitle() const {
-    return m_titleLabel->attributedText();
+    return titleLabel_->attributedText();
 }
 
 void RefreshControl::setAttributedTitle(const AttributedString& title) {
-    m_titleLabel->setAttributedText(title);
-    m_titleLabel->setHidden(title.isEmpty());
+    titleLabel_->setAttributedText(title);
+    titleLabel_->setHidden(title.isEmpty());
     setNeedsLayout();
 }
 
 void RefreshControl::setTintColor(const Color& color) {
     View::setTintColor(color);
-    m_spinner->setColor(color);
+    spinner_->setColor(color);
 }
 
 void RefreshControl::layoutSubviews() {
     Control::layoutSubviews();
     const QRectF area = bounds();
     const double titleHeight =
-        m_titleLabel->isHidden() ? 0 : m_titleLabel->sizeThatFits(area.size()).height();
+        titleLabel_->isHidden() ? 0 : titleLabel_->sizeThatFits(area.size()).height();
     const double contentHeight = spinnerSize + (titleHeight > 0 ? titleGap + titleHeight : 0);
     const double top = area.top() + (area.height() - contentHeight) / 2;
-    m_spinner->setFrame(QRectF(area.center().x() - spinnerSize / 2, top, spinnerSize, spinnerSize));
-    m_titleLabel->setFrame(
+    spinner_->setFrame(QRectF(area.center().x() - spinnerSize / 2, top, spinnerSize, spinnerSize));
+    titleLabel_->setFrame(
         QRectF(area.left(), top + spinnerSize + titleGap, area.width(), titleHeight));
 }
 

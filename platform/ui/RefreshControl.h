@@ -29,7 +29,7 @@ public:
     RefreshControl();
     ~RefreshControl() override;
 
-    bool isRefreshing() const { return m_refreshing; }
+    bool isRefreshing() const { return refreshing_; }
     void beginRefreshing();
     void endRefreshing();
     AttributedString attributedTitle() const;
@@ -38,7 +38,7 @@ public:
     void setTintColor(const Color& color);
 
     /// The scroll view the control serves, if any.
-    ScrollView* scrollView() const { return m_scrollView; }
+    ScrollView* scrollView() const { return scrollView_; }
 
     void layoutSubviews() override;
 
@@ -51,10 +51,10 @@ private:
     /// and returns whether it did.
     bool pulled(double distance);
 
-    QPointer<ScrollView> m_scrollView;
-    bool m_refreshing = false;
-    ActivityIndicatorView* m_spinner = nullptr;
-    Label* m_titleLabel = nullptr;
+    QPointer<ScrollView> scrollView_;
+    bool refreshing_ = false;
+    ActivityIndicatorView* spinner_ = nullptr;
+    Label* titleLabel_ = nullptr;
 };
 
 } // namespace ui

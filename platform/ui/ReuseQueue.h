@@ -40,23 +40,23 @@ public:
     /// registered under it. The caller prepares a kept view for its new use.
     View* dequeue(const QString& identifier);
     /// Whether the last `dequeue` handed out a kept view.
-    bool lastWasReused() const { return m_lastWasReused; }
+    bool lastWasReused() const { return lastWasReused_; }
     /// Keeps `view` for a later dequeue of `identifier`.
     void enqueue(const QString& identifier, View* view);
     /// How many views of `identifier` the factories made so far.
-    int createdCount(const QString& identifier) const { return m_created.value(identifier); }
-    int totalCreated() const { return m_totalCreated; }
+    int createdCount(const QString& identifier) const { return created_.value(identifier); }
+    int totalCreated() const { return totalCreated_; }
     /// How many views wait for reuse.
     int queuedCount() const;
     /// Forgets the kept views (their owner deletes them) and returns them.
     std::vector<View*> takeQueued();
 
 private:
-    QHash<QString, Factory> m_factories;
-    QHash<QString, std::vector<QPointer<View>>> m_queued;
-    QHash<QString, int> m_created;
-    int m_totalCreated = 0;
-    bool m_lastWasReused = false;
+    QHash<QString, Factory> factories_;
+    QHash<QString, std::vector<QPointer<View>>> queued_;
+    QHash<QString, int> created_;
+    int totalCreated_ = 0;
+    bool lastWasReused_ = false;
 };
 
 } // namespace ui

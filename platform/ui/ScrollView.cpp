@@ -50,54 +50,54 @@ double stretchAxis(double value, double low, double high) {
 } // namespace
 
 ScrollView::ScrollView(const QRectF& frame) : View(frame) {
-    m_pan = std::make_shared<PanGestureRecognizer>(
+    pan_ = std::make_shared<PanGestureRecognizer>(
         [guard = QPointer<ScrollView>(this)](GestureRecognizer&) {
             if (guard)
                 guard->pan();
         });
     // A drag only scrolls along an axis the content can move on, so that a list inside a
     // horizontal pager leaves sideways swipes to the pager.
-    m_pan->shouldBegin = [guard = QPointer<ScrollView>(this)](GestureRecognizer& recognizer) {
+    pan_->shouldBegin = [guard = QPointer<ScrollView>(this)](GestureRecognizer& recognizer) {
         if (!guard)
             return false;
         const QPointF moved = static_cast<PanGestureRecognizer&>(recognizer).translation(nullptr);
         return std::abs(moved.x()) > std::abs(moved.y()) ? guard->canScrollHorizontally()
                                                          : guard->canScrollVertically();
     };
-    addGestureRecognizer(m_pan);
-    m_motionTimer.setInterval(frameIntervalMs);
-    connect(&m_motionTimer, &QTimer::timeout, this, &ScrollView::stepMotion);
-    m_frameListener = FrameClock::addFrameListener([this] {
-        if (m_motionTimer.isActive())
+    addGestureRecognizer(pan_);
+    motionTimer_.setInterval(frameIntervalMs);
+    connect(&motionTimer_, &QTimer::timeout, this, &ScrollView::stepMotion);
+    frameListener_ = FrameClock::addFrameListener([this] {
+        if (motionTimer_.isActive())
             stepMotion();
-        if (m_wheelTimer.isActive())
+        if (wheelTimer_.isActive())
             endWheelBurstIfQuiet();
     });
-    m_wheelTimer.setSingleShot(true);
-    connect(&m_wheelTimer, &QTimer::timeout, this, &ScrollView::endWheelBurstIfQuiet);
+    wheelTimer_.setSingleShot(true);
+    connect(&wheelTimer_, &QTimer::timeout, this, &ScrollView::endWheelBurstIfQuiet);
 }
 
 ScrollView::~ScrollView() {
-    FrameClock::removeFrameListener(m_frameListener);
+    FrameClock::removeFrameListener(frameListener_);
     // The control outlives this part of the view while QWidget deletes the children.
-    if (m_refreshControl)
-        m_refreshControl->m_scrollView = nullptr;
+    if (refreshControl_)
+        refreshControl_->scrollView_ = nullptr;
 }
 
 // Content and limits.
 
 void ScrollView::setContentSize(const QSizeF& size) {
-    m_contentSize = QSizeF(std::max(0.0, size.width()), std::max(0.0, size.height()));
+    contentSize_ = QSizeF(std::max(0.0, size.width()), std::max(0.0, size.height()));
 }
 
 void ScrollView::setContentInset(const EdgeInsets& insets) {
-    m_contentInset = insets;
+    contentInset_ = insets;
     setNeedsLayout();
 }
 
 EdgeInsets ScrollView::adjustedContentInset() const {
-    EdgeInsets insets = m_contentInset;
-    if (m_refreshControl && m_refreshControl->isRefreshing())
+    EdgeInsets insets = contentInset_;
+    if (refreshControl_ && refreshControl_->isRefreshing())
         insets.top += RefreshControl::height;
     return insets;
 }
@@ -110,8 +110,8 @@ QPointF ScrollView::minimumContentOffset() const {
 QPointF ScrollView::maximumContentOffset() const {
     const EdgeInsets insets = adjustedContentInset();
     const QPointF low = minimumContentOffset();
-    return QPointF(std::max(low.x(), m_contentSize.width() + insets.right - size().width()),
-                   std::max(low.y(), m_contentSize.height() + insets.bottom - size().height()));
+    return QPointF(std::max(low.x(), contentSize_.width() + insets.right - size().width()),
+                   std::max(low.y(), contentSize_.height() + insets.bottom - size().height()));
 }
 
 QPointF ScrollView::clamped(const QPointF& offset) const {
@@ -129,11 +129,11 @@ QPointF ScrollView::stretched(const QPointF& offset) const {
 }
 
 bool ScrollView::canScrollHorizontally() const {
-    return m_alwaysBounceHorizontal || maximumContentOffset().x() > minimumContentOffset().x();
+    return alwaysBounceHorizontal_ || maximumContentOffset().x() > minimumContentOffset().x();
 }
 
 bool ScrollView::canScrollVertically() const {
-    return m_alwaysBounceVertical || maximumContentOffset().y() > minimumContentOffset().y();
+    return alwaysBounceVertical_ || maximumContentOffset().y() > minimumContentOffset().y();
 }
 
 // Moving the offset.
@@ -178,7 +178,7 @@ void ScrollView::scrollRectToVisible(const QRectF& rect, bool animated) {
 }
 
 bool ScrollView::scrollToTop() {
-    if (!m_scrollsToTop)
+    if (!scrollsToTop_)
         return false;
     auto listener = delegate();
     if (listener && !listener->scrollViewShouldScrollToTop(this))
@@ -191,30 +191,30 @@ bool ScrollView::scrollToTop() {
 }
 
 void ScrollView::shiftContentOffset(const QPointF& delta) {
-    m_dragStartOffset += delta;
-    m_motionFrom += delta;
-    m_motionTo += delta;
+    dragStartOffset_ += delta;
+    motionFrom_ += delta;
+    motionTo_ += delta;
     applyOffset(contentOffset() + delta);
 }
 
 void ScrollView::setScrollEnabled(bool enabled) {
-    m_scrollEnabled = enabled;
-    m_pan->setEnabled(enabled);
+    scrollEnabled_ = enabled;
+    pan_->setEnabled(enabled);
 }
 
 // Dragging.
 
 void ScrollView::pan() {
-    switch (m_pan->state()) {
+    switch (pan_->state()) {
     case GestureRecognizer::State::Began:
         beginDrag();
-        moveDrag(m_pan->translation(nullptr));
+        moveDrag(pan_->translation(nullptr));
         break;
     case GestureRecognizer::State::Changed:
-        moveDrag(m_pan->translation(nullptr));
+        moveDrag(pan_->translation(nullptr));
         break;
     case GestureRecognizer::State::Ended:
-        endDrag(m_pan->velocity(nullptr));
+        endDrag(pan_->velocity(nullptr));
         break;
     case GestureRecognizer::State::Cancelled:
         endDrag(QPointF(0, 0));
@@ -226,43 +226,43 @@ void ScrollView::pan() {
 
 void ScrollView::beginDrag() {
     stopMotion();
-    m_wheelTimer.stop();
-    m_tracking = true;
-    m_dragging = true;
-    m_refreshPulledInDrag = false;
-    m_dragStartOffset = contentOffset();
-    if (m_keyboardDismissMode == KeyboardDismissMode::OnDrag)
+    wheelTimer_.stop();
+    tracking_ = true;
+    dragging_ = true;
+    refreshPulledInDrag_ = false;
+    dragStartOffset_ = contentOffset();
+    if (keyboardDismissMode_ == KeyboardDismissMode::OnDrag)
         rootView()->endEditing();
     if (auto listener = delegate())
         listener->scrollViewWillBeginDragging(this);
 }
 
 void ScrollView::moveDrag(const QPointF& translation) {
-    QPointF wanted = m_dragStartOffset;
+    QPointF wanted = dragStartOffset_;
     if (canScrollHorizontally())
         wanted.setX(wanted.x() - translation.x());
     if (canScrollVertically())
         wanted.setY(wanted.y() - translation.y());
-    applyOffset(m_bounces ? stretched(wanted) : clamped(wanted));
+    applyOffset(bounces_ ? stretched(wanted) : clamped(wanted));
     const double pulled = minimumContentOffset().y() - contentOffset().y();
-    if (m_refreshControl && !m_refreshPulledInDrag && pulled > 0) {
-        m_refreshPulledInDrag = m_refreshControl->pulled(pulled);
+    if (refreshControl_ && !refreshPulledInDrag_ && pulled > 0) {
+        refreshPulledInDrag_ = refreshControl_->pulled(pulled);
     }
 }
 
 void ScrollView::endDrag(const QPointF& fingerVelocityPerSecond) {
-    m_tracking = false;
+    tracking_ = false;
     // The content moves against the finger; the delegate hears points per millisecond.
     QPointF velocity(canScrollHorizontally() ? -fingerVelocityPerSecond.x() / 1000 : 0,
                      canScrollVertically() ? -fingerVelocityPerSecond.y() / 1000 : 0);
-    QPointF target = m_pagingEnabled
+    QPointF target = pagingEnabled_
                          ? pagedTarget(velocity)
                          : clamped(contentOffset() + velocity * 1000 * decelerationSeconds);
     if (auto listener = delegate())
         listener->scrollViewWillEndDragging(this, velocity, &target);
     target = clamped(target);
     const bool willDecelerate = target != contentOffset();
-    m_dragging = false;
+    dragging_ = false;
     if (auto listener = delegate())
         listener->scrollViewDidEndDragging(this, willDecelerate);
     if (!willDecelerate)
@@ -297,34 +297,34 @@ QPointF ScrollView::pagedTarget(const QPointF& velocity) const {
 
 void ScrollView::startMotion(Motion motion, const QPointF& target, double seconds) {
     stopMotion();
-    m_motion = motion;
-    m_motionFrom = contentOffset();
-    m_motionTo = target;
-    m_motionSeconds = seconds;
-    m_motionStartMs = FrameClock::nowMs();
+    motion_ = motion;
+    motionFrom_ = contentOffset();
+    motionTo_ = target;
+    motionSeconds_ = seconds;
+    motionStartMs_ = FrameClock::nowMs();
     if (animationsCompleteImmediately()) {
         // Tests: the content is where it ends at once; the end is reported on the next turn.
-        m_motionSeconds = 0;
+        motionSeconds_ = 0;
         applyOffset(target);
-        m_motionTimer.start(0);
+        motionTimer_.start(0);
         return;
     }
-    m_motionTimer.start(frameIntervalMs);
+    motionTimer_.start(frameIntervalMs);
 }
 
 void ScrollView::stepMotion() {
     const double progress =
-        m_motionSeconds > 0
-            ? std::min(1.0, (FrameClock::nowMs() - m_motionStartMs) / 1000.0 / m_motionSeconds)
+        motionSeconds_ > 0
+            ? std::min(1.0, (FrameClock::nowMs() - motionStartMs_) / 1000.0 / motionSeconds_)
             : 1.0;
-    const double eased = m_motion == Motion::Decelerating ? easeOut(progress) : easeInOut(progress);
-    applyOffset(m_motionFrom + (m_motionTo - m_motionFrom) * eased);
+    const double eased = motion_ == Motion::Decelerating ? easeOut(progress) : easeInOut(progress);
+    applyOffset(motionFrom_ + (motionTo_ - motionFrom_) * eased);
     if (progress >= 1.0)
         finishMotion();
 }
 
 void ScrollView::finishMotion() {
-    const Motion finished = m_motion;
+    const Motion finished = motion_;
     stopMotion();
     auto listener = delegate();
     if (!listener)
@@ -346,8 +346,8 @@ void ScrollView::finishMotion() {
 }
 
 void ScrollView::stopMotion() {
-    m_motionTimer.stop();
-    m_motion = Motion::None;
+    motionTimer_.stop();
+    motion_ = Motion::None;
 }
 
 // Touches and the wheel.
@@ -355,12 +355,12 @@ void ScrollView::stopMotion() {
 View* ScrollView::hitTest(const QPointF& point) {
     View* hit = View::hitTest(point);
     // A touch on moving content stops it instead of reaching what moves under the finger.
-    return hit && m_motion == Motion::Decelerating ? this : hit;
+    return hit && motion_ == Motion::Decelerating ? this : hit;
 }
 
 void ScrollView::touchesBegan(const Touch& touch) {
-    m_touchStoppedMotion = m_motion == Motion::Decelerating;
-    if (m_touchStoppedMotion)
+    touchStoppedMotion_ = motion_ == Motion::Decelerating;
+    if (touchStoppedMotion_)
         stopMotion();
     View::touchesBegan(touch);
 }
@@ -376,70 +376,70 @@ void ScrollView::wheelEvent(QWheelEvent* event) {
         delta.setX(0);
     if (!canScrollVertically())
         delta.setY(0);
-    if (!m_scrollEnabled || delta.isNull()) {
+    if (!scrollEnabled_ || delta.isNull()) {
         event->ignore();
         return;
     }
     event->accept();
-    if (!m_dragging) {
+    if (!dragging_) {
         stopMotion();
-        m_dragging = true;
-        m_refreshPulledInDrag = true; // the wheel never pulls to refresh
+        dragging_ = true;
+        refreshPulledInDrag_ = true; // the wheel never pulls to refresh
         if (auto listener = delegate())
             listener->scrollViewWillBeginDragging(this);
     }
     applyOffset(clamped(contentOffset() - delta));
-    m_lastWheelMs = FrameClock::nowMs();
-    m_wheelTimer.start(wheelBurstEndMs);
+    lastWheelMs_ = FrameClock::nowMs();
+    wheelTimer_.start(wheelBurstEndMs);
 }
 
 void ScrollView::endWheelBurstIfQuiet() {
     // The timer only wakes this up; the frame clock says whether the quiet time has passed.
-    const qint64 quiet = FrameClock::nowMs() - m_lastWheelMs;
+    const qint64 quiet = FrameClock::nowMs() - lastWheelMs_;
     if (quiet < wheelBurstEndMs) {
-        m_wheelTimer.start(int(wheelBurstEndMs - quiet));
+        wheelTimer_.start(int(wheelBurstEndMs - quiet));
         return;
     }
-    m_wheelTimer.stop();
+    wheelTimer_.stop();
     endWheelDrag();
 }
 
 void ScrollView::endWheelDrag() {
-    if (m_dragging && !m_tracking)
+    if (dragging_ && !tracking_)
         endDrag(QPointF(0, 0));
 }
 
 // Refresh control.
 
 void ScrollView::setRefreshControl(RefreshControl* control) {
-    if (control == m_refreshControl)
+    if (control == refreshControl_)
         return;
-    if (m_refreshControl && m_refreshControl->superview() == this)
-        m_refreshControl->removeFromSuperview();
-    m_refreshControl = control;
+    if (refreshControl_ && refreshControl_->superview() == this)
+        refreshControl_->removeFromSuperview();
+    refreshControl_ = control;
     if (control && control->superview() != this)
         insertSubview(control, 0);
     setNeedsLayout();
 }
 
 void ScrollView::refreshControlDetached(RefreshControl* control) {
-    if (control == m_refreshControl)
-        m_refreshControl = nullptr;
+    if (control == refreshControl_)
+        refreshControl_ = nullptr;
 }
 
 void ScrollView::refreshingChanged() {
     setNeedsLayout();
     // When refreshing ends, content left in the control's place settles back to the top.
     const QPointF target = clamped(contentOffset());
-    if (!m_dragging && target != contentOffset())
+    if (!dragging_ && target != contentOffset())
         startMotion(Motion::Settling, target, scrollAnimationSeconds);
 }
 
 void ScrollView::layoutSubviews() {
     View::layoutSubviews();
-    if (m_refreshControl)
-        m_refreshControl->setFrame(QRectF(0, -m_contentInset.top - RefreshControl::height,
-                                          size().width(), RefreshControl::height));
+    if (refreshControl_)
+        refreshControl_->setFrame(QRectF(0, -contentInset_.top - RefreshControl::height,
+                                         size().width(), RefreshControl::height));
 }
 
 } // namespace ui

@@ -60,10 +60,10 @@ public:
     explicit ScrollView(const QRectF& frame = QRectF());
     ~ScrollView() override;
 
-    std::shared_ptr<ScrollViewDelegate> delegate() const { return m_delegate.lock(); }
-    void setDelegate(const std::shared_ptr<ScrollViewDelegate>& delegate) { m_delegate = delegate; }
+    std::shared_ptr<ScrollViewDelegate> delegate() const { return delegate_.lock(); }
+    void setDelegate(const std::shared_ptr<ScrollViewDelegate>& delegate) { delegate_ = delegate; }
 
-    QSizeF contentSize() const { return m_contentSize; }
+    QSizeF contentSize() const { return contentSize_; }
     void setContentSize(const QSizeF& size);
     QPointF contentOffset() const { return bounds().topLeft(); }
     /// Moves the content at once (any running deceleration or animation stops).
@@ -71,7 +71,7 @@ public:
     /// Moves the content, animated when asked; the delegate hears "did end scrolling
     /// animation" when an animated move arrives.
     void setContentOffset(const QPointF& offset, bool animated);
-    EdgeInsets contentInset() const { return m_contentInset; }
+    EdgeInsets contentInset() const { return contentInset_; }
     void setContentInset(const EdgeInsets& insets);
     /// The insets the offset limits use: the content inset, plus the refresh control's
     /// height at the top while it refreshes.
@@ -84,37 +84,37 @@ public:
     /// the delegate agrees; the delegate hears "did scroll to top" when it arrives.
     bool scrollToTop();
 
-    bool bounces() const { return m_bounces; }
-    void setBounces(bool bounces) { m_bounces = bounces; }
+    bool bounces() const { return bounces_; }
+    void setBounces(bool bounces) { bounces_ = bounces; }
     /// Dragging along an axis is allowed even when the content fits.
-    bool alwaysBounceVertical() const { return m_alwaysBounceVertical; }
-    void setAlwaysBounceVertical(bool bounces) { m_alwaysBounceVertical = bounces; }
-    bool alwaysBounceHorizontal() const { return m_alwaysBounceHorizontal; }
-    void setAlwaysBounceHorizontal(bool bounces) { m_alwaysBounceHorizontal = bounces; }
-    bool isPagingEnabled() const { return m_pagingEnabled; }
-    void setPagingEnabled(bool enabled) { m_pagingEnabled = enabled; }
-    bool isScrollEnabled() const { return m_scrollEnabled; }
+    bool alwaysBounceVertical() const { return alwaysBounceVertical_; }
+    void setAlwaysBounceVertical(bool bounces) { alwaysBounceVertical_ = bounces; }
+    bool alwaysBounceHorizontal() const { return alwaysBounceHorizontal_; }
+    void setAlwaysBounceHorizontal(bool bounces) { alwaysBounceHorizontal_ = bounces; }
+    bool isPagingEnabled() const { return pagingEnabled_; }
+    void setPagingEnabled(bool enabled) { pagingEnabled_ = enabled; }
+    bool isScrollEnabled() const { return scrollEnabled_; }
     void setScrollEnabled(bool enabled);
-    bool scrollsToTop() const { return m_scrollsToTop; }
-    void setScrollsToTop(bool scrolls) { m_scrollsToTop = scrolls; }
-    KeyboardDismissMode keyboardDismissMode() const { return m_keyboardDismissMode; }
-    void setKeyboardDismissMode(KeyboardDismissMode mode) { m_keyboardDismissMode = mode; }
+    bool scrollsToTop() const { return scrollsToTop_; }
+    void setScrollsToTop(bool scrolls) { scrollsToTop_ = scrolls; }
+    KeyboardDismissMode keyboardDismissMode() const { return keyboardDismissMode_; }
+    void setKeyboardDismissMode(KeyboardDismissMode mode) { keyboardDismissMode_ = mode; }
     /// Kept for the screens that set them; this desktop draws no scroll indicators.
-    EdgeInsets scrollIndicatorInsets() const { return m_scrollIndicatorInsets; }
-    void setScrollIndicatorInsets(const EdgeInsets& insets) { m_scrollIndicatorInsets = insets; }
-    bool showsVerticalScrollIndicator() const { return m_showsVerticalIndicator; }
-    void setShowsVerticalScrollIndicator(bool shows) { m_showsVerticalIndicator = shows; }
-    bool showsHorizontalScrollIndicator() const { return m_showsHorizontalIndicator; }
-    void setShowsHorizontalScrollIndicator(bool shows) { m_showsHorizontalIndicator = shows; }
+    EdgeInsets scrollIndicatorInsets() const { return scrollIndicatorInsets_; }
+    void setScrollIndicatorInsets(const EdgeInsets& insets) { scrollIndicatorInsets_ = insets; }
+    bool showsVerticalScrollIndicator() const { return showsVerticalIndicator_; }
+    void setShowsVerticalScrollIndicator(bool shows) { showsVerticalIndicator_ = shows; }
+    bool showsHorizontalScrollIndicator() const { return showsHorizontalIndicator_; }
+    void setShowsHorizontalScrollIndicator(bool shows) { showsHorizontalIndicator_ = shows; }
 
-    bool isTracking() const { return m_tracking; }
-    bool isDragging() const { return m_dragging; }
-    bool isDecelerating() const { return m_motion == Motion::Decelerating; }
+    bool isTracking() const { return tracking_; }
+    bool isDragging() const { return dragging_; }
+    bool isDecelerating() const { return motion_ == Motion::Decelerating; }
 
     /// The recogniser that drags the content (its translation is the finger's movement).
-    PanGestureRecognizer* panGestureRecognizer() const { return m_pan.get(); }
+    PanGestureRecognizer* panGestureRecognizer() const { return pan_.get(); }
     /// The pull-to-refresh control (adding a RefreshControl as a subview sets it too).
-    RefreshControl* refreshControl() const { return m_refreshControl; }
+    RefreshControl* refreshControl() const { return refreshControl_; }
     void setRefreshControl(RefreshControl* control);
 
     View* hitTest(const QPointF& point) override;
@@ -128,7 +128,7 @@ protected:
     /// that changed size above the visible area.
     void shiftContentOffset(const QPointF& delta);
     /// Whether the current touch began by stopping a deceleration (it selects nothing).
-    bool touchStoppedMotion() const { return m_touchStoppedMotion; }
+    bool touchStoppedMotion() const { return touchStoppedMotion_; }
     void wheelEvent(QWheelEvent* event) override;
 
 private:
@@ -155,38 +155,38 @@ private:
     void refreshControlDetached(RefreshControl* control);
     void refreshingChanged();
 
-    std::weak_ptr<ScrollViewDelegate> m_delegate;
-    QSizeF m_contentSize;
-    EdgeInsets m_contentInset;
-    EdgeInsets m_scrollIndicatorInsets;
-    bool m_bounces = true;
-    bool m_alwaysBounceVertical = false;
-    bool m_alwaysBounceHorizontal = false;
-    bool m_pagingEnabled = false;
-    bool m_scrollEnabled = true;
-    bool m_scrollsToTop = true;
-    bool m_showsVerticalIndicator = true;
-    bool m_showsHorizontalIndicator = true;
-    KeyboardDismissMode m_keyboardDismissMode = KeyboardDismissMode::None;
+    std::weak_ptr<ScrollViewDelegate> delegate_;
+    QSizeF contentSize_;
+    EdgeInsets contentInset_;
+    EdgeInsets scrollIndicatorInsets_;
+    bool bounces_ = true;
+    bool alwaysBounceVertical_ = false;
+    bool alwaysBounceHorizontal_ = false;
+    bool pagingEnabled_ = false;
+    bool scrollEnabled_ = true;
+    bool scrollsToTop_ = true;
+    bool showsVerticalIndicator_ = true;
+    bool showsHorizontalIndicator_ = true;
+    KeyboardDismissMode keyboardDismissMode_ = KeyboardDismissMode::None;
 
-    std::shared_ptr<PanGestureRecognizer> m_pan;
-    bool m_tracking = false;
-    bool m_dragging = false;
-    bool m_refreshPulledInDrag = false;
-    bool m_touchStoppedMotion = false;
-    QPointF m_dragStartOffset;
+    std::shared_ptr<PanGestureRecognizer> pan_;
+    bool tracking_ = false;
+    bool dragging_ = false;
+    bool refreshPulledInDrag_ = false;
+    bool touchStoppedMotion_ = false;
+    QPointF dragStartOffset_;
 
-    Motion m_motion = Motion::None;
-    QPointF m_motionFrom;
-    QPointF m_motionTo;
-    double m_motionSeconds = 0;
-    qint64 m_motionStartMs = 0;
-    qint64 m_lastWheelMs = 0;
-    int m_frameListener = 0;
-    QTimer m_motionTimer;
-    QTimer m_wheelTimer;
+    Motion motion_ = Motion::None;
+    QPointF motionFrom_;
+    QPointF motionTo_;
+    double motionSeconds_ = 0;
+    qint64 motionStartMs_ = 0;
+    qint64 lastWheelMs_ = 0;
+    int frameListener_ = 0;
+    QTimer motionTimer_;
+    QTimer wheelTimer_;
 
-    RefreshControl* m_refreshControl = nullptr;
+    RefreshControl* refreshControl_ = nullptr;
 };
 
 } // namespace ui

@@ -14,95 +14,95 @@ constexpr double outlineRadius = 4;
 constexpr double defaultFontSize = 13;
 } // namespace
 
-SegmentedControl::SegmentedControl(const QStringList& items) : m_titles(items) {
+SegmentedControl::SegmentedControl(const QStringList& items) : titles_(items) {
     setFrame(QRectF(QPointF(0, 0), intrinsicContentSize()));
 }
 
 void SegmentedControl::insertSegment(const QString& title, int index, bool) {
     index = std::clamp(index, 0, numberOfSegments());
-    m_titles.insert(index, title);
-    if (m_selectedIndex != noSegment && index <= m_selectedIndex)
-        ++m_selectedIndex;
+    titles_.insert(index, title);
+    if (selectedIndex_ != noSegment && index <= selectedIndex_)
+        ++selectedIndex_;
     segmentsChanged();
 }
 
 void SegmentedControl::removeSegment(int index, bool) {
     if (index < 0 || index >= numberOfSegments())
         return;
-    m_titles.removeAt(index);
-    if (index == m_selectedIndex)
-        m_selectedIndex = noSegment;
-    else if (index < m_selectedIndex)
-        --m_selectedIndex;
+    titles_.removeAt(index);
+    if (index == selectedIndex_)
+        selectedIndex_ = noSegment;
+    else if (index < selectedIndex_)
+        --selectedIndex_;
     segmentsChanged();
 }
 
 void SegmentedControl::removeAllSegments() {
-    m_titles.clear();
-    m_selectedIndex = noSegment;
+    titles_.clear();
+    selectedIndex_ = noSegment;
     segmentsChanged();
 }
 
 QString SegmentedControl::titleForSegment(int index) const {
-    return index >= 0 && index < numberOfSegments() ? m_titles[index] : QString();
+    return index >= 0 && index < numberOfSegments() ? titles_[index] : QString();
 }
 
 void SegmentedControl::setTitle(const QString& title, int index) {
     if (index < 0 || index >= numberOfSegments())
         return;
-    m_titles[index] = title;
+    titles_[index] = title;
     segmentsChanged();
 }
 
 void SegmentedControl::setSelectedSegmentIndex(int index) {
-    m_selectedIndex = (index >= 0 && index < numberOfSegments()) ? index : noSegment;
+    selectedIndex_ = (index >= 0 && index < numberOfSegments()) ? index : noSegment;
     update();
 }
 
 void SegmentedControl::setTitleTextAttributes(const TextAttributes& attributes,
                                               ControlState state) {
-    m_titleAttributes[state] = attributes;
+    titleAttributes_[state] = attributes;
     segmentsChanged();
 }
 
 TextAttributes SegmentedControl::titleTextAttributes(ControlState state) const {
-    const auto normal = m_titleAttributes.find(ControlState::Normal);
+    const auto normal = titleAttributes_.find(ControlState::Normal);
     TextAttributes attributes =
-        normal != m_titleAttributes.end() ? normal->second : TextAttributes();
-    const auto own = m_titleAttributes.find(state);
-    if (state != ControlState::Normal && own != m_titleAttributes.end())
+        normal != titleAttributes_.end() ? normal->second : TextAttributes();
+    const auto own = titleAttributes_.find(state);
+    if (state != ControlState::Normal && own != titleAttributes_.end())
         attributes = attributes.mergedWith(own->second);
     return attributes;
 }
 
 void SegmentedControl::setBackgroundImage(const Image& image, ControlState state) {
     if (image.isNull())
-        m_backgroundImages.erase(state);
+        backgroundImages_.erase(state);
     else
-        m_backgroundImages[state] = image;
+        backgroundImages_[state] = image;
     update();
 }
 
 Image SegmentedControl::backgroundImage(ControlState state) const {
-    auto found = m_backgroundImages.find(state);
-    if (found == m_backgroundImages.end())
-        found = m_backgroundImages.find(ControlState::Normal);
-    return found != m_backgroundImages.end() ? found->second : Image();
+    auto found = backgroundImages_.find(state);
+    if (found == backgroundImages_.end())
+        found = backgroundImages_.find(ControlState::Normal);
+    return found != backgroundImages_.end() ? found->second : Image();
 }
 
 void SegmentedControl::setDividerImage(const Image& image, ControlState left, ControlState right) {
     if (image.isNull())
-        m_dividerImages.erase({left, right});
+        dividerImages_.erase({left, right});
     else
-        m_dividerImages[{left, right}] = image;
+        dividerImages_[{left, right}] = image;
     segmentsChanged();
 }
 
 Image SegmentedControl::dividerImage(ControlState left, ControlState right) const {
-    auto found = m_dividerImages.find({left, right});
-    if (found == m_dividerImages.end())
-        found = m_dividerImages.find({ControlState::Normal, ControlState::Normal});
-    return found != m_dividerImages.end() ? found->second : Image();
+    auto found = dividerImages_.find({left, right});
+    if (found == dividerImages_.end())
+        found = dividerImages_.find({ControlState::Normal, ControlState::Normal});
+    return found != dividerImages_.end() ? found->second : Image();
 }
 
 double SegmentedControl::dividerWidth() const {
@@ -149,7 +149,7 @@ QSizeF SegmentedControl::intrinsicContentSize() const {
     const QFontMetricsF normal = titleFont(ControlState::Normal).metrics();
     const QFontMetricsF selected = titleFont(ControlState::Selected).metrics();
     double widest = 0;
-    for (const QString& title : m_titles)
+    for (const QString& title : titles_)
         widest =
             std::max({widest, normal.horizontalAdvance(title), selected.horizontalAdvance(title)});
     const double segmentWidth = std::ceil(widest) + 2 * titlePadding;
@@ -161,8 +161,8 @@ void SegmentedControl::touchesEnded(const Touch& touch) {
     if (isTracking() && touchIsInside(touch.locationInWindow))
         tapped = segmentAt(convertFrom(touch.locationInWindow, nullptr));
     QPointer<SegmentedControl> guard(this);
-    if (tapped != noSegment && tapped != m_selectedIndex) {
-        m_selectedIndex = tapped;
+    if (tapped != noSegment && tapped != selectedIndex_) {
+        selectedIndex_ = tapped;
         update();
         sendActions(ControlEvent::ValueChanged);
     }
@@ -179,7 +179,7 @@ void SegmentedControl::draw(QPainter& painter, const QRectF& rect) {
     auto segmentState = [this](int index) {
         if (!isEnabled())
             return ControlState::Disabled;
-        return index == m_selectedIndex ? ControlState::Selected : ControlState::Normal;
+        return index == selectedIndex_ ? ControlState::Selected : ControlState::Normal;
     };
 
     if (drawsImages()) {
@@ -198,10 +198,10 @@ void SegmentedControl::draw(QPainter& painter, const QRectF& rect) {
         const QRectF outline = rect.adjusted(0.5, 0.5, -0.5, -0.5);
         QPainterPath path;
         path.addRoundedRect(outline, outlineRadius, outlineRadius);
-        if (m_selectedIndex != noSegment) {
+        if (selectedIndex_ != noSegment) {
             painter.save();
             painter.setClipPath(path);
-            painter.fillRect(segmentRect(m_selectedIndex).adjusted(-1, 0, 1, 0), tint.toQColor());
+            painter.fillRect(segmentRect(selectedIndex_).adjusted(-1, 0, 1, 0), tint.toQColor());
             painter.restore();
         }
         painter.setPen(QPen(tint.toQColor(), 1));
@@ -225,7 +225,7 @@ void SegmentedControl::draw(QPainter& painter, const QRectF& rect) {
         painter.setFont(font.toQFont());
         painter.setPen(colour.toQColor());
         painter.drawText(area, Qt::AlignCenter,
-                         font.metrics().elidedText(m_titles[index], Qt::ElideRight, area.width()));
+                         font.metrics().elidedText(titles_[index], Qt::ElideRight, area.width()));
     }
 }
 

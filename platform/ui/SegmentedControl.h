@@ -29,7 +29,7 @@ public:
 
     explicit SegmentedControl(const QStringList& items = {});
 
-    int numberOfSegments() const { return int(m_titles.size()); }
+    int numberOfSegments() const { return int(titles_.size()); }
     /// Inserts a segment at `index` (clamped to 0..count); the selection stays on its segment.
     void insertSegment(const QString& title, int index, bool animated = false);
     void removeSegment(int index, bool animated = false);
@@ -37,7 +37,7 @@ public:
     QString titleForSegment(int index) const;
     void setTitle(const QString& title, int index);
 
-    int selectedSegmentIndex() const { return m_selectedIndex; }
+    int selectedSegmentIndex() const { return selectedIndex_; }
     /// Selects `index` (out of range: no segment) without sending ValueChanged.
     void setSelectedSegmentIndex(int index);
 
@@ -64,16 +64,16 @@ protected:
     void draw(QPainter& painter, const QRectF& rect) override;
 
 private:
-    bool drawsImages() const { return !m_backgroundImages.empty(); }
+    bool drawsImages() const { return !backgroundImages_.empty(); }
     double dividerWidth() const;
     Font titleFont(ControlState state) const;
     void segmentsChanged();
 
-    QStringList m_titles;
-    int m_selectedIndex = noSegment;
-    std::map<ControlState, TextAttributes> m_titleAttributes;
-    std::map<ControlState, Image> m_backgroundImages;
-    std::map<std::pair<ControlState, ControlState>, Image> m_dividerImages;
+    QStringList titles_;
+    int selectedIndex_ = noSegment;
+    std::map<ControlState, TextAttributes> titleAttributes_;
+    std::map<ControlState, Image> backgroundImages_;
+    std::map<std::pair<ControlState, ControlState>, Image> dividerImages_;
 };
 
 } // namespace ui

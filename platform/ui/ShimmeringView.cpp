@@ -10,18 +10,18 @@
 namespace ui {
 
 ShimmeringView::ShimmeringView(const QRectF& frame) : View(frame) {
-    m_timer.setInterval(33);
-    connect(&m_timer, &QTimer::timeout, this, [this] { update(); });
+    timer_.setInterval(33);
+    connect(&timer_, &QTimer::timeout, this, [this] { update(); });
 }
 
 void ShimmeringView::setShimmering(bool shimmering) {
     if (shimmering == isShimmering())
         return;
     if (shimmering) {
-        m_startedAt = FrameClock::nowMs();
-        m_timer.start();
+        startedAt_ = FrameClock::nowMs();
+        timer_.start();
     } else {
-        m_timer.stop();
+        timer_.stop();
     }
     update();
 }
@@ -33,7 +33,7 @@ void ShimmeringView::paintEvent(QPaintEvent* event) {
     // The band's centre runs from one band width before the left edge to one after the right.
     const double width = frame().width();
     const double band = std::max(40.0, width / 3);
-    const double elapsed = double(FrameClock::nowMs() - m_startedAt) / 1000.0;
+    const double elapsed = double(FrameClock::nowMs() - startedAt_) / 1000.0;
     const double progress = std::fmod(elapsed, sweepDuration) / sweepDuration;
     const double centre = -band + progress * (width + 2 * band);
     QLinearGradient gradient(centre - band / 2, 0, centre + band / 2, 0);

@@ -16,15 +16,15 @@ public:
 
     explicit ShimmeringView(const QRectF& frame = QRectF());
 
-    bool isShimmering() const { return m_timer.isActive(); }
+    bool isShimmering() const { return timer_.isActive(); }
     void setShimmering(bool shimmering);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QTimer m_timer;
-    qint64 m_startedAt = 0;
+    QTimer timer_;
+    qint64 startedAt_ = 0;
 };
 
 } // namespace ui

@@ -9,87 +9,87 @@ StackView::StackView(const std::vector<View*>& arrangedSubviews) {
 
 StackView::~StackView() {
     // Subviews are deleted after this body; they must not call back into a half-gone stack.
-    for (View* view : m_arranged)
+    for (View* view : arranged_)
         disconnect(view, &QObject::destroyed, this, nullptr);
 }
 
 void StackView::addArrangedSubview(View* view) {
-    insertArrangedSubview(view, int(m_arranged.size()));
+    insertArrangedSubview(view, int(arranged_.size()));
 }
 
 void StackView::insertArrangedSubview(View* view, int index) {
     if (!view)
         return;
-    std::erase(m_arranged, view);
-    index = std::clamp(index, 0, int(m_arranged.size()));
-    m_arranged.insert(m_arranged.begin() + index, view);
+    std::erase(arranged_, view);
+    index = std::clamp(index, 0, int(arranged_.size()));
+    arranged_.insert(arranged_.begin() + index, view);
     if (view->superview() != this)
         addSubview(view);
     connect(view, &QObject::destroyed, this, [this, view] {
-        std::erase(m_arranged, view);
+        std::erase(arranged_, view);
         rebuild();
     });
     rebuild();
 }
 
 void StackView::removeArrangedSubview(View* view) {
-    std::erase(m_arranged, view);
+    std::erase(arranged_, view);
     disconnect(view, &QObject::destroyed, this, nullptr);
     rebuild();
 }
 
 void StackView::setAxis(LayoutAxis axis) {
-    m_axis = axis;
+    axis_ = axis;
     rebuild();
 }
 
 void StackView::setDistribution(Distribution distribution) {
-    m_distribution = distribution;
+    distribution_ = distribution;
     rebuild();
 }
 
 void StackView::setAlignment(Alignment alignment) {
-    m_alignment = alignment;
+    alignment_ = alignment;
     rebuild();
 }
 
 void StackView::setSpacing(double spacing) {
-    m_spacing = spacing;
+    spacing_ = spacing;
     rebuild();
 }
 
 void StackView::subviewHiddenChanged(View* subview) {
-    if (std::find(m_arranged.begin(), m_arranged.end(), subview) != m_arranged.end())
+    if (std::find(arranged_.begin(), arranged_.end(), subview) != arranged_.end())
         rebuild();
 }
 
 void StackView::rebuild() {
-    LayoutConstraint::deactivate(m_constraints);
-    m_constraints.clear();
+    LayoutConstraint::deactivate(constraints_);
+    constraints_.clear();
     std::vector<View*> shown;
-    for (View* view : m_arranged)
+    for (View* view : arranged_)
         if (!view->isHidden() && view->superview() == this)
             shown.push_back(view);
-    const bool row = m_axis == LayoutAxis::Horizontal;
-    auto& out = m_constraints;
+    const bool row = axis_ == LayoutAxis::Horizontal;
+    auto& out = constraints_;
     for (std::size_t index = 0; index < shown.size(); ++index) {
         View* view = shown[index];
         // Along the axis.
         if (row) {
             out.push_back(index == 0 ? view->leftAnchor().constraintEqualTo(leftAnchor())
                                      : view->leftAnchor().constraintEqualTo(
-                                           shown[index - 1]->rightAnchor(), m_spacing));
+                                           shown[index - 1]->rightAnchor(), spacing_));
             if (index + 1 == shown.size())
                 out.push_back(view->rightAnchor().constraintEqualTo(rightAnchor()));
-            if (m_distribution == Distribution::FillEqually && index > 0)
+            if (distribution_ == Distribution::FillEqually && index > 0)
                 out.push_back(view->widthAnchor().constraintEqualTo(shown[0]->widthAnchor()));
         } else {
             out.push_back(index == 0 ? view->topAnchor().constraintEqualTo(topAnchor())
                                      : view->topAnchor().constraintEqualTo(
-                                           shown[index - 1]->bottomAnchor(), m_spacing));
+                                           shown[index - 1]->bottomAnchor(), spacing_));
             if (index + 1 == shown.size())
                 out.push_back(view->bottomAnchor().constraintEqualTo(bottomAnchor()));
-            if (m_distribution == Distribution::FillEqually && index > 0)
+            if (distribution_ == Distribution::FillEqually && index > 0)
                 out.push_back(view->heightAnchor().constraintEqualTo(shown[0]->heightAnchor()));
         }
         // Across the axis.
@@ -105,7 +105,7 @@ void StackView::rebuild() {
                        : (exact ? view->rightAnchor().constraintEqualTo(rightAnchor())
                                 : view->rightAnchor().constraintLessThanOrEqualTo(rightAnchor()));
         };
-        switch (m_alignment) {
+        switch (alignment_) {
         case Alignment::Fill:
             out.push_back(start(true));
             out.push_back(end(true));
@@ -127,10 +127,10 @@ void StackView::rebuild() {
         }
     }
     // Hidden arranged views keep their own frames, out of the way.
-    for (View* view : m_arranged)
+    for (View* view : arranged_)
         if (view->isHidden())
             view->setTranslatesAutoresizingMaskIntoConstraints(true);
-    LayoutConstraint::activate(m_constraints);
+    LayoutConstraint::activate(constraints_);
     setNeedsUpdateConstraints();
     invalidateIntrinsicContentSize();
 }

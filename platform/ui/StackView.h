@@ -18,19 +18,19 @@ public:
     explicit StackView(const std::vector<View*>& arrangedSubviews = {});
     ~StackView() override;
 
-    const std::vector<View*>& arrangedSubviews() const { return m_arranged; }
+    const std::vector<View*>& arrangedSubviews() const { return arranged_; }
     void addArrangedSubview(View* view);
     void insertArrangedSubview(View* view, int index);
     /// Takes the view out of the arrangement; it stays a subview.
     void removeArrangedSubview(View* view);
 
-    LayoutAxis axis() const { return m_axis; }
+    LayoutAxis axis() const { return axis_; }
     void setAxis(LayoutAxis axis);
-    Distribution distribution() const { return m_distribution; }
+    Distribution distribution() const { return distribution_; }
     void setDistribution(Distribution distribution);
-    Alignment alignment() const { return m_alignment; }
+    Alignment alignment() const { return alignment_; }
     void setAlignment(Alignment alignment);
-    double spacing() const { return m_spacing; }
+    double spacing() const { return spacing_; }
     void setSpacing(double spacing);
 
 protected:
@@ -39,12 +39,12 @@ protected:
 private:
     void rebuild();
 
-    std::vector<View*> m_arranged;
-    std::vector<std::shared_ptr<LayoutConstraint>> m_constraints;
-    LayoutAxis m_axis = LayoutAxis::Horizontal;
-    Distribution m_distribution = Distribution::Fill;
-    Alignment m_alignment = Alignment::Fill;
-    double m_spacing = 0;
+    std::vector<View*> arranged_;
+    std::vector<std::shared_ptr<LayoutConstraint>> constraints_;
+    LayoutAxis axis_ = LayoutAxis::Horizontal;
+    Distribution distribution_ = Distribution::Fill;
+    Alignment alignment_ = Alignment::Fill;
+    double spacing_ = 0;
 };
 
 } // namespace ui

@@ -14,17 +14,17 @@ constexpr Color defaultOnTint = Color::rgb255(76, 217, 100);
 } // namespace
 
 Switch::Switch(const QRectF& frame) : Control(QRectF(frame.topLeft(), QSizeF(width, height))) {
-    m_thumb = new View();
-    m_thumb->setUserInteractionEnabled(false);
-    m_thumb->setBackgroundColor(thumbTintColor());
-    m_thumb->setCornerRadius((height - 2 * thumbInset) / 2);
+    thumb_ = new View();
+    thumb_->setUserInteractionEnabled(false);
+    thumb_->setBackgroundColor(thumbTintColor());
+    thumb_->setCornerRadius((height - 2 * thumbInset) / 2);
     Shadow shadow;
     shadow.opacity = 0.25;
     shadow.offset = QPointF(0, 2);
     shadow.radius = 2;
-    m_thumb->setShadow(shadow);
-    addSubview(m_thumb);
-    m_thumb->setFrame(thumbFrame());
+    thumb_->setShadow(shadow);
+    addSubview(thumb_);
+    thumb_->setFrame(thumbFrame());
 }
 
 void Switch::setFrame(const QRectF& frame) {
@@ -34,48 +34,48 @@ void Switch::setFrame(const QRectF& frame) {
 
 QRectF Switch::thumbFrame() const {
     const double side = height - 2 * thumbInset;
-    const double x = m_on ? width - thumbInset - side : thumbInset;
+    const double x = on_ ? width - thumbInset - side : thumbInset;
     return QRectF(x, thumbInset, side, side);
 }
 
 void Switch::setOn(bool on, bool animated) {
-    if (on == m_on)
+    if (on == on_)
         return;
-    m_on = on;
+    on_ = on;
     update();
     if (animated)
-        animate(switchAnimationDuration, [this] { m_thumb->setFrame(thumbFrame()); });
+        animate(switchAnimationDuration, [this] { thumb_->setFrame(thumbFrame()); });
     else
-        performWithoutAnimation([this] { m_thumb->setFrame(thumbFrame()); });
+        performWithoutAnimation([this] { thumb_->setFrame(thumbFrame()); });
 }
 
 Color Switch::onTintColor() const {
-    return m_onTintColor.value_or(defaultOnTint);
+    return onTintColor_.value_or(defaultOnTint);
 }
 
 void Switch::setOnTintColor(const std::optional<Color>& color) {
-    m_onTintColor = color;
+    onTintColor_ = color;
     update();
 }
 
 Color Switch::thumbTintColor() const {
-    return m_thumbTintColor.value_or(Color::whiteColor());
+    return thumbTintColor_.value_or(Color::whiteColor());
 }
 
 void Switch::setThumbTintColor(const std::optional<Color>& color) {
-    m_thumbTintColor = color;
-    m_thumb->setBackgroundColor(thumbTintColor());
+    thumbTintColor_ = color;
+    thumb_->setBackgroundColor(thumbTintColor());
 }
 
 void Switch::layoutSubviews() {
-    m_thumb->setFrame(thumbFrame());
+    thumb_->setFrame(thumbFrame());
 }
 
 void Switch::touchesEnded(const Touch& touch) {
     const bool tapped = isTracking() && touchIsInside(touch.locationInWindow);
     QPointer<Switch> guard(this);
     if (tapped) {
-        setOn(!m_on, true);
+        setOn(!on_, true);
         sendActions(ControlEvent::ValueChanged);
     }
     if (guard)
@@ -90,7 +90,7 @@ void Switch::stateDidChange() {
 void Switch::draw(QPainter& painter, const QRectF& rect) {
     const double radius = rect.height() / 2;
     painter.setRenderHint(QPainter::Antialiasing);
-    if (m_on) {
+    if (on_) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(onTintColor().toQColor());
         painter.drawRoundedRect(rect, radius, radius);

@@ -20,7 +20,7 @@ public:
 
     explicit Switch(const QRectF& frame = QRectF());
 
-    bool isOn() const { return m_on; }
+    bool isOn() const { return on_; }
     void setOn(bool on, bool animated = false);
     /// The track's colour when on; the platform's green unless set.
     Color onTintColor() const;
@@ -29,7 +29,7 @@ public:
     Color thumbTintColor() const;
     void setThumbTintColor(const std::optional<Color>& color);
     /// The thumb (its frame shows where the switch stands).
-    View* thumbView() const { return m_thumb; }
+    View* thumbView() const { return thumb_; }
 
     void setFrame(const QRectF& frame) override;
     QSizeF intrinsicContentSize() const override { return QSizeF(width, height); }
@@ -44,10 +44,10 @@ protected:
 private:
     QRectF thumbFrame() const;
 
-    View* m_thumb;
-    bool m_on = false;
-    std::optional<Color> m_onTintColor;
-    std::optional<Color> m_thumbTintColor;
+    View* thumb_;
+    bool on_ = false;
+    std::optional<Color> onTintColor_;
+    std::optional<Color> thumbTintColor_;
 };
 
 } // namespace ui

@@ -9,37 +9,37 @@ namespace ui {
 TabBar::TabBar(const QRectF& frame) : View(frame) {}
 
 void TabBar::setItems(std::vector<TabBarItem*> items) {
-    m_items = std::move(items);
-    for (TabBarItem* item : m_items)
+    items_ = std::move(items);
+    for (TabBarItem* item : items_)
         item->onChange = [this] { update(); };
     update();
 }
 
 void TabBar::setSelectedIndex(int index) {
-    m_selectedIndex = index;
+    selectedIndex_ = index;
     update();
 }
 
 void TabBar::setBarTintColor(const Color& color) {
-    m_barTintColor = color;
+    barTintColor_ = color;
     update();
 }
 
 void TabBar::setUnselectedItemTintColor(const Color& color) {
-    m_unselectedTint = color;
+    unselectedTint_ = color;
     update();
 }
 
 QRectF TabBar::itemRect(int index) const {
-    if (m_items.empty())
+    if (items_.empty())
         return QRectF();
-    const double width = bounds().width() / double(m_items.size());
+    const double width = bounds().width() / double(items_.size());
     return QRectF(index * width, 0, width, bounds().height());
 }
 
 void TabBar::touchesEnded(const Touch& touch) {
     const QPointF point = convertFrom(touch.locationInWindow, nullptr);
-    for (int index = 0; index < int(m_items.size()); ++index)
+    for (int index = 0; index < int(items_.size()); ++index)
         if (itemRect(index).contains(point)) {
             if (onItemTapped)
                 onItemTapped(index);
@@ -48,15 +48,15 @@ void TabBar::touchesEnded(const Touch& touch) {
 }
 
 void TabBar::draw(QPainter& painter, const QRectF& rect) {
-    painter.fillRect(rect, m_barTintColor.toQColor());
+    painter.fillRect(rect, barTintColor_.toQColor());
     painter.fillRect(QRectF(0, 0, rect.width(), 0.5), Color::white(0, 0.3).toQColor());
-    for (int index = 0; index < int(m_items.size()); ++index) {
-        const TabBarItem* item = m_items[index];
-        const bool selected = index == m_selectedIndex;
+    for (int index = 0; index < int(items_.size()); ++index) {
+        const TabBarItem* item = items_[index];
+        const bool selected = index == selectedIndex_;
         const QRectF area = itemRect(index);
         const Image& image =
             selected && !item->selectedImage().isNull() ? item->selectedImage() : item->image();
-        const Color tint = selected ? tintColor() : m_unselectedTint;
+        const Color tint = selected ? tintColor() : unselectedTint_;
         QRectF imageArea(QPointF(0, 0), image.size());
         const double titleSpace = item->title().isEmpty() ? 0 : 12;
         imageArea.moveCenter(area.center() - QPointF(0, titleSpace / 2));

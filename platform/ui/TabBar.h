@@ -18,15 +18,15 @@ public:
     explicit TabBar(const QRectF& frame = QRectF());
 
     void setItems(std::vector<TabBarItem*> items);
-    const std::vector<TabBarItem*>& items() const { return m_items; }
-    int selectedIndex() const { return m_selectedIndex; }
+    const std::vector<TabBarItem*>& items() const { return items_; }
+    int selectedIndex() const { return selectedIndex_; }
     void setSelectedIndex(int index);
     /// Called with the index of a tapped item.
     std::function<void(int)> onItemTapped;
 
-    const Color& barTintColor() const { return m_barTintColor; }
+    const Color& barTintColor() const { return barTintColor_; }
     void setBarTintColor(const Color& color);
-    const Color& unselectedItemTintColor() const { return m_unselectedTint; }
+    const Color& unselectedItemTintColor() const { return unselectedTint_; }
     void setUnselectedItemTintColor(const Color& color);
 
     /// The rectangle of item `index` in the bar.
@@ -37,10 +37,10 @@ protected:
     void draw(QPainter& painter, const QRectF& rect) override;
 
 private:
-    std::vector<TabBarItem*> m_items;
-    int m_selectedIndex = -1;
-    Color m_barTintColor = Color::white(0.97);
-    Color m_unselectedTint = Color::white(0.57);
+    std::vector<TabBarItem*> items_;
+    int selectedIndex_ = -1;
+    Color barTintColor_ = Color::white(0.97);
+    Color unselectedTint_ = Color::white(0.57);
 };
 
 } // namespace ui

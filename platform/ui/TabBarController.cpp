@@ -10,27 +10,27 @@ void TabBarController::loadView() {
     auto* root = new View();
     root->setBackgroundColor(Color::whiteColor());
     setView(root);
-    m_tabBar = new TabBar();
-    m_tabBar->onItemTapped = [this](int index) { tabTapped(index); };
-    root->addSubview(m_tabBar);
+    tabBar_ = new TabBar();
+    tabBar_->onItemTapped = [this](int index) { tabTapped(index); };
+    root->addSubview(tabBar_);
     std::vector<TabBarItem*> items;
     for (const auto& controller : viewControllers())
         items.push_back(&controller->tabBarItem());
-    m_tabBar->setItems(items);
-    m_tabBar->setSelectedIndex(m_selectedIndex);
+    tabBar_->setItems(items);
+    tabBar_->setSelectedIndex(selectedIndex_);
     if (ViewController* selected = selectedViewController())
         root->insertSubview(selected->view(), 0);
 }
 
 TabBar* TabBarController::tabBar() {
     view();
-    return m_tabBar;
+    return tabBar_;
 }
 
 ViewController* TabBarController::selectedViewController() const {
-    if (m_selectedIndex < 0 || m_selectedIndex >= int(viewControllers().size()))
+    if (selectedIndex_ < 0 || selectedIndex_ >= int(viewControllers().size()))
         return nullptr;
-    return viewControllers()[m_selectedIndex].get();
+    return viewControllers()[selectedIndex_].get();
 }
 
 std::vector<ViewController*> TabBarController::appearanceChildren() const {
@@ -49,20 +49,20 @@ void TabBarController::setViewControllers(
     }
     if (previous && previous->isViewLoaded())
         previous->view()->removeFromSuperview();
-    for (const auto& old : std::vector(m_children))
-        old->m_parent = nullptr;
-    m_children.clear();
+    for (const auto& old : std::vector(children_))
+        old->parent_ = nullptr;
+    children_.clear();
     for (const auto& controller : controllers) {
-        controller->m_parent = this;
-        m_children.push_back(controller);
+        controller->parent_ = this;
+        children_.push_back(controller);
     }
-    m_selectedIndex = controllers.empty() ? -1 : 0;
-    if (m_tabBar) {
+    selectedIndex_ = controllers.empty() ? -1 : 0;
+    if (tabBar_) {
         std::vector<TabBarItem*> items;
         for (const auto& controller : controllers)
             items.push_back(&controller->tabBarItem());
-        m_tabBar->setItems(items);
-        m_tabBar->setSelectedIndex(m_selectedIndex);
+        tabBar_->setItems(items);
+        tabBar_->setSelectedIndex(selectedIndex_);
     }
     if (ViewController* selected = selectedViewController(); selected && isViewLoaded()) {
         view()->insertSubview(selected->view(), 0);
@@ -92,13 +92,13 @@ void TabBarController::tabTapped(int index) {
 
 void TabBarController::show(int index, bool viaTap) {
     (void)viaTap;
-    if (index < 0 || index >= int(viewControllers().size()) || index == m_selectedIndex)
+    if (index < 0 || index >= int(viewControllers().size()) || index == selectedIndex_)
         return;
     ViewController* from = selectedViewController();
     ViewController* to = viewControllers()[index].get();
-    m_selectedIndex = index;
-    if (m_tabBar)
-        m_tabBar->setSelectedIndex(index);
+    selectedIndex_ = index;
+    if (tabBar_)
+        tabBar_->setSelectedIndex(index);
     if (!isViewLoaded())
         return;
     const bool visible = isAppeared();
@@ -109,7 +109,7 @@ void TabBarController::show(int index, bool viaTap) {
         to->beginAppearanceTransition(true, false);
     View* root = view();
     to->view()->setFrame(contentFrame());
-    root->insertSubviewBelow(to->view(), m_tabBar);
+    root->insertSubviewBelow(to->view(), tabBar_);
     auto finish = [this, from = from ? from->shared_from_this() : nullptr,
                    to = to->shared_from_this(), visible](bool) {
         if (from && from->isViewLoaded() && selectedViewController() != from.get())
@@ -144,22 +144,22 @@ void TabBarController::updateTabBarVisibility() {
         for (std::size_t index = 1; index < stack.size(); ++index)
             hidden = hidden || stack[index]->hidesBottomBarWhenPushed();
     }
-    m_barHidden = hidden;
+    barHidden_ = hidden;
     if (isViewLoaded())
         view()->setNeedsLayout();
 }
 
 QRectF TabBarController::contentFrame() const {
     const QRectF bounds =
-        m_tabBar && m_tabBar->superview() ? m_tabBar->superview()->bounds() : QRectF();
-    return m_barHidden ? bounds : bounds.adjusted(0, 0, 0, -TabBar::height);
+        tabBar_ && tabBar_->superview() ? tabBar_->superview()->bounds() : QRectF();
+    return barHidden_ ? bounds : bounds.adjusted(0, 0, 0, -TabBar::height);
 }
 
 void TabBarController::viewWillLayoutSubviews() {
     View* root = view();
-    m_tabBar->setHidden(m_barHidden);
-    m_tabBar->setFrame(QRectF(0, root->bounds().height() - TabBar::height, root->bounds().width(),
-                              TabBar::height));
+    tabBar_->setHidden(barHidden_);
+    tabBar_->setFrame(QRectF(0, root->bounds().height() - TabBar::height, root->bounds().width(),
+                             TabBar::height));
     if (ViewController* selected = selectedViewController())
         selected->view()->setFrame(contentFrame());
 }

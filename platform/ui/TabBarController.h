@@ -22,7 +22,7 @@ public:
         return childViewControllers();
     }
     void setViewControllers(std::vector<std::shared_ptr<ViewController>> controllers);
-    int selectedIndex() const { return m_selectedIndex; }
+    int selectedIndex() const { return selectedIndex_; }
     /// Selects a tab without asking `shouldSelect` (as the platform does for code).
     void setSelectedIndex(int index);
     ViewController* selectedViewController() const;
@@ -54,9 +54,9 @@ private:
     void show(int index, bool viaTap);
     QRectF contentFrame() const;
 
-    TabBar* m_tabBar = nullptr;
-    int m_selectedIndex = -1;
-    bool m_barHidden = false;
+    TabBar* tabBar_ = nullptr;
+    int selectedIndex_ = -1;
+    bool barHidden_ = false;
 };
 
 } // namespace ui

@@ -16,41 +16,41 @@ class TabBarItem {
 public:
     TabBarItem() = default;
     TabBarItem(const QString& title, const Image& image, const Image& selectedImage)
-        : m_title(title), m_image(image), m_selectedImage(selectedImage) {}
+        : title_(title), image_(image), selectedImage_(selectedImage) {}
 
-    const QString& title() const { return m_title; }
+    const QString& title() const { return title_; }
     void setTitle(const QString& title) {
-        m_title = title;
+        title_ = title;
         changed();
     }
-    const Image& image() const { return m_image; }
+    const Image& image() const { return image_; }
     void setImage(const Image& image) {
-        m_image = image;
+        image_ = image;
         changed();
     }
-    const Image& selectedImage() const { return m_selectedImage; }
+    const Image& selectedImage() const { return selectedImage_; }
     void setSelectedImage(const Image& image) {
-        m_selectedImage = image;
+        selectedImage_ = image;
         changed();
     }
     /// The badge's text; none hides the badge.
-    const std::optional<QString>& badgeValue() const { return m_badgeValue; }
+    const std::optional<QString>& badgeValue() const { return badgeValue_; }
     void setBadgeValue(const std::optional<QString>& value) {
-        m_badgeValue = value;
+        badgeValue_ = value;
         changed();
     }
-    const std::optional<Color>& badgeColor() const { return m_badgeColor; }
+    const std::optional<Color>& badgeColor() const { return badgeColor_; }
     void setBadgeColor(const std::optional<Color>& color) {
-        m_badgeColor = color;
+        badgeColor_ = color;
         changed();
     }
-    const EdgeInsets& imageInsets() const { return m_imageInsets; }
+    const EdgeInsets& imageInsets() const { return imageInsets_; }
     void setImageInsets(const EdgeInsets& insets) {
-        m_imageInsets = insets;
+        imageInsets_ = insets;
         changed();
     }
-    const QString& accessibilityLabel() const { return m_accessibilityLabel; }
-    void setAccessibilityLabel(const QString& label) { m_accessibilityLabel = label; }
+    const QString& accessibilityLabel() const { return accessibilityLabel_; }
+    void setAccessibilityLabel(const QString& label) { accessibilityLabel_ = label; }
 
     /// Called after every visible change (the tab bar redraws).
     std::function<void()> onChange;
@@ -60,13 +60,13 @@ private:
         if (onChange)
             onChange();
     }
-    QString m_title;
-    Image m_image;
-    Image m_selectedImage;
-    std::optional<QString> m_badgeValue;
-    std::optional<Color> m_badgeColor;
-    EdgeInsets m_imageInsets;
-    QString m_accessibilityLabel;
+    QString title_;
+    Image image_;
+    Image selectedImage_;
+    std::optional<QString> badgeValue_;
+    std::optional<Color> badgeColor_;
+    EdgeInsets imageInsets_;
+    QString accessibilityLabel_;
 };
 
 } // namespace ui

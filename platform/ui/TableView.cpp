@@ -24,66 +24,66 @@ int footerKey(int section) {
 
 } // namespace
 
-TableView::TableView(const QRectF& frame, Style style) : ScrollView(frame), m_style(style) {
+TableView::TableView(const QRectF& frame, Style style) : ScrollView(frame), style_(style) {
     setAlwaysBounceVertical(true);
     setBackgroundColor(style == Style::Grouped ? Color::white(0.94) : Color::whiteColor());
-    m_headerFooterQueue.registerFactory(
+    headerFooterQueue_.registerFactory(
         titleHeaderIdentifier, [] { return new TableViewHeaderFooterView(titleHeaderIdentifier); });
-    m_tap = std::make_shared<TapGestureRecognizer>(
+    tap_ = std::make_shared<TapGestureRecognizer>(
         [guard = QPointer<TableView>(this)](GestureRecognizer&) {
             if (guard)
                 guard->tapped();
         });
     // Taps select rows without taking the touch from what is in the cell.
-    m_tap->setCancelsTouchesInView(false);
-    addGestureRecognizer(m_tap);
+    tap_->setCancelsTouchesInView(false);
+    addGestureRecognizer(tap_);
 }
 
 TableView::~TableView() = default;
 
 void TableView::setDataSource(const std::shared_ptr<TableViewDataSource>& dataSource) {
-    m_dataSource = dataSource;
-    m_loaded = false;
+    dataSource_ = dataSource;
+    loaded_ = false;
     setNeedsLayout();
 }
 
 void TableView::setDelegate(const std::shared_ptr<TableViewDelegate>& delegate) {
-    m_tableDelegate = delegate;
+    tableDelegate_ = delegate;
     ScrollView::setDelegate(delegate);
-    m_loaded = false;
+    loaded_ = false;
     setNeedsLayout();
 }
 
 // Heights.
 
 void TableView::setRowHeight(double height) {
-    m_rowHeight = height;
-    m_loaded = false;
+    rowHeight_ = height;
+    loaded_ = false;
     setNeedsLayout();
 }
 
 void TableView::setEstimatedRowHeight(double height) {
-    m_estimatedRowHeight = height;
-    m_loaded = false;
+    estimatedRowHeight_ = height;
+    loaded_ = false;
     setNeedsLayout();
 }
 
 void TableView::setSectionHeaderHeight(double height) {
-    m_sectionHeaderHeight = height;
-    m_loaded = false;
+    sectionHeaderHeight_ = height;
+    loaded_ = false;
     setNeedsLayout();
 }
 
 void TableView::setSectionFooterHeight(double height) {
-    m_sectionFooterHeight = height;
-    m_loaded = false;
+    sectionFooterHeight_ = height;
+    loaded_ = false;
     setNeedsLayout();
 }
 
 void TableView::setTableHeaderView(View* view) {
-    if (m_tableHeaderView && m_tableHeaderView != view)
-        m_tableHeaderView->removeFromSuperview();
-    m_tableHeaderView = view;
+    if (tableHeaderView_ && tableHeaderView_ != view)
+        tableHeaderView_->removeFromSuperview();
+    tableHeaderView_ = view;
     if (view)
         addSubview(view);
     recomputePositions();
@@ -91,9 +91,9 @@ void TableView::setTableHeaderView(View* view) {
 }
 
 void TableView::setTableFooterView(View* view) {
-    if (m_tableFooterView && m_tableFooterView != view)
-        m_tableFooterView->removeFromSuperview();
-    m_tableFooterView = view;
+    if (tableFooterView_ && tableFooterView_ != view)
+        tableFooterView_->removeFromSuperview();
+    tableFooterView_ = view;
     if (view)
         addSubview(view);
     recomputePositions();
@@ -103,21 +103,21 @@ void TableView::setTableFooterView(View* view) {
 // Separators.
 
 void TableView::setSeparatorStyle(SeparatorStyle style) {
-    m_separatorStyle = style;
-    for (const auto& [indexPath, cell] : m_visibleCells)
+    separatorStyle_ = style;
+    for (const auto& [indexPath, cell] : visibleCells_)
         showSeparator(cell);
 }
 
 void TableView::setSeparatorColor(const Color& color) {
-    m_separatorColor = color;
-    for (const auto& [indexPath, cell] : m_visibleCells)
+    separatorColor_ = color;
+    for (const auto& [indexPath, cell] : visibleCells_)
         showSeparator(cell);
 }
 
 void TableView::showSeparator(TableViewCell* cell) const {
-    cell->showSeparator(m_separatorStyle == SeparatorStyle::None
+    cell->showSeparator(separatorStyle_ == SeparatorStyle::None
                             ? std::nullopt
-                            : std::optional<Color>(m_separatorColor));
+                            : std::optional<Color>(separatorColor_));
 }
 
 // Registration and dequeuing.
@@ -125,20 +125,20 @@ void TableView::showSeparator(TableViewCell* cell) const {
 void TableView::registerCellFactory(const QString& identifier,
                                     std::function<TableViewCell*()> factory) {
     if (!factory) {
-        m_cellQueue.registerFactory(identifier, {});
+        cellQueue_.registerFactory(identifier, {});
         return;
     }
-    m_cellQueue.registerFactory(identifier,
-                                [factory = std::move(factory)]() -> View* { return factory(); });
+    cellQueue_.registerFactory(identifier,
+                               [factory = std::move(factory)]() -> View* { return factory(); });
 }
 
 void TableView::registerHeaderFooterFactory(const QString& identifier,
                                             std::function<TableViewHeaderFooterView*()> factory) {
     if (!factory) {
-        m_headerFooterQueue.registerFactory(identifier, {});
+        headerFooterQueue_.registerFactory(identifier, {});
         return;
     }
-    m_headerFooterQueue.registerFactory(
+    headerFooterQueue_.registerFactory(
         identifier, [factory = std::move(factory)]() -> View* { return factory(); });
 }
 
@@ -162,7 +162,7 @@ T* TableView::dequeueAs(ReuseQueue& queue, const QString& identifier, Place plac
 
 TableViewCell* TableView::dequeueReusableCell(const QString& identifier) {
     // Owned by the table from the start, hidden until it shows a row.
-    return dequeueAs<TableViewCell>(m_cellQueue, identifier, [this](TableViewCell* cell) {
+    return dequeueAs<TableViewCell>(cellQueue_, identifier, [this](TableViewCell* cell) {
         insertSubview(cell, 0); // below the section headers
     });
 }
@@ -179,12 +179,12 @@ TableViewCell* TableView::dequeueReusableCell(const QString& identifier,
 
 TableViewHeaderFooterView* TableView::dequeueReusableHeaderFooterView(const QString& identifier) {
     return dequeueAs<TableViewHeaderFooterView>(
-        m_headerFooterQueue, identifier,
+        headerFooterQueue_, identifier,
         [this](TableViewHeaderFooterView* header) { addSubview(header); });
 }
 
 int TableView::createdCellCount() const {
-    return m_cellQueue.totalCreated();
+    return cellQueue_.totalCreated();
 }
 
 // The model: sections, rows and their positions.
@@ -193,7 +193,7 @@ bool TableView::isSelfSizing(const IndexPath& indexPath) const {
     if (auto listener = delegate())
         if (const auto height = listener->heightForRowAt(const_cast<TableView*>(this), indexPath))
             return *height < 0;
-    return m_rowHeight < 0;
+    return rowHeight_ < 0;
 }
 
 TableView::Row TableView::makeRow(const IndexPath& indexPath) const {
@@ -206,7 +206,7 @@ TableView::Row TableView::makeRow(const IndexPath& indexPath) const {
             return row;
         }
     if (!isSelfSizing(indexPath)) {
-        row.height = m_rowHeight;
+        row.height = rowHeight_;
         return row;
     }
     row.selfSizing = true;
@@ -214,7 +214,7 @@ TableView::Row TableView::makeRow(const IndexPath& indexPath) const {
     if (listener)
         estimate = listener->estimatedHeightForRowAt(self, indexPath);
     if (!estimate || *estimate <= 0)
-        estimate = m_estimatedRowHeight > 0 ? m_estimatedRowHeight : TableViewCell::defaultHeight;
+        estimate = estimatedRowHeight_ > 0 ? estimatedRowHeight_ : TableViewCell::defaultHeight;
     row.height = *estimate;
     return row;
 }
@@ -227,7 +227,7 @@ double TableView::headerHeightFor(int section, bool footer) const {
         if (height && *height >= 0)
             return *height;
     }
-    const double tableValue = footer ? m_sectionFooterHeight : m_sectionHeaderHeight;
+    const double tableValue = footer ? sectionFooterHeight_ : sectionHeaderHeight_;
     if (tableValue >= 0)
         return tableValue;
     if (!footer)
@@ -250,22 +250,22 @@ TableView::Section TableView::makeSection(int section) const {
 }
 
 void TableView::rebuildModel() {
-    m_sections.clear();
+    sections_.clear();
     auto data = source();
     const int sections = data ? std::max(0, data->numberOfSections(this)) : 0;
-    m_sections.reserve(sections);
+    sections_.reserve(sections);
     for (int section = 0; section < sections; ++section)
-        m_sections.push_back(makeSection(section));
+        sections_.push_back(makeSection(section));
     recomputePositions();
 }
 
 double TableView::rowsTop() const {
-    return m_tableHeaderView ? m_tableHeaderView->frame().height() : 0;
+    return tableHeaderView_ ? tableHeaderView_->frame().height() : 0;
 }
 
 void TableView::recomputePositions() {
     double y = rowsTop();
-    for (Section& section : m_sections) {
+    for (Section& section : sections_) {
         section.top = y;
         y += section.headerHeight;
         section.rowTops.resize(section.rows.size());
@@ -277,48 +277,48 @@ void TableView::recomputePositions() {
         section.height = y - section.top;
     }
     placeTableViews(y);
-    const double footer = m_tableFooterView ? m_tableFooterView->frame().height() : 0;
+    const double footer = tableFooterView_ ? tableFooterView_->frame().height() : 0;
     setContentSize(QSizeF(size().width(), y + footer));
 }
 
 void TableView::placeTableViews(double sectionsEnd) {
     const double width = size().width();
-    if (m_tableHeaderView)
-        m_tableHeaderView->setFrame(QRectF(0, 0, width, m_tableHeaderView->frame().height()));
-    if (m_tableFooterView)
-        m_tableFooterView->setFrame(
-            QRectF(0, sectionsEnd, width, m_tableFooterView->frame().height()));
+    if (tableHeaderView_)
+        tableHeaderView_->setFrame(QRectF(0, 0, width, tableHeaderView_->frame().height()));
+    if (tableFooterView_)
+        tableFooterView_->setFrame(
+            QRectF(0, sectionsEnd, width, tableFooterView_->frame().height()));
 }
 
 int TableView::numberOfRows(int section) const {
-    return section >= 0 && section < int(m_sections.size()) ? int(m_sections[section].rows.size())
-                                                            : 0;
+    return section >= 0 && section < int(sections_.size()) ? int(sections_[section].rows.size())
+                                                           : 0;
 }
 
 bool TableView::isValid(const IndexPath& indexPath) const {
-    return indexPath.section >= 0 && indexPath.section < int(m_sections.size()) &&
-           indexPath.row() >= 0 && indexPath.row() < int(m_sections[indexPath.section].rows.size());
+    return indexPath.section >= 0 && indexPath.section < int(sections_.size()) &&
+           indexPath.row() >= 0 && indexPath.row() < int(sections_[indexPath.section].rows.size());
 }
 
 QRectF TableView::rectForRow(const IndexPath& indexPath) const {
     if (!isValid(indexPath))
         return QRectF();
-    const Section& section = m_sections[indexPath.section];
+    const Section& section = sections_[indexPath.section];
     return QRectF(0, section.rowTops[indexPath.row()], size().width(),
                   section.rows[indexPath.row()].height);
 }
 
 QRectF TableView::rectForSection(int section) const {
-    if (section < 0 || section >= int(m_sections.size()))
+    if (section < 0 || section >= int(sections_.size()))
         return QRectF();
-    return QRectF(0, m_sections[section].top, size().width(), m_sections[section].height);
+    return QRectF(0, sections_[section].top, size().width(), sections_[section].height);
 }
 
 std::optional<IndexPath> TableView::indexPathForRow(const QPointF& point) const {
     if (point.x() < 0 || point.x() >= size().width())
         return std::nullopt;
-    for (size_t index = 0; index < m_sections.size(); ++index) {
-        const Section& section = m_sections[index];
+    for (size_t index = 0; index < sections_.size(); ++index) {
+        const Section& section = sections_[index];
         if (point.y() < section.top || point.y() >= section.top + section.height)
             continue;
         const auto after =
@@ -335,8 +335,8 @@ std::optional<IndexPath> TableView::indexPathForRow(const QPointF& point) const 
 
 std::vector<IndexPath> TableView::rowsIn(const QRectF& area) const {
     std::vector<IndexPath> rows;
-    for (size_t index = 0; index < m_sections.size(); ++index) {
-        const Section& section = m_sections[index];
+    for (size_t index = 0; index < sections_.size(); ++index) {
+        const Section& section = sections_[index];
         if (section.top >= area.bottom() || section.top + section.height <= area.top())
             continue;
         // The first row that ends below the top of the area.
@@ -351,15 +351,15 @@ std::vector<IndexPath> TableView::rowsIn(const QRectF& area) const {
 }
 
 std::optional<IndexPath> TableView::indexPathForCell(const TableViewCell* cell) const {
-    for (const auto& [indexPath, shown] : m_visibleCells)
+    for (const auto& [indexPath, shown] : visibleCells_)
         if (shown == cell)
             return indexPath;
     return std::nullopt;
 }
 
 TableViewCell* TableView::cellForRow(const IndexPath& indexPath) const {
-    const auto found = m_visibleCells.find(indexPath);
-    return found == m_visibleCells.end() ? nullptr : found->second;
+    const auto found = visibleCells_.find(indexPath);
+    return found == visibleCells_.end() ? nullptr : found->second;
 }
 
 std::vector<IndexPath> TableView::indexPathsForVisibleRows() const {
@@ -368,29 +368,29 @@ std::vector<IndexPath> TableView::indexPathsForVisibleRows() const {
 
 std::vector<TableViewCell*> TableView::visibleCells() const {
     std::vector<TableViewCell*> cells;
-    for (const auto& [indexPath, cell] : m_visibleCells)
+    for (const auto& [indexPath, cell] : visibleCells_)
         cells.push_back(cell);
     return cells;
 }
 
 View* TableView::headerViewForSection(int section) const {
-    const auto found = m_sectionViews.find(section);
-    return found == m_sectionViews.end() ? nullptr : found->second;
+    const auto found = sectionViews_.find(section);
+    return found == sectionViews_.end() ? nullptr : found->second;
 }
 
 View* TableView::footerViewForSection(int section) const {
-    const auto found = m_sectionViews.find(footerKey(section));
-    return found == m_sectionViews.end() ? nullptr : found->second;
+    const auto found = sectionViews_.find(footerKey(section));
+    return found == sectionViews_.end() ? nullptr : found->second;
 }
 
 // Loading and showing rows.
 
 void TableView::reloadData() {
-    auto shown = std::move(m_visibleCells);
-    m_visibleCells.clear();
-    m_selected.clear();
+    auto shown = std::move(visibleCells_);
+    visibleCells_.clear();
+    selected_.clear();
     rebuildModel();
-    m_loaded = true;
+    loaded_ = true;
     // The rows in view already answer for the new data while the old cells leave.
     for (const auto& [indexPath, cell] : shown)
         retireCell(indexPath, cell);
@@ -400,13 +400,13 @@ void TableView::reloadData() {
 
 void TableView::layoutSubviews() {
     ScrollView::layoutSubviews();
-    if (!m_loaded)
+    if (!loaded_)
         reloadData();
     tile();
 }
 
 void TableView::contentOffsetDidChange() {
-    if (m_loaded)
+    if (loaded_)
         tile();
 }
 
@@ -416,33 +416,33 @@ void TableView::frameSizeChanged(const QSizeF& before) {
         return;
     // Wrapped content has other heights at another width: measure the rows again as they
     // show, counting meanwhile with the heights they had.
-    for (Section& section : m_sections)
+    for (Section& section : sections_)
         for (Row& row : section.rows)
             row.measured = false;
     recomputePositions();
-    for (const auto& [indexPath, cell] : m_visibleCells)
+    for (const auto& [indexPath, cell] : visibleCells_)
         cell->setFrame(rectForRow(indexPath));
 }
 
 void TableView::tile() {
-    if (m_tiling || !m_loaded)
+    if (tiling_ || !loaded_)
         return;
-    m_tiling = true;
+    tiling_ = true;
     for (int pass = 0; pass < maximumTilingPasses; ++pass) {
         const std::vector<IndexPath> wanted = rowsIn(bounds());
         const std::set<IndexPath> wantedSet(wanted.begin(), wanted.end());
-        for (auto it = m_visibleCells.begin(); it != m_visibleCells.end();) {
+        for (auto it = visibleCells_.begin(); it != visibleCells_.end();) {
             if (wantedSet.count(it->first)) {
                 ++it;
                 continue;
             }
             const auto [indexPath, cell] = *it;
-            it = m_visibleCells.erase(it);
+            it = visibleCells_.erase(it);
             retireCell(indexPath, cell);
         }
         bool moved = false;
         for (const IndexPath& indexPath : wanted) {
-            if (m_visibleCells.count(indexPath))
+            if (visibleCells_.count(indexPath))
                 continue;
             if (showCell(indexPath)) {
                 moved = true; // a measured height moved the rows: look again
@@ -452,13 +452,13 @@ void TableView::tile() {
         if (!moved)
             break;
     }
-    for (const auto& [indexPath, cell] : m_visibleCells) {
+    for (const auto& [indexPath, cell] : visibleCells_) {
         const QRectF rect = rectForRow(indexPath);
         if (cell->frame() != rect)
             cell->setFrame(rect);
     }
     tileSectionViews();
-    m_tiling = false;
+    tiling_ = false;
 }
 
 bool TableView::showCell(const IndexPath& indexPath) {
@@ -471,13 +471,13 @@ bool TableView::showCell(const IndexPath& indexPath) {
     }
     if (cell->superview() != this)
         insertSubview(cell, 0);
-    m_visibleCells[indexPath] = cell;
+    visibleCells_[indexPath] = cell;
     showSeparator(cell);
     const bool selected =
-        std::find(m_selected.begin(), m_selected.end(), indexPath) != m_selected.end();
+        std::find(selected_.begin(), selected_.end(), indexPath) != selected_.end();
     cell->setSelected(selected);
     bool moved = false;
-    Row& row = m_sections[indexPath.section].rows[indexPath.row()];
+    Row& row = sections_[indexPath.section].rows[indexPath.row()];
     if (row.selfSizing && !row.measured)
         moved = setMeasuredHeight(indexPath, cell->fittingHeight(size().width()));
     cell->setFrame(rectForRow(indexPath));
@@ -491,8 +491,8 @@ void TableView::retireCell(const IndexPath& indexPath, TableViewCell* cell) {
     if (!cell)
         return;
     cell->setHidden(true);
-    if (m_cellQueue.isRegistered(cell->reuseIdentifier())) {
-        m_cellQueue.enqueue(cell->reuseIdentifier(), cell);
+    if (cellQueue_.isRegistered(cell->reuseIdentifier())) {
+        cellQueue_.enqueue(cell->reuseIdentifier(), cell);
     } else {
         // A cell made outside the queue cannot be handed out again.
         cell->removeFromSuperview();
@@ -503,12 +503,12 @@ void TableView::retireCell(const IndexPath& indexPath, TableViewCell* cell) {
 }
 
 bool TableView::setMeasuredHeight(const IndexPath& indexPath, double height) {
-    Row& row = m_sections[indexPath.section].rows[indexPath.row()];
+    Row& row = sections_[indexPath.section].rows[indexPath.row()];
     row.measured = true;
     const double before = row.height;
     if (height == before || !std::isfinite(height) || height < 0)
         return false;
-    const double top = m_sections[indexPath.section].rowTops[indexPath.row()];
+    const double top = sections_[indexPath.section].rowTops[indexPath.row()];
     row.height = height;
     recomputePositions();
     // A row that starts above the visible top grows upwards, so that what is in view stays.
@@ -523,12 +523,12 @@ void TableView::tileSectionViews() {
     auto listener = delegate();
     auto data = source();
     std::set<int> wanted;
-    for (size_t index = 0; index < m_sections.size(); ++index) {
-        const Section& section = m_sections[index];
+    for (size_t index = 0; index < sections_.size(); ++index) {
+        const Section& section = sections_[index];
         const int number = int(index);
         const double bottom = section.top + section.height;
         QRectF header(0, section.top, size().width(), section.headerHeight);
-        if (m_style == Style::Plain) {
+        if (style_ == Style::Plain) {
             // Plain tables keep a section's header at the top while its rows pass under it.
             const double pinned = contentOffset().y() + adjustedContentInset().top;
             header.moveTop(std::max(section.top, std::min(pinned, bottom - section.footerHeight -
@@ -541,7 +541,7 @@ void TableView::tileSectionViews() {
                 continue;
             wanted.insert(key);
             View* view = nullptr;
-            if (const auto found = m_sectionViews.find(key); found != m_sectionViews.end())
+            if (const auto found = sectionViews_.find(key); found != sectionViews_.end())
                 view = found->second;
             if (!view) {
                 if (listener)
@@ -560,7 +560,7 @@ void TableView::tileSectionViews() {
                 if (view->superview() != this)
                     addSubview(view);
                 view->setHidden(false);
-                m_sectionViews[key] = view;
+                sectionViews_[key] = view;
             }
             if (view->frame() != rect)
                 view->setFrame(rect);
@@ -570,17 +570,17 @@ void TableView::tileSectionViews() {
 }
 
 void TableView::retireSectionViews(const std::function<bool(int)>& leaving) {
-    for (auto it = m_sectionViews.begin(); it != m_sectionViews.end();) {
+    for (auto it = sectionViews_.begin(); it != sectionViews_.end();) {
         if (!leaving(it->first)) {
             ++it;
             continue;
         }
         View* view = it->second;
-        it = m_sectionViews.erase(it);
+        it = sectionViews_.erase(it);
         auto* reusable = qobject_cast<TableViewHeaderFooterView*>(view);
-        if (reusable && m_headerFooterQueue.isRegistered(reusable->reuseIdentifier())) {
+        if (reusable && headerFooterQueue_.isRegistered(reusable->reuseIdentifier())) {
             reusable->setHidden(true);
-            m_headerFooterQueue.enqueue(reusable->reuseIdentifier(), reusable);
+            headerFooterQueue_.enqueue(reusable->reuseIdentifier(), reusable);
         } else if (view) {
             view->removeFromSuperview();
             view->deleteLater();
@@ -589,7 +589,7 @@ void TableView::retireSectionViews(const std::function<bool(int)>& leaving) {
 }
 
 void TableView::scrollToRow(const IndexPath& indexPath, ScrollPosition position, bool animated) {
-    if (!m_loaded)
+    if (!loaded_)
         reloadData();
     // Rows measured on the way can move the target; a few rounds settle it.
     for (int round = 0; round < 3; ++round) {
@@ -629,15 +629,15 @@ void TableView::scrollToRow(const IndexPath& indexPath, ScrollPosition position,
 // Updates.
 
 void TableView::beginUpdates() {
-    ++m_updateDepth;
+    ++updateDepth_;
 }
 
 void TableView::endUpdates() {
-    if (m_updateDepth == 0)
+    if (updateDepth_ == 0)
         return;
-    if (--m_updateDepth > 0)
+    if (--updateDepth_ > 0)
         return;
-    applyUpdates(std::exchange(m_pendingUpdates, {}));
+    applyUpdates(std::exchange(pendingUpdates_, {}));
     remeasure();
 }
 
@@ -652,44 +652,44 @@ void TableView::performBatchUpdates(const std::function<void()>& updates,
 }
 
 void TableView::insertRows(const std::vector<IndexPath>& indexPaths, RowAnimation) {
-    m_pendingUpdates.insertedItems.insert(indexPaths.begin(), indexPaths.end());
+    pendingUpdates_.insertedItems.insert(indexPaths.begin(), indexPaths.end());
     queueUpdate();
 }
 
 void TableView::deleteRows(const std::vector<IndexPath>& indexPaths, RowAnimation) {
-    m_pendingUpdates.deletedItems.insert(indexPaths.begin(), indexPaths.end());
+    pendingUpdates_.deletedItems.insert(indexPaths.begin(), indexPaths.end());
     queueUpdate();
 }
 
 void TableView::reloadRows(const std::vector<IndexPath>& indexPaths, RowAnimation) {
-    m_pendingUpdates.reloadedItems.insert(indexPaths.begin(), indexPaths.end());
+    pendingUpdates_.reloadedItems.insert(indexPaths.begin(), indexPaths.end());
     queueUpdate();
 }
 
 void TableView::insertSections(const std::vector<int>& sections, RowAnimation) {
-    m_pendingUpdates.insertedSections.insert(sections.begin(), sections.end());
+    pendingUpdates_.insertedSections.insert(sections.begin(), sections.end());
     queueUpdate();
 }
 
 void TableView::deleteSections(const std::vector<int>& sections, RowAnimation) {
-    m_pendingUpdates.deletedSections.insert(sections.begin(), sections.end());
+    pendingUpdates_.deletedSections.insert(sections.begin(), sections.end());
     queueUpdate();
 }
 
 void TableView::reloadSections(const std::vector<int>& sections, RowAnimation) {
-    m_pendingUpdates.reloadedSections.insert(sections.begin(), sections.end());
+    pendingUpdates_.reloadedSections.insert(sections.begin(), sections.end());
     queueUpdate();
 }
 
 void TableView::queueUpdate() {
-    if (m_updateDepth == 0)
-        applyUpdates(std::exchange(m_pendingUpdates, {}));
+    if (updateDepth_ == 0)
+        applyUpdates(std::exchange(pendingUpdates_, {}));
 }
 
 void TableView::applyUpdates(const BatchUpdate& updates) {
     if (updates.empty())
         return;
-    if (!m_loaded) {
+    if (!loaded_) {
         setNeedsLayout(); // the first layout loads everything anyway
         return;
     }
@@ -697,7 +697,7 @@ void TableView::applyUpdates(const BatchUpdate& updates) {
     if (!data)
         return;
     std::vector<int> countsBefore, countsAfter;
-    for (const Section& section : m_sections)
+    for (const Section& section : sections_)
         countsBefore.push_back(int(section.rows.size()));
     for (int section = 0; section < std::max(0, data->numberOfSections(this)); ++section)
         countsAfter.push_back(std::max(0, data->numberOfRowsInSection(this, section)));
@@ -726,28 +726,28 @@ void TableView::applyUpdates(const BatchUpdate& updates) {
                 rowSource[to] = row;
         Section& section = sections[target];
         for (int row = 0; row < countsAfter[target]; ++row)
-            section.rows.push_back(rowSource[row] >= 0 ? m_sections[old].rows[rowSource[row]]
+            section.rows.push_back(rowSource[row] >= 0 ? sections_[old].rows[rowSource[row]]
                                                        : makeRow(IndexPath::forRow(row, target)));
         section.headerHeight = headerHeightFor(target, false);
         section.footerHeight = headerHeightFor(target, true);
     }
-    m_sections = std::move(sections);
+    sections_ = std::move(sections);
     recomputePositions();
     // Cells of kept rows move with them; the others leave.
-    auto shown = std::move(m_visibleCells);
-    m_visibleCells.clear();
+    auto shown = std::move(visibleCells_);
+    visibleCells_.clear();
     std::vector<std::pair<IndexPath, TableViewCell*>> leaving;
     for (const auto& [from, cell] : shown) {
         if (const auto to = mapping->item(from))
-            m_visibleCells[*to] = cell;
+            visibleCells_[*to] = cell;
         else
             leaving.emplace_back(from, cell);
     }
     std::vector<IndexPath> selected;
-    for (const IndexPath& from : m_selected)
+    for (const IndexPath& from : selected_)
         if (const auto to = mapping->item(from))
             selected.push_back(*to);
-    m_selected = selected;
+    selected_ = selected;
     for (const auto& [from, cell] : leaving)
         retireCell(from, cell);
     retireSectionViews([](int) { return true; });
@@ -755,11 +755,11 @@ void TableView::applyUpdates(const BatchUpdate& updates) {
 }
 
 void TableView::remeasure() {
-    if (!m_loaded)
+    if (!loaded_)
         return;
     // Fixed heights are asked again; rows in view measure their cells again.
-    for (size_t index = 0; index < m_sections.size(); ++index) {
-        Section& section = m_sections[index];
+    for (size_t index = 0; index < sections_.size(); ++index) {
+        Section& section = sections_[index];
         section.headerHeight = headerHeightFor(int(index), false);
         section.footerHeight = headerHeightFor(int(index), true);
         for (size_t row = 0; row < section.rows.size(); ++row)
@@ -768,9 +768,9 @@ void TableView::remeasure() {
     }
     recomputePositions();
     // Measuring may move the content and so change the rows in view: skip cells that left.
-    for (const auto& [indexPath, cell] : std::map(m_visibleCells))
+    for (const auto& [indexPath, cell] : std::map(visibleCells_))
         if (cellForRow(indexPath) == cell &&
-            m_sections[indexPath.section].rows[indexPath.row()].selfSizing)
+            sections_[indexPath.section].rows[indexPath.row()].selfSizing)
             setMeasuredHeight(indexPath, cell->fittingHeight(size().width()));
     tile();
 }
@@ -778,34 +778,34 @@ void TableView::remeasure() {
 // Selection.
 
 void TableView::setAllowsSelection(bool allows) {
-    m_allowsSelection = allows;
+    allowsSelection_ = allows;
     if (!allows)
-        for (const IndexPath& indexPath : std::vector(m_selected))
+        for (const IndexPath& indexPath : std::vector(selected_))
             deselectRow(indexPath, false);
 }
 
 std::optional<IndexPath> TableView::indexPathForSelectedRow() const {
-    if (m_selected.empty())
+    if (selected_.empty())
         return std::nullopt;
-    return *std::min_element(m_selected.begin(), m_selected.end());
+    return *std::min_element(selected_.begin(), selected_.end());
 }
 
 std::vector<IndexPath> TableView::indexPathsForSelectedRows() const {
-    std::vector<IndexPath> selected = m_selected;
+    std::vector<IndexPath> selected = selected_;
     std::sort(selected.begin(), selected.end());
     return selected;
 }
 
 void TableView::selectRow(const std::optional<IndexPath>& indexPath, bool animated,
                           ScrollPosition position) {
-    if (!m_allowsMultipleSelection || !indexPath)
-        for (const IndexPath& other : std::vector(m_selected))
+    if (!allowsMultipleSelection_ || !indexPath)
+        for (const IndexPath& other : std::vector(selected_))
             if (!indexPath || other != *indexPath)
                 deselectRow(other, animated);
     if (!indexPath || !isValid(*indexPath))
         return;
-    if (std::find(m_selected.begin(), m_selected.end(), *indexPath) == m_selected.end())
-        m_selected.push_back(*indexPath);
+    if (std::find(selected_.begin(), selected_.end(), *indexPath) == selected_.end())
+        selected_.push_back(*indexPath);
     if (TableViewCell* cell = cellForRow(*indexPath))
         cell->setSelected(true, animated);
     if (position != ScrollPosition::None)
@@ -813,29 +813,28 @@ void TableView::selectRow(const std::optional<IndexPath>& indexPath, bool animat
 }
 
 void TableView::deselectRow(const IndexPath& indexPath, bool animated) {
-    m_selected.erase(std::remove(m_selected.begin(), m_selected.end(), indexPath),
-                     m_selected.end());
+    selected_.erase(std::remove(selected_.begin(), selected_.end(), indexPath), selected_.end());
     if (TableViewCell* cell = cellForRow(indexPath))
         cell->setSelected(false, animated);
 }
 
 void TableView::tapped() {
-    if (!m_allowsSelection || touchStoppedMotion())
+    if (!allowsSelection_ || touchStoppedMotion())
         return;
-    const auto indexPath = indexPathForRow(m_tap->location(this));
+    const auto indexPath = indexPathForRow(tap_->location(this));
     if (!indexPath)
         return;
     auto listener = delegate();
     const bool wasSelected =
-        std::find(m_selected.begin(), m_selected.end(), *indexPath) != m_selected.end();
-    if (m_allowsMultipleSelection && wasSelected) {
+        std::find(selected_.begin(), selected_.end(), *indexPath) != selected_.end();
+    if (allowsMultipleSelection_ && wasSelected) {
         deselectRow(*indexPath, false);
         if (listener)
             listener->didDeselectRowAt(this, *indexPath);
         return;
     }
-    if (!m_allowsMultipleSelection)
-        for (const IndexPath& other : std::vector(m_selected))
+    if (!allowsMultipleSelection_)
+        for (const IndexPath& other : std::vector(selected_))
             if (other != *indexPath) {
                 deselectRow(other, false);
                 if (listener)

@@ -82,31 +82,31 @@ public:
     explicit TableView(const QRectF& frame = QRectF(), Style style = Style::Plain);
     ~TableView() override;
 
-    Style style() const { return m_style; }
-    std::shared_ptr<TableViewDataSource> dataSource() const { return m_dataSource.lock(); }
+    Style style() const { return style_; }
+    std::shared_ptr<TableViewDataSource> dataSource() const { return dataSource_.lock(); }
     void setDataSource(const std::shared_ptr<TableViewDataSource>& dataSource);
-    std::shared_ptr<TableViewDelegate> delegate() const { return m_tableDelegate.lock(); }
+    std::shared_ptr<TableViewDelegate> delegate() const { return tableDelegate_.lock(); }
     void setDelegate(const std::shared_ptr<TableViewDelegate>& delegate);
 
     // Heights.
-    double rowHeight() const { return m_rowHeight; }
+    double rowHeight() const { return rowHeight_; }
     void setRowHeight(double height);
-    double estimatedRowHeight() const { return m_estimatedRowHeight; }
+    double estimatedRowHeight() const { return estimatedRowHeight_; }
     void setEstimatedRowHeight(double height);
-    double sectionHeaderHeight() const { return m_sectionHeaderHeight; }
+    double sectionHeaderHeight() const { return sectionHeaderHeight_; }
     void setSectionHeaderHeight(double height);
-    double sectionFooterHeight() const { return m_sectionFooterHeight; }
+    double sectionFooterHeight() const { return sectionFooterHeight_; }
     void setSectionFooterHeight(double height);
     /// Views above the first and below the last section, at their own frames' heights.
-    View* tableHeaderView() const { return m_tableHeaderView; }
+    View* tableHeaderView() const { return tableHeaderView_; }
     void setTableHeaderView(View* view);
-    View* tableFooterView() const { return m_tableFooterView; }
+    View* tableFooterView() const { return tableFooterView_; }
     void setTableFooterView(View* view);
 
     // Separators: a hairline along the bottom of every row, inset as each cell says.
-    SeparatorStyle separatorStyle() const { return m_separatorStyle; }
+    SeparatorStyle separatorStyle() const { return separatorStyle_; }
     void setSeparatorStyle(SeparatorStyle style);
-    Color separatorColor() const { return m_separatorColor; }
+    Color separatorColor() const { return separatorColor_; }
     void setSeparatorColor(const Color& color);
 
     // Registration and dequeuing.
@@ -133,7 +133,7 @@ public:
 
     // Data and updates.
     void reloadData();
-    int numberOfSections() const { return int(m_sections.size()); }
+    int numberOfSections() const { return int(sections_.size()); }
     int numberOfRows(int section) const;
     void beginUpdates();
     void endUpdates();
@@ -163,10 +163,10 @@ public:
     void scrollToRow(const IndexPath& indexPath, ScrollPosition position, bool animated);
 
     // Selection.
-    bool allowsSelection() const { return m_allowsSelection; }
+    bool allowsSelection() const { return allowsSelection_; }
     void setAllowsSelection(bool allows);
-    bool allowsMultipleSelection() const { return m_allowsMultipleSelection; }
-    void setAllowsMultipleSelection(bool allows) { m_allowsMultipleSelection = allows; }
+    bool allowsMultipleSelection() const { return allowsMultipleSelection_; }
+    void setAllowsMultipleSelection(bool allows) { allowsMultipleSelection_ = allows; }
     std::optional<IndexPath> indexPathForSelectedRow() const;
     std::vector<IndexPath> indexPathsForSelectedRows() const;
     /// Selects from code: the delegate hears nothing, as on the platform.
@@ -195,7 +195,7 @@ private:
         double height = 0;
     };
 
-    std::shared_ptr<TableViewDataSource> source() const { return m_dataSource.lock(); }
+    std::shared_ptr<TableViewDataSource> source() const { return dataSource_.lock(); }
     void rebuildModel();
     Row makeRow(const IndexPath& indexPath) const;
     Section makeSection(int section) const;
@@ -225,32 +225,32 @@ private:
     void retireSectionViews(const std::function<bool(int key)>& leaving);
     void tapped();
 
-    Style m_style;
-    std::weak_ptr<TableViewDataSource> m_dataSource;
-    std::weak_ptr<TableViewDelegate> m_tableDelegate;
-    double m_rowHeight = automaticDimension;
-    double m_estimatedRowHeight = TableViewCell::defaultHeight;
-    double m_sectionHeaderHeight = automaticDimension;
-    double m_sectionFooterHeight = automaticDimension;
-    QPointer<View> m_tableHeaderView;
-    QPointer<View> m_tableFooterView;
-    SeparatorStyle m_separatorStyle = SeparatorStyle::SingleLine;
-    Color m_separatorColor = TableViewCell::defaultSeparatorColor;
+    Style style_;
+    std::weak_ptr<TableViewDataSource> dataSource_;
+    std::weak_ptr<TableViewDelegate> tableDelegate_;
+    double rowHeight_ = automaticDimension;
+    double estimatedRowHeight_ = TableViewCell::defaultHeight;
+    double sectionHeaderHeight_ = automaticDimension;
+    double sectionFooterHeight_ = automaticDimension;
+    QPointer<View> tableHeaderView_;
+    QPointer<View> tableFooterView_;
+    SeparatorStyle separatorStyle_ = SeparatorStyle::SingleLine;
+    Color separatorColor_ = TableViewCell::defaultSeparatorColor;
 
-    ReuseQueue m_cellQueue;
-    ReuseQueue m_headerFooterQueue;
-    std::vector<Section> m_sections;
-    bool m_loaded = false;
-    bool m_tiling = false;
-    int m_updateDepth = 0;
-    BatchUpdate m_pendingUpdates;
-    std::map<IndexPath, TableViewCell*> m_visibleCells;
+    ReuseQueue cellQueue_;
+    ReuseQueue headerFooterQueue_;
+    std::vector<Section> sections_;
+    bool loaded_ = false;
+    bool tiling_ = false;
+    int updateDepth_ = 0;
+    BatchUpdate pendingUpdates_;
+    std::map<IndexPath, TableViewCell*> visibleCells_;
     /// Shown section headers (key: section) and footers (key: -1 - section).
-    std::map<int, View*> m_sectionViews;
-    std::vector<IndexPath> m_selected;
-    bool m_allowsSelection = true;
-    bool m_allowsMultipleSelection = false;
-    std::shared_ptr<TapGestureRecognizer> m_tap;
+    std::map<int, View*> sectionViews_;
+    std::vector<IndexPath> selected_;
+    bool allowsSelection_ = true;
+    bool allowsMultipleSelection_ = false;
+    std::shared_ptr<TapGestureRecognizer> tap_;
 };
 
 } // namespace ui

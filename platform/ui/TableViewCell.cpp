@@ -23,11 +23,9 @@ constexpr double separatorThickness = 0.5;
 // bottom, so that the layout pass places it with the content and needs no second round.
 class SeparatorLine : public View {
 public:
-    explicit SeparatorLine(const Color& color) : m_color(color) {
-        setUserInteractionEnabled(false);
-    }
+    explicit SeparatorLine(const Color& color) : color_(color) { setUserInteractionEnabled(false); }
     void setColor(const Color& color) {
-        m_color = color;
+        color_ = color;
         update();
     }
 
@@ -35,113 +33,113 @@ protected:
     void draw(QPainter& painter, const QRectF& rect) override {
         painter.fillRect(QRectF(rect.left(), rect.bottom() - separatorThickness, rect.width(),
                                 separatorThickness),
-                         m_color.toQColor());
+                         color_.toQColor());
     }
 
 private:
-    Color m_color;
+    Color color_;
 };
 } // namespace
 
 TableViewCell::TableViewCell(Style style, const QString& reuseIdentifier)
-    : View(QRectF(0, 0, 320, defaultHeight)), m_reuseIdentifier(reuseIdentifier), m_style(style) {
+    : View(QRectF(0, 0, 320, defaultHeight)), reuseIdentifier_(reuseIdentifier), style_(style) {
     setBackgroundColor(Color::whiteColor());
-    m_contentView = new View();
-    m_contentView->setTranslatesAutoresizingMaskIntoConstraints(false);
-    addSubview(m_contentView);
-    m_contentTrailing = m_contentView->rightAnchor().constraintEqualTo(rightAnchor());
-    LayoutConstraint::activate({m_contentView->leftAnchor().constraintEqualTo(leftAnchor()),
-                                m_contentView->topAnchor().constraintEqualTo(topAnchor()),
-                                m_contentView->bottomAnchor().constraintEqualTo(bottomAnchor()),
-                                m_contentTrailing});
+    contentView_ = new View();
+    contentView_->setTranslatesAutoresizingMaskIntoConstraints(false);
+    addSubview(contentView_);
+    contentTrailing_ = contentView_->rightAnchor().constraintEqualTo(rightAnchor());
+    LayoutConstraint::activate({contentView_->leftAnchor().constraintEqualTo(leftAnchor()),
+                                contentView_->topAnchor().constraintEqualTo(topAnchor()),
+                                contentView_->bottomAnchor().constraintEqualTo(bottomAnchor()),
+                                contentTrailing_});
 }
 
 TableViewCell::~TableViewCell() = default;
 
 Label* TableViewCell::textLabel() {
-    if (!m_textLabel) {
-        m_textLabel = new Label();
-        m_contentView->addSubview(m_textLabel);
+    if (!textLabel_) {
+        textLabel_ = new Label();
+        contentView_->addSubview(textLabel_);
         setNeedsLayout();
     }
-    return m_textLabel;
+    return textLabel_;
 }
 
 Label* TableViewCell::detailTextLabel() {
-    if (!m_detailTextLabel && m_style != Style::Default) {
-        m_detailTextLabel = new Label();
-        m_detailTextLabel->setFont(Font::system(m_style == Style::Subtitle ? 12 : 17));
-        m_detailTextLabel->setTextColor(Color::white(0.55));
-        if (m_style == Style::Value1)
-            m_detailTextLabel->setTextAlignment(TextAlignment::Right);
-        m_contentView->addSubview(m_detailTextLabel);
+    if (!detailTextLabel_ && style_ != Style::Default) {
+        detailTextLabel_ = new Label();
+        detailTextLabel_->setFont(Font::system(style_ == Style::Subtitle ? 12 : 17));
+        detailTextLabel_->setTextColor(Color::white(0.55));
+        if (style_ == Style::Value1)
+            detailTextLabel_->setTextAlignment(TextAlignment::Right);
+        contentView_->addSubview(detailTextLabel_);
         setNeedsLayout();
     }
-    return m_detailTextLabel;
+    return detailTextLabel_;
 }
 
 void TableViewCell::setSelected(bool selected, bool) {
-    if (selected == m_selected)
+    if (selected == selected_)
         return;
-    m_selected = selected;
+    selected_ = selected;
     update();
 }
 
 void TableViewCell::setHighlighted(bool highlighted, bool) {
-    if (highlighted == m_highlighted)
+    if (highlighted == highlighted_)
         return;
-    m_highlighted = highlighted;
+    highlighted_ = highlighted;
     update();
 }
 
 void TableViewCell::setSelectionStyle(SelectionStyle style) {
-    m_selectionStyle = style;
+    selectionStyle_ = style;
     update();
 }
 
 void TableViewCell::setAccessoryType(AccessoryType type) {
-    if (type == m_accessoryType)
+    if (type == accessoryType_)
         return;
-    m_accessoryType = type;
-    m_contentTrailing->setConstant(-accessoryWidth());
+    accessoryType_ = type;
+    contentTrailing_->setConstant(-accessoryWidth());
     setNeedsLayout();
     update();
 }
 
 void TableViewCell::setSeparatorInset(const EdgeInsets& inset) {
-    m_separatorInset = inset;
+    separatorInset_ = inset;
     updateSeparatorInset();
 }
 
 void TableViewCell::updateSeparatorInset() {
-    if (!m_separator)
+    if (!separator_)
         return;
-    m_separatorLeft->setConstant(m_separatorInset.left);
-    m_separatorRight->setConstant(-m_separatorInset.right);
+    separatorLeft_->setConstant(separatorInset_.left);
+    separatorRight_->setConstant(-separatorInset_.right);
 }
 
 void TableViewCell::showSeparator(const std::optional<Color>& color) {
     if (!color) {
-        if (m_separator)
-            m_separator->setHidden(true);
+        if (separator_)
+            separator_->setHidden(true);
         return;
     }
-    if (!m_separator) {
-        m_separator = new SeparatorLine(*color);
-        addSubview(m_separator);
-        m_separatorLeft = m_separator->leftAnchor().constraintEqualTo(leftAnchor());
-        m_separatorRight = m_separator->rightAnchor().constraintEqualTo(rightAnchor());
+    if (!separator_) {
+        separator_ = new SeparatorLine(*color);
+        addSubview(separator_);
+        separatorLeft_ = separator_->leftAnchor().constraintEqualTo(leftAnchor());
+        separatorRight_ = separator_->rightAnchor().constraintEqualTo(rightAnchor());
         updateSeparatorInset();
-        LayoutConstraint::activate({m_separatorLeft, m_separatorRight,
-                                    m_separator->bottomAnchor().constraintEqualTo(bottomAnchor()),
-                                    m_separator->heightAnchor().constraintEqualToConstant(1)});
+        LayoutConstraint::activate({separatorLeft_, separatorRight_,
+                                    separator_->bottomAnchor().constraintEqualTo(bottomAnchor()),
+                                    separator_->heightAnchor().constraintEqualToConstant(1)});
     }
-    static_cast<SeparatorLine*>(m_separator)->setColor(*color);
-    m_separator->setHidden(false);
+    static_cast<SeparatorLine*>(separator_)->setColor(*color);
+    separator_->setHidden(false);
 }
 
 double TableViewCell::accessoryWidth() const {
-    return m_accessoryType == AccessoryType::None ? 0 : accessoryArea;
+    return accessoryType_ == AccessoryType::None ? 0 : accessoryArea;
 }
 
 void TableViewCell::prepareForReuse() {
@@ -160,46 +158,46 @@ double TableViewCell::fittingHeight(double width) {
 QSizeF TableViewCell::sizeThatFits(const QSizeF& size) const {
     const double textWidth = std::max(0.0, size.width() - accessoryWidth() - 2 * cellSideMargin);
     double height = 0;
-    if (m_textLabel)
-        height += m_textLabel->sizeThatFits(QSizeF(textWidth, 0)).height();
-    if (m_detailTextLabel && m_style == Style::Subtitle)
-        height += m_detailTextLabel->sizeThatFits(QSizeF(textWidth, 0)).height();
+    if (textLabel_)
+        height += textLabel_->sizeThatFits(QSizeF(textWidth, 0)).height();
+    if (detailTextLabel_ && style_ == Style::Subtitle)
+        height += detailTextLabel_->sizeThatFits(QSizeF(textWidth, 0)).height();
     return QSizeF(size.width(), std::max(defaultHeight, height + 2 * verticalMargin));
 }
 
 void TableViewCell::layoutSubviews() {
     View::layoutSubviews();
     // The separator lies above the content view and whatever else the cell holds.
-    if (m_separator && subviews().back() != m_separator)
-        bringSubviewToFront(m_separator);
+    if (separator_ && subviews().back() != separator_)
+        bringSubviewToFront(separator_);
     // The content view's own frame may not be solved yet when a new cell is first laid out,
     // and its constraints tie it to the cell's bounds less the accessory: lay the labels out
     // in that area, so that they never depend on the order of the layout pass.
     const QRectF content(0, 0, std::max(0.0, size().width() - accessoryWidth()), size().height());
     const QRectF area = content.adjusted(cellSideMargin, 0, -cellSideMargin, 0);
-    if (m_style == Style::Subtitle && m_textLabel && m_detailTextLabel) {
-        const double title = m_textLabel->sizeThatFits(QSizeF(area.width(), 0)).height();
-        const double detail = m_detailTextLabel->sizeThatFits(QSizeF(area.width(), 0)).height();
+    if (style_ == Style::Subtitle && textLabel_ && detailTextLabel_) {
+        const double title = textLabel_->sizeThatFits(QSizeF(area.width(), 0)).height();
+        const double detail = detailTextLabel_->sizeThatFits(QSizeF(area.width(), 0)).height();
         const double top = area.top() + (area.height() - title - detail) / 2;
-        m_textLabel->setFrame(QRectF(area.left(), top, area.width(), title));
-        m_detailTextLabel->setFrame(QRectF(area.left(), top + title, area.width(), detail));
+        textLabel_->setFrame(QRectF(area.left(), top, area.width(), title));
+        detailTextLabel_->setFrame(QRectF(area.left(), top + title, area.width(), detail));
         return;
     }
-    if (m_textLabel)
-        m_textLabel->setFrame(area);
-    if (m_detailTextLabel)
-        m_detailTextLabel->setFrame(area);
+    if (textLabel_)
+        textLabel_->setFrame(area);
+    if (detailTextLabel_)
+        detailTextLabel_->setFrame(area);
 }
 
 void TableViewCell::draw(QPainter& painter, const QRectF& rect) {
-    if ((m_selected || m_highlighted) && m_selectionStyle != SelectionStyle::None)
+    if ((selected_ || highlighted_) && selectionStyle_ != SelectionStyle::None)
         painter.fillRect(rect, selectedBackground.toQColor());
-    if (m_accessoryType == AccessoryType::None)
+    if (accessoryType_ == AccessoryType::None)
         return;
     // The accessory: a chevron or a check mark centred in its area at the trailing edge.
     const QPointF centre(rect.right() - accessoryArea / 2, rect.center().y());
     QPainterPath path;
-    if (m_accessoryType == AccessoryType::DisclosureIndicator) {
+    if (accessoryType_ == AccessoryType::DisclosureIndicator) {
         path.moveTo(centre + QPointF(-3, -6));
         path.lineTo(centre + QPointF(3, 0));
         path.lineTo(centre + QPointF(-3, 6));
@@ -209,7 +207,7 @@ void TableViewCell::draw(QPainter& painter, const QRectF& rect) {
         path.lineTo(centre + QPointF(6, -6));
     }
     const Color colour =
-        m_accessoryType == AccessoryType::Checkmark ? tintColor() : Color::white(0.7);
+        accessoryType_ == AccessoryType::Checkmark ? tintColor() : Color::white(0.7);
     painter.setPen(QPen(colour.toQColor(), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(path);

@@ -34,23 +34,23 @@ public:
     explicit TableViewCell(Style style = Style::Default, const QString& reuseIdentifier = {});
     ~TableViewCell() override;
 
-    QString reuseIdentifier() const { return m_reuseIdentifier; }
-    Style style() const { return m_style; }
-    View* contentView() const { return m_contentView; }
+    QString reuseIdentifier() const { return reuseIdentifier_; }
+    Style style() const { return style_; }
+    View* contentView() const { return contentView_; }
     Label* textLabel();
     Label* detailTextLabel();
 
-    bool isSelected() const { return m_selected; }
+    bool isSelected() const { return selected_; }
     virtual void setSelected(bool selected, bool animated = false);
-    bool isHighlighted() const { return m_highlighted; }
+    bool isHighlighted() const { return highlighted_; }
     virtual void setHighlighted(bool highlighted, bool animated = false);
-    SelectionStyle selectionStyle() const { return m_selectionStyle; }
+    SelectionStyle selectionStyle() const { return selectionStyle_; }
     void setSelectionStyle(SelectionStyle style);
-    AccessoryType accessoryType() const { return m_accessoryType; }
+    AccessoryType accessoryType() const { return accessoryType_; }
     void setAccessoryType(AccessoryType type);
     /// How far the separator line under the row stays from the cell's edges (only the left
     /// and right values count); 15 points on the left by default.
-    EdgeInsets separatorInset() const { return m_separatorInset; }
+    EdgeInsets separatorInset() const { return separatorInset_; }
     void setSeparatorInset(const EdgeInsets& inset);
 
     /// Called before the table hands the cell out for another row.
@@ -67,27 +67,27 @@ protected:
 
 private:
     friend class TableView;
-    void setReuseIdentifier(const QString& identifier) { m_reuseIdentifier = identifier; }
+    void setReuseIdentifier(const QString& identifier) { reuseIdentifier_ = identifier; }
     /// Shows the separator line in `color` along the bottom edge, or none.
     void showSeparator(const std::optional<Color>& color);
     void updateContentConstraints();
     void updateSeparatorInset();
     double accessoryWidth() const;
 
-    QString m_reuseIdentifier;
-    Style m_style;
-    View* m_contentView = nullptr;
-    Label* m_textLabel = nullptr;
-    Label* m_detailTextLabel = nullptr;
-    std::shared_ptr<LayoutConstraint> m_contentTrailing;
-    bool m_selected = false;
-    bool m_highlighted = false;
-    SelectionStyle m_selectionStyle = SelectionStyle::Default;
-    AccessoryType m_accessoryType = AccessoryType::None;
-    EdgeInsets m_separatorInset{0, 15, 0, 0};
-    View* m_separator = nullptr;
-    std::shared_ptr<LayoutConstraint> m_separatorLeft;
-    std::shared_ptr<LayoutConstraint> m_separatorRight;
+    QString reuseIdentifier_;
+    Style style_;
+    View* contentView_ = nullptr;
+    Label* textLabel_ = nullptr;
+    Label* detailTextLabel_ = nullptr;
+    std::shared_ptr<LayoutConstraint> contentTrailing_;
+    bool selected_ = false;
+    bool highlighted_ = false;
+    SelectionStyle selectionStyle_ = SelectionStyle::Default;
+    AccessoryType accessoryType_ = AccessoryType::None;
+    EdgeInsets separatorInset_{0, 15, 0, 0};
+    View* separator_ = nullptr;
+    std::shared_ptr<LayoutConstraint> separatorLeft_;
+    std::shared_ptr<LayoutConstraint> separatorRight_;
 };
 
 } // namespace ui

@@ -9,31 +9,31 @@ constexpr double headerFooterSideMargin = 16;
 } // namespace
 
 TableViewHeaderFooterView::TableViewHeaderFooterView(const QString& reuseIdentifier)
-    : View(QRectF(0, 0, 320, titleHeight)), m_reuseIdentifier(reuseIdentifier) {
+    : View(QRectF(0, 0, 320, titleHeight)), reuseIdentifier_(reuseIdentifier) {
     setBackgroundColor(Color::white(0.97));
-    m_contentView = new View();
-    addSubview(m_contentView);
+    contentView_ = new View();
+    addSubview(contentView_);
 }
 
 TableViewHeaderFooterView::~TableViewHeaderFooterView() = default;
 
 Label* TableViewHeaderFooterView::textLabel() {
-    if (!m_textLabel) {
-        m_textLabel = new Label();
-        m_textLabel->setFont(Font::system(13));
-        m_textLabel->setTextColor(Color::white(0.45));
-        m_contentView->addSubview(m_textLabel);
+    if (!textLabel_) {
+        textLabel_ = new Label();
+        textLabel_->setFont(Font::system(13));
+        textLabel_->setTextColor(Color::white(0.45));
+        contentView_->addSubview(textLabel_);
         setNeedsLayout();
     }
-    return m_textLabel;
+    return textLabel_;
 }
 
 void TableViewHeaderFooterView::layoutSubviews() {
     View::layoutSubviews();
-    m_contentView->setFrame(bounds());
-    if (m_textLabel)
-        m_textLabel->setFrame(m_contentView->bounds().adjusted(headerFooterSideMargin, 0,
-                                                               -headerFooterSideMargin, 0));
+    contentView_->setFrame(bounds());
+    if (textLabel_)
+        textLabel_->setFrame(
+            contentView_->bounds().adjusted(headerFooterSideMargin, 0, -headerFooterSideMargin, 0));
 }
 
 } // namespace ui

@@ -18,8 +18,8 @@ public:
     explicit TableViewHeaderFooterView(const QString& reuseIdentifier = {});
     ~TableViewHeaderFooterView() override;
 
-    QString reuseIdentifier() const { return m_reuseIdentifier; }
-    View* contentView() const { return m_contentView; }
+    QString reuseIdentifier() const { return reuseIdentifier_; }
+    View* contentView() const { return contentView_; }
     Label* textLabel();
 
     /// Called before the table hands the view out for another section.
@@ -29,11 +29,11 @@ public:
 
 private:
     friend class TableView;
-    void setReuseIdentifier(const QString& identifier) { m_reuseIdentifier = identifier; }
+    void setReuseIdentifier(const QString& identifier) { reuseIdentifier_ = identifier; }
 
-    QString m_reuseIdentifier;
-    View* m_contentView = nullptr;
-    Label* m_textLabel = nullptr;
+    QString reuseIdentifier_;
+    View* contentView_ = nullptr;
+    Label* textLabel_ = nullptr;
 };
 
 } // namespace ui

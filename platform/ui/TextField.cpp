@@ -27,17 +27,17 @@ bool showsIn(TextField::ViewMode mode, bool editing) {
 } // namespace
 
 TextField::TextField(const QRectF& frame) : Control(frame) {
-    m_edit = new QLineEdit(this);
-    m_edit->setFrame(false);
+    edit_ = new QLineEdit(this);
+    edit_->setFrame(false);
     // Focus comes only from code (becomeFirstResponder) or a click: without tab focus, Qt
     // never hands it to the input by itself (when the window becomes active, or when the
     // input that had it is hidden), so no keyboard notification fires unasked.
-    m_edit->setFocusPolicy(Qt::ClickFocus);
-    m_edit->setAttribute(Qt::WA_MacShowFocusRect, false);
-    m_edit->installEventFilter(this);
-    m_edit->show();
-    connect(m_edit, &QLineEdit::textEdited, this, [this](const QString& now) { edited(now); });
-    connect(m_edit, &QLineEdit::returnPressed, this, [this] {
+    edit_->setFocusPolicy(Qt::ClickFocus);
+    edit_->setAttribute(Qt::WA_MacShowFocusRect, false);
+    edit_->installEventFilter(this);
+    edit_->show();
+    connect(edit_, &QLineEdit::textEdited, this, [this](const QString& now) { edited(now); });
+    connect(edit_, &QLineEdit::returnPressed, this, [this] {
         if (shouldReturn && !shouldReturn())
             return;
         sendActions(ControlEvent::EditingDidEndOnExit);
@@ -46,86 +46,86 @@ TextField::TextField(const QRectF& frame) : Control(frame) {
 }
 
 QString TextField::text() const {
-    return m_edit->text();
+    return edit_->text();
 }
 
 void TextField::setText(const QString& text) {
-    m_edit->setText(text);
-    m_accepted = text;
+    edit_->setText(text);
+    accepted_ = text;
 }
 
 QString TextField::placeholder() const {
-    return m_edit->placeholderText();
+    return edit_->placeholderText();
 }
 void TextField::setPlaceholder(const QString& placeholder) {
-    m_edit->setPlaceholderText(placeholder);
+    edit_->setPlaceholderText(placeholder);
 }
 
 void TextField::setAttributedPlaceholder(const AttributedString& placeholder) {
-    m_edit->setPlaceholderText(placeholder.string());
-    m_placeholderColor = placeholder.attributesAt(0).foregroundColor;
+    edit_->setPlaceholderText(placeholder.string());
+    placeholderColor_ = placeholder.attributesAt(0).foregroundColor;
     applyStyle();
 }
 
 void TextField::setFont(const Font& font) {
-    m_font = font;
+    font_ = font;
     applyStyle();
     invalidateIntrinsicContentSize();
 }
 
 void TextField::setTextColor(const Color& color) {
-    m_textColor = color;
+    textColor_ = color;
     applyStyle();
 }
 
 void TextField::setTextAlignment(TextAlignment alignment) {
-    m_edit->setAlignment(alignment == TextAlignment::Center  ? Qt::AlignCenter
-                         : alignment == TextAlignment::Right ? Qt::AlignRight | Qt::AlignVCenter
-                                                             : Qt::AlignLeft | Qt::AlignVCenter);
+    edit_->setAlignment(alignment == TextAlignment::Center  ? Qt::AlignCenter
+                        : alignment == TextAlignment::Right ? Qt::AlignRight | Qt::AlignVCenter
+                                                            : Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 bool TextField::isSecureTextEntry() const {
-    return m_edit->echoMode() == QLineEdit::Password;
+    return edit_->echoMode() == QLineEdit::Password;
 }
 
 void TextField::setSecureTextEntry(bool secure) {
-    m_edit->setEchoMode(secure ? QLineEdit::Password : QLineEdit::Normal);
+    edit_->setEchoMode(secure ? QLineEdit::Password : QLineEdit::Normal);
 }
 
 void TextField::setKeyboardType(KeyboardType type) {
-    m_keyboardType = type;
-    m_edit->setInputMethodHints(type == KeyboardType::EmailAddress ? Qt::ImhEmailCharactersOnly
-                                : type == KeyboardType::NumberPad  ? Qt::ImhDigitsOnly
-                                : type == KeyboardType::PhonePad   ? Qt::ImhDialableCharactersOnly
-                                : type == KeyboardType::URL        ? Qt::ImhUrlCharactersOnly
-                                                                   : Qt::ImhNone);
+    keyboardType_ = type;
+    edit_->setInputMethodHints(type == KeyboardType::EmailAddress ? Qt::ImhEmailCharactersOnly
+                               : type == KeyboardType::NumberPad  ? Qt::ImhDigitsOnly
+                               : type == KeyboardType::PhonePad   ? Qt::ImhDialableCharactersOnly
+                               : type == KeyboardType::URL        ? Qt::ImhUrlCharactersOnly
+                                                                  : Qt::ImhNone);
 }
 
 void TextField::setBorderStyle(BorderStyle style) {
-    m_borderStyle = style;
+    borderStyle_ = style;
     setNeedsLayout();
     update();
 }
 
 void TextField::setClearButtonMode(ViewMode mode) {
-    m_edit->setClearButtonEnabled(mode != ViewMode::Never);
+    edit_->setClearButtonEnabled(mode != ViewMode::Never);
 }
 
 void TextField::setLeftView(View* view, ViewMode mode) {
-    if (m_leftView && m_leftView != view && m_leftView->superview() == this)
-        m_leftView->removeFromSuperview(), m_leftView->deleteLater();
-    m_leftView = view;
-    m_leftMode = mode;
+    if (leftView_ && leftView_ != view && leftView_->superview() == this)
+        leftView_->removeFromSuperview(), leftView_->deleteLater();
+    leftView_ = view;
+    leftMode_ = mode;
     if (view)
         addSubview(view);
     setNeedsLayout();
 }
 
 void TextField::setRightView(View* view, ViewMode mode) {
-    if (m_rightView && m_rightView != view && m_rightView->superview() == this)
-        m_rightView->removeFromSuperview(), m_rightView->deleteLater();
-    m_rightView = view;
-    m_rightMode = mode;
+    if (rightView_ && rightView_ != view && rightView_->superview() == this)
+        rightView_->removeFromSuperview(), rightView_->deleteLater();
+    rightView_ = view;
+    rightMode_ = mode;
     if (view)
         addSubview(view);
     setNeedsLayout();
@@ -133,48 +133,48 @@ void TextField::setRightView(View* view, ViewMode mode) {
 
 void TextField::setEnabled(bool enabled) {
     Control::setEnabled(enabled);
-    m_edit->setEnabled(enabled);
+    edit_->setEnabled(enabled);
 }
 
 void TextField::applyStyle() {
-    applyTextStyle(m_edit, m_font, m_textColor, m_placeholderColor.value_or(Color::white(0, 0.25)));
+    applyTextStyle(edit_, font_, textColor_, placeholderColor_.value_or(Color::white(0, 0.25)));
 }
 
 void TextField::edited(const QString& now) {
-    if (m_reverting)
+    if (reverting_)
         return;
     if (shouldChangeCharacters) {
-        const TextChange change = textChange(m_accepted, now);
+        const TextChange change = textChange(accepted_, now);
         if (!shouldChangeCharacters(change.start, change.length, change.replacement)) {
             // Put back the text and caret as they were before the refused edit.
-            m_reverting = true;
-            m_edit->setText(m_accepted);
-            m_edit->setCursorPosition(change.start + change.length);
-            m_reverting = false;
+            reverting_ = true;
+            edit_->setText(accepted_);
+            edit_->setCursorPosition(change.start + change.length);
+            reverting_ = false;
             return;
         }
     }
-    m_accepted = now;
+    accepted_ = now;
     sendActions(ControlEvent::EditingChanged);
 }
 
 bool TextField::becomeFirstResponder() {
-    return beginEditing(m_edit, isEnabled() && !isHidden(), shouldBeginEditing);
+    return beginEditing(edit_, isEnabled() && !isHidden(), shouldBeginEditing);
 }
 
 bool TextField::resignFirstResponder() {
-    m_edit->clearFocus();
+    edit_->clearFocus();
     return true;
 }
 
 bool TextField::isFirstResponder() const {
-    return m_edit->hasFocus();
+    return edit_->hasFocus();
 }
 
 bool TextField::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_edit) {
+    if (watched == edit_) {
         if (event->type() == QEvent::FocusIn) {
-            m_accepted = m_edit->text();
+            accepted_ = edit_->text();
             sendActions(ControlEvent::EditingDidBegin);
             setNeedsLayout();
         } else if (event->type() == QEvent::FocusOut) {
@@ -186,42 +186,42 @@ bool TextField::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QSizeF TextField::intrinsicContentSize() const {
-    const double height = std::ceil(m_font.lineHeight()) +
-                          (m_borderStyle == BorderStyle::RoundedRect ? 2 * roundedInset : 4);
+    const double height = std::ceil(font_.lineHeight()) +
+                          (borderStyle_ == BorderStyle::RoundedRect ? 2 * roundedInset : 4);
     return QSizeF(noIntrinsicMetric, height);
 }
 
 void TextField::layoutSubviews() {
     QRectF area = bounds();
-    if (m_borderStyle == BorderStyle::RoundedRect)
+    if (borderStyle_ == BorderStyle::RoundedRect)
         area.adjust(roundedInset, 0, -roundedInset, 0);
     const bool editing = isFirstResponder();
-    if (m_leftView) {
-        const bool shown = showsIn(m_leftMode, editing);
-        m_leftView->setHidden(!shown);
+    if (leftView_) {
+        const bool shown = showsIn(leftMode_, editing);
+        leftView_->setHidden(!shown);
         if (shown) {
-            const QSizeF size = m_leftView->size();
-            m_leftView->setFrame(QRectF(area.left(), area.center().y() - size.height() / 2,
-                                        size.width(), size.height()));
+            const QSizeF size = leftView_->size();
+            leftView_->setFrame(QRectF(area.left(), area.center().y() - size.height() / 2,
+                                       size.width(), size.height()));
             area.setLeft(area.left() + size.width());
         }
     }
-    if (m_rightView) {
-        const bool shown = showsIn(m_rightMode, editing);
-        m_rightView->setHidden(!shown);
+    if (rightView_) {
+        const bool shown = showsIn(rightMode_, editing);
+        rightView_->setHidden(!shown);
         if (shown) {
-            const QSizeF size = m_rightView->size();
-            m_rightView->setFrame(QRectF(area.right() - size.width(),
-                                         area.center().y() - size.height() / 2, size.width(),
-                                         size.height()));
+            const QSizeF size = rightView_->size();
+            rightView_->setFrame(QRectF(area.right() - size.width(),
+                                        area.center().y() - size.height() / 2, size.width(),
+                                        size.height()));
             area.setRight(area.right() - size.width());
         }
     }
-    m_edit->setGeometry(area.toAlignedRect());
+    edit_->setGeometry(area.toAlignedRect());
 }
 
 void TextField::draw(QPainter& painter, const QRectF& rect) {
-    if (m_borderStyle != BorderStyle::RoundedRect)
+    if (borderStyle_ != BorderStyle::RoundedRect)
         return;
     painter.setPen(QPen(Color::white(0.8).toQColor(), 1));
     painter.setBrush(Qt::white);

@@ -35,29 +35,29 @@ public:
     void setPlaceholder(const QString& placeholder);
     /// The placeholder's text and colour (from its first run).
     void setAttributedPlaceholder(const AttributedString& placeholder);
-    Font font() const { return m_font; }
+    Font font() const { return font_; }
     void setFont(const Font& font);
-    Color textColor() const { return m_textColor; }
+    Color textColor() const { return textColor_; }
     void setTextColor(const Color& color);
     void setTextAlignment(TextAlignment alignment);
     bool isSecureTextEntry() const;
     void setSecureTextEntry(bool secure);
-    ReturnKeyType returnKeyType() const { return m_returnKeyType; }
-    void setReturnKeyType(ReturnKeyType type) { m_returnKeyType = type; }
-    KeyboardType keyboardType() const { return m_keyboardType; }
+    ReturnKeyType returnKeyType() const { return returnKeyType_; }
+    void setReturnKeyType(ReturnKeyType type) { returnKeyType_ = type; }
+    KeyboardType keyboardType() const { return keyboardType_; }
     void setKeyboardType(KeyboardType type);
     void setBorderStyle(BorderStyle style);
     void setClearButtonMode(ViewMode mode);
-    View* leftView() const { return m_leftView; }
+    View* leftView() const { return leftView_; }
     void setLeftView(View* view, ViewMode mode = ViewMode::Always);
-    View* rightView() const { return m_rightView; }
+    View* rightView() const { return rightView_; }
     void setRightView(View* view, ViewMode mode = ViewMode::Always);
     /// Views shown in place of, and above, the keyboard; kept for the screens that set them
     /// (this desktop has no on-screen keyboard to replace).
-    View* inputView() const { return m_inputView; }
-    void setInputView(View* view) { m_inputView = view; }
-    View* inputAccessoryView() const { return m_inputAccessoryView; }
-    void setInputAccessoryView(View* view) { m_inputAccessoryView = view; }
+    View* inputView() const { return inputView_; }
+    void setInputView(View* view) { inputView_ = view; }
+    View* inputAccessoryView() const { return inputAccessoryView_; }
+    void setInputAccessoryView(View* view) { inputAccessoryView_ = view; }
     void setEnabled(bool enabled) override;
 
     std::function<bool(int start, int length, const QString& replacement)> shouldChangeCharacters;
@@ -69,7 +69,7 @@ public:
     bool resignFirstResponder() override;
     bool isFirstResponder() const override;
     bool wantsNativeMouseEvents() const override { return true; }
-    QLineEdit* lineEdit() const { return m_edit; }
+    QLineEdit* lineEdit() const { return edit_; }
 
     QSizeF intrinsicContentSize() const override;
     void layoutSubviews() override;
@@ -82,21 +82,21 @@ private:
     void edited(const QString& now);
     void applyStyle();
 
-    QLineEdit* m_edit;
-    QString m_accepted;
-    Font m_font = Font::system(17);
-    Color m_textColor = Color::black();
-    std::optional<Color> m_placeholderColor;
-    BorderStyle m_borderStyle = BorderStyle::None;
-    ReturnKeyType m_returnKeyType = ReturnKeyType::Default;
-    KeyboardType m_keyboardType = KeyboardType::Default;
-    QPointer<View> m_leftView;
-    QPointer<View> m_rightView;
-    ViewMode m_leftMode = ViewMode::Always;
-    ViewMode m_rightMode = ViewMode::Always;
-    QPointer<View> m_inputView;
-    QPointer<View> m_inputAccessoryView;
-    bool m_reverting = false;
+    QLineEdit* edit_;
+    QString accepted_;
+    Font font_ = Font::system(17);
+    Color textColor_ = Color::black();
+    std::optional<Color> placeholderColor_;
+    BorderStyle borderStyle_ = BorderStyle::None;
+    ReturnKeyType returnKeyType_ = ReturnKeyType::Default;
+    KeyboardType keyboardType_ = KeyboardType::Default;
+    QPointer<View> leftView_;
+    QPointer<View> rightView_;
+    ViewMode leftMode_ = ViewMode::Always;
+    ViewMode rightMode_ = ViewMode::Always;
+    QPointer<View> inputView_;
+    QPointer<View> inputAccessoryView_;
+    bool reverting_ = false;
 };
 
 } // namespace ui

@@ -14,48 +14,48 @@
 namespace ui {
 
 TextView::TextView(const QRectF& frame) : View(frame) {
-    m_edit = new QTextEdit(this);
-    m_edit->setAcceptRichText(false);
+    edit_ = new QTextEdit(this);
+    edit_->setAcceptRichText(false);
     // Focus comes only from code (becomeFirstResponder) or a click: without tab focus, Qt
     // never hands it to the input by itself (when the window becomes active, or when the
     // input that had it is hidden), so no keyboard notification fires unasked.
-    m_edit->setFocusPolicy(Qt::ClickFocus);
-    m_edit->setFrameStyle(0);
-    m_edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_edit->setAttribute(Qt::WA_MacShowFocusRect, false);
-    m_edit->installEventFilter(this);
-    m_edit->show();
-    connect(m_edit, &QTextEdit::textChanged, this, [this] { edited(); });
+    edit_->setFocusPolicy(Qt::ClickFocus);
+    edit_->setFrameStyle(0);
+    edit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit_->setAttribute(Qt::WA_MacShowFocusRect, false);
+    edit_->installEventFilter(this);
+    edit_->show();
+    connect(edit_, &QTextEdit::textChanged, this, [this] { edited(); });
     applyStyle();
 }
 
 QString TextView::text() const {
-    return m_edit->toPlainText();
+    return edit_->toPlainText();
 }
 
 void TextView::setText(const QString& text) {
-    m_settingText = true;
-    m_edit->setPlainText(text);
-    m_settingText = false;
-    m_accepted = m_edit->toPlainText();
+    settingText_ = true;
+    edit_->setPlainText(text);
+    settingText_ = false;
+    accepted_ = edit_->toPlainText();
 }
 
 QString TextView::placeholder() const {
-    return m_edit->placeholderText();
+    return edit_->placeholderText();
 }
 
 void TextView::setPlaceholder(const QString& placeholder) {
-    m_edit->setPlaceholderText(placeholder);
+    edit_->setPlaceholderText(placeholder);
 }
 
 void TextView::setFont(const Font& font) {
-    m_font = font;
+    font_ = font;
     applyStyle();
 }
 
 void TextView::setTextColor(const Color& color) {
-    m_textColor = color;
+    textColor_ = color;
     applyStyle();
 }
 
@@ -64,64 +64,64 @@ void TextView::setTextAlignment(TextAlignment alignment) {
                                       : alignment == TextAlignment::Right     ? Qt::AlignRight
                                       : alignment == TextAlignment::Justified ? Qt::AlignJustify
                                                                               : Qt::AlignLeft;
-    QTextOption option = m_edit->document()->defaultTextOption();
+    QTextOption option = edit_->document()->defaultTextOption();
     option.setAlignment(qtAlignment);
-    m_edit->document()->setDefaultTextOption(option);
+    edit_->document()->setDefaultTextOption(option);
 }
 
 bool TextView::isEditable() const {
-    return !m_edit->isReadOnly();
+    return !edit_->isReadOnly();
 }
 
 void TextView::setEditable(bool editable) {
-    m_edit->setReadOnly(!editable);
+    edit_->setReadOnly(!editable);
 }
 
 void TextView::applyStyle() {
-    applyTextStyle(m_edit, m_font, m_textColor, Color::white(0, 0.25));
+    applyTextStyle(edit_, font_, textColor_, Color::white(0, 0.25));
 }
 
 void TextView::edited() {
-    if (m_settingText)
+    if (settingText_)
         return;
-    const QString now = m_edit->toPlainText();
-    if (now == m_accepted)
+    const QString now = edit_->toPlainText();
+    if (now == accepted_)
         return; // a change of formatting only
     if (shouldChangeText) {
-        const TextChange change = textChange(m_accepted, now);
+        const TextChange change = textChange(accepted_, now);
         if (!shouldChangeText(change.start, change.length, change.replacement)) {
             // Put back the text and caret as they were before the refused edit.
-            m_settingText = true;
-            m_edit->setPlainText(m_accepted);
-            QTextCursor cursor = m_edit->textCursor();
-            cursor.setPosition(std::min<int>(change.start + change.length, int(m_accepted.size())));
-            m_edit->setTextCursor(cursor);
-            m_settingText = false;
+            settingText_ = true;
+            edit_->setPlainText(accepted_);
+            QTextCursor cursor = edit_->textCursor();
+            cursor.setPosition(std::min<int>(change.start + change.length, int(accepted_.size())));
+            edit_->setTextCursor(cursor);
+            settingText_ = false;
             return;
         }
     }
-    m_accepted = now;
+    accepted_ = now;
     if (didChange)
         didChange();
 }
 
 bool TextView::becomeFirstResponder() {
-    return beginEditing(m_edit, isEditable() && !isHidden(), shouldBeginEditing);
+    return beginEditing(edit_, isEditable() && !isHidden(), shouldBeginEditing);
 }
 
 bool TextView::resignFirstResponder() {
-    m_edit->clearFocus();
+    edit_->clearFocus();
     return true;
 }
 
 bool TextView::isFirstResponder() const {
-    return m_edit->hasFocus();
+    return edit_->hasFocus();
 }
 
 bool TextView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_edit && isEditable()) {
+    if (watched == edit_ && isEditable()) {
         if (event->type() == QEvent::FocusIn) {
-            m_accepted = m_edit->toPlainText();
+            accepted_ = edit_->toPlainText();
             if (didBeginEditing)
                 didBeginEditing();
         } else if (event->type() == QEvent::FocusOut) {
@@ -134,14 +134,14 @@ bool TextView::eventFilter(QObject* watched, QEvent* event) {
 
 QSizeF TextView::sizeThatFits(const QSizeF& size) const {
     const double width = size.width() > 0 ? size.width() : bounds().width();
-    const std::unique_ptr<QTextDocument> document(m_edit->document()->clone());
-    document->setDefaultFont(m_font.toQFont());
+    const std::unique_ptr<QTextDocument> document(edit_->document()->clone());
+    document->setDefaultFont(font_.toQFont());
     document->setTextWidth(width);
     return QSizeF(width, std::ceil(document->size().height()));
 }
 
 void TextView::layoutSubviews() {
-    m_edit->setGeometry(bounds().toAlignedRect());
+    edit_->setGeometry(bounds().toAlignedRect());
 }
 
 } // namespace ui

@@ -26,16 +26,16 @@ public:
     void setText(const QString& text);
     QString placeholder() const;
     void setPlaceholder(const QString& placeholder);
-    Font font() const { return m_font; }
+    Font font() const { return font_; }
     void setFont(const Font& font);
-    Color textColor() const { return m_textColor; }
+    Color textColor() const { return textColor_; }
     void setTextColor(const Color& color);
     void setTextAlignment(TextAlignment alignment);
     bool isEditable() const;
     void setEditable(bool editable);
     /// Kept for the screens that set it (a desktop keyboard has one return key).
-    ReturnKeyType returnKeyType() const { return m_returnKeyType; }
-    void setReturnKeyType(ReturnKeyType type) { m_returnKeyType = type; }
+    ReturnKeyType returnKeyType() const { return returnKeyType_; }
+    void setReturnKeyType(ReturnKeyType type) { returnKeyType_ = type; }
 
     std::function<bool()> shouldBeginEditing;
     std::function<bool(int start, int length, const QString& replacement)> shouldChangeText;
@@ -48,7 +48,7 @@ public:
     bool resignFirstResponder() override;
     bool isFirstResponder() const override;
     bool wantsNativeMouseEvents() const override { return true; }
-    QTextEdit* textEdit() const { return m_edit; }
+    QTextEdit* textEdit() const { return edit_; }
 
     /// The width given (the current width when it is not positive) and the height the text
     /// needs at that width.
@@ -62,12 +62,12 @@ private:
     void edited();
     void applyStyle();
 
-    QTextEdit* m_edit;
-    QString m_accepted;
-    Font m_font = Font::system(17);
-    Color m_textColor = Color::black();
-    ReturnKeyType m_returnKeyType = ReturnKeyType::Default;
-    bool m_settingText = false;
+    QTextEdit* edit_;
+    QString accepted_;
+    Font font_ = Font::system(17);
+    Color textColor_ = Color::black();
+    ReturnKeyType returnKeyType_ = ReturnKeyType::Default;
+    bool settingText_ = false;
 };
 
 } // namespace ui

@@ -10,21 +10,21 @@ Toolbar::Toolbar(const QRectF& frame) : View(frame) {
 }
 
 void Toolbar::setItems(std::vector<std::shared_ptr<BarButtonItem>> items) {
-    for (View* view : m_itemViews) {
+    for (View* view : itemViews_) {
         if (view && view->superview() == this) {
             view->removeFromSuperview();
             view->deleteLater();
         }
     }
-    m_itemViews.clear();
-    m_items = std::move(items);
-    for (const auto& item : m_items) {
+    itemViews_.clear();
+    items_ = std::move(items);
+    for (const auto& item : items_) {
         View* view = nullptr;
         if (item->systemItem() == BarButtonItem::SystemItem::None)
             view = item->customView() ? item->customView() : makeBarButton(item, tintColor());
         if (view)
             addSubview(view);
-        m_itemViews.push_back(view);
+        itemViews_.push_back(view);
     }
     setNeedsLayout();
 }
@@ -35,11 +35,11 @@ void Toolbar::layoutSubviews() {
     double fixed = 0;
     int flexible = 0;
     int shown = 0;
-    for (std::size_t i = 0; i < m_items.size(); ++i) {
-        View* view = m_itemViews[i];
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        View* view = itemViews_[i];
         if (!view) {
             sizes.emplace_back();
-            flexible += m_items[i]->systemItem() == BarButtonItem::SystemItem::FlexibleSpace;
+            flexible += items_[i]->systemItem() == BarButtonItem::SystemItem::FlexibleSpace;
             continue;
         }
         QSizeF size = view->intrinsicContentSize();
@@ -54,10 +54,10 @@ void Toolbar::layoutSubviews() {
     const double flexibleWidth = flexible > 0 ? spare / flexible : 0;
     double x = sideMargin;
     bool previousShown = false;
-    for (std::size_t i = 0; i < m_items.size(); ++i) {
-        View* view = m_itemViews[i];
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        View* view = itemViews_[i];
         if (!view) {
-            if (m_items[i]->systemItem() == BarButtonItem::SystemItem::FlexibleSpace)
+            if (items_[i]->systemItem() == BarButtonItem::SystemItem::FlexibleSpace)
                 x += flexibleWidth;
             continue;
         }

@@ -17,10 +17,10 @@ public:
 
     explicit Toolbar(const QRectF& frame = QRectF());
 
-    const std::vector<std::shared_ptr<BarButtonItem>>& items() const { return m_items; }
+    const std::vector<std::shared_ptr<BarButtonItem>>& items() const { return items_; }
     void setItems(std::vector<std::shared_ptr<BarButtonItem>> items);
     /// The view that shows each item, in item order (null for spaces).
-    const std::vector<View*>& itemViews() const { return m_itemViews; }
+    const std::vector<View*>& itemViews() const { return itemViews_; }
 
     void layoutSubviews() override;
     QSizeF intrinsicContentSize() const override;
@@ -29,8 +29,8 @@ private:
     static constexpr double sideMargin = 16;
     static constexpr double itemSpacing = 8;
 
-    std::vector<std::shared_ptr<BarButtonItem>> m_items;
-    std::vector<View*> m_itemViews;
+    std::vector<std::shared_ptr<BarButtonItem>> items_;
+    std::vector<View*> itemViews_;
 };
 
 } // namespace ui

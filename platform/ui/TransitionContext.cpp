@@ -9,8 +9,8 @@ TransitionContext::TransitionContext(View* container, ViewController* from, View
                                      bool animated,
                                      std::function<QRectF(ViewController*)> finalFrame,
                                      std::function<void(bool)> complete)
-    : m_container(container), m_from(from), m_to(to), m_animated(animated),
-      m_finalFrame(std::move(finalFrame)), m_complete(std::move(complete)) {}
+    : container_(container), from_(from), to_(to), animated_(animated),
+      finalFrame_(std::move(finalFrame)), complete_(std::move(complete)) {}
 
 View* TransitionContext::view(Key key) const {
     ViewController* controller = viewController(key);
@@ -18,22 +18,22 @@ View* TransitionContext::view(Key key) const {
 }
 
 QRectF TransitionContext::finalFrame(ViewController* controller) const {
-    return m_finalFrame ? m_finalFrame(controller) : QRectF();
+    return finalFrame_ ? finalFrame_(controller) : QRectF();
 }
 
 void TransitionContext::completeTransition(bool finished) {
-    if (m_completed)
+    if (completed_)
         return;
-    m_completed = true;
+    completed_ = true;
     // The completion may release this context: run it from a local.
-    const auto complete = std::move(m_complete);
+    const auto complete = std::move(complete_);
     if (complete)
         complete(finished);
 }
 
 void TransitionCoordinator::animateAlongsideTransition(const std::function<void()>& animation,
                                                        const std::function<void()>& completion) {
-    animate(m_duration, animation, [completion](bool) {
+    animate(duration_, animation, [completion](bool) {
         if (completion)
             completion();
     });

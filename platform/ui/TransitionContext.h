@@ -19,22 +19,22 @@ public:
                       std::function<QRectF(ViewController*)> finalFrame,
                       std::function<void(bool)> complete);
 
-    View* containerView() const { return m_container; }
-    ViewController* viewController(Key key) const { return key == Key::From ? m_from : m_to; }
+    View* containerView() const { return container_; }
+    ViewController* viewController(Key key) const { return key == Key::From ? from_ : to_; }
     /// The controller's view (null when the controller is missing).
     View* view(Key key) const;
     QRectF finalFrame(ViewController* controller) const;
-    bool isAnimated() const { return m_animated; }
+    bool isAnimated() const { return animated_; }
     void completeTransition(bool finished);
 
 private:
-    View* m_container;
-    ViewController* m_from;
-    ViewController* m_to;
-    bool m_animated;
-    std::function<QRectF(ViewController*)> m_finalFrame;
-    std::function<void(bool)> m_complete;
-    bool m_completed = false;
+    View* container_;
+    ViewController* from_;
+    ViewController* to_;
+    bool animated_;
+    std::function<QRectF(ViewController*)> finalFrame_;
+    std::function<void(bool)> complete_;
+    bool completed_ = false;
 };
 
 /// An animator of a transition.
@@ -48,13 +48,13 @@ public:
 /// Runs animations alongside a transition in progress, with its duration.
 class TransitionCoordinator {
 public:
-    explicit TransitionCoordinator(double duration) : m_duration(duration) {}
+    explicit TransitionCoordinator(double duration) : duration_(duration) {}
     void animateAlongsideTransition(const std::function<void()>& animation,
                                     const std::function<void()>& completion = {});
-    double transitionDuration() const { return m_duration; }
+    double transitionDuration() const { return duration_; }
 
 private:
-    double m_duration;
+    double duration_;
 };
 
 } // namespace ui

@@ -32,20 +32,20 @@ constexpr int maximumLayoutRounds = 6;
 View::View(const QRectF& frame) {
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
-    m_frame = frame;
+    frame_ = frame;
     showFrame(frame);
 }
 
 View::~View() {
     Animator::cancelAll(this);
-    if (m_superview)
+    if (superview_)
         detachFromSuperview();
     LayoutConstraint::removeConstraintsOf(this);
-    for (const auto& recognizer : m_gestureRecognizers)
+    for (const auto& recognizer : gestureRecognizers_)
         recognizer->setView(nullptr);
     // Subviews are deleted by QWidget; make sure they don't reach back into this view.
-    for (View* subview : m_subviews)
-        subview->m_superview = nullptr;
+    for (View* subview : subviews_)
+        subview->superview_ = nullptr;
 }
 
 // Geometry.
@@ -54,16 +54,16 @@ void View::setFrame(const QRectF& frame) {
     if (!applyFrame(frame))
         return;
     // Frames set from outside the solver feed it (as fixed frames of unconstrained views).
-    rootView()->m_constraintsDirty = true;
+    rootView()->constraintsDirty_ = true;
     scheduleLayoutPass();
 }
 
 bool View::applyFrame(const QRectF& frame) {
-    const QRectF before = m_frame;
+    const QRectF before = frame_;
     if (before == frame)
         return false;
-    m_frame = frame;
-    if (!Animator::recordChange(this, Animator::Property::Frame, m_shownFrame, frame))
+    frame_ = frame;
+    if (!Animator::recordChange(this, Animator::Property::Frame, shownFrame_, frame))
         showFrame(frame);
     if (before.size() != frame.size()) {
         applyLayerEffect();
@@ -74,29 +74,29 @@ bool View::applyFrame(const QRectF& frame) {
 }
 
 void View::setCenter(const QPointF& center) {
-    QRectF frame = m_frame;
+    QRectF frame = frame_;
     frame.moveCenter(center);
     setFrame(frame);
 }
 
 void View::showFrame(const QRectF& frame) {
-    m_shownFrame = frame;
-    const QPointF shift = m_superview ? m_superview->m_boundsOrigin : QPointF();
+    shownFrame_ = frame;
+    const QPointF shift = superview_ ? superview_->boundsOrigin_ : QPointF();
     QWidget::setGeometry(pixelRect(frame.translated(-shift)));
 }
 
 void View::setBoundsOrigin(const QPointF& origin) {
-    if (origin == m_boundsOrigin)
+    if (origin == boundsOrigin_)
         return;
-    m_boundsOrigin = origin;
-    for (View* subview : m_subviews)
-        subview->showFrame(subview->m_shownFrame);
+    boundsOrigin_ = origin;
+    for (View* subview : subviews_)
+        subview->showFrame(subview->shownFrame_);
 }
 
 QPointF View::originInRoot() const {
     QPointF origin;
-    for (const View* view = this; view && view->m_superview; view = view->m_superview)
-        origin += view->m_frame.topLeft() - view->m_boundsOrigin;
+    for (const View* view = this; view && view->superview_; view = view->superview_)
+        origin += view->frame_.topLeft() - view->boundsOrigin_;
     return origin;
 }
 
@@ -117,7 +117,7 @@ QRectF View::convertRectTo(const QRectF& rect, const View* view) const {
 // Hierarchy.
 
 void View::addSubview(View* view) {
-    insertSubview(view, int(m_subviews.size()));
+    insertSubview(view, int(subviews_.size()));
 }
 
 void View::insertSubview(View* view, int index) {
@@ -127,50 +127,50 @@ void View::insertSubview(View* view, int index) {
 }
 
 void View::insertSubviewAbove(View* view, View* sibling) {
-    const auto found = std::find(m_subviews.begin(), m_subviews.end(), sibling);
-    if (found == m_subviews.end()) {
+    const auto found = std::find(subviews_.begin(), subviews_.end(), sibling);
+    if (found == subviews_.end()) {
         addSubview(view);
         return;
     }
-    int index = int(found - m_subviews.begin()) + 1;
-    if (view->m_superview == this) {
-        const auto current = std::find(m_subviews.begin(), m_subviews.end(), view);
-        if (current - m_subviews.begin() < index)
+    int index = int(found - subviews_.begin()) + 1;
+    if (view->superview_ == this) {
+        const auto current = std::find(subviews_.begin(), subviews_.end(), view);
+        if (current - subviews_.begin() < index)
             --index;
     }
     insertSubview(view, index);
 }
 
 void View::insertSubviewBelow(View* view, View* sibling) {
-    const auto found = std::find(m_subviews.begin(), m_subviews.end(), sibling);
-    if (found == m_subviews.end()) {
+    const auto found = std::find(subviews_.begin(), subviews_.end(), sibling);
+    if (found == subviews_.end()) {
         insertSubview(view, 0);
         return;
     }
-    int index = int(found - m_subviews.begin());
-    if (view->m_superview == this) {
-        const auto current = std::find(m_subviews.begin(), m_subviews.end(), view);
-        if (current - m_subviews.begin() < index)
+    int index = int(found - subviews_.begin());
+    if (view->superview_ == this) {
+        const auto current = std::find(subviews_.begin(), subviews_.end(), view);
+        if (current - subviews_.begin() < index)
             --index;
     }
     insertSubview(view, index);
 }
 
 void View::bringSubviewToFront(View* view) {
-    if (view && view->m_superview == this)
-        attach(view, int(m_subviews.size()) - 1);
+    if (view && view->superview_ == this)
+        attach(view, int(subviews_.size()) - 1);
 }
 
 void View::sendSubviewToBack(View* view) {
-    if (view && view->m_superview == this)
+    if (view && view->superview_ == this)
         attach(view, 0);
 }
 
 void View::attach(View* view, int index) {
     Window* windowBefore = view->containingWindow();
-    if (view->m_superview && view->m_superview != this)
+    if (view->superview_ && view->superview_ != this)
         view->detachFromSuperview();
-    auto& list = m_subviews;
+    auto& list = subviews_;
     const auto existing = std::find(list.begin(), list.end(), view);
     if (existing != list.end())
         list.erase(existing);
@@ -178,14 +178,14 @@ void View::attach(View* view, int index) {
     list.insert(list.begin() + index, view);
     if (view->parentWidget() != this) {
         view->setParent(this);
-        view->m_superview = this;
-        view->showFrame(view->m_frame);
+        view->superview_ = this;
+        view->showFrame(view->frame_);
         view->applyVisibility();
     }
     // Qt stacks siblings by raise order: restack from the back.
     for (View* subview : list)
         subview->raise();
-    view->m_superview = this;
+    view->superview_ = this;
     setNeedsLayout();
     setNeedsUpdateConstraints();
     view->setNeedsUpdateConstraints();
@@ -195,7 +195,7 @@ void View::attach(View* view, int index) {
 }
 
 void View::removeFromSuperview() {
-    if (!m_superview)
+    if (!superview_)
         return;
     Window* windowBefore = containingWindow();
     Animator::cancelAll(this);
@@ -207,13 +207,13 @@ void View::removeFromSuperview() {
 }
 
 void View::detachFromSuperview() {
-    View* superview = m_superview;
-    auto& list = superview->m_subviews;
+    View* superview = superview_;
+    auto& list = superview->subviews_;
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
-    m_superview = nullptr;
+    superview_ = nullptr;
     superview->setNeedsLayout();
     superview->setNeedsUpdateConstraints();
-    m_constraintsDirty = true;
+    constraintsDirty_ = true;
 }
 
 void View::notifyWindowChanged(Window* before) {
@@ -221,12 +221,12 @@ void View::notifyWindowChanged(Window* before) {
     if (before && before != now && isFirstResponder())
         resignFirstResponder();
     didMoveToWindow();
-    for (View* subview : std::vector<View*>(m_subviews))
+    for (View* subview : std::vector<View*>(subviews_))
         subview->notifyWindowChanged(before);
 }
 
 bool View::isDescendantOf(const View* view) const {
-    for (const View* current = this; current; current = current->m_superview)
+    for (const View* current = this; current; current = current->superview_)
         if (current == view)
             return true;
     return false;
@@ -238,22 +238,22 @@ Window* View::containingWindow() const {
 
 View* View::rootView() const {
     const View* view = this;
-    while (view->m_superview)
-        view = view->m_superview;
+    while (view->superview_)
+        view = view->superview_;
     return const_cast<View*>(view);
 }
 
 // Appearance.
 
 void View::setHidden(bool hidden) {
-    if (hidden == m_hidden)
+    if (hidden == hidden_)
         return;
-    m_hidden = hidden;
+    hidden_ = hidden;
     applyVisibility();
-    if (m_superview) {
-        m_superview->setNeedsLayout();
-        m_superview->setNeedsUpdateConstraints();
-        m_superview->subviewHiddenChanged(this);
+    if (superview_) {
+        superview_->setNeedsLayout();
+        superview_->setNeedsUpdateConstraints();
+        superview_->subviewHiddenChanged(this);
     }
     if (hidden && isFirstResponder())
         resignFirstResponder();
@@ -262,67 +262,67 @@ void View::setHidden(bool hidden) {
 void View::applyVisibility() {
     // A parentless view must not become a top-level widget of its own; windows show
     // themselves.
-    if (m_superview)
-        QWidget::setVisible(!m_hidden);
+    if (superview_)
+        QWidget::setVisible(!hidden_);
 }
 
 void View::setAlpha(double alpha) {
     alpha = std::clamp(alpha, 0.0, 1.0);
-    const double before = m_alpha;
-    m_alpha = alpha;
-    if (!Animator::recordChange(this, Animator::Property::Alpha, m_shownAlpha, alpha))
+    const double before = alpha_;
+    alpha_ = alpha;
+    if (!Animator::recordChange(this, Animator::Property::Alpha, shownAlpha_, alpha))
         showAlpha(alpha);
     (void)before;
 }
 
 void View::showAlpha(double alpha) {
-    m_shownAlpha = alpha;
+    shownAlpha_ = alpha;
     applyLayerEffect();
 }
 
 void View::setBackgroundColor(const Color& color) {
-    m_backgroundColor = color;
+    backgroundColor_ = color;
     if (!Animator::recordChange(this, Animator::Property::BackgroundColor,
-                                QVariant::fromValue(m_shownBackgroundColor.toQColor()),
+                                QVariant::fromValue(shownBackgroundColor_.toQColor()),
                                 QVariant::fromValue(color.toQColor())))
         showBackgroundColor(color);
 }
 
 void View::showBackgroundColor(const Color& color) {
-    m_shownBackgroundColor = color;
+    shownBackgroundColor_ = color;
     update();
 }
 
 void View::setCornerRadius(double radius) {
-    m_cornerRadius = std::max(0.0, radius);
+    cornerRadius_ = std::max(0.0, radius);
     applyLayerEffect();
     update();
 }
 
 void View::setMaskedCorners(int corners) {
-    m_maskedCorners = corners & AllCorners;
+    maskedCorners_ = corners & AllCorners;
     applyLayerEffect();
     update();
 }
 
 void View::setBorderWidth(double width) {
-    m_borderWidth = std::max(0.0, width);
+    borderWidth_ = std::max(0.0, width);
     update();
 }
 
 void View::setBorderColor(const Color& color) {
-    m_borderColor = color;
+    borderColor_ = color;
     update();
 }
 
 void View::setShadow(const Shadow& shadow) {
-    m_shadow = shadow;
-    if (m_superview)
-        m_superview->update();
+    shadow_ = shadow;
+    if (superview_)
+        superview_->update();
 }
 
 void View::setClipsToBounds(bool clips) {
-    m_clipsToBounds = clips;
+    clipsToBounds_ = clips;
     applyLayerEffect();
     update();
 }
@@ -330,46 +330,46 @@ void View::setClipsToBounds(bool clips) {
 void View::applyLayerEffect() {
     // Subviews of a widget never draw outside it; a rounded clip and a partial opacity apply
     // to the subtree as a whole, through the layer effect.
-    const bool roundedClip = m_clipsToBounds && m_cornerRadius > 0 && !size().isEmpty();
-    if (!roundedClip && m_shownAlpha >= 1.0) {
-        if (m_layerEffect) {
+    const bool roundedClip = clipsToBounds_ && cornerRadius_ > 0 && !size().isEmpty();
+    if (!roundedClip && shownAlpha_ >= 1.0) {
+        if (layerEffect_) {
             setGraphicsEffect(nullptr); // deletes the effect
-            m_layerEffect = nullptr;
+            layerEffect_ = nullptr;
         }
         return;
     }
-    if (!m_layerEffect) {
-        m_layerEffect = new LayerEffect(this);
-        setGraphicsEffect(m_layerEffect);
+    if (!layerEffect_) {
+        layerEffect_ = new LayerEffect(this);
+        setGraphicsEffect(layerEffect_);
     }
-    m_layerEffect->setOpacity(m_shownAlpha);
-    m_layerEffect->setClipPath(roundedClip ? outlinePath(QRectF(QPointF(0, 0), size()))
-                                           : QPainterPath());
+    layerEffect_->setOpacity(shownAlpha_);
+    layerEffect_->setClipPath(roundedClip ? outlinePath(QRectF(QPointF(0, 0), size()))
+                                          : QPainterPath());
 }
 
 Color View::tintColor() const {
-    for (const View* view = this; view; view = view->m_superview)
-        if (view->m_tintColor)
-            return *view->m_tintColor;
+    for (const View* view = this; view; view = view->superview_)
+        if (view->tintColor_)
+            return *view->tintColor_;
     return Color::rgb255(0, 122, 255); // the platform's default blue
 }
 
 void View::setTintColor(const std::optional<Color>& color) {
-    m_tintColor = color;
+    tintColor_ = color;
     update();
     for (QWidget* child : findChildren<QWidget*>())
         child->update();
 }
 
 void View::setTransform(const QTransform& transform) {
-    m_transform = transform;
-    if (!Animator::recordChange(this, Animator::Property::Transform, QVariant(m_shownTransform),
+    transform_ = transform;
+    if (!Animator::recordChange(this, Animator::Property::Transform, QVariant(shownTransform_),
                                 QVariant(transform)))
         showTransform(transform);
 }
 
 void View::showTransform(const QTransform& transform) {
-    m_shownTransform = transform;
+    shownTransform_ = transform;
     update();
 }
 
@@ -381,16 +381,16 @@ void View::removeAllAnimations() {
 
 QPainterPath View::outlinePath(const QRectF& rect) const {
     QPainterPath path;
-    const double radius = std::min({m_cornerRadius, rect.width() / 2, rect.height() / 2});
+    const double radius = std::min({cornerRadius_, rect.width() / 2, rect.height() / 2});
     if (radius <= 0) {
         path.addRect(rect);
         return path;
     }
-    if (m_maskedCorners == AllCorners) {
+    if (maskedCorners_ == AllCorners) {
         path.addRoundedRect(rect, radius, radius);
         return path;
     }
-    auto r = [this, radius](Corner corner) { return (m_maskedCorners & corner) ? radius : 0.0; };
+    auto r = [this, radius](Corner corner) { return (maskedCorners_ & corner) ? radius : 0.0; };
     const double tl = r(TopLeft), tr = r(TopRight), bl = r(BottomLeft), br = r(BottomRight);
     path.moveTo(rect.left() + tl, rect.top());
     path.lineTo(rect.right() - tr, rect.top());
@@ -415,23 +415,23 @@ void View::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF rect(QPointF(0, 0), size()); // the widget's own area, whatever the scroll
-    if (!m_shownTransform.isIdentity()) {
+    if (!shownTransform_.isIdentity()) {
         const QPointF centre = rect.center();
         painter.translate(centre);
-        painter.setTransform(m_shownTransform, true);
+        painter.setTransform(shownTransform_, true);
         painter.translate(-centre);
     }
     const QPainterPath outline = outlinePath(rect);
-    if (m_shownBackgroundColor.alpha() > 0)
-        painter.fillPath(outline, m_shownBackgroundColor.toQColor());
+    if (shownBackgroundColor_.alpha() > 0)
+        painter.fillPath(outline, shownBackgroundColor_.toQColor());
     painter.save();
-    if (m_cornerRadius > 0 && m_clipsToBounds)
+    if (cornerRadius_ > 0 && clipsToBounds_)
         painter.setClipPath(outline);
     draw(painter, rect);
     painter.restore();
-    if (m_borderWidth > 0 && m_borderColor.alpha() > 0) {
-        const double half = m_borderWidth / 2;
-        QPen pen(m_borderColor.toQColor(), m_borderWidth);
+    if (borderWidth_ > 0 && borderColor_.alpha() > 0) {
+        const double half = borderWidth_ / 2;
+        QPen pen(borderColor_.toQColor(), borderWidth_);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(outlinePath(rect.adjusted(half, half, -half, -half)));
@@ -442,9 +442,9 @@ void View::paintEvent(QPaintEvent*) {
 
 void View::paintSubviewShadows(QPainter& painter) {
     // Shadows are drawn by the superview so that they can fall outside the view.
-    for (View* subview : m_subviews) {
-        const Shadow& shadow = subview->m_shadow;
-        if (shadow.opacity <= 0 || subview->m_hidden || subview->m_shownAlpha <= 0)
+    for (View* subview : subviews_) {
+        const Shadow& shadow = subview->shadow_;
+        if (shadow.opacity <= 0 || subview->hidden_ || subview->shownAlpha_ <= 0)
             continue;
         QColor colour = shadow.color.toQColor();
         const QRectF geometry = QRectF(subview->geometry()).translated(shadow.offset);
@@ -455,14 +455,14 @@ void View::paintSubviewShadows(QPainter& painter) {
             outline = subview->outlinePath(geometry);
         const int steps = std::max(1, int(std::ceil(shadow.radius)));
         for (int step = steps; step >= 1; --step) {
-            colour.setAlphaF(float(shadow.opacity * subview->m_shownAlpha / (steps + 1)));
+            colour.setAlphaF(float(shadow.opacity * subview->shownAlpha_ / (steps + 1)));
             QPainterPathStroker stroker;
             stroker.setWidth(2.0 * step * shadow.radius / steps);
             stroker.setJoinStyle(Qt::RoundJoin);
             painter.fillPath(stroker.createStroke(outline).united(outline), colour);
         }
         if (steps == 1 && shadow.radius <= 0) {
-            colour.setAlphaF(float(shadow.opacity * subview->m_shownAlpha));
+            colour.setAlphaF(float(shadow.opacity * subview->shownAlpha_));
             painter.fillPath(outline, colour);
         }
     }
@@ -479,25 +479,25 @@ void View::layoutSubviews() {
 }
 
 void View::setNeedsLayout() {
-    m_needsLayout = true;
+    needsLayout_ = true;
     scheduleLayoutPass();
 }
 
 void View::setNeedsUpdateConstraints() {
-    rootView()->m_constraintsDirty = true;
+    rootView()->constraintsDirty_ = true;
     scheduleLayoutPass();
 }
 
 void View::scheduleLayoutPass() {
     View* root = rootView();
-    if (root->m_layoutPassQueued)
+    if (root->layoutPassQueued_)
         return;
-    root->m_layoutPassQueued = true;
+    root->layoutPassQueued_ = true;
     QMetaObject::invokeMethod(
         root,
         [guard = QPointer<View>(root)] {
             if (guard) {
-                guard->m_layoutPassQueued = false;
+                guard->layoutPassQueued_ = false;
                 guard->runLayoutPass();
             }
         },
@@ -510,30 +510,30 @@ void View::layoutIfNeeded() {
 
 void View::runLayoutPass() {
     for (int round = 0; round < maximumLayoutRounds; ++round) {
-        if (m_constraintsDirty) {
-            m_constraintsDirty = false;
+        if (constraintsDirty_) {
+            constraintsDirty_ = false;
             LayoutEngine::solve(this);
         }
         const bool laidOut = layoutDirtyViews();
-        if (!laidOut && !m_constraintsDirty)
+        if (!laidOut && !constraintsDirty_)
             return;
     }
 }
 
 bool View::layoutDirtyViews() {
     bool any = false;
-    if (m_needsLayout) {
-        m_needsLayout = false;
+    if (needsLayout_) {
+        needsLayout_ = false;
         any = true;
-        if (m_viewController)
-            m_viewController->viewWillLayoutSubviews();
+        if (viewController_)
+            viewController_->viewWillLayoutSubviews();
         layoutSubviews();
-        if (m_viewController)
-            m_viewController->viewDidLayoutSubviews();
+        if (viewController_)
+            viewController_->viewDidLayoutSubviews();
     }
-    for (View* subview : std::vector<View*>(m_subviews)) {
+    for (View* subview : std::vector<View*>(subviews_)) {
         QPointer<View> guard(subview);
-        if (guard && guard->m_superview == this)
+        if (guard && guard->superview_ == this)
             any = guard->layoutDirtyViews() || any;
     }
     return any;
@@ -545,8 +545,8 @@ QSizeF View::intrinsicContentSize() const {
 
 void View::invalidateIntrinsicContentSize() {
     setNeedsUpdateConstraints();
-    if (m_superview)
-        m_superview->setNeedsLayout();
+    if (superview_)
+        superview_->setNeedsLayout();
 }
 
 QSizeF View::sizeThatFits(const QSizeF&) const {
@@ -554,39 +554,38 @@ QSizeF View::sizeThatFits(const QSizeF&) const {
 }
 
 void View::sizeToFit() {
-    setFrame(QRectF(m_frame.topLeft(), sizeThatFits(size())));
+    setFrame(QRectF(frame_.topLeft(), sizeThatFits(size())));
 }
 
 void View::setTranslatesAutoresizingMaskIntoConstraints(bool translates) {
-    if (translates == m_translatesMask)
+    if (translates == translatesMask_)
         return;
-    m_translatesMask = translates;
+    translatesMask_ = translates;
     setNeedsUpdateConstraints();
 }
 
 float View::contentHuggingPriority(LayoutAxis axis) const {
-    return m_hugging[int(axis)];
+    return hugging_[int(axis)];
 }
 
 void View::setContentHuggingPriority(float priority, LayoutAxis axis) {
-    m_hugging[int(axis)] = std::clamp(priority, 1.0f, 1000.0f);
+    hugging_[int(axis)] = std::clamp(priority, 1.0f, 1000.0f);
     setNeedsUpdateConstraints();
 }
 
 float View::contentCompressionResistancePriority(LayoutAxis axis) const {
-    return m_compressionResistance[int(axis)];
+    return compressionResistance_[int(axis)];
 }
 
 void View::setContentCompressionResistancePriority(float priority, LayoutAxis axis) {
-    m_compressionResistance[int(axis)] = std::clamp(priority, 1.0f, 1000.0f);
+    compressionResistance_[int(axis)] = std::clamp(priority, 1.0f, 1000.0f);
     setNeedsUpdateConstraints();
 }
 
 LayoutGuide* View::safeAreaLayoutGuide() {
-    if (!m_safeAreaGuide)
-        m_safeAreaGuide =
-            new LayoutGuide(this, [this] { return safeAreaInsets().inset(bounds()); });
-    return m_safeAreaGuide;
+    if (!safeAreaGuide_)
+        safeAreaGuide_ = new LayoutGuide(this, [this] { return safeAreaInsets().inset(bounds()); });
+    return safeAreaGuide_;
 }
 
 EdgeInsets View::safeAreaInsets() const {
@@ -608,37 +607,37 @@ EdgeInsets View::safeAreaInsets() const {
 // Touches.
 
 View* View::hitTest(const QPointF& point) {
-    if (m_hidden || !m_userInteractionEnabled || m_alpha < 0.01 || !pointInside(point))
+    if (hidden_ || !userInteractionEnabled_ || alpha_ < 0.01 || !pointInside(point))
         return nullptr;
-    for (auto it = m_subviews.rbegin(); it != m_subviews.rend(); ++it) {
+    for (auto it = subviews_.rbegin(); it != subviews_.rend(); ++it) {
         View* subview = *it;
         if (View* hit =
-                subview->hitTest(point - subview->m_frame.topLeft() + subview->m_boundsOrigin))
+                subview->hitTest(point - subview->frame_.topLeft() + subview->boundsOrigin_))
             return hit;
     }
     return this;
 }
 
 bool View::pointInside(const QPointF& point) const {
-    const EdgeInsets& grow = m_touchAreaExpansion;
+    const EdgeInsets& grow = touchAreaExpansion_;
     return bounds().adjusted(-grow.left, -grow.top, grow.right, grow.bottom).contains(point);
 }
 
 void View::touchesBegan(const Touch& touch) {
-    if (m_superview)
-        m_superview->touchesBegan(touch);
+    if (superview_)
+        superview_->touchesBegan(touch);
 }
 void View::touchesMoved(const Touch& touch) {
-    if (m_superview)
-        m_superview->touchesMoved(touch);
+    if (superview_)
+        superview_->touchesMoved(touch);
 }
 void View::touchesEnded(const Touch& touch) {
-    if (m_superview)
-        m_superview->touchesEnded(touch);
+    if (superview_)
+        superview_->touchesEnded(touch);
 }
 void View::touchesCancelled(const Touch& touch) {
-    if (m_superview)
-        m_superview->touchesCancelled(touch);
+    if (superview_)
+        superview_->touchesCancelled(touch);
 }
 
 void View::addGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer) {
@@ -646,12 +645,12 @@ void View::addGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recogn
         return;
     if (View* previous = recognizer->view(); previous && previous != this)
         previous->removeGestureRecognizer(recognizer.get());
-    m_gestureRecognizers.push_back(recognizer);
+    gestureRecognizers_.push_back(recognizer);
     recognizer->setView(this);
 }
 
 void View::removeGestureRecognizer(const GestureRecognizer* recognizer) {
-    auto& list = m_gestureRecognizers;
+    auto& list = gestureRecognizers_;
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->get() == recognizer) {
             (*it)->setView(nullptr);
@@ -676,7 +675,7 @@ bool View::isFirstResponder() const {
 bool View::endEditing() {
     if (isFirstResponder())
         return resignFirstResponder();
-    for (View* subview : m_subviews)
+    for (View* subview : subviews_)
         if (subview->endEditing())
             return true;
     return false;

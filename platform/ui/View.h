@@ -69,12 +69,12 @@ public:
     ~View() override;
 
     // Geometry.
-    QRectF frame() const { return m_frame; }
+    QRectF frame() const { return frame_; }
     virtual void setFrame(const QRectF& frame);
-    QRectF bounds() const { return QRectF(m_boundsOrigin, m_frame.size()); }
-    QPointF center() const { return m_frame.center(); }
+    QRectF bounds() const { return QRectF(boundsOrigin_, frame_.size()); }
+    QPointF center() const { return frame_.center(); }
     void setCenter(const QPointF& center);
-    QSizeF size() const { return m_frame.size(); }
+    QSizeF size() const { return frame_.size(); }
     /// Converts a point or rectangle between this view's coordinates and another view's
     /// (null means the window's).
     QPointF convertTo(const QPointF& point, const View* view) const;
@@ -84,9 +84,9 @@ public:
     QPointF originInRoot() const;
 
     // Hierarchy.
-    View* superview() const { return m_superview; }
+    View* superview() const { return superview_; }
     /// Subviews back to front.
-    const std::vector<View*>& subviews() const { return m_subviews; }
+    const std::vector<View*>& subviews() const { return subviews_; }
     void addSubview(View* view);
     void insertSubview(View* view, int index);
     void insertSubviewAbove(View* view, View* sibling);
@@ -100,34 +100,34 @@ public:
     /// The top-most view of this view's tree (the window when there is one).
     View* rootView() const;
     /// The controller whose root view this is, if any.
-    ViewController* viewController() const { return m_viewController; }
+    ViewController* viewController() const { return viewController_; }
 
     // Appearance.
-    bool isHidden() const { return m_hidden; }
+    bool isHidden() const { return hidden_; }
     void setHidden(bool hidden);
-    double alpha() const { return m_alpha; }
+    double alpha() const { return alpha_; }
     void setAlpha(double alpha);
-    const Color& backgroundColor() const { return m_backgroundColor; }
+    const Color& backgroundColor() const { return backgroundColor_; }
     void setBackgroundColor(const Color& color);
-    double cornerRadius() const { return m_cornerRadius; }
+    double cornerRadius() const { return cornerRadius_; }
     void setCornerRadius(double radius);
     /// Corners that `cornerRadius` rounds; all four by default.
     enum Corner { TopLeft = 1, TopRight = 2, BottomLeft = 4, BottomRight = 8, AllCorners = 15 };
     void setMaskedCorners(int corners);
-    double borderWidth() const { return m_borderWidth; }
+    double borderWidth() const { return borderWidth_; }
     void setBorderWidth(double width);
-    const Color& borderColor() const { return m_borderColor; }
+    const Color& borderColor() const { return borderColor_; }
     void setBorderColor(const Color& color);
-    const Shadow& shadow() const { return m_shadow; }
+    const Shadow& shadow() const { return shadow_; }
     void setShadow(const Shadow& shadow);
-    bool clipsToBounds() const { return m_clipsToBounds; }
+    bool clipsToBounds() const { return clipsToBounds_; }
     void setClipsToBounds(bool clips);
     /// The colour of template images and of controls' accents; inherited from the superview
     /// when not set on the view itself.
     Color tintColor() const;
     void setTintColor(const std::optional<Color>& color);
     /// A transform of what the view itself draws (not of its subviews), about its centre.
-    const QTransform& transform() const { return m_transform; }
+    const QTransform& transform() const { return transform_; }
     void setTransform(const QTransform& transform);
     QString accessibilityLabel() const { return accessibleName(); }
     void setAccessibilityLabel(const QString& label) { setAccessibleName(label); }
@@ -136,7 +136,7 @@ public:
     virtual void layoutSubviews();
     void setNeedsLayout();
     void layoutIfNeeded();
-    bool needsLayout() const { return m_needsLayout; }
+    bool needsLayout() const { return needsLayout_; }
     /// The size the content wants; `noIntrinsicMetric` for a dimension it does not care about.
     virtual QSizeF intrinsicContentSize() const;
     void invalidateIntrinsicContentSize();
@@ -144,10 +144,10 @@ public:
     virtual QSizeF sizeThatFits(const QSizeF& size) const;
     void sizeToFit();
     /// Distance from the top to the baseline of the first line of text (labels, buttons).
-    virtual double firstBaselineOffset() const { return m_frame.height(); }
+    virtual double firstBaselineOffset() const { return frame_.height(); }
 
     // Constraints (the anchors' layer).
-    bool translatesAutoresizingMaskIntoConstraints() const { return m_translatesMask; }
+    bool translatesAutoresizingMaskIntoConstraints() const { return translatesMask_; }
     void setTranslatesAutoresizingMaskIntoConstraints(bool translates);
     float contentHuggingPriority(LayoutAxis axis) const;
     void setContentHuggingPriority(float priority, LayoutAxis axis);
@@ -171,11 +171,11 @@ public:
     void setNeedsUpdateConstraints();
 
     // Touches.
-    bool isUserInteractionEnabled() const { return m_userInteractionEnabled; }
-    void setUserInteractionEnabled(bool enabled) { m_userInteractionEnabled = enabled; }
+    bool isUserInteractionEnabled() const { return userInteractionEnabled_; }
+    void setUserInteractionEnabled(bool enabled) { userInteractionEnabled_ = enabled; }
     /// Grows the touchable area beyond the bounds (positive insets enlarge).
-    const EdgeInsets& touchAreaExpansion() const { return m_touchAreaExpansion; }
-    void setTouchAreaExpansion(const EdgeInsets& expansion) { m_touchAreaExpansion = expansion; }
+    const EdgeInsets& touchAreaExpansion() const { return touchAreaExpansion_; }
+    void setTouchAreaExpansion(const EdgeInsets& expansion) { touchAreaExpansion_ = expansion; }
     /// The deepest view that takes a touch at `point` (in this view's coordinates).
     virtual View* hitTest(const QPointF& point);
     virtual bool pointInside(const QPointF& point) const;
@@ -186,7 +186,7 @@ public:
     void addGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer);
     void removeGestureRecognizer(const GestureRecognizer* recognizer);
     const std::vector<std::shared_ptr<GestureRecognizer>>& gestureRecognizers() const {
-        return m_gestureRecognizers;
+        return gestureRecognizers_;
     }
     /// Whether the window should let Qt deliver mouse events inside this view to the Qt
     /// widget under the pointer (text inputs need them for the caret and selection).
@@ -243,37 +243,37 @@ private:
     void notifyWindowChanged(Window* before);
     void paintSubviewShadows(QPainter& painter);
 
-    QRectF m_frame;
-    QRectF m_shownFrame;
-    QPointF m_boundsOrigin;
-    View* m_superview = nullptr;
-    std::vector<View*> m_subviews;
-    ViewController* m_viewController = nullptr;
-    bool m_hidden = false;
-    double m_alpha = 1.0;
-    double m_shownAlpha = 1.0;
-    Color m_backgroundColor;
-    Color m_shownBackgroundColor;
-    double m_cornerRadius = 0;
-    int m_maskedCorners = AllCorners;
-    double m_borderWidth = 0;
-    Color m_borderColor = Color::black();
-    Shadow m_shadow;
-    bool m_clipsToBounds = false;
-    std::optional<Color> m_tintColor;
-    QTransform m_transform;
-    QTransform m_shownTransform;
-    LayerEffect* m_layerEffect = nullptr;
-    bool m_needsLayout = true;
-    bool m_layoutPassQueued = false;
-    bool m_constraintsDirty = true;
-    bool m_translatesMask = true;
-    float m_hugging[2] = {250, 250};
-    float m_compressionResistance[2] = {750, 750};
-    bool m_userInteractionEnabled = true;
-    EdgeInsets m_touchAreaExpansion;
-    std::vector<std::shared_ptr<GestureRecognizer>> m_gestureRecognizers;
-    LayoutGuide* m_safeAreaGuide = nullptr;
+    QRectF frame_;
+    QRectF shownFrame_;
+    QPointF boundsOrigin_;
+    View* superview_ = nullptr;
+    std::vector<View*> subviews_;
+    ViewController* viewController_ = nullptr;
+    bool hidden_ = false;
+    double alpha_ = 1.0;
+    double shownAlpha_ = 1.0;
+    Color backgroundColor_;
+    Color shownBackgroundColor_;
+    double cornerRadius_ = 0;
+    int maskedCorners_ = AllCorners;
+    double borderWidth_ = 0;
+    Color borderColor_ = Color::black();
+    Shadow shadow_;
+    bool clipsToBounds_ = false;
+    std::optional<Color> tintColor_;
+    QTransform transform_;
+    QTransform shownTransform_;
+    LayerEffect* layerEffect_ = nullptr;
+    bool needsLayout_ = true;
+    bool layoutPassQueued_ = false;
+    bool constraintsDirty_ = true;
+    bool translatesMask_ = true;
+    float hugging_[2] = {250, 250};
+    float compressionResistance_[2] = {750, 750};
+    bool userInteractionEnabled_ = true;
+    EdgeInsets touchAreaExpansion_;
+    std::vector<std::shared_ptr<GestureRecognizer>> gestureRecognizers_;
+    LayoutGuide* safeAreaGuide_ = nullptr;
 };
 
 } // namespace ui

@@ -19,14 +19,14 @@ constexpr double presentationDuration = 0.35;
 // back down when dismissed.
 class CoverVerticalAnimator : public AnimatedTransitioning {
 public:
-    explicit CoverVerticalAnimator(bool presenting) : m_presenting(presenting) {}
+    explicit CoverVerticalAnimator(bool presenting) : presenting_(presenting) {}
     double transitionDuration(const TransitionContext&) const override {
         return presentationDuration;
     }
     void animateTransition(TransitionContext& context) override {
         View* container = context.containerView();
         const double height = container->bounds().height();
-        if (m_presenting) {
+        if (presenting_) {
             ViewController* to = context.viewController(TransitionContext::Key::To);
             View* view = context.view(TransitionContext::Key::To);
             const QRectF final = context.finalFrame(to);
@@ -54,7 +54,7 @@ public:
     }
 
 private:
-    bool m_presenting;
+    bool presenting_;
 };
 
 // The container of a presentation: fills the window and keeps the presented view where
@@ -83,36 +83,36 @@ public:
 ViewController::ViewController() = default;
 
 ViewController::~ViewController() {
-    if (m_presented)
-        m_presented->m_presenting = nullptr;
-    for (const auto& child : m_children)
-        child->m_parent = nullptr;
-    if (m_presentationContainer)
-        delete m_presentationContainer.data();
-    if (m_view) {
-        m_view->m_viewController = nullptr;
-        delete m_view.data();
+    if (presented_)
+        presented_->presenting_ = nullptr;
+    for (const auto& child : children_)
+        child->parent_ = nullptr;
+    if (presentationContainer_)
+        delete presentationContainer_.data();
+    if (view_) {
+        view_->viewController_ = nullptr;
+        delete view_.data();
     }
 }
 
 View* ViewController::view() {
-    if (!m_view && !m_loadingView) {
-        m_loadingView = true;
+    if (!view_ && !loadingView_) {
+        loadingView_ = true;
         loadView();
-        if (!m_view)
+        if (!view_)
             setView(new View());
-        m_loadingView = false;
+        loadingView_ = false;
         viewDidLoad();
     }
-    return m_view;
+    return view_;
 }
 
 void ViewController::setView(View* view) {
-    if (m_view && m_view != view)
-        m_view->m_viewController = nullptr;
-    m_view = view;
+    if (view_ && view_ != view)
+        view_->viewController_ = nullptr;
+    view_ = view;
     if (view)
-        view->m_viewController = this;
+        view->viewController_ = this;
 }
 
 void ViewController::loadView() {
@@ -120,9 +120,9 @@ void ViewController::loadView() {
 }
 
 void ViewController::setTitle(const QString& title) {
-    m_title = title;
-    if (m_navigationItem.title().isEmpty() || m_navigationItem.title() == m_title)
-        m_navigationItem.setTitle(title);
+    title_ = title;
+    if (navigationItem_.title().isEmpty() || navigationItem_.title() == title_)
+        navigationItem_.setTitle(title);
 }
 
 // Containment.
@@ -130,47 +130,47 @@ void ViewController::setTitle(const QString& title) {
 void ViewController::addChildViewController(const std::shared_ptr<ViewController>& child) {
     if (!child || child.get() == this)
         return;
-    if (child->m_parent == this)
+    if (child->parent_ == this)
         return;
     child->willMoveToParentViewController(this);
-    if (child->m_parent)
+    if (child->parent_)
         child->removeFromParentViewController();
-    child->m_parent = this;
-    m_children.push_back(child);
+    child->parent_ = this;
+    children_.push_back(child);
 }
 
 void ViewController::removeFromParentViewController() {
-    ViewController* parent = m_parent;
+    ViewController* parent = parent_;
     if (!parent)
         return;
     const auto self = shared_from_this();
-    if (m_appearance == Appearance::Appeared) {
+    if (appearance_ == Appearance::Appeared) {
         beginAppearanceTransition(false, false);
         endAppearanceTransition();
     }
-    m_parent = nullptr;
-    std::erase(parent->m_children, self);
+    parent_ = nullptr;
+    std::erase(parent->children_, self);
     didMoveToParentViewController(nullptr);
 }
 
 void ViewController::didMoveToParentViewController(ViewController* parent) {
     // A child whose view joins a parent on screen appears with it.
-    if (parent && parent->isAppeared() && m_appearance == Appearance::Disappeared &&
-        isViewLoaded() && parent->isViewLoaded() && m_view->isDescendantOf(parent->m_view)) {
+    if (parent && parent->isAppeared() && appearance_ == Appearance::Disappeared &&
+        isViewLoaded() && parent->isViewLoaded() && view_->isDescendantOf(parent->view_)) {
         beginAppearanceTransition(true, false);
         endAppearanceTransition();
     }
 }
 
 NavigationController* ViewController::navigationController() const {
-    for (ViewController* parent = m_parent; parent; parent = parent->m_parent)
+    for (ViewController* parent = parent_; parent; parent = parent->parent_)
         if (auto* navigation = qobject_cast<NavigationController*>(parent))
             return navigation;
     return nullptr;
 }
 
 TabBarController* ViewController::tabBarController() const {
-    for (ViewController* parent = m_parent; parent; parent = parent->m_parent)
+    for (ViewController* parent = parent_; parent; parent = parent->parent_)
         if (auto* tabs = qobject_cast<TabBarController*>(parent))
             return tabs;
     return nullptr;
@@ -180,23 +180,23 @@ TabBarController* ViewController::tabBarController() const {
 
 std::vector<ViewController*> ViewController::appearanceChildren() const {
     std::vector<ViewController*> children;
-    for (const auto& child : m_children)
-        if (child->isViewLoaded() && m_view && child->m_view->isDescendantOf(m_view))
+    for (const auto& child : children_)
+        if (child->isViewLoaded() && view_ && child->view_->isDescendantOf(view_))
             children.push_back(child.get());
     return children;
 }
 
 void ViewController::beginAppearanceTransition(bool appearing, bool animated) {
     if (appearing &&
-        (m_appearance == Appearance::Disappeared || m_appearance == Appearance::Disappearing)) {
+        (appearance_ == Appearance::Disappeared || appearance_ == Appearance::Disappearing)) {
         view();
-        m_appearance = Appearance::Appearing;
-        m_appearingAnimated = animated;
+        appearance_ = Appearance::Appearing;
+        appearingAnimated_ = animated;
         viewWillAppear(animated);
     } else if (!appearing &&
-               (m_appearance == Appearance::Appeared || m_appearance == Appearance::Appearing)) {
-        m_appearance = Appearance::Disappearing;
-        m_appearingAnimated = animated;
+               (appearance_ == Appearance::Appeared || appearance_ == Appearance::Appearing)) {
+        appearance_ = Appearance::Disappearing;
+        appearingAnimated_ = animated;
         viewWillDisappear(animated);
     } else {
         return;
@@ -206,50 +206,50 @@ void ViewController::beginAppearanceTransition(bool appearing, bool animated) {
 }
 
 void ViewController::endAppearanceTransition() {
-    if (m_appearance == Appearance::Appearing) {
-        m_appearance = Appearance::Appeared;
-        viewDidAppear(m_appearingAnimated);
-    } else if (m_appearance == Appearance::Disappearing) {
-        m_appearance = Appearance::Disappeared;
-        viewDidDisappear(m_appearingAnimated);
+    if (appearance_ == Appearance::Appearing) {
+        appearance_ = Appearance::Appeared;
+        viewDidAppear(appearingAnimated_);
+    } else if (appearance_ == Appearance::Disappearing) {
+        appearance_ = Appearance::Disappeared;
+        viewDidDisappear(appearingAnimated_);
     } else {
         return;
     }
-    for (const auto& child : std::vector(m_children))
-        if (child->m_appearance == Appearance::Appearing ||
-            child->m_appearance == Appearance::Disappearing)
+    for (const auto& child : std::vector(children_))
+        if (child->appearance_ == Appearance::Appearing ||
+            child->appearance_ == Appearance::Disappearing)
             child->endAppearanceTransition();
 }
 
 // Layout guides.
 
 LayoutGuide* ViewController::topLayoutGuide() {
-    if (!m_topGuide) {
+    if (!topGuide_) {
         View* root = view();
-        m_topGuide = new LayoutGuide(root, [root] {
+        topGuide_ = new LayoutGuide(root, [root] {
             return QRectF(0, 0, root->bounds().width(), root->safeAreaInsets().top);
         });
     }
-    return m_topGuide;
+    return topGuide_;
 }
 
 LayoutGuide* ViewController::bottomLayoutGuide() {
-    if (!m_bottomGuide) {
+    if (!bottomGuide_) {
         View* root = view();
-        m_bottomGuide = new LayoutGuide(root, [root] {
+        bottomGuide_ = new LayoutGuide(root, [root] {
             const double inset = root->safeAreaInsets().bottom;
             return QRectF(0, root->bounds().height() - inset, root->bounds().width(), inset);
         });
     }
-    return m_bottomGuide;
+    return bottomGuide_;
 }
 
 // Presentation.
 
 TransitionCoordinator* ViewController::transitionCoordinator() const {
-    for (const ViewController* controller = this; controller; controller = controller->m_parent)
-        if (controller->m_coordinator)
-            return controller->m_coordinator;
+    for (const ViewController* controller = this; controller; controller = controller->parent_)
+        if (controller->coordinator_)
+            return controller->coordinator_;
     return nullptr;
 }
 
@@ -257,9 +257,9 @@ void ViewController::present(const std::shared_ptr<ViewController>& controller, 
                              const std::function<void()>& completion) {
     // The root-most ancestor presents, as on the platform.
     ViewController* presenter = this;
-    while (presenter->m_parent)
-        presenter = presenter->m_parent;
-    if (!controller || presenter->m_presented || controller->m_presenting || controller->m_parent) {
+    while (presenter->parent_)
+        presenter = presenter->parent_;
+    if (!controller || presenter->presented_ || controller->presenting_ || controller->parent_) {
         qCWarning(uiLog, "A controller is presented already; the presentation is ignored");
         return;
     }
@@ -268,19 +268,19 @@ void ViewController::present(const std::shared_ptr<ViewController>& controller, 
 
 void ViewController::dismiss(bool animated, const std::function<void()>& completion) {
     ViewController* presenter = this;
-    while (presenter->m_parent && !presenter->m_presented && !presenter->m_presenting)
-        presenter = presenter->m_parent;
-    if (presenter->m_presented)
+    while (presenter->parent_ && !presenter->presented_ && !presenter->presenting_)
+        presenter = presenter->parent_;
+    if (presenter->presented_)
         PresentationTransition::dismiss(presenter, animated, completion);
-    else if (presenter->m_presenting)
-        PresentationTransition::dismiss(presenter->m_presenting, animated, completion);
+    else if (presenter->presenting_)
+        PresentationTransition::dismiss(presenter->presenting_, animated, completion);
 }
 
 ViewController* ViewController::topMostVisible(ViewController* root) {
     ViewController* current = root;
     while (current) {
-        if (current->m_presented && !current->m_presented->m_beingDismissed) {
-            current = current->m_presented.get();
+        if (current->presented_ && !current->presented_->beingDismissed_) {
+            current = current->presented_.get();
         } else if (auto* navigation = qobject_cast<NavigationController*>(current);
                    navigation && navigation->topViewController()) {
             current = navigation->topViewController();
@@ -301,11 +301,11 @@ void PresentationTransition::present(ViewController* presenter,
     if (!window)
         window = Application::shared().keyWindow();
     presented->view(); // loads before the appearance calls, as on the platform
-    presenter->m_presented = presented;
-    presented->m_presenting = presenter;
-    presented->m_beingPresented = true;
+    presenter->presented_ = presented;
+    presented->presenting_ = presenter;
+    presented->beingPresented_ = true;
 
-    const auto delegate = presented->m_presentationStyle == ModalPresentationStyle::Custom
+    const auto delegate = presented->presentationStyle_ == ModalPresentationStyle::Custom
                               ? presented->transitioningDelegate()
                               : nullptr;
     std::shared_ptr<PresentationController> presentation =
@@ -318,15 +318,15 @@ void PresentationTransition::present(ViewController* presenter,
                  : nullptr;
     if (!animator)
         animator = std::make_shared<CoverVerticalAnimator>(true);
-    presented->m_presentationController = presentation;
+    presented->presentationController_ = presentation;
 
     auto* container = new PresentationContainerView(window ? window->bounds() : QRectF());
     if (window)
         window->addSubview(container);
-    presentation->m_container = container;
-    presented->m_presentationContainer = container;
+    presentation->container_ = container;
+    presented->presentationContainer_ = container;
 
-    const bool covers = presented->m_presentationStyle == ModalPresentationStyle::FullScreen;
+    const bool covers = presented->presentationStyle_ == ModalPresentationStyle::FullScreen;
     if (covers && presenter->isAppeared())
         presenter->beginAppearanceTransition(false, animated);
     presented->beginAppearanceTransition(true, animated);
@@ -341,8 +341,8 @@ void PresentationTransition::present(ViewController* presenter,
         nullptr);
     auto coordinator = std::make_shared<TransitionCoordinator>(
         animated ? animator->transitionDuration(*context) : 0.0);
-    presenter->m_coordinator = coordinator.get();
-    presented->m_coordinator = coordinator.get();
+    presenter->coordinator_ = coordinator.get();
+    presented->coordinator_ = coordinator.get();
     presentation->presentationTransitionWillBegin();
 
     QPointer<ViewController> presenterGuard(presenter);
@@ -358,18 +358,18 @@ void PresentationTransition::present(ViewController* presenter,
             bool finished) mutable {
             auto presentedController = presentedWeak.lock();
             if (presenterGuard)
-                presenterGuard->m_coordinator = nullptr;
+                presenterGuard->coordinator_ = nullptr;
             if (presentedController)
-                presentedController->m_coordinator = nullptr;
+                presentedController->coordinator_ = nullptr;
             presentation->presentationTransitionDidEnd(finished);
             if (presentedController)
-                presentedController->m_beingPresented = false;
+                presentedController->beingPresented_ = false;
             if (!finished) {
                 // The presentation did not happen: undo the relation.
                 if (presentedController) {
                     presentedController->beginAppearanceTransition(false, false);
                     presentedController->endAppearanceTransition();
-                    presentedController->m_presenting = nullptr;
+                    presentedController->presenting_ = nullptr;
                     if (presentedController->isViewLoaded())
                         presentedController->view()->removeFromSuperview();
                 }
@@ -378,7 +378,7 @@ void PresentationTransition::present(ViewController* presenter,
                         presenterGuard->beginAppearanceTransition(true, false);
                         presenterGuard->endAppearanceTransition();
                     }
-                    presenterGuard->m_presented.reset();
+                    presenterGuard->presented_.reset();
                 }
                 delete container;
                 keepAlive.reset();
@@ -400,32 +400,32 @@ void PresentationTransition::present(ViewController* presenter,
 
 void PresentationTransition::dismiss(ViewController* presenter, bool animated,
                                      std::function<void()> completion) {
-    std::shared_ptr<ViewController> presented = presenter->m_presented;
-    if (!presented || presented->m_beingDismissed)
+    std::shared_ptr<ViewController> presented = presenter->presented_;
+    if (!presented || presented->beingDismissed_)
         return;
     // Whatever the presented controller presents goes first, without animation.
-    if (presented->m_presented) {
+    if (presented->presented_) {
         PresentationTransition::dismiss(presented.get(), false, {});
     }
-    presented->m_beingDismissed = true;
-    const auto delegate = presented->m_presentationStyle == ModalPresentationStyle::Custom
+    presented->beingDismissed_ = true;
+    const auto delegate = presented->presentationStyle_ == ModalPresentationStyle::Custom
                               ? presented->transitioningDelegate()
                               : nullptr;
-    std::shared_ptr<PresentationController> presentation = presented->m_presentationController;
+    std::shared_ptr<PresentationController> presentation = presented->presentationController_;
     std::shared_ptr<AnimatedTransitioning> animator =
         delegate ? delegate->animationControllerForDismissed(presented.get()) : nullptr;
     if (!animator)
         animator = std::make_shared<CoverVerticalAnimator>(false);
-    const bool covers = presented->m_presentationStyle == ModalPresentationStyle::FullScreen;
+    const bool covers = presented->presentationStyle_ == ModalPresentationStyle::FullScreen;
 
     presented->beginAppearanceTransition(false, animated);
     if (covers)
         presenter->beginAppearanceTransition(true, animated);
 
-    QPointer<View> container = presented->m_presentationContainer;
+    QPointer<View> container = presented->presentationContainer_;
     auto coordinator = std::make_shared<TransitionCoordinator>(animated ? presentationDuration : 0);
-    presenter->m_coordinator = coordinator.get();
-    presented->m_coordinator = coordinator.get();
+    presenter->coordinator_ = coordinator.get();
+    presented->coordinator_ = coordinator.get();
     if (presentation)
         presentation->dismissalTransitionWillBegin();
 
@@ -439,12 +439,12 @@ void PresentationTransition::dismiss(ViewController* presenter, bool animated,
         [container](ViewController*) { return container ? container->bounds() : QRectF(); },
         [=, keepAlive = std::make_shared<std::shared_ptr<TransitionContext>>(context)](
             bool finished) mutable {
-            presented->m_coordinator = nullptr;
+            presented->coordinator_ = nullptr;
             if (presenterGuard)
-                presenterGuard->m_coordinator = nullptr;
+                presenterGuard->coordinator_ = nullptr;
             if (presentation)
                 presentation->dismissalTransitionDidEnd(finished);
-            presented->m_beingDismissed = false;
+            presented->beingDismissed_ = false;
             if (!finished) {
                 presented->beginAppearanceTransition(true, false);
                 presented->endAppearanceTransition();
@@ -462,10 +462,10 @@ void PresentationTransition::dismiss(ViewController* presenter, bool animated,
             presented->endAppearanceTransition();
             if (covers && presenterGuard)
                 presenterGuard->endAppearanceTransition();
-            presented->m_presenting = nullptr;
-            presented->m_presentationController.reset();
+            presented->presenting_ = nullptr;
+            presented->presentationController_.reset();
             if (presenterGuard)
-                presenterGuard->m_presented.reset();
+                presenterGuard->presented_.reset();
             if (completion)
                 completion();
             keepAlive.reset();

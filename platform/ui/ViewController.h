@@ -48,7 +48,7 @@ public:
 
     /// The root view, loaded on first access.
     View* view();
-    bool isViewLoaded() const { return !m_view.isNull(); }
+    bool isViewLoaded() const { return !view_.isNull(); }
     /// Replaces the root view (in `loadView`).
     void setView(View* view);
 
@@ -61,12 +61,12 @@ public:
     virtual void viewWillLayoutSubviews() {}
     virtual void viewDidLayoutSubviews() {}
 
-    const QString& title() const { return m_title; }
+    const QString& title() const { return title_; }
     void setTitle(const QString& title);
-    NavigationItem& navigationItem() { return m_navigationItem; }
-    TabBarItem& tabBarItem() { return m_tabBarItem; }
-    bool hidesBottomBarWhenPushed() const { return m_hidesBottomBarWhenPushed; }
-    void setHidesBottomBarWhenPushed(bool hides) { m_hidesBottomBarWhenPushed = hides; }
+    NavigationItem& navigationItem() { return navigationItem_; }
+    TabBarItem& tabBarItem() { return tabBarItem_; }
+    bool hidesBottomBarWhenPushed() const { return hidesBottomBarWhenPushed_; }
+    void setHidesBottomBarWhenPushed(bool hides) { hidesBottomBarWhenPushed_ = hides; }
 
     // Inert on this desktop: kept so that screens can state them.
     virtual StatusBarStyle preferredStatusBarStyle() const { return StatusBarStyle::Default; }
@@ -75,9 +75,9 @@ public:
     virtual bool shouldAutorotate() const { return true; }
 
     // Containment.
-    ViewController* parentViewController() const { return m_parent; }
+    ViewController* parentViewController() const { return parent_; }
     const std::vector<std::shared_ptr<ViewController>>& childViewControllers() const {
-        return m_children;
+        return children_;
     }
     void addChildViewController(const std::shared_ptr<ViewController>& child);
     void removeFromParentViewController();
@@ -92,21 +92,21 @@ public:
     /// Dismisses what this controller presents, or this controller when it is presented.
     /// Does nothing (and never calls `completion`) when neither applies.
     void dismiss(bool animated, const std::function<void()>& completion = {});
-    ViewController* presentedViewController() const { return m_presented.get(); }
-    ViewController* presentingViewController() const { return m_presenting; }
-    ModalPresentationStyle modalPresentationStyle() const { return m_presentationStyle; }
-    void setModalPresentationStyle(ModalPresentationStyle style) { m_presentationStyle = style; }
+    ViewController* presentedViewController() const { return presented_.get(); }
+    ViewController* presentingViewController() const { return presenting_; }
+    ModalPresentationStyle modalPresentationStyle() const { return presentationStyle_; }
+    void setModalPresentationStyle(ModalPresentationStyle style) { presentationStyle_ = style; }
     /// Held weakly, as on the platform: the presenting screen keeps it.
     void setTransitioningDelegate(const std::shared_ptr<TransitioningDelegate>& delegate) {
-        m_transitioningDelegate = delegate;
+        transitioningDelegate_ = delegate;
     }
     std::shared_ptr<TransitioningDelegate> transitioningDelegate() const {
-        return m_transitioningDelegate.lock();
+        return transitioningDelegate_.lock();
     }
     /// The coordinator of the transition in progress that involves this controller.
     TransitionCoordinator* transitionCoordinator() const;
-    bool isBeingPresented() const { return m_beingPresented; }
-    bool isBeingDismissed() const { return m_beingDismissed; }
+    bool isBeingPresented() const { return beingPresented_; }
+    bool isBeingDismissed() const { return beingDismissed_; }
 
     /// The controller the user sees on top, starting from `root`: follows presented
     /// controllers, the top of navigation stacks and the selected tab.
@@ -119,7 +119,7 @@ public:
     /// Appearance forwarding, for containers (and the window).
     void beginAppearanceTransition(bool appearing, bool animated);
     void endAppearanceTransition();
-    bool isAppeared() const { return m_appearance == Appearance::Appeared; }
+    bool isAppeared() const { return appearance_ == Appearance::Appeared; }
 
 protected:
     /// The children that appear and disappear with this controller: by default those whose
@@ -132,27 +132,27 @@ private:
     friend class PresentationTransition;
     enum class Appearance { Disappeared, Appearing, Appeared, Disappearing };
 
-    QPointer<View> m_view;
-    bool m_loadingView = false;
-    QString m_title;
-    NavigationItem m_navigationItem;
-    TabBarItem m_tabBarItem;
-    bool m_hidesBottomBarWhenPushed = false;
-    ViewController* m_parent = nullptr;
-    std::vector<std::shared_ptr<ViewController>> m_children;
-    std::shared_ptr<ViewController> m_presented;
-    ViewController* m_presenting = nullptr;
-    ModalPresentationStyle m_presentationStyle = ModalPresentationStyle::FullScreen;
-    std::weak_ptr<TransitioningDelegate> m_transitioningDelegate;
-    std::shared_ptr<PresentationController> m_presentationController;
-    QPointer<View> m_presentationContainer;
-    TransitionCoordinator* m_coordinator = nullptr;
-    bool m_beingPresented = false;
-    bool m_beingDismissed = false;
-    Appearance m_appearance = Appearance::Disappeared;
-    bool m_appearingAnimated = false;
-    LayoutGuide* m_topGuide = nullptr;
-    LayoutGuide* m_bottomGuide = nullptr;
+    QPointer<View> view_;
+    bool loadingView_ = false;
+    QString title_;
+    NavigationItem navigationItem_;
+    TabBarItem tabBarItem_;
+    bool hidesBottomBarWhenPushed_ = false;
+    ViewController* parent_ = nullptr;
+    std::vector<std::shared_ptr<ViewController>> children_;
+    std::shared_ptr<ViewController> presented_;
+    ViewController* presenting_ = nullptr;
+    ModalPresentationStyle presentationStyle_ = ModalPresentationStyle::FullScreen;
+    std::weak_ptr<TransitioningDelegate> transitioningDelegate_;
+    std::shared_ptr<PresentationController> presentationController_;
+    QPointer<View> presentationContainer_;
+    TransitionCoordinator* coordinator_ = nullptr;
+    bool beingPresented_ = false;
+    bool beingDismissed_ = false;
+    Appearance appearance_ = Appearance::Disappeared;
+    bool appearingAnimated_ = false;
+    LayoutGuide* topGuide_ = nullptr;
+    LayoutGuide* bottomGuide_ = nullptr;
 };
 
 } // namespace ui

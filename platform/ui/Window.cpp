@@ -22,8 +22,8 @@ Window::Window(const QSizeF& size) : View(QRectF(QPointF(0, 0), size)) {
 
 Window::~Window() {
     qApp->removeEventFilter(this);
-    if (m_rootViewController && m_rootViewController->isViewLoaded())
-        m_rootViewController->view()->removeFromSuperview();
+    if (rootViewController_ && rootViewController_->isViewLoaded())
+        rootViewController_->view()->removeFromSuperview();
     Application::shared().unregisterWindow(this);
 }
 
@@ -33,9 +33,9 @@ void Window::makeKeyAndVisible() {
     show();
     activateWindow();
     layoutIfNeeded();
-    if (!wasVisible && m_rootViewController) {
-        m_rootViewController->beginAppearanceTransition(true, false);
-        m_rootViewController->endAppearanceTransition();
+    if (!wasVisible && rootViewController_) {
+        rootViewController_->beginAppearanceTransition(true, false);
+        rootViewController_->endAppearanceTransition();
     }
     Application::shared().windowStateChanged(this);
 }
@@ -45,37 +45,37 @@ bool Window::isKeyWindow() const {
 }
 
 void Window::setRootViewController(std::shared_ptr<ViewController> controller) {
-    if (controller == m_rootViewController)
+    if (controller == rootViewController_)
         return;
     const bool visible = isVisible();
-    std::shared_ptr<ViewController> previous = std::move(m_rootViewController);
+    std::shared_ptr<ViewController> previous = std::move(rootViewController_);
     if (previous && visible)
         previous->beginAppearanceTransition(false, false);
     if (previous && previous->isViewLoaded())
         previous->view()->removeFromSuperview();
-    m_rootViewController = std::move(controller);
-    if (m_rootViewController) {
-        View* view = m_rootViewController->view();
+    rootViewController_ = std::move(controller);
+    if (rootViewController_) {
+        View* view = rootViewController_->view();
         view->setFrame(bounds());
         insertSubview(view, 0);
         if (visible)
-            m_rootViewController->beginAppearanceTransition(true, false);
+            rootViewController_->beginAppearanceTransition(true, false);
     }
     if (previous && visible)
         previous->endAppearanceTransition();
-    if (m_rootViewController && visible)
-        m_rootViewController->endAppearanceTransition();
+    if (rootViewController_ && visible)
+        rootViewController_->endAppearanceTransition();
     setNeedsLayout();
 }
 
 void Window::setWindowSafeAreaInsets(const EdgeInsets& insets) {
-    m_safeAreaInsets = insets;
+    safeAreaInsets_ = insets;
     setNeedsUpdateConstraints();
 }
 
 void Window::layoutSubviews() {
-    if (m_rootViewController && m_rootViewController->isViewLoaded())
-        m_rootViewController->view()->setFrame(bounds());
+    if (rootViewController_ && rootViewController_->isViewLoaded())
+        rootViewController_->view()->setFrame(bounds());
 }
 
 QImage Window::snapshot(double scale) {
@@ -116,13 +116,13 @@ bool Window::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease: {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->source() != Qt::MouseEventNotSynthesized && m_tracking &&
+        if (mouse->source() != Qt::MouseEventNotSynthesized && tracking_ &&
             type != QEvent::MouseButtonRelease)
             return false;
         const QPointF point = receiver->mapTo(this, mouse->position());
         const QEvent::Type pointer =
             type == QEvent::MouseButtonDblClick ? QEvent::MouseButtonPress : type;
-        if (type == QEvent::MouseMove && !(mouse->buttons() & Qt::LeftButton) && !m_tracking)
+        if (type == QEvent::MouseMove && !(mouse->buttons() & Qt::LeftButton) && !tracking_)
             return false;
         // The event's own time, not the clock's when it is handled: velocities stay true when
         // events queue up, and tests set the time they mean.
@@ -140,7 +140,7 @@ bool Window::eventFilter(QObject* watched, QEvent* event) {
                                      : type == QEvent::TouchUpdate ? QEvent::MouseMove
                                                                    : QEvent::MouseButtonRelease;
         const Touch current{point, qint64(touch->timestamp())};
-        if (type == QEvent::TouchCancel && m_tracking) {
+        if (type == QEvent::TouchCancel && tracking_) {
             endTouch(current, true);
             return true;
         }
@@ -155,63 +155,63 @@ bool Window::eventFilter(QObject* watched, QEvent* event) {
 
 bool Window::dispatchPointer(QWidget* receiver, QEvent::Type type, const Touch& touch) {
     if (type == QEvent::MouseButtonPress) {
-        if (m_tracking)
+        if (tracking_)
             endTouch(touch, true);
         View* hit = hitTest(touch.locationInWindow);
         // Text inputs take the real mouse events for caret and selection.
-        m_passingToNative = hit && hit->wantsNativeMouseEvents() && receiver != this &&
-                            receiver != hit && hit->isAncestorOf(receiver);
-        if (hit && hit->wantsNativeMouseEvents() && !m_passingToNative)
+        passingToNative_ = hit && hit->wantsNativeMouseEvents() && receiver != this &&
+                           receiver != hit && hit->isAncestorOf(receiver);
+        if (hit && hit->wantsNativeMouseEvents() && !passingToNative_)
             hit->becomeFirstResponder();
         beginTouch(touch);
-        return !m_passingToNative;
+        return !passingToNative_;
     }
-    if (!m_tracking)
+    if (!tracking_)
         return false;
     if (type == QEvent::MouseMove)
         moveTouch(touch);
     else
         endTouch(touch, false);
-    return !m_passingToNative;
+    return !passingToNative_;
 }
 
 void Window::beginTouch(const Touch& touch) {
-    m_tracking = true;
-    m_touchCancelledInView = false;
-    m_touchView = hitTest(touch.locationInWindow);
-    m_recognizers.clear();
-    if (!m_touchView)
+    tracking_ = true;
+    touchCancelledInView_ = false;
+    touchView_ = hitTest(touch.locationInWindow);
+    recognizers_.clear();
+    if (!touchView_)
         return;
-    const bool hitIsControl = qobject_cast<Control*>(m_touchView.data()) != nullptr;
-    for (View* view = m_touchView; view; view = view->superview()) {
+    const bool hitIsControl = qobject_cast<Control*>(touchView_.data()) != nullptr;
+    for (View* view = touchView_; view; view = view->superview()) {
         for (const auto& recognizer : view->gestureRecognizers()) {
             if (!recognizer->isEnabled())
                 continue;
-            if (hitIsControl && view != m_touchView &&
+            if (hitIsControl && view != touchView_ &&
                 dynamic_cast<TapGestureRecognizer*>(recognizer.get()))
                 continue;
             recognizer->reset();
-            m_recognizers.push_back(recognizer);
+            recognizers_.push_back(recognizer);
         }
     }
-    for (const auto& recognizer : m_recognizers)
+    for (const auto& recognizer : recognizers_)
         recognizer->touchBegan(touch);
     resolveRecognizers(touch);
-    if (m_touchView && !m_touchCancelledInView && !m_passingToNative)
-        m_touchView->touchesBegan(touch);
+    if (touchView_ && !touchCancelledInView_ && !passingToNative_)
+        touchView_->touchesBegan(touch);
 }
 
 void Window::moveTouch(const Touch& touch) {
-    for (const auto& recognizer : std::vector(m_recognizers))
+    for (const auto& recognizer : std::vector(recognizers_))
         if (recognizer->state() != GestureRecognizer::State::Failed)
             recognizer->touchMoved(touch);
     resolveRecognizers(touch);
-    if (m_touchView && !m_touchCancelledInView && !m_passingToNative)
-        m_touchView->touchesMoved(touch);
+    if (touchView_ && !touchCancelledInView_ && !passingToNative_)
+        touchView_->touchesMoved(touch);
 }
 
 void Window::endTouch(const Touch& touch, bool cancelled) {
-    for (const auto& recognizer : std::vector(m_recognizers)) {
+    for (const auto& recognizer : std::vector(recognizers_)) {
         if (recognizer->state() == GestureRecognizer::State::Failed)
             continue;
         if (cancelled)
@@ -221,22 +221,22 @@ void Window::endTouch(const Touch& touch, bool cancelled) {
     }
     if (!cancelled)
         resolveRecognizers(touch);
-    if (m_touchView && !m_touchCancelledInView && !m_passingToNative) {
+    if (touchView_ && !touchCancelledInView_ && !passingToNative_) {
         if (cancelled)
-            m_touchView->touchesCancelled(touch);
+            touchView_->touchesCancelled(touch);
         else
-            m_touchView->touchesEnded(touch);
+            touchView_->touchesEnded(touch);
     }
-    m_tracking = false;
-    m_touchView = nullptr;
-    m_recognizers.clear();
+    tracking_ = false;
+    touchView_ = nullptr;
+    recognizers_.clear();
 }
 
 void Window::resolveRecognizers(const Touch& touch) {
-    for (const auto& winner : std::vector(m_recognizers)) {
+    for (const auto& winner : std::vector(recognizers_)) {
         if (!winner->hasRecognized())
             continue;
-        for (const auto& other : std::vector(m_recognizers)) {
+        for (const auto& other : std::vector(recognizers_)) {
             if (other == winner || other->state() == GestureRecognizer::State::Failed ||
                 other->hasRecognized())
                 continue;
@@ -247,10 +247,10 @@ void Window::resolveRecognizers(const Touch& touch) {
             if (!together)
                 other->fail();
         }
-        if (winner->cancelsTouchesInView() && !m_touchCancelledInView && m_touchView) {
-            m_touchCancelledInView = true;
-            if (!m_passingToNative)
-                m_touchView->touchesCancelled(touch);
+        if (winner->cancelsTouchesInView() && !touchCancelledInView_ && touchView_) {
+            touchCancelledInView_ = true;
+            if (!passingToNative_)
+                touchView_->touchesCancelled(touch);
         }
         break;
     }

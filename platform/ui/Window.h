@@ -29,17 +29,17 @@ public:
     void makeKeyAndVisible();
     bool isKeyWindow() const;
 
-    ViewController* rootViewController() const { return m_rootViewController.get(); }
+    ViewController* rootViewController() const { return rootViewController_.get(); }
     std::shared_ptr<ViewController> rootViewControllerPointer() const {
-        return m_rootViewController;
+        return rootViewController_;
     }
     void setRootViewController(std::shared_ptr<ViewController> controller);
 
     /// The edges that bars or rounded corners would cover; none on this desktop by default.
-    EdgeInsets windowSafeAreaInsets() const { return m_safeAreaInsets; }
+    EdgeInsets windowSafeAreaInsets() const { return safeAreaInsets_; }
     void setWindowSafeAreaInsets(const EdgeInsets& insets);
-    double windowLevel() const { return m_level; }
-    void setWindowLevel(double level) { m_level = level; }
+    double windowLevel() const { return level_; }
+    void setWindowLevel(double level) { level_ = level; }
 
     /// Lays the window out and paints it into an image of its size in points, at `scale`
     /// pixels per point (0: the screen's scale).
@@ -58,14 +58,14 @@ private:
     void endTouch(const Touch& touch, bool cancelled);
     void resolveRecognizers(const Touch& touch);
 
-    std::shared_ptr<ViewController> m_rootViewController;
-    EdgeInsets m_safeAreaInsets;
-    double m_level = normalLevel;
-    bool m_tracking = false;
-    bool m_touchCancelledInView = false;
-    bool m_passingToNative = false;
-    QPointer<View> m_touchView;
-    std::vector<std::shared_ptr<GestureRecognizer>> m_recognizers;
+    std::shared_ptr<ViewController> rootViewController_;
+    EdgeInsets safeAreaInsets_;
+    double level_ = normalLevel;
+    bool tracking_ = false;
+    bool touchCancelledInView_ = false;
+    bool passingToNative_ = false;
+    QPointer<View> touchView_;
+    std::vector<std::shared_ptr<GestureRecognizer>> recognizers_;
 };
 
 } // namespace ui

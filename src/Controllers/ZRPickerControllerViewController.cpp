@@ -11,28 +11,28 @@ namespace ferrolin {
 
 ZRPickerControllerViewController::ZRPickerControllerViewController(
     QStringList dataSource, std::shared_ptr<ZRPickerProtocol> delegate)
-    : m_pickerView(new ui::PickerView()), m_toolBar(new ui::Toolbar()),
-      m_transparencyView(new ui::View()), m_dataSource(std::move(dataSource)),
-      m_delegate(std::move(delegate)) {}
+    : pickerView_(new ui::PickerView()), toolBar_(new ui::Toolbar()),
+      transparencyView_(new ui::View()), dataSource_(std::move(dataSource)),
+      delegate_(std::move(delegate)) {}
 
 ZRPickerControllerViewController::~ZRPickerControllerViewController() {
     // Views not yet placed in the root view belong to the controller.
-    for (ui::View* view : {static_cast<ui::View*>(m_pickerView.data()),
-                           static_cast<ui::View*>(m_toolBar.data()), m_transparencyView.data()}) {
+    for (ui::View* view : {static_cast<ui::View*>(pickerView_.data()),
+                           static_cast<ui::View*>(toolBar_.data()), transparencyView_.data()}) {
         if (view && !view->superview())
             delete view;
     }
-    if (m_pickerView) {
-        m_pickerView->setDataSource(nullptr);
-        m_pickerView->setDelegate(nullptr);
+    if (pickerView_) {
+        pickerView_->setDataSource(nullptr);
+        pickerView_->setDelegate(nullptr);
     }
 }
 
 void ZRPickerControllerViewController::setPreselectedChoice(const std::optional<QString>& choice) {
-    m_preselectedChoice = choice;
-    const qsizetype index = m_dataSource.indexOf(choice.value_or(QString()));
-    if (index >= 0 && m_pickerView)
-        m_pickerView->selectRow(int(index), 0, false);
+    preselectedChoice_ = choice;
+    const qsizetype index = dataSource_.indexOf(choice.value_or(QString()));
+    if (index >= 0 && pickerView_)
+        pickerView_->selectRow(int(index), 0, false);
 }
 
 double ZRPickerControllerViewController::wheelHeight(int rows, double rootHeight) {
@@ -48,26 +48,26 @@ void ZRPickerControllerViewController::viewDidLoad() {
     ui::View* root = view();
     root->setBackgroundColor(ui::Color::clear());
 
-    m_transparencyView->setBackgroundColor(ui::Color::black().withAlpha(0.25));
-    root->addSubview(m_transparencyView);
+    transparencyView_->setBackgroundColor(ui::Color::black().withAlpha(0.25));
+    root->addSubview(transparencyView_);
     ui::LayoutConstraint::activate({
-        m_transparencyView->leftAnchor().constraintEqualTo(root->leftAnchor()),
-        m_transparencyView->rightAnchor().constraintEqualTo(root->rightAnchor()),
-        m_transparencyView->topAnchor().constraintEqualTo(root->topAnchor()),
-        m_transparencyView->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+        transparencyView_->leftAnchor().constraintEqualTo(root->leftAnchor()),
+        transparencyView_->rightAnchor().constraintEqualTo(root->rightAnchor()),
+        transparencyView_->topAnchor().constraintEqualTo(root->topAnchor()),
+        transparencyView_->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
     });
 
-    m_pickerView->setDataSource(this);
-    m_pickerView->setDelegate(this);
-    m_pickerView->setBackgroundColor(ui::Color::whiteColor());
-    root->addSubview(m_pickerView);
+    pickerView_->setDataSource(this);
+    pickerView_->setDelegate(this);
+    pickerView_->setBackgroundColor(ui::Color::whiteColor());
+    root->addSubview(pickerView_);
     const QSizeF rootSize = root->bounds().size();
-    const double height = wheelHeight(int(m_dataSource.size()), rootSize.height());
+    const double height = wheelHeight(int(dataSource_.size()), rootSize.height());
     ui::LayoutConstraint::activate({
-        m_pickerView->widthAnchor().constraintEqualToConstant(rootSize.width() - 40),
-        m_pickerView->heightAnchor().constraintEqualToConstant(height),
-        m_pickerView->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
-        m_pickerView->centerYAnchor().constraintEqualTo(root->centerYAnchor()),
+        pickerView_->widthAnchor().constraintEqualToConstant(rootSize.width() - 40),
+        pickerView_->heightAnchor().constraintEqualToConstant(height),
+        pickerView_->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+        pickerView_->centerYAnchor().constraintEqualTo(root->centerYAnchor()),
     });
 
     QPointer<ZRPickerControllerViewController> self = this;
@@ -81,15 +81,15 @@ void ZRPickerControllerViewController::viewDidLoad() {
                                                         if (self)
                                                             self->doneTapped();
                                                     });
-    m_toolBar->setItems({cancel, ui::BarButtonItem::flexibleSpace(), done});
-    m_toolBar->setBackgroundColor(ui::Color::whiteColor());
-    root->addSubview(m_toolBar);
+    toolBar_->setItems({cancel, ui::BarButtonItem::flexibleSpace(), done});
+    toolBar_->setBackgroundColor(ui::Color::whiteColor());
+    root->addSubview(toolBar_);
     ui::LayoutConstraint::activate({
-        m_toolBar->widthAnchor().constraintEqualTo(m_pickerView->widthAnchor()),
-        m_toolBar->heightAnchor().constraintEqualToConstant(toolBarHeight),
-        m_toolBar->leftAnchor().constraintEqualTo(m_pickerView->leftAnchor()),
-        m_toolBar->rightAnchor().constraintEqualTo(m_pickerView->rightAnchor()),
-        m_toolBar->topAnchor().constraintEqualTo(m_pickerView->bottomAnchor()),
+        toolBar_->widthAnchor().constraintEqualTo(pickerView_->widthAnchor()),
+        toolBar_->heightAnchor().constraintEqualToConstant(toolBarHeight),
+        toolBar_->leftAnchor().constraintEqualTo(pickerView_->leftAnchor()),
+        toolBar_->rightAnchor().constraintEqualTo(pickerView_->rightAnchor()),
+        toolBar_->topAnchor().constraintEqualTo(pickerView_->bottomAnchor()),
     });
 }
 
@@ -98,7 +98,7 @@ int ZRPickerControllerViewController::numberOfComponents(ui::PickerView*) {
 }
 
 int ZRPickerControllerViewController::numberOfRowsInComponent(ui::PickerView*, int) {
-    return int(m_dataSource.size());
+    return int(dataSource_.size());
 }
 
 double ZRPickerControllerViewController::rowHeightForComponent(ui::PickerView*, int) {
@@ -106,7 +106,7 @@ double ZRPickerControllerViewController::rowHeightForComponent(ui::PickerView*, 
 }
 
 QString ZRPickerControllerViewController::titleForRow(ui::PickerView*, int row, int) {
-    return m_dataSource.value(row);
+    return dataSource_.value(row);
 }
 
 void ZRPickerControllerViewController::cancelTapped() {
@@ -114,10 +114,10 @@ void ZRPickerControllerViewController::cancelTapped() {
 }
 
 void ZRPickerControllerViewController::doneTapped() {
-    const int row = m_pickerView ? m_pickerView->selectedRowInComponent(0) : -1;
+    const int row = pickerView_ ? pickerView_->selectedRowInComponent(0) : -1;
     // Without rows there is no choice to report: the sheet only closes.
-    if (row >= 0 && row < m_dataSource.size() && m_delegate)
-        m_delegate->pickerDidSelect(m_dataSource.at(row));
+    if (row >= 0 && row < dataSource_.size() && delegate_)
+        delegate_->pickerDidSelect(dataSource_.at(row));
     dismiss(false);
 }
 

@@ -35,16 +35,16 @@ public:
                                      std::shared_ptr<ZRPickerProtocol> delegate);
     ~ZRPickerControllerViewController() override;
 
-    const std::optional<QString>& preselectedChoice() const { return m_preselectedChoice; }
+    const std::optional<QString>& preselectedChoice() const { return preselectedChoice_; }
     /// Moves the wheel to the first row equal to `choice`; a text that is not among the rows
     /// leaves the wheel where it is.
     void setPreselectedChoice(const std::optional<QString>& choice);
 
-    ui::PickerView* pickerView() const { return m_pickerView; }
-    ui::Toolbar* toolBar() const { return m_toolBar; }
-    ui::View* transparencyView() const { return m_transparencyView; }
-    const QStringList& dataSource() const { return m_dataSource; }
-    const std::shared_ptr<ZRPickerProtocol>& delegate() const { return m_delegate; }
+    ui::PickerView* pickerView() const { return pickerView_; }
+    ui::Toolbar* toolBar() const { return toolBar_; }
+    ui::View* transparencyView() const { return transparencyView_; }
+    const QStringList& dataSource() const { return dataSource_; }
+    const std::shared_ptr<ZRPickerProtocol>& delegate() const { return delegate_; }
 
     /// The height of a wheel of `rows` rows in a root view `rootHeight` high: two thirds of the
     /// rows, at least 120 points, never closer than 150 points to the full height.
@@ -63,12 +63,12 @@ public:
     void doneTapped();
 
 private:
-    std::optional<QString> m_preselectedChoice;
-    QPointer<ui::PickerView> m_pickerView;
-    QPointer<ui::Toolbar> m_toolBar;
-    QPointer<ui::View> m_transparencyView;
-    QStringList m_dataSource;
-    std::shared_ptr<ZRPickerProtocol> m_delegate;
+    std::optional<QString> preselectedChoice_;
+    QPointer<ui::PickerView> pickerView_;
+    QPointer<ui::Toolbar> toolBar_;
+    QPointer<ui::View> transparencyView_;
+    QStringList dataSource_;
+    std::shared_ptr<ZRPickerProtocol> delegate_;
 };
 
 } // namespace ferrolin

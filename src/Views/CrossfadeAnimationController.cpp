@@ -18,7 +18,7 @@ void CrossfadeAnimationController::animateTransition(ui::TransitionContext& cont
     QPointer<ui::View> leaving = from;
     QPointer<ui::View> arriving = to;
     ui::animate(
-        m_duration, 0, ui::AnimationOptions(),
+        duration_, 0, ui::AnimationOptions(),
         [leaving, arriving] {
             if (leaving)
                 leaving->setAlpha(0);
@@ -29,7 +29,7 @@ void CrossfadeAnimationController::animateTransition(ui::TransitionContext& cont
 }
 
 double CrossfadeAnimationController::transitionDuration(const ui::TransitionContext&) const {
-    return m_duration;
+    return duration_;
 }
 
 } // namespace ferrolin

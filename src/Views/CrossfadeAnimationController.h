@@ -10,13 +10,13 @@ class CrossfadeAnimationController : public ui::AnimatedTransitioning {
 public:
     CrossfadeAnimationController() = default;
 
-    double duration() const { return m_duration; }
+    double duration() const { return duration_; }
 
     void animateTransition(ui::TransitionContext& context) override;
     double transitionDuration(const ui::TransitionContext& context) const override;
 
 private:
-    double m_duration = 0.15;
+    double duration_ = 0.15;
 };
 
 } // namespace ferrolin

@@ -31,7 +31,7 @@ KeyboardLayoutConstraint::KeyboardLayoutConstraint(ui::LayoutAnchor first,
                                                    std::optional<ui::LayoutAnchor> second,
                                                    double multiplier, double constant)
     : ui::LayoutConstraint(std::move(first), relation, std::move(second), multiplier, constant) {
-    m_offset = this->constant();
+    offset_ = this->constant();
     observeKeyboard();
 }
 
@@ -53,8 +53,8 @@ KeyboardLayoutConstraint::fromInterfaceFile(ui::LayoutAnchor first, ui::LayoutRe
 
 KeyboardLayoutConstraint::~KeyboardLayoutConstraint() {
     auto& center = foundation::NotificationCenter::defaultCenter();
-    center.removeObserver(m_showToken);
-    center.removeObserver(m_hideToken);
+    center.removeObserver(showToken_);
+    center.removeObserver(hideToken_);
 }
 
 void KeyboardLayoutConstraint::awakeFromNib() {
@@ -64,12 +64,12 @@ void KeyboardLayoutConstraint::awakeFromNib() {
 void KeyboardLayoutConstraint::observeKeyboard() {
     auto& center = foundation::NotificationCenter::defaultCenter();
     // A second call (awakeFromNib after init) must not deliver every notification twice.
-    center.removeObserver(m_showToken);
-    center.removeObserver(m_hideToken);
-    m_showToken = center.addObserver(
+    center.removeObserver(showToken_);
+    center.removeObserver(hideToken_);
+    showToken_ = center.addObserver(
         ui::Keyboard::willShowNotification, nullptr,
         [this](const foundation::Notification& note) { keyboardWillShowNotification(note); });
-    m_hideToken = center.addObserver(
+    hideToken_ = center.addObserver(
         ui::Keyboard::willHideNotification, nullptr,
         [this](const foundation::Notification& note) { keyboardWillHideNotification(note); });
 }
@@ -81,14 +81,14 @@ void KeyboardLayoutConstraint::keyboardWillShowNotification(
         return;
     const QVariant frame = userInfo.value(ui::Keyboard::frameEndKey);
     if (frame.typeId() == QMetaType::QRectF || frame.typeId() == QMetaType::QRect)
-        m_keyboardVisibleHeight = frame.toRectF().height() - m_tabBarHeight;
+        keyboardVisibleHeight_ = frame.toRectF().height() - tabBarHeight_;
     updateConstant();
     animateAlongsideKeyboard(userInfo);
 }
 
 void KeyboardLayoutConstraint::keyboardWillHideNotification(
     const foundation::Notification& notification) {
-    m_keyboardVisibleHeight = 0;
+    keyboardVisibleHeight_ = 0;
     updateConstant();
     if (notification.userInfo.isEmpty())
         return;
@@ -96,7 +96,7 @@ void KeyboardLayoutConstraint::keyboardWillHideNotification(
 }
 
 void KeyboardLayoutConstraint::updateConstant() {
-    setConstant(m_offset - m_keyboardVisibleHeight);
+    setConstant(offset_ - keyboardVisibleHeight_);
 }
 
 void KeyboardLayoutConstraint::animateAlongsideKeyboard(const QVariantMap& userInfo) {

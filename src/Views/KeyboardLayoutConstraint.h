@@ -29,14 +29,14 @@ public:
 
     /// Height of a bar between the constrained view and the screen's bottom edge; subtracted
     /// from the keyboard's height at the next "will show".
-    double tabBarHeight() const { return m_tabBarHeight; }
-    void setTabBarHeight(double height) { m_tabBarHeight = height; }
+    double tabBarHeight() const { return tabBarHeight_; }
+    void setTabBarHeight(double height) { tabBarHeight_ = height; }
     /// The resting constant.
-    double offset() const { return m_offset; }
-    void setOffset(double offset) { m_offset = offset; }
+    double offset() const { return offset_; }
+    void setOffset(double offset) { offset_ = offset; }
     /// The keyboard height currently taken into account.
-    double keyboardVisibleHeight() const { return m_keyboardVisibleHeight; }
-    void setKeyboardVisibleHeight(double height) { m_keyboardVisibleHeight = height; }
+    double keyboardVisibleHeight() const { return keyboardVisibleHeight_; }
+    void setKeyboardVisibleHeight(double height) { keyboardVisibleHeight_ = height; }
 
     void awakeFromNib();
     void keyboardWillShowNotification(const foundation::Notification& notification);
@@ -57,11 +57,11 @@ private:
     /// Lays the key window out with the keyboard's duration and curve, when both are given.
     static void animateAlongsideKeyboard(const QVariantMap& userInfo);
 
-    double m_tabBarHeight = 0;
-    double m_offset = 0;
-    double m_keyboardVisibleHeight = 0;
-    foundation::NotificationCenter::ObserverToken m_showToken = 0;
-    foundation::NotificationCenter::ObserverToken m_hideToken = 0;
+    double tabBarHeight_ = 0;
+    double offset_ = 0;
+    double keyboardVisibleHeight_ = 0;
+    foundation::NotificationCenter::ObserverToken showToken_ = 0;
+    foundation::NotificationCenter::ObserverToken hideToken_ = 0;
 };
 
 } // namespace ferrolin

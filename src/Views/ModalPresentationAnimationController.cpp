@@ -19,7 +19,7 @@ ui::AnimationOptions slideOptions() {
 } // namespace
 
 ModalPresentationAnimationController::ModalPresentationAnimationController(bool isPresenting)
-    : m_isPresenting(isPresenting) {}
+    : isPresenting_(isPresenting) {}
 
 double
 ModalPresentationAnimationController::transitionDuration(const ui::TransitionContext&) const {
@@ -27,7 +27,7 @@ ModalPresentationAnimationController::transitionDuration(const ui::TransitionCon
 }
 
 void ModalPresentationAnimationController::animateTransition(ui::TransitionContext& context) {
-    if (m_isPresenting)
+    if (isPresenting_)
         animatePresentationWithTransitionContext(context);
     else
         animateDismissalWithTransitionContext(context);

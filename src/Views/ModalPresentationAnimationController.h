@@ -11,8 +11,8 @@ class ModalPresentationAnimationController : public ui::AnimatedTransitioning {
 public:
     explicit ModalPresentationAnimationController(bool isPresenting);
 
-    bool isPresenting() const { return m_isPresenting; }
-    double duration() const { return m_duration; }
+    bool isPresenting() const { return isPresenting_; }
+    double duration() const { return duration_; }
 
     double transitionDuration(const ui::TransitionContext& context) const override;
     void animateTransition(ui::TransitionContext& context) override;
@@ -21,8 +21,8 @@ public:
 
 private:
     static constexpr double slideDuration = 0.5;
-    bool m_isPresenting;
-    double m_duration = slideDuration;
+    bool isPresenting_;
+    double duration_ = slideDuration;
 };
 
 } // namespace ferrolin

@@ -8,22 +8,22 @@ namespace ferrolin {
 ModalPresentationController::ModalPresentationController(ui::ViewController* presented,
                                                          ui::ViewController* presenting,
                                                          std::optional<double> height)
-    : ui::PresentationController(presented, presenting), m_height(height) {}
+    : ui::PresentationController(presented, presenting), height_(height) {}
 
 ModalPresentationController::~ModalPresentationController() {
     // Out of a view tree the dimming view belongs to this controller.
-    if (m_dimmingView && !m_dimmingView->superview())
-        delete m_dimmingView.data();
+    if (dimmingView_ && !dimmingView_->superview())
+        delete dimmingView_.data();
 }
 
 ui::View* ModalPresentationController::dimmingView() {
-    if (!m_dimmingView) {
+    if (!dimmingView_) {
         ui::View* container = containerView();
-        m_dimmingView = new ui::View(container ? container->bounds() : QRectF());
-        m_dimmingView->setBackgroundColor(ui::Color::white(0.1, 0.5));
-        m_dimmingView->setAlpha(0);
+        dimmingView_ = new ui::View(container ? container->bounds() : QRectF());
+        dimmingView_->setBackgroundColor(ui::Color::white(0.1, 0.5));
+        dimmingView_->setAlpha(0);
     }
-    return m_dimmingView;
+    return dimmingView_;
 }
 
 QRectF ModalPresentationController::frameOfPresentedViewInContainerView() const {
@@ -31,7 +31,7 @@ QRectF ModalPresentationController::frameOfPresentedViewInContainerView() const 
     if (!container)
         return QRectF();
     const double width = container->bounds().width();
-    return QRectF(margin, topOffset, width - 2 * margin, m_height.value_or(defaultHeight));
+    return QRectF(margin, topOffset, width - 2 * margin, height_.value_or(defaultHeight));
 }
 
 void ModalPresentationController::presentationTransitionWillBegin() {
@@ -54,8 +54,8 @@ void ModalPresentationController::presentationTransitionWillBegin() {
 }
 
 void ModalPresentationController::presentationTransitionDidEnd(bool completed) {
-    if (!completed && m_dimmingView)
-        m_dimmingView->removeFromSuperview();
+    if (!completed && dimmingView_)
+        dimmingView_->removeFromSuperview();
 }
 
 void ModalPresentationController::dismissalTransitionWillBegin() {
@@ -70,8 +70,8 @@ void ModalPresentationController::dismissalTransitionWillBegin() {
 }
 
 void ModalPresentationController::dismissalTransitionDidEnd(bool completed) {
-    if (completed && m_dimmingView)
-        m_dimmingView->removeFromSuperview();
+    if (completed && dimmingView_)
+        dimmingView_->removeFromSuperview();
 }
 
 void ModalPresentationController::viewWillTransitionToSize(const QSizeF& size,

@@ -24,8 +24,8 @@ public:
                                 std::optional<double> height = std::nullopt);
     ~ModalPresentationController() override;
 
-    std::optional<double> height() const { return m_height; }
-    void setHeight(std::optional<double> height) { m_height = height; }
+    std::optional<double> height() const { return height_; }
+    void setHeight(std::optional<double> height) { height_ = height; }
     /// The dark layer behind the card, made on first use; it lives in the container from the
     /// start of a presentation until a completed dismissal (or a cancelled presentation).
     ui::View* dimmingView();
@@ -39,8 +39,8 @@ public:
                                   ui::TransitionCoordinator* coordinator) override;
 
 private:
-    std::optional<double> m_height;
-    QPointer<ui::View> m_dimmingView;
+    std::optional<double> height_;
+    QPointer<ui::View> dimmingView_;
 };
 
 } // namespace ferrolin

@@ -5,11 +5,11 @@
 
 namespace ferrolin {
 
-ModalTransitionDelegate::ModalTransitionDelegate(std::optional<double> height) : m_height(height) {}
+ModalTransitionDelegate::ModalTransitionDelegate(std::optional<double> height) : height_(height) {}
 
 std::shared_ptr<ui::PresentationController> ModalTransitionDelegate::presentationController(
     ui::ViewController* presented, ui::ViewController* presenting, ui::ViewController* /*source*/) {
-    return std::make_shared<ModalPresentationController>(presented, presenting, m_height);
+    return std::make_shared<ModalPresentationController>(presented, presenting, height_);
 }
 
 std::shared_ptr<ui::AnimatedTransitioning>

@@ -17,8 +17,8 @@ public:
     /// `height`: the card's height; empty gives the default card height.
     explicit ModalTransitionDelegate(std::optional<double> height);
 
-    std::optional<double> height() const { return m_height; }
-    void setHeight(std::optional<double> height) { m_height = height; }
+    std::optional<double> height() const { return height_; }
+    void setHeight(std::optional<double> height) { height_ = height; }
 
     std::shared_ptr<ui::PresentationController>
     presentationController(ui::ViewController* presented, ui::ViewController* presenting,
@@ -30,7 +30,7 @@ public:
     animationControllerForDismissed(ui::ViewController* dismissed) override;
 
 private:
-    std::optional<double> m_height;
+    std::optional<double> height_;
 };
 
 } // namespace ferrolin

@@ -6,11 +6,11 @@ PassthroughNavigationBar::PassthroughNavigationBar(const QRectF& frame)
     : ui::NavigationBar(frame) {}
 
 void PassthroughNavigationBar::setPassthroughViews(std::vector<QPointer<ui::View>> views) {
-    m_passthroughViews = std::move(views);
+    passthroughViews_ = std::move(views);
 }
 
 ui::View* PassthroughNavigationBar::hitTest(const QPointF& point) {
-    for (const QPointer<ui::View>& view : m_passthroughViews) {
+    for (const QPointer<ui::View>& view : passthroughViews_) {
         if (view && view->pointInside(convertTo(point, view)))
             return view;
     }

@@ -16,7 +16,7 @@ public:
 
     /// The views that take the touches on them, checked in this order. Views that are gone
     /// are skipped.
-    const std::vector<QPointer<ui::View>>& passthroughViews() const { return m_passthroughViews; }
+    const std::vector<QPointer<ui::View>>& passthroughViews() const { return passthroughViews_; }
     void setPassthroughViews(std::vector<QPointer<ui::View>> views);
 
     /// The first pass-through view that contains the point (the view itself, never one of its
@@ -24,7 +24,7 @@ public:
     ui::View* hitTest(const QPointF& point) override;
 
 private:
-    std::vector<QPointer<ui::View>> m_passthroughViews;
+    std::vector<QPointer<ui::View>> passthroughViews_;
 };
 
 } // namespace ferrolin

@@ -15,16 +15,16 @@ using Log = std::vector<std::string>;
 
 class LoggingController : public ui::ViewController {
 public:
-    LoggingController(std::string name, Log& log) : m_name(std::move(name)), m_log(log) {}
-    void viewDidLoad() override { m_log.push_back(m_name + ".didLoad"); }
-    void viewWillAppear(bool) override { m_log.push_back(m_name + ".willAppear"); }
-    void viewDidAppear(bool) override { m_log.push_back(m_name + ".didAppear"); }
-    void viewWillDisappear(bool) override { m_log.push_back(m_name + ".willDisappear"); }
-    void viewDidDisappear(bool) override { m_log.push_back(m_name + ".didDisappear"); }
+    LoggingController(std::string name, Log& log) : name_(std::move(name)), log_(log) {}
+    void viewDidLoad() override { log_.push_back(name_ + ".didLoad"); }
+    void viewWillAppear(bool) override { log_.push_back(name_ + ".willAppear"); }
+    void viewDidAppear(bool) override { log_.push_back(name_ + ".didAppear"); }
+    void viewWillDisappear(bool) override { log_.push_back(name_ + ".willDisappear"); }
+    void viewDidDisappear(bool) override { log_.push_back(name_ + ".didDisappear"); }
 
 private:
-    std::string m_name;
-    Log& m_log;
+    std::string name_;
+    Log& log_;
 };
 
 struct Fixture {

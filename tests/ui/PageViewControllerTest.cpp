@@ -14,16 +14,16 @@ namespace {
 
 class Page : public ui::ViewController {
 public:
-    Page(QString name, QStringList& log) : m_name(std::move(name)), m_log(log) {}
-    void viewWillAppear(bool) override { m_log.push_back(m_name + " will appear"); }
-    void viewDidAppear(bool) override { m_log.push_back(m_name + " did appear"); }
-    void viewWillDisappear(bool) override { m_log.push_back(m_name + " will disappear"); }
-    void viewDidDisappear(bool) override { m_log.push_back(m_name + " did disappear"); }
-    const QString& name() const { return m_name; }
+    Page(QString name, QStringList& log) : name_(std::move(name)), log_(log) {}
+    void viewWillAppear(bool) override { log_.push_back(name_ + " will appear"); }
+    void viewDidAppear(bool) override { log_.push_back(name_ + " did appear"); }
+    void viewWillDisappear(bool) override { log_.push_back(name_ + " will disappear"); }
+    void viewDidDisappear(bool) override { log_.push_back(name_ + " did disappear"); }
+    const QString& name() const { return name_; }
 
 private:
-    QString m_name;
-    QStringList& m_log;
+    QString name_;
+    QStringList& log_;
 };
 
 // Three pages in a row; records what the pager and its inner scroll view report.

@@ -60,17 +60,17 @@ ui::Label* addLabel(ui::View* parent, const QRectF& frame, const QString& text,
 class PlainScreen : public ui::ViewController {
 public:
     PlainScreen(QString title, std::function<void(ui::View*)> build)
-        : m_title(std::move(title)), m_build(std::move(build)) {}
+        : title_(std::move(title)), build_(std::move(build)) {}
     void viewDidLoad() override {
-        setTitle(m_title);
+        setTitle(title_);
         view()->setBackgroundColor(ui::Color::whiteColor());
-        if (m_build)
-            m_build(view());
+        if (build_)
+            build_(view());
     }
 
 private:
-    QString m_title;
-    std::function<void(ui::View*)> m_build;
+    QString title_;
+    std::function<void(ui::View*)> build_;
 };
 
 std::shared_ptr<ui::ViewController> plainScreen(const QString& title,
@@ -121,15 +121,15 @@ public:
         setTitle("Table");
         auto* table = new ui::TableView(view()->bounds());
         table->registerClass<ui::TableViewCell>();
-        table->setDataSource(m_rows);
+        table->setDataSource(rows_);
         view()->addSubview(table);
-        m_table = table;
+        table_ = table;
     }
-    void viewWillLayoutSubviews() override { m_table->setFrame(view()->bounds()); }
+    void viewWillLayoutSubviews() override { table_->setFrame(view()->bounds()); }
 
 private:
-    std::shared_ptr<NumberedRows> m_rows = std::make_shared<NumberedRows>();
-    ui::TableView* m_table = nullptr;
+    std::shared_ptr<NumberedRows> rows_ = std::make_shared<NumberedRows>();
+    ui::TableView* table_ = nullptr;
 };
 
 /// A screen that keeps the alert presenter its alerts came from.

@@ -10,7 +10,7 @@ std::atomic<std::uint64_t> nextConstraintId{1};
 } // namespace
 
 Constraint::Constraint(const Expression& expression, RelationalOperator op, double strength)
-    : m_data(std::make_shared<const Data>(
+    : data_(std::make_shared<const Data>(
           Data{expression.reduced(), op,
                std::isnan(strength) ? Strength::required : Strength::clip(strength),
                nextConstraintId++})) {}

@@ -22,15 +22,15 @@ public:
     Constraint(const Expression& expression, RelationalOperator op,
                double strength = Strength::required);
 
-    const Expression& expression() const { return m_data->expression; }
-    RelationalOperator op() const { return m_data->op; }
-    double strength() const { return m_data->strength; }
-    bool isRequired() const { return m_data->strength >= Strength::required; }
+    const Expression& expression() const { return data_->expression; }
+    RelationalOperator op() const { return data_->op; }
+    double strength() const { return data_->strength; }
+    bool isRequired() const { return data_->strength >= Strength::required; }
     /// A number unique to this constraint for the life of the process; stable across copies.
-    std::uint64_t id() const { return m_data->id; }
+    std::uint64_t id() const { return data_->id; }
 
     /// Identity: true only for copies of the same constraint.
-    bool operator==(const Constraint& other) const { return m_data == other.m_data; }
+    bool operator==(const Constraint& other) const { return data_ == other.data_; }
 
 private:
     struct Data {
@@ -39,7 +39,7 @@ private:
         double strength;
         std::uint64_t id;
     };
-    std::shared_ptr<const Data> m_data;
+    std::shared_ptr<const Data> data_;
 };
 
 // Relations between any mix of variables, terms, expressions and numbers (each side

@@ -11,7 +11,7 @@ using detail::nearZero;
 // --- Constraints ----------------------------------------------------------------------------
 
 void Solver::addConstraint(const Constraint& constraint) {
-    if (m_constraints.contains(constraint))
+    if (constraints_.contains(constraint))
         throw DuplicateConstraint(constraint);
     const Expression& expression = constraint.expression();
     if (!std::isfinite(expression.constant) ||
@@ -19,7 +19,7 @@ void Solver::addConstraint(const Constraint& constraint) {
                     [](const Term& term) { return !std::isfinite(term.coefficient); }))
         throw NonFiniteValue();
 
-    const std::uint64_t firstNewSymbolId = m_nextSymbolId;
+    const std::uint64_t firstNewSymbolId = nextSymbolId_;
     Tag tag;
     Row row = createRow(constraint, tag);
     Symbol subject = chooseSubject(row, tag);
@@ -39,29 +39,29 @@ void Solver::addConstraint(const Constraint& constraint) {
         // A symbol made for this constraint occurs in no other row yet (only an error may be
         // in the objective), which spares a pass over the tableau for most new constraints.
         if (subject.id >= firstNewSymbolId)
-            m_objective.substitute(subject, row);
+            objective_.substitute(subject, row);
         else
             substitute(subject, row);
-        m_rows.emplace(subject, std::move(row));
+        rows_.emplace(subject, std::move(row));
     } else if (!addWithArtificialVariable(row, tag.marker)) {
         releaseVariables(constraint);
         throw UnsatisfiableConstraint(constraint);
     }
 
-    m_constraints.emplace(constraint, tag);
-    optimize(m_objective);
+    constraints_.emplace(constraint, tag);
+    optimize(objective_);
 }
 
 bool Solver::hasConstraint(const Constraint& constraint) const {
-    return m_constraints.contains(constraint);
+    return constraints_.contains(constraint);
 }
 
 // --- Results --------------------------------------------------------------------------------
 
 void Solver::updateVariables() {
-    for (auto& [id, entry] : m_variables) {
-        auto row = m_rows.find(entry.symbol);
-        double value = row == m_rows.end() ? 0.0 : row->second.constant();
+    for (auto& [id, entry] : variables_) {
+        auto row = rows_.find(entry.symbol);
+        double value = row == rows_.end() ? 0.0 : row->second.constant();
         entry.variable.setValue(value == 0.0 ? 0.0 : value); // no -0
     }
 }
@@ -69,11 +69,11 @@ void Solver::updateVariables() {
 // --- Building rows --------------------------------------------------------------------------
 
 Solver::Symbol Solver::makeSymbol(Symbol::Type type) {
-    return Symbol{m_nextSymbolId++, type};
+    return Symbol{nextSymbolId_++, type};
 }
 
 Solver::Symbol Solver::retainVariable(const Variable& variable) {
-    auto [entry, inserted] = m_variables.try_emplace(variable.id(), VariableEntry{variable, {}, 0});
+    auto [entry, inserted] = variables_.try_emplace(variable.id(), VariableEntry{variable, {}, 0});
     if (inserted)
         entry->second.symbol = makeSymbol(Symbol::Type::External);
     ++entry->second.constraintCount;
@@ -84,13 +84,13 @@ void Solver::releaseVariables(const Constraint& constraint) {
     for (const Term& term : constraint.expression().terms) {
         if (nearZero(term.coefficient))
             continue;
-        auto entry = m_variables.find(term.variable.id());
-        if (entry == m_variables.end() || --entry->second.constraintCount > 0)
+        auto entry = variables_.find(term.variable.id());
+        if (entry == variables_.end() || --entry->second.constraintCount > 0)
             continue;
         // No constraint refers to the variable any more, so it is free: its row, if it has
         // one, only defines it.
-        m_rows.erase(entry->second.symbol);
-        m_variables.erase(entry);
+        rows_.erase(entry->second.symbol);
+        variables_.erase(entry);
     }
 }
 
@@ -101,8 +101,8 @@ Solver::Row Solver::createRow(const Constraint& constraint, Tag& tag) {
         if (nearZero(term.coefficient))
             continue;
         Symbol symbol = retainVariable(term.variable);
-        auto basic = m_rows.find(symbol);
-        if (basic != m_rows.end())
+        auto basic = rows_.find(symbol);
+        if (basic != rows_.end())
             row.insert(basic->second, term.coefficient);
         else
             row.insert(symbol, term.coefficient);
@@ -112,7 +112,7 @@ Solver::Row Solver::createRow(const Constraint& constraint, Tag& tag) {
     const bool required = constraint.isRequired();
     auto addError = [&](Symbol error) {
         if (strength > 0.0)
-            m_objective.addError(error, strength);
+            objective_.addError(error, strength);
     };
     if (constraint.op() == RelationalOperator::Equal) {
         if (required) {
@@ -166,26 +166,26 @@ bool Solver::addWithArtificialVariable(const Row& row, Symbol marker) {
     // First phase: a new variable stands for the row's value; minimise it. If it reaches
     // zero the constraint holds and the row stays in the tableau.
     Symbol artificial = makeSymbol(Symbol::Type::Slack);
-    m_rows.emplace(artificial, row);
-    m_artificial.emplace();
-    m_artificial->assign(row);
-    optimize(*m_artificial);
-    m_artificial.reset();
+    rows_.emplace(artificial, row);
+    artificial_.emplace();
+    artificial_->assign(row);
+    optimize(*artificial_);
+    artificial_.reset();
 
-    auto artificialRow = m_rows.find(artificial);
-    if (artificialRow != m_rows.end() && !nearZero(artificialRow->second.constant())) {
+    auto artificialRow = rows_.find(artificial);
+    if (artificialRow != rows_.end() && !nearZero(artificialRow->second.constant())) {
         // It cannot reach zero: the constraint contradicts the required ones. Without the
         // artificial row the tableau states exactly the old constraints again (only in
         // another basis); the constraint's marker occurs in none of them.
-        m_rows.erase(artificialRow);
+        rows_.erase(artificialRow);
         eliminateFreeSymbol(marker);
-        optimize(m_objective);
+        optimize(objective_);
         return false;
     }
 
-    if (artificialRow != m_rows.end()) {
+    if (artificialRow != rows_.end()) {
         Row rest = std::move(artificialRow->second);
-        m_rows.erase(artificialRow);
+        rows_.erase(artificialRow);
         if (!rest.cells().empty()) {
             // Pivot the artificial variable out through any other symbol of its row; a row
             // of dummies only restates required equalities, and a dummy can mark it.
@@ -198,43 +198,43 @@ bool Solver::addWithArtificialVariable(const Row& row, Symbol marker) {
             }
             rest.solveFor(artificial, entering);
             substitute(entering, rest);
-            m_rows.emplace(entering, std::move(rest));
+            rows_.emplace(entering, std::move(rest));
         }
     }
     // The artificial variable is parametric (at zero) now; it no longer counts.
-    for (auto& [basic, other] : m_rows)
+    for (auto& [basic, other] : rows_)
         other.remove(artificial);
-    m_objective.remove(artificial);
+    objective_.remove(artificial);
     return true;
 }
 
 void Solver::eliminateFreeSymbol(Symbol symbol) {
     // A symbol that no constraint refers to either defines nothing but itself (basic) or
     // has zero coefficients everywhere (parametric; any left is rounding).
-    if (m_rows.erase(symbol) > 0)
+    if (rows_.erase(symbol) > 0)
         return;
-    for (auto& [basic, row] : m_rows)
+    for (auto& [basic, row] : rows_)
         row.remove(symbol);
-    m_objective.remove(symbol);
+    objective_.remove(symbol);
 }
 
 // --- Simplex --------------------------------------------------------------------------------
 
 void Solver::substitute(Symbol symbol, const Row& row) {
-    for (auto& [basic, other] : m_rows)
+    for (auto& [basic, other] : rows_)
         other.substitute(symbol, row);
-    m_objective.substitute(symbol, row);
-    if (m_artificial)
-        m_artificial->substitute(symbol, row);
+    objective_.substitute(symbol, row);
+    if (artificial_)
+        artificial_->substitute(symbol, row);
 }
 
 void Solver::pivot(RowMap::iterator leaving, Symbol entering) {
     Symbol leavingSymbol = leaving->first;
     Row row = std::move(leaving->second);
-    m_rows.erase(leaving);
+    rows_.erase(leaving);
     row.solveFor(leavingSymbol, entering);
     substitute(entering, row);
-    m_rows.emplace(entering, std::move(row));
+    rows_.emplace(entering, std::move(row));
 }
 
 void Solver::optimize(const detail::Objective& objective) {
@@ -245,7 +245,7 @@ void Solver::optimize(const detail::Objective& objective) {
         auto leaving = leavingRow(entering);
         // Every level of the objective is bounded below by zero, so some row must stop
         // the entering symbol.
-        if (leaving == m_rows.end())
+        if (leaving == rows_.end())
             throw InternalSolverError();
         pivot(leaving, entering);
     }
@@ -255,9 +255,9 @@ Solver::RowMap::iterator Solver::leavingRow(Symbol entering) {
     // The ratio test: the restricted row that first reaches zero as `entering` grows. Ties
     // (within rounding) go to the lowest symbol, which with the entering rule keeps the
     // simplex from cycling on the many degenerate pivots of a layout.
-    auto best = m_rows.end();
+    auto best = rows_.end();
     double bestRatio = std::numeric_limits<double>::max();
-    for (auto candidate = m_rows.begin(); candidate != m_rows.end(); ++candidate) {
+    for (auto candidate = rows_.begin(); candidate != rows_.end(); ++candidate) {
         if (candidate->first.isExternal())
             continue;
         double coefficient = candidate->second.coefficientFor(entering);

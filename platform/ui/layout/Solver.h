@@ -69,12 +69,12 @@ private:
     void optimize(const detail::Objective& objective);
     RowMap::iterator leavingRow(Symbol entering);
 
-    std::unordered_map<Constraint, Tag> m_constraints;
-    RowMap m_rows;
-    std::map<std::uint64_t, VariableEntry> m_variables; // by Variable::id()
-    detail::Objective m_objective;
-    std::optional<detail::Objective> m_artificial;
-    std::uint64_t m_nextSymbolId = 1;
+    std::unordered_map<Constraint, Tag> constraints_;
+    RowMap rows_;
+    std::map<std::uint64_t, VariableEntry> variables_; // by Variable::id()
+    detail::Objective objective_;
+    std::optional<detail::Objective> artificial_;
+    std::uint64_t nextSymbolId_ = 1;
 };
 
 } // namespace ui::layout

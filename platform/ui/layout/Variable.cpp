@@ -11,6 +11,6 @@ std::atomic<std::uint64_t> nextVariableId{1};
 } // namespace
 
 Variable::Variable(std::string name)
-    : m_data(std::make_shared<Data>(Data{std::move(name), 0, nextVariableId++})) {}
+    : data_(std::make_shared<Data>(Data{std::move(name), 0, nextVariableId++})) {}
 
 } // namespace ui::layout

@@ -20,25 +20,25 @@ public:
     explicit Variable(std::string name = {});
 
     /// The name given at creation.
-    const std::string& name() const { return m_data->name; }
+    const std::string& name() const { return data_->name; }
     /// The value written by the last Solver::updateVariables() that knew this variable.
-    double value() const { return m_data->value; }
+    double value() const { return data_->value; }
     /// A number unique to this variable for the life of the process; stable across copies.
-    std::uint64_t id() const { return m_data->id; }
+    std::uint64_t id() const { return data_->id; }
 
     /// Identity: true only for copies of the same variable.
-    bool operator==(const Variable& other) const { return m_data == other.m_data; }
+    bool operator==(const Variable& other) const { return data_ == other.data_; }
 
 private:
     friend class Solver;
-    void setValue(double value) const { m_data->value = value; }
+    void setValue(double value) const { data_->value = value; }
 
     struct Data {
         std::string name;
         double value = 0;
         std::uint64_t id = 0;
     };
-    std::shared_ptr<Data> m_data;
+    std::shared_ptr<Data> data_;
 };
 
 } // namespace ui::layout

@@ -5,25 +5,25 @@
 namespace ui::layout::detail {
 
 void Objective::addError(Symbol error, double strength) {
-    auto level = std::find_if(m_levels.begin(), m_levels.end(),
+    auto level = std::find_if(levels_.begin(), levels_.end(),
                               [&](const Level& level) { return level.strength <= strength; });
-    if (level == m_levels.end() || level->strength != strength)
-        level = m_levels.insert(level, Level{strength, Row()});
+    if (level == levels_.end() || level->strength != strength)
+        level = levels_.insert(level, Level{strength, Row()});
     level->row.insert(error, 1.0);
 }
 
 void Objective::assign(const Row& row) {
-    m_levels.clear();
-    m_levels.push_back(Level{0, row});
+    levels_.clear();
+    levels_.push_back(Level{0, row});
 }
 
 void Objective::substitute(Symbol symbol, const Row& row) {
-    for (Level& level : m_levels)
+    for (Level& level : levels_)
         level.row.substitute(symbol, row);
 }
 
 void Objective::remove(Symbol symbol) {
-    for (Level& level : m_levels)
+    for (Level& level : levels_)
         level.row.remove(symbol);
 }
 
@@ -33,8 +33,8 @@ Symbol Objective::enteringSymbol() const {
     // symbol with a negative cost; the lowest of them enters.
     Symbol entering;
     std::vector<Symbol> seen, merged;
-    for (std::size_t index = 0; index < m_levels.size(); ++index) {
-        const auto& cells = m_levels[index].row.cells();
+    for (std::size_t index = 0; index < levels_.size(); ++index) {
+        const auto& cells = levels_[index].row.cells();
         auto previous = seen.begin();
         for (const auto& [symbol, coefficient] : cells) {
             while (previous != seen.end() && *previous < symbol)
@@ -44,7 +44,7 @@ Symbol Objective::enteringSymbol() const {
                 (!entering.isValid() || symbol < entering))
                 entering = symbol;
         }
-        if (index + 1 == m_levels.size())
+        if (index + 1 == levels_.size())
             break;
         merged.clear();
         auto cell = cells.begin();

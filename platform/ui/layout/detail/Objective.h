@@ -22,7 +22,7 @@ public:
     /// Makes this a single-level objective that minimises `row`.
     void assign(const Row& row);
     /// True when there is nothing to minimise.
-    bool isEmpty() const { return m_levels.empty(); }
+    bool isEmpty() const { return levels_.empty(); }
 
     /// Replaces `symbol` in every level by the right-hand side of its row.
     void substitute(Symbol symbol, const Row& row);
@@ -38,7 +38,7 @@ private:
         double strength;
         Row row;
     };
-    std::vector<Level> m_levels; // strongest first
+    std::vector<Level> levels_; // strongest first
 };
 
 } // namespace ui::layout::detail

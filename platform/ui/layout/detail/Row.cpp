@@ -11,79 +11,78 @@ bool cellPrecedes(const Row::Cell& cell, Symbol symbol) {
 } // namespace
 
 std::vector<Row::Cell>::iterator Row::find(Symbol symbol) {
-    auto position = std::lower_bound(m_cells.begin(), m_cells.end(), symbol, cellPrecedes);
-    return position != m_cells.end() && position->first == symbol ? position : m_cells.end();
+    auto position = std::lower_bound(cells_.begin(), cells_.end(), symbol, cellPrecedes);
+    return position != cells_.end() && position->first == symbol ? position : cells_.end();
 }
 
 std::vector<Row::Cell>::const_iterator Row::find(Symbol symbol) const {
-    auto position = std::lower_bound(m_cells.begin(), m_cells.end(), symbol, cellPrecedes);
-    return position != m_cells.end() && position->first == symbol ? position : m_cells.end();
+    auto position = std::lower_bound(cells_.begin(), cells_.end(), symbol, cellPrecedes);
+    return position != cells_.end() && position->first == symbol ? position : cells_.end();
 }
 
 double Row::coefficientFor(Symbol symbol) const {
     auto position = find(symbol);
-    return position == m_cells.end() ? 0.0 : position->second;
+    return position == cells_.end() ? 0.0 : position->second;
 }
 
 bool Row::hasOnlyDummies() const {
-    return std::all_of(m_cells.begin(), m_cells.end(),
+    return std::all_of(cells_.begin(), cells_.end(),
                        [](const Cell& cell) { return cell.first.isDummy(); });
 }
 
 void Row::insert(Symbol symbol, double coefficient) {
-    auto position = std::lower_bound(m_cells.begin(), m_cells.end(), symbol, cellPrecedes);
-    if (position != m_cells.end() && position->first == symbol) {
+    auto position = std::lower_bound(cells_.begin(), cells_.end(), symbol, cellPrecedes);
+    if (position != cells_.end() && position->first == symbol) {
         position->second += coefficient;
         if (nearZero(position->second))
-            m_cells.erase(position);
+            cells_.erase(position);
     } else if (!nearZero(coefficient)) {
-        m_cells.insert(position, {symbol, coefficient});
+        cells_.insert(position, {symbol, coefficient});
     }
 }
 
 void Row::insert(const Row& other, double coefficient) {
-    m_constant += other.m_constant * coefficient;
+    constant_ += other.constant_ * coefficient;
     // Both rows are sorted, so one merge adds every cell.
     std::vector<Cell> merged;
-    merged.reserve(m_cells.size() + other.m_cells.size());
-    auto mine = m_cells.begin();
-    auto theirs = other.m_cells.begin();
-    while (mine != m_cells.end() || theirs != other.m_cells.end()) {
-        if (theirs == other.m_cells.end() ||
-            (mine != m_cells.end() && mine->first < theirs->first)) {
+    merged.reserve(cells_.size() + other.cells_.size());
+    auto mine = cells_.begin();
+    auto theirs = other.cells_.begin();
+    while (mine != cells_.end() || theirs != other.cells_.end()) {
+        if (theirs == other.cells_.end() || (mine != cells_.end() && mine->first < theirs->first)) {
             merged.push_back(*mine++);
             continue;
         }
         double value = theirs->second * coefficient;
-        if (mine != m_cells.end() && mine->first == theirs->first)
+        if (mine != cells_.end() && mine->first == theirs->first)
             value += (mine++)->second;
         if (!nearZero(value))
             merged.emplace_back(theirs->first, value);
         ++theirs;
     }
-    m_cells = std::move(merged);
+    cells_ = std::move(merged);
 }
 
 void Row::remove(Symbol symbol) {
     auto position = find(symbol);
-    if (position != m_cells.end())
-        m_cells.erase(position);
+    if (position != cells_.end())
+        cells_.erase(position);
 }
 
 void Row::reverseSign() {
-    m_constant = -m_constant;
-    for (Cell& cell : m_cells)
+    constant_ = -constant_;
+    for (Cell& cell : cells_)
         cell.second = -cell.second;
 }
 
 void Row::solveFor(Symbol symbol) {
     auto position = find(symbol);
     double factor = -1.0 / position->second;
-    m_cells.erase(position);
-    m_constant *= factor;
-    for (Cell& cell : m_cells)
+    cells_.erase(position);
+    constant_ *= factor;
+    for (Cell& cell : cells_)
         cell.second *= factor;
-    std::erase_if(m_cells, [](const Cell& cell) { return nearZero(cell.second); });
+    std::erase_if(cells_, [](const Cell& cell) { return nearZero(cell.second); });
 }
 
 void Row::solveFor(Symbol lhs, Symbol rhs) {
@@ -93,10 +92,10 @@ void Row::solveFor(Symbol lhs, Symbol rhs) {
 
 bool Row::substitute(Symbol symbol, const Row& row) {
     auto position = find(symbol);
-    if (position == m_cells.end())
+    if (position == cells_.end())
         return false;
     double coefficient = position->second;
-    m_cells.erase(position);
+    cells_.erase(position);
     insert(row, coefficient);
     return true;
 }

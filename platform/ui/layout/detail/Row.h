@@ -17,10 +17,10 @@ class Row {
 public:
     using Cell = std::pair<Symbol, double>;
 
-    explicit Row(double constant = 0) : m_constant(constant) {}
+    explicit Row(double constant = 0) : constant_(constant) {}
 
-    double constant() const { return m_constant; }
-    const std::vector<Cell>& cells() const { return m_cells; }
+    double constant() const { return constant_; }
+    const std::vector<Cell>& cells() const { return cells_; }
     double coefficientFor(Symbol symbol) const;
     /// True when every symbol of the row is a dummy (or there is none).
     bool hasOnlyDummies() const;
@@ -45,8 +45,8 @@ private:
     std::vector<Cell>::iterator find(Symbol symbol);
     std::vector<Cell>::const_iterator find(Symbol symbol) const;
 
-    double m_constant;
-    std::vector<Cell> m_cells;
+    double constant_;
+    std::vector<Cell> cells_;
 };
 
 } // namespace ui::layout::detail
