@@ -22,8 +22,30 @@ std::shared_ptr<AnalyticsClient> QueuedAnalyticsClient::shared() {
 
 void QueuedAnalyticsClient::setup(const AnalyticsConfiguration& configuration) {
     static std::once_flag once;
-    std::call_once(once,
-                   [&] { sharedSlot() = std::make_shared<QueuedAnalyticsClient>(configuration); });
+    std::call_once(once, [&] {
+        sharedSlot() = std::make_shared<QueuedAnalyticsClient>(configuration);
+        // The shared client outlives the application object, whose end stops its thread: the
+        // uploader is let go while its thread can still run the deletion.
+        if (QCoreApplication::instance())
+            qAddPostRoutine(&QueuedAnalyticsClient::stopShared);
+    });
+}
+
+void QueuedAnalyticsClient::stopShared() {
+    if (auto client = std::dynamic_pointer_cast<QueuedAnalyticsClient>(sharedSlot()))
+        client->stop();
+}
+
+void QueuedAnalyticsClient::stop() {
+    if (!uploader_)
+        return;
+    // Runs after every message posted before, so each of them reaches the queue file.
+    QMetaObject::invokeMethod(uploader_, [this] {
+        delete uploader_;
+        thread_.quit();
+    });
+    thread_.wait();
+    uploader_ = nullptr;
 }
 
 QueuedAnalyticsClient::QueuedAnalyticsClient(const AnalyticsConfiguration& configuration)
@@ -55,12 +77,7 @@ QueuedAnalyticsClient::~QueuedAnalyticsClient() {
         thread_.wait();
         return;
     }
-    // Runs after every message posted before, so each of them reaches the queue file.
-    QMetaObject::invokeMethod(uploader_, [this] {
-        delete uploader_;
-        thread_.quit();
-    });
-    thread_.wait();
+    stop();
 }
 
 void QueuedAnalyticsClient::post(QJsonObject message) {

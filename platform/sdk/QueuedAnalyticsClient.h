@@ -28,6 +28,10 @@ public:
     explicit QueuedAnalyticsClient(const AnalyticsConfiguration& configuration);
     ~QueuedAnalyticsClient() override;
 
+    /// Delivers what was posted, lets the uploader go and stops the thread; later messages are
+    /// dropped. Runs by itself for the shared client when the application object ends.
+    void stop();
+
     bool isConfigured() const { return uploader_ != nullptr; }
     const AnalyticsConfiguration& configuration() const { return configuration_; }
 
@@ -38,6 +42,7 @@ public:
     void flush() override;
 
 private:
+    static void stopShared();
     static std::shared_ptr<AnalyticsClient>& sharedSlot();
     void post(QJsonObject message);
 

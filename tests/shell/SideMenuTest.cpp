@@ -59,9 +59,12 @@ TEST_F(SideMenuTest, RowsGoThroughTheRouterAndThreeAreReported) {
     // Without a router a tap is still reported.
     menu->setApplicationRouter(nullptr);
     menu->inviteTapped();
-    ASSERT_TRUE(waitFor([&] { return queuedEvents(u"invite:tap"_qs).size() == invites + 2; }));
-    EXPECT_EQ(queuedEvents(u"Settings:tap"_qs).size(), settings + 1);
-    EXPECT_EQ(queuedEvents(u"Feedback:tap"_qs).size(), feedback + 1);
+    // The analytics thread writes the queue on its own time: wait for all three taps.
+    EXPECT_TRUE(waitFor([&] {
+        return queuedEvents(u"invite:tap"_qs).size() == invites + 2 &&
+               queuedEvents(u"Settings:tap"_qs).size() == settings + 1 &&
+               queuedEvents(u"Feedback:tap"_qs).size() == feedback + 1;
+    }));
     EXPECT_TRUE(queuedEvents(u"invite:tap"_qs).last().contains(u"organization_menu"_qs));
     EXPECT_EQ(router->destinations.size(), 4u);
 }
