@@ -98,7 +98,8 @@ void LandscapeContentCard::updateImage(const LandscapeContentCardViewModel& view
 void LandscapeContentCard::setHudVisible(bool visible) {
     hudView()->setHidden(!visible);
     if (descriptionBottomConstraint_)
-        descriptionBottomConstraint_->setConstant(visible ? -landscapeBottomWithHud : -landscapeBottomWithoutHud);
+        descriptionBottomConstraint_->setConstant(visible ? -landscapeBottomWithHud
+                                                          : -landscapeBottomWithoutHud);
 }
 
 } // namespace ferrolin

@@ -85,8 +85,8 @@ TEST_F(FeedContentCardTest, ShowsItsItemUnderThePicture) {
         << "the separator band closes the card";
 
     show(landscapeContent({{u"buttons"_qs, "[]"},
-                  {u"publication_state"_qs, "\"draft\""},
-                  {u"background_image_url"_qs, imageUrl("red.png").c_str()}}));
+                           {u"publication_state"_qs, "\"draft\""},
+                           {u"background_image_url"_qs, imageUrl("red.png").c_str()}}));
     EXPECT_TRUE(card->contentTagLabelContainer()->isHidden());
     EXPECT_TRUE(card->hudView()->isHidden());
     EXPECT_FALSE(card->cardImageView()->isHidden()) << "the picture keeps its place while it loads";
@@ -118,8 +118,8 @@ TEST_F(FeedContentCardTest, TapsOnTheCardOpenItAndMoreOpensTheText) {
     const QString longText = QString(u"A line of the description that goes on. "_qs).repeated(20);
     const std::string description = "\"" + longText.toStdString() + "\"";
     show(landscapeContent({{u"id"_qs, "77"},
-                  {u"background_image_url"_qs, nullptr},
-                  {u"description"_qs, description.c_str()}}));
+                           {u"background_image_url"_qs, nullptr},
+                           {u"description"_qs, description.c_str()}}));
     ferrolin::ContentCardDescriptionView* text = card->descriptionView();
     EXPECT_FALSE(text->isMoreButtonHidden()) << "the text is cut";
     EXPECT_EQ(text->moreButton()->title(), u"more"_qs);
@@ -148,8 +148,8 @@ TEST_F(FeedContentCardTest, AHiddenToolBarTakesNoTaps) {
     auto* button = new ui::Button();
     card->hudView()->addSubview(button);
     show(landscapeContent({{u"id"_qs, "78"},
-                  {u"background_image_url"_qs, nullptr},
-                  {u"publication_state"_qs, "\"draft\""}}));
+                           {u"background_image_url"_qs, nullptr},
+                           {u"publication_state"_qs, "\"draft\""}}));
     button->setFrame(QRectF(0, 0, 100, 42));
     const QPointF whereTheButtonIs = card->hudView()->convertTo(QPointF(50, 20), nullptr);
     testsupport::tapAt(window, whereTheButtonIs);

@@ -20,8 +20,9 @@ ZRLoginFlowModel::ZRLoginFlowModel(std::shared_ptr<const ZRLoginCanvas> canvas,
                                    const QJsonObject& json)
     : canvas(std::move(canvas)) {
     code = JSONMapping::string(json, u"code"_qs).value_or(QString());
-    stage = fromRawValue<ZRLoginFlowStage>(JSONMapping::string(json, u"stage"_qs).value_or(QString()))
-                .value_or(ZRLoginFlowStage::undefined);
+    stage =
+        fromRawValue<ZRLoginFlowStage>(JSONMapping::string(json, u"stage"_qs).value_or(QString()))
+            .value_or(ZRLoginFlowStage::undefined);
     canvasElements = JSONMapping::stringArray(json, u"canvasElements"_qs).value_or(QStringList());
     // Elements that are not objects are passed over.
     for (const QJsonValue& input : json.value(u"inputs"_qs).toArray()) {
