@@ -14,6 +14,8 @@
 #include "Views/ContentCardDescriptionView.h"
 #include "Views/FeedCard.h"
 
+#include <QPointer>
+
 #include <memory>
 
 namespace ui {
@@ -68,6 +70,24 @@ public:
 
 protected:
     FeedContentCard(Style style, const QString& reuseIdentifier);
+
+    /// Loads the picture of `model` with the spinner running. When the load ends, `show` gets
+    /// the model the card has by then (the card may show another item), if it is still a `Model`.
+    template <typename Model, typename Card>
+    static void loadCardImage(Card* card, Model& model, void (Card::*show)(const Model&)) {
+        if (!model.hasImage())
+            return;
+        card->loadingSpinner()->startAnimating();
+        QPointer<Card> self(card);
+        model.loadCardImage([self, show](const auto&) {
+            if (!self)
+                return;
+            if (auto* current = dynamic_cast<Model*>(self->viewModel().get())) {
+                (self.data()->*show)(*current);
+                self->loadingSpinner()->stopAnimating();
+            }
+        });
+    }
 
     /// Adds the shared views to the card; forms add theirs after calling this.
     virtual void setupViews();

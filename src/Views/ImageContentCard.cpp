@@ -11,7 +11,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"
 
-#include <QPointer>
 
 namespace ferrolin {
 namespace {
@@ -114,19 +113,7 @@ void ImageContentCard::configure(const std::shared_ptr<FeedContentCardViewModel>
     if (!image)
         return;
     updateImageLayout(*image);
-    if (!image->hasImage())
-        return;
-    loadingSpinner()->startAnimating();
-    QPointer<ImageContentCard> self(this);
-    image->loadCardImage([self](const LoadImageResult&) {
-        if (!self)
-            return;
-        // The card may show another item by now: show the state of the model it has.
-        if (auto* current = dynamic_cast<ImageContentCardViewModel*>(self->viewModel().get())) {
-            self->updateImageLayout(*current);
-            self->loadingSpinner()->stopAnimating();
-        }
-    });
+    loadCardImage(this, *image, &ImageContentCard::updateImageLayout);
 }
 
 void ImageContentCard::updateImageLayout(const ImageContentCardViewModel& viewModel) {

@@ -7,7 +7,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"
 
-#include <QPointer>
 
 namespace ferrolin {
 namespace {
@@ -62,19 +61,7 @@ void LandscapeContentCard::configure(const std::shared_ptr<FeedContentCardViewMo
     if (!landscape)
         return;
     updateImage(*landscape);
-    if (!landscape->hasImage())
-        return;
-    loadingSpinner()->startAnimating();
-    QPointer<LandscapeContentCard> self(this);
-    landscape->loadCardImage([self](const LoadImageResult&) {
-        if (!self)
-            return;
-        // The card may show another item by now: show the state of the model it has.
-        if (auto* current = dynamic_cast<LandscapeContentCardViewModel*>(self->viewModel().get())) {
-            self->updateImage(*current);
-            self->loadingSpinner()->stopAnimating();
-        }
-    });
+    loadCardImage(this, *landscape, &LandscapeContentCard::updateImage);
 }
 
 void LandscapeContentCard::updateImage(const LandscapeContentCardViewModel& viewModel) {
