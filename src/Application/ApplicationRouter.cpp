@@ -106,6 +106,12 @@ bool ApplicationRouter::open(ApplicationRouterDestination destination, const Sna
         return selectSubmit(snapshot);
     case Destination::signedIn:
         return signIn(context);
+    case Destination::enableBiometrics:
+        return enableBiometrics(context);
+    case Destination::biometricLogin:
+        return showBiometricLogin(context, animated);
+    case Destination::disableBiometrics:
+        return disableBiometrics(context);
     default:
         // The screen this destination opens is not part of the app yet.
         return false;
