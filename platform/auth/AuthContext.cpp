@@ -76,6 +76,7 @@ void AuthContext::callDevice(const QString& method, const QVariantList& argument
     QDBusMessage message = QDBusMessage::createMethodCall(
         FingerprintService::serviceName, device_, FingerprintService::deviceInterface, method);
     message.setArguments(arguments);
+    callPending_ = true;
     auto* watcher = new QDBusPendingCallWatcher(
         FingerprintService::bus().asyncCall(message, FingerprintService::callTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, answered] {
@@ -85,27 +86,23 @@ void AuthContext::callDevice(const QString& method, const QVariantList& argument
 }
 
 void AuthContext::claimed(const QDBusMessage& reply) {
-    if (reply.type() != QDBusMessage::ReplyMessage) {
+    callPending_ = false;
+    claimed_ = reply.type() == QDBusMessage::ReplyMessage;
+    if (!claimed_)
         finish(readerStopped(u"The fingerprint reader is busy"_qs));
-        return;
-    }
-    claimed_ = true;
-    if (!reply_) {
-        // The check ended while the claim was under way.
-        releaseReader();
-        return;
-    }
-    callDevice(u"VerifyStart"_qs, {u"any"_qs}, &AuthContext::started);
+    else if (reply_)
+        callDevice(u"VerifyStart"_qs, {u"any"_qs}, &AuthContext::started);
+    else
+        releaseReader(); // the check ended while the claim was under way
 }
 
 void AuthContext::started(const QDBusMessage& reply) {
-    if (reply.type() != QDBusMessage::ReplyMessage) {
+    callPending_ = false;
+    verifying_ = reply.type() == QDBusMessage::ReplyMessage;
+    if (!verifying_)
         finish(readerStopped(u"The fingerprint reader did not start"_qs));
-        return;
-    }
-    verifying_ = true;
-    if (!reply_)
-        releaseReader();
+    else if (!reply_)
+        releaseReader(); // the verdict came before the answer to the start
 }
 
 void AuthContext::verifyStatus(const QString& result, bool done) {
@@ -138,6 +135,9 @@ void AuthContext::finish(const std::optional<AuthError>& error) {
 }
 
 void AuthContext::releaseReader() {
+    // With a call under way, its answer releases the reader, so stop and release keep order.
+    if (callPending_)
+        return;
     const auto send = [this](const QString& method) {
         FingerprintService::bus().asyncCall(QDBusMessage::createMethodCall(
             FingerprintService::serviceName, device_, FingerprintService::deviceInterface,

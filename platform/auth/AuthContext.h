@@ -73,6 +73,7 @@ private:
     QString device_;
     bool claimed_ = false;
     bool verifying_ = false;
+    bool callPending_ = false;
     QTimer timeout_;
 };
 
