@@ -29,8 +29,10 @@ QDBusConnection FingerprintService::bus() {
     const QByteArray address = qgetenv(busAddressEnvironmentKey);
     if (address.isEmpty())
         return QDBusConnection::systemBus();
-    // connectToBus hands back the open connection of that name on later calls.
-    return QDBusConnection::connectToBus(QString::fromUtf8(address), fingerprintBusName);
+    // connectToBus hands back the connection of that name on later calls; naming it after
+    // the address lets a changed address reach the new bus.
+    return QDBusConnection::connectToBus(QString::fromUtf8(address),
+                                         fingerprintBusName + QString::fromUtf8(address));
 }
 
 std::variant<QString, AuthError> FingerprintService::defaultDevice() {

@@ -18,7 +18,7 @@ namespace {
 class AuthContextTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(standIn().script().present); // started
+        ASSERT_TRUE(standIn().isStarted());
         auth::FingerprintLockout::shared().reset();
         standIn().setScript(Script());
         standIn().clearCalls();

@@ -8,6 +8,7 @@
 #include "Lib/ZRLogoutAction.h"
 #include "Models/ZRStatusAlertController.h"
 #include "Views/ZRSpinner.h"
+#include "platform/auth/FingerprintService.h"
 #include "platform/foundation/FileLocations.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/objectdb/Database.h"
@@ -34,6 +35,8 @@ public:
         qputenv(foundation::FileLocations::homeEnvironmentKey,
                 (folder.path() + u"/home"_qs).toUtf8());
         qputenv(storage::Keychain::backendEnvironmentKey, "file");
+        // No fingerprint reader unless a test starts its own: the machine's bus stays out.
+        qputenv(auth::FingerprintService::busAddressEnvironmentKey, "unix:path=/nonexistent");
         ASSERT_GT(service().start(0), 0);
         qputenv("FERROLIN_SERVICE_URL", QByteArray::fromStdString(service().baseUrl()));
         // As at launch: before the session is first read, which fixes the analytics client.

@@ -39,6 +39,8 @@ public:
 
     /// Starts the bus and the stand-in; false when dbus-daemon cannot run.
     bool start();
+    /// Whether the bus runs with the stand-in on it.
+    bool isStarted() const { return !address_.isEmpty(); }
     void setScript(const Script& script);
     /// The reader's calls so far ("Claim", "VerifyStart any", "VerifyStop", "Release").
     QStringList calls() const;
