@@ -12,7 +12,9 @@ namespace auth {
 
 namespace {
 
-AuthError readerStopped(const QString& why) { return AuthError(AuthErrorCode::systemCancel, why); }
+AuthError readerStopped(const QString& why) {
+    return AuthError(AuthErrorCode::systemCancel, why);
+}
 
 } // namespace
 
@@ -23,7 +25,9 @@ AuthContext::AuthContext() {
     });
 }
 
-AuthContext::~AuthContext() { invalidate(); }
+AuthContext::~AuthContext() {
+    invalidate();
+}
 
 bool AuthContext::canEvaluatePolicy(Policy policy, std::optional<AuthError>* error) {
     biometryType_ = BiometryType::none;
@@ -66,8 +70,8 @@ void AuthContext::evaluatePolicy(Policy policy, const QString& reason, Reply rep
     reply_ = std::move(reply);
     timeout_.start(timeoutMs_);
     FingerprintService::bus().connect(FingerprintService::serviceName, device_,
-                                      FingerprintService::deviceInterface, u"VerifyStatus"_qs,
-                                      this, SLOT(verifyStatus(QString, bool)));
+                                      FingerprintService::deviceInterface, u"VerifyStatus"_qs, this,
+                                      SLOT(verifyStatus(QString, bool)));
     callDevice(u"Claim"_qs, {QString()}, &AuthContext::claimed);
 }
 
@@ -140,8 +144,7 @@ void AuthContext::releaseReader() {
         return;
     const auto send = [this](const QString& method) {
         FingerprintService::bus().asyncCall(QDBusMessage::createMethodCall(
-            FingerprintService::serviceName, device_, FingerprintService::deviceInterface,
-            method));
+            FingerprintService::serviceName, device_, FingerprintService::deviceInterface, method));
     };
     if (verifying_)
         send(u"VerifyStop"_qs);

@@ -25,7 +25,10 @@ namespace auth {
 class AuthContext : public QObject {
     Q_OBJECT
 public:
-    enum class Policy { deviceOwnerAuthenticationWithBiometrics = 1, deviceOwnerAuthentication = 2 };
+    enum class Policy {
+        deviceOwnerAuthenticationWithBiometrics = 1,
+        deviceOwnerAuthentication = 2
+    };
     enum class BiometryType { none = 0, touchID = 1, faceID = 2 };
     using Reply = std::function<void(bool success, const std::optional<AuthError>& error)>;
 

@@ -12,8 +12,8 @@ enum class AuthErrorCode : int {
     authenticationFailed = -1, // the finger did not match
     userCancel = -2,           // the member cancelled the prompt
     userFallback = -3,
-    systemCancel = -4,        // the reader or its service stopped the check
-    passcodeNotSet = -5,      // no device passcode exists to fall back to
+    systemCancel = -4,         // the reader or its service stopped the check
+    passcodeNotSet = -5,       // no device passcode exists to fall back to
     biometryNotAvailable = -6, // no reader, or its service cannot be reached
     biometryNotEnrolled = -7,  // a reader, but no finger enrolled for the member
     biometryLockout = -8,      // too many failed matches in a row

@@ -14,7 +14,9 @@ void FingerprintLockout::recordFailedMatch() {
     until_ = QDeadlineTimer(lockoutMs);
 }
 
-void FingerprintLockout::recordMatch() { failures_ = 0; }
+void FingerprintLockout::recordMatch() {
+    failures_ = 0;
+}
 
 void FingerprintLockout::reset() {
     failures_ = 0;

@@ -24,8 +24,7 @@ public:
     static constexpr const char* busAddressEnvironmentKey = "FERROLIN_FPRINTD_BUS_ADDRESS";
     static inline const QString serviceName = QStringLiteral("net.reactivated.Fprint");
     static inline const QString managerPath = QStringLiteral("/net/reactivated/Fprint/Manager");
-    static inline const QString managerInterface =
-        QStringLiteral("net.reactivated.Fprint.Manager");
+    static inline const QString managerInterface = QStringLiteral("net.reactivated.Fprint.Manager");
     static inline const QString deviceInterface = QStringLiteral("net.reactivated.Fprint.Device");
     /// Milliseconds a query waits for fprintd.
     static constexpr int callTimeoutMs = 2000;

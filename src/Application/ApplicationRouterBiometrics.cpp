@@ -12,11 +12,11 @@ namespace ferrolin {
 
 ui::ViewController* ApplicationRouter::biometricPresenter(const Context& context) {
     using Key = ApplicationRouterContextKey;
-    if (const auto navigation = contextValue<ui::NavigationController*>(Key::navigationController,
-                                                                        context))
+    if (const auto navigation =
+            contextValue<ui::NavigationController*>(Key::navigationController, context))
         return *navigation;
-    if (const auto controller = contextValue<ui::ViewController*>(Key::navigationController,
-                                                                  context))
+    if (const auto controller =
+            contextValue<ui::ViewController*>(Key::navigationController, context))
         return *controller;
     // Without a presenter the offer would never show and the member would never reach the
     // signed-in interface; the screen on top presents it instead.
@@ -26,8 +26,7 @@ ui::ViewController* ApplicationRouter::biometricPresenter(const Context& context
 bool ApplicationRouter::enableBiometrics(const Context& context) {
     using Key = ApplicationRouterContextKey;
     const std::optional<Program>& program = session_.program();
-    if (!program ||
-        dynamic_cast<EnableBiometricsAlertController*>(topMostVisibleViewController()))
+    if (!program || dynamic_cast<EnableBiometricsAlertController*>(topMostVisibleViewController()))
         return false;
     const bool triggeredFromSettings =
         contextValue<bool>(Key::triggeredFromSettings, context).value_or(false);

@@ -32,14 +32,15 @@ protected:
         std::optional<AuthErrorCode> code;
     };
     /// Evaluates `policy` and waits for the reply.
-    static std::optional<Outcome> evaluate(AuthContext& context,
-                                           Policy policy = Policy::deviceOwnerAuthenticationWithBiometrics) {
+    static std::optional<Outcome>
+    evaluate(AuthContext& context,
+             Policy policy = Policy::deviceOwnerAuthenticationWithBiometrics) {
         std::optional<Outcome> outcome;
-        context.evaluatePolicy(policy, u"Use fingerprint to verify"_qs,
-                               [&outcome](bool success, const std::optional<auth::AuthError>& error) {
-                                   outcome = Outcome{success, error ? std::optional(error->code())
-                                                                    : std::nullopt};
-                               });
+        context.evaluatePolicy(
+            policy, u"Use fingerprint to verify"_qs,
+            [&outcome](bool success, const std::optional<auth::AuthError>& error) {
+                outcome = Outcome{success, error ? std::optional(error->code()) : std::nullopt};
+            });
         EXPECT_FALSE(outcome) << "the reply came inside the call";
         foundation::RunLoop::runUntil([&] { return outcome.has_value(); }, 5000);
         return outcome;
@@ -68,10 +69,12 @@ TEST_F(AuthContextTest, CapabilityFollowsTheServiceAndTheEnrolledFingers) {
         standIn().setScript(test.script);
         AuthContext context;
         std::optional<auth::AuthError> error;
-        EXPECT_EQ(context.canEvaluatePolicy(Policy::deviceOwnerAuthenticationWithBiometrics, &error),
-                  !test.biometrics)
+        EXPECT_EQ(
+            context.canEvaluatePolicy(Policy::deviceOwnerAuthenticationWithBiometrics, &error),
+            !test.biometrics)
             << test.name;
-        EXPECT_EQ(error ? std::optional(error->code()) : std::nullopt, test.biometrics) << test.name;
+        EXPECT_EQ(error ? std::optional(error->code()) : std::nullopt, test.biometrics)
+            << test.name;
         EXPECT_EQ(context.biometryType(), test.biometrics ? AuthContext::BiometryType::none
                                                           : AuthContext::BiometryType::touchID)
             << test.name;
@@ -94,14 +97,16 @@ TEST_F(AuthContextTest, EachVerdictEndsTheCheckAndReleasesTheReader) {
         std::optional<AuthErrorCode> code;
         QStringList calls;
     };
-    const QStringList verified{u"Claim"_qs, u"VerifyStart any"_qs, u"VerifyStop"_qs,
-                               u"Release"_qs};
+    const QStringList verified{u"Claim"_qs, u"VerifyStart any"_qs, u"VerifyStop"_qs, u"Release"_qs};
     const Case cases[] = {
         {"match", u"verify-match"_qs, {}, std::nullopt, verified},
         {"no match", u"verify-no-match"_qs, {}, AuthErrorCode::authenticationFailed, verified},
         {"reader unplugged", u"verify-disconnected"_qs, {}, AuthErrorCode::systemCancel, verified},
-        {"reader busy", u"verify-match"_qs, u"net.reactivated.Fprint.Error.AlreadyInUse"_qs,
-         AuthErrorCode::systemCancel, {u"Claim"_qs}},
+        {"reader busy",
+         u"verify-match"_qs,
+         u"net.reactivated.Fprint.Error.AlreadyInUse"_qs,
+         AuthErrorCode::systemCancel,
+         {u"Claim"_qs}},
         {"no verdict", QString(), {}, AuthErrorCode::systemCancel, verified},
     };
     for (const Case& test : cases) {
@@ -128,10 +133,9 @@ TEST_F(AuthContextTest, TheMembersCancelEndsTheCheck) {
     standIn().setScript(script);
     AuthContext context;
     std::optional<AuthErrorCode> code;
-    context.evaluatePolicy(Policy::deviceOwnerAuthenticationWithBiometrics, u"reason"_qs,
-                           [&code](bool, const std::optional<auth::AuthError>& error) {
-                               code = error->code();
-                           });
+    context.evaluatePolicy(
+        Policy::deviceOwnerAuthenticationWithBiometrics, u"reason"_qs,
+        [&code](bool, const std::optional<auth::AuthError>& error) { code = error->code(); });
     ASSERT_TRUE(foundation::RunLoop::runUntil(
         [&] { return standIn().calls().contains(u"VerifyStart any"_qs); }, 5000));
     context.cancelByUser();
@@ -151,7 +155,8 @@ TEST_F(AuthContextTest, FiveFailedMatchesInARowLockTheReaderOut) {
     }
     AuthContext context;
     std::optional<auth::AuthError> error;
-    EXPECT_FALSE(context.canEvaluatePolicy(Policy::deviceOwnerAuthenticationWithBiometrics, &error));
+    EXPECT_FALSE(
+        context.canEvaluatePolicy(Policy::deviceOwnerAuthenticationWithBiometrics, &error));
     EXPECT_EQ(error->code(), AuthErrorCode::biometryLockout);
     standIn().clearCalls();
     EXPECT_EQ(evaluate(context)->code, AuthErrorCode::biometryLockout);

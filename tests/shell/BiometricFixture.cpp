@@ -45,7 +45,9 @@ void BiometricTest::SetUp() {
     waitFor([] { return !ferrolin::ZRStatusAlertController::shared().floatingAnimating(); });
 }
 
-void BiometricTest::markEvents() { queuedLinesAtStart_ = queuedAnalyticsLines().size(); }
+void BiometricTest::markEvents() {
+    queuedLinesAtStart_ = queuedAnalyticsLines().size();
+}
 
 void BiometricTest::TearDown() {
     ShellTest::TearDown();
@@ -118,7 +120,8 @@ bool BiometricTest::waitForEvents(int count) const {
 
 QList<QJsonObject> BiometricTest::protectionRequests() {
     QList<QJsonObject> bodies;
-    for (const testservice::RecordedRequest& request : service().requestsTo("PUT", "/api/v2/sessions"))
+    for (const testservice::RecordedRequest& request :
+         service().requestsTo("PUT", "/api/v2/sessions"))
         bodies << QJsonDocument::fromJson(QByteArray::fromStdString(request.body)).object();
     return bodies;
 }

@@ -120,16 +120,42 @@ TEST_F(BiometricFlowTest, OfferStepsEndInTheirEvents) {
     absent.present = false;
     const Case cases[] = {
         {"match", match, 0, {}, true, {display, success}, 1},
-        {"nothing enrolled", nothingEnrolled, 0,
-         {{u"Setup biometric login"_qs, u"Not now"_qs}}, false, {later}, 0},
-        {"reader absent", absent, 0, {{u"Grant FaceID Access"_qs, u"Not now"_qs}}, false, {later}, 0},
-        {"member cancels", silent, 0, {{prompt, u"Cancel"_qs}}, false,
-         {display, u"Settings:BiometricOn:cancel"_qs}, 0},
+        {"nothing enrolled",
+         nothingEnrolled,
+         0,
+         {{u"Setup biometric login"_qs, u"Not now"_qs}},
+         false,
+         {later},
+         0},
+        {"reader absent",
+         absent,
+         0,
+         {{u"Grant FaceID Access"_qs, u"Not now"_qs}},
+         false,
+         {later},
+         0},
+        {"member cancels",
+         silent,
+         0,
+         {{prompt, u"Cancel"_qs}},
+         false,
+         {display, u"Settings:BiometricOn:cancel"_qs},
+         0},
         {"reader unplugged", unplugged, 0, {}, false, {display, error}, 0},
-        {"service fails, retry", match, 1, {{handshake, u"Retry"_qs}}, true,
-         {display, error, success}, 2},
-        {"service fails, not now", match, -1, {{handshake, u"Not now"_qs}}, false,
-         {display, error, later}, 1},
+        {"service fails, retry",
+         match,
+         1,
+         {{handshake, u"Retry"_qs}},
+         true,
+         {display, error, success},
+         2},
+        {"service fails, not now",
+         match,
+         -1,
+         {{handshake, u"Not now"_qs}},
+         false,
+         {display, error, later},
+         1},
     };
     showPlainWindow();
     for (const Case& test : cases) {
@@ -138,17 +164,15 @@ TEST_F(BiometricFlowTest, OfferStepsEndInTheirEvents) {
         SessionCache::sharedInstance().setProgramIdsWithBiometricsConfigured({});
         service().clearRequests();
         service().clearFailures();
-        if (test.protectionFailures)
-        {
+        if (test.protectionFailures) {
             Failure failure;
             failure.times = test.protectionFailures;
             service().fail("PUT", "/api/v2/sessions", failure);
         }
         markEvents();
         std::vector<bool> completions;
-        makeController(true)->offerBiometrics(true, [&](bool configured) {
-            completions.push_back(configured);
-        });
+        makeController(true)->offerBiometrics(
+            true, [&](bool configured) { completions.push_back(configured); });
         for (const auto& [title, action] : test.answers)
             ASSERT_TRUE(answerAlert(title, action)) << title.toStdString();
         ASSERT_TRUE(waitFor([&] { return !completions.empty(); }));
@@ -158,7 +182,8 @@ TEST_F(BiometricFlowTest, OfferStepsEndInTheirEvents) {
         ASSERT_TRUE(waitForEvents(test.events.size()));
         EXPECT_EQ(sorted(biometricEventNames()), sorted(test.events));
         for (const auto& [name, properties] : biometricEvents()) {
-            EXPECT_EQ(properties.value(u"location"_qs), u"organization_menu"_qs) << name.toStdString();
+            EXPECT_EQ(properties.value(u"location"_qs), u"organization_menu"_qs)
+                << name.toStdString();
             if (name == error && test.protectionFailures) {
                 EXPECT_TRUE(properties.contains(u"status_code"_qs));
                 EXPECT_FALSE(properties.value(u"error_type"_qs).toString().isEmpty());
@@ -167,10 +192,12 @@ TEST_F(BiometricFlowTest, OfferStepsEndInTheirEvents) {
         EXPECT_EQ(protectionRequests().size(), test.protections);
         for (const QJsonObject& body : protectionRequests())
             EXPECT_EQ(body, (QJsonObject{{u"program_id"_qs, 101}, {u"protected"_qs, true}}));
-        ASSERT_TRUE(waitFor([&] { return !delegate->window()->rootViewController()->presentedViewController(); }));
+        ASSERT_TRUE(waitFor(
+            [&] { return !delegate->window()->rootViewController()->presentedViewController(); }));
     }
     EXPECT_TRUE(ZRStatusAlertController::shared().floatingAnimating());
-    EXPECT_EQ(ZRStatusAlertController::shared().floatingAlertView()->messageLabel()->text(), u"Touch ID enabled."_qs);
+    EXPECT_EQ(ZRStatusAlertController::shared().floatingAlertView()->messageLabel()->text(),
+              u"Touch ID enabled."_qs);
 }
 
 // A failure the member did not cause restarts the offer twice at most: here the reader locks
@@ -179,9 +206,8 @@ TEST_F(BiometricFlowTest, RecurringFailureEndsAfterTwoRestarts) {
     scriptReader(u"verify-no-match"_qs);
     showPlainWindow();
     std::vector<bool> completions;
-    makeController(false)->offerBiometrics(true, [&](bool configured) {
-        completions.push_back(configured);
-    });
+    makeController(false)->offerBiometrics(
+        true, [&](bool configured) { completions.push_back(configured); });
     ASSERT_TRUE(waitFor([&] { return completions.size() == 8; }));
     foundation::RunLoop::runFor(100);
     EXPECT_EQ(completions, std::vector<bool>(8, false));
@@ -214,9 +240,8 @@ TEST_F(BiometricFlowTest, TurnOffAsksThenLiftsTheProtection) {
         EXPECT_EQ(session.programIdsWithBiometricsConfigured().contains(101), !confirm);
         EXPECT_EQ(session.programIdsWithBiometricsDenied().contains(101), confirm);
         ASSERT_TRUE(waitForEvents(1));
-        EXPECT_EQ(biometricEventNames(),
-                  QStringList{confirm ? u"Settings:BiometricOff:success"_qs
-                                      : u"Settings:BiometricOff:cancel"_qs});
+        EXPECT_EQ(biometricEventNames(), QStringList{confirm ? u"Settings:BiometricOff:success"_qs
+                                                             : u"Settings:BiometricOff:cancel"_qs});
     }
     const QList<QJsonObject> protections = protectionRequests();
     ASSERT_EQ(protections.size(), 1);

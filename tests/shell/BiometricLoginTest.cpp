@@ -13,8 +13,8 @@
 #include "tests/support/Tap.h"
 #include "tests/support/TestServiceValues.h"
 
-#include <QJsonDocument>
 #include <QApplication>
+#include <QJsonDocument>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -55,9 +55,11 @@ protected:
     }
     /// Answers the password check with `status` and the error `code` titled `title`.
     static void answerPasswordCheck(int status, int code, const QString& title) {
-        const std::string body = QJsonDocument(QJsonObject{
-            {u"errors"_qs, QJsonArray{QJsonObject{{u"title"_qs, title}, {u"code"_qs, code}}}}})
-                                     .toJson().toStdString();
+        const std::string body =
+            QJsonDocument(QJsonObject{{u"errors"_qs, QJsonArray{QJsonObject{{u"title"_qs, title},
+                                                                            {u"code"_qs, code}}}}})
+                .toJson()
+                .toStdString();
         service().route("POST", "/api/v2/sessions/validate",
                         [status, body](const testservice::RecordedRequest&) {
                             return testsupport::answer(status, body);

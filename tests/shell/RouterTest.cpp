@@ -256,8 +256,8 @@ TEST_F(RouterTest, DestinationsWithoutTheirScreensReturnFalse) {
         {Key::feedItemId, qint64(1)}};
     for (int raw = 2; raw <= 34; ++raw) {
         // The biometric destinations open their screens (BiometricRouterTest).
-        if (raw == int(Destination::signedIn) ||
-            (raw >= int(Destination::enableBiometrics) && raw <= int(Destination::disableBiometrics)))
+        if (raw == int(Destination::signedIn) || (raw >= int(Destination::enableBiometrics) &&
+                                                  raw <= int(Destination::disableBiometrics)))
             continue;
         EXPECT_FALSE(router->navigate(Destination(raw), context)) << raw;
     }

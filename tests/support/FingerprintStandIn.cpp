@@ -114,7 +114,8 @@ FingerprintStandIn::~FingerprintStandIn() {
     for (std::unique_ptr<QObject>* object : {&manager_, &device_}) {
         QObject* raw = object->release();
         if (raw && thread_.isRunning())
-            QMetaObject::invokeMethod(raw, [raw] { delete raw; }, Qt::BlockingQueuedConnection);
+            QMetaObject::invokeMethod(
+                raw, [raw] { delete raw; }, Qt::BlockingQueuedConnection);
         else
             delete raw;
     }

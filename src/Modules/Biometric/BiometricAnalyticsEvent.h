@@ -34,8 +34,8 @@ public:
 
     explicit BiometricAnalyticsEvent(Kind kind, bool triggeredFromSettings = false,
                                      std::optional<Failure> failure = std::nullopt)
-        : kind_(kind), triggeredFromSettings_(triggeredFromSettings),
-          failure_(std::move(failure)) {}
+        : kind_(kind), triggeredFromSettings_(triggeredFromSettings), failure_(std::move(failure)) {
+    }
 
     Kind kind() const { return kind_; }
     const std::optional<Failure>& failure() const { return failure_; }

@@ -91,9 +91,9 @@ void BiometricLoginViewController::loadView() {
     accessoryView_->titleLabel()->setFont(FontZR::mediumZrFont(17));
 
     for (ui::View* view : std::initializer_list<ui::View*>{
-             backgroundImageView_.data(), switchMethodButton_.data(),
-          brandLabel_.data(), programLabel_.data(), biometricContainerView_.data(),
-          passwordContainerView_.data(), conventionalLoginButton_.data()})
+             backgroundImageView_.data(), switchMethodButton_.data(), brandLabel_.data(),
+             programLabel_.data(), biometricContainerView_.data(), passwordContainerView_.data(),
+             conventionalLoginButton_.data()})
         root->addSubview(view);
 
     biometricContainerLeadingConstraint_ =
@@ -128,8 +128,8 @@ void BiometricLoginViewController::loadView() {
         biometricButton_->widthAnchor().constraintEqualToConstant(96),
         biometricButton_->heightAnchor().constraintEqualToConstant(96),
         continueWithBiometricButton_->centerXAnchor().constraintEqualTo(panel->centerXAnchor()),
-        continueWithBiometricButton_->topAnchor().constraintEqualTo(biometricButton_->bottomAnchor(),
-                                                                    20),
+        continueWithBiometricButton_->topAnchor().constraintEqualTo(
+            biometricButton_->bottomAnchor(), 20),
         passwordPromptLabel_->topAnchor().constraintEqualTo(password->topAnchor(), 20),
         passwordPromptLabel_->leadingAnchor().constraintEqualTo(password->leadingAnchor(), 32),
         passwordPromptLabel_->trailingAnchor().constraintEqualTo(password->trailingAnchor(), -32),
@@ -244,6 +244,7 @@ void BiometricLoginViewController::configureViews() {
 
     errorLabel_->setTextColor(model.primaryColor);
     errorIconImageView_->setTintColor(model.primaryColor);
+    errorIconImageView_->setImage(tintedLockImage(u"error"_qs, model.primaryColor));
     accessoryView_->setBackgroundColor(model.secondaryColor);
     accessoryView_->setTintColor(ui::Color::white(1));
     accessoryView_->setTitleColor(ui::Color::white(1));
@@ -315,7 +316,8 @@ void BiometricLoginViewController::switchMethod() {
     const bool toPassword = !isPasswordMode();
     ui::AnimationOptions options;
     if (toPassword) {
-        biometricContainerLeadingConstraint_->setConstant(-biometricContainerView_->frame().width());
+        biometricContainerLeadingConstraint_->setConstant(
+            -biometricContainerView_->frame().width());
         switchMethodButton_->setTitle(viewModel_.useBiometricTitle);
         options.curve = ui::AnimationCurve::EaseOut;
     } else {
@@ -332,7 +334,8 @@ void BiometricLoginViewController::switchMethod() {
 }
 
 void BiometricLoginViewController::updateAccessoryView() {
-    accessoryView_->setEnabled(!StringZR::trimWhiteSpaceNewline(passwordTextField_->text()).isEmpty());
+    accessoryView_->setEnabled(
+        !StringZR::trimWhiteSpaceNewline(passwordTextField_->text()).isEmpty());
 }
 
 void BiometricLoginViewController::submitPassword() {

@@ -25,7 +25,8 @@ BiometricLoginViewModel::BiometricLoginViewModel(const Program& program)
                                         : V341::loginBiometricsAnotherAccount();
     switchButtonHidden = ssoSession;
     const std::optional<BiometricType> type = currentBiometricType();
-    useBiometricTitle = V341::settingsBiometricsUseBiometrics(type ? rawValue(*type) : u"Touch ID"_qs);
+    useBiometricTitle =
+        V341::settingsBiometricsUseBiometrics(type ? rawValue(*type) : u"Touch ID"_qs);
     continueWithFingerprintTitle = V341::settingsBiometricsContinueWithBiometric(
         type == BiometricType::face ? u"Face ID"_qs : u"Touch ID"_qs);
 }

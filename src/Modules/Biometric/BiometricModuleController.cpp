@@ -57,8 +57,8 @@ std::shared_ptr<ui::AlertAction> alertAction(const QString& title, ui::AlertActi
 } // namespace
 
 BiometricModuleController::BiometricModuleController(
-    ui::ViewController* presenter, std::weak_ptr<ApplicationRouterProtocol> router,
-    Program program, bool triggeredFromSettings)
+    ui::ViewController* presenter, std::weak_ptr<ApplicationRouterProtocol> router, Program program,
+    bool triggeredFromSettings)
     : presenter_(presenter), router_(std::move(router)), program_(std::move(program)),
       triggeredFromSettings_(triggeredFromSettings) {}
 
@@ -189,16 +189,16 @@ async::Promise<void> BiometricModuleController::lockoutPrompt() {
     auto [promise, resolver] = async::Promise<void>::pending();
     const QString name = currentBiometryName(textBiometryFallback);
     auto context = std::make_shared<auth::AuthContext>();
-    context->evaluatePolicy(Policy::deviceOwnerAuthentication, V341::lockOutTitle(name, name),
-                            [context, resolver](bool success,
-                                                const std::optional<AuthError>& error) mutable {
-                                if (success)
-                                    resolver.fulfill();
-                                else if (error)
-                                    resolver.reject(*error);
-                                else
-                                    resolver.reject(BiometricError::unknownEvaluationError);
-                            });
+    context->evaluatePolicy(
+        Policy::deviceOwnerAuthentication, V341::lockOutTitle(name, name),
+        [context, resolver](bool success, const std::optional<AuthError>& error) mutable {
+            if (success)
+                resolver.fulfill();
+            else if (error)
+                resolver.reject(*error);
+            else
+                resolver.reject(BiometricError::unknownEvaluationError);
+        });
     return promise;
 }
 
@@ -211,10 +211,9 @@ async::Promise<void> BiometricModuleController::settingsAlert(SettingsAlertForm 
         setUp ? V341::setupBiometricsCallToAction(name) : V341::grantFaceIDCallToAction(),
         ui::AlertController::Style::Alert);
     // "Go to settings" is left out: this desktop has no settings page to open.
-    alert->addAction(alertAction(V341::setupBiometricsNotNow(), ui::AlertAction::Style::Default,
-                                 [resolver]() mutable {
-                                     resolver.reject(BiometricError::remindLater);
-                                 }));
+    alert->addAction(
+        alertAction(V341::setupBiometricsNotNow(), ui::AlertAction::Style::Default,
+                    [resolver]() mutable { resolver.reject(BiometricError::remindLater); }));
     if (!present(alert))
         resolver.reject(BiometricError::remindLater);
     return promise;
@@ -231,8 +230,8 @@ async::Promise<void> BiometricModuleController::evaluateBiometrics(bool sendDisp
     context->setLocalizedFallbackTitle(QString());
     // The desktop shows no prompt of its own while the reader waits: this one tells the
     // member to touch it and lets them cancel.
-    auto prompt = std::make_shared<ui::AlertController>(reason, QString(),
-                                                        ui::AlertController::Style::Alert);
+    auto prompt =
+        std::make_shared<ui::AlertController>(reason, QString(), ui::AlertController::Style::Alert);
     const std::weak_ptr<auth::AuthContext> weakContext = context;
     prompt->addAction(alertAction(Localizable::logoutCancelButtonTitle(),
                                   ui::AlertAction::Style::Cancel, [weakContext] {
@@ -241,24 +240,24 @@ async::Promise<void> BiometricModuleController::evaluateBiometrics(bool sendDisp
                                   }));
     present(prompt);
     const QPointer<ui::AlertController> shownPrompt = prompt.get();
-    context->evaluatePolicy(
-        Policy::deviceOwnerAuthenticationWithBiometrics, reason,
-        [context, shownPrompt, resolver](bool success,
-                                         const std::optional<AuthError>& error) mutable {
-            auto settle = [success, error, resolver]() mutable {
-                if (success)
-                    resolver.fulfill();
-                else if (error)
-                    resolver.reject(*error);
-                else
-                    resolver.reject(BiometricError::unknownEvaluationError);
-            };
-            // The next step may present on the same screen: it waits until the prompt is gone.
-            if (shownPrompt && shownPrompt->presentingViewController())
-                shownPrompt->dismiss(false, settle);
-            else
-                settle();
-        });
+    context->evaluatePolicy(Policy::deviceOwnerAuthenticationWithBiometrics, reason,
+                            [context, shownPrompt, resolver](
+                                bool success, const std::optional<AuthError>& error) mutable {
+                                auto settle = [success, error, resolver]() mutable {
+                                    if (success)
+                                        resolver.fulfill();
+                                    else if (error)
+                                        resolver.reject(*error);
+                                    else
+                                        resolver.reject(BiometricError::unknownEvaluationError);
+                                };
+                                // The next step may present on the same screen: it waits until the
+                                // prompt is gone.
+                                if (shownPrompt && shownPrompt->presentingViewController())
+                                    shownPrompt->dismiss(false, settle);
+                                else
+                                    settle();
+                            });
     if (sendDisplayEvent)
         track(Kind::biometricEnableDisplay);
     return promise;
@@ -268,8 +267,8 @@ async::Promise<void> BiometricModuleController::protectSession(bool isProtected)
     auto [promise, resolver] = async::Promise<void>::pending();
     auto self = shared_from_this();
     auto attempt = std::make_shared<std::function<void(bool)>>();
-    *attempt = [self, isProtected, resolver, weakAttempt = std::weak_ptr(attempt)](
-                   bool first) mutable {
+    *attempt = [self, isProtected, resolver,
+                weakAttempt = std::weak_ptr(attempt)](bool first) mutable {
         const std::shared_ptr<BiometricAPI>& api = BiometricAPI::shared();
         ZRSpinner::sharedInstance().show();
         (isProtected ? api->enableProtectedSession(self->program_)
@@ -286,15 +285,14 @@ async::Promise<void> BiometricModuleController::protectSession(bool isProtected)
                     auto alert = std::make_shared<ui::AlertController>(
                         u"Handshake Request Failed"_qs, QString(),
                         ui::AlertController::Style::Alert);
-                    alert->addAction(alertAction(u"Not now"_qs, ui::AlertAction::Style::Default,
-                                                 [resolver]() mutable {
-                                                     resolver.reject(BiometricError::remindLater);
-                                                 }));
-                    alert->addAction(alertAction(u"Retry"_qs, ui::AlertAction::Style::Default,
-                                                 [weakAttempt] {
-                                                     if (const auto again = weakAttempt.lock())
-                                                         (*again)(false);
-                                                 }));
+                    alert->addAction(alertAction(
+                        u"Not now"_qs, ui::AlertAction::Style::Default,
+                        [resolver]() mutable { resolver.reject(BiometricError::remindLater); }));
+                    alert->addAction(
+                        alertAction(u"Retry"_qs, ui::AlertAction::Style::Default, [weakAttempt] {
+                            if (const auto again = weakAttempt.lock())
+                                (*again)(false);
+                        }));
                     if (!self->present(alert))
                         resolver.reject(BiometricError::remindLater);
                 },
@@ -364,7 +362,8 @@ async::Promise<void> BiometricModuleController::prompt() {
     const std::optional<BiometricType> type = currentBiometricType();
     const QString name = type ? ferrolin::rawValue(*type) : offerBiometryFallback;
     auto sheet = std::make_shared<EnableBiometricsAlertController>(
-        V341::enableBiometricsTitle(capitalizedBiometryName(name), program_.name.value_or(QString())),
+        V341::enableBiometricsTitle(capitalizedBiometryName(name),
+                                    program_.name.value_or(QString())),
         V341::enableBiometricsCallToAction(name), ui::AlertController::Style::ActionSheet);
     auto self = shared_from_this();
     sheet->addAction(alertAction(V341::enableBiometricsEnable(name),
@@ -372,14 +371,12 @@ async::Promise<void> BiometricModuleController::prompt() {
                                      self->track(Kind::biometricPromptEnable);
                                      resolver.fulfill();
                                  }));
-    sheet->addAction(alertAction(V341::enableBiometricsLater(), ui::AlertAction::Style::Default,
-                                 [resolver]() mutable {
-                                     resolver.reject(BiometricError::remindLater);
-                                 }));
-    sheet->addAction(alertAction(V341::enableBiometricsNo(), ui::AlertAction::Style::Destructive,
-                                 [resolver]() mutable {
-                                     resolver.reject(BiometricError::userCancelled);
-                                 }));
+    sheet->addAction(
+        alertAction(V341::enableBiometricsLater(), ui::AlertAction::Style::Default,
+                    [resolver]() mutable { resolver.reject(BiometricError::remindLater); }));
+    sheet->addAction(
+        alertAction(V341::enableBiometricsNo(), ui::AlertAction::Style::Destructive,
+                    [resolver]() mutable { resolver.reject(BiometricError::userCancelled); }));
     const bool shown = present(sheet);
     track(Kind::biometricPromptDisplay);
     if (!shown)
@@ -391,9 +388,8 @@ void BiometricModuleController::runOffer(bool skipPrompt, Completion completion,
                                          int unaskedRestarts) {
     const QString confirmation = V341::biometricsEnabled(currentBiometryName(textBiometryFallback));
     auto self = shared_from_this();
-    async::firstly([self, skipPrompt] {
-        return skipPrompt ? async::Promise<void>::value() : self->prompt();
-    })
+    async::firstly(
+        [self, skipPrompt] { return skipPrompt ? async::Promise<void>::value() : self->prompt(); })
         .then([self] {
             return self->capabilityCheck().recover(
                 [self](const std::exception_ptr& error) {
@@ -475,10 +471,9 @@ void BiometricModuleController::disableBiometrics(Completion completion) {
         alert->addAction(alertAction(V341::disableBiometricsTurnOff(),
                                      ui::AlertAction::Style::Destructive,
                                      [resolver]() mutable { resolver.fulfill(); }));
-        alert->addAction(alertAction(Localizable::logoutCancelButtonTitle(),
-                                     ui::AlertAction::Style::Cancel, [resolver]() mutable {
-                                         resolver.reject(BiometricError::userCancelled);
-                                     }));
+        alert->addAction(
+            alertAction(Localizable::logoutCancelButtonTitle(), ui::AlertAction::Style::Cancel,
+                        [resolver]() mutable { resolver.reject(BiometricError::userCancelled); }));
         if (!self->present(alert))
             resolver.reject(BiometricError::userCancelled);
         return promise;

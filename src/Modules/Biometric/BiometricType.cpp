@@ -18,7 +18,8 @@ std::optional<BiometricType> biometricTypeFromRawValue(const QString& raw) {
 
 std::optional<BiometricType> currentBiometricType() {
     auth::AuthContext context;
-    if (!context.canEvaluatePolicy(auth::AuthContext::Policy::deviceOwnerAuthenticationWithBiometrics))
+    if (!context.canEvaluatePolicy(
+            auth::AuthContext::Policy::deviceOwnerAuthenticationWithBiometrics))
         return std::nullopt;
     switch (context.biometryType()) {
     case auth::AuthContext::BiometryType::touchID:
