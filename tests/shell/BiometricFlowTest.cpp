@@ -24,10 +24,6 @@ using testservice::Failure;
 
 namespace {
 
-const char* biometricMembershipAnswer =
-    R"({"program_memberships":[{"id":"12","advocate_id":"34","current_channel_id":"1001",)"
-    R"("program_id":"101","status":"active","unread_notification_count":3}]})";
-
 QStringList sorted(QStringList names) {
     names.sort();
     return names;
@@ -44,10 +40,7 @@ protected:
     }
     /// Signs in through the root screen, which offers unlock after the member refresh.
     void startSignedIn() {
-        service().route("GET", "/api/v2/program_memberships",
-                        [](const testservice::RecordedRequest&) {
-                            return testsupport::answer(200, biometricMembershipAnswer);
-                        });
+        answerMemberships();
         showWindow();
     }
     TabBarController* tabBar() const {

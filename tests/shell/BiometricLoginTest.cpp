@@ -24,19 +24,12 @@ using Destination = ApplicationRouterDestination;
 
 namespace {
 
-const char* lockMembershipAnswer =
-    R"({"program_memberships":[{"id":"12","advocate_id":"34","current_channel_id":"1001",)"
-    R"("program_id":"101","status":"active","unread_notification_count":3}]})";
-
 class BiometricLoginTest : public BiometricTest {
 protected:
     /// A member with unlock on starts the app: the refresh brings up the lock screen.
     BiometricLoginViewController* startLocked() {
         SessionCache::sharedInstance().setProgramIdsWithBiometricsConfigured({101});
-        service().route("GET", "/api/v2/program_memberships",
-                        [](const testservice::RecordedRequest&) {
-                            return testsupport::answer(200, lockMembershipAnswer);
-                        });
+        answerMemberships();
         showWindow();
         BiometricLoginViewController* lock = nullptr;
         waitFor([&] {
@@ -66,6 +59,11 @@ protected:
                         });
     }
     static int claims() { return reader().calls().count(u"Claim"_qs); }
+    /// Cancels the running check in its prompt and waits until the screen may check again.
+    bool cancelCheck(BiometricLoginViewController* lock) {
+        return answerAlert(u"Use fingerprint to verify"_qs, u"Cancel"_qs) &&
+               waitFor([&] { return lock->performAuth(); });
+    }
     /// The return key in the password field.
     static void pressReturn(BiometricLoginViewController* lock) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
@@ -90,8 +88,7 @@ TEST_F(BiometricLoginTest, ACancelledCheckKeepsTheLockAndTheButtonChecksAgain) {
     scriptReader(QString()); // the reader waits for a finger
     BiometricLoginViewController* lock = startLocked();
     ASSERT_TRUE(lock);
-    ASSERT_TRUE(answerAlert(u"Use fingerprint to verify"_qs, u"Cancel"_qs));
-    ASSERT_TRUE(waitFor([&] { return lock->performAuth(); }));
+    ASSERT_TRUE(cancelCheck(lock));
     EXPECT_FALSE(lock->isPasswordMode());
     EXPECT_EQ(root()->presentedViewController(), lock);
     // Another appearance while a check runs starts nothing; the button starts a new one.
@@ -105,8 +102,7 @@ TEST_F(BiometricLoginTest, ThePasswordPanelChecksThePasswordWithTheService) {
     scriptReader(QString());
     BiometricLoginViewController* lock = startLocked();
     ASSERT_TRUE(lock);
-    ASSERT_TRUE(answerAlert(u"Use fingerprint to verify"_qs, u"Cancel"_qs));
-    ASSERT_TRUE(waitFor([&] { return lock->performAuth(); }));
+    ASSERT_TRUE(cancelCheck(lock));
     tap(lock->switchMethodButton());
     EXPECT_TRUE(lock->isPasswordMode());
     EXPECT_EQ(lock->switchMethodButton()->title(), u"Use Touch ID"_qs);
@@ -150,8 +146,7 @@ TEST_F(BiometricLoginTest, CodeFiveAndTheSignOutButtonEndTheSession) {
         scriptReader(QString());
         BiometricLoginViewController* lock = startLocked();
         ASSERT_TRUE(lock);
-        ASSERT_TRUE(answerAlert(u"Use fingerprint to verify"_qs, u"Cancel"_qs));
-        ASSERT_TRUE(waitFor([&] { return lock->performAuth(); }));
+        ASSERT_TRUE(cancelCheck(lock));
         if (byButton) {
             tap(lock->conventionalLoginButton());
         } else {
@@ -192,8 +187,7 @@ TEST_F(BiometricLoginTest, ReturningToTheForegroundChecksAgainOrLiftsAnEndedLock
     scriptReader(QString());
     BiometricLoginViewController* lock = startLocked();
     ASSERT_TRUE(lock);
-    ASSERT_TRUE(answerAlert(u"Use fingerprint to verify"_qs, u"Cancel"_qs));
-    ASSERT_TRUE(waitFor([&] { return lock->performAuth(); }));
+    ASSERT_TRUE(cancelCheck(lock));
     const auto enterForeground = [] {
         foundation::NotificationCenter::defaultCenter().post(
             ui::Application::willEnterForegroundNotification);
@@ -204,8 +198,7 @@ TEST_F(BiometricLoginTest, ReturningToTheForegroundChecksAgainOrLiftsAnEndedLock
     enterForeground(); // a check runs: nothing more starts
     foundation::RunLoop::runFor(50);
     EXPECT_EQ(claims(), 2);
-    ASSERT_TRUE(answerAlert(u"Use fingerprint to verify"_qs, u"Cancel"_qs));
-    ASSERT_TRUE(waitFor([&] { return lock->performAuth(); }));
+    ASSERT_TRUE(cancelCheck(lock));
 
     // Unlock was turned off meanwhile: the lock goes away without a check.
     SessionCache::sharedInstance().setProgramIdsWithBiometricsConfigured({});

@@ -15,6 +15,7 @@
 #include "platform/storage/Keychain.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Window.h"
+#include "tests/support/TestServiceValues.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,6 +70,15 @@ QStringList queuedEvents(const QString& event) {
             lines << QString::fromUtf8(line);
     }
     return lines;
+}
+
+void answerMemberships() {
+    service().route("GET", "/api/v2/program_memberships", [](const testservice::RecordedRequest&) {
+        return testsupport::answer(
+            200, R"({"program_memberships":[{"id":"12","advocate_id":"34",)"
+                 R"("current_channel_id":"1001","program_id":"101","status":"active",)"
+                 R"("unread_notification_count":3}]})");
+    });
 }
 
 ferrolin::Program seededProgram(qint64 id) {

@@ -45,6 +45,15 @@ std::optional<AuthErrorCode> authCode(const std::exception_ptr& error) {
     return std::nullopt;
 }
 
+/// `ids` with `id` in it, or without it.
+std::set<qint64> withProgramId(std::set<qint64> ids, qint64 id, bool contained) {
+    if (contained)
+        ids.insert(id);
+    else
+        ids.erase(id);
+    return ids;
+}
+
 bool isBiometricError(const std::exception_ptr& error, BiometricError which) {
     return async::errorAs<BiometricError>(error) == which;
 }
@@ -401,9 +410,8 @@ void BiometricModuleController::runOffer(bool skipPrompt, Completion completion,
         .then([self] { return self->protectSession(true); })
         .done([self, confirmation] {
             SessionCache& session = SessionCache::sharedInstance();
-            std::set<qint64> configured = session.programIdsWithBiometricsConfigured();
-            configured.insert(self->program_.programId);
-            session.setProgramIdsWithBiometricsConfigured(configured);
+            session.setProgramIdsWithBiometricsConfigured(withProgramId(
+                session.programIdsWithBiometricsConfigured(), self->program_.programId, true));
             self->track(Kind::biometricEnableSuccess);
             ZRStatusAlertController::shared().showFloatingAlert(confirmation,
                                                                 biometricToastDuration);
@@ -436,9 +444,8 @@ void BiometricModuleController::offerFailed(const std::exception_ptr& error,
 
     if (isBiometricError(error, BiometricError::userCancelled)) {
         SessionCache& session = SessionCache::sharedInstance();
-        std::set<qint64> denied = session.programIdsWithBiometricsDenied();
-        denied.insert(program_.programId);
-        session.setProgramIdsWithBiometricsDenied(denied);
+        session.setProgramIdsWithBiometricsDenied(
+            withProgramId(session.programIdsWithBiometricsDenied(), program_.programId, true));
         completeOfferFlow();
     } else if (isBiometricError(error, BiometricError::remindLater)) {
         setBiometricConfigLaunchedInApp(true);
@@ -481,12 +488,11 @@ void BiometricModuleController::disableBiometrics(Completion completion) {
         .then([self] { return self->protectSession(false); })
         .done([self, confirmation] {
             SessionCache& session = SessionCache::sharedInstance();
-            std::set<qint64> denied = session.programIdsWithBiometricsDenied();
-            denied.insert(self->program_.programId);
-            session.setProgramIdsWithBiometricsDenied(denied);
-            std::set<qint64> configured = session.programIdsWithBiometricsConfigured();
-            configured.erase(self->program_.programId);
-            session.setProgramIdsWithBiometricsConfigured(configured);
+            const qint64 id = self->program_.programId;
+            session.setProgramIdsWithBiometricsDenied(
+                withProgramId(session.programIdsWithBiometricsDenied(), id, true));
+            session.setProgramIdsWithBiometricsConfigured(
+                withProgramId(session.programIdsWithBiometricsConfigured(), id, false));
             self->track(Kind::biometricOffSuccess);
             ZRStatusAlertController::shared().showFloatingAlert(confirmation,
                                                                 biometricToastDuration);
