@@ -54,6 +54,17 @@ std::set<qint64> withProgramId(std::set<qint64> ids, qint64 id, bool contained) 
     return ids;
 }
 
+/// Settles a step with the reader's verdict; a failure without a reason is unknown.
+void settleWithVerdict(async::Resolver<void>& resolver, bool success,
+                       const std::optional<AuthError>& error) {
+    if (success)
+        resolver.fulfill();
+    else if (error)
+        resolver.reject(*error);
+    else
+        resolver.reject(BiometricError::unknownEvaluationError);
+}
+
 bool isBiometricError(const std::exception_ptr& error, BiometricError which) {
     return async::errorAs<BiometricError>(error) == which;
 }
@@ -201,12 +212,7 @@ async::Promise<void> BiometricModuleController::lockoutPrompt() {
     context->evaluatePolicy(
         Policy::deviceOwnerAuthentication, V341::lockOutTitle(name, name),
         [context, resolver](bool success, const std::optional<AuthError>& error) mutable {
-            if (success)
-                resolver.fulfill();
-            else if (error)
-                resolver.reject(*error);
-            else
-                resolver.reject(BiometricError::unknownEvaluationError);
+            settleWithVerdict(resolver, success, error);
         });
     return promise;
 }
@@ -253,12 +259,7 @@ async::Promise<void> BiometricModuleController::evaluateBiometrics(bool sendDisp
                             [context, shownPrompt, resolver](
                                 bool success, const std::optional<AuthError>& error) mutable {
                                 auto settle = [success, error, resolver]() mutable {
-                                    if (success)
-                                        resolver.fulfill();
-                                    else if (error)
-                                        resolver.reject(*error);
-                                    else
-                                        resolver.reject(BiometricError::unknownEvaluationError);
+                                    settleWithVerdict(resolver, success, error);
                                 };
                                 // The next step may present on the same screen: it waits until the
                                 // prompt is gone.
