@@ -5,10 +5,24 @@
 #include "Lib/SessionCache.h"
 #include "Modules/Biometric/BiometricLoginViewController.h"
 #include "Modules/Biometric/BiometricModuleController.h"
+#include "Modules/Biometric/BiometricPromptController.h"
 #include "Modules/Biometric/EnableBiometricsAlertController.h"
 #include "platform/ui/NavigationController.h"
 
 namespace ferrolin {
+
+namespace {
+
+/// Whether `top` or a screen under it in the presentation chain is a `Screen`.
+template <typename Screen> bool biometricScreenIsUp(ui::ViewController* top) {
+    for (ui::ViewController* shown = top; shown; shown = shown->presentingViewController()) {
+        if (dynamic_cast<Screen*>(shown))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 ui::ViewController* ApplicationRouter::biometricPresenter(const Context& context) {
     using Key = ApplicationRouterContextKey;
@@ -26,7 +40,10 @@ ui::ViewController* ApplicationRouter::biometricPresenter(const Context& context
 bool ApplicationRouter::enableBiometrics(const Context& context) {
     using Key = ApplicationRouterContextKey;
     const std::optional<Program>& program = session_.program();
-    if (!program || dynamic_cast<EnableBiometricsAlertController*>(topMostVisibleViewController()))
+    ui::ViewController* top = topMostVisibleViewController();
+    // One offer at a time: not while its sheet or its finger prompt is up.
+    if (!program || dynamic_cast<EnableBiometricsAlertController*>(top) ||
+        dynamic_cast<BiometricPromptController*>(top))
         return false;
     const bool triggeredFromSettings =
         contextValue<bool>(Key::triggeredFromSettings, context).value_or(false);
@@ -42,7 +59,8 @@ bool ApplicationRouter::showBiometricLogin(const Context& context, bool animated
     using Key = ApplicationRouterContextKey;
     const std::optional<Program>& program = session_.program();
     ui::ViewController* top = topMostVisibleViewController();
-    if (!program || dynamic_cast<BiometricLoginViewController*>(top))
+    // One lock: also while its finger prompt or an alert of its checks covers it.
+    if (!program || biometricScreenIsUp<BiometricLoginViewController>(top))
         return false;
     auto screen = std::make_shared<BiometricLoginViewController>(weak_from_this(), *program);
     biometricModuleController_ = std::make_shared<BiometricModuleController>(

@@ -88,6 +88,9 @@ TEST_F(BiometricLoginTest, ACancelledCheckKeepsTheLockAndTheButtonChecksAgain) {
     scriptReader(QString()); // the reader waits for a finger
     BiometricLoginViewController* lock = startLocked();
     ASSERT_TRUE(lock);
+    ASSERT_TRUE(waitForAlert(u"Use fingerprint to verify"_qs));
+    // No second lock over the prompt of the first.
+    EXPECT_FALSE(router->navigate(Destination::biometricLogin));
     ASSERT_TRUE(cancelCheck(lock));
     EXPECT_FALSE(lock->isPasswordMode());
     EXPECT_EQ(root()->presentedViewController(), lock);

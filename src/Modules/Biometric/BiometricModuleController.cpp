@@ -9,6 +9,7 @@
 #include "Models/ZRStatusAlertController.h"
 #include "Modules/Biometric/BiometricAPI.h"
 #include "Modules/Biometric/BiometricError.h"
+#include "Modules/Biometric/BiometricPromptController.h"
 #include "Modules/Biometric/BiometricType.h"
 #include "Modules/Biometric/EnableBiometricsAlertController.h"
 #include "Views/ZRSpinner.h"
@@ -243,10 +244,8 @@ async::Promise<void> BiometricModuleController::evaluateBiometrics(bool sendDisp
                                                         : V341::authenicateUseFingerprint();
     auto context = std::make_shared<auth::AuthContext>();
     context->setLocalizedFallbackTitle(QString());
-    // The desktop shows no prompt of its own while the reader waits: this one tells the
-    // member to touch it and lets them cancel.
-    auto prompt =
-        std::make_shared<ui::AlertController>(reason, QString(), ui::AlertController::Style::Alert);
+    auto prompt = std::make_shared<BiometricPromptController>(reason, QString(),
+                                                              ui::AlertController::Style::Alert);
     const std::weak_ptr<auth::AuthContext> weakContext = context;
     prompt->addAction(alertAction(Localizable::logoutCancelButtonTitle(),
                                   ui::AlertAction::Style::Cancel, [weakContext] {
