@@ -36,6 +36,9 @@ BiometricLoginViewController::BiometricLoginViewController(
 BiometricLoginViewController::~BiometricLoginViewController() {
     if (foregroundObserver_)
         foundation::NotificationCenter::defaultCenter().removeObserver(*foregroundObserver_);
+    // The bar over the keyboard belongs to no view while no keyboard shows it.
+    if (accessoryView_ && !accessoryView_->superview())
+        delete accessoryView_.data();
 }
 
 bool BiometricLoginViewController::isPasswordMode() const {
