@@ -49,9 +49,12 @@ ui::ViewController* ApplicationRouter::findTopViewController(ui::ViewController*
         return nullptr;
     if (ui::ViewController* presented = controller->presentedViewController())
         return findTopViewController(presented);
-    if (auto* tabs = dynamic_cast<ui::TabBarController*>(controller))
+    // A container that shows nothing inside yet is itself the top.
+    if (auto* tabs = dynamic_cast<ui::TabBarController*>(controller);
+        tabs && tabs->selectedViewController())
         return findTopViewController(tabs->selectedViewController());
-    if (auto* navigation = dynamic_cast<ui::NavigationController*>(controller))
+    if (auto* navigation = dynamic_cast<ui::NavigationController*>(controller);
+        navigation && navigation->visibleViewController())
         return findTopViewController(navigation->visibleViewController());
     return controller;
 }

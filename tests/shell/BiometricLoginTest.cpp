@@ -1,11 +1,12 @@
 // The lock screen over the app for a member who turned biometric unlock on: the automatic
 // check when it appears and on return to the foreground, the password panel and its answers,
-// the sign-out, and a lock that stays closed when the reader cannot be reached.
+// the sign-out, a lock that stays closed when the reader cannot be reached, and the turn-off.
 #include "tests/shell/BiometricFixture.h"
 
 #include "Controllers/TabBarController/TabBarController.h"
 #include "Lib/SessionCache.h"
 #include "Modules/Biometric/BiometricLoginViewController.h"
+#include "Modules/Biometric/BiometricModuleController.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Application.h"
@@ -218,6 +219,32 @@ TEST_F(BiometricLoginTest, ASingleSignOnMemberHasNoPasswordToSwitchTo) {
     EXPECT_TRUE(lock->switchMethodButton()->isHidden());
     EXPECT_EQ(lock->conventionalLoginButton()->title(), u"Sign In"_qs);
     ASSERT_TRUE(answerAlert(u"Use fingerprint to verify"_qs, u"Cancel"_qs));
+}
+
+} // namespace
+
+namespace {
+
+// From the signed-in app, as the settings screen asks for it: the router's turn-off lifts the
+// protection and the lock no longer applies.
+TEST_F(BiometricLoginTest, TurningUnlockOffThroughTheRouterEndsTheLock) {
+    ASSERT_TRUE(startLocked());
+    ASSERT_TRUE(waitFor([&] { return tabBar() != nullptr; }));
+    std::optional<bool> turnedOff;
+    const std::function<void(bool)> completion = [&](bool off) { turnedOff = off; };
+    ASSERT_TRUE(router->navigate(
+        Destination::disableBiometrics,
+        ApplicationRouterTypedContext{{ApplicationRouterContextKey::completion, completion},
+                                      {ApplicationRouterContextKey::triggeredFromSettings, true}}));
+    ASSERT_TRUE(answerAlert(u"Turn off Touch ID"_qs, u"Turn Off"_qs));
+    ASSERT_TRUE(waitFor([&] { return turnedOff.has_value(); }));
+    EXPECT_TRUE(*turnedOff);
+    const QList<QJsonObject> protections = protectionRequests();
+    ASSERT_EQ(protections.size(), 1);
+    EXPECT_EQ(protections[0], (QJsonObject{{u"program_id"_qs, 101}, {u"protected"_qs, false}}));
+    EXPECT_FALSE(BiometricModuleController::isBiometricLoginEnabled(seededProgram(101)));
+    EXPECT_FALSE(BiometricModuleController::shouldOfferBiometrics()); // declined now
+    EXPECT_NE(tabBar(), nullptr);
 }
 
 } // namespace
