@@ -40,6 +40,7 @@ void BiometricTest::SetUp() {
     session.setProgram(seededProgram(101));
     session.setProgramIdsWithBiometricsConfigured({});
     session.setProgramIdsWithBiometricsDenied({});
+    session.setSsoSession(false);
     markEvents();
     // A toast of an earlier test in this program would hold back this test's toasts.
     waitFor([] { return !ferrolin::ZRStatusAlertController::shared().floatingAnimating(); });
