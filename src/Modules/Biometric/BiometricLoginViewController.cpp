@@ -214,14 +214,15 @@ void BiometricLoginViewController::configureViews() {
 
     // The show/hide button on the right, the lock icon on the left.
     auto* toggle = new ui::Button(QRectF(0, 0, 30, 20));
-    toggle->setImage(ui::Image::named(u"eye"_qs));
+    toggle->setImage(tintedLockImage(u"eye"_qs, model.textFieldPlaceholderColor));
     toggle->addAction(ui::ControlEvent::TouchUpInside, [field] {
         if (field)
             field->setSecureTextEntry(!field->isSecureTextEntry());
     });
     passwordTextField_->setRightView(toggle);
     passwordTextField_->setLeftView(
-        new ui::ImageView(ui::Image::named(u"password_icon"_qs), QRectF(0, 0, 30, 20)));
+        new ui::ImageView(tintedLockImage(u"password_icon"_qs, model.textFieldPlaceholderColor),
+                          QRectF(0, 0, 30, 20)));
     passwordTextField_->setTextColor(model.primaryColor);
     passwordTextField_->setTintColor(model.textFieldPlaceholderColor);
     toggle->setTintColor(model.textFieldPlaceholderColor);
