@@ -1,5 +1,6 @@
 // The router's vocabulary, the conversion of contexts, and the destinations the app can open so
-// far (root, tab bar, sign-in completion); every other destination opens nothing yet.
+// far (root, tab bar, sign-in completion, biometric unlock); every other destination opens
+// nothing yet.
 #include "tests/shell/ShellEnvironment.h"
 
 #include "Application/ApplicationController.h"
@@ -254,7 +255,9 @@ TEST_F(RouterTest, DestinationsWithoutTheirScreensReturnFalse) {
         {Key::profileId, qint64(5)},
         {Key::feedItemId, qint64(1)}};
     for (int raw = 2; raw <= 34; ++raw) {
-        if (raw == int(Destination::signedIn))
+        // The biometric destinations open their screens (BiometricRouterTest).
+        if (raw == int(Destination::signedIn) || (raw >= int(Destination::enableBiometrics) &&
+                                                  raw <= int(Destination::disableBiometrics)))
             continue;
         EXPECT_FALSE(router->navigate(Destination(raw), context)) << raw;
     }
