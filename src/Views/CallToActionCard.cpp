@@ -154,8 +154,12 @@ void CallToActionCard::prepareForReuse() {
     FeedCard::prepareForReuse();
     // The channel of the previous item is no longer this card's.
     notificationToken_.reset();
+    // Neither the previous item's picture nor its late load shows on the next item.
     if (viewModel_)
         viewModel_->cancelImageLoading();
+    mainImageView_->setImage(ui::Image());
+    mainImageView_->setBackgroundColor(ui::Color::clear());
+    spinner_->stopAnimating();
 }
 
 void CallToActionCard::configure(const CallToActionCardViewModel& viewModel) {
