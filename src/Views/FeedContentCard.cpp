@@ -150,6 +150,14 @@ FeedContentCard::makeDescriptionBottomConstraint(double bottom) {
     return constraint;
 }
 
+ui::ImageView* FeedContentCard::makeBubbleImageView() {
+    // The artwork's corners and tail keep their size; its middle stretches.
+    const ui::EdgeInsets caps{14, 28, 10, 10};
+    return new ui::ImageView(ui::Image::named(u"image-message-bubble"_qs)
+                                 .withRenderingMode(ui::Image::RenderingMode::Template)
+                                 .stretchable(caps));
+}
+
 void FeedContentCard::attachSourceView(ContentCardSourceView* sourceView) {
     ui::ImageView* avatar = sourceView->sourceImageView();
     auto avatarTap = std::make_shared<ui::TapGestureRecognizer>([this](ui::GestureRecognizer&) {

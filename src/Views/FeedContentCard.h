@@ -105,6 +105,9 @@ protected:
     /// Shows a loaded picture, still or animated, in the picture view; a failure shows none.
     void showLoadedPicture(const LoadImageResult& result);
 
+    /// The speech bubble of the image and message cards, stretched to any size and drawn in
+    /// its tint colour.
+    static ui::ImageView* makeBubbleImageView();
     /// Makes a tap on the avatar of `sourceView` open the poster (not the item as well).
     void attachSourceView(ContentCardSourceView* sourceView);
 

@@ -15,18 +15,12 @@ namespace {
 /// The source row's distance from the card's bottom over the tool bar, and without it.
 constexpr double bottomWithHud = 41;
 constexpr double bottomWithoutHud = 16;
-/// The bubble artwork's corners and tail keep their size; its middle stretches.
-const ui::EdgeInsets bubbleCaps{14, 28, 10, 10};
 
 } // namespace
 
 ImageContentCard::ImageContentCard(Style style, const QString& reuseIdentifier)
     : FeedContentCard(style, reuseIdentifier), bubbleContainer_(new ui::View()),
-      bubbleBackgroundImage_(
-          new ui::ImageView(ui::Image::named(u"image-message-bubble"_qs)
-                                .withRenderingMode(ui::Image::RenderingMode::Template)
-                                .stretchable(bubbleCaps))),
-      sourceView_(new ContentCardSourceView()) {
+      bubbleBackgroundImage_(makeBubbleImageView()), sourceView_(new ContentCardSourceView()) {
     bubbleBackgroundImage_->setTintColor(ui::Color::black().withAlpha(0.24));
     finishSetup();
     descriptionView()->setNumberOfLines(5);

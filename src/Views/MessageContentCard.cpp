@@ -10,20 +10,9 @@
 #include "platform/ui/LayoutConstraint.h"
 
 namespace ferrolin {
-namespace {
-
-/// The bubble artwork's corners and tail keep their size; its middle stretches.
-const ui::EdgeInsets messageBubbleCaps{14, 28, 10, 10};
-
-} // namespace
-
 MessageContentCard::MessageContentCard(Style style, const QString& reuseIdentifier)
     : FeedContentCard(style, reuseIdentifier), bubbleContainer_(new ui::View()),
-      bubbleBackgroundImage_(
-          new ui::ImageView(ui::Image::named(u"image-message-bubble"_qs)
-                                .withRenderingMode(ui::Image::RenderingMode::Template)
-                                .stretchable(messageBubbleCaps))),
-      sourceView_(new ContentCardSourceView()) {
+      bubbleBackgroundImage_(makeBubbleImageView()), sourceView_(new ContentCardSourceView()) {
     finishSetup();
     titleLabel()->setTextAlignment(ui::TextAlignment::Center);
     titleLabel()->setFont(ui::Font::boldSystem(15));

@@ -7,7 +7,6 @@
 #include "Views/ZRFeedOnboardingCard.h"
 #include "Views/ZRQuestionView.h"
 
-#include "API/ZRAPIClient.h"
 #include "API/ZROnboardingAPI.h"
 #include "Controllers/CardActionsController.h"
 #include "Extensions/StringZR.h"
@@ -22,6 +21,7 @@
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 #include "tests/cards/CardFixtures.h"
+#include "tests/cards/LoopbackClient.h"
 #include "tests/support/Tap.h"
 #include "tests/support/TemporaryContainer.h"
 #include "tools/test-service/TestService.h"
@@ -83,11 +83,7 @@ class OnboardingCardTest : public testsupport::ContainerTest {
 protected:
     void SetUp() override {
         ASSERT_GT(service.start(0), 0);
-        api = std::make_unique<ZROnboardingAPI>(
-            std::make_shared<ZRAPIClient>(
-                QUrl(QString::fromStdString(service.baseUrl() + "/api/v1")), std::nullopt,
-                std::weak_ptr<Tracker>(), nullptr),
-            session);
+        api = std::make_unique<ZROnboardingAPI>(cardfixtures::versionOneClient(service), session);
         actions = std::make_shared<OnboardingSender>(*api);
         const std::optional<Program> program =
             Program::fromJSON(QJsonObject{{u"id"_qs, u"123"_qs},
@@ -247,10 +243,7 @@ TEST_F(OnboardingAPITest, WithoutAProgramNothingIsSentAndABodyOfAnotherShapeIsNo
                       return answer;
                   });
     SessionCache session;
-    ZROnboardingAPI api(
-        std::make_shared<ZRAPIClient>(QUrl(QString::fromStdString(service.baseUrl() + "/api/v1")),
-                                      std::nullopt, std::weak_ptr<Tracker>(), nullptr),
-        session);
+    ZROnboardingAPI api(cardfixtures::versionOneClient(service), session);
     std::vector<ZROnboardingAPI::Result> results;
     api.submitResponses({},
                         [&](const ZROnboardingAPI::Result& result) { results.push_back(result); });

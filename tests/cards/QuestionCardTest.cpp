@@ -7,7 +7,6 @@
 #include "Views/ZRFeedQuestionCard.h"
 #include "Views/ZRQuestionView.h"
 
-#include "API/ZRAPIClient.h"
 #include "API/ZRResponsesAPI.h"
 #include "Controllers/CardActionsController.h"
 #include "Controllers/ZRPickerControllerViewController.h"
@@ -21,6 +20,7 @@
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 #include "tests/cards/CardFixtures.h"
+#include "tests/cards/LoopbackClient.h"
 #include "tests/support/Tap.h"
 #include "tests/support/TemporaryContainer.h"
 #include "tools/test-service/TestService.h"
@@ -130,11 +130,7 @@ class QuestionCardTest : public testsupport::ContainerTest {
 protected:
     void SetUp() override {
         ASSERT_GT(service.start(0), 0);
-        api = std::make_unique<ZRResponsesAPI>(
-            std::make_shared<ZRAPIClient>(
-                QUrl(QString::fromStdString(service.baseUrl() + "/api/v1")), std::nullopt,
-                std::weak_ptr<Tracker>(), nullptr),
-            session);
+        api = std::make_unique<ZRResponsesAPI>(cardfixtures::versionOneClient(service), session);
         actions = std::make_shared<AnswerSender>(*api);
         const QJsonObject program{{u"id"_qs, u"101"_qs},
                                   {u"slug"_qs, u"northwind"_qs},
