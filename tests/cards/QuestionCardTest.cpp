@@ -7,7 +7,6 @@
 #include "Views/ZRFeedQuestionCard.h"
 #include "Views/ZRQuestionView.h"
 
-#include "API/ZRAPIClient.h"
 #include "API/ZRResponsesAPI.h"
 #include "Controllers/CardActionsController.h"
 #include "Controllers/ZRPickerControllerViewController.h"
@@ -21,10 +20,12 @@
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 #include "tests/cards/CardFixtures.h"
+#include "tests/cards/LoopbackClient.h"
 #include "tests/support/Tap.h"
 #include "tests/support/TemporaryContainer.h"
 #include "tools/test-service/TestService.h"
 
+#include <QApplication>
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -129,11 +130,7 @@ class QuestionCardTest : public testsupport::ContainerTest {
 protected:
     void SetUp() override {
         ASSERT_GT(service.start(0), 0);
-        api = std::make_unique<ZRResponsesAPI>(
-            std::make_shared<ZRAPIClient>(
-                QUrl(QString::fromStdString(service.baseUrl() + "/api/v1")), std::nullopt,
-                std::weak_ptr<Tracker>(), nullptr),
-            session);
+        api = std::make_unique<ZRResponsesAPI>(cardfixtures::versionOneClient(service), session);
         actions = std::make_shared<AnswerSender>(*api);
         const QJsonObject program{{u"id"_qs, u"101"_qs},
                                   {u"slug"_qs, u"northwind"_qs},
@@ -271,6 +268,32 @@ TEST_F(QuestionCardTest, OnlyTextQuestionsCanBeTyped) {
                 : QString(),
             QString());
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QuestionCardTest, ADateQuestionEditsWithThePickerInPlaceOfTheKeyboard) {
+    show(questionItem({{u"question_type"_qs, "\"date_picker\""}, {u"required"_qs, "false"}}));
+    ZRQuestionView& view = *card->questionView();
+    ASSERT_EQ(view.textField()->inputView(), view.datePicker());
+    QApplication::setActiveWindow(&window); // focus goes to inputs of the active window only
+    view.becomeActive();
+    ASSERT_TRUE(view.textField()->isFirstResponder());
+    EXPECT_FALSE(view.datePicker()->isHidden());
+    EXPECT_EQ(view.datePicker()->frame().bottom(), window.bounds().bottom());
+    EXPECT_EQ(view.nextInputAccessoryView()->frame().bottom(), view.datePicker()->frame().top());
+
+    view.datePicker()->setDate(QDate(2019, 3, 7));
+    view.doneButtonTapped();
+    EXPECT_EQ(view.model()->questionModel()->userResponse, u"1551916800"_qs);
+    EXPECT_EQ(view.textField()->text(), u"2019-03-07"_qs) << "the day picked, in every zone";
+    EXPECT_FALSE(view.textField()->isFirstResponder());
+    EXPECT_TRUE(view.datePicker()->isHidden());
+
+    show(questionItem({{u"question_type"_qs, "\"text_answer\""}}));
+    EXPECT_EQ(view.textField()->inputView(), nullptr) << "a text question types";
 }
 
 } // namespace

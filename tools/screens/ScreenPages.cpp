@@ -32,6 +32,11 @@ std::vector<ScreenPage> screenPages() {
         {"Feed cards: square picture", feedcardpages::squareCard},
         {"Feed cards: landscape without picture", feedcardpages::landscapeCardsWithoutPicture},
         {"Feed cards: questions", feedcardpages::questionCards},
+        {"Feed cards: message, welcome (seeded home feed)",
+         feedcardpages::seededMessageAndWelcomeCards},
+        {"Feed cards: onboarding (seeded home feed)", feedcardpages::seededOnboardingCard},
+        {"Feed cards: native video", feedcardpages::nativeVideoCard},
+        {"Feed cards: recommended channel, carousel", feedcardpages::channelCards},
     };
 }
 
