@@ -1,6 +1,7 @@
 #include "ScreenPages.h"
 
 #include "FeedCardPages.h"
+#include "FeedScreenPages.h"
 #include "PlatformWidgetPages.h"
 #include "ShellPages.h"
 
@@ -26,6 +27,9 @@ std::vector<ScreenPage> screenPages() {
         {"Feed cards: square picture", feedcardpages::squareCard},
         {"Feed cards: landscape without picture", feedcardpages::landscapeCardsWithoutPicture},
         {"Feed cards: questions", feedcardpages::questionCards},
+        {"Home: seeded feed, three filters", feedscreenpages::homeFeed},
+        {"Feed: empty", feedscreenpages::emptyFeed},
+        {"Feed: network error", feedscreenpages::networkError},
     };
 }
 
