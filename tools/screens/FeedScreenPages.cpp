@@ -9,7 +9,9 @@
 #include "Lib/StoreRecordTypes.h"
 #include "Lib/ZRAnalytics.h"
 #include "Lib/Storage.h"
+#include "Models/ChannelDecodable.h"
 #include "platform/objectdb/Configuration.h"
+#include "platform/objectdb/Database.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/Window.h"
@@ -49,6 +51,9 @@ void useScreensStore(const QString& name) {
     objectdb::Configuration configuration;
     configuration.inMemoryIdentifier = u"screens-"_qs + name;
     objectdb::Configuration::setDefaultConfiguration(configuration);
+    // An in-memory store lives while it is open: the page keeps it open until the next page.
+    static std::shared_ptr<objectdb::Database> openStore;
+    openStore = objectdb::Database::open();
     ferrolin::SessionCache& session = ferrolin::SessionCache::sharedInstance();
     session.setBootstrapModel(ferrolin::BootstrapModel(true));
     session.setProgram(screensProgram());
@@ -97,6 +102,10 @@ void emptyHomePage(ui::Window& window, const QString& name, bool failed) {
 
 void homeFeed(ui::Window& window) {
     useScreensStore(u"home"_qs);
+    ferrolin::ChannelDecodable stored;
+    stored.id.intValue = 1001;
+    stored.name = u"News"_qs;
+    ferrolin::Storage::shared().storeChannels({stored});
     ferrolin::Channel channel;
     channel.id = 1001;
     const std::vector<ferrolin::FeedFilter> filters = threeFilters();
