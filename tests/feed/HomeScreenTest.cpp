@@ -5,6 +5,8 @@
 
 #include "Controllers/Home/HomeListViewController.h"
 #include "Controllers/Home/HomeViewControllerAssembler.h"
+#include "Lib/Storage.h"
+#include "Models/ChannelDecodable.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/NavigationController.h"
@@ -40,6 +42,10 @@ const HomeListViewController* page(const HomeViewController& home, size_t index)
 class HomeScreenTest : public feedtest::FeedTest {
 protected:
     std::shared_ptr<HomeViewController> showHome(std::vector<FeedFilter> filters) {
+        ChannelDecodable stored;
+        stored.id.intValue = 1001;
+        stored.name = u"News"_qs;
+        Storage().storeChannels({stored});
         auto home = HomeViewControllerAssembler().assemble(filters, channel1001(), {});
         show(std::make_shared<ui::NavigationController>(home));
         foundation::RunLoop::runFor(50);
@@ -99,10 +105,12 @@ TEST_F(HomeScreenTest, TheStripFollowsATapAndTheRouterSelectsByFilterType) {
     third->tabItemTouchUpInside();
     ASSERT_TRUE(waitFor([&] { return home->currentIndex() == 2; }));
     EXPECT_EQ(strip->currentIndex(), 2);
-    EXPECT_DOUBLE_EQ(strip->currentBarView()->frame().x(), third->frame().x());
+    EXPECT_DOUBLE_EQ(strip->currentBarView()->frame().x(), 2 * tabWidth);
     EXPECT_DOUBLE_EQ(strip->currentBarView()->frame().width(), tabWidth);
-    EXPECT_TRUE(waitFor([] { return !feedtest::queuedEvents(u"FeedFilter:tap"_qs).isEmpty(); }));
-    EXPECT_TRUE(feedtest::queuedEvents(u"FeedFilter:tap"_qs).last().contains(u"\"top\""_qs));
+    EXPECT_TRUE(waitFor([] {
+        const QStringList taps = feedtest::queuedEvents(u"FeedFilter:tap"_qs);
+        return !taps.isEmpty() && taps.last().contains(u"\"location\":\"top\""_qs);
+    }));
 
     // The router's selection by filter type; an unknown type changes nothing.
     home->selectFeedFilter(u"recent"_qs);

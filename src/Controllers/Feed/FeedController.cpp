@@ -10,6 +10,7 @@
 #include "platform/ui/GestureRecognizer.h"
 
 #include <exception>
+#include <utility>
 
 namespace ferrolin {
 
@@ -94,7 +95,7 @@ void FeedController::itemsDidChange(bool isUpdate) {
         return;
     rebuildFeedItems();
     reloadTable();
-    if (isUpdate) {
+    if (isUpdate || std::exchange(updateStateOnNextDelivery_, false)) {
         if (const auto view = view_.lock())
             view->updateFeedState();
     }
@@ -140,8 +141,11 @@ void FeedController::reloadTable() {
 }
 
 bool FeedController::refreshFeedItems() {
-    if (!isSubscribed())
+    if (!isSubscribed()) {
+        // The screen showed the failure; the first delivery of the feed replaces it.
+        updateStateOnNextDelivery_ = true;
         return configureItemsSubscription();
+    }
     try {
         objectdb::Database::open();
     } catch (const std::exception& error) {

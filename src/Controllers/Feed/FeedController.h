@@ -121,6 +121,7 @@ private:
     std::optional<FeedSourceObject> feedSourceObject_;
     std::optional<objectdb::NotificationToken> notificationToken_;
     bool scrollToTop_ = false;
+    bool updateStateOnNextDelivery_ = false;
     std::shared_ptr<const FeedSource> source_;
     std::shared_ptr<sdk::CrashReporter> crashReporter_;
 };
