@@ -85,6 +85,9 @@ private:
     bool showTabBar(const Snapshot& snapshot, bool animated);
     bool signIn(const Context& context);
     bool selectSubmit(const Snapshot& snapshot);
+    /// The home tab, a single item or a member's posts.
+    bool openFeed(ApplicationRouterDestination destination, const Snapshot& snapshot,
+                  const Context& context, bool animated);
 
     SessionCache& session_;
     Logout logout_;
