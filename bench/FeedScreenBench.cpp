@@ -35,8 +35,8 @@ class BenchHeldFeedFactory : public ferrolin::ZRFeedAPIFactory {
 public:
     BenchHeldFeedFactory()
         : ZRFeedAPIFactory(nullptr,
-                           std::shared_ptr<ferrolin::StorageProtocol>(
-                               std::shared_ptr<void>(), &ferrolin::Storage::shared()),
+                           std::shared_ptr<ferrolin::StorageProtocol>(std::shared_ptr<void>(),
+                                                                      &ferrolin::Storage::shared()),
                            nullptr, ferrolin::NonFatalErrorLog::shared()) {}
     void fetch(std::shared_ptr<const ferrolin::FeedSource>, unsigned, qint64, qint64,
                Completion) override {}
@@ -54,7 +54,8 @@ void useFeedStore(int homeCount, int otherCount) {
     static std::map<std::pair<int, int>, std::shared_ptr<objectdb::Database>> stores;
     ferrolin::StoreRecordTypes::registerAll();
     objectdb::Configuration configuration;
-    configuration.inMemoryIdentifier = QStringLiteral("feed-bench-%1-%2").arg(homeCount).arg(otherCount);
+    configuration.inMemoryIdentifier =
+        QStringLiteral("feed-bench-%1-%2").arg(homeCount).arg(otherCount);
     objectdb::Configuration::setDefaultConfiguration(configuration);
     auto& store = stores[{homeCount, otherCount}];
     if (store)

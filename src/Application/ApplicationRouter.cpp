@@ -187,8 +187,8 @@ bool ApplicationRouter::signIn(const Context& context) {
     return false;
 }
 
-bool ApplicationRouter::openFeed(ApplicationRouterDestination destination,
-                                 const Snapshot& snapshot, const Context& context, bool animated) {
+bool ApplicationRouter::openFeed(ApplicationRouterDestination destination, const Snapshot& snapshot,
+                                 const Context& context, bool animated) {
     using Key = ApplicationRouterContextKey;
     if (!snapshot.tabBar)
         return false;
@@ -197,12 +197,14 @@ bool ApplicationRouter::openFeed(ApplicationRouterDestination destination,
             return false;
         auto* navigation =
             dynamic_cast<ui::NavigationController*>(snapshot.tabBar->selectedViewController());
-        auto* home = navigation ? dynamic_cast<HomeViewController*>(
-                                      navigation->viewControllers().front().get())
-                                : nullptr;
+        auto* home =
+            navigation
+                ? dynamic_cast<HomeViewController*>(navigation->viewControllers().front().get())
+                : nullptr;
         if (home && context.contains(Key::scrollToTop))
             home->scrollCurrentFeedToTop();
-        if (const auto filterType = contextValue<QString>(Key::feedFilterType, context); home && filterType)
+        if (const auto filterType = contextValue<QString>(Key::feedFilterType, context);
+            home && filterType)
             home->selectFeedFilter(*filterType);
         return true;
     }

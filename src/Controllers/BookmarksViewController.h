@@ -20,9 +20,7 @@ public:
                                      std::shared_ptr<ZRFeedAPIFactory> factory = nullptr);
     ~BookmarksViewController() override;
 
-    const std::optional<BookmarkSorting>& preSelectedSorting() const {
-        return preSelectedSorting_;
-    }
+    const std::optional<BookmarkSorting>& preSelectedSorting() const { return preSelectedSorting_; }
     BookmarksFilterBar* filterBar() const { return filterBar_; }
     /// The sorting of the current feed source.
     BookmarkSorting sorting() const;

@@ -22,9 +22,8 @@ EmptyFeedViewConfig capitalizedConfig(const QString& title, const QString& subTi
 // language in the same run keeps the texts first shown.
 
 EmptyFeedViewConfig EmptyFeedViewConfig::emptyFeed() {
-    static const EmptyFeedViewConfig config =
-        capitalizedConfig(V330::thereIsNothingHereRightNow(), V330::youMayWantToCheckAgainLater(),
-                          u"empty_feed"_qs);
+    static const EmptyFeedViewConfig config = capitalizedConfig(
+        V330::thereIsNothingHereRightNow(), V330::youMayWantToCheckAgainLater(), u"empty_feed"_qs);
     return config;
 }
 

@@ -89,9 +89,9 @@ TEST_F(FeedControllerTest, ExpandedFlagsOutliveARebuildAndUnsetOnesStayAbsent) {
     const auto source = homeSource();
     const auto store = objectdb::Database::open();
     FeedSourceObject feed = FeedSourceObject::findOrCreate(source->identifier(), store);
-    feed.replaceItems({FeedItemObject(1187, seededElement(5)),
-                       FeedItemObject(1183, seededElement(9))},
-                      false, store);
+    feed.replaceItems(
+        {FeedItemObject(1187, seededElement(5)), FeedItemObject(1183, seededElement(9))}, false,
+        store);
     auto screen = std::make_shared<FeedViewController>(source, ZRFeedAPIFactory::shared());
     screen->view();
     ASSERT_TRUE(waitFor([&] { return screen->controller()->feedItems().size() == 2; }));

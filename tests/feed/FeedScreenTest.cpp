@@ -115,10 +115,10 @@ TEST_F(FeedScreenTest, OlderPagesFromTheNextToLastItemAndARefreshThatKeepsTheCou
 TEST_F(FeedScreenTest, AFilterWithoutPaginationNeverPages) {
     auto source = std::make_shared<FeedSource>(FeedType::home, std::nullopt, std::nullopt,
                                                feedtest::program101());
-    source->filter = FeedFilter::fromJSON(QJsonObject{
-        {u"label"_qs, u"Top"_qs},
-        {u"pagination"_qs, u"none"_qs},
-        {u"params"_qs, QJsonObject{{u"filter_type"_qs, u"top"_qs}}}});
+    source->filter = FeedFilter::fromJSON(
+        QJsonObject{{u"label"_qs, u"Top"_qs},
+                    {u"pagination"_qs, u"none"_qs},
+                    {u"params"_qs, QJsonObject{{u"filter_type"_qs, u"top"_qs}}}});
     ASSERT_TRUE(source->filter);
     auto screen = std::make_shared<FeedViewController>(source, ZRFeedAPIFactory::shared());
     show(screen);
@@ -154,7 +154,8 @@ TEST_F(FeedScreenTest, AFailedRequestOnAnEmptyFeedShowsTheNetworkErrorView) {
     EXPECT_TRUE(screen->emptyView()->isHidden());
     EXPECT_EQ(screen->networkErrorView()->titleLabel()->text(), u"Something’s Not Quite Right"_qs);
     EXPECT_TRUE(waitFor([&] {
-        return int(feedtest::queuedEvents(u"HomeFeedEmpty:load"_qs).size()) == emptyEventsBefore + 1;
+        return int(feedtest::queuedEvents(u"HomeFeedEmpty:load"_qs).size()) ==
+               emptyEventsBefore + 1;
     }));
 
     // The next refresh that succeeds shows the cards.
@@ -172,7 +173,8 @@ TEST_F(FeedScreenTest, AFeedWithNothingShowsTheEmptyView) {
     Channel empty;
     empty.id = 1003;
     auto screen = std::make_shared<FeedViewController>(
-        std::make_shared<FeedSource>(FeedType::channel, empty, std::nullopt, feedtest::program101()),
+        std::make_shared<FeedSource>(FeedType::channel, empty, std::nullopt,
+                                     feedtest::program101()),
         ZRFeedAPIFactory::shared());
     show(screen);
     ASSERT_TRUE(waitFor([&] { return !screen->emptyView()->isHidden(); }));

@@ -8,9 +8,9 @@
 #include "Lib/SessionCache.h"
 #include "Models/BookmarkFeedSource.h"
 #include "platform/foundation/RunLoop.h"
-#include "tests/support/TestServiceValues.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "tests/support/TestServiceValues.h"
 
 using namespace ferrolin;
 
@@ -46,10 +46,9 @@ TEST(FilterBarTest, SteppingNeverWrapsAndNeedsASelectedItemAmongTheItems) {
         std::optional<QString> expected;
     };
     const std::vector<Case> cases{
-        {threeItems(), 0, true, u"b"_qs},   {threeItems(), 2, true, u"c"_qs},
-        {threeItems(), 1, false, u"a"_qs},  {threeItems(), 0, false, u"a"_qs},
-        {{{u"A"_qs, u"a"_qs}}, 0, true, u"a"_qs},
-        {{}, std::nullopt, true, std::nullopt},
+        {threeItems(), 0, true, u"b"_qs},         {threeItems(), 2, true, u"c"_qs},
+        {threeItems(), 1, false, u"a"_qs},        {threeItems(), 0, false, u"a"_qs},
+        {{{u"A"_qs, u"a"_qs}}, 0, true, u"a"_qs}, {{}, std::nullopt, true, std::nullopt},
     };
     for (const Case& c : cases) {
         BookmarksFilterBar bar;
@@ -120,8 +119,8 @@ TEST_F(FeedVariantsTest, BookmarksStartOnTheirSortingAndSwitchWithTheBar) {
 
     // Opened on unread: the second segment without any action; the generic texts until the
     // member changes the filter. Opened on the short list: the first segment stays selected.
-    for (const auto& [sorting, segment] : {std::pair{BookmarkSorting::unread, 1},
-                                           std::pair{BookmarkSorting::shortList, 0}}) {
+    for (const auto& [sorting, segment] :
+         {std::pair{BookmarkSorting::unread, 1}, std::pair{BookmarkSorting::shortList, 0}}) {
         auto screen = std::make_shared<BookmarksViewController>(sorting);
         show(std::make_shared<ui::NavigationController>(screen));
         EXPECT_EQ(screen->sorting(), sorting);
@@ -134,8 +133,8 @@ TEST_F(FeedVariantsTest, BookmarksStartOnTheirSortingAndSwitchWithTheBar) {
 TEST_F(FeedVariantsTest, ASingleItemThatCannotBeFetchedSaysThePostIsNotAvailable) {
     feedtest::service().fail("GET", "/api/v2/feed/[0-9]+(/show_contents)?",
                              testsupport::failure(testservice::Failure::Kind::Status, 404));
-    auto screen = std::make_shared<SingleItemFeedViewController>(101, 4242, u"tok"_qs,
-                                                                 u"push"_qs, false);
+    auto screen =
+        std::make_shared<SingleItemFeedViewController>(101, 4242, u"tok"_qs, u"push"_qs, false);
     show(std::make_shared<ui::NavigationController>(screen));
     ASSERT_TRUE(waitFor([&] { return !screen->networkErrorView()->isHidden(); }));
     EXPECT_EQ(screen->networkErrorView()->titleLabel()->text(), u"Something’s Not Quite Right"_qs);
@@ -150,6 +149,6 @@ TEST_F(FeedVariantsTest, PostsShowAMembersSubmissions) {
     show(std::make_shared<ui::NavigationController>(posts));
     EXPECT_EQ(posts->title(), u"Posts"_qs);
     ASSERT_TRUE(waitFor([&] { return !posts->controller()->feedItems().empty(); }));
-    EXPECT_EQ(feedtest::service().requestsTo("GET", "/api/v2/profiles/77/contents/submitted").size(),
-              1u);
+    EXPECT_EQ(
+        feedtest::service().requestsTo("GET", "/api/v2/profiles/77/contents/submitted").size(), 1u);
 }

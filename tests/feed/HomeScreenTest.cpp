@@ -17,10 +17,10 @@ using namespace ferrolin;
 namespace {
 
 FeedFilter filter(const QString& label, const QString& type) {
-    return *FeedFilter::fromJSON(QJsonObject{
-        {u"label"_qs, label},
-        {u"pagination"_qs, u"older_than_id"_qs},
-        {u"params"_qs, QJsonObject{{u"filter_type"_qs, type}}}});
+    return *FeedFilter::fromJSON(
+        QJsonObject{{u"label"_qs, label},
+                    {u"pagination"_qs, u"older_than_id"_qs},
+                    {u"params"_qs, QJsonObject{{u"filter_type"_qs, type}}}});
 }
 
 std::vector<FeedFilter> threeFilters() {

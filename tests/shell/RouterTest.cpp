@@ -9,9 +9,9 @@
 #include "Controllers/TabBarController/TabBarController.h"
 #include "platform/ui/NavigationController.h"
 
-#include <set>
 #include "Lib/SessionCache.h"
 #include "platform/ui/Window.h"
+#include <set>
 
 #include <QUrl>
 
@@ -280,9 +280,9 @@ TEST_F(RouterTest, FeedDestinationsOpenTheirScreens) {
     auto* stack = dynamic_cast<ui::NavigationController*>(tabBar()->selectedViewController());
     ASSERT_TRUE(stack);
     EXPECT_TRUE(dynamic_cast<HomeViewController*>(stack->topViewController()));
-    EXPECT_TRUE(router->navigate(Destination::home, ApplicationRouterTypedContext{
-                                                        {Key::scrollToTop, true},
-                                                        {Key::feedFilterType, u"top"_qs}}));
+    EXPECT_TRUE(router->navigate(
+        Destination::home,
+        ApplicationRouterTypedContext{{Key::scrollToTop, true}, {Key::feedFilterType, u"top"_qs}}));
 
     EXPECT_FALSE(router->navigate(Destination::feedItem));
     EXPECT_FALSE(router->navigate(Destination::posts));

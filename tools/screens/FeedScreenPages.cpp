@@ -2,13 +2,13 @@
 
 #include "API/ZRFeedAPIFactory.h"
 #include "BuildPaths.h"
-#include "Controllers/Home/HomeViewControllerAssembler.h"
 #include "Controllers/Feed/FeedViewController.h"
+#include "Controllers/Home/HomeViewControllerAssembler.h"
 #include "Lib/NonFatalErrorLog.h"
 #include "Lib/SessionCache.h"
+#include "Lib/Storage.h"
 #include "Lib/StoreRecordTypes.h"
 #include "Lib/ZRAnalytics.h"
-#include "Lib/Storage.h"
 #include "Models/ChannelDecodable.h"
 #include "platform/objectdb/Configuration.h"
 #include "platform/objectdb/Database.h"
@@ -30,8 +30,8 @@ class HeldFeedFactory : public ferrolin::ZRFeedAPIFactory {
 public:
     HeldFeedFactory()
         : ZRFeedAPIFactory(nullptr,
-                           std::shared_ptr<ferrolin::StorageProtocol>(
-                               std::shared_ptr<void>(), &ferrolin::Storage::shared()),
+                           std::shared_ptr<ferrolin::StorageProtocol>(std::shared_ptr<void>(),
+                                                                      &ferrolin::Storage::shared()),
                            ferrolin::ZRAnalytics::shared(), ferrolin::NonFatalErrorLog::shared()) {}
     void fetch(std::shared_ptr<const ferrolin::FeedSource>, unsigned, qint64, qint64,
                Completion) override {}
@@ -67,9 +67,9 @@ QJsonObject seededPage(const QString& file) {
 
 std::vector<ferrolin::FeedFilter> threeFilters() {
     std::vector<ferrolin::FeedFilter> filters;
-    for (const auto& [label, type] : {std::pair{u"Featured"_qs, u"featured"_qs},
-                                      std::pair{u"Recent"_qs, u"recent"_qs},
-                                      std::pair{u"Top"_qs, u"top"_qs}}) {
+    for (const auto& [label, type] :
+         {std::pair{u"Featured"_qs, u"featured"_qs}, std::pair{u"Recent"_qs, u"recent"_qs},
+          std::pair{u"Top"_qs, u"top"_qs}}) {
         if (const auto filter = ferrolin::FeedFilter::fromJSON(
                 QJsonObject{{u"label"_qs, label},
                             {u"pagination"_qs, u"older_than_id"_qs},

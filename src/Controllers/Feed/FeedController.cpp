@@ -231,8 +231,7 @@ void FeedController::scrollViewDidScroll(ui::ScrollView* scrollView) {
         delegate->contentOffsetChanged(scrollView->contentOffset());
 }
 
-void FeedController::scrollViewWillEndDragging(ui::ScrollView*, const QPointF& velocity,
-                                               QPointF*) {
+void FeedController::scrollViewWillEndDragging(ui::ScrollView*, const QPointF& velocity, QPointF*) {
     if (const auto delegate = delegate_.lock())
         delegate->scrollViewWillEndDraggingWithVelocity(velocity);
 }

@@ -133,8 +133,8 @@ void FeedViewController::replaceTableConstraints(
 ui::View* FeedViewController::makeFooterView() {
     auto* footer = new ui::View(QRectF(0, 0, 0, Constants::footerHeight));
     footer->setBackgroundColor(ui::Color::clear());
-    auto* spinner = new ZRActivityIndicatorView(QRectF(
-        FeedContentCard::Constants::screenWidth() / 2 - 10, 0, 20, Constants::footerHeight));
+    auto* spinner = new ZRActivityIndicatorView(
+        QRectF(FeedContentCard::Constants::screenWidth() / 2 - 10, 0, 20, Constants::footerHeight));
     footer->addSubview(spinner);
     spinner->startAnimating();
     return footer;
@@ -169,9 +169,8 @@ FeedItemTrackingProperties FeedViewController::makeItemProperties() const {
 
 void FeedViewController::makeController() {
     const std::shared_ptr<ui::ViewController> self = shared_from_this();
-    controller_ =
-        FeedController::create(feedSource_, std::shared_ptr<FeedView>(self, this),
-                               std::shared_ptr<FeedControllerDelegate>(self, this));
+    controller_ = FeedController::create(feedSource_, std::shared_ptr<FeedView>(self, this),
+                                         std::shared_ptr<FeedControllerDelegate>(self, this));
     itemProperties_ = makeItemProperties();
     // Nothing reads the tool bar's analytics context yet; it joins with the tool bar actions.
     controller_->setToolBarActionsController(toolBarActionsController());
@@ -308,8 +307,8 @@ void FeedViewController::feedDidUpdate(const std::optional<ZRAPIError>& error) {
         const auto content =
             card ? std::dynamic_pointer_cast<ZRFeedContentItem>(card->item()) : nullptr;
         if (content && content->backgroundImageUrl)
-            manager->loadImage(*content->backgroundImageUrl, webimage::ImageManager::avoidAutoSetImage,
-                               {});
+            manager->loadImage(*content->backgroundImageUrl,
+                               webimage::ImageManager::avoidAutoSetImage, {});
     }
 }
 
@@ -331,10 +330,10 @@ void FeedViewController::keyboardWillShow(const foundation::Notification& notifi
     if (!responder || !frameValue.canConvert<QRectF>())
         return;
     const QRectF keyboard = frameValue.toRectF();
-    const QPointF origin = responder->superview()
-                               ? responder->superview()->convertTo(responder->frame().topLeft(),
-                                                                   view())
-                               : responder->frame().topLeft();
+    const QPointF origin =
+        responder->superview()
+            ? responder->superview()->convertTo(responder->frame().topLeft(), view())
+            : responder->frame().topLeft();
     const double overlap =
         (origin.y() + responder->frame().height()) - (keyboard.y() - view()->frame().y());
     if (overlap > 0) {

@@ -11,10 +11,10 @@ namespace ferrolin {
 HomeViewControllerAssembler::HomeViewControllerAssembler(std::shared_ptr<ZRFeedAPIFactory> factory)
     : factory_(factory ? std::move(factory) : ZRFeedAPIFactory::shared()) {}
 
-std::shared_ptr<HomeViewController>
-HomeViewControllerAssembler::assemble(const std::optional<std::vector<FeedFilter>>& feedFilters,
-                                      const std::optional<Channel>& channel,
-                                      const std::weak_ptr<ApplicationRouterProtocol>& router) const {
+std::shared_ptr<HomeViewController> HomeViewControllerAssembler::assemble(
+    const std::optional<std::vector<FeedFilter>>& feedFilters,
+    const std::optional<Channel>& channel,
+    const std::weak_ptr<ApplicationRouterProtocol>& router) const {
     auto home = std::make_shared<HomeViewController>();
     home->setApplicationRouter(router);
     home->setTabItems(makeTabItems(feedFilters, channel, router));
@@ -32,7 +32,8 @@ HomeViewControllerAssembler::assemble(const std::optional<std::vector<FeedFilter
 }
 
 std::vector<TabPageViewController::TabItem> HomeViewControllerAssembler::makeTabItems(
-    const std::optional<std::vector<FeedFilter>>& feedFilters, const std::optional<Channel>& channel,
+    const std::optional<std::vector<FeedFilter>>& feedFilters,
+    const std::optional<Channel>& channel,
     const std::weak_ptr<ApplicationRouterProtocol>& router) const {
     const auto page = [&](std::shared_ptr<const FeedSource> source, const QString& title) {
         auto list = std::make_shared<HomeListViewController>(std::move(source), factory_);

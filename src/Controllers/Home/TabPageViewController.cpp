@@ -31,8 +31,8 @@ void TabPageViewController::viewDidLoad() {
     if (!tabItems_.empty()) {
         setDataSource(std::shared_ptr<ui::PageViewControllerDataSource>(self, this));
         setDelegate(std::shared_ptr<ui::PageViewControllerDelegate>(self, this));
-        setViewControllers({tabItems_.at(size_t(beforeIndex_)).viewController},
-                           Direction::Forward, false);
+        setViewControllers({tabItems_.at(size_t(beforeIndex_)).viewController}, Direction::Forward,
+                           false);
     }
     if (ui::ScrollView* pages = scrollView()) {
         pages->setScrollsToTop(false);
@@ -181,8 +181,7 @@ void TabPageViewController::willTransitionTo(ui::PageViewController*, const Page
     tabView()->setTabTouchesEnabled(false);
 }
 
-void TabPageViewController::didFinishAnimating(ui::PageViewController*, bool, const Pages&,
-                                               bool) {
+void TabPageViewController::didFinishAnimating(ui::PageViewController*, bool, const Pages&, bool) {
     const std::optional<int> index = currentIndex();
     if (index && *index < static_cast<int>(tabItems_.size())) {
         tabView()->updateCurrentIndex(*index, false);

@@ -207,8 +207,7 @@ void TabView::placeCurrentBar() {
     }
 }
 
-void TabView::moveCurrentBarView(const ui::IndexPath& indexPath, bool animated,
-                                 bool shouldScroll) {
+void TabView::moveCurrentBarView(const ui::IndexPath& indexPath, bool animated, bool shouldScroll) {
     if (shouldScroll) {
         collectionView_->scrollToItem(indexPath, ui::CollectionView::CenteredHorizontally,
                                       animated);

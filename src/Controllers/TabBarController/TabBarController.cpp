@@ -198,9 +198,9 @@ void TabBarController::setupTabs() {
 std::shared_ptr<ui::ViewController> TabBarController::makeHomeStack() const {
     const std::optional<ProgramMembership>& membership =
         SessionCache::sharedInstance().programMembership();
-    auto home = HomeViewControllerAssembler().assemble(
-        membership ? membership->feedFilters : std::nullopt, Channel::defaultChannel(),
-        applicationRouter_);
+    auto home =
+        HomeViewControllerAssembler().assemble(membership ? membership->feedFilters : std::nullopt,
+                                               Channel::defaultChannel(), applicationRouter_);
     return std::make_shared<ui::NavigationController>(home);
 }
 

@@ -78,8 +78,7 @@ void BookmarksFilterBar::select(const QString& filter) {
     }
 }
 
-BookmarksFilterBar::ActionId BookmarksFilterBar::addAction(ui::ControlEvent event,
-                                                           Action action) {
+BookmarksFilterBar::ActionId BookmarksFilterBar::addAction(ui::ControlEvent event, Action action) {
     return segmentedControl_->addAction(event, std::move(action));
 }
 
