@@ -16,6 +16,7 @@
 #include "Lib/ZRAnalytics.h"
 #include "Models/FeedSourceObject.h"
 
+#include "ScrollFrames.h"
 #include "SeededHomePage.h"
 
 #include "platform/foundation/RunLoop.h"
@@ -23,7 +24,6 @@
 #include "platform/objectdb/Database.h"
 #include "platform/ui/Window.h"
 
-#include <QImage>
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -84,17 +84,7 @@ void BM_HomeFeedScrollFrame(benchmark::State& state) {
     window.makeKeyAndVisible();
     const auto screen = openHomeFeed(window);
     ui::TableView* table = screen->tableView();
-    QImage frame(375, 667, QImage::Format_ARGB32_Premultiplied);
-    double y = 0;
-    for (auto _ : state) {
-        y += 37;
-        if (y > table->maximumContentOffset().y())
-            y = 0;
-        table->setContentOffset(QPointF(0, y));
-        window.layoutIfNeeded();
-        window.render(&frame);
-        benchmark::DoNotOptimize(frame.constBits());
-    }
+    benchframes::renderScrollFrames(state, window, *table);
     state.counters["rows"] = table->numberOfRows(0);
 }
 BENCHMARK(BM_HomeFeedScrollFrame)->Unit(benchmark::kMicrosecond);

@@ -1,4 +1,5 @@
 #include "tests/feed/FeedEnvironment.h"
+#include "tests/support/AppTestEnvironment.h"
 
 #include "API/APIClientV2.h"
 #include "Application/AppDelegate.h"
@@ -23,17 +24,7 @@ namespace {
 class Environment : public ::testing::Environment {
 public:
     void SetUp() override {
-        QDir().mkpath(folder.path() + u"/group"_qs);
-        QDir().mkpath(folder.path() + u"/home"_qs);
-        qputenv(foundation::FileLocations::containerEnvironmentKey,
-                (folder.path() + u"/group"_qs).toUtf8());
-        qputenv(foundation::FileLocations::homeEnvironmentKey,
-                (folder.path() + u"/home"_qs).toUtf8());
-        qputenv(storage::Keychain::backendEnvironmentKey, "file");
-        ASSERT_GT(service().start(0), 0);
-        qputenv("FERROLIN_SERVICE_URL", QByteArray::fromStdString(service().baseUrl()));
-        ferrolin::AppDelegate::setupAnalytics();
-        ferrolin::Storage::shared().configureMigration();
+        ASSERT_TRUE(testsupport::setUpAppTestEnvironment(folder.path(), service()));
     }
     void TearDown() override { service().stop(); }
 
@@ -51,16 +42,7 @@ testservice::TestService& service() {
 }
 
 QStringList queuedEvents(const QString& event) {
-    QFile queue(foundation::FileLocations::caches() + u"/analytics/queue.jsonl"_qs);
-    if (!queue.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines;
-    const QByteArray name = ("\"iOS:" + event + "\"").toUtf8();
-    for (const QByteArray& line : queue.readAll().split('\n')) {
-        if (line.contains(name))
-            lines << QString::fromUtf8(line);
-    }
-    return lines;
+    return testsupport::queuedAnalyticsEvents(event);
 }
 
 ferrolin::Program program101() {
