@@ -21,18 +21,8 @@ namespace feedtest {
 
 namespace {
 
-class Environment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        ASSERT_TRUE(testsupport::setUpAppTestEnvironment(folder.path(), service()));
-    }
-    void TearDown() override { service().stop(); }
-
-private:
-    QTemporaryDir folder;
-};
-
-const auto* registeredFeedEnvironment = ::testing::AddGlobalTestEnvironment(new Environment);
+const auto* registeredFeedEnvironment =
+    ::testing::AddGlobalTestEnvironment(new testsupport::AppTestEnvironment(service()));
 
 } // namespace
 

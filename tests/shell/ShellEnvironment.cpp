@@ -25,18 +25,8 @@ namespace shelltest {
 
 namespace {
 
-class Environment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        ASSERT_TRUE(testsupport::setUpAppTestEnvironment(folder.path(), service()));
-    }
-    void TearDown() override { service().stop(); }
-
-private:
-    QTemporaryDir folder;
-};
-
-const auto* registered = ::testing::AddGlobalTestEnvironment(new Environment);
+const auto* registered =
+    ::testing::AddGlobalTestEnvironment(new testsupport::AppTestEnvironment(service()));
 
 } // namespace
 

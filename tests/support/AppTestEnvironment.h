@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 namespace testsupport {
 
@@ -32,6 +34,19 @@ inline bool setUpAppTestEnvironment(const QString& root, testservice::TestServic
     ferrolin::Storage::shared().configureMigration();
     return true;
 }
+
+/// The test program's environment over `service`: set up before the first test, the service
+/// stopped after the last.
+class AppTestEnvironment : public ::testing::Environment {
+public:
+    explicit AppTestEnvironment(testservice::TestService& service) : service_(service) {}
+    void SetUp() override { ASSERT_TRUE(setUpAppTestEnvironment(folder_.path(), service_)); }
+    void TearDown() override { service_.stop(); }
+
+private:
+    testservice::TestService& service_;
+    QTemporaryDir folder_;
+};
 
 /// The queued analytics lines of `event` (without the "iOS:" prefix), oldest first.
 inline QStringList queuedAnalyticsEvents(const QString& event) {
