@@ -183,3 +183,23 @@ TEST_F(FeedScreenTest, AFeedWithNothingShowsTheEmptyView) {
     EXPECT_EQ(screen->emptyView()->subTitleLabel()->text(),
               u"You May Want To Check Again Later"_qs);
 }
+
+TEST_F(FeedScreenTest, CardsWhollyOnScreenAreReportedAsViewedEachTime) {
+    auto screen = showLoadedHomeFeed();
+    const auto count = [](const char* event) {
+        return feedtest::queuedEvents(QString::fromLatin1(event)).size();
+    };
+    const auto questionsBefore = count("ContentCard:Question:view");
+    const auto contentBefore = count("ContentCard:view");
+    screen->logCardViewMetrics();
+    screen->logCardViewMetrics();
+    // The question card first in the feed, wholly on screen, is reported both times.
+    ASSERT_TRUE(waitFor([&] { return count("ContentCard:Question:view") == questionsBefore + 2; }));
+    EXPECT_TRUE(feedtest::queuedEvents(u"ContentCard:Question:view"_qs)
+                    .last()
+                    .contains(u"\"Question_ID\":\"1190\""_qs));
+    // The content cards cut off by the bottom edge are not.
+    const auto contentAfter = count("ContentCard:view");
+    EXPECT_EQ((contentAfter - contentBefore) % 2, 0);
+    EXPECT_LT(contentAfter - contentBefore, 2 * screen->tableView()->visibleCells().size());
+}

@@ -10,8 +10,13 @@
 #include "Lib/Storage.h"
 #include "Lib/UnviewedFeedItemCounter.h"
 #include "Lib/ZRAnalytics.h"
+#include "Models/ZRFeedCallToActionItem.h"
+#include "Models/ZRFeedCarouselItem.h"
 #include "Models/ZRFeedContentItem.h"
 #include "Models/ZRFeedItem.h"
+#include "Models/ZRFeedOnboardingItem.h"
+#include "Models/ZRFeedQuestionItem.h"
+#include "Models/ZRQuestionModel.h"
 #include "Models/ZRStatusAlertController.h"
 #include "Views/FeedContentCard.h"
 #include "Views/ZRActivityIndicatorView.h"
@@ -412,7 +417,73 @@ void FeedViewController::checkAndAddOlderFeedItems() {
 }
 
 void FeedViewController::logCardViewMetrics() {
-    // The card-view events of each kind join with their cards' analytics.
+    const auto& items = controller_->feedItems();
+    for (const ui::IndexPath& path : tableView_->indexPathsForVisibleRows()) {
+        const int row = path.row();
+        if (row >= static_cast<int>(items.size()))
+            continue;
+        ui::TableViewCell* cell = tableView_->cellForRow(path);
+        if (!cell)
+            continue;
+        // Only a card wholly inside the table's frame counts as seen.
+        const QRectF frame = tableView_->convertRectTo(cell->frame(), tableView_->superview());
+        if (!tableView_->frame().contains(frame))
+            continue;
+        if (const auto event = cardViewEvent(*items[size_t(row)], row))
+            ZRAnalytics::shared()->track(event->first, event->second);
+    }
+}
+
+std::optional<std::pair<QString, QJsonObject>>
+FeedViewController::cardViewEvent(const ZRFeedItem& item, int row) const {
+    const std::optional<QString> location =
+        itemProperties_ ? itemProperties_->location() : std::nullopt;
+    QJsonObject properties;
+    if (const auto* content = dynamic_cast<const ZRFeedContentItem*>(&item)) {
+        properties.insert(u"position"_qs, row);
+        properties.insert(u"content_id"_qs, double(content->Id));
+        properties.insert(u"feed_item_id"_qs, double(content->feedItemId));
+        properties.insert(u"already_viewed"_qs, content->viewed ? 1 : 0);
+        if (feedSource_->isChannelFeed()) {
+            properties.insert(u"content_channel_name"_qs, feedSource_->channelName());
+            if (feedSource_->channel)
+                properties.insert(u"content_channel_id"_qs, double(feedSource_->channel->id));
+        }
+        if (feedSource_->advocateId)
+            properties.insert(u"profile_id"_qs, double(*feedSource_->advocateId));
+        if (location)
+            properties.insert(u"location"_qs, *location);
+        if (itemProperties_ && itemProperties_->deeplinkCampaignToken)
+            properties.insert(u"tok"_qs, *itemProperties_->deeplinkCampaignToken);
+        return std::pair{u"ContentCard:view"_qs, properties};
+    }
+    if (const auto* callToAction = dynamic_cast<const ZRFeedCallToActionItem*>(&item)) {
+        properties.insert(u"position"_qs, row);
+        if (location)
+            properties.insert(u"location"_qs, *location);
+        properties.insert(u"content_channel_id"_qs, callToAction->subjectId);
+        bool isNumber = false;
+        const qint64 channelId = callToAction->subjectId.toLongLong(&isNumber);
+        if (const auto channel = isNumber ? Channel::channel(channelId) : std::nullopt)
+            properties.insert(u"content_channel_name"_qs, channel->name);
+        return std::pair{u"ChannelCard:view"_qs, properties};
+    }
+    const QString locationText = location.value_or(QString());
+    if (dynamic_cast<const ZRFeedCarouselItem*>(&item)) {
+        properties.insert(u"position"_qs, row);
+        properties.insert(u"location"_qs, locationText);
+        return std::pair{u"ChannelCarousel:view"_qs, properties};
+    }
+    if (dynamic_cast<const ZRFeedOnboardingItem*>(&item))
+        return std::pair{u"ContentCard:Onboard:view"_qs,
+                         QJsonObject{{u"location"_qs, locationText}}};
+    if (const auto* question = dynamic_cast<const ZRFeedQuestionItem*>(&item)) {
+        properties.insert(u"location"_qs, locationText);
+        if (question->question)
+            properties.insert(u"Question_ID"_qs, question->question->ID);
+        return std::pair{u"ContentCard:Question:view"_qs, properties};
+    }
+    return std::nullopt;
 }
 
 void FeedViewController::scrollViewWillEndDraggingWithVelocity(const QPointF&) {}

@@ -29,8 +29,11 @@
 
 #include <QPointer>
 
+#include <QJsonObject>
+
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace ferrolin {
@@ -148,6 +151,9 @@ private:
     /// Runs `then` on the main loop with the request's error, while the screen lives.
     ZRFeedAPIFactory::Completion completionOnMain(bool endsRefresh);
     void postVideoPause();
+    /// The card-view event of `item` shown at `row`, by its kind; none for other kinds.
+    std::optional<std::pair<QString, QJsonObject>> cardViewEvent(const ZRFeedItem& item,
+                                                                 int row) const;
 
     std::weak_ptr<ApplicationRouterProtocol> applicationRouter_;
     std::shared_ptr<const FeedSource> feedSource_;
