@@ -59,8 +59,17 @@ void BookmarksViewController::viewDidLoad() {
     });
     filterBar_->setItems({{V330::bookmarksLatestFilterTitle(), rawValue(BookmarkSorting::latest)},
                           {V330::bookmarksUnreadFilterTitle(), rawValue(BookmarkSorting::unread)}});
-    if (preSelectedSorting_)
+    // The bar shows the feed's own sorting from the start: the segment of that sorting, or none
+    // for a sorting without a segment (the short list), rather than a first segment that the
+    // feed does not follow.
+    if (preSelectedSorting_) {
         filterBar_->select(rawValue(*preSelectedSorting_));
+        if (!filterBar_->selectedItem() ||
+            filterBar_->selectedItem()->filter != rawValue(*preSelectedSorting_))
+            filterBar_->segmentedControl()->setSelectedSegmentIndex(-1);
+    }
+    // So does the empty view.
+    updateEmptyView();
     // Registered after the preselection, which sends nothing: setting up never switches feeds.
     const std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();
     filterBar_->addAction(ui::ControlEvent::ValueChanged, [weakSelf] {

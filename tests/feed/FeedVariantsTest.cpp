@@ -117,16 +117,23 @@ TEST_F(FeedVariantsTest, BookmarksStartOnTheirSortingAndSwitchWithTheBar) {
     latest->filterBar()->setSelectedItem(latest->filterBar()->items()[0]);
     EXPECT_EQ(latest->emptyView()->titleLabel()->text(), u"There Is Nothing Here Right Now"_qs);
 
-    // Opened on unread: the second segment without any action; the generic texts until the
-    // member changes the filter. Opened on the short list: the first segment stays selected.
-    for (const auto& [sorting, segment] :
-         {std::pair{BookmarkSorting::unread, 1}, std::pair{BookmarkSorting::shortList, 0}}) {
-        auto screen = std::make_shared<BookmarksViewController>(sorting);
+    // Opened on a sorting, the bar and the empty view agree with the feed from the start,
+    // without any action: unread selects the second segment and shows the caught-up texts; the
+    // short list has no segment, so none is selected.
+    struct Case {
+        BookmarkSorting sorting;
+        int segment;
+        QString emptyTitle;
+    };
+    for (const Case& c :
+         {Case{BookmarkSorting::unread, 1, u"You Are Caught Up"_qs},
+          Case{BookmarkSorting::shortList, -1, u"There Is Nothing Here Right Now"_qs}}) {
+        auto screen = std::make_shared<BookmarksViewController>(c.sorting);
         show(std::make_shared<ui::NavigationController>(screen));
-        EXPECT_EQ(screen->sorting(), sorting);
-        EXPECT_EQ(screen->filterBar()->segmentedControl()->selectedSegmentIndex(), segment);
-        EXPECT_EQ(screen->emptyView()->titleLabel()->text(), u"There Is Nothing Here Right Now"_qs);
-        EXPECT_EQ(screen->feedSource()->identifier().section(u'_', -1), rawValue(sorting));
+        EXPECT_EQ(screen->sorting(), c.sorting);
+        EXPECT_EQ(screen->filterBar()->segmentedControl()->selectedSegmentIndex(), c.segment);
+        EXPECT_EQ(screen->emptyView()->titleLabel()->text(), c.emptyTitle);
+        EXPECT_EQ(screen->feedSource()->identifier().section(u'_', -1), rawValue(c.sorting));
     }
 }
 
