@@ -1,6 +1,8 @@
 // One frame of a scrolling list, offscreen: move the content, lay out and paint the window.
 // The table has 1,000 self-sizing card rows (an image and three labels held by
 // constraints); the plain QListView shows the same texts as wrapped items.
+#include "ScrollFrames.h"
+
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -64,7 +66,6 @@ public:
 namespace {
 
 constexpr int rowCount = 1000;
-constexpr double step = 37; // points per frame: a brisk scroll
 
 struct Texts {
     QString title, body, footer;
@@ -106,17 +107,7 @@ void BM_TableViewScrollFrame(benchmark::State& state) {
     window.addSubview(table);
     window.makeKeyAndVisible();
     window.layoutIfNeeded();
-    QImage frame(375, 667, QImage::Format_ARGB32_Premultiplied);
-    double y = 0;
-    for (auto _ : state) {
-        y += step;
-        if (y > table->maximumContentOffset().y())
-            y = 0;
-        table->setContentOffset(QPointF(0, y));
-        window.layoutIfNeeded();
-        window.render(&frame);
-        benchmark::DoNotOptimize(frame.constBits());
-    }
+    benchframes::renderScrollFrames(state, window, *table);
     state.counters["cells"] = table->createdCellCount();
 }
 BENCHMARK(BM_TableViewScrollFrame)->Unit(benchmark::kMicrosecond);
@@ -138,7 +129,7 @@ void BM_QListViewScrollFrame(benchmark::State& state) {
     QScrollBar* bar = list.verticalScrollBar();
     int y = 0;
     for (auto _ : state) {
-        y += int(step);
+        y += int(benchframes::scrollStep);
         if (y > bar->maximum())
             y = 0;
         bar->setValue(y);

@@ -3,6 +3,9 @@
 #include "Application/AppDelegate.h"
 #include "Application/ApplicationController.h"
 #include "Application/RootViewController.h"
+#include "Controllers/Home/HomeViewController.h"
+#include "Controllers/PostsViewController.h"
+#include "Controllers/SingleItemFeedViewController.h"
 #include "Controllers/TabBarController/TabBarController.h"
 #include "Lib/SessionCache.h"
 #include "Lib/ZRLogoutAction.h"
@@ -115,6 +118,10 @@ bool ApplicationRouter::open(ApplicationRouterDestination destination, const Sna
         return showBiometricLogin(context, animated);
     case Destination::disableBiometrics:
         return disableBiometrics(context);
+    case Destination::home:
+    case Destination::feedItem:
+    case Destination::posts:
+        return openFeed(destination, snapshot, context, animated);
     default:
         // The screen this destination opens is not part of the app yet.
         return false;
@@ -187,6 +194,52 @@ bool ApplicationRouter::signIn(const Context& context) {
     session_.setSsoSession(context.contains(Key::isSsoSession));
     navigateWithContextKeys(ApplicationRouterDestination::root);
     return false;
+}
+
+bool ApplicationRouter::openFeed(ApplicationRouterDestination destination, const Snapshot& snapshot,
+                                 const Context& context, bool animated) {
+    using Key = ApplicationRouterContextKey;
+    if (!snapshot.tabBar)
+        return false;
+    if (destination == ApplicationRouterDestination::home) {
+        if (!snapshot.tabBar->selectTab(Tab::home))
+            return false;
+        auto* navigation =
+            dynamic_cast<ui::NavigationController*>(snapshot.tabBar->selectedViewController());
+        auto* home =
+            navigation
+                ? dynamic_cast<HomeViewController*>(navigation->viewControllers().front().get())
+                : nullptr;
+        if (home && context.contains(Key::scrollToTop))
+            home->scrollCurrentFeedToTop();
+        if (const auto filterType = contextValue<QString>(Key::feedFilterType, context);
+            home && filterType)
+            home->selectFeedFilter(*filterType);
+        return true;
+    }
+    if (!snapshot.selectedTab)
+        return false;
+    std::shared_ptr<FeedViewController> screen;
+    if (destination == ApplicationRouterDestination::feedItem) {
+        const std::optional<qint64> itemId = integerValue(Key::feedItemId, context);
+        std::optional<qint64> programId = integerValue(Key::programId, context);
+        if (!programId && session_.program())
+            programId = session_.program()->programId;
+        if (!itemId || !programId)
+            return false;
+        screen = std::make_shared<SingleItemFeedViewController>(
+            *programId, *itemId, contextValue<QString>(Key::campaignToken, context),
+            contextValue<QString>(Key::location, context),
+            contextValue<bool>(Key::isContentId, context).value_or(false));
+    } else {
+        const std::optional<qint64> profileId = integerValue(Key::profileId, context);
+        if (!profileId)
+            return false;
+        screen = std::make_shared<PostsViewController>(*profileId);
+    }
+    screen->setApplicationRouter(weak_from_this());
+    snapshot.selectedTab->pushViewController(screen, animated);
+    return true;
 }
 
 } // namespace ferrolin

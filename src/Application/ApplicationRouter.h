@@ -96,6 +96,9 @@ private:
     bool enableBiometrics(const Context& context);
     bool showBiometricLogin(const Context& context, bool animated);
     bool disableBiometrics(const Context& context);
+    /// The home tab, a single item or a member's posts.
+    bool openFeed(ApplicationRouterDestination destination, const Snapshot& snapshot,
+                  const Context& context, bool animated);
 
     SessionCache& session_;
     Logout logout_;

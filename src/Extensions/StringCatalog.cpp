@@ -3,10 +3,8 @@
 #include "Lib/AppLog.h"
 #include "platform/foundation/Bundle.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,33 +16,35 @@ namespace ferrolin {
 
 namespace {
 
-// A parsed table file, kept until the file's size or modification time changes.
-struct CachedTable {
-    QDateTime modified;
-    qint64 size = -1;
-    QHash<QString, QString> entries;
-};
-
-QMutex tablesMutex;
-QHash<QString, CachedTable>& cachedTables() {
-    static QHash<QString, CachedTable> tables;
+// What earlier look-ups found, so that a text costs no file-system access once its table has
+// been read: the localization chosen for a folder and a list of preferred languages, and each
+// table file that was read and parsed. A localization or table that is missing, or a broken
+// table, is looked for again.
+QMutex catalogMutex;
+QHash<QString, QString>& chosenLocalizations() {
+    static QHash<QString, QString> chosen;
+    return chosen;
+}
+QHash<QString, QHash<QString, QString>>& cachedTables() {
+    static QHash<QString, QHash<QString, QString>> tables;
     return tables;
 }
 
-QHash<QString, QString> readTable(const QString& path) {
+/// The entries of the table file at `path`; none when it cannot be read or is no JSON object.
+std::optional<QHash<QString, QString>> readTable(const QString& path) {
     QHash<QString, QString> entries;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         qCWarning(appLog, "String table %s cannot be read: %s", qPrintable(path),
                   qPrintable(file.errorString()));
-        return entries;
+        return std::nullopt;
     }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (!document.isObject()) {
         qCWarning(appLog, "String table %s is not a JSON object (%s); its defaults are used",
                   qPrintable(path), qPrintable(error.errorString()));
-        return entries;
+        return std::nullopt;
     }
     const QJsonObject object = document.object();
     for (auto it = object.begin(); it != object.end(); ++it) {
@@ -70,13 +70,27 @@ QString StringCatalog::localizedString(QStringView key, QStringView table, QStri
 }
 
 QString StringCatalog::lookUp(QStringView key, QStringView table, QStringView defaultValue) {
-    const QDir folder(tablesFolder());
-    const QString chosen = localization(foundation::Bundle::main().preferredLocalizations(),
-                                        folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot));
+    const foundation::Bundle bundle = foundation::Bundle::main();
+    const QString folder = bundle.resourcePath() + QStringLiteral("/strings");
+    const QStringList preferred = bundle.preferredLocalizations();
+    const QString choiceKey = folder + u'\n' + preferred.join(u',');
+    QString chosen;
+    {
+        QMutexLocker locker(&catalogMutex);
+        const auto found = chosenLocalizations().constFind(choiceKey);
+        if (found != chosenLocalizations().constEnd()) {
+            chosen = *found;
+        } else {
+            chosen =
+                localization(preferred, QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot));
+            // A folder without a fitting localization is looked at again next time.
+            if (!chosen.isEmpty())
+                chosenLocalizations().insert(choiceKey, chosen);
+        }
+    }
     if (chosen.isEmpty())
         return defaultValue.toString();
-    const QString path =
-        folder.filePath(chosen + u'/' + table.toString() + QStringLiteral(".json"));
+    const QString path = folder + u'/' + chosen + u'/' + table.toString() + QStringLiteral(".json");
     return entry(path, key).value_or(defaultValue.toString());
 }
 
@@ -104,20 +118,16 @@ QString StringCatalog::tablesFolder() {
 }
 
 std::optional<QString> StringCatalog::entry(const QString& tablePath, QStringView key) {
-    const QFileInfo info(tablePath);
-    QMutexLocker locker(&tablesMutex);
-    if (!info.isFile()) {
-        cachedTables().remove(tablePath);
-        return std::nullopt;
+    QMutexLocker locker(&catalogMutex);
+    auto table = cachedTables().constFind(tablePath);
+    if (table == cachedTables().constEnd()) {
+        std::optional<QHash<QString, QString>> read = readTable(tablePath);
+        if (!read)
+            return std::nullopt;
+        table = cachedTables().insert(tablePath, std::move(*read));
     }
-    CachedTable& table = cachedTables()[tablePath];
-    if (table.size != info.size() || table.modified != info.lastModified()) {
-        table.entries = readTable(tablePath);
-        table.size = info.size();
-        table.modified = info.lastModified();
-    }
-    const auto found = table.entries.constFind(key.toString());
-    if (found == table.entries.constEnd())
+    const auto found = table->constFind(key.toString());
+    if (found == table->constEnd())
         return std::nullopt;
     return *found;
 }

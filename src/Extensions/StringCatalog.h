@@ -6,8 +6,10 @@
 // languages, takes the table's entry for the key, falls back to the English default that the
 // caller passes when the table, the localization or the entry is missing, and formats the
 // result with the current locale. The folder and the preferred languages are the main bundle's.
-// Nothing of a text is kept between reads; parsed tables are kept per file and read again when the
-// file changes. Any thread may read.
+// The localization chosen for a folder and a list of preferred languages, and every table file
+// that was read and parsed, are kept for the process's life, so a text costs no file-system
+// access after its table's first use; a missing or broken table is looked for again on the next
+// read. Any thread may read.
 #pragma once
 
 #include "Extensions/StringFormat.h"

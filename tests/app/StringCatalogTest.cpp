@@ -217,3 +217,13 @@ TEST_F(StringCatalogTest, TheUsersLanguageChoosesTheLocalization) {
                   QString::fromUtf8(c.chosen))
             << c.preferred.join(u',').toStdString();
 }
+
+// Once a table has been read, its texts come from memory: taking the file away (or the whole
+// folder) changes nothing for the rest of the run.
+TEST_F(StringCatalogTest, ATableReadOnceIsNotLookedForAgain) {
+    useTemporaryBundle();
+    writeTable(u"en"_qs, V302::tableName, QJsonObject{{u"Save"_qs, u"Keep"_qs}});
+    EXPECT_EQ(V302::save(), u"Keep"_qs);
+    ASSERT_TRUE(QDir(bundle_.filePath(u"strings"_qs)).removeRecursively());
+    EXPECT_EQ(V302::save(), u"Keep"_qs);
+}

@@ -4,9 +4,15 @@
 #include "tests/shell/ShellEnvironment.h"
 
 #include "Application/ApplicationController.h"
+#include "Controllers/Home/HomeViewController.h"
+#include "Controllers/PostsViewController.h"
+#include "Controllers/SingleItemFeedViewController.h"
 #include "Controllers/TabBarController/TabBarController.h"
+#include "platform/ui/NavigationController.h"
+
 #include "Lib/SessionCache.h"
 #include "platform/ui/Window.h"
+#include <set>
 
 #include <QUrl>
 
@@ -254,14 +260,48 @@ TEST_F(RouterTest, DestinationsWithoutTheirScreensReturnFalse) {
         {Key::resetPasswordToken, u"t"_qs},
         {Key::profileId, qint64(5)},
         {Key::feedItemId, qint64(1)}};
+    // The biometric destinations open their screens too (BiometricRouterTest).
+    const std::set<Destination> opened{Destination::signedIn,         Destination::home,
+                                       Destination::feedItem,         Destination::posts,
+                                       Destination::enableBiometrics, Destination::biometricLogin,
+                                       Destination::disableBiometrics};
     for (int raw = 2; raw <= 34; ++raw) {
-        // The biometric destinations open their screens (BiometricRouterTest).
-        if (raw == int(Destination::signedIn) || (raw >= int(Destination::enableBiometrics) &&
-                                                  raw <= int(Destination::disableBiometrics)))
+        if (opened.contains(Destination(raw)))
             continue;
         EXPECT_FALSE(router->navigate(Destination(raw), context)) << raw;
     }
     EXPECT_EQ(tabBar()->presentedViewController(), nullptr);
+}
+
+// The home tab is selected; a single item and a member's posts are pushed onto it, each with
+// the router; without the ids they need nothing opens.
+TEST_F(RouterTest, FeedDestinationsOpenTheirScreens) {
+    SessionCache::sharedInstance().setSessionId(u"s-1"_qs);
+    SessionCache::sharedInstance().setProgram(seededProgram(101));
+    showIdleRoot();
+    ASSERT_TRUE(router->navigate(Destination::tabBar));
+    ASSERT_TRUE(waitFor([&] { return tabBar() != nullptr; }));
+    auto* stack = dynamic_cast<ui::NavigationController*>(tabBar()->selectedViewController());
+    ASSERT_TRUE(stack);
+    EXPECT_TRUE(dynamic_cast<HomeViewController*>(stack->topViewController()));
+    EXPECT_TRUE(router->navigate(
+        Destination::home,
+        ApplicationRouterTypedContext{{Key::scrollToTop, true}, {Key::feedFilterType, u"top"_qs}}));
+
+    EXPECT_FALSE(router->navigate(Destination::feedItem));
+    EXPECT_FALSE(router->navigate(Destination::posts));
+    ASSERT_TRUE(router->navigate(Destination::feedItem,
+                                 ApplicationRouterTypedContext{{Key::feedItemId, qint64(1187)},
+                                                               {Key::location, u"push"_qs}}));
+    auto* item = dynamic_cast<SingleItemFeedViewController*>(stack->topViewController());
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->feedSource()->identifier(), u"SingleItemFeedId_101_1187"_qs);
+    EXPECT_EQ(item->applicationRouter(), router);
+    ASSERT_TRUE(router->navigate(Destination::posts,
+                                 ApplicationRouterTypedContext{{Key::profileId, qint64(7)}}));
+    auto* posts = dynamic_cast<PostsViewController*>(stack->topViewController());
+    ASSERT_TRUE(posts);
+    EXPECT_EQ(posts->feedSource()->advocateId, 7);
 }
 
 } // namespace

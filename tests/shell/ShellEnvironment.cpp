@@ -1,4 +1,5 @@
 #include "tests/shell/ShellEnvironment.h"
+#include "tests/support/AppTestEnvironment.h"
 
 #include "API/APIClientUnversioned.h"
 #include "API/APIClientV1.h"
@@ -26,31 +27,8 @@ namespace shelltest {
 
 namespace {
 
-class Environment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        QDir().mkpath(folder.path() + u"/group"_qs);
-        QDir().mkpath(folder.path() + u"/home"_qs);
-        qputenv(foundation::FileLocations::containerEnvironmentKey,
-                (folder.path() + u"/group"_qs).toUtf8());
-        qputenv(foundation::FileLocations::homeEnvironmentKey,
-                (folder.path() + u"/home"_qs).toUtf8());
-        qputenv(storage::Keychain::backendEnvironmentKey, "file");
-        // No fingerprint reader unless a test starts its own: the machine's bus stays out.
-        qputenv(auth::FingerprintService::busAddressEnvironmentKey, "unix:path=/nonexistent");
-        ASSERT_GT(service().start(0), 0);
-        qputenv("FERROLIN_SERVICE_URL", QByteArray::fromStdString(service().baseUrl()));
-        // As at launch: before the session is first read, which fixes the analytics client.
-        ferrolin::AppDelegate::setupAnalytics();
-        ferrolin::Storage::shared().configureMigration();
-    }
-    void TearDown() override { service().stop(); }
-
-private:
-    QTemporaryDir folder;
-};
-
-const auto* registered = ::testing::AddGlobalTestEnvironment(new Environment);
+const auto* registered =
+    ::testing::AddGlobalTestEnvironment(new testsupport::AppTestEnvironment(service()));
 
 } // namespace
 
@@ -60,16 +38,7 @@ testservice::TestService& service() {
 }
 
 QStringList queuedEvents(const QString& event) {
-    QFile queue(foundation::FileLocations::caches() + u"/analytics/queue.jsonl"_qs);
-    if (!queue.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines;
-    const QByteArray name = ("\"iOS:" + event + "\"").toUtf8();
-    for (const QByteArray& line : queue.readAll().split('\n')) {
-        if (line.contains(name))
-            lines << QString::fromUtf8(line);
-    }
-    return lines;
+    return testsupport::queuedAnalyticsEvents(event);
 }
 
 void answerMemberships() {

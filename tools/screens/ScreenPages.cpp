@@ -2,6 +2,7 @@
 
 #include "BiometricPages.h"
 #include "FeedCardPages.h"
+#include "FeedScreenPages.h"
 #include "PlatformWidgetPages.h"
 #include "ShellPages.h"
 
@@ -37,6 +38,9 @@ std::vector<ScreenPage> screenPages() {
         {"Feed cards: onboarding (seeded home feed)", feedcardpages::seededOnboardingCard},
         {"Feed cards: native video", feedcardpages::nativeVideoCard},
         {"Feed cards: recommended channel, carousel", feedcardpages::channelCards},
+        {"Home: seeded feed, three filters", feedscreenpages::homeFeed},
+        {"Feed: empty", feedscreenpages::emptyFeed},
+        {"Feed: network error", feedscreenpages::networkError},
     };
 }
 
