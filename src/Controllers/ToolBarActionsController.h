@@ -5,6 +5,10 @@
 
 #include <memory>
 
+namespace ui {
+class View;
+}
+
 namespace ferrolin {
 
 class ZRFeedContentItem;
@@ -12,6 +16,15 @@ class ZRFeedContentItem;
 class ToolBarActionsController {
 public:
     virtual ~ToolBarActionsController() = default;
+
+    /// The member tapped like; `animated` (the button or its image) may pulse.
+    virtual void likeTapped(ui::View* animated, const std::shared_ptr<ZRFeedContentItem>& item) = 0;
+    virtual void likesListTapped(const std::shared_ptr<ZRFeedContentItem>& item) = 0;
+    virtual void commentTapped(const std::shared_ptr<ZRFeedContentItem>& item) = 0;
+    virtual void bookmarkTapped(const std::shared_ptr<ZRFeedContentItem>& item) = 0;
+    virtual void shareTapped(const std::shared_ptr<ZRFeedContentItem>& item) = 0;
+    /// The member tapped the details button (the drawer).
+    virtual void menuTapped(const std::shared_ptr<ZRFeedContentItem>& item) = 0;
 };
 
 } // namespace ferrolin
