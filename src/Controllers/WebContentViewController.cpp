@@ -1,19 +1,16 @@
 #include "Controllers/WebContentViewController.h"
 
 #include "API/ZRAPIClient.h"
-#include "API/ZRAPIError.h"
-#include "Application/ApplicationController.h"
+#include "Controllers/WebPages/SessionPageRequest.h"
 #include "Extensions/ColorPalette.h"
 #include "Extensions/ImageZR.h"
 #include "Extensions/StringZR.h"
 #include "Extensions/WebViewConfigurationZR.h"
 #include "Extensions/ZRUtilities.h"
-#include "Lib/Environment.h"
 #include "Lib/SessionCache.h"
 #include "Models/ZRFeedContentItem.h"
 #include "Models/ZRFeedVideoItem.h"
 #include "Models/ZRStatusAlertController.h"
-#include "platform/net/NetworkActivityIndicator.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/LayoutConstraint.h"
@@ -30,26 +27,10 @@ WebContentViewController::Services webContentDefaults(WebContentViewController::
         services.session = &SessionCache::sharedInstance();
     if (!services.alerts)
         services.alerts = &ZRStatusAlertController::shared();
-    if (!services.openDeeplink) {
-        services.openDeeplink = [](const QUrl& url) {
-            const std::shared_ptr<DeeplinkHandling>& links =
-                ApplicationController::shared().deeplinkController();
-            return links && links->open(url);
-        };
-    }
     if (!services.openExternally)
         services.openExternally = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
-    if (!services.serviceOrigins) {
-        SessionCache* session = services.session;
-        services.serviceOrigins = [session] {
-            QList<QUrl> origins;
-            if (const std::optional<QUrl> base = Environment::sharedInstance().baseUrl())
-                origins << *base;
-            if (session->program() && session->program()->tameruneRootUrl)
-                origins << *session->program()->tameruneRootUrl;
-            return origins;
-        };
-    }
+    if (!services.serviceOrigins)
+        services.serviceOrigins = &SessionPageRequest::serviceOrigins;
     return services;
 }
 
@@ -64,14 +45,16 @@ WebContentViewController::WebContentViewController(
     std::shared_ptr<ZRFeedContentItem> item,
     std::shared_ptr<ToolBarActionsController> toolBarActionsController, Services services)
     : ContentViewController(std::move(item), std::move(toolBarActionsController), services.store),
-      services_(webContentDefaults(std::move(services))), webBrowsingView_(new WebBrowsingView) {}
+      services_(webContentDefaults(std::move(services))),
+      pageNavigation_(services_.openDeeplink, services_.alerts),
+      webBrowsingView_(new WebBrowsingView) {}
 
 WebContentViewController::~WebContentViewController() {
     if (backgroundObserver_)
         foundation::NotificationCenter::defaultCenter().removeObserver(backgroundObserver_);
     if (webView_)
         webView_->setNavigationDelegate(nullptr);
-    if (!webBrowsingView_->parent())
+    if (webBrowsingView_ && !webBrowsingView_->parent())
         delete webBrowsingView_;
 }
 
@@ -220,35 +203,31 @@ void WebContentViewController::didTapButton(WebBrowsingViewDirection direction) 
 }
 
 webview::NavigationPolicy
-WebContentViewController::decidePolicy(webview::WebView&, const webview::NavigationAction& action) {
-    const QUrl& url = action.url;
-    if (url.isEmpty())
-        return webview::NavigationPolicy::Allow;
-    if (url.scheme() != u"about"_qs && url.scheme() != u"data"_qs && services_.openDeeplink(url))
+WebContentViewController::decidePolicy(webview::WebView& webView,
+                                       const webview::NavigationAction& action) {
+    if (pageNavigation_.decidePolicy(webView, action) == webview::NavigationPolicy::Cancel)
         return webview::NavigationPolicy::Cancel;
-    if (opensOutsideTheApp(url) && services_.openExternally(url))
+    if (opensOutsideTheApp(action.url) && services_.openExternally(action.url))
         return webview::NavigationPolicy::Cancel;
     return webview::NavigationPolicy::Allow;
 }
 
-void WebContentViewController::didStartProvisionalNavigation(webview::WebView&) {
-    net::NetworkActivityIndicator::shared().incrementActivityCount();
+void WebContentViewController::didStartProvisionalNavigation(webview::WebView& webView) {
+    pageNavigation_.didStartProvisionalNavigation(webView);
 }
 
 void WebContentViewController::didFinishNavigation(webview::WebView& webView) {
-    net::NetworkActivityIndicator::shared().decrementActivityCount();
+    pageNavigation_.didFinishNavigation(webView);
     webBrowsingView_->updateButtons(&webView);
 }
 
-void WebContentViewController::didFailProvisionalNavigation(webview::WebView&,
+void WebContentViewController::didFailProvisionalNavigation(webview::WebView& webView,
                                                             const webview::NavigationError& error) {
-    net::NetworkActivityIndicator::shared().decrementActivityCount();
-    services_.alerts->showError(ZRAPIError(error.localizedDescription));
+    pageNavigation_.didFailProvisionalNavigation(webView, error);
 }
 
-void WebContentViewController::didCancelNavigation(webview::WebView&) {
-    // Replaced by another navigation or stopped: nothing failed, so nothing is shown.
-    net::NetworkActivityIndicator::shared().decrementActivityCount();
+void WebContentViewController::didCancelNavigation(webview::WebView& webView) {
+    pageNavigation_.didCancelNavigation(webView);
 }
 
 } // namespace ferrolin

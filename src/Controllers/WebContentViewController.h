@@ -10,6 +10,7 @@
 #pragma once
 
 #include "Controllers/ContentViewController.h"
+#include "Controllers/WebPages/AppPageNavigation.h"
 #include "Views/WebBrowsingView.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/net/URLRequest.h"
@@ -28,7 +29,8 @@ class ZRStatusAlertController;
 struct WebContentServices {
     SessionCache* session = nullptr;
     ZRStatusAlertController* alerts = nullptr;
-    /// Opens `url` in the app when it is one of its deep links; false otherwise.
+    /// Opens `url` in the app when it is one of its deep links; false otherwise. None: the
+    /// deep-link controller's.
     std::function<bool(const QUrl&)> openDeeplink;
     /// Hands `url` to the desktop; false when nothing there can open it.
     std::function<bool(const QUrl&)> openExternally;
@@ -88,8 +90,10 @@ private:
     void loadContent(webview::WebView& webView);
 
     Services services_;
+    AppPageNavigation pageNavigation_;
     QPointer<webview::WebView> webView_;
-    WebBrowsingView* webBrowsingView_;
+    // Shown in the navigation bar, which owns it from then on.
+    QPointer<WebBrowsingView> webBrowsingView_;
     foundation::NotificationCenter::ObserverToken backgroundObserver_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "ScreenPages.h"
 
+#include "ContentPages.h"
 #include "FeedCardPages.h"
 #include "PlatformWidgetPages.h"
 #include "ShellPages.h"
@@ -26,6 +27,8 @@ std::vector<ScreenPage> screenPages() {
         {"Feed cards: square picture", feedcardpages::squareCard},
         {"Feed cards: landscape without picture", feedcardpages::landscapeCardsWithoutPicture},
         {"Feed cards: questions", feedcardpages::questionCards},
+        {"Content: web content screen", contentpages::webContentScreen},
+        {"Content: share sheet", contentpages::shareSheet},
     };
 }
 

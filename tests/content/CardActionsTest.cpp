@@ -1,0 +1,100 @@
+// Taps on feed cards against the test service: what opens, what is refused, and the viewed
+// mark that is stored at once and set back when the service refuses it.
+#include "tests/content/ContentActionsFixture.h"
+
+#include "Controllers/CardActions.h"
+
+using namespace ferrolin;
+using contenttest::ContentActionsTest;
+
+namespace {
+
+class CardActionsTest : public ContentActionsTest {
+protected:
+    void SetUp() override {
+        ContentActionsTest::SetUp();
+        CardActionsServices cardServices;
+        cardServices.reactions = reactions.get();
+        cardServices.storage = &storage;
+        cardServices.store = store;
+        cardServices.tracker = tracker;
+        cardServices.alerts = &alerts;
+        cards = CardActions::make(router, {}, cardServices);
+        cards->toolBarActionsController = actions;
+    }
+    std::shared_ptr<CardActions> cards;
+};
+
+const std::string viewPath = "/api/v2/contents/501/reactions/view";
+
+TEST_F(CardActionsTest, ArchivedAndUnpublishedItemsOpenNothing) {
+    struct Row {
+        const char* state;
+        QString text;
+    };
+    for (const Row& row : {Row{"archived", u"Post has been archived"_qs},
+                           Row{"draft", u"Post is not published yet"_qs}}) {
+        SCOPED_TRACE(row.state);
+        ZRStatusAlertController presenter{[](double, std::function<void()>) {}};
+        CardActionsServices rowServices;
+        rowServices.reactions = reactions.get();
+        rowServices.storage = &storage;
+        rowServices.store = store;
+        rowServices.tracker = tracker;
+        rowServices.alerts = &presenter;
+        auto item = storedItem(0);
+        item->publicationState = QString::fromLatin1(row.state);
+        CardActions::make(router, {}, rowServices)->contentCardTapped(item);
+        EXPECT_EQ(presenter.floatingAlertView()->messageLabel()->text(), row.text);
+        EXPECT_TRUE(router->destinations.empty());
+        EXPECT_TRUE(tracker->events.empty());
+        EXPECT_FALSE(record().viewed());
+    }
+}
+
+TEST_F(CardActionsTest, AContentTapMarksTheItemViewedAndOpensIt) {
+    auto item = storedItem(0);
+    item->publicationState = u"published"_qs;
+    cards->contentCardTapped(item);
+    EXPECT_TRUE(record().viewed());
+    EXPECT_EQ(tracker->names(), QStringList{u"ContentCard:tap"_qs});
+    ASSERT_EQ(router->destinations,
+              std::vector<qint64>{qint64(ApplicationRouterDestination::contentItem)});
+    const auto& context = *router->contexts[0];
+    EXPECT_EQ(std::any_cast<std::shared_ptr<ZRFeedContentItem>>(
+                  context.at(qint64(ApplicationRouterContextKey::feedItem))),
+              item);
+    EXPECT_EQ(std::any_cast<std::shared_ptr<ToolBarActionsController>>(
+                  context.at(qint64(ApplicationRouterContextKey::delegate))),
+              std::static_pointer_cast<ToolBarActionsController>(actions));
+    ASSERT_TRUE(waitFor([&] { return !service.requestsTo("POST", viewPath).empty(); }));
+
+    // A view the service refuses is stored as not viewed again.
+    service.fail("POST", viewPath, testservice::Failure{});
+    auto again = storedItem(0);
+    again->publicationState = u"published"_qs;
+    cards->contentCardTapped(again);
+    EXPECT_TRUE(record().viewed());
+    ASSERT_TRUE(waitFor([&] { return !record().viewed(); }));
+}
+
+TEST_F(CardActionsTest, MessagesAreCountedButOpenNothingAndAvatarsOpenTheProfile) {
+    auto message = storedItem(0);
+    message->publicationState = u"published"_qs;
+    message->type = ZRFeedItemType::content_message;
+    message->submitterID = 42;
+    cards->contentCardTapped(message);
+    EXPECT_EQ(tracker->names(), QStringList{u"ContentCard:tap"_qs});
+    EXPECT_TRUE(router->destinations.empty());
+    EXPECT_FALSE(record().viewed());
+
+    cards->avatarTapped(message);
+    ASSERT_EQ(router->destinations,
+              std::vector<qint64>{qint64(ApplicationRouterDestination::profile)});
+    EXPECT_EQ(std::any_cast<qint64>(
+                  router->contexts[0]->at(qint64(ApplicationRouterContextKey::profileId))),
+              42);
+    EXPECT_EQ(tracker->events.back().second.value(u"profile_id"_qs).toInteger(), 42);
+}
+
+} // namespace

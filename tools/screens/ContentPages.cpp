@@ -1,0 +1,68 @@
+#include "ContentPages.h"
+
+#include "Controllers/Share/ImageSharingSource.h"
+#include "Controllers/Share/LinkSharingSource.h"
+#include "Controllers/Share/ShareSheet.h"
+#include "Controllers/Share/TextSharingSource.h"
+#include "Controllers/WebContentViewController.h"
+#include "Models/ZRFeedContentItem.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Window.h"
+#include "platform/webview/WebView.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace screens::contentpages {
+namespace {
+std::shared_ptr<ferrolin::ZRFeedContentItem> contentPageItem() {
+    QJsonObject attributes{
+        {u"id"_qs, 501},
+        {u"title"_qs, u"Harbor expansion opens to the public"_qs},
+        {u"can_share"_qs, true},
+        {u"publication_state"_qs, u"published"_qs},
+        {u"is_commentable"_qs, true},
+        {u"comment_count"_qs, 4},
+        {u"reaction_counts"_qs, QJsonObject{{u"likes"_qs, 12}}},
+        {u"external_content_url"_qs, u"https://example.org/harbor"_qs},
+        {u"internal_content"_qs,
+         u"<html><body style=\"font-family: sans-serif; margin: 16px\">"
+         "<h2>Harbor expansion opens to the public</h2>"
+         "<p>The new quay adds three berths and a walkway along the water. Visitors can "
+         "follow the signs from the ferry terminal.</p>"
+         "<p><a href=\"https://example.org/harbor/map\">See the map</a></p></body></html>"_qs}};
+    return std::make_shared<ferrolin::ZRFeedContentItem>(attributes);
+}
+
+ferrolin::WebContentViewController* showWebContent(ui::Window& window) {
+    auto screen = std::make_shared<ferrolin::WebContentViewController>(contentPageItem(), nullptr);
+    window.setRootViewController(std::make_shared<ui::NavigationController>(screen));
+    // The page renders in the web engine's own time: wait for it, then for a few frames.
+    foundation::RunLoop::runUntil(
+        [&] { return screen->webView() && !screen->webView()->isLoading(); }, 10000);
+    foundation::RunLoop::runUntil([] { return false; }, 500);
+    return screen.get();
+}
+} // namespace
+
+void webContentScreen(ui::Window& window) {
+    showWebContent(window);
+}
+
+void shareSheet(ui::Window& window) {
+    ferrolin::WebContentViewController* screen = showWebContent(window);
+    ferrolin::TrackableLink link;
+    link.shortURL = QUrl(u"https://t.example/s"_qs);
+    const auto item = screen->item();
+    screen->present(ferrolin::ShareSheet::make(
+                        std::make_shared<ferrolin::TextSharingSource>(item, link),
+                        std::make_shared<ferrolin::LinkSharingSource>(item, link),
+                        std::make_shared<ferrolin::ImageSharingSource>(item, link),
+                        [](const ferrolin::ShareDelivery&) { return true; },
+                        [](const ferrolin::ShareSheet::Outcome&) {}),
+                    false);
+}
+
+} // namespace screens::contentpages

@@ -1,0 +1,16 @@
+// Pages of the content screens and actions: the in-app browser of an item with its tool bar,
+// and the share sheet over it.
+#pragma once
+
+namespace ui {
+class Window;
+}
+
+namespace screens::contentpages {
+
+/// The web content screen of an article with internal text, its tool bar and browsing bar.
+void webContentScreen(ui::Window& window);
+/// The desktop's share sheet over the web content screen.
+void shareSheet(ui::Window& window);
+
+} // namespace screens::contentpages
