@@ -1,10 +1,13 @@
 #include "ContentPages.h"
 
+#include "API/ZRReactionsAPIFactory.h"
+#include "Controllers/LikesListViewController.h"
 #include "Controllers/Share/ImageSharingSource.h"
 #include "Controllers/Share/LinkSharingSource.h"
 #include "Controllers/Share/ShareSheet.h"
 #include "Controllers/Share/TextSharingSource.h"
 #include "Controllers/WebContentViewController.h"
+#include "Lib/SessionCache.h"
 #include "Models/ZRFeedContentItem.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/AlertController.h"
@@ -36,6 +39,35 @@ std::shared_ptr<ferrolin::ZRFeedContentItem> contentPageItem() {
     return std::make_shared<ferrolin::ZRFeedContentItem>(attributes);
 }
 
+// Likers as the service would list them, without a service.
+class ContentPageLikers : public ferrolin::ZRReactionsAPIFactory {
+public:
+    ContentPageLikers()
+        : ZRReactionsAPIFactory(nullptr, ferrolin::SessionCache::sharedInstance()) {}
+    void fetchReactions(ferrolin::ZRReactionType, qint64, int, const std::optional<QString>&,
+                        FetchCompletion completion) override {
+        const QStringList names{u"Ada Moss"_qs,     u"Ben Roe"_qs,       u"Cleo Park"_qs,
+                                u"Dev Sharma"_qs,   u"Elin Berg"_qs,     u"Farid Haddad"_qs,
+                                u"Grace Okafor"_qs, u"Hugo Lindqvist"_qs};
+        const QStringList titles{u"Harbor master"_qs, u"Crane operator"_qs, u""_qs,
+                                 u"Logistics planner"_qs};
+        const QStringList colors{u"#4a90e2"_qs, u"#a7bbc3"_qs, u"#e2994a"_qs, u"#7bc36a"_qs};
+        std::vector<ferrolin::ReactionModel> likers;
+        for (int index = 0; index < names.size(); ++index) {
+            QJsonObject json{
+                {u"id"_qs, QString::number(9000 + index)},
+                {u"user_id"_qs, QString::number(index + 1)},
+                {u"first_name"_qs, names[index].section(u' ', 0, 0)},
+                {u"last_name"_qs, names[index].section(u' ', 1)},
+                {u"avatar"_qs, QJsonObject{{u"color"_qs, colors[index % colors.size()]}}}};
+            if (!titles[index % titles.size()].isEmpty())
+                json.insert(u"details"_qs, titles[index % titles.size()]);
+            likers.push_back(*ferrolin::ReactionModel::fromJSON(json));
+        }
+        completion(likers);
+    }
+};
+
 ferrolin::WebContentViewController* showWebContent(ui::Window& window) {
     auto screen = std::make_shared<ferrolin::WebContentViewController>(contentPageItem(), nullptr);
     window.setRootViewController(std::make_shared<ui::NavigationController>(screen));
@@ -63,6 +95,16 @@ void shareSheet(ui::Window& window) {
                         [](const ferrolin::ShareDelivery&) { return true; },
                         [](const ferrolin::ShareSheet::Outcome&) {}),
                     false);
+}
+
+void likesList(ui::Window& window) {
+    static ContentPageLikers likers;
+    ferrolin::LikesListServices services;
+    services.reactions = &likers;
+    auto screen = std::make_shared<ferrolin::LikesListViewController>(
+        contentPageItem(), std::vector<ferrolin::ReactionModel>{},
+        std::weak_ptr<ferrolin::ApplicationRouterProtocol>(), services);
+    window.setRootViewController(std::make_shared<ui::NavigationController>(screen));
 }
 
 } // namespace screens::contentpages
