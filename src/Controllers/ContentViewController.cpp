@@ -216,7 +216,7 @@ void ContentViewController::likeButtonTapped() {
         updateToolBar();
         return;
     }
-    toolBarActionsController_->likeTapped(likeButton()->imageView(), item_);
+    toolBarActionsController_->likeTapped(*likeButton(), item_);
 }
 
 void ContentViewController::likesTextButtonTapped() {

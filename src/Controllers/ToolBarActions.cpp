@@ -16,6 +16,8 @@
 #include "Models/ZRFeedContentItem.h"
 #include "Models/ZRStatusAlertController.h"
 #include "platform/net/Reachability.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
 
 namespace ferrolin {
 
@@ -77,13 +79,13 @@ bool ToolBarActions::passesMembershipGate(ActiveStatusAction action) {
     return false;
 }
 
-void ToolBarActions::likeTapped(ui::View* animated,
+void ToolBarActions::likeTapped(ui::Button& button,
                                 const std::shared_ptr<ZRFeedContentItem>& item) {
     if (!item || !passesMembershipGate(ActiveStatusAction::like))
         return;
     const bool wasLiked = item->liked;
-    if (animated)
-        ZRAnimations::pulse(animated, 0.15, 1.6, 0.15);
+    ZRAnimations::pulse(button.imageView() ? static_cast<ui::View*>(button.imageView()) : &button,
+                        0.15, 1.6, 0.15);
     // The model follows at once too, so a second tap before the store's notification has
     // redrawn the card reads the new state and undoes the like instead of sending it again.
     item->liked = !wasLiked;

@@ -65,7 +65,7 @@ public:
     std::shared_ptr<FeedItemTrackingProperties> trackingProperties;
     const std::shared_ptr<ShareBuilder>& shareBuilder() const { return services_.shareBuilder; }
 
-    void likeTapped(ui::View* animated, const std::shared_ptr<ZRFeedContentItem>& item) override;
+    void likeTapped(ui::Button& button, const std::shared_ptr<ZRFeedContentItem>& item) override;
     void likesListTapped(const std::shared_ptr<ZRFeedContentItem>& item) override;
     void commentTapped(const std::shared_ptr<ZRFeedContentItem>& item) override;
     void bookmarkTapped(const std::shared_ptr<ZRFeedContentItem>& item) override;

@@ -3,19 +3,23 @@
 #include "tests/content/ContentActionsFixture.h"
 
 #include "platform/ui/AlertController.h"
+#include "platform/ui/Button.h"
 
 using namespace ferrolin;
 using contenttest::ContentActionsTest;
 
 namespace {
 
-class ToolBarActionsTest : public ContentActionsTest {};
+class ToolBarActionsTest : public ContentActionsTest {
+protected:
+    ui::Button likeButton;
+};
 
 const std::string likePath = "/api/v2/contents/501/reactions/like";
 
 TEST_F(ToolBarActionsTest, ALikeIsStoredAtOnceAndSetBackWhenTheRequestFails) {
     const auto item = storedItem(3);
-    actions->likeTapped(nullptr, item);
+    actions->likeTapped(likeButton, item);
     EXPECT_TRUE(record().liked());
     EXPECT_EQ(record().likesCount(), 4);
     ASSERT_TRUE(waitFor([&] { return !service.requestsTo("POST", likePath).empty(); }));
@@ -25,7 +29,7 @@ TEST_F(ToolBarActionsTest, ALikeIsStoredAtOnceAndSetBackWhenTheRequestFails) {
 
     // An unlike the service refuses: the like comes back, counted once.
     service.fail("DELETE", likePath, testservice::Failure{});
-    actions->likeTapped(nullptr, item);
+    actions->likeTapped(likeButton, item);
     EXPECT_FALSE(record().liked());
     EXPECT_EQ(record().likesCount(), 3);
     ASSERT_TRUE(waitFor([&] { return record().liked(); }));
@@ -36,8 +40,8 @@ TEST_F(ToolBarActionsTest, ALikeIsStoredAtOnceAndSetBackWhenTheRequestFails) {
 
 TEST_F(ToolBarActionsTest, AQuickDoubleTapNeverCountsTwice) {
     const auto item = storedItem(3);
-    actions->likeTapped(nullptr, item);
-    actions->likeTapped(nullptr, item);
+    actions->likeTapped(likeButton, item);
+    actions->likeTapped(likeButton, item);
     ASSERT_TRUE(waitFor([&] { return service.requests().size() >= 2; }));
     EXPECT_FALSE(record().liked());
     EXPECT_EQ(record().likesCount(), 3);
@@ -51,7 +55,7 @@ TEST_F(ToolBarActionsTest, GuestsAndRegisteringMembersAreToldWhatToDo) {
         QString text;
     };
     const std::vector<Row> rows{
-        {UserStatus::guest, [&] { actions->likeTapped(nullptr, item); },
+        {UserStatus::guest, [&] { actions->likeTapped(likeButton, item); },
          u"Hold on there 🤔 You have to join before you can like."_qs},
         {UserStatus::registering, [&] { actions->shareTapped(item); },
          u"Hold on there 🤔 You have to complete registration before you can share."_qs},
