@@ -1,6 +1,7 @@
 #include "Controllers/CardActions.h"
 
 #include "API/ZRAPIError.h"
+#include "API/ZROnboardingAPI.h"
 #include "API/ZRReactionsAPIFactory.h"
 #include "API/ZRResponsesAPI.h"
 #include "Application/ApplicationRouterProtocol.h"
@@ -11,11 +12,16 @@
 #include "Lib/FeedItemTrackingProperties.h"
 #include "Lib/Storage.h"
 #include "Lib/ZRAnalytics.h"
+#include "Models/Channel.h"
+#include "Models/FeedSource.h"
+#include "Models/ZRFeedCallToActionItem.h"
 #include "Models/ZRFeedContentItem.h"
+#include "Models/ZRFeedOnboardingItem.h"
 #include "Models/ZRFeedQuestionItem.h"
 #include "Models/ZRStatusAlertController.h"
 #include "Views/QuestionAnswer.h"
 #include "Views/ZRButton.h"
+#include "Views/ZRFeedOnboardingCard.h"
 #include "Views/ZRFeedQuestionCard.h"
 
 #include <QPointer>
@@ -30,6 +36,8 @@ std::shared_ptr<CardActions> CardActions::make(std::shared_ptr<ApplicationRouter
         services.reactions = &ZRReactionsAPIFactory::shared();
     if (!services.responses)
         services.responses = &ZRResponsesAPI::shared();
+    if (!services.onboarding)
+        services.onboarding = &ZROnboardingAPI::shared();
     if (!services.storage)
         services.storage = &Storage::shared();
     if (!services.alerts)
@@ -120,6 +128,85 @@ void CardActions::questionCardSaveTapped(ZRFeedQuestionCard& card, ZRButton& but
     properties.insert(u"location"_qs, location.value_or(QString()));
     properties.insert(QLatin1String(Constants::questionIdKey), item->question->ID);
     services_.tracker->track(u"ContentCard:Question:tap"_qs, properties);
+}
+
+void CardActions::onboardingCardSaveTapped(ZRFeedOnboardingCard& card, ZRButton& button) {
+    const auto item = std::dynamic_pointer_cast<ZRFeedOnboardingItem>(card.item());
+    if (button.loading() || !item)
+        return;
+    QList<QMap<QString, QString>> responses;
+    bool missing = false;
+    // Every question is visited, so that each missing answer shows its message.
+    for (const std::shared_ptr<ZRQuestionModel>& question : item->questions) {
+        if (question->required && question->userResponse.trimmed().isEmpty()) {
+            card.showRequiredError(question->ID);
+            missing = true;
+        } else {
+            responses << QuestionAnswer::body(*question);
+        }
+    }
+    if (!missing) {
+        button.setLoading(true);
+        std::weak_ptr<CardActions> weakSelf = weak_from_this();
+        QPointer<ZRFeedOnboardingCard> cardGuard(&card);
+        QPointer<ZRButton> buttonGuard(&button);
+        services_.onboarding->submitResponses(
+            responses, [weakSelf, cardGuard, buttonGuard](const ZROnboardingAPI::Result& result) {
+                if (buttonGuard)
+                    buttonGuard->setLoading(false);
+                const auto self = weakSelf.lock();
+                const auto delegate = self ? self->delegate_.lock() : nullptr;
+                if (const auto* error = std::get_if<ZRAPIError>(&result)) {
+                    if (error->code() == 0 && delegate)
+                        delegate->reloadFeed(false);
+                    else if (error->code() == 1 && error->details() && cardGuard) {
+                        QList<QJsonObject> details;
+                        for (const QVariantMap& detail : *error->details())
+                            details << QJsonObject::fromVariantMap(detail);
+                        cardGuard->showErrors(details);
+                    }
+                } else if (std::holds_alternative<QJsonObject>(result) && delegate) {
+                    delegate->reloadFeed(true);
+                }
+                if (delegate)
+                    delegate->updateRowLayout();
+            });
+        const std::optional<QString> location =
+            trackingProperties ? trackingProperties->location() : std::nullopt;
+        services_.tracker->track(u"ContentCard:Onboard:tap"_qs,
+                                 QJsonObject{{u"location"_qs, location.value_or(QString())}});
+    }
+    updateRowLayout();
+}
+
+void CardActions::channelCardTapped(const std::shared_ptr<ZRFeedCallToActionItem>& item) {
+    openChannel(item, u"ChannelCard:Channel:tap"_qs);
+}
+
+void CardActions::channelCarouselItemTapped(const std::shared_ptr<ZRFeedCallToActionItem>& item) {
+    openChannel(item, u"ChannelCarousel:Channel:tap"_qs);
+}
+
+void CardActions::openChannel(const std::shared_ptr<ZRFeedCallToActionItem>& item,
+                              const QString& event) {
+    if (!item || item->subType != ZRFeedCallToActionItem::Subtype::channel_follow || !router_)
+        return;
+    bool isNumber = false;
+    const qint64 channelId = item->subjectId.toLongLong(&isNumber);
+    if (!isNumber)
+        return;
+    const std::optional<Channel> channel = Channel::channel(channelId);
+    if (!channel)
+        return;
+    router_->navigate(
+        ApplicationRouterDestination::channel,
+        ApplicationRouterTypedContext{{ApplicationRouterContextKey::feedSource,
+                                       FeedSource(FeedType::channel, channel, std::nullopt)}},
+        true);
+    QJsonObject properties = itemProperties(*item);
+    properties.insert(u"content_channel_name"_qs, channel->name);
+    properties.insert(u"content_channel_id"_qs, channel->id);
+    services_.tracker->track(event, properties);
 }
 
 void CardActions::setItemExpanded(const std::shared_ptr<ZRFeedContentItem>& item, bool expanded) {

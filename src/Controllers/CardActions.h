@@ -1,6 +1,7 @@
 // Carries out the taps on a feed card that are not tool-bar buttons: opening a content item
-// (marking it viewed, in the store at once and on the service), opening a submitter's profile,
-// sending a question card's answer, and handing layout requests to the screen.
+// (marking it viewed, in the store at once and on the service), opening a submitter's profile
+// or a recommended channel, sending the answers of question and onboarding cards, and handing
+// layout requests to the screen.
 //
 // One per feed screen, with the screen as delegate. Results reach the screen through the
 // delegate (reload, layout) and through the store, whose changes redraw the cards. Completions
@@ -24,6 +25,7 @@ class ToolBarActionsController;
 class Tracker;
 class ZRFeedItem;
 class ZRReactionsAPIFactory;
+class ZROnboardingAPI;
 class ZRResponsesAPI;
 class ZRStatusAlertController;
 
@@ -31,6 +33,7 @@ class ZRStatusAlertController;
 struct CardActionsServices {
     ZRReactionsAPIFactory* reactions = nullptr;
     ZRResponsesAPI* responses = nullptr;
+    ZROnboardingAPI* onboarding = nullptr;
     StorageProtocol* storage = nullptr;
     StorageProtocol::Store store;
     ZRStatusAlertController* alerts = nullptr;
@@ -58,12 +61,16 @@ public:
     void questionCardSaveTapped(ZRFeedQuestionCard& card, ZRButton& button) override;
     void setItemExpanded(const std::shared_ptr<ZRFeedContentItem>& item, bool expanded) override;
     void updateRowLayout() override;
+    void onboardingCardSaveTapped(ZRFeedOnboardingCard& card, ZRButton& button) override;
+    void channelCardTapped(const std::shared_ptr<ZRFeedCallToActionItem>& item) override;
+    void channelCarouselItemTapped(const std::shared_ptr<ZRFeedCallToActionItem>& item) override;
 
 private:
     CardActions(std::shared_ptr<ApplicationRouterProtocol> router,
                 std::weak_ptr<CardActionsDelegate> delegate, Services services);
 
     void markViewed(const std::shared_ptr<ZRFeedContentItem>& item);
+    void openChannel(const std::shared_ptr<ZRFeedCallToActionItem>& item, const QString& event);
     QJsonObject itemProperties(const ZRFeedItem& item) const;
 
     std::shared_ptr<ApplicationRouterProtocol> router_;

@@ -2,26 +2,53 @@
 // mark that is stored at once and set back when the service refuses it.
 #include "tests/content/ContentActionsFixture.h"
 
+#include "API/ZROnboardingAPI.h"
 #include "Controllers/CardActions.h"
+#include "Controllers/CardActionsDelegate.h"
+#include "Models/ZRFeedOnboardingItem.h"
+#include "Views/ZRButton.h"
+#include "Views/ZRFeedOnboardingCard.h"
+#include "tests/cards/CardFixtures.h"
 
 using namespace ferrolin;
 using contenttest::ContentActionsTest;
 
 namespace {
 
+/// The feed screen's side: what the card actions ask of it.
+class RecordingFeedScreen : public CardActionsDelegate {
+public:
+    std::optional<int> position(const ZRFeedItem&) const override { return std::nullopt; }
+    std::optional<FeedSource> feedSource() const override { return std::nullopt; }
+    void reloadFeed(bool refreshProgramData) override { reloads.push_back(refreshProgramData); }
+    void updateRowLayout() override { ++layouts; }
+    void setItemExpanded(const std::shared_ptr<ZRFeedItem>&, bool) override {}
+    void removeItem(const std::shared_ptr<ZRFeedItem>&) override {}
+    std::vector<bool> reloads;
+    int layouts = 0;
+};
+
 class CardActionsTest : public ContentActionsTest {
 protected:
     void SetUp() override {
         ContentActionsTest::SetUp();
+        onboarding = std::make_unique<ZROnboardingAPI>(
+            std::make_shared<ZRAPIClient>(
+                QUrl(QString::fromStdString(service.baseUrl() + "/api/v1")), std::nullopt,
+                std::weak_ptr<Tracker>(), nullptr),
+            session);
         CardActionsServices cardServices;
+        cardServices.onboarding = onboarding.get();
         cardServices.reactions = reactions.get();
         cardServices.storage = &storage;
         cardServices.store = store;
         cardServices.tracker = tracker;
         cardServices.alerts = &alerts;
-        cards = CardActions::make(router, {}, cardServices);
+        cards = CardActions::make(router, screen, cardServices);
         cards->toolBarActionsController = actions;
     }
+    std::unique_ptr<ZROnboardingAPI> onboarding;
+    std::shared_ptr<RecordingFeedScreen> screen = std::make_shared<RecordingFeedScreen>();
     std::shared_ptr<CardActions> cards;
 };
 
@@ -95,6 +122,34 @@ TEST_F(CardActionsTest, MessagesAreCountedButOpenNothingAndAvatarsOpenTheProfile
                   router->contexts[0]->at(qint64(ApplicationRouterContextKey::profileId))),
               42);
     EXPECT_EQ(tracker->events.back().second.value(u"profile_id"_qs).toInteger(), 42);
+}
+
+TEST_F(CardActionsTest, OnboardingAnswersAreSentOnlyWhenEveryRequiredOneIsGiven) {
+    auto item = std::dynamic_pointer_cast<ZRFeedOnboardingItem>(
+        cardfixtures::item(u"onboarding.json"_qs,
+                           {{u"questions"_qs, R"([{"id":"q1","type":"text_answer","required":true},
+                              {"id":"q2","type":"text_answer","required":false}])"}}));
+    ASSERT_TRUE(item);
+    ZRFeedOnboardingCard card(ui::TableViewCell::Style::Default, u"onboarding"_qs);
+    card.setItem(item);
+    ZRButton button;
+
+    item->questions[0]->userResponse = u"   "_qs; // only spaces: missing
+    cards->onboardingCardSaveTapped(card, button);
+    EXPECT_FALSE(button.loading());
+    EXPECT_EQ(screen->layouts, 1);
+    EXPECT_TRUE(tracker->events.empty());
+
+    item->questions[0]->userResponse = u" Lisbon "_qs;
+    cards->onboardingCardSaveTapped(card, button);
+    EXPECT_TRUE(button.loading());
+    EXPECT_EQ(tracker->names(), QStringList{u"ContentCard:Onboard:tap"_qs});
+    ASSERT_TRUE(waitFor([&] { return !screen->reloads.empty(); }));
+    EXPECT_FALSE(button.loading());
+    EXPECT_EQ(screen->reloads, std::vector<bool>{true});
+    const auto sent = service.requestsTo("POST", "/api/v1/authorizations/onboarding");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].body.find("\" Lisbon \""), std::string::npos); // sent as typed
 }
 
 } // namespace
