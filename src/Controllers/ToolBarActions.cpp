@@ -5,6 +5,7 @@
 #include "Controllers/ContentViewController.h"
 #include "Controllers/Share/ShareBuilder.h"
 #include "Controllers/ToolBarActionsDelegate.h"
+#include "Controllers/ZRFeedCardDrawerViewController.h"
 #include "Extensions/Localizable.h"
 #include "Extensions/V331.h"
 #include "Extensions/V350.h"
@@ -38,6 +39,8 @@ ToolBarActions::make(std::shared_ptr<ApplicationRouterProtocol> router,
         services.isReachable = [] { return net::Reachability::isReachable(); };
     if (!services.shareBuilder)
         services.shareBuilder = ShareBuilder::make(router);
+    if (!services.drawer)
+        services.drawer = std::make_shared<ZRFeedCardDrawerViewController>(router);
     std::shared_ptr<ToolBarActions> actions(
         new ToolBarActions(std::move(router), std::move(delegate), std::move(services)));
     actions->services_.shareBuilder->setDelegate(
@@ -181,8 +184,11 @@ void ToolBarActions::shareTapped(const std::shared_ptr<ZRFeedContentItem>& item)
 }
 
 void ToolBarActions::menuTapped(const std::shared_ptr<ZRFeedContentItem>& item) {
-    if (!item)
+    if (!item || services_.drawer->isPresented())
         return;
+    services_.drawer->setFeedItem(item);
+    if (ui::ViewController* top = router_ ? router_->topMostVisibleViewController() : nullptr)
+        services_.drawer->present(top);
     track(u"ContentCard:Menu:tap"_qs, eventItemProperties(*item));
 }
 

@@ -28,6 +28,7 @@ class SessionCache;
 class ShareBuilder;
 class ToolBarActionsDelegate;
 class Tracker;
+class ZRFeedCardDrawerViewController;
 class ZRFeedItem;
 class ZRReactionsAPIFactory;
 class ZRStatusAlertController;
@@ -42,6 +43,7 @@ struct ToolBarActionsServices {
     /// Whether the internet can be reached; the desktop's reachability by default.
     std::function<bool()> isReachable;
     std::shared_ptr<ShareBuilder> shareBuilder;
+    std::shared_ptr<ZRFeedCardDrawerViewController> drawer;
 };
 
 class ToolBarActions : public ToolBarActionsController,
@@ -64,6 +66,9 @@ public:
 
     std::shared_ptr<FeedItemTrackingProperties> trackingProperties;
     const std::shared_ptr<ShareBuilder>& shareBuilder() const { return services_.shareBuilder; }
+    const std::shared_ptr<ZRFeedCardDrawerViewController>& drawerViewController() const {
+        return services_.drawer;
+    }
 
     void likeTapped(ui::Button& button, const std::shared_ptr<ZRFeedContentItem>& item) override;
     void likesListTapped(const std::shared_ptr<ZRFeedContentItem>& item) override;

@@ -7,6 +7,7 @@
 #include "Controllers/Share/ShareSheet.h"
 #include "Controllers/Share/TextSharingSource.h"
 #include "Controllers/WebContentViewController.h"
+#include "Controllers/ZRFeedCardDrawerViewController.h"
 #include "Lib/SessionCache.h"
 #include "Models/ZRFeedContentItem.h"
 #include "platform/foundation/RunLoop.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/Window.h"
 #include "platform/webview/WebView.h"
 
+#include <QDate>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -95,6 +97,25 @@ void shareSheet(ui::Window& window) {
                         [](const ferrolin::ShareDelivery&) { return true; },
                         [](const ferrolin::ShareSheet::Outcome&) {}),
                     false);
+}
+
+void cardDrawer(ui::Window& window) {
+    static ContentPageLikers likers;
+    ferrolin::WebContentViewController* screen = showWebContent(window);
+    ferrolin::CardDrawerServices services;
+    services.reactions = &likers;
+    // The screen keeps what it presents.
+    auto drawer = std::make_shared<ferrolin::ZRFeedCardDrawerViewController>(
+        std::weak_ptr<ferrolin::ApplicationRouterProtocol>(), services);
+    auto item = std::make_shared<ferrolin::ZRFeedContentItem>(*screen->item());
+    item->contentHost = u"example.org"_qs;
+    item->sourceName = u"Harbor Authority"_qs;
+    item->publishedAt = QDateTime(QDate(2026, 11, 30), QTime(9, 0), Qt::UTC);
+    item->contentChannels = {QJsonObject{{u"id"_qs, 1001}, {u"name"_qs, u"Announcements"_qs}},
+                             QJsonObject{{u"id"_qs, 1002}, {u"name"_qs, u"Harbor"_qs}}};
+    drawer->setFeedItem(item);
+    drawer->present(screen);
+    foundation::RunLoop::runUntil([&] { return drawer->isPresented(); }, 2000);
 }
 
 void likesList(ui::Window& window) {

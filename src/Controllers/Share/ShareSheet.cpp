@@ -5,6 +5,7 @@
 #include "Controllers/Share/ShareActivityType.h"
 #include "Controllers/Share/TextSharingSource.h"
 #include "Extensions/Localizable.h"
+#include "Extensions/V320.h"
 #include "platform/ui/AlertController.h"
 
 #include <QClipboard>
@@ -111,7 +112,7 @@ std::shared_ptr<ui::AlertController> ShareSheet::make(std::shared_ptr<TextSharin
                                                       std::shared_ptr<LinkSharingSource> link,
                                                       std::shared_ptr<ImageSharingSource> image,
                                                       Performer performer, Completion completion) {
-    auto sheet = std::make_shared<ui::AlertController>(QString(), QString(),
+    auto sheet = std::make_shared<ui::AlertController>(V320::feedCardDrawerShareLabel(), QString(),
                                                        ui::AlertController::Style::ActionSheet);
     auto finish = std::make_shared<Completion>(std::move(completion));
     auto end = [finish](const Outcome& outcome) {
