@@ -3,6 +3,7 @@
 #include "Application/AppDelegate.h"
 #include "Application/ApplicationController.h"
 #include "Application/RootViewController.h"
+#include "Controllers/ImageContentViewController.h"
 #include "Controllers/LikesListViewController.h"
 #include "Controllers/TabBarController/TabBarController.h"
 #include "Controllers/ToolBarActionsController.h"
@@ -197,11 +198,17 @@ bool ApplicationRouter::showContentItem(const Snapshot& snapshot, const Context&
                                         bool animated) {
     using Key = ApplicationRouterContextKey;
     const auto item = contextValue<std::shared_ptr<ZRFeedContentItem>>(Key::feedItem, context);
-    // Image items open in the image screen, which the app does not have yet.
-    if (!snapshot.selectedTab || !item || !*item || (*item)->type == ZRFeedItemType::content_image)
+    if (!snapshot.selectedTab || !item || !*item)
         return false;
     const auto actions =
         contextValue<std::shared_ptr<ToolBarActionsController>>(Key::delegate, context);
+    // Image items show full screen over everything; the others open on the tab.
+    if ((*item)->type == ZRFeedItemType::content_image) {
+        auto screen =
+            std::make_shared<ImageContentViewController>(*item, actions.value_or(nullptr));
+        snapshot.selectedTab->present(screen, animated);
+        return true;
+    }
     auto screen = std::make_shared<WebContentViewController>(*item, actions.value_or(nullptr));
     screen->setHidesBottomBarWhenPushed(true);
     snapshot.selectedTab->pushViewController(screen, animated);

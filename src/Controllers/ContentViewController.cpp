@@ -4,6 +4,7 @@
 #include "Models/FeedItemObject.h"
 #include "Models/ZRFeedContentItem.h"
 #include "Views/FeedContentCardViewModel.h"
+#include "Views/ImageContentViewModel.h"
 #include "platform/objectdb/Database.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
@@ -37,7 +38,10 @@ ContentViewController::ContentViewController(
     std::shared_ptr<ToolBarActionsController> toolBarActionsController,
     StorageProtocol::Store store)
     : toolBarActionsController_(std::move(toolBarActionsController)), item_(std::move(item)),
-      viewModel_(contentScreenViewModel(item_)), store_(std::move(store)) {}
+      viewModel_(item_->type == ZRFeedItemType::content_image
+                     ? std::make_shared<ImageContentViewModel>(item_)
+                     : contentScreenViewModel(item_)),
+      store_(std::move(store)) {}
 
 ContentViewController::~ContentViewController() {
     notificationToken_.invalidate();

@@ -3,6 +3,7 @@
 #include "tests/shell/ShellEnvironment.h"
 
 #include "Application/ApplicationController.h"
+#include "Controllers/ImageContentViewController.h"
 #include "Controllers/TabBarController/TabBarController.h"
 #include "Controllers/WebContentViewController.h"
 #include "Controllers/WebPages/CommentsViewController.h"
@@ -266,7 +267,7 @@ TEST_F(RouterTest, DestinationsWithoutTheirScreensReturnFalse) {
 }
 
 // A content item opens in the in-app browser on the selected tab, with the tool-bar actions
-// it was given; an image item waits for its own screen.
+// it was given; an image item opens full screen.
 TEST_F(RouterTest, ContentItemsOpenInTheInAppBrowser) {
     SessionCache::sharedInstance().setSessionId(u"s-1"_qs);
     SessionCache::sharedInstance().setProgram(seededProgram(101));
@@ -300,8 +301,9 @@ TEST_F(RouterTest, ContentItemsOpenInTheInAppBrowser) {
 
     auto image = std::make_shared<ZRFeedContentItem>(QJsonObject{{u"id"_qs, 8}});
     image->type = ZRFeedItemType::content_image;
-    EXPECT_FALSE(router->navigate(Destination::contentItem,
-                                  ApplicationRouterTypedContext{{Key::feedItem, image}}));
+    EXPECT_TRUE(router->navigate(Destination::contentItem,
+                                 ApplicationRouterTypedContext{{Key::feedItem, image}}));
+    EXPECT_TRUE(dynamic_cast<ImageContentViewController*>(router->topMostVisibleViewController()));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ContentPages.h"
 
 #include "API/ZRReactionsAPIFactory.h"
+#include "Controllers/ImageContentViewController.h"
 #include "Controllers/LikesListViewController.h"
 #include "Controllers/Share/ImageSharingSource.h"
 #include "Controllers/Share/LinkSharingSource.h"
@@ -14,11 +15,15 @@
 #include "platform/ui/AlertController.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
+#include "platform/webimage/ImageManager.h"
 #include "platform/webview/WebView.h"
 
+#include <QBuffer>
 #include <QDate>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLinearGradient>
+#include <QPainter>
 
 namespace screens::contentpages {
 namespace {
@@ -97,6 +102,32 @@ void shareSheet(ui::Window& window) {
                         [](const ferrolin::ShareDelivery&) { return true; },
                         [](const ferrolin::ShareSheet::Outcome&) {}),
                     false);
+}
+
+void imageScreen(ui::Window& window) {
+    // A picture already in the image cache, as after the feed showed it.
+    const QUrl address(u"https://example.org/harbor/quay.png"_qs);
+    QImage picture(1200, 800, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    QLinearGradient sky(0, 0, 0, 800);
+    sky.setColorAt(0, QColor(70, 130, 190));
+    sky.setColorAt(0.6, QColor(150, 190, 220));
+    sky.setColorAt(0.61, QColor(40, 70, 100));
+    sky.setColorAt(1, QColor(20, 40, 60));
+    painter.fillRect(picture.rect(), sky);
+    painter.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    webimage::ImageManager::shared()->imageCache()->store(webimage::ImageManager::cacheKey(address),
+                                                          ui::Image(picture), png);
+    auto item = contentPageItem();
+    item->type = ferrolin::ZRFeedItemType::content_image;
+    item->shareableImageUrl = address;
+    window.setRootViewController(
+        std::make_shared<ferrolin::ImageContentViewController>(item, nullptr));
+    foundation::RunLoop::runUntil([] { return false; }, 300);
 }
 
 void cardDrawer(ui::Window& window) {

@@ -29,6 +29,7 @@ std::vector<ScreenPage> screenPages() {
         {"Feed cards: questions", feedcardpages::questionCards},
         {"Content: web content screen", contentpages::webContentScreen},
         {"Content: share sheet", contentpages::shareSheet},
+        {"Content: image screen", contentpages::imageScreen},
         {"Content: card drawer", contentpages::cardDrawer},
         {"Content: likes list", contentpages::likesList},
     };
