@@ -5,10 +5,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 namespace ferrolin {
 
 class CallToActionCard;
+class FeedItemTrackingProperties;
 class CarouselPromotedFeedCard;
 class ZRButton;
 class ZRFeedCallToActionItem;
@@ -57,6 +59,15 @@ public:
     virtual void carouselCallToActionButtonTapped(CarouselPromotedFeedCard& card, ZRButton& button,
                                                   bool follow) {
         (void)card, (void)button, (void)follow;
+    }
+    /// What the screen's analytics events say of an item; none when the screen sends none.
+    virtual std::shared_ptr<const FeedItemTrackingProperties> trackingProperties() const {
+        return nullptr;
+    }
+    /// The row of `item` in the screen's feed, for analytics.
+    virtual std::optional<int> position(const std::shared_ptr<ZRFeedItem>& item) const {
+        (void)item;
+        return std::nullopt;
     }
     /// The member tapped a channel of a carousel card: open it.
     virtual void channelCarouselItemTapped(const std::shared_ptr<ZRFeedCallToActionItem>& item) {

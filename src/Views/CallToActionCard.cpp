@@ -1,6 +1,7 @@
 #include "Views/CallToActionCard.h"
 
 #include "Controllers/CardActionsController.h"
+#include "Extensions/ColorPalette.h"
 #include "Lib/AppLog.h"
 #include "Models/Channel.h"
 #include "Models/ChannelObject.h"
@@ -33,7 +34,15 @@ ui::Label* callToActionLabel(int lines, double size) {
 } // namespace
 
 CallToActionCard::FollowButtonFactory& CallToActionCard::followButtonFactory() {
-    static FollowButtonFactory factory = [] { return new ZRButton(); };
+    static FollowButtonFactory factory = [] {
+        auto* button = new ZRButton();
+        button->setTitleColor(ColorPalette::defaultButtonTitle);
+        button->setBorderColor(ColorPalette::borderGray);
+        button->setBorderWidth(1);
+        button->setCornerRadius(2);
+        button->titleLabel()->setFont(ui::Font::system(13));
+        return button;
+    };
     return factory;
 }
 
@@ -145,8 +154,12 @@ void CallToActionCard::prepareForReuse() {
     FeedCard::prepareForReuse();
     // The channel of the previous item is no longer this card's.
     notificationToken_.reset();
+    // Neither the previous item's picture nor its late load shows on the next item.
     if (viewModel_)
         viewModel_->cancelImageLoading();
+    mainImageView_->setImage(ui::Image());
+    mainImageView_->setBackgroundColor(ui::Color::clear());
+    spinner_->stopAnimating();
 }
 
 void CallToActionCard::configure(const CallToActionCardViewModel& viewModel) {

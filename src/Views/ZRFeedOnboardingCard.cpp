@@ -144,6 +144,8 @@ void ZRFeedOnboardingCard::setItem(std::shared_ptr<ZRFeedItem> item) {
 }
 
 void ZRFeedOnboardingCard::configure(const ZRFeedOnboardingItem& item) {
+    // A message shown for the previous item belongs to that item.
+    errorView_->hide();
     for (ui::View* view : std::vector<ui::View*>(questionsContainerView_->arrangedSubviews())) {
         questionsContainerView_->removeArrangedSubview(view);
         view->removeFromSuperview();
