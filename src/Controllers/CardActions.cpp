@@ -114,6 +114,11 @@ void CardActions::questionCardSaveTapped(ZRFeedQuestionCard& card, ZRButton& but
                         return;
                     }
                 }
+                // Any other refusal is shown, and the feed is not reloaded, so the member's
+                // typed answer stays on the card for another try.
+                if (auto self = weakSelf.lock())
+                    self->services_.alerts->showError(*error);
+                return;
             } else if (std::holds_alternative<std::monostate>(result)) {
                 return;
             }

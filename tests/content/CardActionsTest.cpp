@@ -3,11 +3,16 @@
 #include "tests/content/ContentActionsFixture.h"
 
 #include "API/ZROnboardingAPI.h"
+#include "API/ZRResponsesAPI.h"
 #include "Controllers/CardActions.h"
 #include "Controllers/CardActionsDelegate.h"
 #include "Models/ZRFeedOnboardingItem.h"
+#include "Models/ZRFeedQuestionItem.h"
+#include "Models/ZRQuestionModel.h"
 #include "Views/ZRButton.h"
 #include "Views/ZRFeedOnboardingCard.h"
+#include "Views/ZRFeedQuestionCard.h"
+#include "platform/ui/Label.h"
 #include "tests/cards/CardFixtures.h"
 
 using namespace ferrolin;
@@ -37,8 +42,10 @@ protected:
                 QUrl(QString::fromStdString(service.baseUrl() + "/api/v1")), std::nullopt,
                 std::weak_ptr<Tracker>(), nullptr),
             session);
+        responses = std::make_unique<ZRResponsesAPI>(onboarding->apiclient, session);
         CardActionsServices cardServices;
         cardServices.onboarding = onboarding.get();
+        cardServices.responses = responses.get();
         cardServices.reactions = reactions.get();
         cardServices.storage = &storage;
         cardServices.store = store;
@@ -48,6 +55,7 @@ protected:
         cards->toolBarActionsController = actions;
     }
     std::unique_ptr<ZROnboardingAPI> onboarding;
+    std::unique_ptr<ZRResponsesAPI> responses;
     std::shared_ptr<RecordingFeedScreen> screen = std::make_shared<RecordingFeedScreen>();
     std::shared_ptr<CardActions> cards;
 };
@@ -150,6 +158,31 @@ TEST_F(CardActionsTest, OnboardingAnswersAreSentOnlyWhenEveryRequiredOneIsGiven)
     const auto sent = service.requestsTo("POST", "/api/v1/authorizations/onboarding");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_NE(sent[0].body.find("\" Lisbon \""), std::string::npos); // sent as typed
+}
+
+TEST_F(CardActionsTest, ARefusedAnswerIsShownAndTheTypedAnswerStays) {
+    auto item =
+        std::dynamic_pointer_cast<ZRFeedQuestionItem>(cardfixtures::item(u"question.json"_qs, {}));
+    ASSERT_TRUE(item && item->question);
+    ZRFeedQuestionCard card(ui::TableViewCell::Style::Default, u"question"_qs);
+    card.setItem(item);
+    item->question->userResponse = u"Lisbon"_qs;
+    ZRButton button;
+    service.fail("POST", "/api/v1/responses",
+                 testservice::Failure{testservice::Failure::Kind::Status, 500,
+                                      R"({"errors":[{"title":"Answers are closed","code":4}]})"});
+    cards->questionCardSaveTapped(card, button);
+    EXPECT_TRUE(button.loading());
+    ASSERT_TRUE(waitFor([&] { return !button.loading(); }));
+    EXPECT_EQ(alerts.floatingAlertView()->messageLabel()->text(), u"Answers are closed"_qs);
+    EXPECT_TRUE(screen->reloads.empty());
+    EXPECT_EQ(item->question->userResponse, u"Lisbon"_qs);
+
+    // Accepted: the feed reloads.
+    service.clearFailures();
+    cards->questionCardSaveTapped(card, button);
+    ASSERT_TRUE(waitFor([&] { return !screen->reloads.empty(); }));
+    EXPECT_EQ(screen->reloads, std::vector<bool>{false});
 }
 
 } // namespace
