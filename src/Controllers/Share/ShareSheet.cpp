@@ -1,5 +1,6 @@
 #include "Controllers/Share/ShareSheet.h"
 
+#include "Controllers/MailComposer.h"
 #include "Controllers/Share/ImageSharingSource.h"
 #include "Controllers/Share/LinkSharingSource.h"
 #include "Controllers/Share/ShareActivityType.h"
@@ -59,20 +60,14 @@ std::optional<ShareDelivery> ShareSheet::delivery(const QString& activityType,
             return std::nullopt;
         delivery.openedURL = *sharedLink;
     } else if (activityType == ShareActivityType::mail) {
-        // A mailto address: the subject and a body of the text, then the link on its own line.
+        // A new mail of the text, then the link on its own line.
         QStringList body;
         if (sharedText && !sharedText->isEmpty())
             body << *sharedText;
         if (sharedLink)
             body << linkText;
-        QUrl mail(QStringLiteral("mailto:"));
-        QUrlQuery query;
-        query.addQueryItem(QStringLiteral("subject"), QString::fromLatin1(QUrl::toPercentEncoding(
-                                                          text.subjectFor(activityType))));
-        query.addQueryItem(QStringLiteral("body"),
-                           QString::fromLatin1(QUrl::toPercentEncoding(body.join(u"\n\n"_qs))));
-        mail.setQuery(query);
-        delivery.openedURL = mail;
+        delivery.openedURL =
+            MailComposer::mailtoURL(Mail{{}, text.subjectFor(activityType), body.join(u"\n\n"_qs)});
     } else if (activityType == ShareActivityType::postToFacebook) {
         if (!sharedLink)
             return std::nullopt;
