@@ -89,23 +89,7 @@ void ToolBarActions::likeTapped(ui::Button& button,
     const bool wasLiked = item->liked;
     ZRAnimations::pulse(button.imageView() ? static_cast<ui::View*>(button.imageView()) : &button,
                         0.15, 1.6, 0.15);
-    // The model follows at once too, so a second tap before the store's notification has
-    // redrawn the card reads the new state and undoes the like instead of sending it again.
-    item->liked = !wasLiked;
-    const qint64 id = item->Id;
-    StorageProtocol* storage = services_.storage;
-    StorageProtocol::Store store = services_.store;
-    auto completion = [storage, store, item, id, wasLiked](bool accepted) {
-        if (accepted)
-            return;
-        item->liked = wasLiked;
-        storeFlags(storage, store, id, wasLiked, std::nullopt);
-    };
-    if (wasLiked)
-        services_.reactions->removeReaction(ZRReactionType::like, id, completion);
-    else
-        services_.reactions->addReaction(ZRReactionType::like, id, completion);
-    storeFlags(storage, store, id, !wasLiked, std::nullopt);
+    toggleReaction(ZRReactionType::like, item, wasLiked);
 
     QJsonObject properties = eventItemProperties(*item);
     properties.insert(QLatin1String(Constants::reactionTypeKey),
@@ -118,24 +102,33 @@ void ToolBarActions::bookmarkTapped(const std::shared_ptr<ZRFeedContentItem>& it
     if (!item)
         return;
     const bool wasBookmarked = item->isBookmarked;
-    item->isBookmarked = !wasBookmarked;
-    const qint64 id = item->Id;
+    track(wasBookmarked ? u"UnBookmark:tap"_qs : u"Bookmark:tap"_qs, eventItemProperties(*item));
+    toggleReaction(ZRReactionType::bookmark, item, wasBookmarked);
+}
+
+void ToolBarActions::toggleReaction(ZRReactionType type,
+                                    const std::shared_ptr<ZRFeedContentItem>& item, bool wasOn) {
+    // The model and the store follow at once, so a second tap before the store's notification
+    // has redrawn the card reads the new state and undoes the reaction instead of repeating it.
+    // A refusal sets both back; the completion holds the item, not this object.
+    const auto setFlag = [type](ZRFeedContentItem& model, StorageProtocol* storage,
+                                const StorageProtocol::Store& store, bool on) {
+        const bool like = type == ZRReactionType::like;
+        (like ? model.liked : model.isBookmarked) = on;
+        storeFlags(storage, store, model.Id, like ? std::optional<bool>(on) : std::nullopt,
+                   like ? std::nullopt : std::optional<bool>(on));
+    };
     StorageProtocol* storage = services_.storage;
     StorageProtocol::Store store = services_.store;
-    auto completion = [storage, store, item, id, wasBookmarked](bool accepted) {
-        if (accepted)
-            return;
-        item->isBookmarked = wasBookmarked;
-        storeFlags(storage, store, id, std::nullopt, wasBookmarked);
+    auto completion = [setFlag, storage, store, item, wasOn](bool accepted) {
+        if (!accepted)
+            setFlag(*item, storage, store, wasOn);
     };
-    if (wasBookmarked) {
-        services_.reactions->removeReaction(ZRReactionType::bookmark, id, completion);
-        track(u"UnBookmark:tap"_qs, eventItemProperties(*item));
-    } else {
-        services_.reactions->addReaction(ZRReactionType::bookmark, id, completion);
-        track(u"Bookmark:tap"_qs, eventItemProperties(*item));
-    }
-    storeFlags(storage, store, id, std::nullopt, !wasBookmarked);
+    if (wasOn)
+        services_.reactions->removeReaction(type, item->Id, completion);
+    else
+        services_.reactions->addReaction(type, item->Id, completion);
+    setFlag(*item, storage, store, !wasOn);
 }
 
 void ToolBarActions::likesListTapped(const std::shared_ptr<ZRFeedContentItem>& item) {

@@ -9,6 +9,7 @@
 // set-back happens also after it is gone. Main thread only.
 #pragma once
 
+#include "API/ZRReactionType.h"
 #include "Controllers/Share/ShareBuilderDelegate.h"
 #include "Controllers/ToolBarActionsController.h"
 #include "Lib/StorageProtocol.h"
@@ -92,6 +93,9 @@ private:
     /// The same, without the position while a content screen is on top.
     QJsonObject eventItemProperties(const ZRFeedItem& item) const;
     void track(const QString& event, const QJsonObject& properties);
+    /// Sends the reaction of `type` (like or bookmark) on or off and stores it at once.
+    void toggleReaction(ZRReactionType type, const std::shared_ptr<ZRFeedContentItem>& item,
+                        bool wasOn);
     /// Writes flags into the stored item; an item that is not stored is left alone.
     static void storeFlags(StorageProtocol* storage, const StorageProtocol::Store& store,
                            qint64 itemId, std::optional<bool> liked,

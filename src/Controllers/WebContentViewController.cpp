@@ -1,19 +1,17 @@
 #include "Controllers/WebContentViewController.h"
 
 #include "API/ZRAPIClient.h"
+#include "Controllers/WebPages/AppWebView.h"
 #include "Controllers/WebPages/SessionPageRequest.h"
-#include "Extensions/ColorPalette.h"
 #include "Extensions/ImageZR.h"
 #include "Extensions/StringZR.h"
 #include "Extensions/WebViewConfigurationZR.h"
-#include "Extensions/ZRUtilities.h"
 #include "Lib/SessionCache.h"
 #include "Models/ZRFeedContentItem.h"
 #include "Models/ZRFeedVideoItem.h"
 #include "Models/ZRStatusAlertController.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/BarButtonItem.h"
-#include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/webview/WebView.h"
 
@@ -93,17 +91,7 @@ void WebContentViewController::viewWillAppear(bool animated) {
 }
 
 void WebContentViewController::makeWebView(const net::WebViewConfiguration& configuration) {
-    auto* webView = new webview::WebView(configuration);
-    webView->setBackgroundColor(ColorPalette::feedSpacer);
-    webView->setNavigationDelegate(this);
-    webView->setCustomUserAgent(ZRUtilities::userAgentString());
-    contentArea()->addSubview(webView);
-    ui::LayoutConstraint::activate({
-        webView->leftAnchor().constraintEqualTo(contentArea()->leftAnchor()),
-        webView->rightAnchor().constraintEqualTo(contentArea()->rightAnchor()),
-        webView->topAnchor().constraintEqualTo(contentArea()->topAnchor()),
-        webView->bottomAnchor().constraintEqualTo(contentArea()->bottomAnchor()),
-    });
+    webview::WebView* webView = AppWebView::install(contentArea(), this, configuration);
     webView_ = webView;
     loadContent(*webView);
 }

@@ -20,6 +20,7 @@
 #include "Models/ZRStatusAlertController.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/objectdb/Database.h"
+#include "platform/ui/Animation.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 #include "tests/support/TemporaryContainer.h"
@@ -73,6 +74,7 @@ protected:
     static constexpr qint64 itemId = 501;
 
     void SetUp() override {
+        ui::setAnimationsCompleteImmediately(true);
         ASSERT_GT(service.start(0), 0);
         session.setSessionId(u"s-1"_qs);
         QJsonObject program{{u"id"_qs, u"101"_qs},
@@ -118,6 +120,14 @@ protected:
         services.isReachable = [this] { return reachable; };
         services.shareBuilder = ferrolin::ShareBuilder::make(router, shareServices);
         actions = ferrolin::ToolBarActions::make(router, {}, services);
+    }
+
+    void TearDown() override {
+        // Completions queued by the test (presentations, toasts) run while what they act on
+        // still exists.
+        foundation::RunLoop::runUntil([] { return false; }, 50);
+        window.setRootViewController(nullptr);
+        foundation::RunLoop::runUntil([] { return false; }, 20);
     }
 
     /// A content item stored with `likes` likes, and its model.

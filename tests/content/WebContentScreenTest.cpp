@@ -5,14 +5,12 @@
 
 #include "Controllers/WebContentViewController.h"
 #include "Controllers/WebPages/CommentsViewController.h"
+#include "Controllers/WebPages/ModalWebViewController.h"
+#include "Controllers/WebPages/WebViewController.h"
 #include "platform/net/HTTPCookie.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/webview/WebView.h"
-#include "tests/support/UntrustedCertificate.h"
-
-#include <QSslKey>
-#include <QSslServer>
-#include <QTcpSocket>
+#include "tests/support/UntrustedTlsServer.h"
 
 using namespace ferrolin;
 using contenttest::ContentActionsTest;
@@ -38,7 +36,10 @@ protected:
         SessionCache::sharedInstance().setSsoCookies(QList<net::HTTPCookie>{sessionCookie});
         SessionCache::sharedInstance().setSessionId(u"s-1"_qs);
     }
-    void TearDown() override { SessionCache::sharedInstance().setSsoCookies(std::nullopt); }
+    void TearDown() override {
+        SessionCache::sharedInstance().setSsoCookies(std::nullopt);
+        ContentActionsTest::TearDown();
+    }
 
     /// The page of another site: the same loopback server under another host name.
     std::string otherPage(const std::string& path) const {
@@ -140,24 +141,14 @@ TEST_F(WebContentScreenTest, AnInternalPageOfAnotherHostGetsNoSession) {
 }
 
 TEST_F(WebContentScreenTest, APageWithAnUntrustedCertificateIsNotShown) {
-    QSslServer server;
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setLocalCertificate(QSslCertificate(QByteArray(testsupport::untrustedCertificate)));
-    tls.setPrivateKey(QSslKey(QByteArray(testsupport::untrustedKey), QSsl::Rsa));
-    server.setSslConfiguration(tls);
-    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
-    bool requestReceived = false;
-    QObject::connect(&server, &QSslServer::pendingConnectionAvailable, [&] {
-        QTcpSocket* socket = server.nextPendingConnection();
-        QObject::connect(socket, &QTcpSocket::readyRead, socket,
-                         [&requestReceived] { requestReceived = true; });
-    });
+    testsupport::UntrustedTlsServer server;
+    ASSERT_TRUE(server.listen());
     auto item = storedItem(0);
-    item->externalContentUrl = QUrl(u"https://127.0.0.1:%1/"_qs.arg(server.serverPort()));
+    item->externalContentUrl = server.url();
     auto screen = open(item);
     ASSERT_TRUE(waitFor([&] { return alerts.floatingAnimating(); }));
     EXPECT_FALSE(alerts.floatingAlertView()->messageLabel()->text().isEmpty());
-    EXPECT_FALSE(requestReceived);
+    EXPECT_FALSE(server.requestReceived());
 }
 
 // The comments page carries the session cookie and the locale on its first request to the
@@ -190,6 +181,22 @@ TEST_F(WebContentScreenTest, TheCommentsPageIsSignedInOnTheServicesHostOnly) {
     EXPECT_EQ(away.header("Cookie").find("_zra_session_id"), std::string::npos);
     EXPECT_EQ(away.headers.count("x-zr-locale"), 0u);
     SessionCache::sharedInstance().setProgram(std::nullopt);
+}
+
+// A policy page shown modally from its text: the page shows it, and Done takes the modal away.
+TEST_F(WebContentScreenTest, TheModalPageShowsItsTextAndDoneClosesIt) {
+    auto modal = std::make_shared<ModalWebViewController>(u"<p id=\"p\">Our policy</p>"_qs);
+    router->root->present(modal, false);
+    webview::WebView* page = modal->page()->webView();
+    ASSERT_TRUE(waitFor([&] { return !page->isLoading() && !page->url().isEmpty(); }));
+    QString text;
+    page->evaluateJavaScript(u"document.getElementById('p').textContent"_qs,
+                             [&](const QVariant& result) { text = result.toString(); });
+    ASSERT_TRUE(waitFor([&] { return !text.isEmpty(); }));
+    EXPECT_EQ(text, u"Our policy"_qs);
+    EXPECT_TRUE(modal->page()->prefersStatusBarHidden());
+    modal->doneTapped();
+    EXPECT_TRUE(waitFor([&] { return router->root->presentedViewController() == nullptr; }));
 }
 
 } // namespace

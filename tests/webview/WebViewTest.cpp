@@ -5,12 +5,9 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Window.h"
 #include "platform/webview/WebViewNavigationDelegate.h"
-#include "tests/support/UntrustedCertificate.h"
+#include "tests/support/UntrustedTlsServer.h"
 #include "tools/test-service/TestService.h"
 
-#include <QSslKey>
-#include <QSslServer>
-#include <QTcpSocket>
 #include <gtest/gtest.h>
 
 namespace {
@@ -196,30 +193,17 @@ TEST_F(WebViewTest, TheDelegateDecidesEveryNavigationAndNewWindowsStayInTheView)
 }
 
 TEST_F(WebViewTest, APageWithAnUntrustedCertificateIsNeverShown) {
-    QSslServer server;
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setLocalCertificate(QSslCertificate(QByteArray(testsupport::untrustedCertificate)));
-    tls.setPrivateKey(QSslKey(QByteArray(testsupport::untrustedKey), QSsl::Rsa));
-    server.setSslConfiguration(tls);
-    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
-    bool requestReceived = false;
-    QObject::connect(&server, &QSslServer::pendingConnectionAvailable, [&] {
-        QTcpSocket* socket = server.nextPendingConnection();
-        QObject::connect(socket, &QTcpSocket::readyRead, socket, [&requestReceived, socket] {
-            requestReceived = true;
-            socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n"
-                          "Content-Length: 6\r\n\r\nsecret");
-        });
-    });
+    testsupport::UntrustedTlsServer server;
+    ASSERT_TRUE(server.listen());
     auto view = makeView();
     net::URLRequest request;
-    request.url = QUrl(QStringLiteral("https://127.0.0.1:%1/").arg(server.serverPort()));
+    request.url = server.url();
     request.setValue("Secret value", "Authorization");
     view->load(request);
     ASSERT_TRUE(waitForEnds(1));
     ASSERT_EQ(delegate_.failures.size(), 1u);
     EXPECT_FALSE(delegate_.failures[0].localizedDescription.isEmpty());
-    EXPECT_FALSE(requestReceived);
+    EXPECT_FALSE(server.requestReceived());
 }
 
 } // namespace

@@ -1,12 +1,10 @@
 #include "Controllers/WebPages/CommentsViewController.h"
 
+#include "Controllers/WebPages/AppWebView.h"
 #include "Controllers/WebPages/SessionPageRequest.h"
-#include "Extensions/ColorPalette.h"
 #include "Extensions/ImageZR.h"
-#include "Extensions/ZRUtilities.h"
 #include "Lib/SessionCache.h"
 #include "platform/ui/BarButtonItem.h"
-#include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Screen.h"
 #include "platform/webview/WebView.h"
@@ -26,17 +24,7 @@ void CommentsViewController::loadView() {
 }
 
 void CommentsViewController::viewDidLoad() {
-    webView_ = new webview::WebView;
-    webView_->setBackgroundColor(ColorPalette::feedSpacer);
-    webView_->setNavigationDelegate(&navigation_);
-    webView_->setCustomUserAgent(ZRUtilities::userAgentString());
-    view()->addSubview(webView_);
-    ui::LayoutConstraint::activate({
-        webView_->leftAnchor().constraintEqualTo(view()->leftAnchor()),
-        webView_->rightAnchor().constraintEqualTo(view()->rightAnchor()),
-        webView_->topAnchor().constraintEqualTo(view()->topAnchor()),
-        webView_->bottomAnchor().constraintEqualTo(view()->bottomAnchor()),
-    });
+    webView_ = AppWebView::install(view(), &navigation_);
     QPointer<CommentsViewController> self(this);
     const ui::Image chevron = ui::Image::named(u"chevron-back"_qs);
     navigationItem().setLeftBarButtonItem(std::make_shared<ui::BarButtonItem>(

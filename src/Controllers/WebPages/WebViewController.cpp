@@ -1,10 +1,8 @@
 #include "Controllers/WebPages/WebViewController.h"
 
+#include "Controllers/WebPages/AppWebView.h"
 #include "Controllers/WebPages/SessionPageRequest.h"
-#include "Extensions/ColorPalette.h"
-#include "Extensions/ZRUtilities.h"
 #include "Lib/SessionCache.h"
-#include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/Screen.h"
 #include "platform/webview/WebView.h"
 
@@ -24,12 +22,7 @@ WebViewController::~WebViewController() {
 }
 
 webview::WebView* WebViewController::webView() {
-    if (!webView_) {
-        webView_ = new webview::WebView;
-        webView_->setBackgroundColor(ColorPalette::feedSpacer);
-        webView_->setNavigationDelegate(&navigation_);
-        webView_->setCustomUserAgent(ZRUtilities::userAgentString());
-    }
+    view(); // the page is built with the view
     return webView_;
 }
 
@@ -38,23 +31,18 @@ void WebViewController::loadView() {
 }
 
 void WebViewController::viewDidLoad() {
-    webview::WebView* page = webView();
-    view()->addSubview(page);
-    ui::LayoutConstraint::activate({
-        page->leftAnchor().constraintEqualTo(view()->leftAnchor()),
-        page->rightAnchor().constraintEqualTo(view()->rightAnchor()),
-        page->topAnchor().constraintEqualTo(view()->topAnchor()),
-        page->bottomAnchor().constraintEqualTo(view()->bottomAnchor()),
-    });
+    webView_ = AppWebView::install(view(), &navigation_);
     loadPage();
 }
 
 void WebViewController::loadPage() {
+    if (!webView_)
+        return;
     if (url_) {
-        webView()->load(SessionPageRequest::make(*url_, SessionCache::sharedInstance().sessionId(),
-                                                 SessionPageRequest::serviceOrigins()));
+        webView_->load(SessionPageRequest::make(*url_, SessionCache::sharedInstance().sessionId(),
+                                                SessionPageRequest::serviceOrigins()));
     } else if (htmlString_) {
-        webView()->loadHTMLString(*htmlString_);
+        webView_->loadHTMLString(*htmlString_);
     } else {
         std::printf("Nothing for webview to load\n");
         std::fflush(stdout);
