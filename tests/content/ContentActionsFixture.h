@@ -126,8 +126,13 @@ protected:
         // Completions queued by the test (presentations, toasts) run while what they act on
         // still exists.
         foundation::RunLoop::runUntil([] { return false; }, 50);
-        window.setRootViewController(nullptr);
-        foundation::RunLoop::runUntil([] { return false; }, 20);
+        // The recorded contexts and what the root presents hold the tool-bar actions, which
+        // hold this router: the app's router keeps neither.
+        router->contexts.clear();
+        if (router->root->presentedViewController()) {
+            router->root->dismiss(false);
+            foundation::RunLoop::runUntil([] { return false; }, 50);
+        }
     }
 
     /// A content item stored with `likes` likes, and its model.

@@ -97,6 +97,7 @@ TEST_F(ToolBarActionsTest, ACompletedShareRecordsItsEngagementWithTheTrackableLi
     EXPECT_EQ(spinnerDismissed, 1);
     auto* sheet = static_cast<ui::AlertController*>(router->root->presentedViewController());
     sheet->actions().front()->handler()(); // copy the link
+    sheet->dismiss(false);
     ASSERT_EQ(deliveries.size(), 1u);
     EXPECT_EQ(deliveries[0].copiedText, u"http://127.0.0.1/t/a1"_qs);
 
@@ -109,6 +110,7 @@ TEST_F(ToolBarActionsTest, ACompletedShareRecordsItsEngagementWithTheTrackableLi
     EXPECT_EQ(tracker->events[1].second.value(u"trackable_url"_qs).toString(),
               u"http://127.0.0.1/t/a1"_qs);
     EXPECT_TRUE(record().sharedSocialNetworks().contains(u"linkedin"_qs));
+    EXPECT_TRUE(waitFor([&] { return router->root->presentedViewController() == nullptr; }));
 }
 
 TEST_F(ToolBarActionsTest, AShareWhoseLinkFailsShowsTheErrorAndNoSheet) {

@@ -109,9 +109,11 @@ TEST_F(WebViewTest, HeadersGoWithTheLoadedRequestAloneAndNeverAcrossARedirect) {
 
     request.url = serviceUrl("/away");
     view->load(request);
+    // The redirected load is stopped and loaded afresh; it ends with the other site's page.
     ASSERT_TRUE(foundation::RunLoop::runUntil(
-        [&] { return view->url() == otherUrl("/elsewhere") && !view->isLoading(); }, 30000));
-    ASSERT_FALSE(other_.requestsTo("GET", "/elsewhere").empty());
+        [&] { return delegate_.finished == 3 && !other_.requestsTo("GET", "/elsewhere").empty(); },
+        30000));
+    EXPECT_EQ(view->url(), otherUrl("/elsewhere"));
     for (const auto& received : other_.requests())
         EXPECT_EQ(received.header("Authorization"), "") << received.path;
     EXPECT_EQ(service_.requestsTo("GET", "/away")[0].header("Authorization"), "Secret value");
