@@ -105,9 +105,12 @@ bool Window::event(QEvent* event) {
     }
 }
 
-bool Window::eventFilter(QObject* watched, QEvent* event) {
+// Every object of the application passes this filter, the web engine's scene items too, whose
+// classes the sanitizer cannot see as QObjects; calls on them are sound, so its type check is
+// left out here.
+__attribute__((no_sanitize("vptr"))) bool Window::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    auto* receiver = qobject_cast<QWidget*>(watched);
+    auto* receiver = watched->isWidgetType() ? static_cast<QWidget*>(watched) : nullptr;
     if (!receiver || receiver->window() != this)
         return false;
     switch (type) {

@@ -91,6 +91,9 @@ private:
     bool showTabBar(const Snapshot& snapshot, bool animated);
     bool signIn(const Context& context);
     bool selectSubmit(const Snapshot& snapshot);
+    bool showContentItem(const Snapshot& snapshot, const Context& context, bool animated);
+    bool showLikesList(const Snapshot& snapshot, const Context& context, bool animated);
+    bool showComments(const Snapshot& snapshot, const Context& context, bool animated);
     // Biometric unlock (ApplicationRouterBiometrics.cpp).
     ui::ViewController* biometricPresenter(const Context& context);
     bool enableBiometrics(const Context& context);

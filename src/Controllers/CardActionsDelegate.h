@@ -1,5 +1,7 @@
-// The screen's side of the card actions: what a feed screen does when its cards ask it to.
+// What a feed screen offers the actions of its cards, besides what the tool-bar actions read.
 #pragma once
+
+#include "Controllers/ToolBarActionsDelegate.h"
 
 #include <memory>
 
@@ -7,16 +9,15 @@ namespace ferrolin {
 
 class ZRFeedItem;
 
-class CardActionsDelegate {
+class CardActionsDelegate : public ToolBarActionsDelegate {
 public:
-    virtual ~CardActionsDelegate() = default;
-    /// Asks for the newest page again, and refreshes the program's data when asked to.
+    /// Fetches the newest page again; with `refreshProgramData` the program's data too.
     virtual void reloadFeed(bool refreshProgramData) = 0;
-    /// Measures the rows again.
+    /// Lets the rows take their new heights, without reloading them.
     virtual void updateRowLayout() = 0;
-    /// Records the expanded state of `item` and measures the rows again.
+    /// Records `item` as opened or closed, then lets the rows take their heights.
     virtual void setItemExpanded(const std::shared_ptr<ZRFeedItem>& item, bool expanded) = 0;
-    /// Deletes `item` from the store, which takes its card away.
+    /// Deletes the stored item.
     virtual void removeItem(const std::shared_ptr<ZRFeedItem>& item) = 0;
 };
 

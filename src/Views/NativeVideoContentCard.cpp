@@ -4,6 +4,7 @@
 #include "Lib/FeedItemTrackingProperties.h"
 #include "Lib/ZRAnalytics.h"
 #include "Models/ZRFeedVideoItem.h"
+#include "Views/FeedContentCardViewModel.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/ImageView.h"

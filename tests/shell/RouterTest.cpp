@@ -1,20 +1,23 @@
 // The router's vocabulary, the conversion of contexts, and the destinations the app can open so
-// far (root, tab bar, sign-in completion, biometric unlock); every other destination opens
-// nothing yet.
+// far (root, tab bar, sign-in completion, feeds, content, biometric unlock); every other
+// destination opens nothing yet.
 #include "tests/shell/ShellEnvironment.h"
 
 #include "Application/ApplicationController.h"
 #include "Controllers/Home/HomeViewController.h"
+#include "Controllers/ImageContentViewController.h"
 #include "Controllers/PostsViewController.h"
 #include "Controllers/SingleItemFeedViewController.h"
 #include "Controllers/TabBarController/TabBarController.h"
-#include "platform/ui/NavigationController.h"
-
+#include "Controllers/WebContentViewController.h"
+#include "Controllers/WebPages/CommentsViewController.h"
 #include "Lib/SessionCache.h"
+#include "Models/ZRFeedContentItem.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
-#include <set>
 
 #include <QUrl>
+#include <set>
 
 using namespace ferrolin;
 using namespace shelltest;
@@ -260,11 +263,12 @@ TEST_F(RouterTest, DestinationsWithoutTheirScreensReturnFalse) {
         {Key::resetPasswordToken, u"t"_qs},
         {Key::profileId, qint64(5)},
         {Key::feedItemId, qint64(1)}};
-    // The biometric destinations open their screens too (BiometricRouterTest).
-    const std::set<Destination> opened{Destination::signedIn,         Destination::home,
-                                       Destination::feedItem,         Destination::posts,
-                                       Destination::enableBiometrics, Destination::biometricLogin,
-                                       Destination::disableBiometrics};
+    // The biometric destinations open their screens too (BiometricRouterTest), and the comments
+    // page opens with the address of the context.
+    const std::set<Destination> opened{
+        Destination::signedIn,         Destination::home,           Destination::feedItem,
+        Destination::posts,            Destination::comments,       Destination::enableBiometrics,
+        Destination::biometricLogin,   Destination::disableBiometrics};
     for (int raw = 2; raw <= 34; ++raw) {
         if (opened.contains(Destination(raw)))
             continue;
@@ -302,6 +306,46 @@ TEST_F(RouterTest, FeedDestinationsOpenTheirScreens) {
     auto* posts = dynamic_cast<PostsViewController*>(stack->topViewController());
     ASSERT_TRUE(posts);
     EXPECT_EQ(posts->feedSource()->advocateId, 7);
+}
+
+// A content item opens in the in-app browser on the selected tab, with the tool-bar actions
+// it was given; an image item opens full screen.
+TEST_F(RouterTest, ContentItemsOpenInTheInAppBrowser) {
+    SessionCache::sharedInstance().setSessionId(u"s-1"_qs);
+    SessionCache::sharedInstance().setProgram(seededProgram(101));
+    showIdleRoot();
+    ASSERT_TRUE(router->navigate(Destination::tabBar));
+    ASSERT_TRUE(waitFor([&] { return tabBar() != nullptr; }));
+    // A tab of the app's kind: a navigation stack on a feed screen.
+    tabBar()->setViewControllers(
+        {std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>())});
+    auto item = std::make_shared<ZRFeedContentItem>(
+        QJsonObject{{u"id"_qs, 7}, {u"internal_content"_qs, u"<p>Hello</p>"_qs}});
+    EXPECT_FALSE(router->navigate(Destination::contentItem,
+                                  ApplicationRouterTypedContext{{Key::feedItemId, qint64(7)}}));
+    EXPECT_TRUE(router->navigate(
+        Destination::contentItem,
+        ApplicationRouterTypedContext{{Key::feedItem, item}, {Key::delegate, std::any()}}));
+    auto* screen = dynamic_cast<WebContentViewController*>(router->topMostVisibleViewController());
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->item(), item);
+    EXPECT_EQ(router->contentViewControllerInApplicationHierarchy(), screen);
+
+    // The comments page opens with where the member came from.
+    EXPECT_TRUE(router->navigate(
+        Destination::comments,
+        ApplicationRouterTypedContext{{Key::commentsUrl, QUrl(u"https://example.com/c"_qs)},
+                                      {Key::location, u"channel"_qs}}));
+    auto* comments = dynamic_cast<CommentsViewController*>(router->topMostVisibleViewController());
+    ASSERT_TRUE(comments);
+    EXPECT_EQ(comments->url()->toString(QUrl::FullyDecoded),
+              u"https://example.com/c?location_data[location]=channel"_qs);
+
+    auto image = std::make_shared<ZRFeedContentItem>(QJsonObject{{u"id"_qs, 8}});
+    image->type = ZRFeedItemType::content_image;
+    EXPECT_TRUE(router->navigate(Destination::contentItem,
+                                 ApplicationRouterTypedContext{{Key::feedItem, image}}));
+    EXPECT_TRUE(dynamic_cast<ImageContentViewController*>(router->topMostVisibleViewController()));
 }
 
 } // namespace

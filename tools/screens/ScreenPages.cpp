@@ -1,6 +1,7 @@
 #include "ScreenPages.h"
 
 #include "BiometricPages.h"
+#include "ContentPages.h"
 #include "FeedCardPages.h"
 #include "FeedScreenPages.h"
 #include "PlatformWidgetPages.h"
@@ -41,6 +42,11 @@ std::vector<ScreenPage> screenPages() {
         {"Home: seeded feed, three filters", feedscreenpages::homeFeed},
         {"Feed: empty", feedscreenpages::emptyFeed},
         {"Feed: network error", feedscreenpages::networkError},
+        {"Content: web content screen", contentpages::webContentScreen},
+        {"Content: share sheet", contentpages::shareSheet},
+        {"Content: image screen", contentpages::imageScreen},
+        {"Content: card drawer", contentpages::cardDrawer},
+        {"Content: likes list", contentpages::likesList},
     };
 }
 

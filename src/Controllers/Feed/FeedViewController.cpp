@@ -1,7 +1,8 @@
 #include "Controllers/Feed/FeedViewController.h"
 
 #include "Application/ApplicationController.h"
-#include "Controllers/Feed/FeedCardActions.h"
+#include "Controllers/CardActions.h"
+#include "Controllers/ToolBarActions.h"
 #include "Controllers/TabBarController/TabBarController.h"
 #include "Controllers/ToolBarActionsController.h"
 #include "Extensions/ColorPalette.h"
@@ -56,24 +57,37 @@ FeedViewController::~FeedViewController() {
 
 std::shared_ptr<ToolBarActionsController> FeedViewController::toolBarActionsController() {
     if (!toolBarActionsController_) {
-        toolBarActionsController_ = applicationRouter_.lock()
-                                        ? std::make_shared<ToolBarActionsController>()
-                                        : std::shared_ptr<ToolBarActionsController>();
+        std::shared_ptr<ToolBarActions> actions;
+        if (const std::shared_ptr<ApplicationRouterProtocol> router = applicationRouter_.lock()) {
+            const std::shared_ptr<ToolBarActionsDelegate> self(shared_from_this(), this);
+            actions = ToolBarActions::make(router, self);
+            actions->trackingProperties =
+                std::make_shared<FeedItemTrackingProperties>(makeItemProperties());
+        }
+        toolBarActionsController_ = actions;
     }
     return *toolBarActionsController_;
 }
 
-std::shared_ptr<FeedCardActions> FeedViewController::cardActionsController() {
+std::shared_ptr<CardActions> FeedViewController::cardActionsController() {
     if (!cardActionsController_) {
-        std::shared_ptr<FeedCardActions> actions;
-        if (applicationRouter_.lock()) {
+        std::shared_ptr<CardActions> actions;
+        if (const std::shared_ptr<ApplicationRouterProtocol> router = applicationRouter_.lock()) {
             const std::shared_ptr<CardActionsDelegate> self(shared_from_this(), this);
-            actions = std::make_shared<FeedCardActions>(applicationRouter_, self);
-            actions->setToolBarActionsController(toolBarActionsController());
+            actions = CardActions::make(router, self);
+            actions->toolBarActionsController = toolBarActionsController();
         }
         cardActionsController_ = actions;
     }
     return *cardActionsController_;
+}
+
+void FeedViewController::shareItemProperties() {
+    const auto properties = std::make_shared<FeedItemTrackingProperties>(*itemProperties_);
+    if (const std::shared_ptr<CardActions>& cardActions = cardActionsController())
+        cardActions->itemTrackingProperties = properties;
+    if (const auto toolBar = std::dynamic_pointer_cast<ToolBarActions>(toolBarActionsController()))
+        toolBar->trackingProperties = properties;
 }
 
 void FeedViewController::viewDidLoad() {
@@ -177,12 +191,9 @@ void FeedViewController::makeController() {
     controller_ = FeedController::create(feedSource_, std::shared_ptr<FeedView>(self, this),
                                          std::shared_ptr<FeedControllerDelegate>(self, this));
     itemProperties_ = makeItemProperties();
-    // Nothing reads the tool bar's analytics context yet; it joins with the tool bar actions.
     controller_->setToolBarActionsController(toolBarActionsController());
-    const std::shared_ptr<FeedCardActions> cardActions = cardActionsController();
-    if (cardActions)
-        cardActions->setTrackingProperties(itemProperties_);
-    controller_->setCardActionsController(cardActions);
+    controller_->setCardActionsController(cardActionsController());
+    shareItemProperties();
 }
 
 void FeedViewController::setFeedSource(std::shared_ptr<const FeedSource> source) {
@@ -192,8 +203,7 @@ void FeedViewController::setFeedSource(std::shared_ptr<const FeedSource> source)
     setState(FeedState::loading);
     refresh(false);
     itemProperties_ = makeItemProperties();
-    if (const auto& cardActions = cardActionsController())
-        cardActions->setTrackingProperties(itemProperties_);
+    shareItemProperties();
 }
 
 void FeedViewController::viewWillAppear(bool animated) {

@@ -38,7 +38,7 @@
 
 namespace ferrolin {
 
-class FeedCardActions;
+class CardActions;
 class ToolBarActionsController;
 
 class FeedViewController : public ui::ViewController,
@@ -82,7 +82,7 @@ public:
     }
     /// Made on first use with the router; none, for good, when there was no router then.
     std::shared_ptr<ToolBarActionsController> toolBarActionsController();
-    std::shared_ptr<FeedCardActions> cardActionsController();
+    std::shared_ptr<CardActions> cardActionsController();
     ui::TableView* tableView() const override { return tableView_; }
     EmptyFeedView* emptyView() const { return emptyView_; }
     EmptyFeedView* networkErrorView() const { return networkErrorView_; }
@@ -131,6 +131,9 @@ public:
     void removeItem(const std::shared_ptr<ZRFeedItem>& item) override;
     /// The position of the item with the same id as `item` in the feed, if any.
     std::optional<int> indexOfItem(const ZRFeedItem& item) const;
+    // ToolBarActionsDelegate
+    std::optional<int> position(const ZRFeedItem& item) const override { return indexOfItem(item); }
+    std::optional<FeedSource> shownFeedSource() const override { return *feedSource_; }
 
 protected:
     virtual void setupTableView();
@@ -148,6 +151,8 @@ private:
     void setupTitle();
     ui::View* makeFooterView();
     FeedItemTrackingProperties makeItemProperties() const;
+    /// Hands the screen's item properties to its card and tool-bar actions.
+    void shareItemProperties();
     /// Runs `then` on the main loop with the request's error, while the screen lives.
     ZRFeedAPIFactory::Completion completionOnMain(bool endsRefresh);
     void postVideoPause();
@@ -162,7 +167,7 @@ private:
     std::shared_ptr<ZRFeedAPIFactory> feedApiFactory_;
     std::optional<FeedItemTrackingProperties> itemProperties_;
     std::optional<std::shared_ptr<ToolBarActionsController>> toolBarActionsController_;
-    std::optional<std::shared_ptr<FeedCardActions>> cardActionsController_;
+    std::optional<std::shared_ptr<CardActions>> cardActionsController_;
     QPointer<ui::TableView> tableView_;
     QPointer<EmptyFeedView> emptyView_;
     QPointer<EmptyFeedView> networkErrorView_;
