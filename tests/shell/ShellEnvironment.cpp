@@ -75,7 +75,7 @@ QStringList queuedEvents(const QString& event) {
 void answerMemberships() {
     service().route("GET", "/api/v2/program_memberships", [](const testservice::RecordedRequest&) {
         return testsupport::answer(
-            200, R"({"program_memberships":[{"id":"12","advocate_id":"34",)"
+            200, R"({"program_memberships":[{"id":"12","advocate_id":"5",)"
                  R"("current_channel_id":"1001","program_id":"101","status":"active",)"
                  R"("unread_notification_count":3}]})");
     });
