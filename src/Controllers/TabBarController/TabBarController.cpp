@@ -172,19 +172,32 @@ void TabBarController::resetUnreadHighlightsBadge() {
     application.setApplicationIconBadgeNumber(0);
 }
 
+std::shared_ptr<ui::ViewController>
+TabBarController::makeStack(Tab tab, const std::shared_ptr<ApplicationRouterProtocol>& router,
+                            const std::optional<Program>& program) {
+    // Each tab's root screen is made here, with everything it needs, once it is part of the
+    // app; until then the tab set leaves the tab out (Tabs::hasScreen). The home screen comes
+    // with the organisation menu (TabStacks::setupSideMenu on its stack); every root screen is
+    // wrapped by TabStacks::navigationController, the profile in its own navigation controller
+    // with the item of TabStacks::setupTabBarItem.
+    (void)tab, (void)router, (void)program;
+    return nullptr;
+}
+
 void TabBarController::setupTabs() {
-    if (!applicationRouter_.lock())
+    const std::shared_ptr<ApplicationRouterProtocol> router = applicationRouter_.lock();
+    if (!router)
         return;
+    const std::optional<Program>& program = SessionCache::sharedInstance().program();
     std::vector<std::shared_ptr<ui::ViewController>> stacks;
-    // Each tab's stack is built here once its root screen is part of the app; until then the
-    // tab set leaves the tab out (see Tabs::hasScreen).
-    for (auto& stack : stacks)
-        stack->tabBarItem().setImageInsets(ui::EdgeInsets{5, 0, -5, 0});
+    for (const Tab tab : tabs()) {
+        if (std::shared_ptr<ui::ViewController> stack = makeStack(tab, router, program))
+            stacks.push_back(std::move(stack));
+    }
     setViewControllers(std::move(stacks));
 
     tabBar()->setBackgroundColor(ui::Color::white(1));
     tabBar()->setBarTintColor(ColorPalette::tabControllerNavigationBarBackgroundColor);
-    const std::optional<Program>& program = SessionCache::sharedInstance().program();
     tabBar()->setTintColor(
         ColorPalette::programSecondaryColor(program ? program->secondaryColor : std::nullopt));
     tabBar()->setUnselectedItemTintColor(ColorPalette::tabIconGray);

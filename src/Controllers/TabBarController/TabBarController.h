@@ -11,6 +11,7 @@
 #include "API/ProgramMembershipAPI.h"
 #include "Application/ApplicationRouterProtocol.h"
 #include "Controllers/TabBarController/Tab.h"
+#include "Models/Program.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/TabBarController.h"
 
@@ -68,6 +69,10 @@ public:
     animationControllerForTransition(ui::ViewController* from, ui::ViewController* to) override;
 
 private:
+    /// The navigation stack of `tab`, or none while its root screen is not part of the app.
+    std::shared_ptr<ui::ViewController>
+    makeStack(Tab tab, const std::shared_ptr<ApplicationRouterProtocol>& router,
+              const std::optional<Program>& program);
     void addApplicationStateObservers();
     void updateAssistantBadge(const ProgramMembership& membership);
     const QList<Tab>& tabs();
