@@ -46,6 +46,11 @@ ui::ViewController* TabBarController::currentTopViewController() const {
     return nullptr;
 }
 
+void TabBarController::dismiss(bool animated, const std::function<void()>& completion) {
+    if (presentedViewController())
+        ui::TabBarController::dismiss(animated, completion);
+}
+
 void TabBarController::viewDidLoad() {
     ui::TabBarController::viewDidLoad();
     view()->setBackgroundColor(ColorPalette::tabBarBody);

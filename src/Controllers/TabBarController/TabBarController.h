@@ -44,6 +44,10 @@ public:
     /// The top controller of the selected tab's stack, or none.
     ui::ViewController* currentTopViewController() const;
 
+    /// Dismisses what the tab bar presents. Unlike a plain controller's, it never dismisses the
+    /// tab bar itself: when nothing is presented nothing happens and `completion` never runs.
+    void dismiss(bool animated, const std::function<void()>& completion = {});
+
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
     int supportedInterfaceOrientations() const override;
