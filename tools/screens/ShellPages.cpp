@@ -24,7 +24,8 @@ void sideMenu(ui::Window& window) {
     window.setRootViewController(screen);
     auto menu = std::make_shared<ferrolin::SideMenuViewController>();
     ui::SideMenuManager& manager = ui::SideMenuManager::defaultManager();
-    manager.setLeftMenuNavigationController(std::make_shared<ui::SideMenuNavigationController>(menu));
+    manager.setLeftMenuNavigationController(
+        std::make_shared<ui::SideMenuNavigationController>(menu));
     manager.menuWidth = window.bounds().width() - ferrolin::TabStacks::sideMenuUncoveredWidth;
     manager.menuShadowOpacity = 0;
     manager.presentLeftMenu(screen.get(), false);
