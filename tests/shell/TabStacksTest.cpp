@@ -104,8 +104,9 @@ TEST_F(TabStacksTest, EachBuildInstallsANewMenuThatAnEdgeSwipeOnHomeOpens) {
     window.layoutIfNeeded();
     testsupport::drag(window, QPointF(3, 400), QPointF(200, 380));
     EXPECT_EQ(home->presentedViewController(), manager.leftMenuNavigationController().get());
+    ASSERT_TRUE(waitFor([&] { return !home->presentedViewController()->isBeingPresented(); }));
     home->dismiss(false);
-    foundation::RunLoop::runUntil([&] { return !home->presentedViewController(); });
+    EXPECT_TRUE(waitFor([&] { return !home->presentedViewController(); }));
 }
 
 TEST_F(TabStacksTest, TabScreensFindOnlyTheAppsTabBar) {

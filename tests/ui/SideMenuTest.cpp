@@ -29,6 +29,7 @@ protected:
     }
     ui::ViewController* menu() const { return manager.leftMenuNavigationController().get(); }
     void dismissMenu() {
+        ASSERT_TRUE(foundation::RunLoop::runUntil([&] { return !menu()->isBeingPresented(); }));
         content->dismiss(false);
         EXPECT_TRUE(foundation::RunLoop::runUntil(
             [&] { return content->presentedViewController() == nullptr; }, 5000));
