@@ -1,10 +1,14 @@
 #include "API/UserMigrationService.h"
 
+#include "API/APIClientUnversioned.h"
 #include "API/APIClientV2.h"
+#include "API/AssistantAPI.h"
 #include "API/ContentChannelsAPI.h"
+#include "API/ProfileAPI.h"
 #include "API/ProgramMembershipAPI.h"
 #include "API/ProgramsAPI.h"
 #include "Lib/SessionCache.h"
+#include "Lib/ZRAnalytics.h"
 #include "Models/Channel.h"
 #include "platform/foundation/DispatchQueue.h"
 
@@ -41,23 +45,30 @@ void runSteps(std::shared_ptr<std::vector<Step>> steps, size_t index,
 UserMigrationService& UserMigrationService::shared() {
     static ProgramMembershipAPI* membershipAPI =
         new ProgramMembershipAPI(APIClientV2::shared(), SessionCache::sharedInstance());
-    static UserMigrationService* service =
-        new UserMigrationService(SessionCache::sharedInstance(), ProgramsAPI::shared(),
-                                 *membershipAPI, ContentChannelsAPI::shared());
+    static ProfileAPI* profileAPI =
+        new ProfileAPI(APIClientV2::shared(), SessionCache::sharedInstance());
+    static AssistantAPI* assistantAPI =
+        new AssistantAPI(APIClientUnversioned::shared(), SessionCache::sharedInstance());
+    static UserMigrationService* service = new UserMigrationService(
+        SessionCache::sharedInstance(), ProgramsAPI::shared(), *membershipAPI,
+        ContentChannelsAPI::shared(), *profileAPI, *assistantAPI);
     return *service;
 }
 
 UserMigrationService::UserMigrationService(SessionCache& session, ProgramsAPI& programsAPI,
                                            ProgramMembershipAPIProtocol& programMembershipAPI,
-                                           ContentChannelsAPI& channelsAPI)
+                                           ContentChannelsAPI& channelsAPI, ProfileAPI& profileAPI,
+                                           AssistantAPIBootstrapProtocol& assistantAPI)
     : session_(session), programsAPI_(programsAPI), programMembershipAPI_(programMembershipAPI),
-      channelsAPI_(channelsAPI) {}
+      channelsAPI_(channelsAPI), profileAPI_(profileAPI), assistantAPI_(assistantAPI) {}
 
 void UserMigrationService::migrateUser(Completion completion) {
     auto steps = std::make_shared<std::vector<Step>>(std::vector<Step>{
         [this](Done done) { refreshProgramIfNeeded(std::move(done)); },
         [this](Done done) { refreshMembershipIfNeeded(std::move(done)); },
         [this](Done done) { refreshChannelsIfNeeded(std::move(done)); },
+        [this](Done done) { refreshProfileIfNeeded(std::move(done)); },
+        [this](Done done) { refreshAssistantBootstrap(std::move(done)); },
     });
     runSteps(steps, 0, std::move(completion));
 }
@@ -92,6 +103,39 @@ void UserMigrationService::refreshChannelsIfNeeded(Done done) {
         return;
     }
     channelsAPI_.fetchChannels([done](const std::optional<ZRAPIError>& error) { done(error); });
+}
+
+void UserMigrationService::refreshProfileIfNeeded(Done done) {
+    if (session_.profile()) {
+        done(std::nullopt);
+        return;
+    }
+    const std::optional<ProgramMembership>& membership = session_.programMembership();
+    if (!membership) {
+        done(ZRAPIError::incorrectRequestError());
+        return;
+    }
+    profileAPI_.getProfile(
+        membership->advocateID,
+        [done](const std::optional<ProfileModel>& profile, const std::optional<ZRAPIError>& error) {
+            if (!profile) {
+                done(error ? *error : ZRAPIError::unknownError());
+                return;
+            }
+            ZRAnalytics::shared()->ensureUserIdentifiedForTracking();
+            done(std::nullopt);
+        });
+}
+
+void UserMigrationService::refreshAssistantBootstrap(Done done) {
+    // Always asked: the assistant's configuration may change between launches. A request that
+    // failed without saying why still fails the run.
+    assistantAPI_.getBootstrap(
+        [done](const std::optional<AssistantBootstrapResponseCodable>& answer,
+               const std::optional<ZRAPIError>& error) {
+            done(answer ? std::nullopt
+                        : std::optional<ZRAPIError>(error ? *error : ZRAPIError::unknownError()));
+        });
 }
 
 } // namespace ferrolin

@@ -1,9 +1,7 @@
 // Fills in what a signed-in member's stored data lacks before the tab bar shows: the current
 // program (when it is missing or stored without its colour or e-mail preference address), the
-// membership, then the channel list, one request after the other. The first failure ends the
-// run; what earlier steps stored stays.
-//
-// The profile and the assistant's bootstrap join the run when their clients arrive.
+// membership, the channel list and the member's profile, then always the assistant's bootstrap,
+// one request after the other. The first failure ends the run; what earlier steps stored stays.
 #pragma once
 
 #include "API/ZRAPIError.h"
@@ -13,7 +11,9 @@
 
 namespace ferrolin {
 
+class AssistantAPIBootstrapProtocol;
 class ContentChannelsAPI;
+class ProfileAPI;
 class ProgramMembershipAPIProtocol;
 class ProgramsAPI;
 class SessionCache;
@@ -27,7 +27,8 @@ public:
 
     UserMigrationService(SessionCache& session, ProgramsAPI& programsAPI,
                          ProgramMembershipAPIProtocol& programMembershipAPI,
-                         ContentChannelsAPI& channelsAPI);
+                         ContentChannelsAPI& channelsAPI, ProfileAPI& profileAPI,
+                         AssistantAPIBootstrapProtocol& assistantAPI);
 
     /// Runs the steps; `completion` runs exactly once, on the main queue: (true, none) after
     /// the last step, or (false, the failing step's error) at the first failure.
@@ -37,11 +38,15 @@ private:
     void refreshProgramIfNeeded(std::function<void(const std::optional<ZRAPIError>&)> done);
     void refreshMembershipIfNeeded(std::function<void(const std::optional<ZRAPIError>&)> done);
     void refreshChannelsIfNeeded(std::function<void(const std::optional<ZRAPIError>&)> done);
+    void refreshProfileIfNeeded(std::function<void(const std::optional<ZRAPIError>&)> done);
+    void refreshAssistantBootstrap(std::function<void(const std::optional<ZRAPIError>&)> done);
 
     SessionCache& session_;
     ProgramsAPI& programsAPI_;
     ProgramMembershipAPIProtocol& programMembershipAPI_;
     ContentChannelsAPI& channelsAPI_;
+    ProfileAPI& profileAPI_;
+    AssistantAPIBootstrapProtocol& assistantAPI_;
 };
 
 } // namespace ferrolin

@@ -44,7 +44,7 @@ QStringList queuedEvents(const QString& event) {
 void answerMemberships() {
     service().route("GET", "/api/v2/program_memberships", [](const testservice::RecordedRequest&) {
         return testsupport::answer(
-            200, R"({"program_memberships":[{"id":"12","advocate_id":"34",)"
+            200, R"({"program_memberships":[{"id":"12","advocate_id":"5",)"
                  R"("current_channel_id":"1001","program_id":"101","status":"active",)"
                  R"("unread_notification_count":3}]})");
     });
@@ -74,12 +74,16 @@ void ShellTest::SetUp() {
 }
 
 void ShellTest::TearDown() {
-    // Requests still under way end now, so that no completion reaches the next test; what
-    // they show is taken away with this test's window.
-    ferrolin::APIClientV1::shared()->cancelAllTasks();
-    ferrolin::APIClientV2::shared()->cancelAllTasks();
-    ferrolin::APIClientUnversioned::shared()->cancelAllTasks();
-    foundation::RunLoop::runFor(50);
+    // Requests still under way end now, so that no completion reaches the next test (or the
+    // end of the program, where a queued call that holds a screen must not be left); what they
+    // show is taken away with this test's window. A chain of requests (the start-up refresh)
+    // may have queued its next request when cancelled: a few rounds end it.
+    for (int round = 0; round < 3; ++round) {
+        ferrolin::APIClientV1::shared()->cancelAllTasks();
+        ferrolin::APIClientV2::shared()->cancelAllTasks();
+        ferrolin::APIClientUnversioned::shared()->cancelAllTasks();
+        foundation::RunLoop::runFor(50);
+    }
     ferrolin::ZRLogoutAction::setShowRoot(nullptr);
     ferrolin::ZRSpinner::sharedInstance().dismiss();
     ferrolin::ZRStatusAlertController::shared().hideBottomAlert();

@@ -2,7 +2,9 @@
 // member without a session and a failed refresh end up.
 #include "tests/shell/ShellEnvironment.h"
 
+#include "API/AssistantAPI.h"
 #include "API/ContentChannelsAPI.h"
+#include "API/ProfileAPI.h"
 #include "API/ProgramMembershipAPI.h"
 #include "API/ProgramsAPI.h"
 #include "API/UserMigrationService.h"
@@ -94,14 +96,25 @@ TEST_F(StartupTest, SignedInMemberIsRefreshedThenSeesTheTabBarWithHomeFirst) {
     EXPECT_EQ(router->destinations, std::vector<qint64>{qint64(Destination::tabBar)});
     ASSERT_TRUE(waitFor([&] { return root()->presentedViewController() != nullptr; }));
     EXPECT_TRUE(dynamic_cast<TabBarController*>(root()->presentedViewController()));
-    // The refresh stored the program, the membership and the channels before the tab bar.
+    // The refresh stored the program, the membership, the channels, the profile and the
+    // assistant's configuration before the tab bar, asking for them in that order.
     const SessionCache& session = SessionCache::sharedInstance();
     EXPECT_TRUE(session.program()->emailPreferenceUrl);
     ASSERT_TRUE(session.programMembership());
     EXPECT_EQ(session.programMembership()->status, UserStatus::active);
+    ASSERT_TRUE(session.profile());
+    EXPECT_EQ(session.profile()->userId, 5);
+    EXPECT_TRUE(session.assistantBootstrap());
     EXPECT_EQ(Tabs::memberTabs(session).value(0), Tab::home);
-    EXPECT_FALSE(service().requestsTo("GET", "/api/v2/programs/101").empty());
-    EXPECT_FALSE(service().requestsTo("GET", "/api/v2/content_channels").empty());
+    // (The tab bar's own refresh of the program follows them.)
+    std::vector<std::string> paths;
+    for (const testservice::RecordedRequest& request : service().requests())
+        paths.push_back(request.path);
+    paths.resize(std::min<size_t>(paths.size(), 5));
+    EXPECT_EQ(paths,
+              (std::vector<std::string>{"/api/v2/programs/101", "/api/v2/program_memberships",
+                                        "/api/v2/content_channels", "/api/v2/profiles/5",
+                                        "/api/v3/programs/101/users/5/assistant/bootstrap"}));
 }
 
 // Without a session the stored bootstrap answer decides; the login and program list screens
@@ -171,18 +184,23 @@ TEST_F(StartupTest, EmptyProgramListShowsTheErrorWithRetry) {
 TEST_F(StartupTest, ConnectionFailuresShowRetryAndKeepTheSession) {
     struct Case {
         const char* name;
+        const char* path;
         Failure failure;
     };
+    // The assistant's configuration is the last step and is always asked for: its failure
+    // fails the refresh too.
     const Case cases[] = {
-        {"server error", testsupport::failure(Failure::Kind::Status, 503)},
-        {"lost connection", testsupport::failure(Failure::Kind::Drop)},
+        {"server error", "/api/v2/programs/101", testsupport::failure(Failure::Kind::Status, 503)},
+        {"lost connection", "/api/v2/programs/101", testsupport::failure(Failure::Kind::Drop)},
+        {"assistant unavailable", "/api/v3/programs/101/users/5/assistant/bootstrap",
+         testsupport::failure(Failure::Kind::Status, 503)},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         SetUp();
         answerMemberships();
         signIn();
-        service().fail("GET", "/api/v2/programs/101", test.failure);
+        service().fail("GET", test.path, test.failure);
         showWindow();
         ASSERT_TRUE(waitFor([&] { return banner() != nullptr; }));
         EXPECT_EQ(banner()->retryButton()->title(), u"RETRY"_qs);
@@ -204,7 +222,9 @@ TEST_F(StartupTest, OfflineRefreshShowsRetryAndKeepsTheSession) {
     ProgramsAPI programs(offline, session);
     ProgramMembershipAPI memberships(offline, session);
     ContentChannelsAPI channels(offline, session);
-    UserMigrationService migration(session, programs, memberships, channels);
+    ProfileAPI profiles(offline, session);
+    AssistantAPI assistant(offline, session);
+    UserMigrationService migration(session, programs, memberships, channels, profiles, assistant);
     RootViewController::Services services = RootViewController::Services::shared();
     services.userMigration = &migration;
     auto rootScreen = std::make_shared<RootViewController>(services);

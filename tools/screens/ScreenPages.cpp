@@ -20,7 +20,7 @@ std::vector<ScreenPage> screenPages() {
         {"Platform: value controls and text input", platformpages::valueControlsAndInput},
         {"Platform: picker", platformpages::picker},
         {"Platform: progress HUD", platformpages::progressHUD},
-        {"Shell: organisation menu", shellpages::sideMenu},
+        {"Shell: organisation menu, slid in", shellpages::sideMenu},
         {"Biometric: lock screen", biometricpages::lockScreen},
         {"Biometric: lock screen, password panel with an error",
          biometricpages::lockScreenPassword},

@@ -1,7 +1,9 @@
 #include "ShellPages.h"
 
 #include "Application/SideMenuViewController.h"
+#include "Controllers/TabBarController/TabStacks.h"
 #include "Lib/SessionCache.h"
+#include "platform/ui/SideMenuManager.h"
 #include "platform/ui/Window.h"
 
 #include <QJsonObject>
@@ -16,7 +18,17 @@ void sideMenu(ui::Window& window) {
                                                 {u"default_content_channel_id"_qs, u"1001"_qs},
                                                 {u"slug"_qs, u"northwind"_qs},
                                                 {u"name"_qs, u"Northwind Traders"_qs}}));
-    window.setRootViewController(std::make_shared<ferrolin::SideMenuViewController>());
+    // Presented as the home stack presents it: slid in over the screen, 50 points uncovered.
+    auto screen = std::make_shared<ui::ViewController>();
+    screen->view()->setBackgroundColor(ui::Color::white(0.85));
+    window.setRootViewController(screen);
+    auto menu = std::make_shared<ferrolin::SideMenuViewController>();
+    ui::SideMenuManager& manager = ui::SideMenuManager::defaultManager();
+    manager.setLeftMenuNavigationController(
+        std::make_shared<ui::SideMenuNavigationController>(menu));
+    manager.menuWidth = window.bounds().width() - ferrolin::TabStacks::sideMenuUncoveredWidth;
+    manager.menuShadowOpacity = 0;
+    manager.presentLeftMenu(screen.get(), false);
 }
 
 } // namespace shellpages

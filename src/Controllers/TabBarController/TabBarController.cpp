@@ -6,6 +6,7 @@
 #include "Application/ApplicationController.h"
 #include "Controllers/Home/HomeViewControllerAssembler.h"
 #include "Controllers/TabBarController/TabContentProtocol.h"
+#include "Controllers/TabBarController/TabStacks.h"
 #include "Extensions/ColorPalette.h"
 #include "Extensions/HexString.h"
 #include "Lib/SessionCache.h"
@@ -45,6 +46,11 @@ ui::ViewController* TabBarController::currentTopViewController() const {
     if (auto* navigation = dynamic_cast<ui::NavigationController*>(selectedViewController()))
         return navigation->topViewController();
     return nullptr;
+}
+
+void TabBarController::dismiss(bool animated, const std::function<void()>& completion) {
+    if (presentedViewController())
+        ui::TabBarController::dismiss(animated, completion);
 }
 
 void TabBarController::viewDidLoad() {
@@ -173,35 +179,51 @@ void TabBarController::resetUnreadHighlightsBadge() {
     application.setApplicationIconBadgeNumber(0);
 }
 
+std::shared_ptr<ui::ViewController>
+TabBarController::makeStack(Tab tab, const std::shared_ptr<ApplicationRouterProtocol>& router,
+                            const std::optional<Program>& program) {
+    // Each tab's root screen is made here, with everything it needs, once it is part of the
+    // app; until then the tab set leaves the tab out (Tabs::hasScreen). The home screen comes
+    // with the organisation menu (TabStacks::setupSideMenu on its stack); every root screen is
+    // wrapped by TabStacks::navigationController, the profile in its own navigation controller
+    // with the item of TabStacks::setupTabBarItem.
+    switch (tab) {
+    case Tab::home: {
+        const std::shared_ptr<ui::NavigationController> stack =
+            TabStacks::navigationController(tab, makeHomeScreen(), program);
+        TabStacks::setupSideMenu(*stack, router);
+        return stack;
+    }
+    default:
+        return nullptr;
+    }
+}
+
 void TabBarController::setupTabs() {
-    if (!applicationRouter_.lock())
+    const std::shared_ptr<ApplicationRouterProtocol> router = applicationRouter_.lock();
+    if (!router)
         return;
+    const std::optional<Program>& program = SessionCache::sharedInstance().program();
     std::vector<std::shared_ptr<ui::ViewController>> stacks;
     for (const Tab tab : tabs()) {
-        if (tab == Tab::home)
-            stacks.push_back(makeHomeStack());
+        if (std::shared_ptr<ui::ViewController> stack = makeStack(tab, router, program))
+            stacks.push_back(std::move(stack));
     }
-    // Each tab's stack is built here once its root screen is part of the app; until then the
-    // tab set leaves the tab out (see Tabs::hasScreen).
-    for (auto& stack : stacks)
-        stack->tabBarItem().setImageInsets(ui::EdgeInsets{5, 0, -5, 0});
     setViewControllers(std::move(stacks));
 
     tabBar()->setBackgroundColor(ui::Color::white(1));
     tabBar()->setBarTintColor(ColorPalette::tabControllerNavigationBarBackgroundColor);
-    const std::optional<Program>& program = SessionCache::sharedInstance().program();
     tabBar()->setTintColor(
         ColorPalette::programSecondaryColor(program ? program->secondaryColor : std::nullopt));
     tabBar()->setUnselectedItemTintColor(ColorPalette::tabIconGray);
 }
 
-std::shared_ptr<ui::ViewController> TabBarController::makeHomeStack() const {
+std::shared_ptr<ui::ViewController> TabBarController::makeHomeScreen() const {
     const std::optional<ProgramMembership>& membership =
         SessionCache::sharedInstance().programMembership();
-    auto home =
-        HomeViewControllerAssembler().assemble(membership ? membership->feedFilters : std::nullopt,
-                                               Channel::defaultChannel(), applicationRouter_);
-    return std::make_shared<ui::NavigationController>(home);
+    return HomeViewControllerAssembler().assemble(
+        membership ? membership->feedFilters : std::nullopt, Channel::defaultChannel(),
+        applicationRouter_);
 }
 
 void TabBarController::applicationDidBecomeActive() {

@@ -11,6 +11,7 @@
 #include "API/ProgramMembershipAPI.h"
 #include "Application/ApplicationRouterProtocol.h"
 #include "Controllers/TabBarController/Tab.h"
+#include "Models/Program.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/TabBarController.h"
 
@@ -43,6 +44,10 @@ public:
     /// The top controller of the selected tab's stack, or none.
     ui::ViewController* currentTopViewController() const;
 
+    /// Dismisses what the tab bar presents. Unlike a plain controller's, it never dismisses the
+    /// tab bar itself: when nothing is presented nothing happens and `completion` never runs.
+    void dismiss(bool animated, const std::function<void()>& completion = {});
+
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
     int supportedInterfaceOrientations() const override;
@@ -68,10 +73,14 @@ public:
     animationControllerForTransition(ui::ViewController* from, ui::ViewController* to) override;
 
 private:
+    /// The navigation stack of `tab`, or none while its root screen is not part of the app.
+    std::shared_ptr<ui::ViewController>
+    makeStack(Tab tab, const std::shared_ptr<ApplicationRouterProtocol>& router,
+              const std::optional<Program>& program);
     void addApplicationStateObservers();
     void updateAssistantBadge(const ProgramMembership& membership);
-    /// The home tab's stack: the home screen over the membership's feed filters.
-    std::shared_ptr<ui::ViewController> makeHomeStack() const;
+    /// The home tab's root screen: the home screen over the membership's feed filters.
+    std::shared_ptr<ui::ViewController> makeHomeScreen() const;
     const QList<Tab>& tabs();
 
     std::weak_ptr<ApplicationRouterProtocol> applicationRouter_;

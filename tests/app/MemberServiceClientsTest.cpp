@@ -1,0 +1,153 @@
+// The profile and assistant-bootstrap clients against the test service's seeded member (user 5
+// of program 101): what they send, what they store and when they send nothing.
+#include "API/AssistantAPI.h"
+#include "API/ProfileAPI.h"
+#include "API/ZRAPIClient.h"
+#include "Lib/SessionCache.h"
+#include "Models/Program.h"
+#include "platform/foundation/RunLoop.h"
+#include "tests/support/TemporaryContainer.h"
+#include "tests/support/TestServiceValues.h"
+#include "tools/test-service/TestService.h"
+
+#include <gtest/gtest.h>
+
+using namespace ferrolin;
+using foundation::RunLoop;
+using testsupport::answer;
+
+namespace {
+
+Program memberClientsProgram() {
+    return *Program::fromJSON(QJsonObject{{u"id"_qs, u"101"_qs},
+                                          {u"default_content_channel_id"_qs, u"1001"_qs},
+                                          {u"slug"_qs, u"northwind"_qs},
+                                          {u"name"_qs, u"Northwind Voices"_qs}});
+}
+
+ProgramMembership membershipOf(qint64 advocateId) {
+    ProgramMembership membership;
+    membership.id = 12;
+    membership.advocateID = advocateId;
+    membership.programID = 101;
+    membership.status = UserStatus::active;
+    return membership;
+}
+
+class MemberServiceClientsTest : public testsupport::ContainerTest {
+protected:
+    void SetUp() override {
+        ASSERT_GT(service.start(0), 0);
+        session.setSessionId(u"s-1"_qs);
+        session.setProgram(memberClientsProgram());
+    }
+
+    std::shared_ptr<ZRAPIClient> clientAt(const std::string& path) {
+        const QUrl base(QString::fromStdString(service.baseUrl() + path));
+        return std::make_shared<ZRAPIClient>(base, std::nullopt, std::weak_ptr<Tracker>(), nullptr);
+    }
+
+    /// The one completion of a profile fetch of `userId`.
+    std::pair<std::optional<ProfileModel>, std::optional<ZRAPIError>> fetchProfile(qint64 userId) {
+        ProfileAPI profiles(clientAt("/api/v2"), session);
+        int calls = 0;
+        std::pair<std::optional<ProfileModel>, std::optional<ZRAPIError>> outcome;
+        profiles.getProfile(userId, [&](const auto& profile, const auto& error) {
+            ++calls;
+            outcome = {profile, error};
+        });
+        EXPECT_TRUE(RunLoop::runUntil([&] { return calls > 0; }, 10000));
+        RunLoop::runFor(20);
+        EXPECT_EQ(calls, 1);
+        return outcome;
+    }
+
+    testservice::TestService service;
+    SessionCache session;
+};
+
+TEST_F(MemberServiceClientsTest, TheMembersOwnProfileIsStoredAndAnotherIsOnlyReturned) {
+    session.setProgramMembership(membershipOf(34));
+    const auto other = fetchProfile(5);
+    ASSERT_TRUE(other.first);
+    EXPECT_EQ(other.first->userId, 5);
+    EXPECT_FALSE(session.profile());
+
+    session.setProgramMembership(membershipOf(5));
+    const auto own = fetchProfile(5);
+    ASSERT_TRUE(own.first);
+    ASSERT_TRUE(session.profile());
+    EXPECT_EQ(session.profile()->firstName, u"Dana"_qs);
+    const auto sent = service.requestsTo("GET", "/api/v2/profiles/5");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].queryItems.find("program_id")->second, "101");
+    EXPECT_NE(sent[1].queryItems.find("width"), sent[1].queryItems.end());
+}
+
+TEST_F(MemberServiceClientsTest, AProfileAnswerThatIsNoProfileFailsAndStoresNothing) {
+    session.setProgramMembership(membershipOf(5));
+    for (const char* body : {R"([])", R"({"profiles":[]})", R"({"profiles":[{"user_id":5}]})"}) {
+        SCOPED_TRACE(body);
+        const std::string text = body;
+        service.route("GET", "/api/v2/profiles/5",
+                      [text](const testservice::RecordedRequest&) { return answer(200, text); });
+        const auto outcome = fetchProfile(5);
+        EXPECT_FALSE(outcome.first);
+        ASSERT_TRUE(outcome.second);
+        EXPECT_EQ(outcome.second->title(), u"Invalid profile response structure"_qs);
+        EXPECT_FALSE(session.profile());
+    }
+}
+
+TEST_F(MemberServiceClientsTest, WithoutAProgramNeitherClientSendsAnything) {
+    session.setProgram(std::nullopt);
+    ProfileAPI profiles(clientAt("/api/v2"), session);
+    std::optional<ZRAPIError> profileError;
+    profiles.getProfile(5, [&](const auto&, const auto& error) { profileError = error; });
+    ASSERT_TRUE(profileError);
+    EXPECT_EQ(profileError->title(), u"Invalid current program ID"_qs);
+
+    // The assistant's path also needs the member's profile.
+    AssistantAPI assistant(clientAt("/api"), session);
+    std::optional<ZRAPIError> bootstrapError;
+    assistant.getBootstrap([&](const auto&, const auto& error) { bootstrapError = error; });
+    ASSERT_TRUE(bootstrapError);
+    EXPECT_EQ(bootstrapError->title(), ZRAPIError::incorrectRequestError().title());
+    session.setProgram(memberClientsProgram());
+    bootstrapError.reset();
+    assistant.getBootstrap([&](const auto&, const auto& error) { bootstrapError = error; });
+    EXPECT_TRUE(bootstrapError);
+    EXPECT_TRUE(service.requests().empty());
+}
+
+TEST_F(MemberServiceClientsTest, TheBootstrapIsStoredAndABadAnswerKeepsTheStoredOne) {
+    session.setProgramMembership(membershipOf(5));
+    fetchProfile(5);
+    AssistantAPI assistant(clientAt("/api"), session);
+    const auto run = [&] {
+        int calls = 0;
+        std::optional<ZRAPIError> result;
+        assistant.getBootstrap([&](const auto&, const auto& error) {
+            ++calls;
+            result = error;
+        });
+        EXPECT_TRUE(RunLoop::runUntil([&] { return calls > 0; }, 10000));
+        return result;
+    };
+    EXPECT_FALSE(run());
+    ASSERT_TRUE(session.assistantBootstrap());
+    EXPECT_EQ(service.requestsTo("GET", "/api/v3/programs/101/users/5/assistant/bootstrap").size(),
+              1u);
+
+    const AssistantBootstrapResponseCodable stored = *session.assistantBootstrap();
+    for (const char* body : {R"([1])", R"({"landing":{},"search":{}})"}) {
+        SCOPED_TRACE(body);
+        const std::string text = body;
+        service.route("GET", "/api/v3/programs/101/users/5/assistant/bootstrap",
+                      [text](const testservice::RecordedRequest&) { return answer(200, text); });
+        EXPECT_TRUE(run());
+        EXPECT_EQ(session.assistantBootstrap(), stored);
+    }
+}
+
+} // namespace

@@ -1,0 +1,132 @@
+// The main tab bar: which tabs a member has, how it starts, and what it does with the icon's
+// badge and with dismissals.
+#include "tests/shell/ShellEnvironment.h"
+
+#include "Controllers/TabBarController/Tab.h"
+#include "Controllers/TabBarController/TabBarController.h"
+#include "Lib/SessionCache.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/ui/Application.h"
+
+using namespace ferrolin;
+using namespace shelltest;
+
+namespace {
+
+ProfileModel tabBarProfile() {
+    return ProfileModel(5, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                        std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                        AvatarModel(std::nullopt, ui::Color::black()), false, std::nullopt);
+}
+
+class TabBarControllerTest : public ShellTest {};
+
+TEST_F(TabBarControllerTest, TheMembersStatusTheProgramAndTheProfileDecideTheTabs) {
+    struct Case {
+        const char* name;
+        std::optional<UserStatus> status;
+        bool submission;
+        bool profile;
+        QList<Tab> tabs;
+    };
+    const Case cases[] = {
+        {"active, submitting, with profile",
+         UserStatus::active,
+         true,
+         true,
+         {Tab::home, Tab::explore, Tab::submit, Tab::assistant, Tab::profile}},
+        {"active, not submitting",
+         UserStatus::active,
+         false,
+         true,
+         {Tab::home, Tab::explore, Tab::assistant, Tab::profile}},
+        {"guest", UserStatus::guest, true, true, {Tab::home, Tab::explore, Tab::profile}},
+        {"registering",
+         UserStatus::registering,
+         true,
+         true,
+         {Tab::home, Tab::explore, Tab::profile}},
+        {"no membership", std::nullopt, true, true, {Tab::home, Tab::explore, Tab::profile}},
+        {"active, no profile",
+         UserStatus::active,
+         true,
+         false,
+         {Tab::home, Tab::explore, Tab::submit, Tab::assistant}},
+    };
+    SessionCache& session = SessionCache::sharedInstance();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Program program = seededProgram(101);
+        program.allowMobileSubmission = test.submission;
+        session.setProgram(program);
+        std::optional<ProgramMembership> membership;
+        if (test.status) {
+            membership.emplace();
+            membership->status = *test.status;
+        }
+        session.setProgramMembership(membership);
+        session.setProfile(test.profile ? std::optional(tabBarProfile()) : std::nullopt);
+        EXPECT_EQ(Tabs::memberTabs(session), test.tabs);
+        // Until their root screens are part of the app, the tab bar leaves them out: the home
+        // tab is in.
+        EXPECT_EQ(Tabs::availableTabs(session), QList<Tab>{Tab::home});
+    }
+    for (int raw = 0; raw <= 4; ++raw)
+        EXPECT_EQ(tabFromRawValue(raw), static_cast<Tab>(raw));
+    EXPECT_FALSE(tabFromRawValue(5));
+    EXPECT_FALSE(tabFromRawValue(-1));
+}
+
+TEST_F(TabBarControllerTest, ANewTabBarHasNoTabsYetAndWaitsForNoLink) {
+    TabBarController tabBar(router);
+    EXPECT_FALSE(tabBar.enabledTabs());
+    EXPECT_FALSE(tabBar.showDefferedDeepLinkOnViewAppeared());
+    EXPECT_TRUE(tabBar.viewControllers().empty());
+    EXPECT_EQ(tabBar.currentTopViewController(), nullptr);
+    EXPECT_EQ(tabBar.supportedInterfaceOrientations(), ui::Portrait);
+    EXPECT_FALSE(tabBar.selectTab(Tab::home));
+}
+
+TEST_F(TabBarControllerTest, TheUnreadHighlightsAreResetOnlyWhenTheIconShowsABadge) {
+    SessionCache& session = SessionCache::sharedInstance();
+    session.setSessionId(u"s-1"_qs);
+    session.setProgram(seededProgram(101));
+    ProgramMembership membership;
+    membership.id = 12;
+    session.setProgramMembership(membership);
+    TabBarController tabBar(router);
+    ui::Application& application = ui::Application::shared();
+
+    application.setApplicationIconBadgeNumber(0);
+    tabBar.resetUnreadHighlightsBadge();
+    foundation::RunLoop::runFor(50);
+    EXPECT_TRUE(service().requestsTo("PUT", "/api/v2/program_memberships/12").empty());
+
+    application.setApplicationIconBadgeNumber(3);
+    tabBar.resetUnreadHighlightsBadge();
+    EXPECT_EQ(application.applicationIconBadgeNumber(), 0);
+    EXPECT_TRUE(waitFor(
+        [] { return !service().requestsTo("PUT", "/api/v2/program_memberships/12").empty(); }));
+}
+
+TEST_F(TabBarControllerTest, TheTabBarNeverDismissesItself) {
+    showWindow();
+    ASSERT_TRUE(router->navigate(ApplicationRouterDestination::tabBar));
+    auto* tabBar = dynamic_cast<TabBarController*>(root()->presentedViewController());
+    ASSERT_TRUE(tabBar);
+    ASSERT_TRUE(waitFor([&] { return !tabBar->isBeingPresented(); }));
+    bool completed = false;
+    tabBar->dismiss(false, [&] { completed = true; });
+    foundation::RunLoop::runFor(50);
+    EXPECT_EQ(root()->presentedViewController(), tabBar);
+    EXPECT_FALSE(completed);
+
+    tabBar->present(std::make_shared<ui::ViewController>(), false);
+    ASSERT_TRUE(waitFor([&] { return tabBar->presentedViewController() != nullptr; }));
+    tabBar->dismiss(false, [&] { completed = true; });
+    EXPECT_TRUE(waitFor([&] { return completed; }));
+    EXPECT_EQ(tabBar->presentedViewController(), nullptr);
+    EXPECT_EQ(root()->presentedViewController(), tabBar);
+}
+
+} // namespace
