@@ -16,7 +16,8 @@ namespace ferrolin {
 DeepLinkFeedItemController::DeepLinkFeedItemController(
     std::shared_ptr<ApplicationRouterProtocol> router,
     std::shared_ptr<ZRFeedAPIFactory> feedFactory)
-    : router_(std::move(router)), feedFactory_(std::move(feedFactory)) {}
+    : router_(std::move(router)), feedFactory_(std::move(feedFactory)),
+      alerts_(&ZRStatusAlertController::shared()) {}
 
 void DeepLinkFeedItemController::openFeedItem(qint64 itemId, bool isContent,
                                               const QString& location,
@@ -49,10 +50,10 @@ void DeepLinkFeedItemController::open(const ZRFeedAPIFactory::Result& result, bo
         if (!result.error)
             return;
         if (result.error->notFound())
-            ZRStatusAlertController::shared().showFloatingAlert(
-                Localizable::singleFeedItemFetchFail(), Constants::notFoundToastDuration);
+            alerts_->showFloatingAlert(Localizable::singleFeedItemFetchFail(),
+                                       Constants::notFoundToastDuration);
         else
-            ZRStatusAlertController::shared().showError(result.error);
+            alerts_->showError(result.error);
         return;
     }
     if (!result.body || !result.body->isObject())

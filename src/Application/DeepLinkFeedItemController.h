@@ -17,6 +17,8 @@
 
 namespace ferrolin {
 
+class ZRStatusAlertController;
+
 class DeepLinkFeedItemController : public std::enable_shared_from_this<DeepLinkFeedItemController> {
 public:
     struct Constants {
@@ -35,12 +37,16 @@ public:
     void openFeedItem(qint64 itemId, bool isContent, const QString& location,
                       const std::optional<QString>& campaignToken);
 
+    /// Where toasts show; the app-wide presenter unless a test sets another.
+    void setStatusAlerts(ZRStatusAlertController* alerts) { alerts_ = alerts; }
+
 private:
     void open(const ZRFeedAPIFactory::Result& result, bool success, qint64 itemId, bool isContent,
               const QString& location, const std::optional<QString>& campaignToken);
 
     std::shared_ptr<ApplicationRouterProtocol> router_;
     std::shared_ptr<ZRFeedAPIFactory> feedFactory_;
+    ZRStatusAlertController* alerts_;
 };
 
 } // namespace ferrolin

@@ -46,7 +46,13 @@ QString DeeplinkAnalyticsEvent::name() const {
 DeeplinkController::DeeplinkController(const std::shared_ptr<ApplicationRouterProtocol>& router,
                                        std::shared_ptr<ZRFeedAPIFactory> feedFactory)
     : router_(router), deeplinkFeedItemController_(std::make_shared<DeepLinkFeedItemController>(
-                           router, std::move(feedFactory))) {}
+                           router, std::move(feedFactory))),
+      alerts_(&ZRStatusAlertController::shared()) {}
+
+void DeeplinkController::setStatusAlerts(ZRStatusAlertController* alerts) {
+    alerts_ = alerts;
+    deeplinkFeedItemController_->setStatusAlerts(alerts);
+}
 
 void DeeplinkController::openDeferredDeepLink() {
     if (!deferredDeepLink_)
@@ -224,7 +230,7 @@ void DeeplinkController::confirmProgramSwitch(qint64 programId, const QUrl& url)
                     if (!self)
                         return;
                     if (!program) {
-                        ZRStatusAlertController::shared().showError(error);
+                        self->alerts_->showError(error);
                         return;
                     }
                     if (const auto router = self->router_.lock()) {
@@ -249,7 +255,7 @@ bool DeeplinkController::isPush(const QUrl& url) {
 }
 
 void DeeplinkController::showToast(const QString& text) const {
-    ZRStatusAlertController::shared().showFloatingAlert(text, Constants::toastDuration);
+    alerts_->showFloatingAlert(text, Constants::toastDuration);
 }
 
 void DeeplinkController::route(const QUrl& url, const DeeplinkType& type) {

@@ -28,6 +28,7 @@
 namespace ferrolin {
 
 class InAppNotificationView;
+class ZRStatusAlertController;
 
 class DeeplinkController;
 
@@ -89,6 +90,8 @@ public:
 
     /// The banner of the last push that arrived while the app was in use, while it exists.
     InAppNotificationView* inAppNotification() const { return inAppNotification_; }
+    /// Where toasts show; the app-wide presenter unless a test sets another.
+    void setStatusAlerts(ZRStatusAlertController* alerts);
     /// Runs the banners' display time; the main queue unless a test sets another.
     void setBannerScheduler(MainQueueScheduler scheduler) {
         bannerScheduler_ = std::move(scheduler);
@@ -112,6 +115,7 @@ private:
     std::shared_ptr<DeepLinkFeedItemController> deeplinkFeedItemController_;
     QPointer<InAppNotificationView> inAppNotification_;
     MainQueueScheduler bannerScheduler_ = mainQueueScheduler();
+    ZRStatusAlertController* alerts_;
 };
 
 } // namespace ferrolin
