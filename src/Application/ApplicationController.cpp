@@ -7,6 +7,7 @@
 #include "Application/DeeplinkController.h"
 #include "Application/NotificationsRequestManager.h"
 #include "Application/PushNotificationDeviceAPI.h"
+#include "Application/RemoteNotificationPayload.h"
 #include "Application/RootViewController.h"
 #include "Extensions/Localizable.h"
 #include "Lib/AppInstance.h"
@@ -135,29 +136,9 @@ void ApplicationController::applicationWillEnterForeground() {
     checkBiometricLock();
 }
 
-std::optional<QUrl> ApplicationController::linkOfPayload(const QVariantMap& payload) {
-    const QVariant link = payload.value(u"zr_url"_qs);
-    if (link.typeId() != QMetaType::QString)
-        return std::nullopt;
-    const QUrl url(link.toString(), QUrl::StrictMode);
-    if (!url.isValid() || url.isEmpty())
-        return std::nullopt;
-    return url;
-}
-
-std::optional<QString> ApplicationController::titleOfPayload(const QVariantMap& payload) {
-    const QVariant aps = payload.value(u"aps"_qs);
-    if (aps.typeId() != QMetaType::QVariantMap)
-        return std::nullopt;
-    const QVariant alert = aps.toMap().value(u"alert"_qs);
-    if (alert.typeId() != QMetaType::QString)
-        return std::nullopt;
-    return alert.toString();
-}
-
 void ApplicationController::didReceiveRemoteNotification(const QVariantMap& payload) {
-    const std::optional<QUrl> url = linkOfPayload(payload);
-    const std::optional<QString> title = titleOfPayload(payload);
+    const std::optional<QUrl> url = RemoteNotificationPayload::link(payload);
+    const std::optional<QString> title = RemoteNotificationPayload::title(payload);
     if (!url && !title) {
         qCInfo(appLog, "A push payload without a link or a title was dropped");
         return;

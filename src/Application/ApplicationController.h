@@ -105,8 +105,6 @@ public:
 
 private:
     void removeReachabilityObserver();
-    static std::optional<QUrl> linkOfPayload(const QVariantMap& payload);
-    static std::optional<QString> titleOfPayload(const QVariantMap& payload);
 
     std::unique_ptr<net::Reachability> reachability_;
     std::shared_ptr<ApplicationRouterProtocol> router_;

@@ -210,44 +210,52 @@ void DeeplinkController::confirmProgramSwitch(qint64 programId, const QUrl& url)
     ui::ViewController* presenterView = router ? router->topMostVisibleViewController() : nullptr;
     if (!presenterView)
         return;
-    const std::optional<Program>& program = SessionCache::sharedInstance().program();
-    const QString programName = program && program->name && !program->name->isEmpty()
-                                    ? *program->name
-                                    : QString::fromLatin1(Constants::currentCommunity);
+    std::weak_ptr<ui::ViewController> presenter = presenterView->shared_from_this();
+    std::weak_ptr<DeeplinkController> weakSelf = weak_from_this();
+    const auto alert = programSwitchAlert(SessionCache::sharedInstance().program(), [=] {
+        ZRSpinner::sharedInstance().show();
+        ProgramsAPI::shared().getProgram(programId, [=](const std::optional<Program>& program,
+                                                        const std::optional<ZRAPIError>& error) {
+            ZRSpinner::sharedInstance().dismiss();
+            auto self = weakSelf.lock();
+            if (!self)
+                return;
+            if (!program) {
+                self->alerts_->showError(error);
+                return;
+            }
+            if (const auto router = self->router_.lock()) {
+                const std::shared_ptr<ui::ViewController> presenting = presenter.lock();
+                router->navigate(
+                    Destination::login,
+                    ApplicationRouterTypedContext{{Key::program, *program},
+                                                  {Key::navigationController,
+                                                   presenting ? std::any(presenting) : std::any()}},
+                    true);
+            }
+            self->deferredDeepLink_ = url;
+        });
+    });
+    presenterView->present(alert, true);
+}
+
+std::shared_ptr<ui::AlertController>
+DeeplinkController::programSwitchAlert(const std::optional<Program>& currentProgram,
+                                       std::function<void()> onSwitch) {
+    const QString programName =
+        currentProgram && currentProgram->name && !currentProgram->name->isEmpty()
+            ? *currentProgram->name
+            : QString::fromLatin1(Constants::currentCommunity);
     auto alert = std::make_shared<ui::AlertController>(
         V341::deeplinkSwitchCommunityAlertTitle(),
         V341::deeplinkSwitchCommunityAlertBody(programName), ui::AlertController::Style::Alert);
-    std::weak_ptr<ui::ViewController> presenter = presenterView->shared_from_this();
-    std::weak_ptr<DeeplinkController> weakSelf = weak_from_this();
-    alert->addAction(std::make_shared<ui::AlertAction>(
-        V340::sideMenuSwitchCommunityButtonTitle(), ui::AlertAction::Style::Default, [=] {
-            ZRSpinner::sharedInstance().show();
-            ProgramsAPI::shared().getProgram(
-                programId,
-                [=](const std::optional<Program>& program, const std::optional<ZRAPIError>& error) {
-                    ZRSpinner::sharedInstance().dismiss();
-                    auto self = weakSelf.lock();
-                    if (!self)
-                        return;
-                    if (!program) {
-                        self->alerts_->showError(error);
-                        return;
-                    }
-                    if (const auto router = self->router_.lock()) {
-                        const std::shared_ptr<ui::ViewController> presenting = presenter.lock();
-                        router->navigate(Destination::login,
-                                         ApplicationRouterTypedContext{
-                                             {Key::program, *program},
-                                             {Key::navigationController,
-                                              presenting ? std::any(presenting) : std::any()}},
-                                         true);
-                    }
-                    self->deferredDeepLink_ = url;
-                });
-        }));
+    alert->addAction(std::make_shared<ui::AlertAction>(V340::sideMenuSwitchCommunityButtonTitle(),
+                                                       ui::AlertAction::Style::Default,
+                                                       std::move(onSwitch)));
+    // Cancelling drops the link.
     alert->addAction(std::make_shared<ui::AlertAction>(Localizable::logoutCancelButtonTitle(),
                                                        ui::AlertAction::Style::Cancel));
-    presenterView->present(alert, true);
+    return alert;
 }
 
 bool DeeplinkController::isPush(const QUrl& url) {

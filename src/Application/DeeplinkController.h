@@ -17,6 +17,7 @@
 #include "Application/DeeplinkType.h"
 #include "Lib/MainQueueScheduler.h"
 #include "Lib/Trackable.h"
+#include "Models/Program.h"
 
 #include <QPointer>
 #include <QUrl>
@@ -24,6 +25,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+namespace ui {
+class AlertController;
+}
 
 namespace ferrolin {
 
@@ -83,6 +88,11 @@ public:
                 const std::optional<QString>& notificationTitle, bool userInitiated);
     /// The alert that offers to sign out and into program `programId`, then open `url`.
     void confirmProgramSwitch(qint64 programId, const QUrl& url);
+    /// The alert that asks to leave `currentProgram` ("current community" without a name);
+    /// "Switch communities" runs `onSwitch`, "Cancel" nothing.
+    static std::shared_ptr<ui::AlertController>
+    programSwitchAlert(const std::optional<Program>& currentProgram,
+                       std::function<void()> onSwitch);
     /// Opens the destination of `type` and records its event.
     void route(const QUrl& url, const DeeplinkType& type);
 

@@ -102,26 +102,34 @@ void NotificationsRequestManager::showPushNotificationsRequest() {
     timeOfLastRequest_ = environment_.now();
     persister_.setObject(*timeOfLastRequest_, QString::fromLatin1(Constants::timeOfLastRequestKey));
 
+    const auto alert = prePromptAlert(name, environment_.registerForPushNotifications);
+    ui::Window* window = ui::Application::shared().keyWindow();
+    ui::ViewController* root = window ? window->rootViewController() : nullptr;
+    if (ui::ViewController* presented = root ? root->presentedViewController() : nullptr)
+        presented->present(alert, true);
+}
+
+std::shared_ptr<ui::AlertController>
+NotificationsRequestManager::prePromptAlert(const QString& programName,
+                                            std::function<void()> registerForPush) {
     auto alert = std::make_shared<ui::AlertController>(
         Localizable::pushNotificationAlertTitle(),
-        Localizable::pushNotificationAlertDescription(name, name),
+        Localizable::pushNotificationAlertDescription(programName, programName),
         ui::AlertController::Style::Alert);
     alert->addAction(std::make_shared<ui::AlertAction>(
         Localizable::pushNotificationAlertMaybelater(), ui::AlertAction::Style::Default, [] {
             trackPrompt("app_push", u"later"_qs);
             trackPrompt("PushNotificationCustomButtonLater:tap");
         }));
-    const std::function<void()> registerForPush = environment_.registerForPushNotifications;
     alert->addAction(std::make_shared<ui::AlertAction>(
-        Localizable::pushNotificationAlertOk(), ui::AlertAction::Style::Default, [registerForPush] {
+        Localizable::pushNotificationAlertOk(), ui::AlertAction::Style::Default,
+        [registerForPush = std::move(registerForPush)] {
             trackPrompt("app_push", u"ok"_qs);
             trackPrompt("PushNotificationCustomButtonOK:tap");
-            registerForPush();
+            if (registerForPush)
+                registerForPush();
         }));
-    ui::Window* window = ui::Application::shared().keyWindow();
-    ui::ViewController* root = window ? window->rootViewController() : nullptr;
-    if (ui::ViewController* presented = root ? root->presentedViewController() : nullptr)
-        presented->present(alert, true);
+    return alert;
 }
 
 } // namespace ferrolin

@@ -14,7 +14,12 @@
 #include <QDateTime>
 
 #include <functional>
+#include <memory>
 #include <optional>
+
+namespace ui {
+class AlertController;
+}
 
 namespace ferrolin {
 
@@ -60,6 +65,10 @@ public:
     void requestIfNeeded();
     /// Shows the pre-prompt over what the key window's root presents.
     void showPushNotificationsRequest();
+    /// The pre-prompt for `programName`: "Maybe Later" only records the answer, "OK" also runs
+    /// `registerForPush`.
+    static std::shared_ptr<ui::AlertController>
+    prePromptAlert(const QString& programName, std::function<void()> registerForPush);
 
 private:
     qint64 appRunCountSinceLastRequest_ = 0;

@@ -1,7 +1,13 @@
 #include "ShellPages.h"
 
+#include "Application/DeeplinkController.h"
+#include "Application/NotificationsRequestManager.h"
 #include "Application/SideMenuViewController.h"
+#include "Controllers/AuthenticationChallengeController.h"
 #include "Lib/SessionCache.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/View.h"
 #include "platform/ui/Window.h"
 
 #include <QJsonObject>
@@ -17,6 +23,38 @@ void sideMenu(ui::Window& window) {
                                                 {u"slug"_qs, u"northwind"_qs},
                                                 {u"name"_qs, u"Northwind Traders"_qs}}));
     window.setRootViewController(std::make_shared<ferrolin::SideMenuViewController>());
+}
+
+namespace {
+
+std::optional<ferrolin::Program> shellPageProgram() {
+    return ferrolin::Program::fromJSON(QJsonObject{{u"id"_qs, u"101"_qs},
+                                                   {u"default_content_channel_id"_qs, u"1001"_qs},
+                                                   {u"slug"_qs, u"northwind"_qs},
+                                                   {u"name"_qs, u"Northwind Traders"_qs}});
+}
+
+void presentOverPlainRoot(ui::Window& window, const std::shared_ptr<ui::ViewController>& alert) {
+    auto root = std::make_shared<ui::ViewController>();
+    root->view()->setBackgroundColor(ui::Color::white(1));
+    window.setRootViewController(root);
+    root->present(alert, false);
+}
+
+} // namespace
+
+void programSwitchAlert(ui::Window& window) {
+    presentOverPlainRoot(window,
+                         ferrolin::DeeplinkController::programSwitchAlert(shellPageProgram(), {}));
+}
+
+void pushPrePrompt(ui::Window& window) {
+    presentOverPlainRoot(
+        window, ferrolin::NotificationsRequestManager::prePromptAlert(u"Northwind Traders"_qs, {}));
+}
+
+void authenticationPrompt(ui::Window& window) {
+    presentOverPlainRoot(window, ferrolin::AuthenticationChallengeController::make({}));
 }
 
 } // namespace shellpages
