@@ -1,5 +1,6 @@
 #include "Application/DeeplinkDetector.h"
 
+#include "API/StringlyTypedId.h"
 #include "Lib/Environment.h"
 #include "Lib/SessionCache.h"
 #include "platform/foundation/PercentEncoding.h"
@@ -32,18 +33,7 @@ QString lastPathComponentOfLink(const QUrl& url) {
 } // namespace
 
 std::optional<qint64> DeeplinkDetector::integer(const QString& text) {
-    const qsizetype digitsFrom = text.startsWith(u'+') || text.startsWith(u'-') ? 1 : 0;
-    if (text.size() == digitsFrom)
-        return std::nullopt;
-    for (qsizetype index = digitsFrom; index < text.size(); ++index) {
-        if (text.at(index) < u'0' || text.at(index) > u'9')
-            return std::nullopt;
-    }
-    bool ok = false;
-    const qint64 value = text.toLongLong(&ok, 10);
-    if (!ok)
-        return std::nullopt;
-    return value;
+    return StringlyTypedId::parse(text);
 }
 
 std::optional<QString> DeeplinkDetector::queryValue(const QUrl& url, const QString& name) {
