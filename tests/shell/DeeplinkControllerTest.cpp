@@ -6,6 +6,7 @@
 #include "tests/shell/ShellEnvironment.h"
 #include "tests/support/Settle.h"
 #include "tests/support/Tap.h"
+#include "tests/support/TestServiceValues.h"
 
 #include "Application/ApplicationController.h"
 #include "Application/DeeplinkController.h"
@@ -385,7 +386,9 @@ TEST_F(DeeplinkControllerTest, FeedItemLinksFetchTheItemFirst) {
     ASSERT_TRUE(message.open(QIODevice::ReadOnly));
     const std::string body = "{\"feed\":[" + message.readAll().toStdString() + "]}";
     service().route("GET", "/api/v2/feed/505/show_contents", [body](const auto&) {
-        return testservice::Response{200, body};
+        testservice::Response response;
+        response.body = body;
+        return response;
     });
     controller->openLink(QUrl(u"https://app.ferrolin.example/zr4?tok=e1#contents/505"_qs),
                          std::nullopt, true);
@@ -397,7 +400,7 @@ TEST_F(DeeplinkControllerTest, FeedItemLinksFetchTheItemFirst) {
 
     // A deleted item: the short toast, nothing opens.
     service().fail("GET", "/api/v2/feed/9",
-                   testservice::Failure{testservice::Failure::Kind::Status, 404});
+                   testsupport::failure(testservice::Failure::Kind::Status, 404));
     controller->openLink(QUrl(u"zr://post/9"_qs), std::nullopt, true);
     ASSERT_TRUE(waitFor([&] { return alerts->floatingAnimating(); }));
     EXPECT_EQ(takeToast(), u"Sorry, that post is not currently available."_qs);
