@@ -128,6 +128,14 @@ TEST_F(LaunchTest, OpenedURLsGoToTheGuidesOrTheDeepLinksAndNeverVanish) {
     auto deeplinks = std::make_shared<RecordingDeeplinks>();
     ApplicationController::shared().setDeeplinkController(deeplinks);
     EXPECT_TRUE(delegate->openURL(QUrl(u"zr://feed/1"_qs)));
+    // What a later start hands over: "zr" links as opened URLs; other schemes are dropped.
+    delegate->openHandedOverURL(QUrl(u"mailto:a@b.example"_qs));
+    delegate->openHandedOverURL(QUrl(u"zr://feed/4"_qs));
+    ASSERT_EQ(deeplinks->links.size(), 2);
+    EXPECT_EQ(deeplinks->links.at(1), QUrl(u"zr://feed/4"_qs));
+    deeplinks->links.removeLast();
+    deeplinks->titles.removeLast();
+    deeplinks->initiated.removeLast();
 
     // A push completes with no data whatever it holds; only a text "zr_url" is opened. While
     // the app is in use the payload goes to the deep-link controller.

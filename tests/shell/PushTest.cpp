@@ -153,7 +153,9 @@ TEST_F(PushTest, PayloadsOpenInTheAppOrAsDesktopNotifications) {
 
     // While the app is in use: straight to the deep links, as a push (not by the member).
     ui::Application::shared().setApplicationState(ui::Application::State::Active);
-    EXPECT_TRUE(push.deliver(R"({"zr_url":"zr://menu","aps":{"alert":"Hello"}})"));
+    // (As a second start hands it over.)
+    delegate->handOverOption(u"push-payload"_qs,
+                             u"{\"zr_url\":\"zr://menu\",\"aps\":{\"alert\":\"Hello\"}}"_qs);
     ASSERT_TRUE(waitFor([&] { return deeplinks->links.size() == 1; }));
     EXPECT_EQ(deeplinks->links[0].url, QUrl(u"zr://menu"_qs));
     EXPECT_EQ(deeplinks->links[0].title, u"Hello"_qs);
