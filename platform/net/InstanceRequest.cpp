@@ -1,5 +1,7 @@
 #include "platform/net/InstanceRequest.h"
 
+#include <algorithm>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -60,6 +62,23 @@ QList<QUrl> InstanceRequest::urls(const QStringList& arguments) {
         const QUrl url(argument, QUrl::StrictMode);
         if (url.isValid() && !url.isRelative())
             result.append(url);
+    }
+    return result;
+}
+
+QList<std::pair<QString, QString>> InstanceRequest::options(const QStringList& arguments) {
+    QList<std::pair<QString, QString>> result;
+    for (const QString& argument : arguments) {
+        const qsizetype equals = argument.indexOf(u'=');
+        if (!argument.startsWith(QLatin1String("--")) || equals < 3)
+            continue;
+        const QString name = argument.mid(2, equals - 2);
+        const bool wellFormed = std::all_of(name.begin(), name.end(), [](QChar c) {
+            return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
+                   (c >= u'0' && c <= u'9') || c == u'-';
+        });
+        if (wellFormed)
+            result.append({name, argument.mid(equals + 1)});
     }
     return result;
 }

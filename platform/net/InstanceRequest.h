@@ -30,6 +30,8 @@ public:
     static std::optional<QStringList> decode(const QByteArray& payload, QString* error);
     /// The arguments that are absolute URLs (strictly parsed, with a scheme), in their order.
     static QList<QUrl> urls(const QStringList& arguments);
+    /// The arguments "--name=value" (a name of letters, digits and "-"), as (name, value).
+    static QList<std::pair<QString, QString>> options(const QStringList& arguments);
 };
 
 } // namespace net

@@ -156,11 +156,14 @@ void SingleInstance::receive(QLocalSocket* socket, const std::shared_ptr<QByteAr
     socket->putChar(accepted);
     socket->disconnectFromServer();
     const QList<QUrl> urls = InstanceRequest::urls(*arguments);
-    if (urls.size() < arguments->size())
-        qInfo("net: %lld arguments of a second start are not URLs and are ignored",
-              static_cast<long long>(arguments->size() - urls.size()));
+    const QList<std::pair<QString, QString>> options = InstanceRequest::options(*arguments);
+    if (urls.size() + options.size() < arguments->size())
+        qInfo("net: %lld arguments of a second start are neither URLs nor options and are ignored",
+              static_cast<long long>(arguments->size() - urls.size() - options.size()));
     if (!urls.isEmpty())
         emit urlsOpened(urls);
+    for (const auto& [name, value] : options)
+        emit optionReceived(name, value);
 }
 
 void SingleInstance::drop(QLocalSocket* socket, const QString& reason) {

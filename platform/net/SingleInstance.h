@@ -50,6 +50,8 @@ public:
 signals:
     /// The URLs among the arguments of a second start, in their order; not sent when none.
     void urlsOpened(const QList<QUrl>& urls);
+    /// Each argument "--name=value" of a second start, after its URLs, in order.
+    void optionReceived(const QString& name, const QString& value);
 
 private:
     Outcome listen(const QString& path);

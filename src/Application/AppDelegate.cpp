@@ -11,6 +11,7 @@
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/push/LocalPushService.h"
 #include "platform/sdk/LocalCrashReporter.h"
 #include "platform/sdk/LocalGuidesSDK.h"
 #include "platform/sdk/LocalPerformanceMonitor.h"
@@ -207,6 +208,22 @@ bool AppDelegate::openURL(const QUrl& url) {
         return deeplinks && deeplinks->openLink(url, std::nullopt, true);
     }
     return false;
+}
+
+void AppDelegate::openHandedOverURL(const QUrl& url) {
+    const QString scheme = url.scheme();
+    if (scheme == u"https"_qs || scheme == u"http"_qs)
+        continueUserActivity(true, url);
+    else if (!openURL(url))
+        qInfo("ferrolin: a handed-over URL was not taken (scheme \"%s\")",
+              qPrintable(scheme.left(16)));
+}
+
+void AppDelegate::handOverOption(const QString& name, const QString& value) {
+    if (name == QLatin1String(push::LocalPushService::payloadOption))
+        ApplicationController::shared().pushService().deliver(value.toUtf8());
+    else
+        qInfo("ferrolin: an unknown option of a second start was ignored");
 }
 
 } // namespace ferrolin

@@ -70,6 +70,11 @@ public:
     /// Guides links go to the guides SDK; "zr" links to the deep-link controller. Returns
     /// whether one of them took the URL.
     bool openURL(const QUrl& url);
+    /// A URL the desktop handed to the app (a start's argument): guides and "zr" links as
+    /// opened URLs, web links as web-browsing activities; anything else is dropped.
+    void openHandedOverURL(const QUrl& url);
+    /// A push payload handed to the running app ("--push-payload=<JSON>").
+    void handOverOption(const QString& name, const QString& value);
 
     /// Whether version `current` is newer than `stored` (compared by dotted numbers).
     static bool isNewerVersion(const QString& current, const QString& stored);

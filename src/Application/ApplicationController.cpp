@@ -4,16 +4,26 @@
 #include "Application/ApplicationRouter.h"
 #include "Application/BiometricOffer.h"
 #include "Application/BiometricSensor.h"
+#include "Application/DeeplinkController.h"
+#include "Application/NotificationsRequestManager.h"
+#include "Application/PushNotificationDeviceAPI.h"
+#include "Application/RemoteNotificationPayload.h"
 #include "Application/RootViewController.h"
 #include "Extensions/Localizable.h"
+#include "Lib/AppInstance.h"
+#include "Lib/AppLog.h"
 #include "Lib/ImageCacheSettings.h"
 #include "Lib/LaunchStore.h"
 #include "Lib/NonFatalErrorLog.h"
 #include "Lib/SessionCache.h"
 #include "Lib/Storage.h"
+#include "Lib/ZRAnalytics.h"
 #include "Lib/ZRLogoutAction.h"
 #include "Models/ZRStatusAlertController.h"
+#include "platform/foundation/Bundle.h"
 #include "platform/net/NetworkActivityIndicator.h"
+#include "platform/push/DesktopNotifications.h"
+#include "platform/push/LocalPushService.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Window.h"
@@ -50,6 +60,8 @@ void ApplicationController::launch() {
                 root->setApplicationRouter(router_);
         }
     }
+    if (!deeplinkController_)
+        deeplinkController_ = std::make_shared<DeeplinkController>(router_);
     Storage::shared().configureMigration();
     // A damaged store file is set aside and recorded, so the app starts with a fresh store.
     LaunchStore::open(*NonFatalErrorLog::shared());
@@ -82,7 +94,7 @@ void ApplicationController::openDeferredDeepLink() {
 }
 
 void ApplicationController::applicationDidBecomeActive() {
-    // The push-permission pre-prompt joins here with push registration.
+    NotificationsRequestManager::shared().requestIfNeeded();
     if (reachability_)
         reachability_->startNotifier();
     reachabilityObservers_.push_back(foundation::NotificationCenter::defaultCenter().addObserver(
@@ -125,21 +137,71 @@ void ApplicationController::applicationWillEnterForeground() {
 }
 
 void ApplicationController::didReceiveRemoteNotification(const QVariantMap& payload) {
-    const QVariant link = payload.value(u"zr_url"_qs);
-    if (link.typeId() != QMetaType::QString)
+    const std::optional<QUrl> url = RemoteNotificationPayload::link(payload);
+    const std::optional<QString> title = RemoteNotificationPayload::title(payload);
+    if (!url && !title) {
+        qCInfo(appLog, "A push payload without a link or a title was dropped");
         return;
-    const QUrl url(link.toString(), QUrl::StrictMode);
-    if (!url.isValid() || url.isEmpty())
-        return;
-    std::optional<QString> title;
-    const QVariant aps = payload.value(u"aps"_qs);
-    if (aps.typeId() == QMetaType::QVariantMap) {
-        const QVariant alert = aps.toMap().value(u"alert"_qs);
-        if (alert.typeId() == QMetaType::QString)
-            title = alert.toString();
     }
-    if (deeplinkController_)
-        deeplinkController_->openLink(url, title, false);
+    if (ui::Application::shared().applicationState() == ui::Application::State::Active) {
+        if (url && deeplinkController_)
+            deeplinkController_->openLink(*url, title, false);
+        return;
+    }
+    // What the platform shows while the app is not in use: activating it is the member's tap.
+    const QString appName =
+        foundation::Bundle::main().objectForInfoDictionaryKey(u"CFBundleDisplayName"_qs).toString();
+    const QString body = title.value_or(
+        QString::fromLatin1(DeeplinkController::Constants::defaultNotificationTitle));
+    desktopNotifications().notify(appName, body, [this, url] {
+        if (AppDelegate* delegate = AppDelegate::current()) {
+            if (ui::Window* window = delegate->window())
+                window->makeKeyAndVisible();
+        }
+        if (url && deeplinkController_)
+            deeplinkController_->openLink(*url, std::nullopt, true);
+    });
+}
+
+void ApplicationController::registerForPushNotifications() {
+    constexpr int badgeSoundAlert = 7;
+    pushService().requestAuthorization(badgeSoundAlert, {});
+    pushService().registerForRemoteNotifications();
+}
+
+bool ApplicationController::isRegisteredForRemoteNotifications() {
+    return pushService().isRegisteredForRemoteNotifications();
+}
+
+void ApplicationController::didRegisterForRemoteNotifications(const QByteArray& deviceToken) {
+    PushNotificationDeviceAPI::shared().registerDevice(
+        PushNotificationDeviceAPI::tokenString(deviceToken));
+}
+
+push::LocalPushService& ApplicationController::pushService() {
+    if (!pushService_) {
+        pushService_ = std::make_unique<push::LocalPushService>(AppInstance::key());
+        QObject::connect(
+            pushService_.get(), &push::LocalPushService::didRegister,
+            [this](const QByteArray& token) { didRegisterForRemoteNotifications(token); });
+        QObject::connect(pushService_.get(), &push::LocalPushService::didFailToRegister,
+                         [](const QString& reason) {
+                             qCWarning(appLog, "Push registration failed: %s", qPrintable(reason));
+                             ZRAnalytics::shared()->track(
+                                 QString::fromLatin1(ZRAnalytics::NotificationsRegisteredFailed));
+                         });
+        QObject::connect(
+            pushService_.get(), &push::LocalPushService::didReceive,
+            [this](const QVariantMap& payload) { didReceiveRemoteNotification(payload); });
+    }
+    return *pushService_;
+}
+
+push::DesktopNotifications& ApplicationController::desktopNotifications() {
+    if (!desktopNotifications_)
+        desktopNotifications_ = std::make_unique<push::DesktopNotifications>(
+            QDBusConnection::sessionBus(), u"ferrolin"_qs);
+    return *desktopNotifications_;
 }
 
 bool ApplicationController::continueUserActivity(bool isWebBrowsing,

@@ -22,6 +22,11 @@
 #include <memory>
 #include <optional>
 
+namespace push {
+class DesktopNotifications;
+class LocalPushService;
+} // namespace push
+
 namespace ui {
 class View;
 class ViewController;
@@ -76,7 +81,19 @@ public:
     void applicationDidBecomeActive();
     void applicationDidEnterBackground();
     void applicationWillEnterForeground();
+    /// A payload: while the app is in use it goes to the deep-link controller (which shows the
+    /// in-app banner); otherwise it shows as a desktop notification whose activation raises the
+    /// window and opens the payload's link as a tap on a push would.
     void didReceiveRemoteNotification(const QVariantMap& payload);
+    /// Asks for permission (badge, sound and alert) and, without waiting, registers.
+    void registerForPushNotifications();
+    bool isRegisteredForRemoteNotifications();
+    /// Uploads the token the push service gave.
+    void didRegisterForRemoteNotifications(const QByteArray& deviceToken);
+    /// The push stand-in, whose state lives in the container; made on first use.
+    push::LocalPushService& pushService();
+    /// The desktop's notifications on the session bus; made on first use.
+    push::DesktopNotifications& desktopNotifications();
     /// A web-browsing activity's page URL (none for other activities); true when the deep-link
     /// controller took it, else the URL goes to the desktop and the result is false.
     bool continueUserActivity(bool isWebBrowsing, const std::optional<QUrl>& webpageURL);
@@ -93,6 +110,8 @@ private:
     std::shared_ptr<ApplicationRouterProtocol> router_;
     std::shared_ptr<DeeplinkHandling> deeplinkController_;
     QPointer<ui::View> blockingView_;
+    std::unique_ptr<push::LocalPushService> pushService_;
+    std::unique_ptr<push::DesktopNotifications> desktopNotifications_;
     std::vector<foundation::NotificationCenter::ObserverToken> reachabilityObservers_;
 };
 

@@ -1,9 +1,10 @@
 // The app's one running instance per user and container (net::SingleInstance), keyed by the
 // application-group container folder, so apps with separate containers run side by side.
 //
-// Until the launch routes opened URLs, the running instance only logs that URLs arrived,
-// without their contents. With FERROLIN_ECHO_OPENED_URLS=1 (for tests of the hand-over) it
-// also prints each URL on its own line of the standard output, after "opened URL: ".
+// The running instance logs that URLs arrived, without their contents; the app's main hands
+// them, and push payloads, to the application delegate. With FERROLIN_ECHO_OPENED_URLS=1 (for tests
+// of the hand-over) it also prints each URL on its own line of the standard output, after "opened
+// URL: ".
 #pragma once
 
 #include "platform/net/SingleInstance.h"

@@ -3,6 +3,7 @@
 #include "API/APIClientUnversioned.h"
 #include "API/APIClientV1.h"
 #include "API/APIClientV2.h"
+#include "Application/ZRApplicationBadgeController.h"
 #include "Lib/SessionCache.h"
 
 namespace ferrolin {
@@ -25,6 +26,7 @@ void ZRLogoutAction::logout(LogoutReason reason) {
     APIClientV2::shared()->cancelAllTasks();
     APIClientUnversioned::shared()->cancelAllTasks();
     SessionCache::sharedInstance().resetCache(reason);
+    ZRApplicationBadgeController::resetBadgeNumber();
     if (reason != LogoutReason::switchToNewProgram && showRootAction())
         showRootAction()();
 }

@@ -4,6 +4,7 @@
 #include "Lib/AppInstance.h"
 #include "Lib/DemoEnvironment.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/net/InstanceRequest.h"
 #include "platform/ui/Window.h"
 
 #include <QApplication>
@@ -27,6 +28,18 @@ int main(int argc, char** argv) {
     foundation::RunLoop::quitOnTerminationSignals();
     ferrolin::AppDelegate delegate;
     delegate.run();
+    // Links and push payloads handed over by later starts, and the links this start was given.
+    QObject::connect(&instance, &net::SingleInstance::urlsOpened,
+                     [&delegate](const QList<QUrl>& urls) {
+                         for (const QUrl& url : urls)
+                             delegate.openHandedOverURL(url);
+                     });
+    QObject::connect(&instance, &net::SingleInstance::optionReceived,
+                     [&delegate](const QString& name, const QString& value) {
+                         delegate.handOverOption(name, value);
+                     });
+    for (const QUrl& url : net::InstanceRequest::urls(QApplication::arguments().mid(1)))
+        delegate.openHandedOverURL(url);
     demo->apply(delegate.window());
     return QApplication::exec();
 }

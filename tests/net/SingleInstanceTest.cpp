@@ -98,6 +98,15 @@ TEST(InstanceRequestTest, TakesOnlyAbsoluteURLs) {
               (QList<QUrl>{QUrl(u"zr://northwind/feed/1"_qs), QUrl(u"https://example.com/ok"_qs)}));
 }
 
+TEST(InstanceRequestTest, TakesOptionsWithAValue) {
+    const QList<std::pair<QString, QString>> options = InstanceRequest::options(
+        {u"--push-payload={\"a\":1}"_qs, u"--flag"_qs, u"-x=1"_qs, u"--=1"_qs, u"--a b=1"_qs,
+         u"--empty="_qs, u"zr://northwind/feed/1"_qs, u"--k=v=w"_qs});
+    const QList<std::pair<QString, QString>> expected = {
+        {u"push-payload"_qs, u"{\"a\":1}"_qs}, {u"empty"_qs, QString()}, {u"k"_qs, u"v=w"_qs}};
+    EXPECT_EQ(options, expected);
+}
+
 TEST_F(SingleInstanceTest, RunningInstanceTakesRequestsAndDropsMalformedOnes) {
     SingleInstance instance(u"/container/one"_qs);
     ASSERT_EQ(instance.start({}), SingleInstance::Outcome::running)
@@ -127,12 +136,18 @@ TEST_F(SingleInstanceTest, RunningInstanceTakesRequestsAndDropsMalformedOnes) {
     EXPECT_TRUE(opened.isEmpty());
 
     // The instance still serves after every drop; only the URLs among the arguments open.
-    const QByteArray good =
-        *InstanceRequest::encode({u"zr://northwind/feed/7"_qs, u"not a url"_qs});
+    QList<std::pair<QString, QString>> options;
+    QObject::connect(&instance, &SingleInstance::optionReceived,
+                     [&](const QString& name, const QString& value) {
+                         options.append({name, value});
+                     });
+    const QByteArray good = *InstanceRequest::encode(
+        {u"zr://northwind/feed/7"_qs, u"not a url"_qs, u"--push-payload={}"_qs});
     EXPECT_EQ(send(u"/container/one"_qs, good), "A");
     RunLoop::runUntil([&] { return !opened.isEmpty(); }, 2000);
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0], QList<QUrl>{QUrl(u"zr://northwind/feed/7"_qs)});
+    EXPECT_EQ(options, (QList<std::pair<QString, QString>>{{u"push-payload"_qs, u"{}"_qs}}));
 }
 
 TEST_F(SingleInstanceTest, SecondStartHandsOverAndOtherKeysNeverMeet) {

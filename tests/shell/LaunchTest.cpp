@@ -121,15 +121,25 @@ public:
 TEST_F(LaunchTest, OpenedURLsGoToTheGuidesOrTheDeepLinksAndNeverVanish) {
     sdk::LocalGuidesSDK::shared().initialize(u"key"_qs, u"corvantis"_qs, {});
     EXPECT_TRUE(delegate->openURL(QUrl(u"guides-abc://open/1"_qs)));
-    // Until the deep-link controller is part of the app a "zr" link is not handled.
-    EXPECT_FALSE(delegate->openURL(QUrl(u"zr://feed/1"_qs)));
     EXPECT_FALSE(delegate->openURL(QUrl(u"https://example.com/x"_qs)));
 
+    const std::shared_ptr<DeeplinkHandling> launched =
+        ApplicationController::shared().deeplinkController();
     auto deeplinks = std::make_shared<RecordingDeeplinks>();
     ApplicationController::shared().setDeeplinkController(deeplinks);
     EXPECT_TRUE(delegate->openURL(QUrl(u"zr://feed/1"_qs)));
+    // What a later start hands over: "zr" links as opened URLs; other schemes are dropped.
+    delegate->openHandedOverURL(QUrl(u"mailto:a@b.example"_qs));
+    delegate->openHandedOverURL(QUrl(u"zr://feed/4"_qs));
+    ASSERT_EQ(deeplinks->links.size(), 2);
+    EXPECT_EQ(deeplinks->links.at(1), QUrl(u"zr://feed/4"_qs));
+    deeplinks->links.removeLast();
+    deeplinks->titles.removeLast();
+    deeplinks->initiated.removeLast();
 
-    // A push completes with no data whatever it holds; only a text "zr_url" is opened.
+    // A push completes with no data whatever it holds; only a text "zr_url" is opened. While
+    // the app is in use the payload goes to the deep-link controller.
+    ui::Application::shared().setApplicationState(ui::Application::State::Active);
     std::vector<int> results;
     const auto completion = [&results](int result) { results.push_back(result); };
     delegate->didReceiveRemoteNotification(
@@ -147,7 +157,8 @@ TEST_F(LaunchTest, OpenedURLsGoToTheGuidesOrTheDeepLinksAndNeverVanish) {
     EXPECT_EQ(deeplinks->titles.at(1), u"Hi"_qs);
     EXPECT_EQ(deeplinks->titles.at(2), std::nullopt);
     EXPECT_FALSE(deeplinks->initiated.at(1));
-    ApplicationController::shared().setDeeplinkController(nullptr);
+    ui::Application::shared().setApplicationState(ui::Application::State::Inactive);
+    ApplicationController::shared().setDeeplinkController(launched);
 }
 
 // The privacy cover is built for the window as it is each time the app goes to the background,

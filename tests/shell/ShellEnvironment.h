@@ -30,10 +30,12 @@ public:
                             bool animated) override {
         destinations.push_back(destination);
         contexts.push_back(context);
+        animations.push_back(animated);
         return ApplicationRouter::navigateWithDestination(destination, context, animated);
     }
     std::vector<qint64> destinations;
     std::vector<std::optional<ferrolin::ApplicationRouterWireContext>> contexts;
+    std::vector<bool> animations;
 };
 
 /// The queued analytics lines of `event` (without the "iOS:" prefix), oldest first.

@@ -10,6 +10,7 @@
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/SideMenuManager.h"
+#include "platform/ui/Window.h"
 #include "tests/support/PointerDrag.h"
 
 using namespace ferrolin;

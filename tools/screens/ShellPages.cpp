@@ -1,9 +1,15 @@
 #include "ShellPages.h"
 
+#include "Application/DeeplinkController.h"
+#include "Application/NotificationsRequestManager.h"
 #include "Application/SideMenuViewController.h"
+#include "Controllers/AuthenticationChallengeController.h"
 #include "Controllers/TabBarController/TabStacks.h"
 #include "Lib/SessionCache.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/SideMenuManager.h"
+#include "platform/ui/View.h"
 #include "platform/ui/Window.h"
 
 #include <QJsonObject>
@@ -29,6 +35,38 @@ void sideMenu(ui::Window& window) {
     manager.menuWidth = window.bounds().width() - ferrolin::TabStacks::sideMenuUncoveredWidth;
     manager.menuShadowOpacity = 0;
     manager.presentLeftMenu(screen.get(), false);
+}
+
+namespace {
+
+std::optional<ferrolin::Program> shellPageProgram() {
+    return ferrolin::Program::fromJSON(QJsonObject{{u"id"_qs, u"101"_qs},
+                                                   {u"default_content_channel_id"_qs, u"1001"_qs},
+                                                   {u"slug"_qs, u"northwind"_qs},
+                                                   {u"name"_qs, u"Northwind Traders"_qs}});
+}
+
+void presentOverPlainRoot(ui::Window& window, const std::shared_ptr<ui::ViewController>& alert) {
+    auto root = std::make_shared<ui::ViewController>();
+    root->view()->setBackgroundColor(ui::Color::white(1));
+    window.setRootViewController(root);
+    root->present(alert, false);
+}
+
+} // namespace
+
+void programSwitchAlert(ui::Window& window) {
+    presentOverPlainRoot(window,
+                         ferrolin::DeeplinkController::programSwitchAlert(shellPageProgram(), {}));
+}
+
+void pushPrePrompt(ui::Window& window) {
+    presentOverPlainRoot(
+        window, ferrolin::NotificationsRequestManager::prePromptAlert(u"Northwind Traders"_qs, {}));
+}
+
+void authenticationPrompt(ui::Window& window) {
+    presentOverPlainRoot(window, ferrolin::AuthenticationChallengeController::make({}));
 }
 
 } // namespace shellpages

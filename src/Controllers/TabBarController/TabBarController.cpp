@@ -4,6 +4,8 @@
 #include "API/ContentChannelsAPI.h"
 #include "API/ProgramsAPI.h"
 #include "Application/ApplicationController.h"
+#include "Application/NotificationsRequestManager.h"
+#include "Application/ZRApplicationBadgeController.h"
 #include "Controllers/Home/HomeViewControllerAssembler.h"
 #include "Controllers/TabBarController/TabContentProtocol.h"
 #include "Controllers/TabBarController/TabStacks.h"
@@ -59,7 +61,7 @@ void TabBarController::viewDidLoad() {
     addApplicationStateObservers();
     reloadTabs();
     refreshProgramData();
-    // Renewing the push registration joins here with push registration.
+    NotificationsRequestManager::shared().refreshPushRegistration();
 }
 
 void TabBarController::viewDidAppear(bool animated) {
@@ -172,11 +174,10 @@ void TabBarController::updateAssistantBadge(const ProgramMembership& membership)
 }
 
 void TabBarController::resetUnreadHighlightsBadge() {
-    ui::Application& application = ui::Application::shared();
-    if (application.applicationIconBadgeNumber() < 1)
+    if (ZRApplicationBadgeController::badgeNumber() < 1)
         return;
     programMembershipAPI_->resetUnreadHighlights();
-    application.setApplicationIconBadgeNumber(0);
+    ZRApplicationBadgeController::resetBadgeNumber();
 }
 
 std::shared_ptr<ui::ViewController>

@@ -1,0 +1,1 @@
+#include "tests/shell/DBusStandIns.h"
