@@ -1,10 +1,14 @@
 #include "API/UserMigrationService.h"
 
+#include "API/APIClientUnversioned.h"
 #include "API/APIClientV2.h"
+#include "API/AssistantAPI.h"
 #include "API/ContentChannelsAPI.h"
+#include "API/ProfileAPI.h"
 #include "API/ProgramMembershipAPI.h"
 #include "API/ProgramsAPI.h"
 #include "Lib/SessionCache.h"
+#include "Lib/ZRAnalytics.h"
 #include "Models/Channel.h"
 #include "platform/foundation/DispatchQueue.h"
 
@@ -41,23 +45,33 @@ void runSteps(std::shared_ptr<std::vector<Step>> steps, size_t index,
 UserMigrationService& UserMigrationService::shared() {
     static ProgramMembershipAPI* membershipAPI =
         new ProgramMembershipAPI(APIClientV2::shared(), SessionCache::sharedInstance());
-    static UserMigrationService* service =
-        new UserMigrationService(SessionCache::sharedInstance(), ProgramsAPI::shared(),
-                                 *membershipAPI, ContentChannelsAPI::shared());
+    static ProfileAPI* profileAPI =
+        new ProfileAPI(APIClientV2::shared(), SessionCache::sharedInstance());
+    static AssistantAPI* assistantAPI =
+        new AssistantAPI(APIClientUnversioned::shared(), SessionCache::sharedInstance());
+    static UserMigrationService* service = new UserMigrationService(
+        SessionCache::sharedInstance(), ProgramsAPI::shared(), *membershipAPI,
+        ContentChannelsAPI::shared(), *profileAPI, *assistantAPI,
+        [] { ZRAnalytics::shared()->ensureUserIdentifiedForTracking(); });
     return *service;
 }
 
 UserMigrationService::UserMigrationService(SessionCache& session, ProgramsAPI& programsAPI,
                                            ProgramMembershipAPIProtocol& programMembershipAPI,
-                                           ContentChannelsAPI& channelsAPI)
+                                           ContentChannelsAPI& channelsAPI, ProfileAPI& profileAPI,
+                                           AssistantAPIBootstrapProtocol& assistantApi,
+                                           std::function<void()> identifyMember)
     : session_(session), programsAPI_(programsAPI), programMembershipAPI_(programMembershipAPI),
-      channelsAPI_(channelsAPI) {}
+      channelsAPI_(channelsAPI), profileAPI_(profileAPI), assistantApi_(assistantApi),
+      identifyMember_(std::move(identifyMember)) {}
 
 void UserMigrationService::migrateUser(Completion completion) {
     auto steps = std::make_shared<std::vector<Step>>(std::vector<Step>{
         [this](Done done) { refreshProgramIfNeeded(std::move(done)); },
         [this](Done done) { refreshMembershipIfNeeded(std::move(done)); },
         [this](Done done) { refreshChannelsIfNeeded(std::move(done)); },
+        [this](Done done) { refreshProfileIfNeeded(std::move(done)); },
+        [this](Done done) { refreshAssistantBootstrap(std::move(done)); },
     });
     runSteps(steps, 0, std::move(completion));
 }
@@ -92,6 +106,31 @@ void UserMigrationService::refreshChannelsIfNeeded(Done done) {
         return;
     }
     channelsAPI_.fetchChannels([done](const std::optional<ZRAPIError>& error) { done(error); });
+}
+
+void UserMigrationService::refreshProfileIfNeeded(Done done) {
+    if (session_.profile()) {
+        done(std::nullopt);
+        return;
+    }
+    const std::optional<ProgramMembership>& membership = session_.programMembership();
+    if (!membership) {
+        done(ZRAPIError::incorrectRequestError());
+        return;
+    }
+    const std::function<void()> identify = identifyMember_;
+    profileAPI_.getProfile(membership->advocateID,
+                           [done, identify](const std::optional<ProfileModel>&,
+                                            const std::optional<ZRAPIError>& error) {
+                               if (!error && identify)
+                                   identify();
+                               done(error);
+                           });
+}
+
+void UserMigrationService::refreshAssistantBootstrap(Done done) {
+    assistantApi_.getBootstrap([done](const std::optional<AssistantBootstrapResponseCodable>&,
+                                      const std::optional<ZRAPIError>& error) { done(error); });
 }
 
 } // namespace ferrolin

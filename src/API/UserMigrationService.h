@@ -1,9 +1,8 @@
 // Fills in what a signed-in member's stored data lacks before the tab bar shows: the current
 // program (when it is missing or stored without its colour or e-mail preference address), the
-// membership, then the channel list, one request after the other. The first failure ends the
-// run; what earlier steps stored stays.
-//
-// The profile and the assistant's bootstrap join the run when their clients arrive.
+// membership, the channel list and the member's profile, then always the assistant's
+// configuration, one request after the other. The first failure ends the run; what earlier
+// steps stored stays.
 #pragma once
 
 #include "API/ZRAPIError.h"
@@ -13,7 +12,9 @@
 
 namespace ferrolin {
 
+class AssistantAPIBootstrapProtocol;
 class ContentChannelsAPI;
+class ProfileAPI;
 class ProgramMembershipAPIProtocol;
 class ProgramsAPI;
 class SessionCache;
@@ -27,7 +28,9 @@ public:
 
     UserMigrationService(SessionCache& session, ProgramsAPI& programsAPI,
                          ProgramMembershipAPIProtocol& programMembershipAPI,
-                         ContentChannelsAPI& channelsAPI);
+                         ContentChannelsAPI& channelsAPI, ProfileAPI& profileAPI,
+                         AssistantAPIBootstrapProtocol& assistantApi,
+                         std::function<void()> identifyMember);
 
     /// Runs the steps; `completion` runs exactly once, on the main queue: (true, none) after
     /// the last step, or (false, the failing step's error) at the first failure.
@@ -37,11 +40,17 @@ private:
     void refreshProgramIfNeeded(std::function<void(const std::optional<ZRAPIError>&)> done);
     void refreshMembershipIfNeeded(std::function<void(const std::optional<ZRAPIError>&)> done);
     void refreshChannelsIfNeeded(std::function<void(const std::optional<ZRAPIError>&)> done);
+    void refreshProfileIfNeeded(std::function<void(const std::optional<ZRAPIError>&)> done);
+    void refreshAssistantBootstrap(std::function<void(const std::optional<ZRAPIError>&)> done);
 
     SessionCache& session_;
     ProgramsAPI& programsAPI_;
     ProgramMembershipAPIProtocol& programMembershipAPI_;
     ContentChannelsAPI& channelsAPI_;
+    ProfileAPI& profileAPI_;
+    AssistantAPIBootstrapProtocol& assistantApi_;
+    /// Identifies the member to analytics once a fetched profile is stored.
+    std::function<void()> identifyMember_;
 };
 
 } // namespace ferrolin

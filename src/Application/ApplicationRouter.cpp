@@ -4,8 +4,10 @@
 #include "Application/ApplicationController.h"
 #include "Application/RootViewController.h"
 #include "Controllers/TabBarController/TabBarController.h"
+#include "Controllers/ZRProgramListViewController.h"
 #include "Lib/SessionCache.h"
 #include "Lib/ZRLogoutAction.h"
+#include "Modules/Multitenant/LandingViewController.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
 
@@ -106,6 +108,10 @@ bool ApplicationRouter::open(ApplicationRouterDestination destination, const Sna
         return selectSubmit(snapshot);
     case Destination::signedIn:
         return signIn(context);
+    case Destination::landing:
+        return showLanding(snapshot, animated);
+    case Destination::programList:
+        return showProgramList(snapshot, context);
     default:
         // The screen this destination opens is not part of the app yet.
         return false;
@@ -156,6 +162,25 @@ bool ApplicationRouter::showTabBar(const Snapshot& snapshot, bool animated) {
         covering->dismiss(animated);
     snapshot.tabBar->setShowDefferedDeepLinkOnViewAppeared(true);
     return false;
+}
+
+bool ApplicationRouter::showLanding(const Snapshot& snapshot, bool animated) {
+    auto landing = std::make_shared<LandingViewController>();
+    landing->setApplicationRouter(shared_from_this());
+    snapshot.root->present(landing, animated);
+    return true;
+}
+
+bool ApplicationRouter::showProgramList(const Snapshot& snapshot, const Context& context) {
+    const std::optional<QList<Program>> programs =
+        contextValue<QList<Program>>(ApplicationRouterContextKey::programs, context);
+    if (!programs)
+        return false;
+    auto list = std::make_shared<ZRProgramListViewController>();
+    list->setPrograms(*programs);
+    list->setApplicationRouter(shared_from_this());
+    snapshot.root->present(std::make_shared<ui::NavigationController>(list), false);
+    return true;
 }
 
 bool ApplicationRouter::selectSubmit(const Snapshot& snapshot) {

@@ -85,6 +85,8 @@ private:
     bool showTabBar(const Snapshot& snapshot, bool animated);
     bool signIn(const Context& context);
     bool selectSubmit(const Snapshot& snapshot);
+    bool showLanding(const Snapshot& snapshot, bool animated);
+    bool showProgramList(const Snapshot& snapshot, const Context& context);
 
     SessionCache& session_;
     Logout logout_;

@@ -4,6 +4,7 @@
 #include "API/APIClientV1.h"
 #include "API/APIClientV2.h"
 #include "Lib/SessionCache.h"
+#include "Modules/Multitenant/BrandingAssetsManager.h"
 
 namespace ferrolin {
 
@@ -25,7 +26,11 @@ void ZRLogoutAction::logout(LogoutReason reason) {
     APIClientV2::shared()->cancelAllTasks();
     APIClientUnversioned::shared()->cancelAllTasks();
     SessionCache::sharedInstance().resetCache(reason);
-    if (reason != LogoutReason::switchToNewProgram && showRootAction())
+    if (reason == LogoutReason::switchToNewProgram)
+        return;
+    // A switch keeps the images the chooser has just downloaded for the new program.
+    BrandingAssetsManager::defaultManager().resetAssets();
+    if (showRootAction())
         showRootAction()();
 }
 

@@ -4,10 +4,15 @@
 
 #include "Application/ApplicationController.h"
 #include "Controllers/TabBarController/TabBarController.h"
+#include "Controllers/ZRProgramListViewController.h"
 #include "Lib/SessionCache.h"
+#include "Modules/Multitenant/LandingViewController.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
 
 #include <QUrl>
+
+#include <set>
 
 using namespace ferrolin;
 using namespace shelltest;
@@ -148,9 +153,13 @@ protected:
         ApplicationController::shared().setDeeplinkController(nullptr);
         ShellTest::TearDown();
     }
-    /// A window whose root has run its start-up already (landing: nothing opens).
+    /// A window whose root has run its start-up already, with the landing screen that it
+    /// opened taken away again.
     void showIdleRoot() {
         showWindow();
+        if (root()->presentedViewController())
+            root()->dismiss(false);
+        ASSERT_TRUE(waitFor([&] { return root()->presentedViewController() == nullptr; }));
         router->destinations.clear();
     }
     TabBarController* tabBar() const {
@@ -199,7 +208,9 @@ TEST_F(RouterTest, RootDismissesWhatCoversItAndDecidesAgain) {
     EXPECT_TRUE(router->navigate(Destination::root));
     ASSERT_TRUE(waitFor([&] { return router->destinations.size() == 2; }));
     EXPECT_EQ(router->destinations.back(), qint64(Destination::landing));
-    EXPECT_EQ(root()->presentedViewController(), nullptr);
+    EXPECT_TRUE(waitFor([&] {
+        return dynamic_cast<LandingViewController*>(root()->presentedViewController()) != nullptr;
+    }));
 }
 
 TEST_F(RouterTest, SignedInStoresTheSessionAndRestartsAtTheRoot) {
@@ -253,12 +264,40 @@ TEST_F(RouterTest, DestinationsWithoutTheirScreensReturnFalse) {
         {Key::resetPasswordToken, u"t"_qs},
         {Key::profileId, qint64(5)},
         {Key::feedItemId, qint64(1)}};
+    const std::set<Destination> built = {Destination::signedIn, Destination::landing,
+                                         Destination::programList};
     for (int raw = 2; raw <= 34; ++raw) {
-        if (raw == int(Destination::signedIn))
+        if (built.contains(Destination(raw)))
             continue;
         EXPECT_FALSE(router->navigate(Destination(raw), context)) << raw;
     }
     EXPECT_EQ(tabBar()->presentedViewController(), nullptr);
+}
+
+TEST_F(RouterTest, LandingAndProgramListOpenOverTheRoot) {
+    showIdleRoot();
+    EXPECT_TRUE(router->navigate(Destination::landing));
+    ASSERT_TRUE(waitFor([&] { return root()->presentedViewController() != nullptr; }));
+    auto* landing = dynamic_cast<LandingViewController*>(root()->presentedViewController());
+    ASSERT_TRUE(landing);
+    EXPECT_EQ(landing->applicationRouter(), router);
+    root()->dismiss(false);
+    ASSERT_TRUE(waitFor([&] { return root()->presentedViewController() == nullptr; }));
+
+    // The list needs its programs.
+    EXPECT_FALSE(router->navigate(Destination::programList));
+    EXPECT_TRUE(router->navigate(
+        Destination::programList,
+        ApplicationRouterTypedContext{
+            {Key::programs, QList<Program>{seededProgram(101), seededProgram(202)}}}));
+    ASSERT_TRUE(waitFor([&] { return root()->presentedViewController() != nullptr; }));
+    auto* navigation = dynamic_cast<ui::NavigationController*>(root()->presentedViewController());
+    ASSERT_TRUE(navigation);
+    auto* list =
+        dynamic_cast<ZRProgramListViewController*>(navigation->viewControllers().front().get());
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->programs().size(), 2);
+    EXPECT_EQ(list->applicationRouter(), router);
 }
 
 } // namespace

@@ -2,16 +2,20 @@
 // member without a session and a failed refresh end up.
 #include "tests/shell/ShellEnvironment.h"
 
+#include "API/AssistantAPI.h"
 #include "API/ContentChannelsAPI.h"
+#include "API/ProfileAPI.h"
 #include "API/ProgramMembershipAPI.h"
 #include "API/ProgramsAPI.h"
 #include "API/UserMigrationService.h"
 #include "Controllers/TabBarController/Tab.h"
 #include "Controllers/TabBarController/TabBarController.h"
+#include "Controllers/ZRProgramListViewController.h"
 #include "Lib/SessionCache.h"
 #include "Models/ZRStatusAlertController.h"
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/net/NetworkError.h"
+#include "platform/ui/NavigationController.h"
 #include "tests/support/TestServiceValues.h"
 
 #include <QJsonArray>
@@ -25,7 +29,7 @@ using testservice::Failure;
 namespace {
 
 const char* membershipAnswer =
-    R"({"program_memberships":[{"id":"12","advocate_id":"34","current_channel_id":"1001",)"
+    R"({"program_memberships":[{"id":"12","advocate_id":"5","current_channel_id":"1001",)"
     R"("program_id":"101","status":"active","unread_notification_count":3}]})";
 
 std::string programsAnswer(const std::vector<qint64>& ids) {
@@ -114,8 +118,8 @@ TEST_F(StartupTest, SignedInMemberIsRefreshedThenSeesTheTabBarWithHomeFirst) {
     EXPECT_FALSE(service().requestsTo("GET", "/api/v2/content_channels").empty());
 }
 
-// Without a session the stored bootstrap answer decides; the login and program list screens
-// are not part of the app yet, so those destinations open nothing, but they are asked for.
+// Without a session the stored bootstrap answer decides: one program goes to its login, several
+// to the program list, which opens in a navigation controller of its own.
 TEST_F(StartupTest, WithoutSessionTheProgramCountDecides) {
     struct Case {
         const char* name;
@@ -148,8 +152,15 @@ TEST_F(StartupTest, WithoutSessionTheProgramCountDecides) {
                 std::any_cast<QList<Program>>(&router->contexts.front()->at(test.contextKey));
             ASSERT_TRUE(programs);
             EXPECT_EQ(programs->size(), qsizetype(test.programs.size()));
+            ASSERT_TRUE(waitFor([&] { return root()->presentedViewController() != nullptr; }));
+            auto* navigation =
+                dynamic_cast<ui::NavigationController*>(root()->presentedViewController());
+            ASSERT_TRUE(navigation);
+            auto* list = dynamic_cast<ZRProgramListViewController*>(
+                navigation->viewControllers().front().get());
+            ASSERT_TRUE(list);
+            EXPECT_EQ(list->programs().size(), qsizetype(test.programs.size()));
         }
-        EXPECT_EQ(root()->presentedViewController(), nullptr);
         TearDown();
     }
 }
@@ -214,7 +225,10 @@ TEST_F(StartupTest, OfflineRefreshShowsRetryAndKeepsTheSession) {
     ProgramsAPI programs(offline, session);
     ProgramMembershipAPI memberships(offline, session);
     ContentChannelsAPI channels(offline, session);
-    UserMigrationService migration(session, programs, memberships, channels);
+    ProfileAPI profiles(offline, session);
+    AssistantAPI assistant(offline, session);
+    UserMigrationService migration(session, programs, memberships, channels, profiles, assistant,
+                                   nullptr);
     RootViewController::Services services = RootViewController::Services::shared();
     services.userMigration = &migration;
     auto rootScreen = std::make_shared<RootViewController>(services);
