@@ -8,6 +8,8 @@
 #include "Lib/SessionCache.h"
 #include "Lib/ZRLogoutAction.h"
 #include "Modules/Multitenant/LandingViewController.h"
+#include "Modules/Multitenant/MultitenantController.h"
+#include "Modules/Multitenant/MultitenantNavigationController.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
 
@@ -112,6 +114,10 @@ bool ApplicationRouter::open(ApplicationRouterDestination destination, const Sna
         return showLanding(snapshot, animated);
     case Destination::programList:
         return showProgramList(snapshot, context);
+    case Destination::programSelection:
+        return showProgramChooser(snapshot, false, animated);
+    case Destination::switchProgram:
+        return showProgramChooser(snapshot, true, animated);
     default:
         // The screen this destination opens is not part of the app yet.
         return false;
@@ -180,6 +186,27 @@ bool ApplicationRouter::showProgramList(const Snapshot& snapshot, const Context&
     list->setPrograms(*programs);
     list->setApplicationRouter(shared_from_this());
     snapshot.root->present(std::make_shared<ui::NavigationController>(list), false);
+    return true;
+}
+
+bool ApplicationRouter::showProgramChooser(const Snapshot& snapshot, bool switching,
+                                           bool animated) {
+    std::optional<ProgramsListAPIParams> stored;
+    if (switching) {
+        stored = session_.programsListAPIParams();
+        if (!stored)
+            return false;
+    }
+    auto controller = std::make_shared<MultitenantController>(stored);
+    controller->setApplicationRouter(shared_from_this());
+    auto navigation = std::make_shared<MultitenantNavigationController>(controller);
+    controller->setNavigationController(navigation.get());
+    // Over whatever is presented last: the root's own screen, or the tab bar when switching.
+    ui::ViewController* presenter = snapshot.root;
+    while (presenter->presentedViewController())
+        presenter = presenter->presentedViewController();
+    presenter->present(navigation, animated);
+    controller->start();
     return true;
 }
 

@@ -87,6 +87,7 @@ private:
     bool selectSubmit(const Snapshot& snapshot);
     bool showLanding(const Snapshot& snapshot, bool animated);
     bool showProgramList(const Snapshot& snapshot, const Context& context);
+    bool showProgramChooser(const Snapshot& snapshot, bool switching, bool animated);
 
     SessionCache& session_;
     Logout logout_;

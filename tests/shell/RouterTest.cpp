@@ -265,7 +265,8 @@ TEST_F(RouterTest, DestinationsWithoutTheirScreensReturnFalse) {
         {Key::profileId, qint64(5)},
         {Key::feedItemId, qint64(1)}};
     const std::set<Destination> built = {Destination::signedIn, Destination::landing,
-                                         Destination::programList};
+                                         Destination::programList, Destination::programSelection,
+                                         Destination::switchProgram};
     for (int raw = 2; raw <= 34; ++raw) {
         if (built.contains(Destination(raw)))
             continue;

@@ -2,6 +2,7 @@
 
 #include "FeedCardPages.h"
 #include "PlatformWidgetPages.h"
+#include "ProgramPages.h"
 #include "ShellPages.h"
 
 namespace screens {
@@ -18,6 +19,13 @@ std::vector<ScreenPage> screenPages() {
         {"Platform: picker", platformpages::picker},
         {"Platform: progress HUD", platformpages::progressHUD},
         {"Shell: organisation menu", shellpages::sideMenu},
+        {"Programs: landing", programpages::landing},
+        {"Programs: finder with help panel", programpages::finderWithHelp},
+        {"Programs: finder with error row", programpages::finderWithError},
+        {"Programs: list at first sign-in", programpages::programsList},
+        {"Programs: single-tenant list", programpages::singleTenantList},
+        {"Programs: assets downloading", programpages::assetsDownloading},
+        {"Programs: list while switching", programpages::programsListSwitching},
         {"Feed cards: portrait (seeded home feed)", feedcardpages::seededPortraitCards},
         {"Feed cards: image post, question (seeded home feed)",
          feedcardpages::seededImageAndQuestionCards},
