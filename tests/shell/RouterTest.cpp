@@ -7,6 +7,9 @@
 #include "Controllers/ZRProgramListViewController.h"
 #include "Lib/SessionCache.h"
 #include "Modules/Multitenant/LandingViewController.h"
+#include "Modules/Multitenant/MultitenantController.h"
+#include "Modules/Multitenant/MultitenantNavigationController.h"
+#include "Modules/Multitenant/ProgramsFinderViewController.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
 
@@ -299,6 +302,24 @@ TEST_F(RouterTest, LandingAndProgramListOpenOverTheRoot) {
     ASSERT_TRUE(list);
     EXPECT_EQ(list->programs().size(), 2);
     EXPECT_EQ(list->applicationRouter(), router);
+}
+
+TEST_F(RouterTest, ChooserOpensForASelectionOrASwitchWithAStoredLookup) {
+    showIdleRoot();
+    // A switch needs the lookup of the last sign-in.
+    EXPECT_FALSE(router->navigate(Destination::switchProgram));
+    EXPECT_EQ(root()->presentedViewController(), nullptr);
+    EXPECT_TRUE(router->navigate(Destination::programSelection));
+    ASSERT_TRUE(waitFor([&] { return root()->presentedViewController() != nullptr; }));
+    auto* chooser =
+        dynamic_cast<MultitenantNavigationController*>(root()->presentedViewController());
+    ASSERT_TRUE(chooser);
+    EXPECT_EQ(chooser->controller()->applicationRouter(), router);
+    EXPECT_EQ(chooser->controller()->navigationController(), chooser);
+    // Started: the discovery flow's default stage is the first screen.
+    ASSERT_TRUE(waitFor([&] { return !chooser->viewControllers().empty(); }));
+    EXPECT_TRUE(dynamic_cast<ProgramsFinderViewController*>(chooser->viewControllers()[0].get()));
+    EXPECT_FALSE(chooser->controller()->storedParams());
 }
 
 } // namespace

@@ -37,6 +37,11 @@ protected:
         applied.clear();
         logouts.clear();
     }
+    void TearDown() override {
+        // The recorded login context holds the chooser, whose list holds the router: let go.
+        router->contexts.clear();
+        ShellTest::TearDown();
+    }
 
     /// A chooser as the router opens it, in the window; its branding and sign-out recorded.
     void openChooser(std::optional<ProgramsListAPIParams> stored = std::nullopt) {
@@ -179,6 +184,7 @@ TEST_F(MultitenantControllerTest, ChoosingWhileSwitchingSignsOutBeforeTheLogin) 
     // Signed out after the images arrived, before the login opened.
     EXPECT_EQ(logouts, std::vector<LogoutReason>{LogoutReason::switchToNewProgram});
     EXPECT_EQ(destinationsAtLogout, 0u);
+    EXPECT_TRUE(waitFor([&] { return navigation->presentedViewController() == nullptr; }));
 }
 
 TEST_F(MultitenantControllerTest, FailedImagesAfterAChoiceOfferRetry) {
@@ -196,6 +202,7 @@ TEST_F(MultitenantControllerTest, FailedImagesAfterAChoiceOfferRetry) {
     ZRStatusAlertController::shared().bottomAlertView()->callRetry();
     ASSERT_TRUE(waitFor([&] { return loginProgram().has_value(); }));
     EXPECT_EQ(applied, (std::vector<qint64>{101, 101}));
+    EXPECT_TRUE(waitFor([&] { return navigation->presentedViewController() == nullptr; }));
 }
 
 TEST_F(MultitenantControllerTest, StoredLookupOpensTheListAndBackFindsAnotherOrganisation) {
