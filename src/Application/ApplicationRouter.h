@@ -88,6 +88,9 @@ private:
     bool showLanding(const Snapshot& snapshot, bool animated);
     bool showProgramList(const Snapshot& snapshot, const Context& context);
     bool showProgramChooser(const Snapshot& snapshot, bool switching, bool animated);
+    bool showContentItem(const Snapshot& snapshot, const Context& context, bool animated);
+    bool showLikesList(const Snapshot& snapshot, const Context& context, bool animated);
+    bool showComments(const Snapshot& snapshot, const Context& context, bool animated);
 
     SessionCache& session_;
     Logout logout_;
