@@ -3,7 +3,9 @@
 #include "Application/AppDelegate.h"
 #include "Application/ApplicationController.h"
 #include "Application/RootViewController.h"
+#include "Application/SideMenuViewController.h"
 #include "Controllers/ImageContentViewController.h"
+#include "Controllers/Invite/InviteToProgramAction.h"
 #include "Controllers/LikesListViewController.h"
 #include "Controllers/TabBarController/TabBarController.h"
 #include "Controllers/ToolBarActionsController.h"
@@ -126,6 +128,8 @@ bool ApplicationRouter::open(ApplicationRouterDestination destination, const Sna
         return showProgramChooser(snapshot, false, animated);
     case Destination::switchProgram:
         return showProgramChooser(snapshot, true, animated);
+    case Destination::invite:
+        return invite(snapshot);
     case Destination::contentItem:
         return showContentItem(snapshot, context, animated);
     case Destination::likesList:
@@ -221,6 +225,26 @@ bool ApplicationRouter::showProgramChooser(const Snapshot& snapshot, bool switch
         presenter = presenter->presentedViewController();
     presenter->present(navigation, animated);
     controller->start();
+    return true;
+}
+
+bool ApplicationRouter::invite(const Snapshot& snapshot) {
+    ui::ViewController* top = snapshot.root;
+    while (top->presentedViewController())
+        top = top->presentedViewController();
+    const auto start = [](ui::ViewController* presenter) {
+        InviteToProgramAction().invite(presenter->shared_from_this());
+    };
+    // The side menu goes first; the sheet then shows over what the menu covered.
+    if (dynamic_cast<SideMenuViewController*>(top) && top->presentingViewController()) {
+        const QPointer<ui::ViewController> below = top->presentingViewController();
+        top->dismiss(true, [below, start] {
+            if (below)
+                start(below);
+        });
+        return true;
+    }
+    start(top);
     return true;
 }
 

@@ -271,9 +271,9 @@ TEST_F(RouterTest, DestinationsWithoutTheirScreensReturnFalse) {
         {Key::resetPasswordToken, u"t"_qs},
         {Key::profileId, qint64(5)},
         {Key::feedItemId, qint64(1)}};
-    const std::set<Destination> built = {Destination::signedIn, Destination::landing,
-                                         Destination::programList, Destination::programSelection,
-                                         Destination::switchProgram};
+    const std::set<Destination> built = {Destination::signedIn,      Destination::landing,
+                                         Destination::programList,   Destination::programSelection,
+                                         Destination::switchProgram, Destination::invite};
     for (int raw = 2; raw <= 34; ++raw) {
         if (built.contains(Destination(raw)) || raw == int(Destination::comments))
             continue;

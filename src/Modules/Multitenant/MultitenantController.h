@@ -16,6 +16,7 @@
 #include "Models/ProgramsList.h"
 #include "Models/ProgramsListAPIParams.h"
 #include "Modules/Login/ZRLoginFlow.h"
+#include "Modules/Multitenant/MultitenantNavigationController.h"
 
 #include <QMap>
 #include <QPointer>
@@ -27,7 +28,6 @@
 
 namespace ferrolin {
 
-class MultitenantNavigationController;
 class MultitenantStageViewController;
 class SessionCache;
 

@@ -1,18 +1,12 @@
 #include "Modules/Multitenant/ProgramsList/ProgramTableViewCell.h"
 
 #include "Extensions/FontZR.h"
-#include "Extensions/V340.h"
 #include "platform/ui/LayoutConstraint.h"
-
-#include <QPainter>
 
 namespace ferrolin {
 
-namespace {
-
-/// Lays out an icon at the left and one or two labels beside it.
-void layoutProgramRow(ui::View* content, ui::ImageView* icon, ui::Label* title,
-                      ui::Label* subtitle) {
+void ProgramTableViewCell::layoutRow(ui::View* content, ui::ImageView* icon, ui::Label* title,
+                                     ui::Label* subtitle) {
     std::vector<std::shared_ptr<ui::LayoutConstraint>> constraints{
         icon->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 20),
         icon->topAnchor().constraintEqualTo(content->topAnchor(), 10),
@@ -34,18 +28,6 @@ void layoutProgramRow(ui::View* content, ui::ImageView* icon, ui::Label* title,
     ui::LayoutConstraint::activate(constraints);
 }
 
-/// A magnifier, the icon of the "Find Other Community" row.
-ui::Image findOtherTeamIcon() {
-    return ui::Image::drawn(QSizeF(44, 44), [](QPainter& painter) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(QColor(59, 68, 138), 2.2, Qt::SolidLine, Qt::RoundCap));
-        painter.drawEllipse(QPointF(20, 20), 7, 7);
-        painter.drawLine(QPointF(25, 25), QPointF(31, 31));
-    });
-}
-
-} // namespace
-
 ProgramTableViewCell::ProgramTableViewCell(Style style, const QString& reuseIdentifier)
     : ui::TableViewCell(style, reuseIdentifier) {
     iconImageView_ = new ui::ImageView();
@@ -62,7 +44,7 @@ ProgramTableViewCell::ProgramTableViewCell(Style style, const QString& reuseIden
     subtitleLabel_->setFont(FontZR::zrFont(14));
     subtitleLabel_->setTextColor(ui::Color::rgb255(136, 136, 136));
     contentView()->addSubview(subtitleLabel_);
-    layoutProgramRow(contentView(), iconImageView_, titleLabel_, subtitleLabel_);
+    layoutRow(contentView(), iconImageView_, titleLabel_, subtitleLabel_);
     ui::LayoutConstraint::activate({
         spinner_->centerXAnchor().constraintEqualTo(iconImageView_->centerXAnchor()),
         spinner_->centerYAnchor().constraintEqualTo(iconImageView_->centerYAnchor()),
@@ -93,20 +75,6 @@ void ProgramTableViewCell::prepareForReuse() {
     viewModel_.reset();
     iconImageView_->setImage(ui::Image());
     spinner_->stopAnimating();
-}
-
-FindOtherTeamTableViewCell::FindOtherTeamTableViewCell(Style style, const QString& reuseIdentifier)
-    : ui::TableViewCell(style, reuseIdentifier) {
-    iconImageView_ = new ui::ImageView(findOtherTeamIcon());
-    iconImageView_->setBorderColor(ui::Color::rgb255(59, 68, 138, 0.5));
-    iconImageView_->setBorderWidth(0.5);
-    iconImageView_->setCornerRadius(ProgramTableViewCell::iconCornerRadius);
-    contentView()->addSubview(iconImageView_);
-    headerLabel_ = new ui::Label();
-    headerLabel_->setFont(FontZR::semiBoldZrFont(17));
-    headerLabel_->setText(V340::programsListFooter());
-    contentView()->addSubview(headerLabel_);
-    layoutProgramRow(contentView(), iconImageView_, headerLabel_, nullptr);
 }
 
 } // namespace ferrolin

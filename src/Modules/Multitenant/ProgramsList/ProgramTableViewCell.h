@@ -28,6 +28,11 @@ public:
     ui::Label* subtitleLabel() const { return subtitleLabel_; }
     const std::shared_ptr<ProgramTableViewCellViewModel>& viewModel() const { return viewModel_; }
 
+    /// Lays out an icon at the left and one or two labels beside it, as every row of the
+    /// programs list has them.
+    static void layoutRow(ui::View* content, ui::ImageView* icon, ui::Label* title,
+                          ui::Label* subtitle);
+
     void configure(std::shared_ptr<ProgramTableViewCellViewModel> viewModel);
     void prepareForReuse() override;
 
@@ -37,21 +42,6 @@ private:
     QPointer<ui::Label> titleLabel_;
     QPointer<ui::Label> subtitleLabel_;
     std::shared_ptr<ProgramTableViewCellViewModel> viewModel_;
-};
-
-/// The last row of the programs list, which leads back to the organisation lookup.
-class FindOtherTeamTableViewCell : public ui::TableViewCell {
-    Q_OBJECT
-public:
-    explicit FindOtherTeamTableViewCell(Style style = Style::Default,
-                                        const QString& reuseIdentifier = {});
-
-    ui::ImageView* iconImageView() const { return iconImageView_; }
-    ui::Label* headerLabel() const { return headerLabel_; }
-
-private:
-    QPointer<ui::ImageView> iconImageView_;
-    QPointer<ui::Label> headerLabel_;
 };
 
 } // namespace ferrolin

@@ -7,6 +7,7 @@
 #include "Lib/ZRLogoutAction.h"
 #include "Models/ProgramsList.h"
 #include "Modules/Multitenant/MultitenantController.h"
+#include "Modules/Multitenant/ProgramsList/FindOtherTeamTableViewCell.h"
 #include "Modules/Multitenant/ProgramsList/ProgramTableViewCell.h"
 #include "Modules/Multitenant/ProgramsList/ProgramsListTableSectionHeader.h"
 #include "platform/ui/AlertController.h"

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Application/ApplicationRouterProtocol.h"
+#include "Lib/LogoutReason.h"
 #include "Modules/Multitenant/ProgramsList/ProgramsListViewModel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutConstraint.h"
