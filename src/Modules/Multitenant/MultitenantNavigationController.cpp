@@ -5,6 +5,7 @@
 #include "Modules/Multitenant/AssetsDownloading/AssetsDownloadingViewController.h"
 #include "Modules/Multitenant/MultitenantController.h"
 #include "Modules/Multitenant/MultitenantCrossfadeAnimationController.h"
+#include "Modules/Multitenant/MultitenantFlowArt.h"
 #include "Views/ZRSpinner.h"
 #include "platform/ui/LayoutConstraint.h"
 
@@ -13,9 +14,7 @@ namespace ferrolin {
 MultitenantNavigationController::MultitenantNavigationController(
     std::shared_ptr<MultitenantController> controller)
     : controller_(std::move(controller)) {
-    backgroundImageView_ = new ui::ImageView(ui::Image::named(u"multitenantFlowBg"_qs));
-    backgroundImageView_->setContentMode(ui::ContentMode::ScaleAspectFill);
-    backgroundImageView_->setClipsToBounds(true);
+    backgroundImageView_ = MultitenantFlowArt::makeBackgroundImageView();
     setNavigationBarHidden(true, false);
 }
 
@@ -33,13 +32,7 @@ void MultitenantNavigationController::viewDidLoad() {
 }
 
 void MultitenantNavigationController::setupConstraints() {
-    ui::View* root = view();
-    ui::LayoutConstraint::activate({
-        backgroundImageView_->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        backgroundImageView_->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-        backgroundImageView_->topAnchor().constraintEqualTo(root->topAnchor()),
-        backgroundImageView_->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
-    });
+    MultitenantFlowArt::pinToEdges(backgroundImageView_, view());
 }
 
 void MultitenantNavigationController::showSpinner() {

@@ -5,6 +5,7 @@
 #include "Extensions/ViewZR.h"
 #include "Lib/ZRCustomProperties.h"
 #include "Modules/Multitenant/MultitenantController.h"
+#include "Modules/Multitenant/MultitenantFlowArt.h"
 #include "Modules/Multitenant/ProgramsFinderHelpView.h"
 #include "Views/KeyboardLayoutConstraint.h"
 #include "platform/ui/Animation.h"
@@ -13,24 +14,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Screen.h"
 
-#include <QPainter>
-
 namespace ferrolin {
-
-namespace {
-
-/// A left-pointing arrow for the back button.
-ui::Image finderBackArrow() {
-    return ui::Image::drawn(QSizeF(24, 24), [](QPainter& painter) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawLine(QPointF(5, 12), QPointF(19, 12));
-        painter.drawLine(QPointF(11, 6), QPointF(5, 12));
-        painter.drawLine(QPointF(11, 18), QPointF(5, 12));
-    });
-}
-
-} // namespace
 
 ProgramsFinderViewController::ProgramsFinderViewController(
     std::shared_ptr<const ZRLoginFlowModel> flow, std::shared_ptr<MultitenantController> controller,
@@ -57,7 +41,7 @@ void ProgramsFinderViewController::loadView() {
     scrollView_->addSubview(contentView_);
 
     backButton_ = new ui::Button();
-    backButton_->setImage(finderBackArrow());
+    backButton_->setImage(MultitenantFlowArt::backArrow());
     headerLabel_ = new ui::Label();
     headerLabel_->setFont(FontZR::boldZrFont(24));
     headerLabel_->setTextColor(ui::Color::white(1));

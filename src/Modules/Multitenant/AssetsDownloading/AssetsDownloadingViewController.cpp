@@ -1,14 +1,13 @@
 #include "Modules/Multitenant/AssetsDownloading/AssetsDownloadingViewController.h"
 
+#include "Modules/Multitenant/MultitenantFlowArt.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/LayoutConstraint.h"
 
 namespace ferrolin {
 
 AssetsDownloadingViewController::AssetsDownloadingViewController() {
-    backgroundImageView_ = new ui::ImageView(ui::Image::named(u"multitenantFlowBg"_qs));
-    backgroundImageView_->setContentMode(ui::ContentMode::ScaleAspectFill);
-    backgroundImageView_->setClipsToBounds(true);
+    backgroundImageView_ = MultitenantFlowArt::makeBackgroundImageView();
     animationView_ = new LottieAnimationView(QString::fromLatin1(Constants::animationName));
     animationView_->setLoops(true);
     animationView_->setAlpha(0);
@@ -36,11 +35,8 @@ void AssetsDownloadingViewController::viewWillAppear(bool animated) {
 
 void AssetsDownloadingViewController::setupConstraints() {
     ui::View* root = view();
+    MultitenantFlowArt::pinToEdges(backgroundImageView_, root);
     ui::LayoutConstraint::activate({
-        backgroundImageView_->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-        backgroundImageView_->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-        backgroundImageView_->topAnchor().constraintEqualTo(root->topAnchor()),
-        backgroundImageView_->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
         animationView_->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
         animationView_->centerYAnchor().constraintEqualTo(root->centerYAnchor()),
         animationView_->widthAnchor().constraintEqualToConstant(Constants::animationWidth),

@@ -7,6 +7,7 @@
 #include "Lib/ZRLogoutAction.h"
 #include "Models/ProgramsList.h"
 #include "Modules/Multitenant/MultitenantController.h"
+#include "Modules/Multitenant/MultitenantFlowArt.h"
 #include "Modules/Multitenant/ProgramsList/FindOtherTeamTableViewCell.h"
 #include "Modules/Multitenant/ProgramsList/ProgramTableViewCell.h"
 #include "Modules/Multitenant/ProgramsList/ProgramsListTableSectionHeader.h"
@@ -15,23 +16,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Screen.h"
 
-#include <QPainter>
-
 namespace ferrolin {
-
-namespace {
-
-ui::Image programsListBackArrow() {
-    return ui::Image::drawn(QSizeF(24, 24), [](QPainter& painter) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawLine(QPointF(5, 12), QPointF(19, 12));
-        painter.drawLine(QPointF(11, 6), QPointF(5, 12));
-        painter.drawLine(QPointF(11, 18), QPointF(5, 12));
-    });
-}
-
-} // namespace
 
 ProgramsListViewController::ProgramsListViewController(
     ProgramsListViewModel model, std::weak_ptr<MultitenantController> controller)
@@ -54,7 +39,7 @@ void ProgramsListViewController::setModel(ProgramsListViewModel model) {
 void ProgramsListViewController::loadView() {
     auto* root = new ui::View(QRectF(QPointF(), ui::Screen::current().size));
     backButton_ = new ui::Button();
-    backButton_->setImage(programsListBackArrow());
+    backButton_->setImage(MultitenantFlowArt::backArrow());
     root->addSubview(backButton_);
     tableView_ = new ui::TableView();
     tableView_->setBackgroundColor(ui::Color(0, 0, 0, 0));
