@@ -55,12 +55,19 @@ void ProgramsFinderHelpView::buildLayout() {
         auto* texts = new ui::StackView({title, subtitle});
         texts->setAxis(ui::LayoutAxis::Vertical);
         texts->setSpacing(2);
-        auto* row = new ui::StackView({image, texts});
-        row->setAxis(ui::LayoutAxis::Horizontal);
-        row->setAlignment(ui::StackView::Alignment::Center);
-        row->setSpacing(12);
-        ui::LayoutConstraint::activate({image->widthAnchor().constraintEqualToConstant(24),
-                                        image->heightAnchor().constraintEqualToConstant(24)});
+        auto* row = new ui::View();
+        row->addSubview(image);
+        row->addSubview(texts);
+        ui::LayoutConstraint::activate({
+            image->leadingAnchor().constraintEqualTo(row->leadingAnchor()),
+            image->topAnchor().constraintEqualTo(row->topAnchor()),
+            image->widthAnchor().constraintEqualToConstant(24),
+            image->heightAnchor().constraintEqualToConstant(24),
+            texts->leadingAnchor().constraintEqualTo(image->trailingAnchor(), 12),
+            texts->trailingAnchor().constraintEqualTo(row->trailingAnchor()),
+            texts->topAnchor().constraintEqualTo(row->topAnchor()),
+            texts->bottomAnchor().constraintEqualTo(row->bottomAnchor()),
+        });
         rows.push_back(row);
     };
     makeHint(emailTitleLabel_, emailSubtitleLabel_, emailImageView_,
