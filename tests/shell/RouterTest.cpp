@@ -1,5 +1,6 @@
 // The router's vocabulary, the conversion of contexts, and the destinations the app can open so
-// far (root, tab bar, sign-in completion); every other destination opens nothing yet.
+// far (root, tab bar, sign-in completion, biometric unlock); every other destination opens
+// nothing yet.
 #include "tests/shell/ShellEnvironment.h"
 
 #include "Application/ApplicationController.h"
@@ -275,7 +276,10 @@ TEST_F(RouterTest, DestinationsWithoutTheirScreensReturnFalse) {
                                          Destination::programList,   Destination::programSelection,
                                          Destination::switchProgram, Destination::invite};
     for (int raw = 2; raw <= 34; ++raw) {
-        if (built.contains(Destination(raw)) || raw == int(Destination::comments))
+        // The biometric destinations open their screens (BiometricRouterTest).
+        if (built.contains(Destination(raw)) || raw == int(Destination::comments) ||
+            (raw >= int(Destination::enableBiometrics) &&
+             raw <= int(Destination::disableBiometrics)))
             continue;
         EXPECT_FALSE(router->navigate(Destination(raw), context)) << raw;
     }

@@ -1,6 +1,7 @@
 #include "ScreenPages.h"
 
 #include "ContentPages.h"
+#include "BiometricPages.h"
 #include "FeedCardPages.h"
 #include "PlatformWidgetPages.h"
 #include "ProgramPages.h"
@@ -27,6 +28,11 @@ std::vector<ScreenPage> screenPages() {
         {"Programs: single-tenant list", programpages::singleTenantList},
         {"Programs: assets downloading", programpages::assetsDownloading},
         {"Programs: list while switching", programpages::programsListSwitching},
+        {"Biometric: lock screen", biometricpages::lockScreen},
+        {"Biometric: lock screen, password panel with an error",
+         biometricpages::lockScreenPassword},
+        {"Biometric: offer to turn unlock on", biometricpages::offerSheet},
+        {"Biometric: turn-off confirmation", biometricpages::turnOffAlert},
         {"Feed cards: portrait (seeded home feed)", feedcardpages::seededPortraitCards},
         {"Feed cards: image post, question (seeded home feed)",
          feedcardpages::seededImageAndQuestionCards},
