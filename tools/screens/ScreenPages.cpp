@@ -1,7 +1,7 @@
 #include "ScreenPages.h"
 
-#include "ContentPages.h"
 #include "BiometricPages.h"
+#include "ContentPages.h"
 #include "FeedCardPages.h"
 #include "PlatformWidgetPages.h"
 #include "ProgramPages.h"

@@ -157,8 +157,9 @@ TEST_F(MultitenantControllerTest, SearchOutcomes) {
         const std::optional<ProgramsListAPIParams>& stored =
             SessionCache::sharedInstance().programsListAPIParams();
         EXPECT_EQ(stored.has_value(), test.found > 0 && !test.brandingFails);
-        if (stored)
+        if (stored) {
             EXPECT_EQ(stored->queryString, u"ana@example.com"_qs);
+        }
         // The assets screen never stays over the chooser once the download has ended.
         EXPECT_TRUE(waitFor([&] { return navigation->presentedViewController() == nullptr; }));
         EXPECT_TRUE(logouts.empty());
