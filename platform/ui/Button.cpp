@@ -176,6 +176,9 @@ void Button::layoutSubviews() {
     const double spacing = (imageSize.width() > 0 && titleSize.width() > 0) ? spacing_ : 0;
     titleSize.setWidth(
         std::min(titleSize.width(), std::max(0.0, area.width() - imageSize.width() - spacing)));
+    // A title that may wrap takes the height of its lines at the width it is given.
+    if (titleLabel_->numberOfLines() != 1 && titleSize.width() > 0)
+        titleSize.setHeight(titleLabel_->sizeThatFits(QSizeF(titleSize.width(), 0)).height());
     const double total = imageSize.width() + spacing + titleSize.width();
     double x = area.left() + (area.width() - total) / 2;
     imageView_->setFrame(QRectF(x, area.center().y() - imageSize.height() / 2, imageSize.width(),

@@ -3,6 +3,9 @@
 #include "platform/ui/Animation.h"
 #include "platform/ui/TabBarController.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 namespace ui {
 
 NavigationController::NavigationController(std::shared_ptr<ViewController> root,
@@ -204,6 +207,24 @@ void NavigationController::transition(ViewController* from, bool animated, bool 
         animate(
             0, [] {}, finish);
         return;
+    }
+    if (auto delegate = delegate_.lock()) {
+        if (std::shared_ptr<AnimatedTransitioning> animator =
+                delegate->animationController(*this, forward, from, to)) {
+            // The context lives until the animator reports the end.
+            auto context = std::make_shared<std::unique_ptr<TransitionContext>>();
+            *context = std::make_unique<TransitionContext>(
+                root, from, to, true, [frame](ViewController*) { return frame; },
+                [context, finish](bool finished) {
+                    finish(finished);
+                    // Released on a later turn, once the animator's own call has returned.
+                    QTimer::singleShot(0, QCoreApplication::instance(),
+                                       [context] { context->reset(); });
+                });
+            toView->setFrame(frame);
+            animator->animateTransition(**context);
+            return;
+        }
     }
     View* fromView = from->view();
     performWithoutAnimation(

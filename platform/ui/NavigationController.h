@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/ui/NavigationBar.h"
+#include "platform/ui/TransitionContext.h"
 #include "platform/ui/ViewController.h"
 
 #include <functional>
@@ -25,6 +26,13 @@ public:
     virtual void didShow(NavigationController& navigation, ViewController* controller,
                          bool animated) {
         (void)navigation, (void)controller, (void)animated;
+    }
+    /// The animator of an animated push (`push` true) or pop; none keeps the standard slide.
+    virtual std::shared_ptr<AnimatedTransitioning>
+    animationController(NavigationController& navigation, bool push, ViewController* from,
+                        ViewController* to) {
+        (void)navigation, (void)push, (void)from, (void)to;
+        return nullptr;
     }
 };
 

@@ -225,6 +225,16 @@ void View::notifyWindowChanged(Window* before) {
         subview->notifyWindowChanged(before);
 }
 
+View* View::viewWithTag(int tag) {
+    if (tag_ == tag)
+        return this;
+    for (View* subview : subviews_) {
+        if (View* found = subview->viewWithTag(tag))
+            return found;
+    }
+    return nullptr;
+}
+
 bool View::isDescendantOf(const View* view) const {
     for (const View* current = this; current; current = current->superview_)
         if (current == view)

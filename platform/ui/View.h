@@ -87,6 +87,11 @@ public:
     View* superview() const { return superview_; }
     /// Subviews back to front.
     const std::vector<View*>& subviews() const { return subviews_; }
+    /// A number that marks the view for `viewWithTag`; 0 by default.
+    int tag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+    /// This view when it has `tag`, else the first descendant that has it (depth first).
+    View* viewWithTag(int tag);
     void addSubview(View* view);
     void insertSubview(View* view, int index);
     void insertSubviewAbove(View* view, View* sibling);
@@ -271,6 +276,7 @@ private:
     float hugging_[2] = {250, 250};
     float compressionResistance_[2] = {750, 750};
     bool userInteractionEnabled_ = true;
+    int tag_ = 0;
     EdgeInsets touchAreaExpansion_;
     std::vector<std::shared_ptr<GestureRecognizer>> gestureRecognizers_;
     LayoutGuide* safeAreaGuide_ = nullptr;

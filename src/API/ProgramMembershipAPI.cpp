@@ -63,4 +63,27 @@ void ProgramMembershipAPI::resetUnreadHighlights(Completion completion) {
                     failureFor(completion));
 }
 
+void ProgramMembershipAPI::setWelcomeVideoWatched(
+    std::function<void(const std::optional<ZRAPIError>&)> completion) {
+    const std::optional<ProgramMembership>& membership = session_.programMembership();
+    if (!membership) {
+        if (completion)
+            completion(ZRAPIError::incorrectRequestError());
+        return;
+    }
+    const QVariantList watched{QVariantMap{{u"welcome_video_watched"_qs, true}}};
+    const net::RequestParameters parameters = {{u"program_memberships"_qs, watched}};
+    apiClient_->put(
+        u"program_memberships/"_qs + QString::number(membership->id),
+        ZRAPIClientProtocol::Parameters(parameters),
+        [completion](const std::optional<QJsonValue>&) {
+            if (completion)
+                completion(std::nullopt);
+        },
+        [completion](const std::optional<ZRAPIError>& error) {
+            if (completion)
+                completion(error ? *error : ZRAPIError());
+        });
+}
+
 } // namespace ferrolin

@@ -1,5 +1,5 @@
 // The client of the member's membership in the current program: fetches it into the session,
-// and resets its counter of unviewed highlights.
+// resets its counter of unviewed highlights and records that the welcome video was watched.
 //
 // Completions run exactly once (when given), on the main queue, or before the call returns
 // when the request cannot be built. Only a decoded success writes the session.
@@ -27,6 +27,8 @@ public:
     virtual ~ProgramMembershipAPIProtocol() = default;
     virtual void getCurrentMembership(Completion completion) = 0;
     virtual void resetUnreadHighlights(Completion completion = nullptr) = 0;
+    virtual void setWelcomeVideoWatched(
+        std::function<void(const std::optional<ZRAPIError>&)> completion = nullptr) = 0;
 };
 
 class ProgramMembershipAPI : public ProgramMembershipAPIProtocol {
@@ -38,6 +40,10 @@ public:
     void getCurrentMembership(Completion completion) override;
     /// PUT "program_memberships/<id>" with the counter at 0; the answer is stored as a fetch's.
     void resetUnreadHighlights(Completion completion = nullptr) override;
+    /// PUT "program_memberships/<id>" with the video watched; the answer is not read and the
+    /// stored membership stays as it is.
+    void setWelcomeVideoWatched(
+        std::function<void(const std::optional<ZRAPIError>&)> completion = nullptr) override;
 
 private:
     ZRAPIClientProtocol::Success storeAnswer(Completion completion);

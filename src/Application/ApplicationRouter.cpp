@@ -6,15 +6,21 @@
 #include "Controllers/Home/HomeViewController.h"
 #include "Controllers/PostsViewController.h"
 #include "Controllers/SingleItemFeedViewController.h"
+#include "Application/SideMenuViewController.h"
 #include "Controllers/ImageContentViewController.h"
+#include "Controllers/Invite/InviteToProgramAction.h"
 #include "Controllers/LikesListViewController.h"
 #include "Controllers/TabBarController/TabBarController.h"
 #include "Controllers/ToolBarActionsController.h"
 #include "Controllers/WebContentViewController.h"
 #include "Controllers/WebPages/CommentsViewController.h"
+#include "Controllers/ZRProgramListViewController.h"
 #include "Lib/SessionCache.h"
 #include "Lib/ZRLogoutAction.h"
 #include "Models/ZRFeedContentItem.h"
+#include "Modules/Multitenant/LandingViewController.h"
+#include "Modules/Multitenant/MultitenantController.h"
+#include "Modules/Multitenant/MultitenantNavigationController.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
 
@@ -120,6 +126,16 @@ bool ApplicationRouter::open(ApplicationRouterDestination destination, const Sna
         return selectSubmit(snapshot);
     case Destination::signedIn:
         return signIn(context);
+    case Destination::landing:
+        return showLanding(snapshot, animated);
+    case Destination::programList:
+        return showProgramList(snapshot, context);
+    case Destination::programSelection:
+        return showProgramChooser(snapshot, false, animated);
+    case Destination::switchProgram:
+        return showProgramChooser(snapshot, true, animated);
+    case Destination::invite:
+        return invite(snapshot);
     case Destination::contentItem:
         return showContentItem(snapshot, context, animated);
     case Destination::likesList:
@@ -186,6 +202,66 @@ bool ApplicationRouter::showTabBar(const Snapshot& snapshot, bool animated) {
         covering->dismiss(animated);
     snapshot.tabBar->setShowDefferedDeepLinkOnViewAppeared(true);
     return false;
+}
+
+bool ApplicationRouter::showLanding(const Snapshot& snapshot, bool animated) {
+    auto landing = std::make_shared<LandingViewController>();
+    landing->setApplicationRouter(shared_from_this());
+    snapshot.root->present(landing, animated);
+    return true;
+}
+
+bool ApplicationRouter::showProgramList(const Snapshot& snapshot, const Context& context) {
+    const std::optional<QList<Program>> programs =
+        contextValue<QList<Program>>(ApplicationRouterContextKey::programs, context);
+    if (!programs)
+        return false;
+    auto list = std::make_shared<ZRProgramListViewController>();
+    list->setPrograms(*programs);
+    list->setApplicationRouter(shared_from_this());
+    snapshot.root->present(std::make_shared<ui::NavigationController>(list), false);
+    return true;
+}
+
+bool ApplicationRouter::showProgramChooser(const Snapshot& snapshot, bool switching,
+                                           bool animated) {
+    std::optional<ProgramsListAPIParams> stored;
+    if (switching) {
+        stored = session_.programsListAPIParams();
+        if (!stored)
+            return false;
+    }
+    auto controller = std::make_shared<MultitenantController>(stored);
+    controller->setApplicationRouter(shared_from_this());
+    auto navigation = std::make_shared<MultitenantNavigationController>(controller);
+    controller->setNavigationController(navigation.get());
+    // Over whatever is presented last: the root's own screen, or the tab bar when switching.
+    ui::ViewController* presenter = snapshot.root;
+    while (presenter->presentedViewController())
+        presenter = presenter->presentedViewController();
+    presenter->present(navigation, animated);
+    controller->start();
+    return true;
+}
+
+bool ApplicationRouter::invite(const Snapshot& snapshot) {
+    ui::ViewController* top = snapshot.root;
+    while (top->presentedViewController())
+        top = top->presentedViewController();
+    const auto start = [](ui::ViewController* presenter) {
+        InviteToProgramAction().invite(presenter->shared_from_this());
+    };
+    // The side menu goes first; the sheet then shows over what the menu covered.
+    if (dynamic_cast<SideMenuViewController*>(top) && top->presentingViewController()) {
+        const QPointer<ui::ViewController> below = top->presentingViewController();
+        top->dismiss(true, [below, start] {
+            if (below)
+                start(below);
+        });
+        return true;
+    }
+    start(top);
+    return true;
 }
 
 bool ApplicationRouter::selectSubmit(const Snapshot& snapshot) {

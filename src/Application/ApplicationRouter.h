@@ -91,6 +91,10 @@ private:
     bool showTabBar(const Snapshot& snapshot, bool animated);
     bool signIn(const Context& context);
     bool selectSubmit(const Snapshot& snapshot);
+    bool showLanding(const Snapshot& snapshot, bool animated);
+    bool showProgramList(const Snapshot& snapshot, const Context& context);
+    bool showProgramChooser(const Snapshot& snapshot, bool switching, bool animated);
+    bool invite(const Snapshot& snapshot);
     bool showContentItem(const Snapshot& snapshot, const Context& context, bool animated);
     bool showLikesList(const Snapshot& snapshot, const Context& context, bool animated);
     bool showComments(const Snapshot& snapshot, const Context& context, bool animated);

@@ -67,13 +67,17 @@ void RootViewController::navigate(ApplicationRouterDestination destination,
 
 void RootViewController::startUp() {
     SessionCache& session = *services().session;
-    // The completions keep the screen alive until they run.
-    const std::shared_ptr<ui::ViewController> self = shared_from_this();
+    // The completions hold the screen weakly: one still queued when the application ends must
+    // not take a screen down with the application's event queue.
+    const QPointer<RootViewController> self = this;
     if (session.hasPersistedSession() && session.program()) {
         ZRSpinner::sharedInstance().show();
         services().userMigration->migrateUser(
-            [this, self](bool success, const std::optional<ZRAPIError>& error) {
-                memberRefreshed(success, error);
+            [self](bool success, const std::optional<ZRAPIError>& error) {
+                if (self)
+                    self->memberRefreshed(success, error);
+                else
+                    ZRSpinner::sharedInstance().dismiss();
             });
         return;
     }
@@ -83,9 +87,12 @@ void RootViewController::startUp() {
             return;
         }
         ZRSpinner::sharedInstance().show();
-        services().programs->getPrograms([this, self](const std::optional<QList<Program>>& programs,
-                                                      const std::optional<ZRAPIError>& error) {
-            programsLoaded(programs, error);
+        services().programs->getPrograms([self](const std::optional<QList<Program>>& programs,
+                                                const std::optional<ZRAPIError>& error) {
+            if (self)
+                self->programsLoaded(programs, error);
+            else
+                ZRSpinner::sharedInstance().dismiss();
         });
         return;
     }

@@ -5,6 +5,7 @@
 #include "API/APIClientV2.h"
 #include "Application/ZRApplicationBadgeController.h"
 #include "Lib/SessionCache.h"
+#include "Modules/Multitenant/BrandingAssetsManager.h"
 
 namespace ferrolin {
 
@@ -27,7 +28,11 @@ void ZRLogoutAction::logout(LogoutReason reason) {
     APIClientUnversioned::shared()->cancelAllTasks();
     SessionCache::sharedInstance().resetCache(reason);
     ZRApplicationBadgeController::resetBadgeNumber();
-    if (reason != LogoutReason::switchToNewProgram && showRootAction())
+    if (reason == LogoutReason::switchToNewProgram)
+        return;
+    // A switch keeps the images the chooser has just downloaded for the new program.
+    BrandingAssetsManager::defaultManager().resetAssets();
+    if (showRootAction())
         showRootAction()();
 }
 

@@ -11,12 +11,19 @@
 #include "Controllers/TabBarController/TabBarController.h"
 #include "Controllers/WebContentViewController.h"
 #include "Controllers/WebPages/CommentsViewController.h"
+#include "Controllers/ZRProgramListViewController.h"
 #include "Lib/SessionCache.h"
 #include "Models/ZRFeedContentItem.h"
+#include "Modules/Multitenant/LandingViewController.h"
+#include "Modules/Multitenant/MultitenantController.h"
+#include "Modules/Multitenant/MultitenantNavigationController.h"
+#include "Modules/Multitenant/ProgramsFinderViewController.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
 
 #include <QUrl>
+#include <set>
+
 #include <set>
 
 using namespace ferrolin;
@@ -158,9 +165,13 @@ protected:
         ApplicationController::shared().setDeeplinkController(nullptr);
         ShellTest::TearDown();
     }
-    /// A window whose root has run its start-up already (landing: nothing opens).
+    /// A window whose root has run its start-up already, with the landing screen that it
+    /// opened taken away again.
     void showIdleRoot() {
         showWindow();
+        if (root()->presentedViewController())
+            root()->dismiss(false);
+        ASSERT_TRUE(waitFor([&] { return root()->presentedViewController() == nullptr; }));
         router->destinations.clear();
     }
     TabBarController* tabBar() const {
@@ -209,7 +220,9 @@ TEST_F(RouterTest, RootDismissesWhatCoversItAndDecidesAgain) {
     EXPECT_TRUE(router->navigate(Destination::root));
     ASSERT_TRUE(waitFor([&] { return router->destinations.size() == 2; }));
     EXPECT_EQ(router->destinations.back(), qint64(Destination::landing));
-    EXPECT_EQ(root()->presentedViewController(), nullptr);
+    EXPECT_TRUE(waitFor([&] {
+        return dynamic_cast<LandingViewController*>(root()->presentedViewController()) != nullptr;
+    }));
 }
 
 TEST_F(RouterTest, SignedInStoresTheSessionAndRestartsAtTheRoot) {
@@ -266,9 +279,11 @@ TEST_F(RouterTest, DestinationsWithoutTheirScreensReturnFalse) {
     // The biometric destinations open their screens too (BiometricRouterTest), and the comments
     // page opens with the address of the context.
     const std::set<Destination> opened{
-        Destination::signedIn,         Destination::home,           Destination::feedItem,
-        Destination::posts,            Destination::comments,       Destination::enableBiometrics,
-        Destination::biometricLogin,   Destination::disableBiometrics};
+        Destination::signedIn,       Destination::home,          Destination::feedItem,
+        Destination::posts,          Destination::comments,      Destination::enableBiometrics,
+        Destination::biometricLogin, Destination::disableBiometrics, Destination::landing,
+        Destination::programList,    Destination::programSelection, Destination::switchProgram,
+        Destination::invite};
     for (int raw = 2; raw <= 34; ++raw) {
         if (opened.contains(Destination(raw)))
             continue;
@@ -306,6 +321,50 @@ TEST_F(RouterTest, FeedDestinationsOpenTheirScreens) {
     auto* posts = dynamic_cast<PostsViewController*>(stack->topViewController());
     ASSERT_TRUE(posts);
     EXPECT_EQ(posts->feedSource()->advocateId, 7);
+}
+
+TEST_F(RouterTest, LandingAndProgramListOpenOverTheRoot) {
+    showIdleRoot();
+    EXPECT_TRUE(router->navigate(Destination::landing));
+    ASSERT_TRUE(waitFor([&] { return root()->presentedViewController() != nullptr; }));
+    auto* landing = dynamic_cast<LandingViewController*>(root()->presentedViewController());
+    ASSERT_TRUE(landing);
+    EXPECT_EQ(landing->applicationRouter(), router);
+    root()->dismiss(false);
+    ASSERT_TRUE(waitFor([&] { return root()->presentedViewController() == nullptr; }));
+
+    // The list needs its programs.
+    EXPECT_FALSE(router->navigate(Destination::programList));
+    EXPECT_TRUE(router->navigate(
+        Destination::programList,
+        ApplicationRouterTypedContext{
+            {Key::programs, QList<Program>{seededProgram(101), seededProgram(202)}}}));
+    ASSERT_TRUE(waitFor([&] { return root()->presentedViewController() != nullptr; }));
+    auto* navigation = dynamic_cast<ui::NavigationController*>(root()->presentedViewController());
+    ASSERT_TRUE(navigation);
+    auto* list =
+        dynamic_cast<ZRProgramListViewController*>(navigation->viewControllers().front().get());
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->programs().size(), 2);
+    EXPECT_EQ(list->applicationRouter(), router);
+}
+
+TEST_F(RouterTest, ChooserOpensForASelectionOrASwitchWithAStoredLookup) {
+    showIdleRoot();
+    // A switch needs the lookup of the last sign-in.
+    EXPECT_FALSE(router->navigate(Destination::switchProgram));
+    EXPECT_EQ(root()->presentedViewController(), nullptr);
+    EXPECT_TRUE(router->navigate(Destination::programSelection));
+    ASSERT_TRUE(waitFor([&] { return root()->presentedViewController() != nullptr; }));
+    auto* chooser =
+        dynamic_cast<MultitenantNavigationController*>(root()->presentedViewController());
+    ASSERT_TRUE(chooser);
+    EXPECT_EQ(chooser->controller()->applicationRouter(), router);
+    EXPECT_EQ(chooser->controller()->navigationController(), chooser);
+    // Started: the discovery flow's default stage is the first screen.
+    ASSERT_TRUE(waitFor([&] { return !chooser->viewControllers().empty(); }));
+    EXPECT_TRUE(dynamic_cast<ProgramsFinderViewController*>(chooser->viewControllers()[0].get()));
+    EXPECT_FALSE(chooser->controller()->storedParams());
 }
 
 // A content item opens in the in-app browser on the selected tab, with the tool-bar actions

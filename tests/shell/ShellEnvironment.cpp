@@ -89,6 +89,10 @@ void ShellTest::TearDown() {
     ferrolin::ZRStatusAlertController::shared().hideBottomAlert();
     foundation::RunLoop::runFor(10);
     delegate.reset();
+    // A completion still queued (the launch refresh hops to the main queue between steps) may
+    // hold the last reference to a screen: it runs now, while the application is there to take
+    // the screen down, rather than being destroyed with the application's event queue.
+    foundation::RunLoop::runFor(50);
 }
 
 void ShellTest::showWindow(std::shared_ptr<ui::ViewController> rootController) {

@@ -10,10 +10,12 @@
 #include "API/UserMigrationService.h"
 #include "Controllers/TabBarController/Tab.h"
 #include "Controllers/TabBarController/TabBarController.h"
+#include "Controllers/ZRProgramListViewController.h"
 #include "Lib/SessionCache.h"
 #include "Models/ZRStatusAlertController.h"
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/net/NetworkError.h"
+#include "platform/ui/NavigationController.h"
 #include "tests/support/TestServiceValues.h"
 
 #include <QJsonArray>
@@ -117,8 +119,8 @@ TEST_F(StartupTest, SignedInMemberIsRefreshedThenSeesTheTabBarWithHomeFirst) {
                                         "/api/v3/programs/101/users/5/assistant/bootstrap"}));
 }
 
-// Without a session the stored bootstrap answer decides; the login and program list screens
-// are not part of the app yet, so those destinations open nothing, but they are asked for.
+// Without a session the stored bootstrap answer decides: one program goes to its login, several
+// to the program list, which opens in a navigation controller of its own.
 TEST_F(StartupTest, WithoutSessionTheProgramCountDecides) {
     struct Case {
         const char* name;
@@ -151,8 +153,15 @@ TEST_F(StartupTest, WithoutSessionTheProgramCountDecides) {
                 std::any_cast<QList<Program>>(&router->contexts.front()->at(test.contextKey));
             ASSERT_TRUE(programs);
             EXPECT_EQ(programs->size(), qsizetype(test.programs.size()));
+            ASSERT_TRUE(waitFor([&] { return root()->presentedViewController() != nullptr; }));
+            auto* navigation =
+                dynamic_cast<ui::NavigationController*>(root()->presentedViewController());
+            ASSERT_TRUE(navigation);
+            auto* list = dynamic_cast<ZRProgramListViewController*>(
+                navigation->viewControllers().front().get());
+            ASSERT_TRUE(list);
+            EXPECT_EQ(list->programs().size(), qsizetype(test.programs.size()));
         }
-        EXPECT_EQ(root()->presentedViewController(), nullptr);
         TearDown();
     }
 }

@@ -5,6 +5,7 @@
 #include "FeedCardPages.h"
 #include "FeedScreenPages.h"
 #include "PlatformWidgetPages.h"
+#include "ProgramPages.h"
 #include "ShellPages.h"
 
 namespace screens {
@@ -24,6 +25,13 @@ std::vector<ScreenPage> screenPages() {
         {"Shell: deep link into another program", shellpages::programSwitchAlert},
         {"Shell: push pre-prompt", shellpages::pushPrePrompt},
         {"Shell: authentication prompt", shellpages::authenticationPrompt},
+        {"Programs: landing", programpages::landing},
+        {"Programs: finder with help panel", programpages::finderWithHelp},
+        {"Programs: finder with error row", programpages::finderWithError},
+        {"Programs: list at first sign-in", programpages::programsList},
+        {"Programs: single-tenant list", programpages::singleTenantList},
+        {"Programs: assets downloading", programpages::assetsDownloading},
+        {"Programs: list while switching", programpages::programsListSwitching},
         {"Biometric: lock screen", biometricpages::lockScreen},
         {"Biometric: lock screen, password panel with an error",
          biometricpages::lockScreenPassword},

@@ -21,9 +21,9 @@ public:
     /// What the sheet sees before a target is chosen: a text.
     QString placeholderItem() const { return QString(); }
     /// The text for `activityType`, none to leave the text out.
-    std::optional<QString> itemFor(const std::optional<QString>& activityType) const;
+    virtual std::optional<QString> itemFor(const std::optional<QString>& activityType) const;
     /// The subject for `activityType`: only mail has one.
-    QString subjectFor(const std::optional<QString>& activityType) const;
+    virtual QString subjectFor(const std::optional<QString>& activityType) const;
 };
 
 } // namespace ferrolin

@@ -1,8 +1,25 @@
 // Keeps the current program's branding images as files in one folder of the documents
 // directory, where the screens read them without a request (see BrandedImage).
+//
+// Every change of the folder (a program's downloads, a reset, the login's splash writes) runs
+// on one serial queue, one after the other, so they never interleave. A reset also stops a
+// download chain that is running: the chain writes nothing more and the reset, queued behind
+// it, removes what it wrote. A download is stored only when the answer is 2xx and its bytes
+// decode as an image, and only from an http or https address; otherwise the app's own image
+// stays in its place.
 #pragma once
 
+#include "Models/Program.h"
+#include "Modules/Multitenant/BrandedImage.h"
+#include "platform/foundation/DispatchQueue.h"
+
+#include <QImage>
 #include <QUrl>
+
+#include <atomic>
+#include <exception>
+#include <functional>
+#include <optional>
 
 namespace ferrolin {
 
@@ -10,7 +27,11 @@ class BrandingAssetsManager {
 public:
     struct Constants {
         static constexpr const char* assetsPathComponent = "branding-assets";
+        /// How long one image may take to arrive, in milliseconds.
+        static constexpr int downloadTimeout = 30000;
     };
+    /// Receives nothing on success, else the first failure.
+    using Completion = std::function<void(std::exception_ptr error)>;
 
     /// The one manager of the process, created on first use and never released.
     static BrandingAssetsManager& defaultManager();
@@ -25,8 +46,30 @@ public:
     /// `documentDirectory` with "branding-assets" appended as a folder. Nothing is created.
     QUrl assetsDirectoryPath() const;
 
+    /// Removes the folder, then downloads the program's four images in order (splash, blurred
+    /// splash, icon, side-menu header); an image without an address is skipped. `completion`
+    /// runs once on the main queue: without an error when every image was stored, else with
+    /// the first failure (images stored before it stay). A reset meanwhile ends the chain with
+    /// a cancelled error.
+    void applyAssets(const Program& program, Completion completion);
+    /// Removes the folder, after stopping a download chain that is running.
+    void resetAssets();
+    /// Writes `image` as PNG into its file, creating the folder when missing; the error goes to
+    /// `completion` (on the main queue) when given.
+    void storeImage(BrandedImage image, const QImage& picture, Completion completion = nullptr);
+
 private:
-    BrandingAssetsManager() = default;
+    BrandingAssetsManager();
+
+    void removeAssets() const;
+    /// Downloads `url` into `image`'s file on the queue's thread; throws on failure or when
+    /// the chain started in `generation` was reset meanwhile.
+    void downloadAsset(BrandedImage image, const std::optional<QUrl>& url, int generation) const;
+    bool wasReset(int generation) const { return generation_.load() != generation; }
+
+    foundation::DispatchQueue queue_;
+    /// Raised by every reset; a chain stops once it no longer sees the value it started with.
+    std::atomic<int> generation_{0};
 };
 
 } // namespace ferrolin

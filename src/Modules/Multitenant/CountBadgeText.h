@@ -1,4 +1,5 @@
-// The text of a count badge: none for 0 (or less), the number up to 99, "99+" above.
+// The text of a count badge: none for 0, the number from 1 to 99, "99+" above 99 and for a
+// negative count.
 #pragma once
 
 #include <QString>
@@ -8,9 +9,9 @@
 namespace ferrolin {
 
 inline std::optional<QString> countBadgeText(qint64 count) {
-    if (count <= 0)
+    if (count == 0)
         return std::nullopt;
-    if (count > 99)
+    if (count < 0 || count > 99)
         return QStringLiteral("99+");
     return QString::number(count);
 }

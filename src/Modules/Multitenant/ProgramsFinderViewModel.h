@@ -1,0 +1,32 @@
+// What the program finder shows of one stage of the discovery flow: its texts, the icon and
+// placeholder of its one input, and its first two buttons (next and secondary).
+#pragma once
+
+#include "Models/ZRButtonModel.h"
+#include "Modules/Login/ZRLoginFlowModel.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace ferrolin {
+
+class ProgramsFinderViewModel {
+public:
+    explicit ProgramsFinderViewModel(const ZRLoginFlowModel& stage);
+
+    std::optional<QString> header;
+    std::optional<QString> description;
+    /// "org-input-icon" for an organisation lookup, "email-input-icon" for any other stage.
+    QString inputIcon;
+    std::optional<QString> inputPlaceholder;
+    QString inputName;
+    std::optional<ZRButtonModel> nextButtonModel;
+    std::optional<QString> nextButtonTitle;
+    std::optional<ZRButtonModel> secondaryActionButton;
+    bool secondaryActionButtonIsHidden = true;
+    std::optional<QString> secondaryActionButtonTitle;
+    bool displayHelpText = false;
+};
+
+} // namespace ferrolin
