@@ -74,8 +74,8 @@ ExploreViewController::~ExploreViewController() {
     if (notificationToken_)
         notificationToken_->invalidate();
     // The table is only in the view tree in the table state.
-    if (!tableView_->superview())
-        delete tableView_;
+    if (tableView_ && !tableView_->superview())
+        delete tableView_.data();
 }
 
 void ExploreViewController::viewDidLoad() {
@@ -119,7 +119,7 @@ void ExploreViewController::setupTableView() {
 
 void ExploreViewController::viewWillLayoutSubviews() {
     ui::ViewController::viewWillLayoutSubviews();
-    if (tableView_->superview() == view())
+    if (tableView_ && tableView_->superview() == view())
         tableView_->setFrame(view()->bounds());
 }
 
@@ -163,8 +163,15 @@ void ExploreViewController::observeChannels() {
     });
 }
 
+void ExploreViewController::reloadTable() {
+    if (tableView_)
+        tableView_->reloadData();
+}
+
 void ExploreViewController::channelsDidChange(const objectdb::CollectionChange& change) {
     channels_ = snapshot();
+    if (!tableView_)
+        return;
     switch (change.kind) {
     case objectdb::CollectionChange::Kind::Initial:
         tableView_->reloadData();
@@ -200,7 +207,7 @@ void ExploreViewController::viewWillAppear(bool animated) {
     const std::weak_ptr<Adapter> weakAdapter = adapter_;
     refreshUnviewedCounts([weakAdapter] {
         if (const auto adapter = weakAdapter.lock())
-            adapter->screen_->tableView_->reloadData();
+            adapter->screen_->reloadTable();
     });
     ZRAnalytics::shared()->track(QString::fromLatin1(exploreTabLoadEvent));
 }
@@ -218,7 +225,7 @@ void ExploreViewController::refreshChannels() {
             return;
         adapter->screen_->refreshUnviewedCounts([weakAdapter] {
             if (const auto again = weakAdapter.lock())
-                again->screen_->tableView_->reloadData();
+                again->screen_->reloadTable();
         });
         if (adapter->screen_->refreshControl_)
             adapter->screen_->refreshControl_->endRefreshing();
@@ -315,6 +322,8 @@ void ExploreViewController::toggleFollow(const ExploreTableViewCellViewModel& vi
 }
 
 void ExploreViewController::reloadRowOfChannel(qint64 channelId) {
+    if (!tableView_)
+        return;
     if (channels_) {
         for (size_t row = 0; row < channels_->size(); ++row) {
             if (channels_->at(row).id == channelId) {

@@ -12,9 +12,11 @@
 #include "Lib/TrackableEvent.h"
 #include "Models/Channel.h"
 #include "Views/Explore/ExploreTableViewCellViewModel.h"
+#include "Views/ZRRefreshControl.h"
 #include "platform/objectdb/CollectionChange.h"
 #include "platform/objectdb/NotificationToken.h"
 #include "platform/objectdb/Results.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"
 
 #include <QPointer>
@@ -22,10 +24,6 @@
 #include <memory>
 #include <optional>
 #include <vector>
-
-namespace ui {
-class TableView;
-}
 
 namespace ferrolin {
 
@@ -65,8 +63,8 @@ public:
     }
     void setOriginatedFromProfileId(std::optional<qint64> id) { originatedFromProfileId_ = id; }
 
-    ui::TableView* tableView() const { return tableView_; }
-    ZRRefreshControl* refreshControl() const { return refreshControl_; }
+    ui::TableView* tableView() const { return tableView_.data(); }
+    ZRRefreshControl* refreshControl() const { return refreshControl_.data(); }
     /// The rows shown: a snapshot of the stored list; none before it was first read.
     const std::optional<std::vector<Channel>>& channels() const { return channels_; }
 
@@ -96,15 +94,17 @@ private:
     const std::optional<objectdb::Results>& channelsResults();
     std::vector<Channel> snapshot();
     void reloadRowOfChannel(qint64 channelId);
+    void reloadTable();
 
     std::weak_ptr<ApplicationRouterProtocol> applicationRouter_;
     std::optional<qint64> originatedFromProfileId_;
-    ui::TableView* tableView_;
+    /// Owned by the view in the table state, else by this screen.
+    QPointer<ui::TableView> tableView_;
     bool channelsResultsMade_ = false;
     std::optional<objectdb::Results> channelsResults_;
     std::optional<std::vector<Channel>> channels_;
     std::optional<objectdb::NotificationToken> notificationToken_;
-    ZRRefreshControl* refreshControl_ = nullptr;
+    QPointer<ZRRefreshControl> refreshControl_;
     /// Table source, row owner and notice delegate; callbacks hold it weakly.
     std::shared_ptr<Adapter> adapter_;
 };
