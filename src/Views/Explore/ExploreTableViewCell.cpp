@@ -147,13 +147,17 @@ void ExploreTableViewCell::loadBackgroundImage(const QUrl& url) {
     const std::shared_ptr<webimage::ImageManager> manager =
         imageManager_ ? imageManager_ : webimage::ImageManager::shared();
     const QString blurredKey = text + QLatin1String(blurredKeySuffix);
-    if (const std::optional<QByteArray> data =
-            manager->imageCache()->diskCache().data(blurredKey)) {
-        const ui::Image cached = webimage::ImageCache::decode(*data);
-        if (!cached.isNull()) {
-            backgroundImageView_->setImage(cached);
-            return;
-        }
+    // The blurred variant is read synchronously: from memory when this process made it, else
+    // from the disk.
+    std::optional<ui::Image> cached = manager->imageCache()->imageFromMemory(blurredKey);
+    if (!cached) {
+        if (const std::optional<QByteArray> data =
+                manager->imageCache()->diskCache().data(blurredKey))
+            cached = webimage::ImageCache::decode(*data);
+    }
+    if (cached && !cached->isNull()) {
+        backgroundImageView_->setImage(*cached);
+        return;
     }
     manager->imageCache()->remove(webimage::ImageManager::cacheKey(url));
     if (backgroundOperation_)

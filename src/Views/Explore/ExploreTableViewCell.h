@@ -9,6 +9,7 @@
 #pragma once
 
 #include "Views/Explore/ExploreTableViewCellViewModel.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/TableViewCell.h"
 
 #include <QPointer>
