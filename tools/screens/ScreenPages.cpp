@@ -1,5 +1,6 @@
 #include "ScreenPages.h"
 
+#include "ChannelPages.h"
 #include "FeedCardPages.h"
 #include "PlatformWidgetPages.h"
 #include "ShellPages.h"
@@ -26,6 +27,10 @@ std::vector<ScreenPage> screenPages() {
         {"Feed cards: square picture", feedcardpages::squareCard},
         {"Feed cards: landscape without picture", feedcardpages::landscapeCardsWithoutPicture},
         {"Feed cards: questions", feedcardpages::questionCards},
+        {"Explore: channels", channelpages::explore},
+        {"Explore: inactive-member notice", channelpages::inactiveNotice},
+        {"Channel banner: expanded", channelpages::channelBannerExpanded},
+        {"Channel banner: collapsed", channelpages::channelBannerCollapsed},
     };
 }
 

@@ -190,7 +190,10 @@ void ChannelBannerView::configure(const ChannelBannerViewModel& viewModel) {
     titleLabel_->setText(viewModel.title);
     descriptionLabel_->setText(viewModel.description);
     backButton_->setTitle(viewModel.backButtonTitle, ui::ControlState::Normal);
-    navigationFollowButton_->setImage(viewModel.navigationFollowImage(), ui::ControlState::Normal);
+    // Drawn in the button's green tint, as a system button draws its icon.
+    navigationFollowButton_->setImage(
+        viewModel.navigationFollowImage().withRenderingMode(ui::Image::RenderingMode::Template),
+        ui::ControlState::Normal);
     followButton_->setIsFollowing(viewModel.isFollowing());
 }
 
