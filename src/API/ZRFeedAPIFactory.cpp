@@ -41,12 +41,14 @@ void ZRFeedAPIFactory::ZRAPIShim::callCompletions(bool success, const Result& re
 }
 
 const std::shared_ptr<ZRFeedAPIFactory>& ZRFeedAPIFactory::shared() {
-    // The facade is a process-wide object that is never released.
-    static const std::shared_ptr<ZRFeedAPIFactory> factory = std::make_shared<ZRFeedAPIFactory>(
-        APIClientV2::shared(),
-        std::shared_ptr<StorageProtocol>(std::shared_ptr<void>(), &Storage::shared()),
-        ZRAnalytics::shared(), NonFatalErrorLog::shared());
-    return factory;
+    // The facade is a process-wide object that is never released: destroyed at exit, after
+    // the application object, its queue's thread could no longer be stopped.
+    static const auto* factory =
+        new std::shared_ptr<ZRFeedAPIFactory>(std::make_shared<ZRFeedAPIFactory>(
+            APIClientV2::shared(),
+            std::shared_ptr<StorageProtocol>(std::shared_ptr<void>(), &Storage::shared()),
+            ZRAnalytics::shared(), NonFatalErrorLog::shared()));
+    return *factory;
 }
 
 ZRFeedAPIFactory::ZRFeedAPIFactory(std::shared_ptr<ZRAPIClientProtocol> apiClient,

@@ -32,6 +32,20 @@ bool StringZR::isValidURL(const QString& text) {
     return link.match(trimmed).hasMatch();
 }
 
+QString StringZR::capitalized(const QString& text) {
+    QString result = text.toLower();
+    bool wordStart = true;
+    for (QChar& character : result) {
+        if (character.isSpace()) {
+            wordStart = true;
+        } else if (wordStart) {
+            character = character.toUpper();
+            wordStart = false;
+        }
+    }
+    return result;
+}
+
 QString StringZR::trimWhiteSpaceNewline(const QString& text) {
     return text.trimmed();
 }

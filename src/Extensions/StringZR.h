@@ -25,6 +25,10 @@ public:
     /// a link that starts at its first character and covers all of it.
     static bool isValidURL(const QString& text);
 
+    /// Each space-delimited word with an upper-case first letter and the rest in lower case,
+    /// as the platform capitalises words (a letter after an apostrophe is not raised).
+    static QString capitalized(const QString& text);
+
     /// `text` without white space and line breaks at both ends.
     static QString trimWhiteSpaceNewline(const QString& text);
 

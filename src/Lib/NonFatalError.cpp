@@ -8,6 +8,8 @@ QString rawValue(NonFatalError error) {
         return u"com.ferrolin.feed-fetch"_qs;
     case NonFatalError::feedStore:
         return u"com.ferrolin.feed-store"_qs;
+    case NonFatalError::feedDisplay:
+        return u"com.ferrolin.feed-display"_qs;
     }
     return u"com.ferrolin.feed-fetch"_qs;
 }

@@ -11,9 +11,11 @@ namespace ferrolin {
 enum class NonFatalError {
     feedFetch,
     feedStore,
+    feedDisplay,
 };
 
-/// The domain of `error`: "com.ferrolin.feed-fetch", "com.ferrolin.feed-store".
+/// The domain of `error`: "com.ferrolin.feed-fetch", "com.ferrolin.feed-store",
+/// "com.ferrolin.feed-display" (a stored feed that a screen could not show).
 QString rawValue(NonFatalError error);
 
 /// Records `error` with code 1 and `description` through `reporter`.

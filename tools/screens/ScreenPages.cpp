@@ -2,6 +2,7 @@
 
 #include "ChannelPages.h"
 #include "FeedCardPages.h"
+#include "FeedScreenPages.h"
 #include "PlatformWidgetPages.h"
 #include "ShellPages.h"
 
@@ -27,6 +28,9 @@ std::vector<ScreenPage> screenPages() {
         {"Feed cards: square picture", feedcardpages::squareCard},
         {"Feed cards: landscape without picture", feedcardpages::landscapeCardsWithoutPicture},
         {"Feed cards: questions", feedcardpages::questionCards},
+        {"Home: seeded feed, three filters", feedscreenpages::homeFeed},
+        {"Feed: empty", feedscreenpages::emptyFeed},
+        {"Feed: network error", feedscreenpages::networkError},
         {"Explore: channels", channelpages::explore},
         {"Explore: inactive-member notice", channelpages::inactiveNotice},
         {"Channel banner: expanded", channelpages::channelBannerExpanded},

@@ -4,6 +4,7 @@
 #include "API/ContentChannelsAPI.h"
 #include "API/ProgramsAPI.h"
 #include "Application/ApplicationController.h"
+#include "Controllers/Home/HomeViewControllerAssembler.h"
 #include "Controllers/TabBarController/TabContentProtocol.h"
 #include "Extensions/ColorPalette.h"
 #include "Extensions/HexString.h"
@@ -176,6 +177,10 @@ void TabBarController::setupTabs() {
     if (!applicationRouter_.lock())
         return;
     std::vector<std::shared_ptr<ui::ViewController>> stacks;
+    for (const Tab tab : tabs()) {
+        if (tab == Tab::home)
+            stacks.push_back(makeHomeStack());
+    }
     // Each tab's stack is built here once its root screen is part of the app; until then the
     // tab set leaves the tab out (see Tabs::hasScreen).
     for (auto& stack : stacks)
@@ -188,6 +193,15 @@ void TabBarController::setupTabs() {
     tabBar()->setTintColor(
         ColorPalette::programSecondaryColor(program ? program->secondaryColor : std::nullopt));
     tabBar()->setUnselectedItemTintColor(ColorPalette::tabIconGray);
+}
+
+std::shared_ptr<ui::ViewController> TabBarController::makeHomeStack() const {
+    const std::optional<ProgramMembership>& membership =
+        SessionCache::sharedInstance().programMembership();
+    auto home = HomeViewControllerAssembler().assemble(
+        membership ? membership->feedFilters : std::nullopt, Channel::defaultChannel(),
+        applicationRouter_);
+    return std::make_shared<ui::NavigationController>(home);
 }
 
 void TabBarController::applicationDidBecomeActive() {

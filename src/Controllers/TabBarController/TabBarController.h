@@ -70,6 +70,8 @@ public:
 private:
     void addApplicationStateObservers();
     void updateAssistantBadge(const ProgramMembership& membership);
+    /// The home tab's stack: the home screen over the membership's feed filters.
+    std::shared_ptr<ui::ViewController> makeHomeStack() const;
     const QList<Tab>& tabs();
 
     std::weak_ptr<ApplicationRouterProtocol> applicationRouter_;

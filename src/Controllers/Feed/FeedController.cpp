@@ -1,0 +1,270 @@
+#include "Controllers/Feed/FeedController.h"
+
+#include "Controllers/Feed/FeedCardClasses.h"
+#include "Lib/AppLog.h"
+#include "Lib/NonFatalError.h"
+#include "Lib/NonFatalErrorLog.h"
+#include "Models/ZRFeedItem.h"
+#include "platform/foundation/DispatchQueue.h"
+#include "platform/objectdb/Database.h"
+#include "platform/ui/GestureRecognizer.h"
+
+#include <exception>
+#include <utility>
+
+namespace ferrolin {
+
+namespace {
+
+QString feedControllerErrorText(const std::exception& error) {
+    return QString::fromUtf8(error.what());
+}
+
+} // namespace
+
+std::shared_ptr<FeedController>
+FeedController::create(std::shared_ptr<const FeedSource> source, std::weak_ptr<FeedView> view,
+                       std::weak_ptr<FeedControllerDelegate> delegate,
+                       std::shared_ptr<sdk::CrashReporter> crashReporter) {
+    std::shared_ptr<FeedController> controller(
+        new FeedController(std::move(source), std::move(view), std::move(delegate),
+                           crashReporter ? std::move(crashReporter) : NonFatalErrorLog::shared()));
+    controller->registerCells();
+    controller->configureItemsSubscription();
+    return controller;
+}
+
+FeedController::FeedController(std::shared_ptr<const FeedSource> source,
+                               std::weak_ptr<FeedView> view,
+                               std::weak_ptr<FeedControllerDelegate> delegate,
+                               std::shared_ptr<sdk::CrashReporter> crashReporter)
+    : view_(std::move(view)), delegate_(std::move(delegate)), source_(std::move(source)),
+      crashReporter_(std::move(crashReporter)) {}
+
+FeedController::~FeedController() {
+    if (notificationToken_)
+        notificationToken_->invalidate();
+}
+
+void FeedController::setSource(std::shared_ptr<const FeedSource> source) {
+    source_ = std::move(source);
+    scrollToTop_ = true;
+    configureItemsSubscription();
+}
+
+void FeedController::registerCells() {
+    const auto view = view_.lock();
+    ui::TableView* table = view ? view->tableView() : nullptr;
+    if (!table)
+        return;
+    table->setDataSource(shared_from_this());
+    table->setDelegate(shared_from_this());
+    for (const FeedCardClass& cardClass : feedCardClasses())
+        cardClass.registerOn(*table);
+}
+
+bool FeedController::configureItemsSubscription() {
+    if (notificationToken_) {
+        notificationToken_->invalidate();
+        notificationToken_.reset();
+    }
+    feedSourceObject_.reset();
+    try {
+        const auto store = objectdb::Database::open();
+        feedSourceObject_ = FeedSourceObject::findOrCreate(source_->identifier(), store);
+    } catch (const std::exception& error) {
+        // Without its stored feed the screen shows its error state; the next refresh tries
+        // again.
+        recordError(u"Can't configure items subscription: "_qs + feedControllerErrorText(error));
+        return false;
+    }
+    const std::weak_ptr<FeedController> weakSelf = weak_from_this();
+    notificationToken_ =
+        feedSourceObject_->items().observe([weakSelf](const objectdb::CollectionChange& change) {
+            const bool isUpdate = change.kind == objectdb::CollectionChange::Kind::Update;
+            foundation::DispatchQueue::main().async([weakSelf, isUpdate] {
+                if (const auto self = weakSelf.lock())
+                    self->itemsDidChange(isUpdate);
+            });
+        });
+    return true;
+}
+
+void FeedController::itemsDidChange(bool isUpdate) {
+    if (!feedSourceObject_ || feedSourceObject_->object().isInvalidated())
+        return;
+    rebuildFeedItems();
+    reloadTable();
+    if (isUpdate || std::exchange(updateStateOnNextDelivery_, false)) {
+        if (const auto view = view_.lock())
+            view->updateFeedState();
+    }
+}
+
+void FeedController::rebuildFeedItems() {
+    std::vector<std::shared_ptr<ZRFeedItem>> items;
+    try {
+        const objectdb::List list = feedSourceObject_->items();
+        list.owner().database()->read([&] {
+            const std::vector<objectdb::Object> records = list.toVector();
+            items.reserve(records.size());
+            for (const objectdb::Object& record : records) {
+                const FeedItemObject stored(record);
+                std::shared_ptr<ZRFeedItem> item = ZRFeedItem::item(stored);
+                if (!item) {
+                    recordError(u"The stored item %1 builds no card"_qs.arg(stored.id()));
+                    continue;
+                }
+                // Kinds whose cards the app does not have yet are not shown.
+                if (!feedCardClass(item->cardClass()))
+                    continue;
+                items.push_back(std::move(item));
+            }
+        });
+    } catch (const std::exception& error) {
+        recordError(u"Can't read the stored feed: "_qs + feedControllerErrorText(error));
+        return;
+    }
+    feedItems_ = std::move(items);
+}
+
+void FeedController::reloadTable() {
+    const auto view = view_.lock();
+    ui::TableView* table = view ? view->tableView() : nullptr;
+    if (!table)
+        return;
+    table->reloadData();
+    if (scrollToTop_ && table->numberOfRows(0) > 0) {
+        table->scrollToRow(ui::IndexPath::forRow(0, 0), ui::TableView::ScrollPosition::Top, false);
+        scrollToTop_ = false;
+    }
+}
+
+bool FeedController::refreshFeedItems() {
+    if (!isSubscribed()) {
+        // The screen showed the failure; the first delivery of the feed replaces it.
+        updateStateOnNextDelivery_ = true;
+        return configureItemsSubscription();
+    }
+    try {
+        objectdb::Database::open();
+    } catch (const std::exception& error) {
+        qCWarning(appLog) << "error trying to refresh feeditems" << error.what();
+        return false;
+    }
+    return true;
+}
+
+void FeedController::setItemExpanded(const ZRFeedItem& item, bool expanded) {
+    expandedCells_[keyOf(item)] = expanded;
+}
+
+std::optional<bool> FeedController::isItemExpanded(const ZRFeedItem& item) const {
+    const auto found = expandedCells_.find(keyOf(item));
+    if (found == expandedCells_.end())
+        return std::nullopt;
+    return found->second;
+}
+
+std::optional<double> FeedController::cachedHeight(const ui::IndexPath& indexPath) const {
+    const auto found = cellHeights_.find(indexPath);
+    if (found == cellHeights_.end())
+        return std::nullopt;
+    return found->second;
+}
+
+std::pair<int, qint64> FeedController::keyOf(const ZRFeedItem& item) {
+    return {static_cast<int>(item.type), item.Id};
+}
+
+void FeedController::recordError(const QString& description) const {
+    recordNonFatalError(*crashReporter_, NonFatalError::feedDisplay, description);
+}
+
+int FeedController::numberOfRowsInSection(ui::TableView*, int) {
+    return static_cast<int>(feedItems_.size());
+}
+
+ui::TableViewCell* FeedController::cellForRowAt(ui::TableView* table,
+                                                const ui::IndexPath& indexPath) {
+    const std::shared_ptr<ZRFeedItem>& item = feedItems_.at(size_t(indexPath.row()));
+    const QString identifier = item->cardClass();
+    auto* card = qobject_cast<FeedCard*>(table->dequeueReusableCell(identifier));
+    if (!card)
+        qFatal("Could not dequeue cell with identifier: %s", qPrintable(identifier));
+    card->setItem(item);
+    card->setExpanded(isItemExpanded(*item));
+    card->setToolBarActionsController(toolBarActionsController_);
+    card->setCardActionsController(cardActionsController_);
+    return card;
+}
+
+std::optional<double> FeedController::heightForRowAt(ui::TableView*,
+                                                     const ui::IndexPath& indexPath) {
+    const ZRFeedItem& item = *feedItems_.at(size_t(indexPath.row()));
+    const double height = feedCardClass(item.cardClass())->height(item);
+    if (height == FeedCard::automaticDimension)
+        return std::nullopt;
+    return height;
+}
+
+std::optional<double> FeedController::estimatedHeightForRowAt(ui::TableView* table,
+                                                              const ui::IndexPath& indexPath) {
+    if (const auto cached = cachedHeight(indexPath))
+        return cached;
+    return heightForRowAt(table, indexPath);
+}
+
+void FeedController::willDisplay(ui::TableView*, ui::TableViewCell* cell,
+                                 const ui::IndexPath& indexPath) {
+    cellHeights_[indexPath] = cell->frame().height();
+}
+
+void FeedController::didEndDisplaying(ui::TableView*, ui::TableViewCell* cell,
+                                      const ui::IndexPath& indexPath) {
+    cellHeights_[indexPath] = cell->frame().height();
+    // Pausing an in-place video that left the screen joins here with the native video card.
+}
+
+void FeedController::scrollViewDidScroll(ui::ScrollView* scrollView) {
+    if (const auto delegate = delegate_.lock())
+        delegate->contentOffsetChanged(scrollView->contentOffset());
+}
+
+void FeedController::scrollViewWillEndDragging(ui::ScrollView*, const QPointF& velocity,
+                                               QPointF*) {
+    if (const auto delegate = delegate_.lock())
+        delegate->scrollViewWillEndDraggingWithVelocity(velocity);
+}
+
+void FeedController::scrollViewDidEndDragging(ui::ScrollView* scrollView, bool willDecelerate) {
+    if (!willDecelerate)
+        scrollingCameToRest(scrollView);
+}
+
+void FeedController::scrollViewDidEndDecelerating(ui::ScrollView* scrollView) {
+    scrollingCameToRest(scrollView);
+}
+
+void FeedController::scrollingCameToRest(ui::ScrollView* scrollView) {
+    const auto delegate = delegate_.lock();
+    if (!delegate)
+        return;
+    ui::View* superview = scrollView->superview();
+    // Only a finger that moved up, towards older items, asks for them.
+    if (superview && scrollView->panGestureRecognizer()->translation(superview).y() < 0)
+        delegate->checkAndAddOlderFeedItems();
+    delegate->logCardViewMetrics();
+}
+
+void FeedController::scrollViewDidEndScrollingAnimation(ui::ScrollView*) {
+    if (const auto delegate = delegate_.lock())
+        delegate->logCardViewMetrics();
+}
+
+void FeedController::scrollViewDidScrollToTop(ui::ScrollView*) {
+    if (const auto delegate = delegate_.lock())
+        delegate->scrollViewDidScrollToTop();
+}
+
+} // namespace ferrolin

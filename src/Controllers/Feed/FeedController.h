@@ -1,0 +1,129 @@
+// The data side of a feed screen: the data source and delegate of its table over the stored
+// record of one feed.
+//
+// It observes the stored feed's item list; every change rebuilds all card models from the
+// stored items (in one read transaction) on a later turn of the main loop and reloads the whole
+// table. It chooses and fills the card of each row, keeps the heights rows had when they last
+// appeared or left (for estimates), remembers which items are expanded, and passes scrolling on
+// to its delegate. It never fetches: the feed fetch factory writes pages into the store, and the
+// store's change notification reaches the table.
+//
+// A store that cannot be opened, or a feed record that can be neither found nor created, is
+// recorded as a non-fatal error: the controller then has no items and tries again on the next
+// refresh. A stored item that builds no card model, or whose card class the app does not have,
+// is left out of the rows.
+#pragma once
+
+#include "Controllers/Feed/FeedControllerDelegate.h"
+#include "Controllers/Feed/FeedView.h"
+#include "Models/FeedSource.h"
+#include "Models/FeedSourceObject.h"
+#include "platform/objectdb/NotificationToken.h"
+#include "platform/sdk/CrashReporter.h"
+#include "platform/ui/TableView.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace ferrolin {
+
+class CardActionsController;
+class ToolBarActionsController;
+class ZRFeedItem;
+
+class FeedController : public ui::TableViewDataSource,
+                       public ui::TableViewDelegate,
+                       public std::enable_shared_from_this<FeedController> {
+public:
+    /// A controller of `source` serving the table of `view`: registers the card classes on it
+    /// and subscribes to the stored feed. View and delegate are held weakly. Non-fatal errors
+    /// go to `crashReporter` (the app's log when none).
+    static std::shared_ptr<FeedController>
+    create(std::shared_ptr<const FeedSource> source, std::weak_ptr<FeedView> view,
+           std::weak_ptr<FeedControllerDelegate> delegate,
+           std::shared_ptr<sdk::CrashReporter> crashReporter = nullptr);
+    ~FeedController() override;
+
+    const std::shared_ptr<const FeedSource>& source() const { return source_; }
+    /// Switches to the stored feed of `source`; its next reload with rows starts at the top.
+    void setSource(std::shared_ptr<const FeedSource> source);
+    /// One model per row, in the stored list's order.
+    const std::vector<std::shared_ptr<ZRFeedItem>>& feedItems() const { return feedItems_; }
+
+    const std::shared_ptr<ToolBarActionsController>& toolBarActionsController() const {
+        return toolBarActionsController_;
+    }
+    void setToolBarActionsController(std::shared_ptr<ToolBarActionsController> controller) {
+        toolBarActionsController_ = std::move(controller);
+    }
+    const std::shared_ptr<CardActionsController>& cardActionsController() const {
+        return cardActionsController_;
+    }
+    void setCardActionsController(std::shared_ptr<CardActionsController> controller) {
+        cardActionsController_ = std::move(controller);
+    }
+
+    /// Whether the stored feed is observed (false after a store that could not be opened).
+    bool isSubscribed() const { return notificationToken_.has_value(); }
+    /// Records whether `item` is expanded, found again after the models are rebuilt.
+    void setItemExpanded(const ZRFeedItem& item, bool expanded);
+    /// The expanded flag of `item`; none when it was never set.
+    std::optional<bool> isItemExpanded(const ZRFeedItem& item) const;
+    /// Brings the default store up to date (subscribing again when an earlier subscription
+    /// failed); false when the store cannot be opened.
+    bool refreshFeedItems();
+    /// The row height last seen at `indexPath`, if any.
+    std::optional<double> cachedHeight(const ui::IndexPath& indexPath) const;
+
+    // Table data source and delegate.
+    int numberOfRowsInSection(ui::TableView* table, int section) override;
+    ui::TableViewCell* cellForRowAt(ui::TableView* table, const ui::IndexPath& indexPath) override;
+    std::optional<double> heightForRowAt(ui::TableView* table,
+                                         const ui::IndexPath& indexPath) override;
+    std::optional<double> estimatedHeightForRowAt(ui::TableView* table,
+                                                  const ui::IndexPath& indexPath) override;
+    void willDisplay(ui::TableView* table, ui::TableViewCell* cell,
+                     const ui::IndexPath& indexPath) override;
+    void didEndDisplaying(ui::TableView* table, ui::TableViewCell* cell,
+                          const ui::IndexPath& indexPath) override;
+    void scrollViewDidScroll(ui::ScrollView* scrollView) override;
+    void scrollViewWillEndDragging(ui::ScrollView* scrollView, const QPointF& velocity,
+                                   QPointF* targetContentOffset) override;
+    void scrollViewDidEndDragging(ui::ScrollView* scrollView, bool willDecelerate) override;
+    void scrollViewDidEndDecelerating(ui::ScrollView* scrollView) override;
+    void scrollViewDidEndScrollingAnimation(ui::ScrollView* scrollView) override;
+    void scrollViewDidScrollToTop(ui::ScrollView* scrollView) override;
+
+private:
+    FeedController(std::shared_ptr<const FeedSource> source, std::weak_ptr<FeedView> view,
+                   std::weak_ptr<FeedControllerDelegate> delegate,
+                   std::shared_ptr<sdk::CrashReporter> crashReporter);
+
+    void registerCells();
+    bool configureItemsSubscription();
+    void itemsDidChange(bool isUpdate);
+    void rebuildFeedItems();
+    void reloadTable();
+    void scrollingCameToRest(ui::ScrollView* scrollView);
+    void recordError(const QString& description) const;
+    static std::pair<int, qint64> keyOf(const ZRFeedItem& item);
+
+    std::map<ui::IndexPath, double> cellHeights_;
+    std::map<std::pair<int, qint64>, bool> expandedCells_;
+    std::shared_ptr<ToolBarActionsController> toolBarActionsController_;
+    std::shared_ptr<CardActionsController> cardActionsController_;
+    std::weak_ptr<FeedView> view_;
+    std::weak_ptr<FeedControllerDelegate> delegate_;
+    std::vector<std::shared_ptr<ZRFeedItem>> feedItems_;
+    std::optional<FeedSourceObject> feedSourceObject_;
+    std::optional<objectdb::NotificationToken> notificationToken_;
+    bool scrollToTop_ = false;
+    bool updateStateOnNextDelivery_ = false;
+    std::shared_ptr<const FeedSource> source_;
+    std::shared_ptr<sdk::CrashReporter> crashReporter_;
+};
+
+} // namespace ferrolin

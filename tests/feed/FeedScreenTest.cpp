@@ -1,0 +1,183 @@
+// The feed screen against the test service's seeded home feed: what it asks for (the first
+// page, a refresh that keeps what is shown, older pages near the end), what it shows (cards,
+// spinner footer, empty and network-error views) and what a failed request leaves.
+#include "tests/feed/FeedEnvironment.h"
+#include "tests/support/TestServiceValues.h"
+
+#include "API/ZRFeedAPIFactory.h"
+#include "Controllers/Feed/FeedViewController.h"
+#include "Lib/Storage.h"
+#include "Models/ChannelDecodable.h"
+#include "Models/ZRFeedItem.h"
+#include "Models/ZRStatusAlertController.h"
+#include "Views/FeedCard.h"
+#include "Views/FloatingAlertView.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+
+using namespace ferrolin;
+using feedtest::feedRequests;
+using feedtest::service;
+using testservice::Failure;
+using testsupport::failure;
+
+namespace {
+
+std::shared_ptr<FeedViewController> homeFeedScreen() {
+    return std::make_shared<FeedViewController>(
+        std::make_shared<FeedSource>(FeedType::home, std::nullopt, std::nullopt,
+                                     feedtest::program101()),
+        ZRFeedAPIFactory::shared());
+}
+
+std::string queryItem(const testservice::RecordedRequest& request, const std::string& name) {
+    const auto found = request.queryItems.find(name);
+    return found == request.queryItems.end() ? std::string() : found->second;
+}
+
+class FeedScreenTest : public feedtest::FeedTest {
+protected:
+    /// Shows the home feed screen and waits for its first page.
+    std::shared_ptr<FeedViewController> showLoadedHomeFeed() {
+        auto screen = homeFeedScreen();
+        show(std::make_shared<ui::NavigationController>(screen));
+        EXPECT_TRUE(waitFor([&] { return !screen->controller()->feedItems().empty(); }));
+        EXPECT_TRUE(waitFor([&] { return screen->footerView()->isHidden(); }));
+        return screen;
+    }
+    /// Asks for the page older than the end and waits until it is shown.
+    void pageToEnd(FeedViewController& screen) {
+        const size_t before = screen.controller()->feedItems().size();
+        ui::TableView* table = screen.tableView();
+        table->scrollToRow(ui::IndexPath::forRow(table->numberOfRows(0) - 1, 0),
+                           ui::TableView::ScrollPosition::Bottom, false);
+        screen.checkAndAddOlderFeedItems();
+        EXPECT_FALSE(screen.footerView()->isHidden()); // loading
+        EXPECT_TRUE(waitFor([&] { return screen.controller()->feedItems().size() > before; }));
+    }
+};
+
+} // namespace
+
+TEST_F(FeedScreenTest, FirstAppearanceAsksForTwentyAndShowsTheStoredCards) {
+    auto screen = showLoadedHomeFeed();
+    ASSERT_TRUE(waitFor([] { return !feedRequests().empty(); }));
+    const auto sent = feedRequests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(queryItem(sent[0], "page_size"), "20");
+    EXPECT_TRUE(screen->fetchedLatestFeed());
+
+    // One card per shown item, of the class the item names; kinds whose cards the app does
+    // not have yet are left out.
+    const auto& items = screen->controller()->feedItems();
+    ui::TableView* table = screen->tableView();
+    EXPECT_EQ(table->numberOfRows(0), int(items.size()));
+    EXPECT_EQ(items.front()->Id, 1190); // the question, first of the seeded page
+    ASSERT_FALSE(table->visibleCells().empty());
+    for (ui::TableViewCell* cell : table->visibleCells()) {
+        auto* card = qobject_cast<FeedCard*>(cell);
+        ASSERT_TRUE(card);
+        EXPECT_EQ(QString::fromLatin1(card->metaObject()->className()).section(u"::"_qs, -1),
+                  card->item()->cardClass());
+    }
+    EXPECT_FALSE(table->isHidden());
+    EXPECT_TRUE(screen->emptyView()->isHidden());
+    EXPECT_TRUE(screen->networkErrorView()->isHidden());
+
+    // Appearing again with items asks for nothing.
+    screen->viewDidAppear(false);
+    EXPECT_EQ(feedRequests().size(), 1u);
+}
+
+TEST_F(FeedScreenTest, OlderPagesFromTheNextToLastItemAndARefreshThatKeepsTheCount) {
+    auto screen = showLoadedHomeFeed();
+    const auto& items = screen->controller()->feedItems();
+    const qint64 nextToLast = items[items.size() - 2]->Id;
+    pageToEnd(*screen);
+    ASSERT_TRUE(waitFor([] { return feedRequests().size() == 2; }));
+    auto sent = feedRequests();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(queryItem(sent[1], "older_than_id"), std::to_string(nextToLast));
+    EXPECT_EQ(queryItem(sent[1], "page_size"), "20");
+    EXPECT_TRUE(waitFor([&] { return screen->footerView()->isHidden(); }));
+    const size_t shown = screen->controller()->feedItems().size();
+    ASSERT_GT(shown, 20u);
+
+    // Becoming active asks for as many items as are shown.
+    screen->applicationDidBecomeActive();
+    ASSERT_TRUE(waitFor([] { return feedRequests().size() == 3; }));
+    sent = feedRequests();
+    EXPECT_EQ(queryItem(sent[2], "page_size"), std::to_string(shown));
+    EXPECT_EQ(queryItem(sent[2], "older_than_id"), "");
+}
+
+TEST_F(FeedScreenTest, AFilterWithoutPaginationNeverPages) {
+    auto source = std::make_shared<FeedSource>(FeedType::home, std::nullopt, std::nullopt,
+                                               feedtest::program101());
+    source->filter = FeedFilter::fromJSON(QJsonObject{
+        {u"label"_qs, u"Top"_qs},
+        {u"pagination"_qs, u"none"_qs},
+        {u"params"_qs, QJsonObject{{u"filter_type"_qs, u"top"_qs}}}});
+    ASSERT_TRUE(source->filter);
+    auto screen = std::make_shared<FeedViewController>(source, ZRFeedAPIFactory::shared());
+    show(screen);
+    ASSERT_TRUE(waitFor([&] { return !screen->controller()->feedItems().empty(); }));
+    ASSERT_TRUE(waitFor([] { return feedRequests().size() == 1; }));
+    EXPECT_EQ(queryItem(feedRequests()[0], "filter_type"), "top");
+    screen->checkAndAddOlderFeedItems();
+    foundation::RunLoop::runFor(100);
+    EXPECT_EQ(feedRequests().size(), 1u);
+}
+
+TEST_F(FeedScreenTest, AFailedRequestKeepsTheItemsShownAndShowsTheToast) {
+    auto screen = showLoadedHomeFeed();
+    const size_t shown = screen->controller()->feedItems().size();
+    service().fail("GET", "/api/v2/feed",
+                   failure(Failure::Kind::Status, 500, R"({"errors":[{"title":"Feed is down"}]})"));
+    screen->refresh(false);
+    FloatingAlertView* toast = ZRStatusAlertController::shared().floatingAlertView();
+    ASSERT_TRUE(waitFor([&] { return toast && toast->superview(); }));
+    EXPECT_EQ(screen->controller()->feedItems().size(), shown);
+    EXPECT_FALSE(screen->tableView()->isHidden());
+    EXPECT_TRUE(screen->networkErrorView()->isHidden());
+    EXPECT_TRUE(screen->emptyView()->isHidden());
+}
+
+TEST_F(FeedScreenTest, AFailedRequestOnAnEmptyFeedShowsTheNetworkErrorView) {
+    service().fail("GET", "/api/v2/feed", failure(Failure::Kind::Status, 503));
+    const int emptyEventsBefore = int(feedtest::queuedEvents(u"HomeFeedEmpty:load"_qs).size());
+    auto screen = homeFeedScreen();
+    show(screen);
+    ASSERT_TRUE(waitFor([&] { return !screen->networkErrorView()->isHidden(); }));
+    EXPECT_TRUE(screen->tableView()->isHidden());
+    EXPECT_TRUE(screen->emptyView()->isHidden());
+    EXPECT_EQ(screen->networkErrorView()->titleLabel()->text(), u"Something’s Not Quite Right"_qs);
+    EXPECT_TRUE(waitFor([&] {
+        return int(feedtest::queuedEvents(u"HomeFeedEmpty:load"_qs).size()) == emptyEventsBefore + 1;
+    }));
+
+    // The next refresh that succeeds shows the cards.
+    service().clearFailures();
+    screen->refresh(false);
+    ASSERT_TRUE(waitFor([&] { return !screen->tableView()->isHidden(); }));
+    EXPECT_TRUE(screen->networkErrorView()->isHidden());
+}
+
+TEST_F(FeedScreenTest, AFeedWithNothingShowsTheEmptyView) {
+    ChannelDecodable stored;
+    stored.id.intValue = 1003;
+    stored.name = u"Quiet corner"_qs;
+    Storage().storeChannels({stored});
+    Channel empty;
+    empty.id = 1003;
+    auto screen = std::make_shared<FeedViewController>(
+        std::make_shared<FeedSource>(FeedType::channel, empty, std::nullopt, feedtest::program101()),
+        ZRFeedAPIFactory::shared());
+    show(screen);
+    ASSERT_TRUE(waitFor([&] { return !screen->emptyView()->isHidden(); }));
+    EXPECT_TRUE(screen->networkErrorView()->isHidden());
+    EXPECT_EQ(screen->emptyView()->titleLabel()->text(), u"There Is Nothing Here Right Now"_qs);
+    EXPECT_EQ(screen->emptyView()->subTitleLabel()->text(),
+              u"You May Want To Check Again Later"_qs);
+}

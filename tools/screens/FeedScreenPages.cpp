@@ -1,0 +1,128 @@
+#include "FeedScreenPages.h"
+
+#include "API/ZRFeedAPIFactory.h"
+#include "BuildPaths.h"
+#include "Controllers/Home/HomeViewControllerAssembler.h"
+#include "Controllers/Feed/FeedViewController.h"
+#include "Lib/NonFatalErrorLog.h"
+#include "Lib/SessionCache.h"
+#include "Lib/StoreRecordTypes.h"
+#include "Lib/ZRAnalytics.h"
+#include "Lib/Storage.h"
+#include "Models/ChannelDecodable.h"
+#include "platform/objectdb/Configuration.h"
+#include "platform/objectdb/Database.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TabBarController.h"
+#include "platform/ui/Window.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace screens::feedscreenpages {
+
+namespace {
+
+/// A factory whose requests never complete: the screens show what the store holds.
+class HeldFeedFactory : public ferrolin::ZRFeedAPIFactory {
+public:
+    HeldFeedFactory()
+        : ZRFeedAPIFactory(nullptr,
+                           std::shared_ptr<ferrolin::StorageProtocol>(
+                               std::shared_ptr<void>(), &ferrolin::Storage::shared()),
+                           ferrolin::ZRAnalytics::shared(), ferrolin::NonFatalErrorLog::shared()) {}
+    void fetch(std::shared_ptr<const ferrolin::FeedSource>, unsigned, qint64, qint64,
+               Completion) override {}
+    void fetch(std::shared_ptr<const ferrolin::FeedSource>, unsigned, Completion) override {}
+};
+
+ferrolin::Program screensProgram() {
+    return *ferrolin::Program::fromJSON(QJsonObject{{u"id"_qs, u"101"_qs},
+                                                    {u"default_content_channel_id"_qs, u"1001"_qs},
+                                                    {u"slug"_qs, u"northwind"_qs},
+                                                    {u"name"_qs, u"Northwind Traders"_qs}});
+}
+
+/// A fresh in-memory store as the default one, and the session of program 101.
+void useScreensStore(const QString& name) {
+    ferrolin::StoreRecordTypes::registerAll();
+    objectdb::Configuration configuration;
+    configuration.inMemoryIdentifier = u"screens-"_qs + name;
+    objectdb::Configuration::setDefaultConfiguration(configuration);
+    // An in-memory store lives while it is open: the page keeps it open until the next page.
+    static std::shared_ptr<objectdb::Database> openStore;
+    openStore = objectdb::Database::open();
+    ferrolin::SessionCache& session = ferrolin::SessionCache::sharedInstance();
+    session.setBootstrapModel(ferrolin::BootstrapModel(true));
+    session.setProgram(screensProgram());
+}
+
+QJsonObject seededPage(const QString& file) {
+    QFile page(QString::fromUtf8(buildpaths::testServiceDataDir) + u"/api/v2/feeds/"_qs + file);
+    page.open(QIODevice::ReadOnly);
+    return QJsonDocument::fromJson(page.readAll()).object();
+}
+
+std::vector<ferrolin::FeedFilter> threeFilters() {
+    std::vector<ferrolin::FeedFilter> filters;
+    for (const auto& [label, type] : {std::pair{u"Featured"_qs, u"featured"_qs},
+                                      std::pair{u"Recent"_qs, u"recent"_qs},
+                                      std::pair{u"Top"_qs, u"top"_qs}}) {
+        if (const auto filter = ferrolin::FeedFilter::fromJSON(
+                QJsonObject{{u"label"_qs, label},
+                            {u"pagination"_qs, u"older_than_id"_qs},
+                            {u"params"_qs, QJsonObject{{u"filter_type"_qs, type}}}}))
+            filters.push_back(*filter);
+    }
+    return filters;
+}
+
+void showInNavigation(ui::Window& window, std::shared_ptr<ui::ViewController> screen) {
+    auto tabs = std::make_shared<ui::TabBarController>();
+    tabs->setViewControllers({std::make_shared<ui::NavigationController>(std::move(screen))});
+    window.setRootViewController(tabs);
+}
+
+/// A home page over `channel` whose feed failed (or not) with nothing stored.
+void emptyHomePage(ui::Window& window, const QString& name, bool failed) {
+    useScreensStore(name);
+    auto page = std::make_shared<ferrolin::FeedViewController>(
+        std::make_shared<ferrolin::FeedSource>(ferrolin::FeedType::home, std::nullopt, std::nullopt,
+                                               screensProgram()),
+        std::make_shared<HeldFeedFactory>());
+    showInNavigation(window, page);
+    window.layoutIfNeeded();
+    page->feedDidUpdate(failed ? std::optional<ferrolin::ZRAPIError>(ferrolin::ZRAPIError())
+                               : std::nullopt);
+}
+
+} // namespace
+
+void homeFeed(ui::Window& window) {
+    useScreensStore(u"home"_qs);
+    ferrolin::ChannelDecodable stored;
+    stored.id.intValue = 1001;
+    stored.name = u"News"_qs;
+    ferrolin::Storage::shared().storeChannels({stored});
+    ferrolin::Channel channel;
+    channel.id = 1001;
+    const std::vector<ferrolin::FeedFilter> filters = threeFilters();
+    auto factory = std::make_shared<HeldFeedFactory>();
+    const ferrolin::FeedSource featured(filters.front(), channel, screensProgram());
+    factory->storeFeed(QJsonValue(seededPage(u"home-101-page1.json"_qs)), featured, false,
+                       u"screens"_qs);
+    auto home = ferrolin::HomeViewControllerAssembler(factory).assemble(filters, channel, {});
+    showInNavigation(window, home);
+}
+
+void emptyFeed(ui::Window& window) {
+    emptyHomePage(window, u"empty"_qs, false);
+}
+
+void networkError(ui::Window& window) {
+    emptyHomePage(window, u"error"_qs, true);
+}
+
+} // namespace screens::feedscreenpages
