@@ -85,6 +85,10 @@ private:
     bool showTabBar(const Snapshot& snapshot, bool animated);
     bool signIn(const Context& context);
     bool selectSubmit(const Snapshot& snapshot);
+    /// Selects the explore tab and tells its screen the profile the member came from.
+    bool showExplore(const Snapshot& snapshot, const Context& context);
+    /// Pushes the page of the context's channel feed on the selected tab's stack.
+    bool openChannel(const Snapshot& snapshot, const Context& context, bool animated);
 
     SessionCache& session_;
     Logout logout_;

@@ -1,10 +1,15 @@
 // The router's vocabulary, the conversion of contexts, and the destinations the app can open so
-// far (root, tab bar, sign-in completion); every other destination opens nothing yet.
+// far (root, tab bar, sign-in completion, explore, a channel); every other destination opens
+// nothing yet.
 #include "tests/shell/ShellEnvironment.h"
 
 #include "Application/ApplicationController.h"
+#include "Controllers/Channel/ChannelViewController.h"
+#include "Controllers/Explore/ExploreViewController.h"
 #include "Controllers/TabBarController/TabBarController.h"
 #include "Lib/SessionCache.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
 
 #include <QUrl>
@@ -254,11 +259,34 @@ TEST_F(RouterTest, DestinationsWithoutTheirScreensReturnFalse) {
         {Key::profileId, qint64(5)},
         {Key::feedItemId, qint64(1)}};
     for (int raw = 2; raw <= 34; ++raw) {
-        if (raw == int(Destination::signedIn))
+        if (raw == int(Destination::signedIn) || raw == int(Destination::explore))
             continue;
         EXPECT_FALSE(router->navigate(Destination(raw), context)) << raw;
     }
     EXPECT_EQ(tabBar()->presentedViewController(), nullptr);
+}
+
+TEST_F(RouterTest, ExploreSelectsItsTabAndAChannelOpensItsPage) {
+    SessionCache::sharedInstance().setSessionId(u"s-1"_qs);
+    SessionCache::sharedInstance().setProgram(seededProgram(101));
+    showIdleRoot();
+    ASSERT_TRUE(router->navigate(Destination::tabBar));
+    ASSERT_TRUE(waitFor([&] { return tabBar() != nullptr; }));
+    ASSERT_TRUE(router->navigate(Destination::explore, {{{Key::profileId, qint64(42)}}}));
+    auto* stack = dynamic_cast<ui::NavigationController*>(tabBar()->selectedViewController());
+    ASSERT_TRUE(stack);
+    auto* explore = dynamic_cast<ExploreViewController*>(stack->viewControllers().front().get());
+    ASSERT_TRUE(explore);
+    EXPECT_EQ(explore->originatedFromProfileId(), 42);
+
+    const Channel sales(1002, 1, u"Sales"_qs, {}, std::nullopt, std::nullopt, false, false, 40);
+    ASSERT_TRUE(router->navigate(
+        Destination::channel,
+        {{{Key::feedSource, FeedSource(FeedType::channel, sales, std::nullopt)}}}));
+    auto* page = dynamic_cast<ChannelViewController*>(stack->topViewController());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->channel()->name, u"Sales"_qs);
+    EXPECT_EQ(page->bannerView()->titleLabel()->text(), u"Sales"_qs);
 }
 
 } // namespace

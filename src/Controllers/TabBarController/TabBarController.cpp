@@ -4,6 +4,7 @@
 #include "API/ContentChannelsAPI.h"
 #include "API/ProgramsAPI.h"
 #include "Application/ApplicationController.h"
+#include "Controllers/Explore/ExploreViewController.h"
 #include "Controllers/Home/HomeViewControllerAssembler.h"
 #include "Controllers/TabBarController/TabContentProtocol.h"
 #include "Extensions/ColorPalette.h"
@@ -180,6 +181,8 @@ void TabBarController::setupTabs() {
     for (const Tab tab : tabs()) {
         if (tab == Tab::home)
             stacks.push_back(makeHomeStack());
+        else if (tab == Tab::explore)
+            stacks.push_back(makeExploreStack());
     }
     // Each tab's stack is built here once its root screen is part of the app; until then the
     // tab set leaves the tab out (see Tabs::hasScreen).
@@ -198,10 +201,16 @@ void TabBarController::setupTabs() {
 std::shared_ptr<ui::ViewController> TabBarController::makeHomeStack() const {
     const std::optional<ProgramMembership>& membership =
         SessionCache::sharedInstance().programMembership();
-    auto home = HomeViewControllerAssembler().assemble(
-        membership ? membership->feedFilters : std::nullopt, Channel::defaultChannel(),
-        applicationRouter_);
+    auto home =
+        HomeViewControllerAssembler().assemble(membership ? membership->feedFilters : std::nullopt,
+                                               Channel::defaultChannel(), applicationRouter_);
     return std::make_shared<ui::NavigationController>(home);
+}
+
+std::shared_ptr<ui::ViewController> TabBarController::makeExploreStack() const {
+    auto explore = std::make_shared<ExploreViewController>();
+    explore->setApplicationRouter(applicationRouter_);
+    return std::make_shared<ui::NavigationController>(explore);
 }
 
 void TabBarController::applicationDidBecomeActive() {

@@ -72,6 +72,7 @@ private:
     void updateAssistantBadge(const ProgramMembership& membership);
     /// The home tab's stack: the home screen over the membership's feed filters.
     std::shared_ptr<ui::ViewController> makeHomeStack() const;
+    std::shared_ptr<ui::ViewController> makeExploreStack() const;
     const QList<Tab>& tabs();
 
     std::weak_ptr<ApplicationRouterProtocol> applicationRouter_;
