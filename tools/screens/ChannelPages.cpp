@@ -1,12 +1,16 @@
 #include "ChannelPages.h"
 
+#include "Controllers/Channel/ChannelViewController.h"
 #include "Controllers/Explore/ExploreViewController.h"
+#include "Controllers/Feed/FeedController.h"
 #include "Extensions/ColorPalette.h"
 #include "Extensions/ImageBlur.h"
 #include "Extensions/ImageZR.h"
+#include "FeedScreenPages.h"
 #include "Lib/SessionCache.h"
 #include "Lib/Storage.h"
 #include "Models/ChannelDecodable.h"
+#include "Models/FeedSource.h"
 #include "Views/ChannelBanner/ChannelBannerView.h"
 #include "Views/Explore/ExploreTableViewCell.h"
 #include "platform/ui/NavigationController.h"
@@ -15,6 +19,7 @@
 #include "platform/webimage/ImageCache.h"
 #include "platform/webimage/ImageManager.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QLinearGradient>
 #include <QPainter>
@@ -22,15 +27,10 @@
 namespace channelpages {
 namespace {
 
-void signInAs(const char* status) {
-    ferrolin::Storage::shared().configureMigration();
+void signInAs(const QString& storeName, const char* status) {
+    screens::feedscreenpages::useScreensStore(storeName);
     ferrolin::SessionCache& session = ferrolin::SessionCache::sharedInstance();
     session.setSessionId(u"screens"_qs);
-    session.setProgram(
-        ferrolin::Program::fromJSON(QJsonObject{{u"id"_qs, u"101"_qs},
-                                                {u"default_content_channel_id"_qs, u"1001"_qs},
-                                                {u"slug"_qs, u"northwind"_qs},
-                                                {u"name"_qs, u"Northwind Traders"_qs}}));
     session.setProgramMembership(ferrolin::ProgramMembership::fromJSON(
         QJsonObject{{u"id"_qs, u"9"_qs},
                     {u"advocate_id"_qs, u"34"_qs},
@@ -60,6 +60,18 @@ void cacheChannelPicture(const QString& url, const QColor& from, const QColor& t
         url + QLatin1String(ferrolin::ExploreTableViewCell::blurredKeySuffix), *blurred, {});
 }
 
+/// A plain picture kept in the image cache under `url`, as a download would leave it.
+void cacheFeedPicture(const QString& url, const QColor& from, const QColor& to) {
+    const ui::Image picture = ui::Image::drawn(QSizeF(750, 500), [&](QPainter& painter) {
+        QLinearGradient gradient(0, 0, 750, 500);
+        gradient.setColorAt(0, from);
+        gradient.setColorAt(1, to);
+        painter.fillRect(QRectF(0, 0, 750, 500), gradient);
+    });
+    webimage::ImageManager::shared()->imageCache()->store(
+        webimage::ImageManager::cacheKey(QUrl(url)), picture, {});
+}
+
 ferrolin::ChannelDecodable pageChannel(qint64 id, const char* name, bool isDefault, bool following,
                                        qint64 followers, std::optional<QString> background) {
     ferrolin::ChannelDecodable channel;
@@ -73,29 +85,39 @@ ferrolin::ChannelDecodable pageChannel(qint64 id, const char* name, bool isDefau
     return channel;
 }
 
-void banner(ui::Window& window, double offset) {
-    signInAs("active");
-    auto* feed = new ui::TableView(QRectF(QPointF(), window.bounds().size()));
-    feed->setBackgroundColor(ferrolin::ColorPalette::feedSpacer);
-    window.addSubview(feed);
-    auto* page = new ui::View(QRectF(QPointF(), window.bounds().size()));
-    window.addSubview(page);
-    auto* header = new ferrolin::ChannelBannerView(
-        ferrolin::ChannelBannerViewModel(
-            ferrolin::Channel(1002, 1, u"Sales"_qs,
-                              u"Deals closed, pipelines built and the people behind them."_qs,
-                              std::nullopt, std::nullopt, false, false, 40),
-            std::nullopt),
-        {}, feed);
-    page->addSubview(header);
-    header->update(QPointF(0, offset));
+/// The page of channel 1001 over the seeded first page of its feed, scrolled to `offset`.
+void channelPage(ui::Window& window, const QString& storeName, double offset) {
+    signInAs(storeName, "active");
+    ferrolin::Storage::shared().storeChannels(
+        {pageChannel(1001, "Northwind News", false, false, 120, std::nullopt)});
+    const ferrolin::Channel news = *ferrolin::Channel::channel(1001);
+    auto source = std::make_shared<const ferrolin::FeedSource>(
+        ferrolin::FeedType::channel, news, std::nullopt,
+        screens::feedscreenpages::screensProgram());
+    auto factory = std::make_shared<screens::feedscreenpages::HeldFeedFactory>();
+    factory->storeFeed(
+        QJsonValue(screens::feedscreenpages::seededPage(u"channel-1001-page1.json"_qs)), *source,
+        false, u"screens"_qs);
+    // The banner's background is the fourth item's picture; the cards' own come with it.
+    cacheFeedPicture(u"https://cdn.example.com/1184.jpg"_qs, QColor(70, 110, 170),
+                     QColor(30, 50, 90));
+    auto page = std::make_shared<ferrolin::ChannelViewController>(source, factory);
+    window.setRootViewController(std::make_shared<ui::NavigationController>(page));
+    window.layoutIfNeeded();
+    // The stored items are read on a later turn of the loop; then the page hears of them as it
+    // would after its request.
+    for (int turn = 0; turn < 100 && page->controller()->feedItems().empty(); ++turn)
+        QCoreApplication::processEvents();
+    page->feedDidUpdate(std::nullopt);
+    QCoreApplication::processEvents();
+    page->tableView()->setContentOffset(QPointF(0, offset));
     window.layoutIfNeeded();
 }
 
 } // namespace
 
 void explore(ui::Window& window) {
-    signInAs("active");
+    signInAs(u"explore"_qs, "active");
     const QString base = u"https://images.example/channels/"_qs;
     cacheChannelPicture(base + u"sales.png"_qs, QColor(40, 90, 160), QColor(90, 170, 210));
     cacheChannelPicture(base + u"engineering.png"_qs, QColor(60, 140, 90), QColor(190, 210, 120));
@@ -112,17 +134,18 @@ void explore(ui::Window& window) {
 }
 
 void inactiveNotice(ui::Window& window) {
-    signInAs("guest");
+    signInAs(u"inactive"_qs, "guest");
     auto screen = std::make_shared<ferrolin::ExploreViewController>();
     window.setRootViewController(std::make_shared<ui::NavigationController>(screen));
 }
 
-void channelBannerExpanded(ui::Window& window) {
-    banner(window, -ferrolin::ChannelBannerView::Constants::expandedHeight);
+void channelPageExpanded(ui::Window& window) {
+    channelPage(window, u"channel-expanded"_qs,
+                -ferrolin::ChannelBannerView::Constants::expandedHeight);
 }
 
-void channelBannerCollapsed(ui::Window& window) {
-    banner(window, 0);
+void channelPageCollapsed(ui::Window& window) {
+    channelPage(window, u"channel-collapsed"_qs, 420);
 }
 
 } // namespace channelpages

@@ -12,9 +12,9 @@ namespace channelpages {
 void explore(ui::Window& window);
 /// The explore tab of a guest: the inactive-member notice.
 void inactiveNotice(ui::Window& window);
-/// The channel banner over a feed, fully expanded.
-void channelBannerExpanded(ui::Window& window);
-/// The same banner collapsed to its bar.
-void channelBannerCollapsed(ui::Window& window);
+/// A channel page over its seeded feed, the banner fully expanded.
+void channelPageExpanded(ui::Window& window);
+/// The same page scrolled up, the banner collapsed to its bar.
+void channelPageCollapsed(ui::Window& window);
 
 } // namespace channelpages

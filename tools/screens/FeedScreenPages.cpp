@@ -2,13 +2,13 @@
 
 #include "API/ZRFeedAPIFactory.h"
 #include "BuildPaths.h"
-#include "Controllers/Home/HomeViewControllerAssembler.h"
 #include "Controllers/Feed/FeedViewController.h"
+#include "Controllers/Home/HomeViewControllerAssembler.h"
 #include "Lib/NonFatalErrorLog.h"
 #include "Lib/SessionCache.h"
+#include "Lib/Storage.h"
 #include "Lib/StoreRecordTypes.h"
 #include "Lib/ZRAnalytics.h"
-#include "Lib/Storage.h"
 #include "Models/ChannelDecodable.h"
 #include "platform/objectdb/Configuration.h"
 #include "platform/objectdb/Database.h"
@@ -23,20 +23,11 @@
 
 namespace screens::feedscreenpages {
 
-namespace {
-
-/// A factory whose requests never complete: the screens show what the store holds.
-class HeldFeedFactory : public ferrolin::ZRFeedAPIFactory {
-public:
-    HeldFeedFactory()
-        : ZRFeedAPIFactory(nullptr,
-                           std::shared_ptr<ferrolin::StorageProtocol>(
-                               std::shared_ptr<void>(), &ferrolin::Storage::shared()),
-                           ferrolin::ZRAnalytics::shared(), ferrolin::NonFatalErrorLog::shared()) {}
-    void fetch(std::shared_ptr<const ferrolin::FeedSource>, unsigned, qint64, qint64,
-               Completion) override {}
-    void fetch(std::shared_ptr<const ferrolin::FeedSource>, unsigned, Completion) override {}
-};
+HeldFeedFactory::HeldFeedFactory()
+    : ZRFeedAPIFactory(nullptr,
+                       std::shared_ptr<ferrolin::StorageProtocol>(std::shared_ptr<void>(),
+                                                                  &ferrolin::Storage::shared()),
+                       ferrolin::ZRAnalytics::shared(), ferrolin::NonFatalErrorLog::shared()) {}
 
 ferrolin::Program screensProgram() {
     return *ferrolin::Program::fromJSON(QJsonObject{{u"id"_qs, u"101"_qs},
@@ -45,7 +36,6 @@ ferrolin::Program screensProgram() {
                                                     {u"name"_qs, u"Northwind Traders"_qs}});
 }
 
-/// A fresh in-memory store as the default one, and the session of program 101.
 void useScreensStore(const QString& name) {
     ferrolin::StoreRecordTypes::registerAll();
     objectdb::Configuration configuration;
@@ -65,11 +55,13 @@ QJsonObject seededPage(const QString& file) {
     return QJsonDocument::fromJson(page.readAll()).object();
 }
 
+namespace {
+
 std::vector<ferrolin::FeedFilter> threeFilters() {
     std::vector<ferrolin::FeedFilter> filters;
-    for (const auto& [label, type] : {std::pair{u"Featured"_qs, u"featured"_qs},
-                                      std::pair{u"Recent"_qs, u"recent"_qs},
-                                      std::pair{u"Top"_qs, u"top"_qs}}) {
+    for (const auto& [label, type] :
+         {std::pair{u"Featured"_qs, u"featured"_qs}, std::pair{u"Recent"_qs, u"recent"_qs},
+          std::pair{u"Top"_qs, u"top"_qs}}) {
         if (const auto filter = ferrolin::FeedFilter::fromJSON(
                 QJsonObject{{u"label"_qs, label},
                             {u"pagination"_qs, u"older_than_id"_qs},

@@ -33,8 +33,8 @@ std::vector<ScreenPage> screenPages() {
         {"Feed: network error", feedscreenpages::networkError},
         {"Explore: channels", channelpages::explore},
         {"Explore: inactive-member notice", channelpages::inactiveNotice},
-        {"Channel banner: expanded", channelpages::channelBannerExpanded},
-        {"Channel banner: collapsed", channelpages::channelBannerCollapsed},
+        {"Channel page: banner expanded", channelpages::channelPageExpanded},
+        {"Channel page: banner collapsed", channelpages::channelPageCollapsed},
     };
 }
 
