@@ -40,10 +40,11 @@ endif()
 if(FERROLIN_SANITIZE)
     # -O1 and line tables keep sanitizer reports readable (file and line in every frame)
     # while compiling far faster than -O2 with full debug information. They come after the
-    # build type's flags, so they win.
+    # build type's flags, so they win. Test executables take -O0: their long test bodies made
+    # the optimiser the larger part of the build, and the code they test keeps -O1.
     target_compile_options(ferrolin_options INTERFACE
         -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
-        -O1 -g1)
+        $<IF:$<BOOL:$<TARGET_PROPERTY:FERROLIN_TEST_CODE>>,-O0,-O1> -g1)
     target_link_options(ferrolin_options INTERFACE -fsanitize=address,undefined)
 endif()
 
@@ -104,6 +105,7 @@ function(ferrolin_test name)
     endif()
     add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/TestMain.cpp)
     target_link_libraries(${name} PRIVATE ferrolin_test_support ${ARG_LIBS} GTest::gtest GTest::gmock)
+    set_target_properties(${name} PROPERTIES FERROLIN_TEST_CODE ON)
     ferrolin_unity(${name} BATCH ${ARG_BATCH})
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST

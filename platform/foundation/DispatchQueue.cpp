@@ -25,6 +25,21 @@ namespace {
 
 using Task = DispatchQueue::Task;
 
+// Tasks still queued when the application object goes are dropped while it is being destroyed,
+// before Qt empties the thread's event queue under its lock: a task may hold the last reference
+// to a widget, whose destructor takes that lock again, so dropping it there would never return.
+void dropPendingMainTasks() {
+    if (QCoreApplication* application = QCoreApplication::instance())
+        QCoreApplication::removePostedEvents(application, QEvent::MetaCall);
+}
+
+void dropPendingMainTasksAtExitOf(QCoreApplication* application) {
+    static std::atomic<QCoreApplication*> registeredFor{nullptr};
+    QCoreApplication* previous = registeredFor.load();
+    if (previous != application && registeredFor.compare_exchange_strong(previous, application))
+        qAddPostRoutine(dropPendingMainTasks);
+}
+
 // The main queue: queued calls on the application object, which lives in the main thread.
 class MainExecutor final : public DispatchQueue::Executor {
 public:
@@ -32,6 +47,7 @@ public:
         QCoreApplication* application = QCoreApplication::instance();
         if (!application)
             return;
+        dropPendingMainTasksAtExitOf(application);
         QMetaObject::invokeMethod(application, std::move(task), Qt::QueuedConnection);
     }
 

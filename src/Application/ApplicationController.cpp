@@ -155,11 +155,12 @@ bool ApplicationController::continueUserActivity(bool isWebBrowsing,
 void ApplicationController::checkBiometricLock() {
     const SessionCache& session = SessionCache::sharedInstance();
     const std::optional<Program>& program = session.program();
-    if (!program || !program->biometricAuthEnabled || !BiometricSensor::isAvailable())
+    if (!program || !program->biometricAuthEnabled)
         return;
+    // The lock applies with or without a reader: without one it opens only to the password.
     if (session.programIdsWithBiometricsConfigured().contains(program->programId))
         router_->navigate(ApplicationRouterDestination::biometricLogin);
-    else if (BiometricOffer::shouldOfferBiometrics(session))
+    else if (BiometricSensor::isAvailable() && BiometricOffer::shouldOfferBiometrics(session))
         router_->navigate(ApplicationRouterDestination::enableBiometrics);
 }
 

@@ -52,9 +52,12 @@ ui::ViewController* ApplicationRouter::findTopViewController(ui::ViewController*
         return nullptr;
     if (ui::ViewController* presented = controller->presentedViewController())
         return findTopViewController(presented);
-    if (auto* tabs = dynamic_cast<ui::TabBarController*>(controller))
+    // A container that shows nothing inside yet is itself the top.
+    if (auto* tabs = dynamic_cast<ui::TabBarController*>(controller);
+        tabs && tabs->selectedViewController())
         return findTopViewController(tabs->selectedViewController());
-    if (auto* navigation = dynamic_cast<ui::NavigationController*>(controller))
+    if (auto* navigation = dynamic_cast<ui::NavigationController*>(controller);
+        navigation && navigation->visibleViewController())
         return findTopViewController(navigation->visibleViewController());
     return controller;
 }
@@ -113,6 +116,12 @@ bool ApplicationRouter::open(ApplicationRouterDestination destination, const Sna
         return showExplore(snapshot, context);
     case Destination::channel:
         return openChannel(snapshot, context, animated);
+    case Destination::enableBiometrics:
+        return enableBiometrics(context);
+    case Destination::biometricLogin:
+        return showBiometricLogin(context, animated);
+    case Destination::disableBiometrics:
+        return disableBiometrics(context);
     default:
         // The screen this destination opens is not part of the app yet.
         return false;

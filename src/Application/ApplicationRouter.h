@@ -21,6 +21,7 @@ class ViewController;
 
 namespace ferrolin {
 
+class BiometricModuleController;
 class RootViewController;
 class SessionCache;
 class TabBarController;
@@ -67,6 +68,11 @@ public:
     static std::optional<qint64> integerValue(ApplicationRouterContextKey key,
                                               const Context& context);
 
+    /// The module controller of the newest biometric destination (offer, lock or turn-off).
+    const std::shared_ptr<BiometricModuleController>& biometricModuleController() const {
+        return biometricModuleController_;
+    }
+
 private:
     /// The containers every destination works on, taken at the start of each call.
     struct Snapshot {
@@ -89,9 +95,15 @@ private:
     bool showExplore(const Snapshot& snapshot, const Context& context);
     /// Pushes the page of the context's channel feed on the selected tab's stack.
     bool openChannel(const Snapshot& snapshot, const Context& context, bool animated);
+    // Biometric unlock (ApplicationRouterBiometrics.cpp).
+    ui::ViewController* biometricPresenter(const Context& context);
+    bool enableBiometrics(const Context& context);
+    bool showBiometricLogin(const Context& context, bool animated);
+    bool disableBiometrics(const Context& context);
 
     SessionCache& session_;
     Logout logout_;
+    std::shared_ptr<BiometricModuleController> biometricModuleController_;
 };
 
 } // namespace ferrolin

@@ -4,6 +4,7 @@
 #include "AppExecutables.h"
 #include "BuildPaths.h"
 #include "Lib/SessionCache.h"
+#include "platform/auth/FingerprintService.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/storage/Keychain.h"
 #include "tests/support/TemporaryContainer.h"
@@ -32,6 +33,9 @@ protected:
         environment.insert(QString::fromLatin1(storage::Keychain::backendEnvironmentKey),
                            u"file"_qs);
         environment.insert(u"FERROLIN_ECHO_OPENED_URLS"_qs, u"1"_qs);
+        // No fingerprint reader: the machine's own bus stays out of the test.
+        environment.insert(QString::fromLatin1(auth::FingerprintService::busAddressEnvironmentKey),
+                           u"unix:path=/nonexistent"_qs);
         for (const char* key : {"FERROLIN_SCREENSHOT", "FERROLIN_DEMO_SECONDS"})
             environment.remove(QString::fromLatin1(key));
         return environment;

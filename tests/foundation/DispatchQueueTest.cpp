@@ -1,10 +1,13 @@
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/DispatchGroup.h"
 #include "platform/foundation/RunLoop.h"
+#include "tests/support/ChildProcess.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
 #include <QSemaphore>
 #include <QThread>
 
@@ -168,4 +171,26 @@ TEST(DispatchQueueTest, AQueueMayEndInsideItsOwnTask) {
     }
     outerHandleGone.release();
     EXPECT_TRUE(RunLoop::runUntil([&] { return finished.load(); }));
+}
+
+namespace {
+constexpr const char* pendingAtExitRole = "pending-at-exit";
+} // namespace
+
+// Runs only in a child process: leaves a main-queue task holding the last reference to an object
+// that has an event of its own pending, then lets the process end (and its application object go).
+TEST(DispatchQueueChild, EndsWithATaskPending) {
+    if (testsupport::ChildProcess::currentRole() != QLatin1String(pendingAtExitRole))
+        GTEST_SKIP() << "runs as a child process only";
+    auto held = std::make_shared<QObject>();
+    DispatchQueue::main().async([held] {});
+    // Queued after the task, so it is still pending when the task goes: destroying the object
+    // then removes it, which takes the event queue's lock.
+    QCoreApplication::postEvent(held.get(), new QEvent(QEvent::User));
+}
+
+TEST(DispatchQueueTest, AProgramEndsWhileMainQueueTasksArePending) {
+    testsupport::ChildProcess child(u"DispatchQueueChild.EndsWithATaskPending"_qs,
+                                    QLatin1String(pendingAtExitRole));
+    EXPECT_TRUE(child.finishedWell(30000)) << child.output().toStdString();
 }

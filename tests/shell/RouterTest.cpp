@@ -1,6 +1,6 @@
 // The router's vocabulary, the conversion of contexts, and the destinations the app can open so
-// far (root, tab bar, sign-in completion, explore, a channel); every other destination opens
-// nothing yet.
+// far (root, tab bar, sign-in completion, biometric unlock, explore, a channel); every other
+// destination opens nothing yet.
 #include "tests/shell/ShellEnvironment.h"
 
 #include "Application/ApplicationController.h"
@@ -259,7 +259,11 @@ TEST_F(RouterTest, DestinationsWithoutTheirScreensReturnFalse) {
         {Key::profileId, qint64(5)},
         {Key::feedItemId, qint64(1)}};
     for (int raw = 2; raw <= 34; ++raw) {
-        if (raw == int(Destination::signedIn) || raw == int(Destination::explore))
+        // The biometric destinations open their screens (BiometricRouterTest); explore opens
+        // its tab (below).
+        if (raw == int(Destination::signedIn) || raw == int(Destination::explore) ||
+            (raw >= int(Destination::enableBiometrics) &&
+             raw <= int(Destination::disableBiometrics)))
             continue;
         EXPECT_FALSE(router->navigate(Destination(raw), context)) << raw;
     }

@@ -8,12 +8,14 @@
 #include "Lib/ZRLogoutAction.h"
 #include "Models/ZRStatusAlertController.h"
 #include "Views/ZRSpinner.h"
+#include "platform/auth/FingerprintService.h"
 #include "platform/foundation/FileLocations.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/objectdb/Database.h"
 #include "platform/storage/Keychain.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Window.h"
+#include "tests/support/TestServiceValues.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,6 +36,8 @@ public:
         qputenv(foundation::FileLocations::homeEnvironmentKey,
                 (folder.path() + u"/home"_qs).toUtf8());
         qputenv(storage::Keychain::backendEnvironmentKey, "file");
+        // No fingerprint reader unless a test starts its own: the machine's bus stays out.
+        qputenv(auth::FingerprintService::busAddressEnvironmentKey, "unix:path=/nonexistent");
         ASSERT_GT(service().start(0), 0);
         qputenv("FERROLIN_SERVICE_URL", QByteArray::fromStdString(service().baseUrl()));
         // As at launch: before the session is first read, which fixes the analytics client.
@@ -66,6 +70,15 @@ QStringList queuedEvents(const QString& event) {
             lines << QString::fromUtf8(line);
     }
     return lines;
+}
+
+void answerMemberships() {
+    service().route("GET", "/api/v2/program_memberships", [](const testservice::RecordedRequest&) {
+        return testsupport::answer(
+            200, R"({"program_memberships":[{"id":"12","advocate_id":"34",)"
+                 R"("current_channel_id":"1001","program_id":"101","status":"active",)"
+                 R"("unread_notification_count":3}]})");
+    });
 }
 
 ferrolin::Program seededProgram(qint64 id) {

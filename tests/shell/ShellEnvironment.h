@@ -39,6 +39,9 @@ public:
 /// The queued analytics lines of `event` (without the "iOS:" prefix), oldest first.
 QStringList queuedEvents(const QString& event);
 
+/// The service answers the membership request with an active member of program 101.
+void answerMemberships();
+
 /// The seeded program `id` (101 or 202) as the service describes it.
 ferrolin::Program seededProgram(qint64 id);
 

@@ -24,10 +24,6 @@ using testservice::Failure;
 
 namespace {
 
-const char* membershipAnswer =
-    R"({"program_memberships":[{"id":"12","advocate_id":"34","current_channel_id":"1001",)"
-    R"("program_id":"101","status":"active","unread_notification_count":3}]})";
-
 std::string programsAnswer(const std::vector<qint64>& ids) {
     QJsonArray programs;
     for (qint64 id : ids) {
@@ -38,12 +34,6 @@ std::string programsAnswer(const std::vector<qint64>& ids) {
         programs.append(program);
     }
     return QJsonDocument(QJsonObject{{u"programs"_qs, programs}}).toJson().toStdString();
-}
-
-void answerMemberships() {
-    service().route("GET", "/api/v2/program_memberships", [](const testservice::RecordedRequest&) {
-        return testsupport::answer(200, membershipAnswer);
-    });
 }
 
 /// A member signed in to program 101, stored without its e-mail preference address (as an

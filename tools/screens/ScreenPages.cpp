@@ -1,5 +1,6 @@
 #include "ScreenPages.h"
 
+#include "BiometricPages.h"
 #include "ChannelPages.h"
 #include "FeedCardPages.h"
 #include "FeedScreenPages.h"
@@ -20,6 +21,11 @@ std::vector<ScreenPage> screenPages() {
         {"Platform: picker", platformpages::picker},
         {"Platform: progress HUD", platformpages::progressHUD},
         {"Shell: organisation menu", shellpages::sideMenu},
+        {"Biometric: lock screen", biometricpages::lockScreen},
+        {"Biometric: lock screen, password panel with an error",
+         biometricpages::lockScreenPassword},
+        {"Biometric: offer to turn unlock on", biometricpages::offerSheet},
+        {"Biometric: turn-off confirmation", biometricpages::turnOffAlert},
         {"Feed cards: portrait (seeded home feed)", feedcardpages::seededPortraitCards},
         {"Feed cards: image post, question (seeded home feed)",
          feedcardpages::seededImageAndQuestionCards},

@@ -1,0 +1,7 @@
+#include "platform/auth/AuthLog.h"
+
+namespace auth {
+
+Q_LOGGING_CATEGORY(authLog, "ferrolin.auth")
+
+} // namespace auth

@@ -1,0 +1,113 @@
+// The module controller of biometric unlock for one program and one presenting screen: the
+// offer to turn unlock on, turning it off, and the two checks of the lock screen (a finger on
+// the reader, or the member's password at the service).
+//
+// Each flow is one promise chain of shared steps: the capability check of the reader and its
+// recovery (the lock-out prompt, the settings alert), the evaluation of a finger under a prompt
+// the member can cancel, and the session-protection request with its retry alert. Every flow
+// ends in its catch step with one analytics event; no failure reaches the caller except as the
+// `false` of a completion. A run keeps the controller alive until it ends. Main thread only.
+//
+// On this desktop the settings alert has no settings to open: it shows only "Not now", so a
+// flow never waits for a return from the settings. A failure the member did not cause restarts
+// the offer without its prompt at most twice; then the offer ends with the failure shown.
+#pragma once
+
+#include "API/ZRAPIError.h"
+#include "Application/ApplicationRouterProtocol.h"
+#include "Lib/Trackable.h"
+#include "Models/Program.h"
+#include "Modules/Biometric/BiometricAnalyticsEvent.h"
+#include "platform/async/Promise.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace ui {
+class ViewController;
+}
+
+namespace ferrolin {
+
+class BiometricModuleController : public Trackable<BiometricAnalyticsEvent>,
+                                  public std::enable_shared_from_this<BiometricModuleController> {
+public:
+    struct Constants {
+        static constexpr const char* biometricConfigLaunchedInAppKey =
+            "biometricConfigLaunchedInApp";
+        /// Restarts of the offer after failures the member did not cause.
+        static constexpr int maximumUnaskedRestarts = 2;
+    };
+    enum class Location { inApp, signIn, organizationMenu };
+    using Completion = std::function<void(bool)>;
+    using PasswordCompletion =
+        std::function<void(bool success, const std::optional<ZRAPIError>& error)>;
+    using Event = BiometricAnalyticsEvent;
+
+    BiometricModuleController(ui::ViewController* presenter,
+                              std::weak_ptr<ApplicationRouterProtocol> router, Program program,
+                              bool triggeredFromSettings);
+
+    ui::ViewController* presenter() const { return presenter_; }
+    const Program& program() const { return program_; }
+    bool triggeredFromSettings() const { return triggeredFromSettings_; }
+
+    /// Unlocks with a finger: completion(true) once it matched, completion(false) when the
+    /// member or the reader stopped the check or it cannot succeed now.
+    void authenticate(Completion completion);
+    /// Checks the password with the service under the spinner; shows nothing itself.
+    void validatePassword(const QString& password, PasswordCompletion completion);
+    /// Offers unlock (the sheet unless `skipPrompt`), verifies a finger, protects the session,
+    /// records the program as configured and confirms. `completion` gets whether the program
+    /// is configured at the end of the run.
+    void offerBiometrics(bool skipPrompt, Completion completion = nullptr);
+    /// Asks for confirmation, lifts the protection, records the program as declined and no
+    /// longer configured, and confirms. `completion` gets whether it is no longer configured.
+    void disableBiometrics(Completion completion = nullptr);
+    /// Leaves the offer: brings up the signed-in interface unless it is up already.
+    void completeOfferFlow();
+
+    /// Whether the app should offer unlock for the signed-in program.
+    static bool shouldOfferBiometrics();
+    static bool isBiometricsConfigured(const Program& program);
+    static bool isBiometricLoginEnabled(const Program& program);
+
+    /// Set once the member postponed an offer; decides the analytics location.
+    static bool biometricConfigLaunchedInApp();
+    static void setBiometricConfigLaunchedInApp(bool launched);
+    Location location() const;
+    static QString rawValue(Location location);
+    QJsonObject trackingProperties(const Event& event) const override;
+
+private:
+    enum class SettingsAlertForm { setUp, grantAccess };
+    enum class Flow { offer, authenticate };
+
+    void runOffer(bool skipPrompt, Completion completion, int unaskedRestarts);
+    void runAuthenticate(Completion completion);
+    async::Promise<void> prompt();
+    async::Promise<void> capabilityCheck();
+    async::Promise<void> recoverCapability(Flow flow, const std::exception_ptr& error);
+    async::Promise<void> lockoutPrompt();
+    async::Promise<void> settingsAlert(SettingsAlertForm form);
+    async::Promise<void> evaluateBiometrics(bool sendDisplayEvent);
+    async::Promise<void> protectSession(bool isProtected);
+    void showRetryAlert(bool isProtected, async::Resolver<void> resolver);
+    void offerFailed(const std::exception_ptr& error, const Completion& completion,
+                     int unaskedRestarts);
+    /// Presents `controller` on the presenter; false when there is none.
+    bool present(const std::shared_ptr<ui::ViewController>& controller);
+    void track(Event::Kind kind, const std::exception_ptr& error = nullptr) const;
+    static Event::Failure failureOf(const std::exception_ptr& error);
+    static QString failureMessage(const std::exception_ptr& error);
+
+    QPointer<ui::ViewController> presenter_;
+    std::weak_ptr<ApplicationRouterProtocol> router_;
+    Program program_;
+    bool triggeredFromSettings_;
+};
+
+} // namespace ferrolin
