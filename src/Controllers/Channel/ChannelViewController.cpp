@@ -113,6 +113,7 @@ void ChannelViewController::toggleFollow() {
     if (!channel_)
         return;
     const bool follow = !channel_->following;
+    followInFlight_ = true;
     bannerView()->setLoading(true);
     const QPointer<ChannelViewController> page(this);
     const QJsonObject properties = analyticsProperties();
@@ -127,17 +128,25 @@ void ChannelViewController::toggleFollow() {
             // Reported once the service took the change, as the explore list does.
             ZRAnalytics::shared()->track(QString::fromLatin1(follow ? followEvent : unfollowEvent),
                                          properties);
-            // A follow of a channel that is not stored here changes no record to end the
-            // loading look; the banner shows the service's state for it through the value.
-            if (page && !page->notificationToken_) {
-                page->channel_->following = follow;
-                page->bannerView()->setLoading(false);
-                page->refreshBanner();
-            }
+            if (page)
+                page->followSucceeded(follow);
         });
 }
 
+void ChannelViewController::followSucceeded(bool follow) {
+    followInFlight_ = false;
+    // The client stored the service's answer before calling back; a channel that is not stored
+    // here takes the confirmed state as it is.
+    if (const std::optional<ChannelObject> stored = ChannelObject::channelObject(channel_->id))
+        channel_ = Channel(*stored);
+    else
+        channel_->following = follow;
+    bannerView()->setLoading(false);
+    refreshBanner();
+}
+
 void ChannelViewController::followFailed(const ZRAPIError& error) {
+    followInFlight_ = false;
     bannerView()->setLoading(false);
     bannerView()->reload();
     ZRStatusAlertController::shared().showError(error);
@@ -152,7 +161,9 @@ void ChannelViewController::observeChannel(const objectdb::ObjectChange& change)
         return;
     channel_ = Channel(*stored);
     ChannelBannerView* banner = bannerView();
-    banner->setLoading(false);
+    // Other writes of the record (its feed's items) arrive while a follow runs; the loading
+    // look ends with the request's answer, not with them.
+    banner->setLoading(followInFlight_);
     banner->setViewModel(bannerViewModel());
     banner->reload();
 }

@@ -3,8 +3,8 @@
 //
 // The banner follows three sources: the feed table's offset (collapse), the feed's items (its
 // background) and the stored channel record, whose change carries the outcome of a follow. A
-// follow is not optimistic: the banner shows spinners until the stored record changes, or until
-// the request fails, when the spinners end and the error is shown.
+// follow is not optimistic: the banner shows spinners until the service's answer is stored, or
+// until the request fails, when the spinners end and the error is shown.
 #pragma once
 
 #include "Controllers/Feed/FeedViewController.h"
@@ -55,9 +55,12 @@ private:
     ChannelBannerViewModel bannerViewModel() const;
     void refreshBanner();
     void observeChannel(const objectdb::ObjectChange& change);
+    void followSucceeded(bool follow);
     void followFailed(const ZRAPIError& error);
 
     std::optional<Channel> channel_;
+    /// A follow or unfollow request is under way.
+    bool followInFlight_ = false;
     std::optional<objectdb::NotificationToken> notificationToken_;
     QPointer<ChannelBannerView> bannerView_;
     std::shared_ptr<BannerOwner> bannerOwner_;
