@@ -6,25 +6,12 @@
 
 namespace ferrolin {
 
-FollowChannelCarouselButton::FollowChannelCarouselButton() {
+FollowChannelCarouselButton::FollowChannelCarouselButton() : FollowChannelButton(true) {
     ui::LayoutConstraint::activate({
         widthAnchor().constraintEqualToConstant(sideWidth),
         heightAnchor().constraintEqualToConstant(sideWidth),
     });
     updateAppearance();
-}
-
-void FollowChannelCarouselButton::setAction(std::shared_ptr<ZRFeedCallToActionItem> action) {
-    ZRButton::setAction(std::move(action));
-    updateAppearance();
-}
-
-void FollowChannelCarouselButton::setLoading(bool loading) {
-    ZRButton::setLoading(loading);
-    // While loading only the spinner shows; afterwards the look is read from the store again.
-    setImage(ui::Image(), ui::ControlState::Normal);
-    if (!loading)
-        updateAppearance();
 }
 
 void FollowChannelCarouselButton::updateAppearance() {

@@ -3,25 +3,17 @@
 // request runs.
 #pragma once
 
-#include "Views/FollowChannelButtonProtocol.h"
-#include "Views/ZRButton.h"
+#include "Views/FollowChannelButton.h"
 
 namespace ferrolin {
 
-class FollowChannelCarouselButton : public ZRButton, public FollowChannelButtonProtocol {
+class FollowChannelCarouselButton : public FollowChannelButton {
     Q_OBJECT
 public:
     static constexpr int sideWidth = 44;
 
     FollowChannelCarouselButton();
 
-    bool loading() const override { return ZRButton::loading(); }
-    void setLoading(bool loading) override;
-    const std::shared_ptr<ZRFeedCallToActionItem>& action() const override {
-        return ZRButton::action();
-    }
-    void setAction(std::shared_ptr<ZRFeedCallToActionItem> action) override;
-    bool isFollowing() const override { return storedFollowing(action()); }
     void updateAppearance() override;
 };
 

@@ -6,7 +6,7 @@
 
 namespace ferrolin {
 
-FollowSingleChannelButton::FollowSingleChannelButton() {
+FollowSingleChannelButton::FollowSingleChannelButton() : FollowChannelButton(false) {
     setTintColor(ui::Color::white(1));
     setBackgroundColor(ColorPalette::followGreen);
     setCornerRadius(cornerRadius);
@@ -16,18 +16,6 @@ FollowSingleChannelButton::FollowSingleChannelButton() {
     titleLabel()->setAdjustsFontSizeToFitWidth(true);
     setTitleColor(ui::Color::white(1), ui::ControlState::Normal);
     updateAppearance();
-}
-
-void FollowSingleChannelButton::setAction(std::shared_ptr<ZRFeedCallToActionItem> action) {
-    ZRButton::setAction(std::move(action));
-    updateAppearance();
-}
-
-void FollowSingleChannelButton::setLoading(bool loading) {
-    ZRButton::setLoading(loading);
-    // The look after a request is read from the store again, not merely put back.
-    if (!loading)
-        updateAppearance();
 }
 
 void FollowSingleChannelButton::updateAppearance() {

@@ -2,25 +2,17 @@
 // following title and its icon, only a spinner while a request runs.
 #pragma once
 
-#include "Views/FollowChannelButtonProtocol.h"
-#include "Views/ZRButton.h"
+#include "Views/FollowChannelButton.h"
 
 namespace ferrolin {
 
-class FollowSingleChannelButton : public ZRButton, public FollowChannelButtonProtocol {
+class FollowSingleChannelButton : public FollowChannelButton {
     Q_OBJECT
 public:
     static constexpr double cornerRadius = 3;
 
     FollowSingleChannelButton();
 
-    bool loading() const override { return ZRButton::loading(); }
-    void setLoading(bool loading) override;
-    const std::shared_ptr<ZRFeedCallToActionItem>& action() const override {
-        return ZRButton::action();
-    }
-    void setAction(std::shared_ptr<ZRFeedCallToActionItem> action) override;
-    bool isFollowing() const override { return storedFollowing(action()); }
     void updateAppearance() override;
 };
 

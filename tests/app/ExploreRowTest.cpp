@@ -134,9 +134,14 @@ TEST_F(ExploreRowTest, ALateBackgroundOfAnEarlierChannelIsDropped) {
     row->setViewModel(model(7, imageUrl("red.png")));
     // Given another channel while the load runs (as a reload of the row does).
     row->setViewModel(model(8)); // no background of its own
-    RunLoop::runFor(600);
+    // The late load still makes its blurred variant (kept for channel 7's next row), then hops
+    // to the main queue, where the row drops it.
+    const QString blurredKey =
+        imageUrl("red.png").toString() + QLatin1String(ExploreTableViewCell::blurredKeySuffix);
+    ASSERT_TRUE(RunLoop::runUntil(
+        [&] { return manager->imageCache()->imageFromMemory(blurredKey).has_value(); }, 10000));
+    ASSERT_TRUE(RunLoop::runUntil([&] { return row->backgroundImageView()->alpha() == 1; }, 10000));
     EXPECT_TRUE(row->backgroundImageView()->image().isNull());
-    EXPECT_EQ(row->backgroundImageView()->alpha(), 1);
 }
 
 TEST_F(ExploreRowTest, AMissingImageIsNotCachedAsBlurred) {

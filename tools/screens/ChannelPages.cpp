@@ -39,21 +39,26 @@ void signInAs(const QString& storeName, const char* status) {
                     {u"status"_qs, QString::fromLatin1(status)}}));
 }
 
-/// A picture of two shades kept in the image cache under `url`, so rows find it without a
-/// service.
-void cacheChannelPicture(const QString& url, const QColor& from, const QColor& to) {
-    const ui::Image picture = ui::Image::drawn(QSizeF(750, 400), [&](QPainter& painter) {
-        QLinearGradient gradient(0, 0, 750, 400);
+/// A picture of two shades, with a lighter disc when `disc`.
+ui::Image channelPagePicture(const QColor& from, const QColor& to, bool disc) {
+    return ui::Image::drawn(QSizeF(750, 450), [&](QPainter& painter) {
+        QLinearGradient gradient(0, 0, 750, 450);
         gradient.setColorAt(0, from);
         gradient.setColorAt(1, to);
-        painter.fillRect(QRectF(0, 0, 750, 400), gradient);
-        painter.setBrush(to.lighter(140));
-        painter.setPen(Qt::NoPen);
-        painter.drawEllipse(QPointF(560, 120), 120, 120);
+        painter.fillRect(QRectF(0, 0, 750, 450), gradient);
+        if (disc) {
+            painter.setBrush(to.lighter(140));
+            painter.setPen(Qt::NoPen);
+            painter.drawEllipse(QPointF(560, 120), 120, 120);
+        }
     });
-    // Kept as the row's blurred variant, which a row reads before it downloads anything.
+}
+
+/// A row's blurred background kept in the image cache under `url`'s blurred key, which a row
+/// reads before it downloads anything.
+void cacheChannelPicture(const QString& url, const QColor& from, const QColor& to) {
     const std::optional<ui::Image> blurred = ferrolin::ImageBlur::blurred(
-        ferrolin::ImageZR::resized(picture, QSizeF(375, 150)),
+        ferrolin::ImageZR::resized(channelPagePicture(from, to, true), QSizeF(375, 150)),
         ferrolin::ExploreTableViewCell::blurRadius, ferrolin::ExploreTableViewCell::blurIterations,
         ui::Color(0, 0, 0));
     webimage::ImageManager::shared()->imageCache()->store(
@@ -62,14 +67,8 @@ void cacheChannelPicture(const QString& url, const QColor& from, const QColor& t
 
 /// A plain picture kept in the image cache under `url`, as a download would leave it.
 void cacheFeedPicture(const QString& url, const QColor& from, const QColor& to) {
-    const ui::Image picture = ui::Image::drawn(QSizeF(750, 500), [&](QPainter& painter) {
-        QLinearGradient gradient(0, 0, 750, 500);
-        gradient.setColorAt(0, from);
-        gradient.setColorAt(1, to);
-        painter.fillRect(QRectF(0, 0, 750, 500), gradient);
-    });
     webimage::ImageManager::shared()->imageCache()->store(
-        webimage::ImageManager::cacheKey(QUrl(url)), picture, {});
+        webimage::ImageManager::cacheKey(QUrl(url)), channelPagePicture(from, to, false), {});
 }
 
 ferrolin::ChannelDecodable pageChannel(qint64 id, const char* name, bool isDefault, bool following,

@@ -3,6 +3,7 @@
 #include "Extensions/ColorPalette.h"
 #include "Extensions/ImageZR.h"
 #include "Extensions/V330.h"
+#include "Views/EdgeConstraints.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"
@@ -28,12 +29,7 @@ void ChannelBannerFollowButton::setupButton() {
     button_->setContentEdgeInsets(ui::EdgeInsets{0, 24, 0, 14});
     button_->setImageTitleSpacing(10);
     addSubview(button_);
-    ui::LayoutConstraint::activate({
-        button_->topAnchor().constraintEqualTo(topAnchor()),
-        button_->leftAnchor().constraintEqualTo(leftAnchor()),
-        button_->rightAnchor().constraintEqualTo(rightAnchor()),
-        button_->bottomAnchor().constraintEqualTo(bottomAnchor()),
-    });
+    ui::LayoutConstraint::activate(edgesEqual(button_, this));
 }
 
 void ChannelBannerFollowButton::updateAppearance() {

@@ -4,6 +4,7 @@
 #include "Extensions/ImageZR.h"
 #include "Extensions/V331.h"
 #include "Lib/SessionCache.h"
+#include "Views/EdgeConstraints.h"
 #include "Views/GradientView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -53,12 +54,7 @@ void InactiveUserPromotionButton::configure(bool withShadow) {
         });
     }
     addSubview(button_);
-    ui::LayoutConstraint::activate({
-        button_->topAnchor().constraintEqualTo(topAnchor()),
-        button_->leftAnchor().constraintEqualTo(leftAnchor()),
-        button_->rightAnchor().constraintEqualTo(rightAnchor()),
-        button_->bottomAnchor().constraintEqualTo(bottomAnchor()),
-    });
+    ui::LayoutConstraint::activate(edgesEqual(button_, this));
 }
 
 } // namespace ferrolin
