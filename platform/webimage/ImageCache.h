@@ -55,6 +55,11 @@ public:
     std::optional<ui::Image> imageFromMemory(const QString& key);
     /// Keeps `image` in memory now and writes `data` to disk (when it is not empty).
     void store(const QString& key, const ui::Image& image, const QByteArray& data);
+    /// Forgets `key` in memory and on disk.
+    void remove(const QString& key) {
+        memory_.remove(key);
+        disk_.remove(key);
+    }
     void clearMemory() { memory_.removeAll(); }
 
 private:

@@ -1,15 +1,18 @@
 #include "Application/ApplicationRouter.h"
 
+#include "API/ZRFeedAPIFactory.h"
 #include "Application/AppDelegate.h"
 #include "Application/ApplicationController.h"
 #include "Application/RootViewController.h"
-#include "Controllers/Home/HomeViewController.h"
-#include "Controllers/PostsViewController.h"
-#include "Controllers/SingleItemFeedViewController.h"
 #include "Application/SideMenuViewController.h"
+#include "Controllers/Channel/ChannelViewController.h"
+#include "Controllers/Explore/ExploreViewController.h"
+#include "Controllers/Home/HomeViewController.h"
 #include "Controllers/ImageContentViewController.h"
 #include "Controllers/Invite/InviteToProgramAction.h"
 #include "Controllers/LikesListViewController.h"
+#include "Controllers/PostsViewController.h"
+#include "Controllers/SingleItemFeedViewController.h"
 #include "Controllers/TabBarController/TabBarController.h"
 #include "Controllers/ToolBarActionsController.h"
 #include "Controllers/WebContentViewController.h"
@@ -142,6 +145,10 @@ bool ApplicationRouter::open(ApplicationRouterDestination destination, const Sna
         return showLikesList(snapshot, context, animated);
     case Destination::comments:
         return showComments(snapshot, context, animated);
+    case Destination::explore:
+        return showExplore(snapshot, context);
+    case Destination::channel:
+        return openChannel(snapshot, context, animated);
     case Destination::enableBiometrics:
         return enableBiometrics(context);
     case Destination::biometricLogin:
@@ -269,6 +276,34 @@ bool ApplicationRouter::selectSubmit(const Snapshot& snapshot) {
     if (!snapshot.tabBar || !program || !program->allowMobileSubmission)
         return false;
     return snapshot.tabBar->selectTab(Tab::submit);
+}
+
+bool ApplicationRouter::showExplore(const Snapshot& snapshot, const Context& context) {
+    if (!snapshot.tabBar || !snapshot.tabBar->selectTab(Tab::explore))
+        return false;
+    auto* stack =
+        dynamic_cast<ui::NavigationController*>(snapshot.tabBar->selectedViewController());
+    auto* explore =
+        stack && !stack->viewControllers().empty()
+            ? dynamic_cast<ExploreViewController*>(stack->viewControllers().front().get())
+            : nullptr;
+    if (explore)
+        explore->setOriginatedFromProfileId(
+            contextValue<qint64>(ApplicationRouterContextKey::profileId, context));
+    return true;
+}
+
+bool ApplicationRouter::openChannel(const Snapshot& snapshot, const Context& context,
+                                    bool animated) {
+    const std::optional<FeedSource> source =
+        contextValue<FeedSource>(ApplicationRouterContextKey::feedSource, context);
+    if (!source || !snapshot.selectedTab)
+        return false;
+    auto page = std::make_shared<ChannelViewController>(std::make_shared<const FeedSource>(*source),
+                                                        ZRFeedAPIFactory::shared());
+    page->setApplicationRouter(weak_from_this());
+    snapshot.selectedTab->pushViewController(page, animated);
+    return true;
 }
 
 bool ApplicationRouter::signIn(const Context& context) {

@@ -98,6 +98,10 @@ private:
     bool showContentItem(const Snapshot& snapshot, const Context& context, bool animated);
     bool showLikesList(const Snapshot& snapshot, const Context& context, bool animated);
     bool showComments(const Snapshot& snapshot, const Context& context, bool animated);
+    /// Selects the explore tab and tells its screen the profile the member came from.
+    bool showExplore(const Snapshot& snapshot, const Context& context);
+    /// Pushes the page of the context's channel feed on the selected tab's stack.
+    bool openChannel(const Snapshot& snapshot, const Context& context, bool animated);
     // Biometric unlock (ApplicationRouterBiometrics.cpp).
     ui::ViewController* biometricPresenter(const Context& context);
     bool enableBiometrics(const Context& context);

@@ -30,13 +30,15 @@ public:
     virtual void setModel(std::shared_ptr<const ZRButtonModel> model) { model_ = std::move(model); }
     /// The call-to-action item the button belongs to, for buttons on call-to-action cards.
     const std::shared_ptr<ZRFeedCallToActionItem>& action() const { return action_; }
-    void setAction(std::shared_ptr<ZRFeedCallToActionItem> action) { action_ = std::move(action); }
+    virtual void setAction(std::shared_ptr<ZRFeedCallToActionItem> action) {
+        action_ = std::move(action);
+    }
 
     bool loading() const { return loading_; }
     /// Applied on every assignment: true saves and clears the title and image, stops touches
     /// and starts the spinner; false lets touches in, stops the spinner and puts back what was
     /// saved.
-    void setLoading(bool loading);
+    virtual void setLoading(bool loading);
     /// The title and normal-state image saved when loading last began.
     const std::optional<QString>& previousTitle() const { return previousTitle_; }
     const std::optional<ui::Image>& previousImage() const { return previousImage_; }

@@ -1,9 +1,11 @@
 // The router's vocabulary, the conversion of contexts, and the destinations the app can open so
-// far (root, tab bar, sign-in completion, feeds, content, biometric unlock); every other
-// destination opens nothing yet.
+// far (root, tab bar, sign-in completion, feeds, content, programs, biometric unlock, explore,
+// a channel); every other destination opens nothing yet.
 #include "tests/shell/ShellEnvironment.h"
 
 #include "Application/ApplicationController.h"
+#include "Controllers/Channel/ChannelViewController.h"
+#include "Controllers/Explore/ExploreViewController.h"
 #include "Controllers/Home/HomeViewController.h"
 #include "Controllers/ImageContentViewController.h"
 #include "Controllers/PostsViewController.h"
@@ -18,6 +20,7 @@
 #include "Modules/Multitenant/MultitenantController.h"
 #include "Modules/Multitenant/MultitenantNavigationController.h"
 #include "Modules/Multitenant/ProgramsFinderViewController.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
 
@@ -279,11 +282,13 @@ TEST_F(RouterTest, DestinationsWithoutTheirScreensReturnFalse) {
     // The biometric destinations open their screens too (BiometricRouterTest), and the comments
     // page opens with the address of the context.
     const std::set<Destination> opened{
-        Destination::signedIn,       Destination::home,          Destination::feedItem,
-        Destination::posts,          Destination::comments,      Destination::enableBiometrics,
-        Destination::biometricLogin, Destination::disableBiometrics, Destination::landing,
-        Destination::programList,    Destination::programSelection, Destination::switchProgram,
-        Destination::invite};
+        Destination::signedIn,         Destination::home,
+        Destination::feedItem,         Destination::posts,
+        Destination::comments,         Destination::enableBiometrics,
+        Destination::biometricLogin,   Destination::disableBiometrics,
+        Destination::landing,          Destination::programList,
+        Destination::programSelection, Destination::switchProgram,
+        Destination::invite,           Destination::explore};
     for (int raw = 2; raw <= 34; ++raw) {
         if (opened.contains(Destination(raw)))
             continue;
@@ -405,6 +410,29 @@ TEST_F(RouterTest, ContentItemsOpenInTheInAppBrowser) {
     EXPECT_TRUE(router->navigate(Destination::contentItem,
                                  ApplicationRouterTypedContext{{Key::feedItem, image}}));
     EXPECT_TRUE(dynamic_cast<ImageContentViewController*>(router->topMostVisibleViewController()));
+}
+
+TEST_F(RouterTest, ExploreSelectsItsTabAndAChannelOpensItsPage) {
+    SessionCache::sharedInstance().setSessionId(u"s-1"_qs);
+    SessionCache::sharedInstance().setProgram(seededProgram(101));
+    showIdleRoot();
+    ASSERT_TRUE(router->navigate(Destination::tabBar));
+    ASSERT_TRUE(waitFor([&] { return tabBar() != nullptr; }));
+    ASSERT_TRUE(router->navigate(Destination::explore, {{{Key::profileId, qint64(42)}}}));
+    auto* stack = dynamic_cast<ui::NavigationController*>(tabBar()->selectedViewController());
+    ASSERT_TRUE(stack);
+    auto* explore = dynamic_cast<ExploreViewController*>(stack->viewControllers().front().get());
+    ASSERT_TRUE(explore);
+    EXPECT_EQ(explore->originatedFromProfileId(), 42);
+
+    const Channel sales(1002, 1, u"Sales"_qs, {}, std::nullopt, std::nullopt, false, false, 40);
+    ASSERT_TRUE(router->navigate(
+        Destination::channel,
+        {{{Key::feedSource, FeedSource(FeedType::channel, sales, std::nullopt)}}}));
+    auto* page = dynamic_cast<ChannelViewController*>(stack->topViewController());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->channel()->name, u"Sales"_qs);
+    EXPECT_EQ(page->bannerView()->titleLabel()->text(), u"Sales"_qs);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "tests/support/TestServiceValues.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 using namespace ferrolin;

@@ -67,9 +67,9 @@ TEST_F(TabBarControllerTest, TheMembersStatusTheProgramAndTheProfileDecideTheTab
         session.setProgramMembership(membership);
         session.setProfile(test.profile ? std::optional(tabBarProfile()) : std::nullopt);
         EXPECT_EQ(Tabs::memberTabs(session), test.tabs);
-        // Until their root screens are part of the app, the tab bar leaves them out: the home
-        // tab is in.
-        EXPECT_EQ(Tabs::availableTabs(session), QList<Tab>{Tab::home});
+        // Until their root screens are part of the app, the tab bar leaves them out: home and
+        // explore are in.
+        EXPECT_EQ(Tabs::availableTabs(session), (QList<Tab>{Tab::home, Tab::explore}));
     }
     for (int raw = 0; raw <= 4; ++raw)
         EXPECT_EQ(tabFromRawValue(raw), static_cast<Tab>(raw));

@@ -23,20 +23,11 @@
 
 namespace screens::feedscreenpages {
 
-namespace {
-
-/// A factory whose requests never complete: the screens show what the store holds.
-class HeldFeedFactory : public ferrolin::ZRFeedAPIFactory {
-public:
-    HeldFeedFactory()
-        : ZRFeedAPIFactory(nullptr,
-                           std::shared_ptr<ferrolin::StorageProtocol>(std::shared_ptr<void>(),
-                                                                      &ferrolin::Storage::shared()),
-                           ferrolin::ZRAnalytics::shared(), ferrolin::NonFatalErrorLog::shared()) {}
-    void fetch(std::shared_ptr<const ferrolin::FeedSource>, unsigned, qint64, qint64,
-               Completion) override {}
-    void fetch(std::shared_ptr<const ferrolin::FeedSource>, unsigned, Completion) override {}
-};
+HeldFeedFactory::HeldFeedFactory()
+    : ZRFeedAPIFactory(nullptr,
+                       std::shared_ptr<ferrolin::StorageProtocol>(std::shared_ptr<void>(),
+                                                                  &ferrolin::Storage::shared()),
+                       ferrolin::ZRAnalytics::shared(), ferrolin::NonFatalErrorLog::shared()) {}
 
 ferrolin::Program screensProgram() {
     return *ferrolin::Program::fromJSON(QJsonObject{{u"id"_qs, u"101"_qs},
@@ -45,7 +36,6 @@ ferrolin::Program screensProgram() {
                                                     {u"name"_qs, u"Northwind Traders"_qs}});
 }
 
-/// A fresh in-memory store as the default one, and the session of program 101.
 void useScreensStore(const QString& name) {
     ferrolin::StoreRecordTypes::registerAll();
     objectdb::Configuration configuration;
@@ -64,6 +54,8 @@ QJsonObject seededPage(const QString& file) {
     page.open(QIODevice::ReadOnly);
     return QJsonDocument::fromJson(page.readAll()).object();
 }
+
+namespace {
 
 std::vector<ferrolin::FeedFilter> threeFilters() {
     std::vector<ferrolin::FeedFilter> filters;

@@ -3,11 +3,32 @@
 // is what was stored.
 #pragma once
 
+#include "API/ZRFeedAPIFactory.h"
+
+#include <QJsonObject>
+#include <QString>
+
 namespace ui {
 class Window;
 }
 
 namespace screens::feedscreenpages {
+
+/// A factory whose requests never complete: the screens show what the store holds.
+class HeldFeedFactory : public ferrolin::ZRFeedAPIFactory {
+public:
+    HeldFeedFactory();
+    void fetch(std::shared_ptr<const ferrolin::FeedSource>, unsigned, qint64, qint64,
+               Completion) override {}
+    void fetch(std::shared_ptr<const ferrolin::FeedSource>, unsigned, Completion) override {}
+};
+
+/// The program every feed page shows.
+ferrolin::Program screensProgram();
+/// A fresh in-memory store named `name` as the default one, and the session of that program.
+void useScreensStore(const QString& name);
+/// A page of the test service's seeded feeds, by file name.
+QJsonObject seededPage(const QString& file);
 
 /// The home tab with three filters, its first page showing the stored home feed.
 void homeFeed(ui::Window& window);

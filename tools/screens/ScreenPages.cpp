@@ -1,6 +1,7 @@
 #include "ScreenPages.h"
 
 #include "BiometricPages.h"
+#include "ChannelPages.h"
 #include "ContentPages.h"
 #include "FeedCardPages.h"
 #include "FeedScreenPages.h"
@@ -58,6 +59,10 @@ std::vector<ScreenPage> screenPages() {
         {"Content: image screen", contentpages::imageScreen},
         {"Content: card drawer", contentpages::cardDrawer},
         {"Content: likes list", contentpages::likesList},
+        {"Explore: channels", channelpages::explore},
+        {"Explore: inactive-member notice", channelpages::inactiveNotice},
+        {"Channel page: banner expanded", channelpages::channelPageExpanded},
+        {"Channel page: banner collapsed", channelpages::channelPageCollapsed},
     };
 }
 

@@ -6,6 +6,7 @@
 #include "Application/ApplicationController.h"
 #include "Application/NotificationsRequestManager.h"
 #include "Application/ZRApplicationBadgeController.h"
+#include "Controllers/Explore/ExploreViewController.h"
 #include "Controllers/Home/HomeViewControllerAssembler.h"
 #include "Controllers/TabBarController/TabContentProtocol.h"
 #include "Controllers/TabBarController/TabStacks.h"
@@ -195,6 +196,8 @@ TabBarController::makeStack(Tab tab, const std::shared_ptr<ApplicationRouterProt
         TabStacks::setupSideMenu(*stack, router);
         return stack;
     }
+    case Tab::explore:
+        return TabStacks::navigationController(tab, makeExploreScreen(), program);
     default:
         return nullptr;
     }
@@ -222,9 +225,15 @@ void TabBarController::setupTabs() {
 std::shared_ptr<ui::ViewController> TabBarController::makeHomeScreen() const {
     const std::optional<ProgramMembership>& membership =
         SessionCache::sharedInstance().programMembership();
-    return HomeViewControllerAssembler().assemble(
-        membership ? membership->feedFilters : std::nullopt, Channel::defaultChannel(),
-        applicationRouter_);
+    return HomeViewControllerAssembler().assemble(membership ? membership->feedFilters
+                                                             : std::nullopt,
+                                                  Channel::defaultChannel(), applicationRouter_);
+}
+
+std::shared_ptr<ui::ViewController> TabBarController::makeExploreScreen() const {
+    auto explore = std::make_shared<ExploreViewController>();
+    explore->setApplicationRouter(applicationRouter_);
+    return explore;
 }
 
 void TabBarController::applicationDidBecomeActive() {

@@ -81,6 +81,7 @@ private:
     void updateAssistantBadge(const ProgramMembership& membership);
     /// The home tab's root screen: the home screen over the membership's feed filters.
     std::shared_ptr<ui::ViewController> makeHomeScreen() const;
+    std::shared_ptr<ui::ViewController> makeExploreScreen() const;
     const QList<Tab>& tabs();
 
     std::weak_ptr<ApplicationRouterProtocol> applicationRouter_;

@@ -1,0 +1,378 @@
+#include "Controllers/Explore/ExploreViewController.h"
+
+#include "API/ContentChannelsAPI.h"
+#include "API/ZRFeedAPIFactory.h"
+#include "Application/ApplicationRouterContextKey.h"
+#include "Application/ApplicationRouterDestination.h"
+#include "Extensions/V302.h"
+#include "Extensions/V331.h"
+#include "Lib/AppLog.h"
+#include "Lib/SessionCache.h"
+#include "Lib/UnviewedFeedItemCounter.h"
+#include "Lib/ZRAnalytics.h"
+#include "Models/ChannelObject.h"
+#include "Models/FeedSource.h"
+#include "Views/Explore/ExploreTableViewCell.h"
+#include "Views/Explore/InactiveView.h"
+#include "Views/ZRRefreshControl.h"
+#include "platform/foundation/DispatchQueue.h"
+#include "platform/objectdb/Database.h"
+#include "platform/objectdb/Predicate.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/TableView.h"
+
+#include <QJsonObject>
+
+namespace ferrolin {
+
+class ExploreViewController::Adapter : public ui::TableViewDataSource,
+                                       public ui::TableViewDelegate,
+                                       public FollowChannelProtocol,
+                                       public InactiveViewDelegate {
+public:
+    explicit Adapter(ExploreViewController* screen) : screen_(screen) {}
+
+    int numberOfRowsInSection(ui::TableView*, int) override {
+        return screen_->channels_ ? int(screen_->channels_->size()) : 0;
+    }
+    ui::TableViewCell* cellForRowAt(ui::TableView* table, const ui::IndexPath& indexPath) override {
+        auto* cell = static_cast<ExploreTableViewCell*>(
+            table->dequeueReusableCell(ui::reuseIdentifier<ExploreTableViewCell>(), indexPath));
+        cell->setViewModel(ExploreTableViewCellViewModel(
+            screen_->channels_->at(static_cast<size_t>(indexPath.row()))));
+        cell->setFollowDelegate(std::static_pointer_cast<FollowChannelProtocol>(screen_->adapter_));
+        return cell;
+    }
+    void didSelectRowAt(ui::TableView*, const ui::IndexPath& indexPath) override {
+        screen_->didSelectRow(indexPath.row());
+    }
+    void toggleFollow(const ExploreTableViewCellViewModel& viewModel, bool follow) override {
+        screen_->toggleFollow(viewModel, follow);
+    }
+    void didTapPromotionButton() override { screen_->didTapPromotionButton(); }
+
+    ExploreViewController* screen_;
+};
+
+QString ExploreViewController::AnalyticsEvent::name() const {
+    switch (kind) {
+    case Kind::tap:
+        return u"Channel:tap"_qs;
+    case Kind::follow:
+        return u"Channel:follow"_qs;
+    case Kind::unfollow:
+        return u"Channel:unfollow"_qs;
+    }
+    return {};
+}
+
+ExploreViewController::ExploreViewController()
+    : tableView_(new ui::TableView()), adapter_(std::make_shared<Adapter>(this)) {}
+
+ExploreViewController::~ExploreViewController() {
+    if (notificationToken_)
+        notificationToken_->invalidate();
+    // The table is only in the view tree in the table state.
+    if (tableView_ && !tableView_->superview())
+        delete tableView_.data();
+}
+
+void ExploreViewController::viewDidLoad() {
+    ui::ViewController::viewDidLoad();
+    navigationItem().setTitle(V302::explore());
+    updateMembershipView();
+    observeChannels();
+}
+
+void ExploreViewController::updateMembershipView() {
+    const std::optional<ProgramMembership>& membership =
+        SessionCache::sharedInstance().programMembership();
+    if (membership && membership->status == UserStatus::active) {
+        setupTableView();
+        return;
+    }
+    auto* notice =
+        new InactiveView(ui::Image::named(u"empty-channels-icon"_qs), V331::exploreGuestTitle(),
+                         V331::exploreRegisteringTitle(), view()->frame());
+    notice->setDelegate(std::static_pointer_cast<InactiveViewDelegate>(adapter_));
+    setView(notice);
+}
+
+void ExploreViewController::setupTableView() {
+    const double width = ui::Screen::current().size.width();
+    tableView_->setDataSource(adapter_);
+    tableView_->setDelegate(adapter_);
+    tableView_->setBackgroundColor(ui::Color::white(229.0 / 255));
+    tableView_->registerClass<ExploreTableViewCell>();
+    tableView_->setRowHeight(0.4 * width);
+    tableView_->setEstimatedRowHeight(0.4 * width);
+    tableView_->setTableFooterView(new ui::View());
+    const std::weak_ptr<Adapter> weakAdapter = adapter_;
+    refreshControl_ = new ZRRefreshControl([weakAdapter] {
+        if (const auto adapter = weakAdapter.lock())
+            adapter->screen_->refreshChannels();
+    });
+    tableView_->insertSubview(refreshControl_, 0);
+    view()->addSubview(tableView_);
+}
+
+void ExploreViewController::viewWillLayoutSubviews() {
+    ui::ViewController::viewWillLayoutSubviews();
+    if (tableView_ && tableView_->superview() == view())
+        tableView_->setFrame(view()->bounds());
+}
+
+const std::optional<objectdb::Results>& ExploreViewController::channelsResults() {
+    if (!channelsResultsMade_) {
+        channelsResultsMade_ = true;
+        try {
+            channelsResults_ = objectdb::Results(objectdb::Database::open(),
+                                                 QString::fromLatin1(ChannelObject::typeName))
+                                   .filter(objectdb::Predicate::equal(u"default"_qs, false))
+                                   .sorted(u"index"_qs);
+        } catch (const std::exception& error) {
+            qCWarning(appLog, "Opening the object store for the channels failed: %s", error.what());
+        }
+    }
+    return channelsResults_;
+}
+
+std::vector<Channel> ExploreViewController::snapshot() {
+    std::vector<Channel> channels;
+    if (const auto& results = channelsResults()) {
+        for (const objectdb::Object& object : results->toVector())
+            channels.emplace_back(ChannelObject(object));
+    }
+    return channels;
+}
+
+void ExploreViewController::observeChannels() {
+    const std::optional<ProgramMembership>& membership =
+        SessionCache::sharedInstance().programMembership();
+    if (!membership || membership->status != UserStatus::active)
+        return;
+    const auto& results = channelsResults();
+    if (!results)
+        return;
+    channels_ = snapshot();
+    const std::weak_ptr<Adapter> weakAdapter = adapter_;
+    notificationToken_ = results->observe([weakAdapter](const objectdb::CollectionChange& change) {
+        if (const auto adapter = weakAdapter.lock())
+            adapter->screen_->channelsDidChange(change);
+    });
+}
+
+void ExploreViewController::reloadTable() {
+    if (tableView_)
+        tableView_->reloadData();
+}
+
+void ExploreViewController::channelsDidChange(const objectdb::CollectionChange& change) {
+    channels_ = snapshot();
+    if (!tableView_)
+        return;
+    switch (change.kind) {
+    case objectdb::CollectionChange::Kind::Initial:
+        tableView_->reloadData();
+        break;
+    case objectdb::CollectionChange::Kind::Update: {
+        auto paths = [](const std::vector<int>& rows) {
+            std::vector<ui::IndexPath> result;
+            for (const int row : rows)
+                result.push_back(ui::IndexPath::forRow(row, 0));
+            return result;
+        };
+        tableView_->beginUpdates();
+        tableView_->insertRows(paths(change.insertions), ui::TableView::RowAnimation::Automatic);
+        tableView_->deleteRows(paths(change.deletions), ui::TableView::RowAnimation::Automatic);
+        tableView_->endUpdates();
+        // The store reports changed records at their new positions; a batch reloads by the old
+        // ones, so the changed rows are reloaded once the rows stand where they are now.
+        if (!change.modifications.empty())
+            tableView_->reloadRows(paths(change.modifications), ui::TableView::RowAnimation::None);
+        break;
+    }
+    case objectdb::CollectionChange::Kind::Error:
+        qCWarning(appLog, "The stored channel list reported an error: %s",
+                  qPrintable(change.errorMessage));
+        break;
+    }
+}
+
+void ExploreViewController::viewWillAppear(bool animated) {
+    ui::ViewController::viewWillAppear(animated);
+    if (ui::NavigationController* navigation = navigationController())
+        navigation->setNavigationBarHidden(false, true);
+    const std::weak_ptr<Adapter> weakAdapter = adapter_;
+    refreshUnviewedCounts([weakAdapter] {
+        if (const auto adapter = weakAdapter.lock())
+            adapter->screen_->reloadTable();
+    });
+    ZRAnalytics::shared()->track(QString::fromLatin1(exploreTabLoadEvent));
+}
+
+void ExploreViewController::viewWillDisappear(bool animated) {
+    ui::ViewController::viewWillDisappear(animated);
+    originatedFromProfileId_.reset();
+}
+
+void ExploreViewController::refreshChannels() {
+    const std::weak_ptr<Adapter> weakAdapter = adapter_;
+    ContentChannelsAPI::shared().fetchChannels([weakAdapter](const std::optional<ZRAPIError>&) {
+        const auto adapter = weakAdapter.lock();
+        if (!adapter)
+            return;
+        adapter->screen_->refreshUnviewedCounts([weakAdapter] {
+            if (const auto again = weakAdapter.lock())
+                again->screen_->reloadTable();
+        });
+        if (adapter->screen_->refreshControl_)
+            adapter->screen_->refreshControl_->endRefreshing();
+    });
+}
+
+void ExploreViewController::refreshUnviewedCounts(std::function<void()> completion) {
+    std::vector<std::shared_ptr<const FeedSource>> sources;
+    std::shared_ptr<objectdb::Database> store;
+    try {
+        store = objectdb::Database::open();
+    } catch (const std::exception& error) {
+        qCWarning(appLog, "Opening the object store for the unviewed counts failed: %s",
+                  error.what());
+    }
+    if (store) {
+        for (const qint64 id : UnviewedFeedItemCounter::shared().viewedChannelIds()) {
+            if (const std::optional<ChannelObject> object = ChannelObject::channelObject(id, store))
+                sources.push_back(std::make_shared<const FeedSource>(
+                    FeedType::channel, Channel(*object), std::nullopt));
+        }
+    }
+    if (sources.empty()) {
+        foundation::DispatchQueue::main().async(std::move(completion));
+        return;
+    }
+    // Counted on the factory's queue; the last fetch to complete hands the completion over.
+    auto remaining = std::make_shared<std::atomic<int>>(int(sources.size()));
+    auto finish = std::make_shared<std::function<void()>>(std::move(completion));
+    for (const auto& source : sources) {
+        ZRFeedAPIFactory::shared()->fetch(
+            source, unviewedRefreshItemCount, [remaining, finish](bool, const auto&) {
+                if (remaining->fetch_sub(1) == 1)
+                    foundation::DispatchQueue::main().async([finish] { (*finish)(); });
+            });
+    }
+}
+
+void ExploreViewController::didSelectRow(int row) {
+    if (!channels_ || row < 0 || row >= int(channels_->size()))
+        return;
+    const Channel channel = channels_->at(static_cast<size_t>(row));
+    if (const auto router = applicationRouter_.lock()) {
+        router->navigate(
+            ApplicationRouterDestination::channel,
+            ApplicationRouterTypedContext{{ApplicationRouterContextKey::feedSource,
+                                           FeedSource(FeedType::channel, channel, std::nullopt)}},
+            true);
+    }
+    if (originatedFromProfileId_) {
+        const AnalyticsEvent event(AnalyticsEvent::Kind::tap, channel, row);
+        ZRAnalytics::shared()->track(event.name(), trackingProperties(event));
+    } else {
+        ZRAnalytics::shared()->track(QString::fromLatin1(exploreChannelTapEvent),
+                                     QJsonObject{{u"content_channel_name"_qs, channel.name}});
+    }
+}
+
+void ExploreViewController::toggleFollow(const ExploreTableViewCellViewModel& viewModel,
+                                         bool follow) {
+    const std::optional<Channel> channel = Channel::channel(viewModel.channelId);
+    if (!channel) {
+        // Nothing to follow any more: the row drops its spinner and shows what it had.
+        reloadRowOfChannel(viewModel.channelId);
+        return;
+    }
+    const std::optional<qint64> profileId = originatedFromProfileId_;
+    const qint64 position = viewModel.index;
+    const std::weak_ptr<Adapter> weakAdapter = adapter_;
+    const Channel followed = *channel;
+    ContentChannelsAPI::shared().setFollowing(
+        QString::number(followed.id), follow,
+        [weakAdapter, profileId, position, followed,
+         follow](const std::optional<ZRAPIError>& error) {
+            const auto adapter = weakAdapter.lock();
+            if (error) {
+                if (adapter)
+                    adapter->screen_->reloadRowOfChannel(followed.id);
+                return;
+            }
+            if (profileId && adapter) {
+                const AnalyticsEvent event(follow ? AnalyticsEvent::Kind::follow
+                                                  : AnalyticsEvent::Kind::unfollow,
+                                           followed, position);
+                ZRAnalytics::shared()->track(event.name(),
+                                             adapter->screen_->trackingProperties(event));
+            } else {
+                ZRAnalytics::shared()->track(
+                    QString::fromLatin1(follow ? exploreChannelFollowEvent
+                                               : exploreChannelUnfollowEvent),
+                    QJsonObject{{u"content_channel_name"_qs, followed.name}});
+            }
+        });
+}
+
+void ExploreViewController::reloadRowOfChannel(qint64 channelId) {
+    if (!tableView_)
+        return;
+    if (channels_) {
+        for (size_t row = 0; row < channels_->size(); ++row) {
+            if (channels_->at(row).id == channelId) {
+                tableView_->reloadRows({ui::IndexPath::forRow(int(row), 0)},
+                                       ui::TableView::RowAnimation::None);
+                return;
+            }
+        }
+    }
+    // A row whose channel is no longer listed still ends its loading look.
+    for (ui::TableViewCell* cell : tableView_->visibleCells()) {
+        auto* row = qobject_cast<ExploreTableViewCell*>(cell);
+        if (row && row->viewModel() && row->viewModel()->channelId == channelId)
+            row->setViewModel(row->viewModel());
+    }
+}
+
+void ExploreViewController::didTapPromotionButton() {
+    const auto router = applicationRouter_.lock();
+    const std::optional<ProgramMembership>& membership =
+        SessionCache::sharedInstance().programMembership();
+    if (!router || !membership)
+        return;
+    if (membership->status == UserStatus::guest) {
+        ApplicationRouterTypedContext context;
+        std::shared_ptr<ui::ViewController> navigation;
+        if (ui::NavigationController* stack = navigationController())
+            navigation = stack->weak_from_this().lock();
+        context.push_back({ApplicationRouterContextKey::navigationController, navigation});
+        if (const auto& program = SessionCache::sharedInstance().program())
+            context.push_back({ApplicationRouterContextKey::program, *program});
+        router->navigate(ApplicationRouterDestination::login, context, false);
+    } else if (membership->status == UserStatus::registering) {
+        router->navigate(
+            ApplicationRouterDestination::home,
+            ApplicationRouterTypedContext{{ApplicationRouterContextKey::scrollToTop, true}}, true);
+    }
+}
+
+QJsonObject ExploreViewController::trackingProperties(const AnalyticsEvent& event) const {
+    QJsonObject properties{
+        {u"location"_qs, u"channel_explore"_qs},
+        {u"content_channel_id"_qs, event.channel.id},
+        {u"content_channel_name"_qs, event.channel.name},
+        {u"position"_qs, event.position},
+    };
+    if (originatedFromProfileId_)
+        properties.insert(u"profile_id"_qs, *originatedFromProfileId_);
+    return properties;
+}
+
+} // namespace ferrolin
