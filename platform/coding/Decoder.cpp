@@ -30,23 +30,45 @@ const char* typeName(const QJsonValue& value) {
 
 } // namespace
 
-Decoder::Decoder(QJsonValue value, CodingPath codingPath, std::shared_ptr<const Context> context)
-    : Decoder(nullptr, std::move(value), std::move(context)) {
-    for (CodingKey& key : codingPath)
-        path_ = std::make_shared<const PathStep>(PathStep{std::move(path_), std::move(key)});
+namespace {
+
+CodingKey codingKeyOf(const std::variant<CodingKey, int>& key) {
+    if (const int* position = std::get_if<int>(&key))
+        return CodingKey::index(*position);
+    return std::get<CodingKey>(key);
 }
 
-Decoder::Decoder(std::shared_ptr<const PathStep> path, QJsonValue value,
-                 std::shared_ptr<const Context> context)
-    : value_(std::move(value)), path_(std::move(path)), context_(std::move(context)) {
+} // namespace
+
+Decoder::Decoder(QJsonValue value, CodingPath codingPath, std::shared_ptr<const Context> context)
+    : Decoder(nullptr, std::nullopt, std::move(value), std::move(context)) {
+    for (CodingKey& key : codingPath)
+        parentPath_ =
+            std::make_shared<const PathStep>(PathStep{std::move(parentPath_), std::move(key)});
+}
+
+Decoder::Decoder(std::shared_ptr<const PathStep> parentPath, std::optional<StepKey> key,
+                 QJsonValue value, std::shared_ptr<const Context> context)
+    : value_(std::move(value)), parentPath_(std::move(parentPath)), key_(std::move(key)),
+      context_(std::move(context)) {
     if (!context_)
         context_ = std::make_shared<const Context>();
 }
 
+const std::shared_ptr<const Decoder::PathStep>& Decoder::path() const {
+    if (!key_)
+        return parentPath_;
+    if (!path_)
+        path_ = std::make_shared<const PathStep>(PathStep{parentPath_, *key_});
+    return path_;
+}
+
 CodingPath Decoder::codingPath() const {
     CodingPath path;
-    for (const PathStep* step = path_.get(); step; step = step->parent.get())
-        path.push_back(step->key);
+    if (key_)
+        path.push_back(codingKeyOf(*key_));
+    for (const PathStep* step = parentPath_.get(); step; step = step->parent.get())
+        path.push_back(codingKeyOf(step->key));
     std::reverse(path.begin(), path.end());
     return path;
 }
@@ -145,12 +167,16 @@ std::vector<Decoder> Decoder::elements() const {
     std::vector<Decoder> decoders;
     decoders.reserve(static_cast<size_t>(array.size()));
     for (qsizetype i = 0; i < array.size(); ++i)
-        decoders.push_back(child(array.at(i), CodingKey::index(static_cast<int>(i))));
+        decoders.push_back(childAt(array.at(i), static_cast<int>(i)));
     return decoders;
 }
 
 Decoder Decoder::child(const QJsonValue& value, const CodingKey& key) const {
-    return Decoder(std::make_shared<const PathStep>(PathStep{path_, key}), value, context_);
+    return childAt(value, key);
+}
+
+Decoder Decoder::childAt(const QJsonValue& value, StepKey key) const {
+    return Decoder(path(), std::move(key), value, context_);
 }
 
 } // namespace coding

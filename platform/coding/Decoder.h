@@ -24,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <variant>
 #include <vector>
 
 namespace coding {
@@ -98,21 +99,34 @@ private:
     template <typename T> struct IsOptional : std::false_type {};
     template <typename T> struct IsOptional<std::optional<T>> : std::true_type {};
 
+    /// A member's key, or an element's position: the text of an element's key is written only
+    /// when a path is asked for, which is rare (an error, or a value that keeps its own JSON).
+    using StepKey = std::variant<CodingKey, int>;
+
     /// One step of the path, linked to the step above it, so that a child shares its parent's
     /// path instead of copying it.
     struct PathStep {
         std::shared_ptr<const PathStep> parent;
-        CodingKey key;
+        StepKey key;
     };
 
-    Decoder(std::shared_ptr<const PathStep> path, QJsonValue value,
-            std::shared_ptr<const Context> context);
+    Decoder(std::shared_ptr<const PathStep> parentPath, std::optional<StepKey> key,
+            QJsonValue value, std::shared_ptr<const Context> context);
+
+    Decoder childAt(const QJsonValue& value, StepKey key) const;
+    /// The path to this value as a step that a child can link to; built on the first child, so
+    /// that the many values without children (texts, numbers, flags) allocate no step.
+    const std::shared_ptr<const PathStep>& path() const;
 
     [[noreturn]] void throwTypeMismatch(const char* expected) const;
 
     QJsonValue value_;
-    /// The last step of the path; null at the root.
-    std::shared_ptr<const PathStep> path_;
+    /// The path to the value above this one; null at the root of a document.
+    std::shared_ptr<const PathStep> parentPath_;
+    /// This value's own step below `parentPath_`; none at the root.
+    std::optional<StepKey> key_;
+    /// `parentPath_` and `key_` as one step, once a child needed it.
+    mutable std::shared_ptr<const PathStep> path_;
     std::shared_ptr<const Context> context_;
 };
 

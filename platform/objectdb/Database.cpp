@@ -194,6 +194,20 @@ void Database::buildTypes(const std::vector<ObjectSchema>& types) {
         selected.append(columnNames);
         type->selectSql = QStringLiteral("SELECT %1 FROM %2 WHERE _id = ?1")
                               .arg(selected.join(", "), type->table);
+        if (type->primaryKey)
+            type->findSql = QStringLiteral("SELECT _id FROM %1 WHERE %2 = ?1")
+                                .arg(type->table, TypeInfo::quoted(type->primaryKey->name));
+        for (const Property* list : type->lists) {
+            const QString table = type->listTable(*list);
+            const QString valueColumn = list->type == PropertyType::List ? QStringLiteral("target")
+                                                                         : QStringLiteral("value");
+            type->listSql.insert(
+                list->name,
+                TypeInfo::ListSql{
+                    table, QStringLiteral("DELETE FROM %1 WHERE owner = ?1").arg(table),
+                    QStringLiteral("INSERT INTO %1 (owner, pos, %2) VALUES (?1, ?2, ?3)")
+                        .arg(table, valueColumn)});
+        }
     }
 }
 
@@ -434,9 +448,7 @@ qint64 Database::addRecord(ObjectData& record, UpdatePolicy policy) {
     const TypeInfo& type = typeInfo(record.schema->name());
     qint64 rowId = 0;
     if (type.primaryKey) {
-        Statement find =
-            connection_->prepare(QStringLiteral("SELECT _id FROM %1 WHERE %2 = ?1")
-                                     .arg(type.table, TypeInfo::quoted(type.primaryKey->name)));
+        Statement find = connection_->prepare(type.findSql);
         ValueCodec::bind(find, 1, *type.primaryKey, record.values.value(type.primaryKey->name));
         if (find.step())
             rowId = find.integer(0);
@@ -506,33 +518,31 @@ qint64 Database::addRecord(ObjectData& record, UpdatePolicy policy) {
 void Database::storeLists(const TypeInfo& type, qint64 rowId, ObjectData& contents,
                           UpdatePolicy policy, bool replacing) {
     for (const Property* list : type.lists) {
-        const QString table = type.listTable(*list);
+        const TypeInfo::ListSql& sql = *type.listSql.constFind(list->name);
         if (replacing) {
             if (list->type == PropertyType::List)
-                rememberUnlisted(*list, table, QStringLiteral("owner = ?2"), rowId);
-            Statement clear =
-                connection_->prepare(QStringLiteral("DELETE FROM %1 WHERE owner = ?1").arg(table));
-            clear.bind(1, rowId).run();
-            noteWrite(table);
+                rememberUnlisted(*list, sql.table, QStringLiteral("owner = ?2"), rowId);
+            connection_->prepare(sql.clear).bind(1, rowId).run();
+            noteWrite(sql.table);
         }
         if (list->type == PropertyType::List) {
             const std::vector<Object> entries = contents.lists.value(list->name);
             if (!entries.empty())
-                noteWrite(table);
+                noteWrite(sql.table);
             for (int i = 0; i < int(entries.size()); ++i) {
+                // The entry's record is written first: its own lists may use the connection.
                 const qint64 target = addRecord(*entries[i].data(), policy);
-                Statement insert = connection_->prepare(
-                    QStringLiteral("INSERT INTO %1 (owner, pos, target) VALUES (?1, ?2, ?3)")
-                        .arg(table));
-                insert.bind(1, rowId).bind(2, qint64(i)).bind(3, target).run();
+                connection_->prepare(sql.insert)
+                    .bind(1, rowId)
+                    .bind(2, qint64(i))
+                    .bind(3, target)
+                    .run();
             }
         } else {
             const QStringList entries = contents.stringLists.value(list->name);
             if (!entries.isEmpty())
-                noteWrite(table);
-            Statement insert = connection_->prepare(
-                QStringLiteral("INSERT INTO %1 (owner, pos, value) VALUES (?1, ?2, ?3)")
-                    .arg(table));
+                noteWrite(sql.table);
+            Statement insert = connection_->prepare(sql.insert);
             for (int i = 0; i < entries.size(); ++i) {
                 insert.bind(1, rowId).bind(2, qint64(i)).bind(3, entries[i]).run();
             }
@@ -761,9 +771,7 @@ std::optional<Object> Database::object(const QString& typeName, const QVariant& 
         throw DatabaseError(DatabaseError::Code::UnknownName,
                             QStringLiteral("record type %1 has no primary key").arg(typeName));
     const QVariant key = ValueCodec::normalized(*type.primaryKey, primaryKey, typeName);
-    Statement statement =
-        connection_->prepare(QStringLiteral("SELECT _id FROM %1 WHERE %2 = ?1")
-                                 .arg(type.table, TypeInfo::quoted(type.primaryKey->name)));
+    Statement statement = connection_->prepare(type.findSql);
     ValueCodec::bind(statement, 1, *type.primaryKey, key);
     if (!statement.step())
         return std::nullopt;

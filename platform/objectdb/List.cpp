@@ -63,11 +63,11 @@ struct StoredList {
         insert.bind(1, ownerRow).bind(2, position).bind(3, targetRow).run();
     }
 
-    void append(qint64 targetRow) const {
-        Statement insert = prepare(QStringLiteral("INSERT INTO %1 (owner, pos, target) VALUES (?1, "
-                                                  "(SELECT COALESCE(MAX(pos), -1) + 1 FROM %1 "
-                                                  "WHERE owner = ?1), ?2)"));
-        insert.bind(1, ownerRow).bind(2, targetRow).run();
+    /// Appends the target in parameter 2 after the last entry.
+    Statement appendStatement() const {
+        return prepare(QStringLiteral("INSERT INTO %1 (owner, pos, target) VALUES (?1, "
+                                      "(SELECT COALESCE(MAX(pos), -1) + 1 FROM %1 "
+                                      "WHERE owner = ?1), ?2)"));
     }
 
     void insert(int index, qint64 targetRow) const {
@@ -75,7 +75,7 @@ struct StoredList {
         if (index < 0 || index > size)
             throw DatabaseError::indexOutOfRange(index, size);
         if (index == size) {
-            append(targetRow);
+            appendStatement().bind(1, ownerRow).bind(2, targetRow).run();
             return;
         }
         const qint64 position = entry(index).second;
@@ -120,7 +120,7 @@ static StoredList storedList(const Object& owner, const QString& property, bool 
     const Property& declared = *data.type->schema->property(property);
     return StoredList{database,   *data.type,
                       declared,   database.typeInfo(declared.objectType),
-                      data.rowId, data.type->listTable(declared)};
+                      data.rowId, data.type->listSql.constFind(declared.name)->table};
 }
 
 int List::count() const {
@@ -195,8 +195,12 @@ void List::append(const std::vector<Object>& records) {
         return;
     }
     const StoredList list = storedList(owner_, property_, true);
-    for (const Object& record : records)
-        list.append(list.database.addRecord(*record.data(), UpdatePolicy::Error));
+    Statement append = list.appendStatement();
+    for (const Object& record : records) {
+        // Bound after the record is written, which may run statements of its own.
+        const qint64 target = list.database.addRecord(*record.data(), UpdatePolicy::Error);
+        append.bind(1, list.ownerRow).bind(2, target).run();
+    }
     list.changed();
 }
 
@@ -281,7 +285,8 @@ void List::removeAll() {
     const StoredList list = storedList(owner_, property_, true);
     list.database.rememberUnlisted(list.property, list.table, QStringLiteral("owner = ?2"),
                                    list.ownerRow);
-    Statement clear = list.prepare(QStringLiteral("DELETE FROM %1 WHERE owner = ?1"));
+    Statement clear =
+        list.database.connection().prepare(list.owner.listSql.constFind(list.property.name)->clear);
     clear.bind(1, list.ownerRow).run();
     list.changed();
 }

@@ -39,6 +39,21 @@ struct TypeInfo {
     QString selectSql;
     /// UPDATE of every column (parameters 1..n) and _v of the row whose _id is parameter n+1.
     QString updateSql;
+    /// SELECT _id of the row whose primary key is parameter 1; empty without a primary key.
+    QString findSql;
+
+    /// The SQL of the entries of one list property, written once: a page store runs these for
+    /// every record it writes.
+    struct ListSql {
+        /// The quoted table of the entries.
+        QString table;
+        /// DELETE of the entries of the owner in parameter 1.
+        QString clear;
+        /// INSERT of an entry: owner, position and target (or text value) as parameters 1..3.
+        QString insert;
+    };
+    /// By property name, for every list and string list property.
+    QHash<QString, ListSql> listSql;
 
     static QString quoted(const QString& name) { return '"' + name + '"'; }
     /// The quoted name of the table that holds the entries of list `property` of this type.

@@ -5,13 +5,18 @@ namespace ferrolin {
 std::optional<UnvalidatedURL> UnvalidatedURL::decode(const QJsonValue& value) {
     if (!value.isString())
         return std::nullopt;
-    const QString text = value.toString();
-    if (text.isEmpty())
-        return UnvalidatedURL{};
-    QUrl url(text, QUrl::StrictMode);
+    UnvalidatedURL decoded;
+    decoded.text_ = value.toString();
+    return decoded;
+}
+
+std::optional<QUrl> UnvalidatedURL::url() const {
+    if (text_.isEmpty())
+        return std::nullopt;
+    QUrl url(text_, QUrl::StrictMode);
     if (!url.isValid())
-        return UnvalidatedURL{};
-    return UnvalidatedURL{std::move(url)};
+        return std::nullopt;
+    return url;
 }
 
 } // namespace ferrolin

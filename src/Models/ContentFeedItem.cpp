@@ -8,7 +8,7 @@ namespace ferrolin {
 namespace {
 
 std::optional<QUrl> urlOf(const std::optional<UnvalidatedURL>& holder) {
-    return holder ? holder->url : std::nullopt;
+    return holder ? holder->url() : std::nullopt;
 }
 
 } // namespace

@@ -27,7 +27,7 @@ TEST(CallToActionFeedItemDecodableTest, FullAndBareElements) {
     EXPECT_EQ(full->subtype, CallToActionSubtype::channelFollow);
     EXPECT_EQ(full->endpoint, u"content_channels/9/follow"_qs);
     EXPECT_EQ(full->method, u"PUT"_qs);
-    EXPECT_EQ(full->imageUrl->url, QUrl(u"https://cdn.example.com/channel9.jpg"_qs));
+    EXPECT_EQ(full->imageUrl->url(), QUrl(u"https://cdn.example.com/channel9.jpg"_qs));
     EXPECT_EQ(full->title, u"Follow Sales"_qs);
     EXPECT_EQ(full->publishedAt, QDateTime(QDate(2019, 3, 7), QTime(13, 5), Qt::UTC));
     EXPECT_EQ(full->buttons.at(0).type, ButtonActionType::submission);
@@ -71,7 +71,7 @@ TEST(CallToActionFeedItemDecodableTest, WhatFailsTheElement) {
     const auto badImage = decodeCallToAction(itemfixtures::varied(
         itemfixtures::load(u"cta.json"_qs), u"background_image_url"_qs, R"("a b")"));
     ASSERT_TRUE(badImage && badImage->imageUrl);
-    EXPECT_FALSE(badImage->imageUrl->url);
+    EXPECT_FALSE(badImage->imageUrl->url());
     const auto noImage = decodeCallToAction(itemfixtures::varied(
         itemfixtures::load(u"cta.json"_qs), u"background_image_url"_qs, "null"));
     EXPECT_FALSE(noImage->imageUrl);

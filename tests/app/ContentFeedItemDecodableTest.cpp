@@ -30,7 +30,7 @@ TEST(ContentFeedItemDecodableTest, EveryMemberOfAFullElement) {
     EXPECT_TRUE(item->canShare && item->isFeatured && item->bookmarked);
     EXPECT_EQ(item->contentChannelIds, QStringList({u"3"_qs, u"9"_qs}));
     EXPECT_EQ(item->contentHost, u"news.example.com"_qs);
-    EXPECT_EQ(item->externalContentUrl->url, QUrl(u"https://news.example.com/a/501?ref=app"_qs));
+    EXPECT_EQ(item->externalContentUrl->url(), QUrl(u"https://news.example.com/a/501?ref=app"_qs));
     EXPECT_EQ(item->publishedAt->toUTC(), QDateTime(QDate(2019, 3, 7), QTime(13, 5), Qt::UTC));
     EXPECT_EQ(item->reactionCounts.at(u"likes"_qs), 12);
     EXPECT_EQ(item->reactionCounts.at(u"claps"_qs), std::nullopt);

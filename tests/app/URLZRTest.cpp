@@ -42,10 +42,10 @@ TEST(URLZRTest, QueryValuesAndGifs) {
 
 TEST(UnvalidatedURLTest, DecodesAnyStringAndOnlyStrings) {
     auto decoded = [](const QJsonValue& value) { return UnvalidatedURL::decode(value); };
-    EXPECT_EQ(decoded(u"https://x.test/a b"_qs)->url, std::nullopt);
-    EXPECT_EQ(decoded(u""_qs)->url, std::nullopt);
-    EXPECT_EQ(decoded(u"https://x.test/a?b=1"_qs)->url, QUrl(u"https://x.test/a?b=1"_qs));
-    const std::optional<QUrl> relative = decoded(u"images/a.png"_qs)->url;
+    EXPECT_EQ(decoded(u"https://x.test/a b"_qs)->url(), std::nullopt);
+    EXPECT_EQ(decoded(u""_qs)->url(), std::nullopt);
+    EXPECT_EQ(decoded(u"https://x.test/a?b=1"_qs)->url(), QUrl(u"https://x.test/a?b=1"_qs));
+    const std::optional<QUrl> relative = decoded(u"images/a.png"_qs)->url();
     ASSERT_TRUE(relative.has_value());
     EXPECT_TRUE(relative->isRelative());
     EXPECT_TRUE(relative->host().isEmpty());

@@ -86,24 +86,26 @@ TEST(ZRFeedItemTest, EachTypeBuildsItsClassKindAndId) {
             continue;
         EXPECT_EQ(item->type, *c.type) << c.envelope;
         EXPECT_EQ(item->Id, c.id) << c.envelope;
+        // typeid of a named reference: of `*item` it would also evaluate the smart pointer.
+        const auto& held = *item;
         const bool rightClass = [&] {
             switch (*c.type) {
             case K::content:
             case K::content_image:
-                return typeid(*item) == typeid(ZRFeedContentItem);
+                return typeid(held) == typeid(ZRFeedContentItem);
             case K::question:
-                return typeid(*item) == typeid(ZRFeedQuestionItem);
+                return typeid(held) == typeid(ZRFeedQuestionItem);
             case K::onboarding:
-                return typeid(*item) == typeid(ZRFeedOnboardingItem);
+                return typeid(held) == typeid(ZRFeedOnboardingItem);
             case K::welcome_video:
             case K::content_video:
-                return typeid(*item) == typeid(ZRFeedVideoItem);
+                return typeid(held) == typeid(ZRFeedVideoItem);
             case K::content_message:
-                return typeid(*item) == typeid(ZRFeedMessageItem);
+                return typeid(held) == typeid(ZRFeedMessageItem);
             case K::cta:
-                return typeid(*item) == typeid(ZRFeedCallToActionItem);
+                return typeid(held) == typeid(ZRFeedCallToActionItem);
             case K::carousel:
-                return typeid(*item) == typeid(ZRFeedCarouselItem);
+                return typeid(held) == typeid(ZRFeedCarouselItem);
             case K::empty_state:
                 return false;
             }

@@ -39,13 +39,15 @@ void BiometricAPI::setProtectedSession(const Program& program, bool isProtected,
 
 async::Promise<void> BiometricAPI::protectedSession(const Program& program, bool isProtected) {
     auto [promise, resolver] = async::Promise<void>::pending();
-    setProtectedSession(program, isProtected,
-                        [resolver](bool success, const std::optional<ZRAPIError>& error) mutable {
-                            if (success)
-                                resolver.fulfill();
-                            else
-                                resolver.reject(sessionFailure(error));
-                        });
+    // Structured bindings are copied by init-captures: Clang before 16 cannot capture them.
+    setProtectedSession(
+        program, isProtected,
+        [resolver = resolver](bool success, const std::optional<ZRAPIError>& error) mutable {
+            if (success)
+                resolver.fulfill();
+            else
+                resolver.reject(sessionFailure(error));
+        });
     return promise;
 }
 
@@ -64,8 +66,8 @@ async::Promise<void> BiometricAPI::validatePassword(const Program& program,
                                                {u"password"_qs, password}};
     client_->post(
         u"sessions/validate"_qs, ZRAPIClientProtocol::Parameters(parameters),
-        [resolver](const std::optional<QJsonValue>&) mutable { resolver.fulfill(); },
-        [resolver](const std::optional<ZRAPIError>& error) mutable {
+        [resolver = resolver](const std::optional<QJsonValue>&) mutable { resolver.fulfill(); },
+        [resolver = resolver](const std::optional<ZRAPIError>& error) mutable {
             resolver.reject(sessionFailure(error));
         });
     return promise;

@@ -208,13 +208,14 @@ async::Promise<void> BiometricModuleController::recoverCapability(Flow flow,
 
 async::Promise<void> BiometricModuleController::lockoutPrompt() {
     auto [promise, resolver] = async::Promise<void>::pending();
+    // Structured bindings are copied by init-captures: Clang before 16 cannot capture them.
     const QString name = currentBiometryName(textBiometryFallback);
     auto context = std::make_shared<auth::AuthContext>();
-    context->evaluatePolicy(
-        Policy::deviceOwnerAuthentication, V341::lockOutTitle(name, name),
-        [context, resolver](bool success, const std::optional<AuthError>& error) mutable {
-            settleWithVerdict(resolver, success, error);
-        });
+    context->evaluatePolicy(Policy::deviceOwnerAuthentication, V341::lockOutTitle(name, name),
+                            [context, resolver = resolver](
+                                bool success, const std::optional<AuthError>& error) mutable {
+                                settleWithVerdict(resolver, success, error);
+                            });
     return promise;
 }
 
@@ -227,9 +228,9 @@ async::Promise<void> BiometricModuleController::settingsAlert(SettingsAlertForm 
         setUp ? V341::setupBiometricsCallToAction(name) : V341::grantFaceIDCallToAction(),
         ui::AlertController::Style::Alert);
     // "Go to settings" is left out: this desktop has no settings page to open.
-    alert->addAction(
-        alertAction(V341::setupBiometricsNotNow(), ui::AlertAction::Style::Default,
-                    [resolver]() mutable { resolver.reject(BiometricError::remindLater); }));
+    alert->addAction(alertAction(
+        V341::setupBiometricsNotNow(), ui::AlertAction::Style::Default,
+        [resolver = resolver]() mutable { resolver.reject(BiometricError::remindLater); }));
     if (!present(alert))
         resolver.reject(BiometricError::remindLater);
     return promise;
@@ -255,7 +256,7 @@ async::Promise<void> BiometricModuleController::evaluateBiometrics(bool sendDisp
     present(prompt);
     const QPointer<ui::AlertController> shownPrompt = prompt.get();
     context->evaluatePolicy(Policy::deviceOwnerAuthenticationWithBiometrics, reason,
-                            [context, shownPrompt, resolver](
+                            [context, shownPrompt, resolver = resolver](
                                 bool success, const std::optional<AuthError>& error) mutable {
                                 auto settle = [success, error, resolver]() mutable {
                                     settleWithVerdict(resolver, success, error);
@@ -276,14 +277,14 @@ async::Promise<void> BiometricModuleController::protectSession(bool isProtected)
     auto [promise, resolver] = async::Promise<void>::pending();
     auto self = shared_from_this();
     auto attempt = std::make_shared<std::function<void(bool)>>();
-    *attempt = [self, isProtected, resolver,
+    *attempt = [self, isProtected, resolver = resolver,
                 weakAttempt = std::weak_ptr(attempt)](bool first) mutable {
         const std::shared_ptr<BiometricAPI>& api = BiometricAPI::shared();
         ZRSpinner::sharedInstance().show();
         (isProtected ? api->enableProtectedSession(self->program_)
                      : api->disableProtectedSession(self->program_))
             .ensure([] { ZRSpinner::sharedInstance().dismiss(); })
-            .done([resolver]() mutable { resolver.fulfill(); })
+            .done([resolver = resolver]() mutable { resolver.fulfill(); })
             .catchError(
                 [self, isProtected, first, resolver,
                  weakAttempt](const std::exception_ptr& error) mutable {
@@ -294,9 +295,10 @@ async::Promise<void> BiometricModuleController::protectSession(bool isProtected)
                     auto alert = std::make_shared<ui::AlertController>(
                         u"Handshake Request Failed"_qs, QString(),
                         ui::AlertController::Style::Alert);
-                    alert->addAction(alertAction(
-                        u"Not now"_qs, ui::AlertAction::Style::Default,
-                        [resolver]() mutable { resolver.reject(BiometricError::remindLater); }));
+                    alert->addAction(alertAction(u"Not now"_qs, ui::AlertAction::Style::Default,
+                                                 [resolver = resolver]() mutable {
+                                                     resolver.reject(BiometricError::remindLater);
+                                                 }));
                     alert->addAction(
                         alertAction(u"Retry"_qs, ui::AlertAction::Style::Default, [weakAttempt] {
                             if (const auto again = weakAttempt.lock())
@@ -376,16 +378,17 @@ async::Promise<void> BiometricModuleController::prompt() {
         V341::enableBiometricsCallToAction(name), ui::AlertController::Style::ActionSheet);
     auto self = shared_from_this();
     sheet->addAction(alertAction(V341::enableBiometricsEnable(name),
-                                 ui::AlertAction::Style::Default, [self, resolver]() mutable {
+                                 ui::AlertAction::Style::Default,
+                                 [self, resolver = resolver]() mutable {
                                      self->track(Kind::biometricPromptEnable);
                                      resolver.fulfill();
                                  }));
-    sheet->addAction(
-        alertAction(V341::enableBiometricsLater(), ui::AlertAction::Style::Default,
-                    [resolver]() mutable { resolver.reject(BiometricError::remindLater); }));
-    sheet->addAction(
-        alertAction(V341::enableBiometricsNo(), ui::AlertAction::Style::Destructive,
-                    [resolver]() mutable { resolver.reject(BiometricError::userCancelled); }));
+    sheet->addAction(alertAction(
+        V341::enableBiometricsLater(), ui::AlertAction::Style::Default,
+        [resolver = resolver]() mutable { resolver.reject(BiometricError::remindLater); }));
+    sheet->addAction(alertAction(
+        V341::enableBiometricsNo(), ui::AlertAction::Style::Destructive,
+        [resolver = resolver]() mutable { resolver.reject(BiometricError::userCancelled); }));
     const bool shown = present(sheet);
     track(Kind::biometricPromptDisplay);
     if (!shown)
@@ -477,10 +480,10 @@ void BiometricModuleController::disableBiometrics(Completion completion) {
                                                            ui::AlertController::Style::Alert);
         alert->addAction(alertAction(V341::disableBiometricsTurnOff(),
                                      ui::AlertAction::Style::Destructive,
-                                     [resolver]() mutable { resolver.fulfill(); }));
-        alert->addAction(
-            alertAction(Localizable::logoutCancelButtonTitle(), ui::AlertAction::Style::Cancel,
-                        [resolver]() mutable { resolver.reject(BiometricError::userCancelled); }));
+                                     [resolver = resolver]() mutable { resolver.fulfill(); }));
+        alert->addAction(alertAction(
+            Localizable::logoutCancelButtonTitle(), ui::AlertAction::Style::Cancel,
+            [resolver = resolver]() mutable { resolver.reject(BiometricError::userCancelled); }));
         if (!self->present(alert))
             resolver.reject(BiometricError::userCancelled);
         return promise;
