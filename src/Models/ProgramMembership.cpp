@@ -44,12 +44,20 @@ std::optional<std::vector<FeedFilter>> feedFiltersFromArchive(const ArchiveValue
     return filters;
 }
 
-// The id of an archive: text under "ID" (older releases) must parse; else the integer there.
+// The id of an archive: text under "ID" (older releases) must parse; else the number there.
+// Any integer counts, zero and below too: the service's text may hold one, the membership is
+// built from it and archived as it is, and it must read back at the next launch.
 std::optional<qint64> archivedProgramId(const storage::KeyedUnarchiver& coder) {
     const ArchiveValue value = coder.decodeValue(u"ID"_qs);
-    if (value.kind() == ArchiveValue::Kind::String)
+    switch (value.kind()) {
+    case ArchiveValue::Kind::String:
         return StringlyTypedId::parse(value.toString());
-    return value.toInteger();
+    case ArchiveValue::Kind::Integer:
+    case ArchiveValue::Kind::Double:
+        return value.toInteger();
+    default:
+        return std::nullopt;
+    }
 }
 
 // The member's id: the integer under "advocateID", else the text under the older "advocateId".
@@ -107,7 +115,7 @@ ProgramMembership::programMemberships(const QJsonObject& body) {
 std::shared_ptr<const ProgramMembership>
 ProgramMembership::fromArchive(const storage::KeyedUnarchiver& coder) {
     const std::optional<qint64> id = archivedProgramId(coder);
-    if (!id || *id < 1)
+    if (!id)
         return nullptr;
     const std::optional<UserStatus> status =
         fromRawValue<UserStatus>(coder.decodeValue(u"status"_qs).toString());

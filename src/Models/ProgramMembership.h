@@ -38,7 +38,7 @@ public:
     /// first element.
     static std::optional<std::vector<ProgramMembership>>
     programMemberships(const QJsonObject& body);
-    /// The membership of a keyed archive's values; null without a positive id or a known status.
+    /// The membership of a keyed archive's values; null without an id or a known status.
     static std::shared_ptr<const ProgramMembership>
     fromArchive(const storage::KeyedUnarchiver& coder);
 

@@ -105,7 +105,10 @@ TEST(ProgramMembershipTest, ArchiveRoundTripKeepsEveryValue) {
         ProgramMembership::programMemberships(modelfixtures::fixture("program_memberships.json"))
             ->front();
     const ProgramMembership bare = *ProgramMembership::fromJSON(parse(minimal));
-    for (const ProgramMembership& membership : {full, bare}) {
+    // The service's text may hold any integer; what was built from it must read back.
+    const ProgramMembership zeroId = *ProgramMembership::fromJSON(withMember("id", R"("00")"));
+    const ProgramMembership negativeId = *ProgramMembership::fromJSON(withMember("id", R"("-3")"));
+    for (const ProgramMembership& membership : {full, bare, zeroId, negativeId}) {
         const auto read = modelfixtures::roundTrip<ProgramMembership>(
             std::make_shared<ProgramMembership>(membership));
         ASSERT_TRUE(read);
@@ -125,9 +128,12 @@ TEST(ProgramMembershipTest, OlderArchiveForms) {
     EXPECT_EQ(older->advocateID, 9);
     EXPECT_EQ(older->status, UserStatus::guest);
 
+    EXPECT_EQ(fromRaw({{u"ID"_qs, "0"}, {u"status"_qs, "active"}})->id, 0);
+
     const std::vector<ArchiveValue::Entries> refused = {
-        {{u"ID"_qs, 0}, {u"status"_qs, "active"}},    {{u"ID"_qs, "0"}, {u"status"_qs, "active"}},
-        {{u"ID"_qs, "x7"}, {u"status"_qs, "active"}}, {{u"status"_qs, "active"}},
+        {{u"ID"_qs, "x7"}, {u"status"_qs, "active"}},
+        {{u"status"_qs, "active"}},
+        {{u"ID"_qs, true}, {u"status"_qs, "active"}},
         {{u"ID"_qs, 7}, {u"status"_qs, "Active"}},
     };
     for (const ArchiveValue::Entries& values : refused)
