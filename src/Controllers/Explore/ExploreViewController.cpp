@@ -96,7 +96,12 @@ void ExploreViewController::updateMembershipView() {
         new InactiveView(ui::Image::named(u"empty-channels-icon"_qs), V331::exploreGuestTitle(),
                          V331::exploreRegisteringTitle(), view()->frame());
     notice->setDelegate(std::static_pointer_cast<InactiveViewDelegate>(adapter_));
+    // The notice takes the place of the plain view the screen was loaded with; that one is
+    // nobody's once replaced, unless a superview already holds it.
+    ui::View* replaced = view();
     setView(notice);
+    if (replaced != notice && !replaced->superview())
+        delete replaced;
 }
 
 void ExploreViewController::setupTableView() {
