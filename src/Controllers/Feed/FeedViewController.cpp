@@ -2,8 +2,8 @@
 
 #include "Application/ApplicationController.h"
 #include "Controllers/CardActions.h"
-#include "Controllers/ToolBarActions.h"
 #include "Controllers/TabBarController/TabBarController.h"
+#include "Controllers/ToolBarActions.h"
 #include "Controllers/ToolBarActionsController.h"
 #include "Extensions/ColorPalette.h"
 #include "Extensions/StringZR.h"
