@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QSemaphore>
 #include <QThread>
+#include <QThreadPool>
 
 #include <atomic>
 #include <mutex>
@@ -171,6 +172,8 @@ TEST(DispatchQueueTest, AQueueMayEndInsideItsOwnTask) {
     }
     outerHandleGone.release();
     EXPECT_TRUE(RunLoop::runUntil([&] { return finished.load(); }));
+    // A pool thread waits for the queue's thread and deletes it; the test ends after that.
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 namespace {
