@@ -6,6 +6,8 @@
 #include "Controllers/TabBarController/TabBarController.h"
 #include "Lib/SessionCache.h"
 #include "Lib/ZRLogoutAction.h"
+#include "Modules/Login/ZRLoginEmailConfirmationViewController.h"
+#include "Modules/Login/ZRLoginModuleController.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
 
@@ -106,6 +108,12 @@ bool ApplicationRouter::open(ApplicationRouterDestination destination, const Sna
         return selectSubmit(snapshot);
     case Destination::signedIn:
         return signIn(context);
+    case Destination::login:
+        return openLogin(snapshot, context, animated);
+    case Destination::passwordReset:
+        return resetPassword(context);
+    case Destination::emailConfirmation:
+        return confirmEmail(context, animated);
     default:
         // The screen this destination opens is not part of the app yet.
         return false;
@@ -178,6 +186,74 @@ bool ApplicationRouter::signIn(const Context& context) {
     session_.setSsoSession(context.contains(Key::isSsoSession));
     navigateWithContextKeys(ApplicationRouterDestination::root);
     return false;
+}
+
+ZRLoginModuleController* ApplicationRouter::loginModule(const Snapshot& snapshot) {
+    const auto navigationTop = [](ui::ViewController* controller) -> ui::ViewController* {
+        auto* navigation = dynamic_cast<ui::NavigationController*>(controller);
+        return navigation ? navigation->topViewController() : nullptr;
+    };
+    ui::ViewController* multitenant =
+        snapshot.presented ? snapshot.presented->presentedViewController() : nullptr;
+    for (ui::ViewController* candidate :
+         {navigationTop(snapshot.presented), snapshot.presented, navigationTop(multitenant),
+          findTopViewController(snapshot.root)}) {
+        if (auto* module = dynamic_cast<ZRLoginModuleController*>(candidate))
+            return module;
+    }
+    return nullptr;
+}
+
+bool ApplicationRouter::openLogin(const Snapshot& snapshot, const Context& context, bool animated) {
+    using Key = ApplicationRouterContextKey;
+    if (loginModule(snapshot))
+        return false;
+    const std::optional<Program> program = contextValue<Program>(Key::program, context);
+    if (!program)
+        return false;
+    ui::ViewController* presenter = snapshot.root;
+    if (const auto given =
+            contextValue<std::shared_ptr<ui::ViewController>>(Key::navigationController, context);
+        given && *given)
+        presenter = given->get();
+    const QString token =
+        contextValue<QString>(Key::resetPasswordToken, context).value_or(QString());
+    auto module = std::make_shared<ZRLoginModuleController>(shared_from_this(), *program, token);
+    module->setHidesBottomBarWhenPushed(true);
+    if (auto* navigation = dynamic_cast<ui::NavigationController*>(presenter))
+        navigation->pushViewController(module, animated);
+    else
+        presenter->present(module, animated);
+    return true;
+}
+
+bool ApplicationRouter::resetPassword(const Context& context) {
+    using Key = ApplicationRouterContextKey;
+    const std::optional<QUrl> url = contextValue<QUrl>(Key::url, context);
+    const std::optional<Program> program = url ? session_.programFromDeepLink(*url) : std::nullopt;
+    const std::optional<QString> token = contextValue<QString>(Key::resetPasswordToken, context);
+    if (!program || !token)
+        return false;
+    if (auto* module = dynamic_cast<ZRLoginModuleController*>(topMostVisibleViewController())) {
+        module->restart(*token, *program);
+        return true;
+    }
+    navigateWithContextKeys(
+        ApplicationRouterDestination::login,
+        ApplicationRouterTypedContext{{Key::resetPasswordToken, *token}, {Key::program, *program}});
+    return true;
+}
+
+bool ApplicationRouter::confirmEmail(const Context& context, bool animated) {
+    const std::optional<QUrl> url = contextValue<QUrl>(ApplicationRouterContextKey::url, context);
+    const std::optional<Program> program = url ? session_.programFromDeepLink(*url) : std::nullopt;
+    ui::ViewController* top = topMostVisibleViewController();
+    if (!program || !top)
+        return false;
+    top->present(std::make_shared<ZRLoginEmailConfirmationViewController>(*url, *program,
+                                                                          shared_from_this()),
+                 animated);
+    return true;
 }
 
 } // namespace ferrolin

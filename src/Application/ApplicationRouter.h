@@ -24,6 +24,7 @@ namespace ferrolin {
 class RootViewController;
 class SessionCache;
 class TabBarController;
+class ZRLoginModuleController;
 
 class ApplicationRouter : public ApplicationRouterProtocol,
                           public std::enable_shared_from_this<ApplicationRouter> {
@@ -84,6 +85,11 @@ private:
     bool showRoot(const Snapshot& snapshot, bool animated);
     bool showTabBar(const Snapshot& snapshot, bool animated);
     bool signIn(const Context& context);
+    /// The login module the window shows, if any.
+    static ZRLoginModuleController* loginModule(const Snapshot& snapshot);
+    bool openLogin(const Snapshot& snapshot, const Context& context, bool animated);
+    bool resetPassword(const Context& context);
+    bool confirmEmail(const Context& context, bool animated);
     bool selectSubmit(const Snapshot& snapshot);
 
     SessionCache& session_;

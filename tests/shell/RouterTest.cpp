@@ -2,6 +2,10 @@
 // far (root, tab bar, sign-in completion); every other destination opens nothing yet.
 #include "tests/shell/ShellEnvironment.h"
 
+#include "API/ProgramsAPI.h"
+#include "Modules/Login/ZRLoginEmailConfirmationViewController.h"
+#include "Modules/Login/ZRLoginModuleController.h"
+
 #include "Application/ApplicationController.h"
 #include "Controllers/TabBarController/TabBarController.h"
 #include "Lib/SessionCache.h"
@@ -254,11 +258,51 @@ TEST_F(RouterTest, DestinationsWithoutTheirScreensReturnFalse) {
         {Key::profileId, qint64(5)},
         {Key::feedItemId, qint64(1)}};
     for (int raw = 2; raw <= 34; ++raw) {
-        if (raw == int(Destination::signedIn))
+        if (raw == int(Destination::signedIn) || raw == int(Destination::login))
             continue;
         EXPECT_FALSE(router->navigate(Destination(raw), context)) << raw;
     }
     EXPECT_EQ(tabBar()->presentedViewController(), nullptr);
+}
+
+// The sign-in destinations open the login screens: the module over the root (once), a reset
+// link restarts a shown module or opens one with its token, and a confirmation link presents its
+// screen for the link's program.
+TEST_F(RouterTest, SignInDestinationsOpenTheLoginScreens) {
+    showIdleRoot();
+    const Program program = seededProgram(101);
+    // The program list stores every program, which links are resolved against.
+    bool listed = false;
+    ProgramsAPI::shared().getPrograms(
+        [&listed](const std::optional<QList<Program>>&, const std::optional<ZRAPIError>&) {
+            listed = true;
+        });
+    ASSERT_TRUE(waitFor([&] { return listed; }));
+    EXPECT_FALSE(router->navigate(Destination::login, ApplicationRouterTypedContext{}));
+    EXPECT_TRUE(router->navigate(Destination::login,
+                                 ApplicationRouterTypedContext{{Key::program, program}}));
+    auto* module = dynamic_cast<ZRLoginModuleController*>(root()->presentedViewController());
+    ASSERT_TRUE(module);
+    EXPECT_TRUE(module->resetPasswordToken.isEmpty());
+    EXPECT_FALSE(router->navigate(Destination::login,
+                                  ApplicationRouterTypedContext{{Key::program, program}}));
+
+    const QUrl link(u"https://northwind.example/r/northwind/reset"_qs);
+    EXPECT_FALSE(router->navigate(Destination::passwordReset,
+                                  ApplicationRouterTypedContext{{Key::url, link}}));
+    EXPECT_TRUE(router->navigate(
+        Destination::passwordReset,
+        ApplicationRouterTypedContext{{Key::url, link}, {Key::resetPasswordToken, u"tk"_qs}}));
+    EXPECT_EQ(module->resetPasswordToken, u"tk"_qs);
+    EXPECT_EQ(root()->presentedViewController(), module);
+
+    EXPECT_TRUE(router->navigate(Destination::emailConfirmation,
+                                 ApplicationRouterTypedContext{{Key::url, link}}));
+    auto* confirmation =
+        dynamic_cast<ZRLoginEmailConfirmationViewController*>(module->presentedViewController());
+    ASSERT_TRUE(confirmation);
+    EXPECT_EQ(confirmation->token, u"reset"_qs);
+    EXPECT_EQ(confirmation->program.programId, 101);
 }
 
 } // namespace

@@ -114,8 +114,9 @@ TEST_F(StartupTest, SignedInMemberIsRefreshedThenSeesTheTabBarWithHomeFirst) {
     EXPECT_FALSE(service().requestsTo("GET", "/api/v2/content_channels").empty());
 }
 
-// Without a session the stored bootstrap answer decides; the login and program list screens
-// are not part of the app yet, so those destinations open nothing, but they are asked for.
+// Without a session the stored bootstrap answer decides: one program opens its login over the
+// root; the program list is not part of the app yet, so that destination opens nothing, but it
+// is asked for.
 TEST_F(StartupTest, WithoutSessionTheProgramCountDecides) {
     struct Case {
         const char* name;
@@ -149,7 +150,8 @@ TEST_F(StartupTest, WithoutSessionTheProgramCountDecides) {
             ASSERT_TRUE(programs);
             EXPECT_EQ(programs->size(), qsizetype(test.programs.size()));
         }
-        EXPECT_EQ(root()->presentedViewController(), nullptr);
+        EXPECT_EQ(root()->presentedViewController() != nullptr,
+                  test.destination == Destination::login);
         TearDown();
     }
 }

@@ -1,6 +1,7 @@
 #include "ScreenPages.h"
 
 #include "FeedCardPages.h"
+#include "LoginPages.h"
 #include "PlatformWidgetPages.h"
 #include "ShellPages.h"
 
@@ -26,6 +27,13 @@ std::vector<ScreenPage> screenPages() {
         {"Feed cards: square picture", feedcardpages::squareCard},
         {"Feed cards: landscape without picture", feedcardpages::landscapeCardsWithoutPicture},
         {"Feed cards: questions", feedcardpages::questionCards},
+        {"Login: landing, e-mail form", loginpages::landingEmail},
+        {"Login: landing, single sign-on", loginpages::landingSingleSignOn},
+        {"Login: input (register)", loginpages::registration},
+        {"Login: notification, forgot password", loginpages::forgotPassword},
+        {"Login: notification, confirmation sent", loginpages::confirmationNotice},
+        {"Login: notification, new password", loginpages::newPassword},
+        {"Login: e-mail confirmation", loginpages::emailConfirmation},
     };
 }
 
