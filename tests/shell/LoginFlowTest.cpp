@@ -3,6 +3,7 @@
 // password, a reset from a link, guest access, and the events each step reports.
 #include "tests/shell/ShellEnvironment.h"
 
+#include "Controllers/TabBarController/TabBarController.h"
 #include "Lib/SessionCache.h"
 #include "Modules/Login/LoginRegisterScreenController.h"
 #include "Modules/Login/ZRLoginLandingScreenController.h"
@@ -104,11 +105,14 @@ TEST_F(LoginFlowTest, SignInReachesTheTabBarWithTheSessionStored) {
     EXPECT_EQ(sent.value(u"token"_qs), u""_qs);
     EXPECT_EQ(SessionCache::sharedInstance().program()->programId, 101);
     EXPECT_FALSE(SessionCache::sharedInstance().ssoSession());
-    EXPECT_TRUE(waitFor([&] { return root()->presentedViewController() && !module(); }));
+    EXPECT_TRUE(waitFor([&] {
+        return dynamic_cast<TabBarController*>(root()->presentedViewController()) != nullptr;
+    }));
     EXPECT_EQ(events(u"signin_success"_qs), 1);
+    // The splash images are kept for later launches, the blurred one last.
     EXPECT_TRUE(waitFor(
-        [&] { return QFile::exists(brandedFilePath(BrandedImage::splash).toLocalFile()); }));
-    EXPECT_TRUE(QFile::exists(brandedFilePath(BrandedImage::splashBlurred).toLocalFile()));
+        [&] { return QFile::exists(brandedFilePath(BrandedImage::splashBlurred).toLocalFile()); }));
+    EXPECT_TRUE(QFile::exists(brandedFilePath(BrandedImage::splash).toLocalFile()));
 }
 
 TEST_F(LoginFlowTest, RefusedSignInsKeepTheTypedAddress) {
