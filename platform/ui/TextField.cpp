@@ -1,6 +1,7 @@
 #include "platform/ui/TextField.h"
 
 #include "platform/ui/TextEditing.h"
+#include "platform/ui/Window.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -175,14 +176,34 @@ bool TextField::eventFilter(QObject* watched, QEvent* event) {
     if (watched == edit_) {
         if (event->type() == QEvent::FocusIn) {
             accepted_ = edit_->text();
+            showInputViews(true);
             sendActions(ControlEvent::EditingDidBegin);
             setNeedsLayout();
         } else if (event->type() == QEvent::FocusOut) {
+            showInputViews(false);
             sendActions(ControlEvent::EditingDidEnd);
             setNeedsLayout();
         }
     }
     return Control::eventFilter(watched, event);
+}
+
+void TextField::showInputViews(bool show) {
+    Window* window = containingWindow();
+    double bottom = window ? window->bounds().height() : 0;
+    for (View* view : {inputView_.data(), inputAccessoryView_.data()}) {
+        if (!view)
+            continue;
+        if (!show || !window) {
+            view->setHidden(true);
+            continue;
+        }
+        const double height = std::max(0.0, view->intrinsicContentSize().height());
+        window->addSubview(view); // above everything else in the window
+        view->setFrame(QRectF(0, bottom - height, window->bounds().width(), height));
+        view->setHidden(false);
+        bottom -= height;
+    }
 }
 
 QSizeF TextField::intrinsicContentSize() const {

@@ -52,8 +52,9 @@ public:
     void setLeftView(View* view, ViewMode mode = ViewMode::Always);
     View* rightView() const { return rightView_; }
     void setRightView(View* view, ViewMode mode = ViewMode::Always);
-    /// Views shown in place of, and above, the keyboard; kept for the screens that set them
-    /// (this desktop has no on-screen keyboard to replace).
+    /// Views shown in place of, and above, the keyboard: while the field edits they stand at
+    /// the bottom of its window (the input view at its own height, the accessory above it),
+    /// hidden otherwise. The field does not own them.
     View* inputView() const { return inputView_; }
     void setInputView(View* view) { inputView_ = view; }
     View* inputAccessoryView() const { return inputAccessoryView_; }
@@ -94,6 +95,8 @@ private:
     QPointer<View> rightView_;
     ViewMode leftMode_ = ViewMode::Always;
     ViewMode rightMode_ = ViewMode::Always;
+    void showInputViews(bool show);
+
     QPointer<View> inputView_;
     QPointer<View> inputAccessoryView_;
     bool reverting_ = false;

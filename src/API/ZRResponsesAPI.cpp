@@ -1,6 +1,7 @@
 #include "API/ZRResponsesAPI.h"
 
 #include "API/APIClientV1.h"
+#include "API/ProgramScopedPost.h"
 #include "Lib/SessionCache.h"
 
 #include <QVariantMap>
@@ -20,31 +21,11 @@ ZRResponsesAPI::ZRResponsesAPI(std::shared_ptr<ZRAPIClientProtocol> apiclient,
     : apiclient(std::move(apiclient)), session_(session) {}
 
 void ZRResponsesAPI::postResponse(const QMap<QString, QString>& answer, Completion completion) {
-    const std::optional<Program>& program = session_.program();
-    const std::optional<QString> programId = program ? program->programIdString() : std::nullopt;
-    if (!programId) {
-        completion(ZRAPIError(QJsonObject()));
-        return;
-    }
     QVariantMap response;
     for (auto it = answer.constBegin(); it != answer.constEnd(); ++it)
         response.insert(it.key(), it.value());
-    const net::RequestParameters parameters = {{u"response"_qs, response},
-                                               {u"program_id"_qs, *programId}};
-    apiclient->perform(
-        u"POST"_qs, u"responses"_qs, ZRAPIClientProtocol::Parameters(parameters),
-        [completion](const std::optional<QJsonValue>& body) {
-            if (body && body->isObject())
-                completion(body->toObject());
-            else
-                completion(std::monostate());
-        },
-        [completion](const std::optional<ZRAPIError>& error) {
-            if (error)
-                completion(*error);
-            else
-                completion(std::monostate());
-        });
+    ProgramScopedPost::post(*apiclient, session_, u"responses"_qs, {{u"response"_qs, response}},
+                            std::move(completion));
 }
 
 } // namespace ferrolin

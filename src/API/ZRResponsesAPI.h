@@ -2,8 +2,8 @@
 // version 1 of the interface, for the current program. No retry is made.
 #pragma once
 
+#include "API/ProgramScopedPost.h"
 #include "API/ZRAPIClientProtocol.h"
-#include "API/ZRAPIError.h"
 
 #include <QJsonObject>
 #include <QMap>
@@ -19,10 +19,8 @@ class SessionCache;
 
 class ZRResponsesAPI {
 public:
-    /// What the completion receives: the answer's body when it is a JSON object, the error of
-    /// a failed request, or nothing (a body of another shape, or a failure without an error).
-    using Result = std::variant<std::monostate, QJsonObject, ZRAPIError>;
-    using Completion = std::function<void(const Result& result)>;
+    using Result = ProgramScopedPost::Result;
+    using Completion = ProgramScopedPost::Completion;
 
     /// Over the shared version-1 client and the shared session cache; created on first use.
     static ZRResponsesAPI& shared();

@@ -3,13 +3,21 @@
 #include "Application/AppDelegate.h"
 #include "Application/ApplicationController.h"
 #include "Application/RootViewController.h"
+#include "Controllers/ImageContentViewController.h"
+#include "Controllers/LikesListViewController.h"
 #include "Controllers/TabBarController/TabBarController.h"
+#include "Controllers/ToolBarActionsController.h"
+#include "Controllers/WebContentViewController.h"
+#include "Controllers/WebPages/CommentsViewController.h"
 #include "Lib/SessionCache.h"
 #include "Lib/ZRLogoutAction.h"
 #include "Modules/Login/ZRLoginEmailConfirmationViewController.h"
 #include "Modules/Login/ZRLoginModuleController.h"
+#include "Models/ZRFeedContentItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
+
+#include <QUrlQuery>
 
 namespace ferrolin {
 
@@ -68,8 +76,8 @@ ui::ViewController* ApplicationRouter::tabBarControllerInApplicationHeirarchy() 
 }
 
 ui::ViewController* ApplicationRouter::contentViewControllerInApplicationHierarchy() {
-    // Content screens join the app with their subsystem; until then there is none to find.
-    return nullptr;
+    ui::ViewController* top = topMostVisibleViewController();
+    return dynamic_cast<ContentViewController*>(top) ? top : nullptr;
 }
 
 bool ApplicationRouter::navigateWithDestination(
@@ -114,6 +122,12 @@ bool ApplicationRouter::open(ApplicationRouterDestination destination, const Sna
         return resetPassword(context);
     case Destination::emailConfirmation:
         return confirmEmail(context, animated);
+    case Destination::contentItem:
+        return showContentItem(snapshot, context, animated);
+    case Destination::likesList:
+        return showLikesList(snapshot, context, animated);
+    case Destination::comments:
+        return showComments(snapshot, context, animated);
     default:
         // The screen this destination opens is not part of the app yet.
         return false;
@@ -253,6 +267,61 @@ bool ApplicationRouter::confirmEmail(const Context& context, bool animated) {
     top->present(std::make_shared<ZRLoginEmailConfirmationViewController>(*url, *program,
                                                                           shared_from_this()),
                  animated);
+    return true;
+}
+
+bool ApplicationRouter::showContentItem(const Snapshot& snapshot, const Context& context,
+                                        bool animated) {
+    using Key = ApplicationRouterContextKey;
+    const auto item = contextValue<std::shared_ptr<ZRFeedContentItem>>(Key::feedItem, context);
+    if (!snapshot.selectedTab || !item || !*item)
+        return false;
+    const auto actions =
+        contextValue<std::shared_ptr<ToolBarActionsController>>(Key::delegate, context);
+    // Image items show full screen over everything; the others open on the tab.
+    if ((*item)->type == ZRFeedItemType::content_image) {
+        auto screen =
+            std::make_shared<ImageContentViewController>(*item, actions.value_or(nullptr));
+        snapshot.selectedTab->present(screen, animated);
+        return true;
+    }
+    auto screen = std::make_shared<WebContentViewController>(*item, actions.value_or(nullptr));
+    screen->setHidesBottomBarWhenPushed(true);
+    snapshot.selectedTab->pushViewController(screen, animated);
+    return true;
+}
+
+bool ApplicationRouter::showLikesList(const Snapshot& snapshot, const Context& context,
+                                      bool animated) {
+    using Key = ApplicationRouterContextKey;
+    const auto item = contextValue<std::shared_ptr<ZRFeedContentItem>>(Key::feedItem, context);
+    if (!snapshot.selectedTab || !item || !*item)
+        return false;
+    const QList<ReactionModel> likers = contextValue<QList<ReactionModel>>(Key::reactions, context)
+                                            .value_or(QList<ReactionModel>());
+    auto screen = std::make_shared<LikesListViewController>(
+        *item, std::vector<ReactionModel>(likers.begin(), likers.end()), weak_from_this());
+    screen->setHidesBottomBarWhenPushed(true);
+    snapshot.selectedTab->pushViewController(screen, animated);
+    return true;
+}
+
+bool ApplicationRouter::showComments(const Snapshot& snapshot, const Context& context,
+                                     bool animated) {
+    using Key = ApplicationRouterContextKey;
+    std::optional<QUrl> url = contextValue<QUrl>(Key::commentsUrl, context);
+    if (!snapshot.selectedTab || !url)
+        return false;
+    // Where the member came from travels with the page's address.
+    if (const std::optional<QString> location = contextValue<QString>(Key::location, context)) {
+        QUrlQuery query(*url);
+        query.addQueryItem(u"location_data[location]"_qs, *location);
+        url->setQuery(query);
+    }
+    auto screen = std::make_shared<CommentsViewController>();
+    screen->setUrl(*url);
+    screen->setHidesBottomBarWhenPushed(true);
+    snapshot.selectedTab->pushViewController(screen, animated);
     return true;
 }
 

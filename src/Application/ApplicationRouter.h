@@ -91,6 +91,9 @@ private:
     bool resetPassword(const Context& context);
     bool confirmEmail(const Context& context, bool animated);
     bool selectSubmit(const Snapshot& snapshot);
+    bool showContentItem(const Snapshot& snapshot, const Context& context, bool animated);
+    bool showLikesList(const Snapshot& snapshot, const Context& context, bool animated);
+    bool showComments(const Snapshot& snapshot, const Context& context, bool animated);
 
     SessionCache& session_;
     Logout logout_;

@@ -1,13 +1,22 @@
 // What the cards of a feed report to their screen when the member taps a card itself (open
-// it, open or close its text). One per feed screen, handed to every card the screen shows.
+// it, open or close its text, save answers, follow a channel, dismiss the welcome). One per feed
+// screen, handed to every card the screen shows. The reports of the cards that only some feeds
+// show do nothing unless the screen takes them.
 #pragma once
 
 #include <memory>
+#include <optional>
 
 namespace ferrolin {
 
+class CallToActionCard;
+class FeedItemTrackingProperties;
+class CarouselPromotedFeedCard;
 class ZRButton;
+class ZRFeedCallToActionItem;
 class ZRFeedContentItem;
+class ZRFeedItem;
+class ZRFeedOnboardingCard;
 class ZRFeedQuestionCard;
 
 class CardActionsController {
@@ -26,6 +35,44 @@ public:
     virtual void questionCardSaveTapped(ZRFeedQuestionCard& card, ZRButton& button) = 0;
     /// The row of a card changed its height (an error shown or hidden).
     virtual void updateRowLayout() = 0;
+
+    /// The member saved the answers of the onboarding card; the screen checks the required
+    /// ones, sends them and reports refusals through the card. `button` shows the request.
+    virtual void onboardingCardSaveTapped(ZRFeedOnboardingCard& card, ZRButton& button) {
+        (void)card, (void)button;
+    }
+    /// The member pressed a button of the welcome card: record the welcome as watched while
+    /// `button` shows the request (a press while it does is ignored).
+    virtual void welcomeVideoDismissTapped(const std::shared_ptr<ZRFeedItem>& item,
+                                           ZRButton& button) {
+        (void)item, (void)button;
+    }
+    /// The follow button of a call-to-action card: follow (`follow`) or unfollow its channel.
+    virtual void callToActionButtonTapped(CallToActionCard& card, ZRButton& button, bool follow) {
+        (void)card, (void)button, (void)follow;
+    }
+    /// The member tapped a call-to-action card outside its button: open its channel.
+    virtual void channelCardTapped(const std::shared_ptr<ZRFeedCallToActionItem>& item) {
+        (void)item;
+    }
+    /// The follow button of a channel in a carousel card.
+    virtual void carouselCallToActionButtonTapped(CarouselPromotedFeedCard& card, ZRButton& button,
+                                                  bool follow) {
+        (void)card, (void)button, (void)follow;
+    }
+    /// What the screen's analytics events say of an item; none when the screen sends none.
+    virtual std::shared_ptr<const FeedItemTrackingProperties> trackingProperties() const {
+        return nullptr;
+    }
+    /// The row of `item` in the screen's feed, for analytics.
+    virtual std::optional<int> position(const std::shared_ptr<ZRFeedItem>& item) const {
+        (void)item;
+        return std::nullopt;
+    }
+    /// The member tapped a channel of a carousel card: open it.
+    virtual void channelCarouselItemTapped(const std::shared_ptr<ZRFeedCallToActionItem>& item) {
+        (void)item;
+    }
 };
 
 } // namespace ferrolin

@@ -1,7 +1,9 @@
 #include "Extensions/StringZR.h"
 
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QUrl>
+#include <cctype>
 
 namespace ferrolin {
 
@@ -15,6 +17,24 @@ QString StringZR::StringCappedAtLength(const QString& text, qsizetype length) {
 QString StringZR::urlEncodedCopy(const QString& text) {
     // The unreserved characters stay as they are by default; these are the rest of a host's.
     return QString::fromLatin1(QUrl::toPercentEncoding(text, QByteArrayLiteral("!$&'()*+,;=:[]")));
+}
+
+std::optional<QString> StringZR::removingPercentEncoding(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    for (qsizetype index = 0; index < utf8.size(); ++index) {
+        if (utf8[index] != '%')
+            continue;
+        if (index + 2 >= utf8.size() || !isxdigit(uchar(utf8[index + 1])) ||
+            !isxdigit(uchar(utf8[index + 2])))
+            return std::nullopt;
+        index += 2;
+    }
+    const QByteArray decoded = QByteArray::fromPercentEncoding(utf8);
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString result = decoder(decoded);
+    if (decoder.hasError())
+        return std::nullopt;
+    return result;
 }
 
 bool StringZR::isValidURL(const QString& text) {

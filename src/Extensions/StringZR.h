@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace ferrolin {
 
 class StringZR {
@@ -20,6 +22,10 @@ public:
 
     /// `text` percent-encoded, leaving the characters allowed in a URL host as they are.
     static QString urlEncodedCopy(const QString& text);
+
+    /// `text` with its percent escapes decoded as UTF-8; none when an escape is not "%" and two
+    /// hexadecimal digits or the decoded bytes are not UTF-8.
+    static std::optional<QString> removingPercentEncoding(const QString& text);
 
     /// Whether the trimmed text is one web link and nothing else: not empty, with a ".", and
     /// a link that starts at its first character and covers all of it.

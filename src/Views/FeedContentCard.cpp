@@ -2,14 +2,18 @@
 
 #include "Controllers/CardActionsController.h"
 #include "Extensions/ColorPalette.h"
+#include "Lib/LoadImageResult.h"
 #include "Models/ZRFeedContentItem.h"
+#include "Views/AnimatedImage.h"
 #include "Views/ContentCardHudView.h"
+#include "Views/ContentCardSourceView.h"
 #include "Views/ContentTagContainer.h"
 #include "Views/FeedContentCardViewModel.h"
 #include "Views/ZRAnimatedImageView.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/Screen.h"
@@ -122,6 +126,50 @@ void FeedContentCard::setupConstraints() {
         hudView_->rightAnchor().constraintEqualTo(mainContainer_->rightAnchor()),
         hudView_->bottomAnchor().constraintEqualTo(mainContainer_->bottomAnchor()),
     });
+}
+
+std::vector<std::shared_ptr<ui::LayoutConstraint>>
+FeedContentCard::textColumnConstraints(const ui::LayoutXAxisAnchor& dateRight, double gap) {
+    return {
+        sourceLabel_->topAnchor().constraintEqualTo(titleLabel_->bottomAnchor(), 2),
+        sourceLabel_->leftAnchor().constraintEqualTo(titleLabel_->leftAnchor()),
+        dateLabel_->topAnchor().constraintEqualTo(sourceLabel_->topAnchor()),
+        dateLabel_->leftAnchor().constraintEqualTo(sourceLabel_->rightAnchor()),
+        dateLabel_->rightAnchor().constraintLessThanOrEqualTo(dateRight, -gap),
+        dateLabel_->heightAnchor().constraintEqualTo(sourceLabel_->heightAnchor()),
+        descriptionView_->topAnchor().constraintEqualTo(sourceLabel_->bottomAnchor(), 8),
+        descriptionView_->leftAnchor().constraintEqualTo(titleLabel_->leftAnchor()),
+    };
+}
+
+std::shared_ptr<ui::LayoutConstraint>
+FeedContentCard::makeDescriptionBottomConstraint(double bottom) {
+    auto constraint = descriptionView_->bottomAnchor().constraintLessThanOrEqualTo(
+        mainContainer_->bottomAnchor(), -bottom);
+    constraint->setPriority(999);
+    return constraint;
+}
+
+void FeedContentCard::attachSourceView(ContentCardSourceView* sourceView) {
+    ui::ImageView* avatar = sourceView->sourceImageView();
+    auto avatarTap = std::make_shared<ui::TapGestureRecognizer>([this](ui::GestureRecognizer&) {
+        if (viewModel_ && cardActionsController())
+            cardActionsController()->avatarTapped(viewModel_->item());
+    });
+    avatar->addGestureRecognizer(avatarTap);
+    cardTapGestureRecognizer_->shouldBegin =
+        [avatar, cardTap = cardTapGestureRecognizer_->shouldBegin](ui::GestureRecognizer& tap) {
+            if (!avatar->isHidden() && avatar->bounds().contains(tap.location(avatar)))
+                return false;
+            return cardTap(tap);
+        };
+}
+
+void FeedContentCard::showLoadedPicture(const LoadImageResult& result) {
+    if (result.kind == LoadImageResult::Kind::image)
+        cardImageView_->setStillImage(result.image);
+    else if (result.kind == LoadImageResult::Kind::gifData)
+        cardImageView_->setAnimatedImage(AnimatedImage::fromData(result.gifData));
 }
 
 void FeedContentCard::setViewModel(std::shared_ptr<FeedContentCardViewModel> viewModel) {

@@ -17,9 +17,12 @@
 #include <QPointer>
 
 #include <memory>
+#include <vector>
 
 namespace ui {
 class ActivityIndicatorView;
+class LayoutConstraint;
+class LayoutXAxisAnchor;
 class ImageView;
 class Label;
 class TapGestureRecognizer;
@@ -28,6 +31,8 @@ class TapGestureRecognizer;
 namespace ferrolin {
 
 class ContentCardHudView;
+class ContentCardSourceView;
+struct LoadImageResult;
 class ContentTagContainer;
 class FeedContentCardViewModel;
 class ZRAnimatedImageView;
@@ -88,6 +93,20 @@ protected:
             }
         });
     }
+
+    /// The text column under the title: the source and date row 2 points below it and the
+    /// description 8 points below that, from the title's left edge; the date keeps `gap` points
+    /// left of `dateRight`. The title's own place and the description's right edge are the form's.
+    std::vector<std::shared_ptr<ui::LayoutConstraint>>
+    textColumnConstraints(const ui::LayoutXAxisAnchor& dateRight, double gap);
+    /// The description's bottom `bottom` points above the container's, one step weaker than
+    /// required so that a row measured before its text is known does not fail to solve.
+    std::shared_ptr<ui::LayoutConstraint> makeDescriptionBottomConstraint(double bottom);
+    /// Shows a loaded picture, still or animated, in the picture view; a failure shows none.
+    void showLoadedPicture(const LoadImageResult& result);
+
+    /// Makes a tap on the avatar of `sourceView` open the poster (not the item as well).
+    void attachSourceView(ContentCardSourceView* sourceView);
 
     /// Adds the shared views to the card; forms add theirs after calling this.
     virtual void setupViews();

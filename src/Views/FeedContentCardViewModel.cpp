@@ -8,6 +8,7 @@
 #include "Models/ZRFeedContentItem.h"
 #include "Views/ImageContentCardViewModel.h"
 #include "Views/LandscapeContentCardViewModel.h"
+#include "Views/MessageContentCardViewModel.h"
 #include "Views/PortraitContentCardViewModel.h"
 #include "Views/VideoContentCardViewModel.h"
 
@@ -75,6 +76,8 @@ FeedContentCardViewModel::make(const std::shared_ptr<ZRFeedItem>& item) {
         return std::make_shared<VideoContentCardViewModel>(content);
     if (modelClass == u"ImageContentCardViewModel"_qs)
         return std::make_shared<ImageContentCardViewModel>(content);
+    if (modelClass == u"MessageContentCardViewModel"_qs)
+        return std::make_shared<MessageContentCardViewModel>(content);
     return nullptr;
 }
 

@@ -1,16 +1,13 @@
 #include "Views/ImageContentCard.h"
 
-#include "Controllers/CardActionsController.h"
 #include "Views/ContentCardHudView.h"
 #include "Views/ContentCardSourceView.h"
 #include "Views/ImageContentCardViewModel.h"
 #include "Views/ZRAnimatedImageView.h"
 #include "platform/ui/ActivityIndicatorView.h"
-#include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"
-
 
 namespace ferrolin {
 namespace {
@@ -37,17 +34,7 @@ ImageContentCard::ImageContentCard(Style style, const QString& reuseIdentifier)
     titleLabel()->removeFromSuperview();
     sourceLabel()->removeFromSuperview();
     dateLabel()->removeFromSuperview();
-    auto avatarTap = std::make_shared<ui::TapGestureRecognizer>(
-        [this](ui::GestureRecognizer&) { sourceTapped(); });
-    sourceView_->sourceImageView()->addGestureRecognizer(avatarTap);
-    // A tap on the avatar opens the poster, not the item as well.
-    ui::ImageView* avatar = sourceView_->sourceImageView();
-    cardTapGestureRecognizer()->shouldBegin =
-        [avatar, cardTap = cardTapGestureRecognizer()->shouldBegin](ui::GestureRecognizer& tap) {
-            if (!avatar->isHidden() && avatar->bounds().contains(tap.location(avatar)))
-                return false;
-            return cardTap(tap);
-        };
+    attachSourceView(sourceView_);
 }
 
 ImageContentCard::~ImageContentCard() {
@@ -139,11 +126,6 @@ void ImageContentCard::setHudVisible(bool visible) {
     hudView()->setHidden(!visible);
     if (sourceViewBottomConstraint_)
         sourceViewBottomConstraint_->setConstant(visible ? -bottomWithHud : -bottomWithoutHud);
-}
-
-void ImageContentCard::sourceTapped() {
-    if (viewModel() && cardActionsController())
-        cardActionsController()->avatarTapped(viewModel()->item());
 }
 
 } // namespace ferrolin

@@ -30,7 +30,6 @@ protected:
 
 private:
     void updateImageLayout(const ImageContentCardViewModel& viewModel);
-    void sourceTapped();
 
     std::shared_ptr<ui::LayoutConstraint> sourceViewBottomConstraint_;
     std::shared_ptr<ui::LayoutConstraint> bubbleTopConstraint_;

@@ -7,7 +7,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"
 
-
 namespace ferrolin {
 namespace {
 
@@ -27,9 +26,7 @@ void LandscapeContentCard::setupConstraints() {
     ui::View* container = mainContainer();
     const double inset = Constants::inset;
     titleTopConstraint_ = titleLabel()->topAnchor().constraintEqualTo(container->topAnchor());
-    descriptionBottomConstraint_ = descriptionView()->bottomAnchor().constraintLessThanOrEqualTo(
-        container->bottomAnchor(), -landscapeBottomWithHud);
-    descriptionBottomConstraint_->setPriority(999);
+    descriptionBottomConstraint_ = makeDescriptionBottomConstraint(landscapeBottomWithHud);
     imageConstraints_ = {
         cardImageView()->topAnchor().constraintEqualTo(container->topAnchor()),
         cardImageView()->leftAnchor().constraintEqualTo(container->leftAnchor()),
@@ -42,17 +39,10 @@ void LandscapeContentCard::setupConstraints() {
         titleTopConstraint_,
         titleLabel()->leftAnchor().constraintEqualTo(container->leftAnchor(), inset),
         titleLabel()->rightAnchor().constraintEqualTo(container->rightAnchor(), -inset),
-        sourceLabel()->topAnchor().constraintEqualTo(titleLabel()->bottomAnchor(), 2),
-        sourceLabel()->leftAnchor().constraintEqualTo(titleLabel()->leftAnchor()),
-        dateLabel()->topAnchor().constraintEqualTo(sourceLabel()->topAnchor()),
-        dateLabel()->leftAnchor().constraintEqualTo(sourceLabel()->rightAnchor()),
-        dateLabel()->rightAnchor().constraintLessThanOrEqualTo(container->rightAnchor(), -inset),
-        dateLabel()->heightAnchor().constraintEqualTo(sourceLabel()->heightAnchor()),
-        descriptionView()->topAnchor().constraintEqualTo(sourceLabel()->bottomAnchor(), 8),
-        descriptionView()->leftAnchor().constraintEqualTo(titleLabel()->leftAnchor()),
         descriptionView()->rightAnchor().constraintEqualTo(container->rightAnchor(), -inset),
         descriptionBottomConstraint_,
     });
+    ui::LayoutConstraint::activate(textColumnConstraints(container->rightAnchor(), inset));
 }
 
 void LandscapeContentCard::configure(const std::shared_ptr<FeedContentCardViewModel>& viewModel) {

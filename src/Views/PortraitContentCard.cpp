@@ -39,9 +39,7 @@ void PortraitContentCard::setupConstraints() {
         container->bottomAnchor(), -initialImageBottom);
     imageBottomConstraint_->setPriority(999);
     titleTopConstraint_ = titleLabel()->topAnchor().constraintEqualTo(container->topAnchor());
-    descriptionBottomConstraint_ = descriptionView()->bottomAnchor().constraintLessThanOrEqualTo(
-        container->bottomAnchor(), -portraitBottomWithHud);
-    descriptionBottomConstraint_->setPriority(999);
+    descriptionBottomConstraint_ = makeDescriptionBottomConstraint(portraitBottomWithHud);
     ui::LayoutConstraint::activate({
         imageTopConstraint_,
         picture->rightAnchor().constraintEqualTo(container->rightAnchor()),
@@ -53,18 +51,11 @@ void PortraitContentCard::setupConstraints() {
         titleTopConstraint_,
         titleLabel()->leftAnchor().constraintEqualTo(container->leftAnchor(), inset),
         titleLabel()->rightAnchor().constraintLessThanOrEqualTo(picture->leftAnchor(), -spacing),
-        sourceLabel()->topAnchor().constraintEqualTo(titleLabel()->bottomAnchor(), 2),
-        sourceLabel()->leftAnchor().constraintEqualTo(titleLabel()->leftAnchor()),
-        dateLabel()->topAnchor().constraintEqualTo(sourceLabel()->topAnchor()),
-        dateLabel()->leftAnchor().constraintEqualTo(sourceLabel()->rightAnchor()),
-        dateLabel()->rightAnchor().constraintLessThanOrEqualTo(picture->leftAnchor(), -spacing),
-        dateLabel()->heightAnchor().constraintEqualTo(sourceLabel()->heightAnchor()),
-        descriptionView()->topAnchor().constraintEqualTo(sourceLabel()->bottomAnchor(), 8),
-        descriptionView()->leftAnchor().constraintEqualTo(container->leftAnchor(), inset),
         descriptionView()->rightAnchor().constraintLessThanOrEqualTo(picture->leftAnchor(),
                                                                      -spacing),
         descriptionBottomConstraint_,
     });
+    ui::LayoutConstraint::activate(textColumnConstraints(picture->leftAnchor(), spacing));
 }
 
 void PortraitContentCard::configure(const std::shared_ptr<FeedContentCardViewModel>& viewModel) {
@@ -75,10 +66,7 @@ void PortraitContentCard::configure(const std::shared_ptr<FeedContentCardViewMod
         if (!self)
             return;
         // A result for a picture the card no longer shows arrives as an error.
-        if (result.kind == LoadImageResult::Kind::image)
-            self->cardImageView()->setStillImage(result.image);
-        else if (result.kind == LoadImageResult::Kind::gifData)
-            self->cardImageView()->setAnimatedImage(AnimatedImage::fromData(result.gifData));
+        self->showLoadedPicture(result);
         self->loadingSpinner()->stopAnimating();
     });
     if (auto* portrait = dynamic_cast<PortraitContentCardViewModel*>(viewModel.get())) {

@@ -59,9 +59,7 @@ void VideoContentCard::setupConstraints() {
         preview->rightAnchor().constraintEqualTo(container->rightAnchor()),
     };
     ui::LayoutConstraint::activate(previewConstraints_);
-    descriptionBottomConstraint_ = descriptionView()->bottomAnchor().constraintLessThanOrEqualTo(
-        container->bottomAnchor(), -bottomWithHud);
-    descriptionBottomConstraint_->setPriority(999);
+    descriptionBottomConstraint_ = makeDescriptionBottomConstraint(bottomWithHud);
     std::vector<std::shared_ptr<ui::LayoutConstraint>> constraints;
     for (ui::View* filler : {static_cast<ui::View*>(cardImageView()), overlayView_}) {
         constraints.push_back(filler->topAnchor().constraintEqualTo(preview->topAnchor()));
@@ -82,16 +80,10 @@ void VideoContentCard::setupConstraints() {
         titleLabel()->leftAnchor().constraintEqualTo(leftAnchor(), inset),
         titleLabel()->rightAnchor().constraintEqualTo(rightAnchor(), -inset),
         titleLabel()->topAnchor().constraintEqualTo(preview->bottomAnchor(), 16),
-        sourceLabel()->leftAnchor().constraintEqualTo(titleLabel()->leftAnchor()),
-        sourceLabel()->topAnchor().constraintEqualTo(titleLabel()->bottomAnchor(), 2),
-        dateLabel()->leftAnchor().constraintEqualTo(sourceLabel()->rightAnchor()),
-        dateLabel()->rightAnchor().constraintLessThanOrEqualTo(container->rightAnchor(), -inset),
-        dateLabel()->topAnchor().constraintEqualTo(sourceLabel()->topAnchor()),
-        descriptionView()->topAnchor().constraintEqualTo(sourceLabel()->bottomAnchor(), 8),
-        descriptionView()->leftAnchor().constraintEqualTo(titleLabel()->leftAnchor()),
         descriptionView()->rightAnchor().constraintEqualTo(titleLabel()->rightAnchor()),
         descriptionBottomConstraint_,
     });
+    ui::LayoutConstraint::activate(textColumnConstraints(container->rightAnchor(), inset));
 }
 
 void VideoContentCard::configure(const std::shared_ptr<FeedContentCardViewModel>& viewModel) {
@@ -104,10 +96,7 @@ void VideoContentCard::configure(const std::shared_ptr<FeedContentCardViewModel>
             if (!self)
                 return;
             // A GIF preview shows too (its frames), not only a still picture.
-            if (result.kind == LoadImageResult::Kind::image)
-                self->cardImageView()->setStillImage(result.image);
-            else if (result.kind == LoadImageResult::Kind::gifData)
-                self->cardImageView()->setAnimatedImage(AnimatedImage::fromData(result.gifData));
+            self->showLoadedPicture(result);
             self->loadingSpinner()->stopAnimating();
             self->playImageView_->setHidden(false);
         });

@@ -27,7 +27,7 @@ public:
     /// The service's button this button shows; its owners read it when it is tapped. Setting
     /// it changes nothing on screen.
     const std::shared_ptr<const ZRButtonModel>& model() const { return model_; }
-    void setModel(std::shared_ptr<const ZRButtonModel> model) { model_ = std::move(model); }
+    virtual void setModel(std::shared_ptr<const ZRButtonModel> model) { model_ = std::move(model); }
     /// The call-to-action item the button belongs to, for buttons on call-to-action cards.
     const std::shared_ptr<ZRFeedCallToActionItem>& action() const { return action_; }
     void setAction(std::shared_ptr<ZRFeedCallToActionItem> action) { action_ = std::move(action); }

@@ -1,10 +1,14 @@
 #include "Views/ZRQuestionView.h"
 
 #include "Controllers/ZRPickerControllerViewController.h"
+#include "Extensions/ColorPalette.h"
 #include "Extensions/DatePickerZR.h"
+#include "Extensions/V330.h"
+#include "Extensions/V331.h"
 #include "Models/ZRQuestionModel.h"
 #include "Views/QuestionAnswer.h"
 #include "Views/QuestionViewModel.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -21,6 +25,12 @@ namespace {
 constexpr double questionSideInset = 30;
 constexpr double spacing = 5;
 constexpr double fieldHeight = 40;
+
+/// The bar above the date picker, as high as a keyboard's accessory bar.
+class QuestionAccessoryBar : public ui::View {
+public:
+    QSizeF intrinsicContentSize() const override { return QSizeF(noIntrinsicMetric, 44); }
+};
 
 } // namespace
 
@@ -81,6 +91,60 @@ ZRQuestionView::ZRQuestionView() : titleLabel_(new ui::Label()), textField_(new 
     });
 }
 
+ZRQuestionView::~ZRQuestionView() {
+    delete datePicker_.data();
+    delete nextInputAccessoryView_.data();
+}
+
+ui::DatePicker* ZRQuestionView::datePicker() {
+    if (!datePicker_) {
+        datePicker_ = new ui::DatePicker();
+        datePicker_->setHidden(true);
+        datePicker_->onValueChanged = [this](const QDate& date) {
+            dateChanged(QDateTime(date, QTime(12, 0)));
+        };
+    }
+    return datePicker_;
+}
+
+ui::View* ZRQuestionView::nextInputAccessoryView() {
+    if (!nextInputAccessoryView_) {
+        auto* bar = new QuestionAccessoryBar();
+        bar->setHidden(true);
+        bar->setBackgroundColor(ui::Color::white(0.97));
+        auto* next = new ui::Button();
+        next->setTitle(V330::profileEditNextButtonTitle());
+        next->setTitleColor(ColorPalette::defaultButtonTitle);
+        next->addAction(ui::ControlEvent::TouchUpInside, [this] { nextButtonTapped(); });
+        auto* done = new ui::Button();
+        done->setTitle(V331::genericButtonDone());
+        done->setTitleColor(ColorPalette::defaultButtonTitle);
+        done->titleLabel()->setFont(ui::Font::system(16, ui::Font::Weight::Semibold));
+        done->addAction(ui::ControlEvent::TouchUpInside, [this] { doneButtonTapped(); });
+        bar->addSubview(next);
+        bar->addSubview(done);
+        ui::LayoutConstraint::activate({
+            next->leftAnchor().constraintEqualTo(bar->leftAnchor(), 16),
+            next->centerYAnchor().constraintEqualTo(bar->centerYAnchor()),
+            done->rightAnchor().constraintEqualTo(bar->rightAnchor(), -16),
+            done->centerYAnchor().constraintEqualTo(bar->centerYAnchor()),
+        });
+        nextInputAccessoryView_ = bar;
+    }
+    return nextInputAccessoryView_;
+}
+
+void ZRQuestionView::nextButtonTapped() {
+    // On to the following question; the day is recorded only by the picker or by Done.
+    textFieldShouldReturn();
+}
+
+void ZRQuestionView::doneButtonTapped() {
+    if (datePicker_)
+        dateChanged(QDateTime(datePicker_->date(), QTime(12, 0)));
+    textField_->resignFirstResponder();
+}
+
 void ZRQuestionView::setModel(std::shared_ptr<QuestionViewModel> model) {
     model_ = std::move(model);
     if (model_)
@@ -101,6 +165,16 @@ void ZRQuestionView::configure(const QuestionViewModel& model) {
         textField_->setRightView(nullptr);
     }
     textField_->setText(model.userResponse().value_or(QString()));
+    if (model.questionModel()->type == ZRQuestionType::date) {
+        if (const std::optional<QDate> day =
+                QuestionAnswer::day(model.questionModel()->userResponse))
+            datePicker()->setDate(*day);
+        textField_->setInputView(datePicker());
+        textField_->setInputAccessoryView(nextInputAccessoryView());
+    } else {
+        textField_->setInputView(nullptr);
+        textField_->setInputAccessoryView(nullptr);
+    }
 }
 
 void ZRQuestionView::becomeActive() {

@@ -5,9 +5,11 @@
 #pragma once
 
 #include "Controllers/ZRPickerProtocol.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/View.h"
 
 #include <QDateTime>
+#include <QPointer>
 #include <memory>
 
 namespace ui {
@@ -33,6 +35,7 @@ class ZRQuestionView : public ui::View {
     Q_OBJECT
 public:
     ZRQuestionView();
+    ~ZRQuestionView() override;
 
     const std::shared_ptr<QuestionViewModel>& model() const { return model_; }
     /// Shows `model`; none leaves the view as it is.
@@ -50,6 +53,12 @@ public:
 
     ui::Label* titleLabel() const { return titleLabel_; }
     ui::TextField* textField() const { return textField_; }
+    /// The picker that replaces the keyboard of a date question; made on first use.
+    ui::DatePicker* datePicker();
+    /// The bar above it: Next (on to the following question) and Done (keep the day shown).
+    ui::View* nextInputAccessoryView();
+    void nextButtonTapped();
+    void doneButtonTapped();
 
 private:
     class ChoiceReceiver;
@@ -61,6 +70,9 @@ private:
     std::shared_ptr<ZRQuestionViewProtocol> questionDelegate_;
     ui::Label* titleLabel_;
     ui::TextField* textField_;
+    // Shown in the window, not in this view: deleted with this view (or with the window).
+    QPointer<ui::DatePicker> datePicker_;
+    QPointer<ui::View> nextInputAccessoryView_;
 };
 
 } // namespace ferrolin

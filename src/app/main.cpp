@@ -11,6 +11,8 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    // The in-app web views share the window's graphics context.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ferrolin"));
     net::SingleInstance instance(ferrolin::AppInstance::key());

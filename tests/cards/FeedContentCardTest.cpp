@@ -13,12 +13,9 @@
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/Window.h"
 #include "tests/cards/CardFixtures.h"
-#include "tests/cards/RecordedCardActions.h"
-#include "tests/support/ImageRoutes.h"
+#include "tests/cards/CardTest.h"
 #include "tests/support/Tap.h"
-#include "tests/support/TemporaryContainer.h"
 
 #include <gtest/gtest.h>
 
@@ -34,37 +31,9 @@ std::shared_ptr<ferrolin::ZRFeedContentItem> landscapeContent(std::vector<Change
     return cardfixtures::content(changes);
 }
 
-class FeedContentCardTest : public testsupport::ContainerTest {
+class FeedContentCardTest : public cardfixtures::CardTest<LandscapeContentCard> {
 protected:
-    void SetUp() override {
-        ASSERT_GT(service.start(0), 0);
-        testsupport::serveImageFixtures(service);
-        window.addSubview(card);
-        card->setCardActionsController(actions);
-    }
-
-    std::string imageUrl(const char* name) const {
-        return "\"" + service.baseUrl() + "/images/" + name + "\"";
-    }
-
-    /// Gives the card `item` as the feed does and lays it out at its height.
-    void show(std::shared_ptr<ferrolin::ZRFeedItem> item, std::optional<bool> expanded = {}) {
-        card->setItem(std::move(item));
-        card->setExpanded(expanded);
-        card->setFrame(QRectF(0, 0, 375, card->fittingHeight(375)));
-        window.layoutIfNeeded();
-    }
-
-    QRectF frameInCard(const ui::View* view) const {
-        return view->convertRectTo(view->bounds(), card);
-    }
-
-    testservice::TestService service;
-    ui::Window window{QSizeF(375, 667)};
-    LandscapeContentCard* card =
-        new LandscapeContentCard(ui::TableViewCell::Style::Default, u"LandscapeContentCard"_qs);
-    std::shared_ptr<cardfixtures::RecordedCardActions> actions =
-        std::make_shared<cardfixtures::RecordedCardActions>();
+    FeedContentCardTest() : CardTest(u"LandscapeContentCard"_qs) {}
 };
 
 TEST_F(FeedContentCardTest, ShowsItsItemUnderThePicture) {

@@ -6,12 +6,9 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/Window.h"
 #include "tests/cards/CardFixtures.h"
-#include "tests/cards/RecordedCardActions.h"
-#include "tests/support/ImageRoutes.h"
+#include "tests/cards/CardTest.h"
 #include "tests/support/Tap.h"
-#include "tests/support/TemporaryContainer.h"
 
 #include <gtest/gtest.h>
 
@@ -21,39 +18,15 @@ using namespace ferrolin;
 using cardfixtures::Change;
 using foundation::RunLoop;
 
-class ImageContentCardTest : public testsupport::ContainerTest {
+class ImageContentCardTest : public cardfixtures::CardTest<ImageContentCard> {
 protected:
-    void SetUp() override {
-        ASSERT_GT(service.start(0), 0);
-        testsupport::serveImageFixtures(service);
-        window.addSubview(card);
-        card->setCardActionsController(actions);
-    }
-    std::string imageUrl(const char* name) const {
-        return "\"" + service.baseUrl() + "/images/" + name + "\"";
-    }
+    ImageContentCardTest() : CardTest(u"ImageContentCard"_qs) {}
     /// The content fixture as an image post with `changes`.
     static std::shared_ptr<ZRFeedItem> imagePost(const std::vector<Change>& changes) {
         std::vector<Change> all{{QString(), "\"content_image\""}};
         all.insert(all.end(), changes.begin(), changes.end());
         return cardfixtures::item(u"content.json"_qs, all);
     }
-    void show(std::shared_ptr<ZRFeedItem> item) {
-        card->setItem(std::move(item));
-        card->setExpanded(std::nullopt);
-        card->setFrame(QRectF(0, 0, 375, card->fittingHeight(375)));
-        window.layoutIfNeeded();
-    }
-    QRectF frameInCard(const ui::View* view) const {
-        return view->convertRectTo(view->bounds(), card);
-    }
-
-    testservice::TestService service;
-    ui::Window window{QSizeF(375, 667)};
-    ImageContentCard* card =
-        new ImageContentCard(ui::TableViewCell::Style::Default, u"ImageContentCard"_qs);
-    std::shared_ptr<cardfixtures::RecordedCardActions> actions =
-        std::make_shared<cardfixtures::RecordedCardActions>();
 };
 
 TEST_F(ImageContentCardTest, PictureBubbleAndSourceRowFollowTheItem) {

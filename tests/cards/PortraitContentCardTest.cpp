@@ -6,10 +6,8 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/Window.h"
 #include "tests/cards/CardFixtures.h"
-#include "tests/support/ImageRoutes.h"
-#include "tests/support/TemporaryContainer.h"
+#include "tests/cards/CardTest.h"
 
 #include <gtest/gtest.h>
 
@@ -19,30 +17,9 @@ using namespace ferrolin;
 using cardfixtures::content;
 using foundation::RunLoop;
 
-class PortraitContentCardTest : public testsupport::ContainerTest {
+class PortraitContentCardTest : public cardfixtures::CardTest<PortraitContentCard> {
 protected:
-    void SetUp() override {
-        ASSERT_GT(service.start(0), 0);
-        testsupport::serveImageFixtures(service);
-        window.addSubview(card);
-    }
-    std::string imageUrl(const char* name) const {
-        return "\"" + service.baseUrl() + "/images/" + name + "\"";
-    }
-    void show(std::shared_ptr<ZRFeedItem> item) {
-        card->setItem(std::move(item));
-        card->setExpanded(std::nullopt);
-        card->setFrame(QRectF(0, 0, 375, card->fittingHeight(375)));
-        window.layoutIfNeeded();
-    }
-    QRectF frameInCard(const ui::View* view) const {
-        return view->convertRectTo(view->bounds(), card);
-    }
-
-    testservice::TestService service;
-    ui::Window window{QSizeF(375, 667)};
-    PortraitContentCard* card =
-        new PortraitContentCard(ui::TableViewCell::Style::Default, u"PortraitContentCard"_qs);
+    PortraitContentCardTest() : CardTest(u"PortraitContentCard"_qs) {}
 };
 
 TEST_F(PortraitContentCardTest, TextAndPictureStartBelowTheTagRowAndEndAboveTheToolBar) {

@@ -25,6 +25,7 @@
 #include "tests/support/TemporaryContainer.h"
 #include "tools/test-service/TestService.h"
 
+#include <QApplication>
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -271,6 +272,32 @@ TEST_F(QuestionCardTest, OnlyTextQuestionsCanBeTyped) {
                 : QString(),
             QString());
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QuestionCardTest, ADateQuestionEditsWithThePickerInPlaceOfTheKeyboard) {
+    show(questionItem({{u"question_type"_qs, "\"date_picker\""}, {u"required"_qs, "false"}}));
+    ZRQuestionView& view = *card->questionView();
+    ASSERT_EQ(view.textField()->inputView(), view.datePicker());
+    QApplication::setActiveWindow(&window); // focus goes to inputs of the active window only
+    view.becomeActive();
+    ASSERT_TRUE(view.textField()->isFirstResponder());
+    EXPECT_FALSE(view.datePicker()->isHidden());
+    EXPECT_EQ(view.datePicker()->frame().bottom(), window.bounds().bottom());
+    EXPECT_EQ(view.nextInputAccessoryView()->frame().bottom(), view.datePicker()->frame().top());
+
+    view.datePicker()->setDate(QDate(2019, 3, 7));
+    view.doneButtonTapped();
+    EXPECT_EQ(view.model()->questionModel()->userResponse, u"1551916800"_qs);
+    EXPECT_EQ(view.textField()->text(), u"2019-03-07"_qs) << "the day picked, in every zone";
+    EXPECT_FALSE(view.textField()->isFirstResponder());
+    EXPECT_TRUE(view.datePicker()->isHidden());
+
+    show(questionItem({{u"question_type"_qs, "\"text_answer\""}}));
+    EXPECT_EQ(view.textField()->inputView(), nullptr) << "a text question types";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "Controllers/CardActionsController.h"
 #include "Models/ZRFeedContentItem.h"
+#include "Views/ZRButton.h"
 
 #include <memory>
 #include <utility>
@@ -25,9 +26,19 @@ public:
         avatars.push_back(item->Id);
     }
     void updateRowLayout() override {}
+    /// As the screen does: a press while the button shows a request is ignored, and the
+    /// request stays under way until the test ends it.
+    void welcomeVideoDismissTapped(const std::shared_ptr<ferrolin::ZRFeedItem>& item,
+                                   ferrolin::ZRButton& button) override {
+        if (button.loading())
+            return;
+        button.setLoading(true);
+        dismissals.push_back(item->Id);
+    }
 
     std::vector<qint64> opened;
     std::vector<qint64> avatars;
+    std::vector<qint64> dismissals;
     std::vector<std::pair<qint64, bool>> expansions;
 };
 

@@ -6,10 +6,8 @@
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/Window.h"
 #include "tests/cards/CardFixtures.h"
-#include "tests/support/ImageRoutes.h"
-#include "tests/support/TemporaryContainer.h"
+#include "tests/cards/CardTest.h"
 
 #include <gtest/gtest.h>
 
@@ -19,30 +17,12 @@ using namespace ferrolin;
 using cardfixtures::Change;
 using foundation::RunLoop;
 
-class VideoContentCardTest : public testsupport::ContainerTest {
+class VideoContentCardTest : public cardfixtures::CardTest<VideoContentCard> {
 protected:
-    void SetUp() override {
-        ASSERT_GT(service.start(0), 0);
-        testsupport::serveImageFixtures(service);
-        window.addSubview(card);
-    }
-    std::string imageUrl(const char* name) const {
-        return "\"" + service.baseUrl() + "/images/" + name + "\"";
-    }
+    VideoContentCardTest() : CardTest(u"VideoContentCard"_qs) {}
     void show(const std::vector<Change>& changes) {
-        card->setItem(cardfixtures::item(u"content-video.json"_qs, changes));
-        card->setExpanded(std::nullopt);
-        card->setFrame(QRectF(0, 0, 375, card->fittingHeight(375)));
-        window.layoutIfNeeded();
+        CardTest::show(cardfixtures::item(u"content-video.json"_qs, changes));
     }
-    QRectF frameInCard(const ui::View* view) const {
-        return view->convertRectTo(view->bounds(), card);
-    }
-
-    testservice::TestService service;
-    ui::Window window{QSizeF(375, 667)};
-    VideoContentCard* card =
-        new VideoContentCard(ui::TableViewCell::Style::Default, u"VideoContentCard"_qs);
 };
 
 TEST_F(VideoContentCardTest, ThePreviewSpansTheCardBelowTheTagRow) {

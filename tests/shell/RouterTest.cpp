@@ -7,8 +7,13 @@
 #include "Modules/Login/ZRLoginModuleController.h"
 
 #include "Application/ApplicationController.h"
+#include "Controllers/ImageContentViewController.h"
 #include "Controllers/TabBarController/TabBarController.h"
+#include "Controllers/WebContentViewController.h"
+#include "Controllers/WebPages/CommentsViewController.h"
 #include "Lib/SessionCache.h"
+#include "Models/ZRFeedContentItem.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
 
 #include <QUrl>
@@ -258,7 +263,8 @@ TEST_F(RouterTest, DestinationsWithoutTheirScreensReturnFalse) {
         {Key::profileId, qint64(5)},
         {Key::feedItemId, qint64(1)}};
     for (int raw = 2; raw <= 34; ++raw) {
-        if (raw == int(Destination::signedIn) || raw == int(Destination::login))
+        if (raw == int(Destination::signedIn) || raw == int(Destination::login) ||
+            raw == int(Destination::comments))
             continue;
         EXPECT_FALSE(router->navigate(Destination(raw), context)) << raw;
     }
@@ -303,6 +309,46 @@ TEST_F(RouterTest, SignInDestinationsOpenTheLoginScreens) {
     ASSERT_TRUE(confirmation);
     EXPECT_EQ(confirmation->token, u"reset"_qs);
     EXPECT_EQ(confirmation->program.programId, 101);
+}
+
+// A content item opens in the in-app browser on the selected tab, with the tool-bar actions
+// it was given; an image item opens full screen.
+TEST_F(RouterTest, ContentItemsOpenInTheInAppBrowser) {
+    SessionCache::sharedInstance().setSessionId(u"s-1"_qs);
+    SessionCache::sharedInstance().setProgram(seededProgram(101));
+    showIdleRoot();
+    ASSERT_TRUE(router->navigate(Destination::tabBar));
+    ASSERT_TRUE(waitFor([&] { return tabBar() != nullptr; }));
+    // A tab of the app's kind: a navigation stack on a feed screen.
+    tabBar()->setViewControllers(
+        {std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>())});
+    auto item = std::make_shared<ZRFeedContentItem>(
+        QJsonObject{{u"id"_qs, 7}, {u"internal_content"_qs, u"<p>Hello</p>"_qs}});
+    EXPECT_FALSE(router->navigate(Destination::contentItem,
+                                  ApplicationRouterTypedContext{{Key::feedItemId, qint64(7)}}));
+    EXPECT_TRUE(router->navigate(
+        Destination::contentItem,
+        ApplicationRouterTypedContext{{Key::feedItem, item}, {Key::delegate, std::any()}}));
+    auto* screen = dynamic_cast<WebContentViewController*>(router->topMostVisibleViewController());
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->item(), item);
+    EXPECT_EQ(router->contentViewControllerInApplicationHierarchy(), screen);
+
+    // The comments page opens with where the member came from.
+    EXPECT_TRUE(router->navigate(
+        Destination::comments,
+        ApplicationRouterTypedContext{{Key::commentsUrl, QUrl(u"https://example.com/c"_qs)},
+                                      {Key::location, u"channel"_qs}}));
+    auto* comments = dynamic_cast<CommentsViewController*>(router->topMostVisibleViewController());
+    ASSERT_TRUE(comments);
+    EXPECT_EQ(comments->url()->toString(QUrl::FullyDecoded),
+              u"https://example.com/c?location_data[location]=channel"_qs);
+
+    auto image = std::make_shared<ZRFeedContentItem>(QJsonObject{{u"id"_qs, 8}});
+    image->type = ZRFeedItemType::content_image;
+    EXPECT_TRUE(router->navigate(Destination::contentItem,
+                                 ApplicationRouterTypedContext{{Key::feedItem, image}}));
+    EXPECT_TRUE(dynamic_cast<ImageContentViewController*>(router->topMostVisibleViewController()));
 }
 
 } // namespace

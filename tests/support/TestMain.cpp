@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -11,6 +12,12 @@ int main(int argc, char** argv) {
     // Secrets go to the owner-only file of each test's temporary container, never to the
     // keyring of whoever runs the tests; the keyring's own test opens it directly.
     qputenv(storage::Keychain::backendEnvironmentKey, "file");
+    // Web views render in software here, and the engine's sandbox refuses to start as root.
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     // Qt's threads run by the time a test starts: a death test starts this executable afresh

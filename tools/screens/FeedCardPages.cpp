@@ -2,16 +2,24 @@
 
 #include "BuildPaths.h"
 #include "Extensions/ColorPalette.h"
+#include "Lib/Storage.h"
+#include "Models/ChannelDecodable.h"
 #include "Models/ZRFeedContentItem.h"
 #include "Models/ZRFeedItem.h"
 #include "Models/ZRFeedQuestionItem.h"
 #include "Models/ZRQuestionModel.h"
+#include "Views/CallToActionCard.h"
+#include "Views/CarouselPromotedFeedCard.h"
 #include "Views/ImageContentCard.h"
 #include "Views/LandscapeContentCard.h"
+#include "Views/MessageContentCard.h"
+#include "Views/NativeVideoContentCard.h"
 #include "Views/PortraitContentCard.h"
 #include "Views/QuestionAnswer.h"
 #include "Views/VideoContentCard.h"
+#include "Views/ZRFeedOnboardingCard.h"
 #include "Views/ZRFeedQuestionCard.h"
+#include "Views/ZRFeedVideoCard.h"
 #include "platform/ui/Window.h"
 #include "platform/webimage/ImageManager.h"
 
@@ -21,6 +29,7 @@
 #include <QJsonObject>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <initializer_list>
 #include <utility>
 
@@ -185,7 +194,33 @@ ferrolin::FeedCard* makeCard(const QString& cardClass) {
         return new ferrolin::VideoContentCard(style, cardClass);
     if (cardClass == u"ZRFeedQuestionCard"_qs)
         return new ferrolin::ZRFeedQuestionCard(style, cardClass);
+    if (cardClass == u"MessageContentCard"_qs)
+        return new ferrolin::MessageContentCard(style, cardClass);
+    if (cardClass == u"ZRFeedOnboardingCard"_qs)
+        return new ferrolin::ZRFeedOnboardingCard(style, cardClass);
+    if (cardClass == u"ZRFeedVideoCard"_qs)
+        return new ferrolin::ZRFeedVideoCard(style, cardClass);
+    if (cardClass == u"NativeVideoContentCard"_qs)
+        return new ferrolin::NativeVideoContentCard(style, cardClass);
+    if (cardClass == u"CallToActionCard"_qs)
+        return new ferrolin::CallToActionCard(style, cardClass);
+    if (cardClass == u"CarouselPromotedFeedCard"_qs)
+        return new ferrolin::CarouselPromotedFeedCard(style, cardClass);
     return nullptr;
+}
+
+/// The card of `item` under `top`, at its height (a promoted card at its fixed one), which it
+/// returns.
+double addCard(ui::Window& window, const std::shared_ptr<ferrolin::ZRFeedItem>& item, double top) {
+    ferrolin::FeedCard* card = makeCard(item->cardClass());
+    window.addSubview(card);
+    card->setItem(item);
+    card->setExpanded(std::nullopt);
+    const double height = qobject_cast<ferrolin::PromotedFeedCard*>(card)
+                              ? ferrolin::PromotedFeedCard::height(*item)
+                              : card->fittingHeight(375);
+    card->setFrame(QRectF(0, top, 375, height));
+    return height;
 }
 
 /// The cards of the test service's first home page whose class is one of `cardClasses`, at
@@ -214,13 +249,7 @@ void seededCards(ui::Window& window, const QStringList& cardClasses, int count) 
         if (content && content->sourceImageUrl)
             cachePicture(content->sourceImageUrl->toString(), QColor(250, 190, 60),
                          QColor(230, 90, 40));
-        ferrolin::FeedCard* card = makeCard(item->cardClass());
-        window.addSubview(card);
-        card->setItem(item);
-        card->setExpanded(std::nullopt);
-        const double height = card->fittingHeight(375);
-        card->setFrame(QRectF(0, top, 375, height));
-        top += height;
+        top += addCard(window, item, top);
         ++shown;
     }
     window.layoutIfNeeded();
@@ -238,6 +267,66 @@ void seededVideoCard(ui::Window& window) {
 
 void seededImageAndQuestionCards(ui::Window& window) {
     seededCards(window, {u"ImageContentCard"_qs, u"ZRFeedQuestionCard"_qs}, 2);
+}
+
+void seededMessageAndWelcomeCards(ui::Window& window) {
+    seededCards(window, {u"MessageContentCard"_qs, u"ZRFeedVideoCard"_qs}, 2);
+}
+
+void seededOnboardingCard(ui::Window& window) {
+    seededCards(window, {u"ZRFeedOnboardingCard"_qs}, 1);
+}
+
+void nativeVideoCard(ui::Window& window) {
+    addFeedBackground(window);
+    const QString preview = u"https://cdn.example.com/screens/video.jpg"_qs;
+    cachePicture(preview, QColor(30, 60, 90), QColor(200, 120, 60));
+    auto item =
+        fixtureItem(u"content-video.json"_qs,
+                    {{u"publication_state"_qs, u"published"_qs},
+                     {u"background_image_url"_qs, preview},
+                     {u"title"_qs, u"Our new office, a tour"_qs},
+                     {u"video"_qs, QJsonObject{{u"url"_qs, u"https://video.example.com/1.mp4"_qs},
+                                               {u"duration"_qs, u"03:05"_qs}}}});
+    addCard(window, item, 0);
+    window.layoutIfNeeded();
+}
+
+void channelCards(ui::Window& window) {
+    addFeedBackground(window);
+    // The channels the cards recommend, in a store of the page's own.
+    static QTemporaryDir container;
+    qputenv("FERROLIN_CONTAINER_DIR", container.path().toUtf8());
+    qputenv("FERROLIN_HOME_DIR", container.path().toUtf8());
+    ferrolin::Storage().configureMigration();
+    std::vector<ferrolin::ChannelDecodable> channels;
+    for (const auto& [id, followers] : {std::pair{4, 128}, std::pair{5, 1}, std::pair{9, 40}}) {
+        ferrolin::ChannelDecodable channel;
+        channel.id.intValue = id;
+        channel.name = u"Channel "_qs + QString::number(id);
+        channel.followerCount = followers;
+        channels.push_back(channel);
+    }
+    ferrolin::Storage::shared().storeChannels(channels);
+    const QString picture = u"https://cdn.example.com/screens/channel.jpg"_qs;
+    cachePicture(picture, QColor(52, 120, 190), QColor(120, 200, 170));
+    const QJsonArray follow{QJsonObject{{u"button_text"_qs, u"Follow"_qs}}};
+    auto callToAction = fixtureItem(u"cta.json"_qs, {{u"background_image_url"_qs, picture}});
+    QJsonArray cards;
+    for (const auto& [id, title] : {std::pair{4, u"Follow HR"_qs}, std::pair{5, u"Follow IT"_qs},
+                                    std::pair{9, u"Follow Sales"_qs}})
+        cards.append(
+            QJsonObject{{u"type"_qs, u"cta"_qs},
+                        {u"attributes"_qs, QJsonObject{{u"id"_qs, 800 + id},
+                                                       {u"subject_id"_qs, QString::number(id)},
+                                                       {u"subtype"_qs, u"channel_follow"_qs},
+                                                       {u"title"_qs, title},
+                                                       {u"background_image_url"_qs, picture},
+                                                       {u"buttons"_qs, follow}}}});
+    auto carousel = fixtureItem(u"carousel.json"_qs, {{u"cards"_qs, cards}});
+    const double top = addCard(window, callToAction, 0);
+    addCard(window, carousel, top);
+    window.layoutIfNeeded();
 }
 
 } // namespace screens::feedcardpages

@@ -21,6 +21,14 @@ void seededPortraitCards(ui::Window& window);
 void seededImageAndQuestionCards(ui::Window& window);
 /// The embedded video of the test service's home feed.
 void seededVideoCard(ui::Window& window);
+/// The message post and the welcome of the test service's home feed.
+void seededMessageAndWelcomeCards(ui::Window& window);
+/// The onboarding questions of the test service's home feed.
+void seededOnboardingCard(ui::Window& window);
+/// A video the service hosts, with its preview before it plays.
+void nativeVideoCard(ui::Window& window);
+/// A recommended channel and a carousel of three, with their channels stored.
+void channelCards(ui::Window& window);
 /// Question cards: a required text question with its message, a chosen choice, a date.
 void questionCards(ui::Window& window);
 

@@ -1,5 +1,6 @@
 #include "ScreenPages.h"
 
+#include "ContentPages.h"
 #include "FeedCardPages.h"
 #include "LoginPages.h"
 #include "PlatformWidgetPages.h"
@@ -27,6 +28,16 @@ std::vector<ScreenPage> screenPages() {
         {"Feed cards: square picture", feedcardpages::squareCard},
         {"Feed cards: landscape without picture", feedcardpages::landscapeCardsWithoutPicture},
         {"Feed cards: questions", feedcardpages::questionCards},
+        {"Feed cards: message, welcome (seeded home feed)",
+         feedcardpages::seededMessageAndWelcomeCards},
+        {"Feed cards: onboarding (seeded home feed)", feedcardpages::seededOnboardingCard},
+        {"Feed cards: native video", feedcardpages::nativeVideoCard},
+        {"Feed cards: recommended channel, carousel", feedcardpages::channelCards},
+        {"Content: web content screen", contentpages::webContentScreen},
+        {"Content: share sheet", contentpages::shareSheet},
+        {"Content: image screen", contentpages::imageScreen},
+        {"Content: card drawer", contentpages::cardDrawer},
+        {"Content: likes list", contentpages::likesList},
         {"Login: landing, e-mail form", loginpages::landingEmail},
         {"Login: landing, single sign-on", loginpages::landingSingleSignOn},
         {"Login: input (register)", loginpages::registration},

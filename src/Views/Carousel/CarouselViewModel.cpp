@@ -1,5 +1,7 @@
 #include "Views/Carousel/CarouselViewModel.h"
 
+#include "Views/Carousel/CarouselCell.h"
+
 namespace ferrolin {
 
 int CarouselViewModel::numberOfItems(ui::CollectionView*, int section) {
@@ -8,7 +10,11 @@ int CarouselViewModel::numberOfItems(ui::CollectionView*, int section) {
 
 ui::CollectionViewCell* CarouselViewModel::cellForItem(ui::CollectionView* collectionView,
                                                        const ui::IndexPath& indexPath) {
-    return collectionView->dequeueReusableCell(QString::fromLatin1(cellIdentifier), indexPath);
+    ui::CollectionViewCell* cell = collectionView->dequeueReusableCell(reuseIdentifier, indexPath);
+    auto* carouselCell = qobject_cast<CarouselCell*>(cell);
+    if (carouselCell && items && indexPath.item < int(items->size()))
+        carouselCell->setViewModel((*items)[size_t(indexPath.item)]);
+    return cell;
 }
 
 } // namespace ferrolin

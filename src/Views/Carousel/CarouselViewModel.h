@@ -26,6 +26,9 @@ public:
                                         const ui::IndexPath& indexPath) override;
 
     std::optional<std::vector<std::shared_ptr<CarouselCellViewModel>>> items;
+    /// Under which identifier the cells are dequeued; carousels with their own cell class
+    /// registered under another identifier set it.
+    QString reuseIdentifier = QString::fromLatin1(cellIdentifier);
 };
 
 } // namespace ferrolin

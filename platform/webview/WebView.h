@@ -1,0 +1,80 @@
+// An in-app web view: a page of the web engine inside a view of the screens layer.
+//
+// Every view has its own off-the-record profile: its cookies, cache and site data live in
+// memory with the view and go with it, so nothing of one member's browsing reaches another
+// view or outlives a sign-out. The configuration's store gives the cookies it starts with.
+//
+// Headers of a loaded request go with that request only, to its own address: not with the
+// page's later requests, not with its subresources, and not to where a redirect leads. TLS is
+// judged by the engine's own rules and a certificate error always rejects the page.
+#pragma once
+
+#include "platform/net/HTTPCookie.h"
+#include "platform/net/URLRequest.h"
+#include "platform/net/WebViewConfiguration.h"
+#include "platform/ui/View.h"
+
+#include <QList>
+#include <QString>
+#include <QUrl>
+#include <QVariant>
+#include <functional>
+#include <memory>
+
+namespace webview {
+
+class WebViewNavigationDelegate;
+
+class WebView : public ui::View {
+    Q_OBJECT
+public:
+    explicit WebView(const net::WebViewConfiguration& configuration = {});
+    ~WebView() override;
+
+    /// Held weakly; the delegate outlives the view or clears itself.
+    void setNavigationDelegate(WebViewNavigationDelegate* delegate) { delegate_ = delegate; }
+    WebViewNavigationDelegate* navigationDelegate() const { return delegate_; }
+
+    /// The user agent of every request of the view; empty keeps the engine's own.
+    void setCustomUserAgent(const QString& userAgent);
+
+    /// Loads `request` (a GET): its headers go with it alone (see the top of this file).
+    void load(const net::URLRequest& request);
+    /// Shows `html`; relative addresses in it resolve against `baseURL` (none: they load nothing).
+    void loadHTMLString(const QString& html, const QUrl& baseURL = QUrl());
+    void stopLoading();
+
+    /// The address of the page shown or being loaded.
+    QUrl url() const;
+    bool isLoading() const { return loading_; }
+    bool canGoBack() const;
+    bool canGoForward() const;
+    void goBack();
+    void goForward();
+
+    /// Every cookie the view's store holds now.
+    QList<net::HTTPCookie> cookies() const { return cookies_; }
+    /// Runs `script` in the page; `completion` gets its result on the main thread.
+    void evaluateJavaScript(const QString& script,
+                            std::function<void(const QVariant&)> completion = {});
+
+protected:
+    void layoutSubviews() override;
+    bool wantsNativeMouseEvents() const override { return true; }
+
+private:
+    class Engine;
+    friend class Engine;
+
+    void loadingStarted();
+    void loadingEnded(int status, int errorCode, const QString& errorText);
+    void cookieAdded(const net::HTTPCookie& cookie);
+    void cookieRemoved(const net::HTTPCookie& cookie);
+
+    std::unique_ptr<Engine> engine_;
+    WebViewNavigationDelegate* delegate_ = nullptr;
+    QList<net::HTTPCookie> cookies_;
+    bool loading_ = false;
+};
+
+} // namespace webview

@@ -1,0 +1,258 @@
+#include "Controllers/CardActions.h"
+
+#include "API/ZRAPIError.h"
+#include "API/ZROnboardingAPI.h"
+#include "API/ZRReactionsAPIFactory.h"
+#include "API/ZRResponsesAPI.h"
+#include "Application/ApplicationRouterProtocol.h"
+#include "Controllers/CardActionsDelegate.h"
+#include "Controllers/ToolBarActionsController.h"
+#include "Extensions/V330.h"
+#include "Extensions/V363.h"
+#include "Lib/FeedItemTrackingProperties.h"
+#include "Lib/Storage.h"
+#include "Lib/ZRAnalytics.h"
+#include "Models/Channel.h"
+#include "Models/FeedSource.h"
+#include "Models/ZRFeedCallToActionItem.h"
+#include "Models/ZRFeedContentItem.h"
+#include "Models/ZRFeedOnboardingItem.h"
+#include "Models/ZRFeedQuestionItem.h"
+#include "Models/ZRStatusAlertController.h"
+#include "Views/QuestionAnswer.h"
+#include "Views/ZRButton.h"
+#include "Views/ZRFeedOnboardingCard.h"
+#include "Views/ZRFeedQuestionCard.h"
+
+#include <QPointer>
+#include <algorithm>
+
+namespace ferrolin {
+
+std::shared_ptr<CardActions> CardActions::make(std::shared_ptr<ApplicationRouterProtocol> router,
+                                               std::weak_ptr<CardActionsDelegate> delegate,
+                                               Services services) {
+    if (!services.reactions)
+        services.reactions = &ZRReactionsAPIFactory::shared();
+    if (!services.responses)
+        services.responses = &ZRResponsesAPI::shared();
+    if (!services.onboarding)
+        services.onboarding = &ZROnboardingAPI::shared();
+    if (!services.storage)
+        services.storage = &Storage::shared();
+    if (!services.alerts)
+        services.alerts = &ZRStatusAlertController::shared();
+    if (!services.tracker)
+        services.tracker = ZRAnalytics::shared();
+    return std::shared_ptr<CardActions>(
+        new CardActions(std::move(router), std::move(delegate), std::move(services)));
+}
+
+CardActions::CardActions(std::shared_ptr<ApplicationRouterProtocol> router,
+                         std::weak_ptr<CardActionsDelegate> delegate, Services services)
+    : router_(std::move(router)), delegate_(std::move(delegate)), services_(std::move(services)) {}
+
+void CardActions::contentCardTapped(const std::shared_ptr<ZRFeedContentItem>& item) {
+    if (!item)
+        return;
+    if (item->isArchived()) {
+        services_.alerts->showFloatingAlert(V363::archivedPostAlertTitle(), 4.0);
+        return;
+    }
+    if (!item->isPublished()) {
+        services_.alerts->showFloatingAlert(V330::unpublishedPostAlertTitle(), 4.0);
+        return;
+    }
+    services_.tracker->track(u"ContentCard:tap"_qs, itemProperties(*item));
+    markViewed(item);
+    // Message cards open nothing; the desktop has no native apps for the networks' posts.
+    if (item->type == ZRFeedItemType::content_message || !router_)
+        return;
+    std::any actions;
+    if (std::shared_ptr<ToolBarActionsController> controller = toolBarActionsController.lock())
+        actions = controller;
+    router_->navigate(
+        ApplicationRouterDestination::contentItem,
+        ApplicationRouterTypedContext{{ApplicationRouterContextKey::feedItem, item},
+                                      {ApplicationRouterContextKey::delegate, actions}},
+        true);
+}
+
+void CardActions::avatarTapped(const std::shared_ptr<ZRFeedContentItem>& item) {
+    if (!item || !item->submitterID || !router_)
+        return;
+    const qint64 profileId = *item->submitterID;
+    router_->navigate(
+        ApplicationRouterDestination::profile,
+        ApplicationRouterTypedContext{{ApplicationRouterContextKey::profileId, profileId}}, true);
+    QJsonObject properties = itemProperties(*item);
+    properties.insert(u"profile_id"_qs, profileId);
+    services_.tracker->track(u"ContentCard:Avatar:tap"_qs, properties);
+}
+
+void CardActions::questionCardSaveTapped(ZRFeedQuestionCard& card, ZRButton& button) {
+    if (button.loading())
+        return;
+    const auto item = std::dynamic_pointer_cast<ZRFeedQuestionItem>(card.item());
+    if (!item || !item->question)
+        return;
+    button.setLoading(true);
+    std::weak_ptr<CardActions> weakSelf = weak_from_this();
+    QPointer<ZRFeedQuestionCard> cardGuard(&card);
+    QPointer<ZRButton> buttonGuard(&button);
+    services_.responses->postResponse(
+        QuestionAnswer::body(*item->question),
+        [weakSelf, cardGuard, buttonGuard](const ZRResponsesAPI::Result& result) {
+            if (buttonGuard)
+                buttonGuard->setLoading(false);
+            if (const auto* error = std::get_if<ZRAPIError>(&result)) {
+                if (error->code() == 1 && error->details() && !error->details()->empty()) {
+                    const QVariant message = error->details()->front().value(u"error"_qs);
+                    if (message.typeId() == QMetaType::QString) {
+                        if (cardGuard)
+                            cardGuard->showError(message.toString());
+                        return;
+                    }
+                }
+                // Any other refusal is shown, and the feed is not reloaded, so the member's
+                // typed answer stays on the card for another try.
+                if (auto self = weakSelf.lock())
+                    self->services_.alerts->showError(*error);
+                return;
+            } else if (std::holds_alternative<std::monostate>(result)) {
+                return;
+            }
+            if (auto self = weakSelf.lock()) {
+                if (auto delegate = self->delegate_.lock())
+                    delegate->reloadFeed(false);
+            }
+        });
+    QJsonObject properties;
+    const std::optional<QString> location =
+        trackingProperties ? trackingProperties->location() : std::nullopt;
+    properties.insert(u"location"_qs, location.value_or(QString()));
+    properties.insert(QLatin1String(Constants::questionIdKey), item->question->ID);
+    services_.tracker->track(u"ContentCard:Question:tap"_qs, properties);
+}
+
+void CardActions::onboardingCardSaveTapped(ZRFeedOnboardingCard& card, ZRButton& button) {
+    const auto item = std::dynamic_pointer_cast<ZRFeedOnboardingItem>(card.item());
+    if (button.loading() || !item)
+        return;
+    QList<QMap<QString, QString>> responses;
+    bool missing = false;
+    // Every question is visited, so that each missing answer shows its message.
+    for (const std::shared_ptr<ZRQuestionModel>& question : item->questions) {
+        if (question->required && question->userResponse.trimmed().isEmpty()) {
+            card.showRequiredError(question->ID);
+            missing = true;
+        } else {
+            responses << QuestionAnswer::body(*question);
+        }
+    }
+    if (!missing) {
+        button.setLoading(true);
+        std::weak_ptr<CardActions> weakSelf = weak_from_this();
+        QPointer<ZRFeedOnboardingCard> cardGuard(&card);
+        QPointer<ZRButton> buttonGuard(&button);
+        services_.onboarding->submitResponses(
+            responses, [weakSelf, cardGuard, buttonGuard](const ZROnboardingAPI::Result& result) {
+                if (buttonGuard)
+                    buttonGuard->setLoading(false);
+                const auto self = weakSelf.lock();
+                const auto delegate = self ? self->delegate_.lock() : nullptr;
+                if (const auto* error = std::get_if<ZRAPIError>(&result)) {
+                    if (error->code() == 0 && delegate)
+                        delegate->reloadFeed(false);
+                    else if (error->code() == 1 && error->details() && cardGuard) {
+                        QList<QJsonObject> details;
+                        for (const QVariantMap& detail : *error->details())
+                            details << QJsonObject::fromVariantMap(detail);
+                        cardGuard->showErrors(details);
+                    }
+                } else if (std::holds_alternative<QJsonObject>(result) && delegate) {
+                    delegate->reloadFeed(true);
+                }
+                if (delegate)
+                    delegate->updateRowLayout();
+            });
+        const std::optional<QString> location =
+            trackingProperties ? trackingProperties->location() : std::nullopt;
+        services_.tracker->track(u"ContentCard:Onboard:tap"_qs,
+                                 QJsonObject{{u"location"_qs, location.value_or(QString())}});
+    }
+    updateRowLayout();
+}
+
+void CardActions::channelCardTapped(const std::shared_ptr<ZRFeedCallToActionItem>& item) {
+    openChannel(item, u"ChannelCard:Channel:tap"_qs);
+}
+
+void CardActions::channelCarouselItemTapped(const std::shared_ptr<ZRFeedCallToActionItem>& item) {
+    openChannel(item, u"ChannelCarousel:Channel:tap"_qs);
+}
+
+void CardActions::openChannel(const std::shared_ptr<ZRFeedCallToActionItem>& item,
+                              const QString& event) {
+    if (!item || item->subType != ZRFeedCallToActionItem::Subtype::channel_follow || !router_)
+        return;
+    bool isNumber = false;
+    const qint64 channelId = item->subjectId.toLongLong(&isNumber);
+    if (!isNumber)
+        return;
+    const std::optional<Channel> channel = Channel::channel(channelId);
+    if (!channel)
+        return;
+    router_->navigate(
+        ApplicationRouterDestination::channel,
+        ApplicationRouterTypedContext{{ApplicationRouterContextKey::feedSource,
+                                       FeedSource(FeedType::channel, channel, std::nullopt)}},
+        true);
+    QJsonObject properties = itemProperties(*item);
+    properties.insert(u"content_channel_name"_qs, channel->name);
+    properties.insert(u"content_channel_id"_qs, channel->id);
+    services_.tracker->track(event, properties);
+}
+
+void CardActions::setItemExpanded(const std::shared_ptr<ZRFeedContentItem>& item, bool expanded) {
+    if (auto delegate = delegate_.lock())
+        delegate->setItemExpanded(item, expanded);
+}
+
+void CardActions::updateRowLayout() {
+    if (auto delegate = delegate_.lock())
+        delegate->updateRowLayout();
+}
+
+void CardActions::markViewed(const std::shared_ptr<ZRFeedContentItem>& item) {
+    const auto& neverViewed = ZRFeedContentItem::typesNotMarkedViewed();
+    if (std::find(neverViewed.begin(), neverViewed.end(), item->type) != neverViewed.end() ||
+        item->viewed)
+        return;
+    StorageProtocol* storage = services_.storage;
+    StorageProtocol::Store store = services_.store;
+    const qint64 id = item->Id;
+    const auto writeViewed = [storage, store, id](bool viewed) {
+        try {
+            storage->updateFeedItem(id, viewed, std::nullopt, std::nullopt, std::nullopt, store);
+        } catch (const std::exception&) {
+            // Not in the local store: the request alone carries the change.
+        }
+    };
+    writeViewed(true);
+    services_.reactions->addReaction(ZRReactionType::view, id, [writeViewed](bool accepted) {
+        if (!accepted)
+            writeViewed(false);
+    });
+}
+
+QJsonObject CardActions::itemProperties(const ZRFeedItem& item) const {
+    if (!trackingProperties)
+        return QJsonObject();
+    std::optional<int> position;
+    if (auto delegate = delegate_.lock())
+        position = delegate->position(item);
+    return trackingProperties->properties(item, position);
+}
+
+} // namespace ferrolin

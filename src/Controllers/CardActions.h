@@ -1,0 +1,81 @@
+// Carries out the taps on a feed card that are not tool-bar buttons: opening a content item
+// (marking it viewed, in the store at once and on the service), opening a submitter's profile
+// or a recommended channel, sending the answers of question and onboarding cards, and handing
+// layout requests to the screen.
+//
+// One per feed screen, with the screen as delegate. Results reach the screen through the
+// delegate (reload, layout) and through the store, whose changes redraw the cards. Completions
+// hold the card and button they act on, never this object: one that runs after it is gone
+// still ends the button's loading state but reaches no delegate. Main thread only.
+#pragma once
+
+#include "Controllers/CardActionsController.h"
+#include "Lib/StorageProtocol.h"
+
+#include <QJsonObject>
+#include <functional>
+#include <memory>
+
+namespace ferrolin {
+
+class ApplicationRouterProtocol;
+class CardActionsDelegate;
+class FeedItemTrackingProperties;
+class ToolBarActionsController;
+class Tracker;
+class ZRFeedItem;
+class ZRReactionsAPIFactory;
+class ZROnboardingAPI;
+class ZRResponsesAPI;
+class ZRStatusAlertController;
+
+/// What the card actions reach; every member has the app's shared instance by default.
+struct CardActionsServices {
+    ZRReactionsAPIFactory* reactions = nullptr;
+    ZRResponsesAPI* responses = nullptr;
+    ZROnboardingAPI* onboarding = nullptr;
+    StorageProtocol* storage = nullptr;
+    StorageProtocol::Store store;
+    ZRStatusAlertController* alerts = nullptr;
+    std::shared_ptr<Tracker> tracker;
+};
+
+class CardActions : public CardActionsController, public std::enable_shared_from_this<CardActions> {
+public:
+    using Services = CardActionsServices;
+
+    struct Constants {
+        static constexpr const char* questionIdKey = "Question_ID";
+    };
+
+    static std::shared_ptr<CardActions> make(std::shared_ptr<ApplicationRouterProtocol> router,
+                                             std::weak_ptr<CardActionsDelegate> delegate,
+                                             Services services = {});
+
+    std::shared_ptr<FeedItemTrackingProperties> trackingProperties;
+    /// The screen's tool-bar actions, which the content screens it opens receive.
+    std::weak_ptr<ToolBarActionsController> toolBarActionsController;
+
+    void contentCardTapped(const std::shared_ptr<ZRFeedContentItem>& item) override;
+    void avatarTapped(const std::shared_ptr<ZRFeedContentItem>& item) override;
+    void questionCardSaveTapped(ZRFeedQuestionCard& card, ZRButton& button) override;
+    void setItemExpanded(const std::shared_ptr<ZRFeedContentItem>& item, bool expanded) override;
+    void updateRowLayout() override;
+    void onboardingCardSaveTapped(ZRFeedOnboardingCard& card, ZRButton& button) override;
+    void channelCardTapped(const std::shared_ptr<ZRFeedCallToActionItem>& item) override;
+    void channelCarouselItemTapped(const std::shared_ptr<ZRFeedCallToActionItem>& item) override;
+
+private:
+    CardActions(std::shared_ptr<ApplicationRouterProtocol> router,
+                std::weak_ptr<CardActionsDelegate> delegate, Services services);
+
+    void markViewed(const std::shared_ptr<ZRFeedContentItem>& item);
+    void openChannel(const std::shared_ptr<ZRFeedCallToActionItem>& item, const QString& event);
+    QJsonObject itemProperties(const ZRFeedItem& item) const;
+
+    std::shared_ptr<ApplicationRouterProtocol> router_;
+    std::weak_ptr<CardActionsDelegate> delegate_;
+    Services services_;
+};
+
+} // namespace ferrolin

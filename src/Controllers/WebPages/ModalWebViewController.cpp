@@ -1,0 +1,36 @@
+#include "Controllers/WebPages/ModalWebViewController.h"
+
+#include "Controllers/WebPages/WebViewController.h"
+#include "Extensions/V331.h"
+#include "platform/ui/BarButtonItem.h"
+
+#include <QPointer>
+
+namespace ferrolin {
+
+ModalWebViewController::ModalWebViewController(const QUrl& url)
+    : ui::NavigationController(std::make_shared<WebViewController>(url)) {
+    addDoneButton();
+}
+
+ModalWebViewController::ModalWebViewController(const QString& htmlString)
+    : ui::NavigationController(std::make_shared<WebViewController>(htmlString)) {
+    addDoneButton();
+}
+
+void ModalWebViewController::addDoneButton() {
+    page_ = static_cast<WebViewController*>(topViewController());
+    QPointer<ModalWebViewController> self(this);
+    page_->navigationItem().setRightBarButtonItem(std::make_shared<ui::BarButtonItem>(
+        V331::genericButtonDone(), ui::BarButtonItem::Style::Done, [self] {
+            if (self)
+                self->doneTapped();
+        }));
+}
+
+void ModalWebViewController::doneTapped() {
+    if (ui::ViewController* presenting = presentingViewController())
+        presenting->dismiss(true);
+}
+
+} // namespace ferrolin

@@ -1,0 +1,33 @@
+#include "Views/ImageViewLoad.h"
+
+#include "platform/ui/ImageView.h"
+#include "platform/webimage/ImageManager.h"
+
+namespace ferrolin {
+
+void ImageViewLoad::load(const std::optional<QUrl>& url, Completion completion, bool show) {
+    cancel();
+    QPointer<ui::ImageView> view = imageView_;
+    operation_ = webimage::ImageManager::shared()->loadImage(
+        url.value_or(QUrl()), webimage::ImageManager::avoidAutoSetImage,
+        [view, completion, show](const ui::Image& image, const QByteArray& data,
+                                 const std::optional<net::NetworkError>& error,
+                                 webimage::ImageCache::CacheType, bool,
+                                 const std::optional<QUrl>&) {
+            if (!view)
+                return;
+            const bool came = !error && !image.isNull();
+            if (came && show)
+                view->setImage(image);
+            if (completion)
+                completion(came ? std::optional<ui::Image>(image) : std::nullopt, data);
+        });
+}
+
+void ImageViewLoad::cancel() {
+    if (operation_)
+        operation_->cancel();
+    operation_.reset();
+}
+
+} // namespace ferrolin

@@ -1,0 +1,134 @@
+// Tool-bar actions against the test service: optimistic likes set back on failure, the
+// membership gate, and a share from the link request to the recorded engagement.
+#include "tests/content/ContentActionsFixture.h"
+
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Button.h"
+
+using namespace ferrolin;
+using contenttest::ContentActionsTest;
+
+namespace {
+
+class ToolBarActionsTest : public ContentActionsTest {
+protected:
+    ui::Button likeButton;
+};
+
+const std::string likePath = "/api/v2/contents/501/reactions/like";
+
+TEST_F(ToolBarActionsTest, ALikeIsStoredAtOnceAndSetBackWhenTheRequestFails) {
+    const auto item = storedItem(3);
+    actions->likeTapped(likeButton, item);
+    EXPECT_TRUE(record().liked());
+    EXPECT_EQ(record().likesCount(), 4);
+    ASSERT_TRUE(waitFor([&] { return !service.requestsTo("POST", likePath).empty(); }));
+    ASSERT_EQ(tracker->names(), QStringList{u"Reaction:tap"_qs});
+    EXPECT_EQ(tracker->events[0].second.value(u"reaction_type"_qs).toString(), u"like"_qs);
+    EXPECT_EQ(tracker->events[0].second.value(u"reaction_count"_qs).toInteger(), 3);
+
+    // An unlike the service refuses: the like comes back, counted once.
+    service.fail("DELETE", likePath, testservice::Failure{});
+    actions->likeTapped(likeButton, item);
+    EXPECT_FALSE(record().liked());
+    EXPECT_EQ(record().likesCount(), 3);
+    ASSERT_TRUE(waitFor([&] { return record().liked(); }));
+    EXPECT_EQ(record().likesCount(), 4);
+    EXPECT_TRUE(item->liked);
+    EXPECT_EQ(tracker->events[1].second.value(u"reaction_type"_qs).toString(), u"unlike"_qs);
+}
+
+TEST_F(ToolBarActionsTest, AQuickDoubleTapNeverCountsTwice) {
+    const auto item = storedItem(3);
+    actions->likeTapped(likeButton, item);
+    actions->likeTapped(likeButton, item);
+    ASSERT_TRUE(waitFor([&] { return service.requests().size() >= 2; }));
+    EXPECT_FALSE(record().liked());
+    EXPECT_EQ(record().likesCount(), 3);
+}
+
+TEST_F(ToolBarActionsTest, GuestsAndRegisteringMembersAreToldWhatToDo) {
+    const auto item = storedItem(3);
+    struct Row {
+        UserStatus status;
+        std::function<void()> tap;
+        QString text;
+    };
+    const std::vector<Row> rows{
+        {UserStatus::guest, [&] { actions->likeTapped(likeButton, item); },
+         u"Hold on there 🤔 You have to join before you can like."_qs},
+        {UserStatus::registering, [&] { actions->shareTapped(item); },
+         u"Hold on there 🤔 You have to complete registration before you can share."_qs},
+        {UserStatus::guest, [&] { actions->commentTapped(item); },
+         u"Hold on there! You have to join before you can comment."_qs},
+        {UserStatus::guest, [&] { actions->likesListTapped(item); },
+         u"Join now to see likes list"_qs},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text.toStdString());
+        ProgramMembership membership;
+        membership.status = row.status;
+        session.setProgramMembership(membership);
+        // A presenter for each row: one that is showing a toast drops the next.
+        ZRStatusAlertController presenter{[](double, std::function<void()>) {}};
+        ToolBarActions::Services rowServices = services;
+        rowServices.alerts = &presenter;
+        actions = ToolBarActions::make(router, {}, rowServices);
+        row.tap();
+        EXPECT_EQ(presenter.floatingAlertView()->messageLabel()->text(), row.text);
+        foundation::RunLoop::runUntil([] { return false; }, 50);
+        EXPECT_TRUE(service.requests().empty());
+        EXPECT_TRUE(tracker->events.empty());
+        EXPECT_TRUE(router->destinations.empty());
+        EXPECT_FALSE(record().liked());
+    }
+    // Bookmarks are open to guests.
+    actions->bookmarkTapped(item);
+    EXPECT_TRUE(record().bookmarked());
+}
+
+TEST_F(ToolBarActionsTest, ACompletedShareRecordsItsEngagementWithTheTrackableLink) {
+    const auto item = storedItem(0);
+    actions->shareTapped(item);
+    ASSERT_TRUE(waitFor([&] {
+        return dynamic_cast<ui::AlertController*>(router->root->presentedViewController());
+    }));
+    EXPECT_EQ(spinnerShown, 1);
+    EXPECT_EQ(spinnerDismissed, 1);
+    auto* sheet = static_cast<ui::AlertController*>(router->root->presentedViewController());
+    sheet->actions().front()->handler()(); // copy the link
+    ASSERT_EQ(deliveries.size(), 1u);
+    EXPECT_EQ(deliveries[0].copiedText, u"http://127.0.0.1/t/a1"_qs);
+
+    ASSERT_TRUE(waitFor([&] { return tracker->names().contains(u"ShareButton:success"_qs); }));
+    EXPECT_EQ(tracker->names(), (QStringList{u"ShareButton:tap"_qs, u"ShareButton:success"_qs}));
+    const auto posted = service.requestsTo("POST", "/api/v2/contents/501/engagements");
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_NE(posted[0].body.find("http://127.0.0.1/t/a1"), std::string::npos);
+    EXPECT_NE(posted[0].body.find("CopyToPasteboard"), std::string::npos);
+    EXPECT_EQ(tracker->events[1].second.value(u"trackable_url"_qs).toString(),
+              u"http://127.0.0.1/t/a1"_qs);
+    EXPECT_TRUE(record().sharedSocialNetworks().contains(u"linkedin"_qs));
+}
+
+TEST_F(ToolBarActionsTest, AShareWhoseLinkFailsShowsTheErrorAndNoSheet) {
+    auto item = storedItem(0);
+    item->externalContentUrl.reset();
+    service.fail("POST", "/api/v2/contents/501/trackable_links",
+                 testservice::Failure{testservice::Failure::Kind::Status, 500,
+                                      R"({"errors":[{"title":"Links are down","code":9}]})"});
+    actions->shareTapped(item);
+    ASSERT_TRUE(waitFor([&] { return tracker->names().contains(u"ShareButton:error"_qs); }));
+    EXPECT_EQ(spinnerShown, spinnerDismissed);
+    EXPECT_EQ(router->root->presentedViewController(), nullptr);
+    EXPECT_EQ(alerts.floatingAlertView()->messageLabel()->text(), u"Links are down"_qs);
+    EXPECT_EQ(tracker->events.back().second.value(u"status_code"_qs).toInt(), 9);
+
+    // Offline, the share does not start.
+    reachable = false;
+    tracker->events.clear();
+    actions->shareTapped(item);
+    EXPECT_TRUE(tracker->events.empty());
+}
+
+} // namespace

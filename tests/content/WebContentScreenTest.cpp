@@ -1,0 +1,195 @@
+// The in-app browser of a content item in a real web view: the session goes only to the
+// service's own host, pages of another site see none of it, a page whose certificate is not
+// trusted is never shown, and the app's own links and desktop links leave the web view.
+#include "tests/content/ContentActionsFixture.h"
+
+#include "Controllers/WebContentViewController.h"
+#include "Controllers/WebPages/CommentsViewController.h"
+#include "platform/net/HTTPCookie.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/webview/WebView.h"
+#include "tests/support/UntrustedCertificate.h"
+
+#include <QSslKey>
+#include <QSslServer>
+#include <QTcpSocket>
+
+using namespace ferrolin;
+using contenttest::ContentActionsTest;
+
+namespace {
+
+testservice::Response htmlPage(const std::string& body) {
+    testservice::Response response;
+    response.contentType = "text/html";
+    response.body = "<html><body>" + body + "</body></html>";
+    return response;
+}
+
+class WebContentScreenTest : public ContentActionsTest {
+protected:
+    void SetUp() override {
+        ContentActionsTest::SetUp();
+        ASSERT_GT(other.start(0), 0);
+        net::HTTPCookie sessionCookie;
+        sessionCookie.name = u"_zra_session_id"_qs;
+        sessionCookie.value = u"s-1"_qs;
+        sessionCookie.domain = u"127.0.0.1"_qs;
+        SessionCache::sharedInstance().setSsoCookies(QList<net::HTTPCookie>{sessionCookie});
+        SessionCache::sharedInstance().setSessionId(u"s-1"_qs);
+    }
+    void TearDown() override { SessionCache::sharedInstance().setSsoCookies(std::nullopt); }
+
+    /// The page of another site: the same loopback server under another host name.
+    std::string otherPage(const std::string& path) const {
+        return "http://localhost:" + std::to_string(other.port()) + path;
+    }
+
+    std::shared_ptr<WebContentViewController> open(std::shared_ptr<ZRFeedContentItem> item) {
+        WebContentServices screenServices;
+        screenServices.session = &session;
+        screenServices.alerts = &alerts;
+        screenServices.store = store;
+        screenServices.openDeeplink = [this](const QUrl& url) {
+            if (url.scheme() != u"zr"_qs)
+                return false;
+            deeplinks << url;
+            return true;
+        };
+        screenServices.openExternally = [this](const QUrl& url) {
+            external << url;
+            return true;
+        };
+        const QUrl base(QString::fromStdString(service.baseUrl()));
+        screenServices.serviceOrigins = [base] { return QList<QUrl>{base}; };
+        auto screen = std::make_shared<WebContentViewController>(item, actions, screenServices);
+        auto navigation = std::make_shared<ui::NavigationController>(screen);
+        window.setRootViewController(navigation);
+        return screen;
+    }
+
+    testservice::TestService other;
+    QList<QUrl> deeplinks;
+    QList<QUrl> external;
+};
+
+TEST_F(WebContentScreenTest, TheSessionGoesOnlyToTheServicesOwnHost) {
+    service.route("GET", "/pages/article", [this](const testservice::RecordedRequest&) {
+        return htmlPage("<img src=\"" + otherPage("/picture.png") + "\">" +
+                        "<a id=\"away\" href=\"" + otherPage("/elsewhere") + "\">away</a>");
+    });
+    other.route("GET", "/elsewhere",
+                [](const testservice::RecordedRequest&) { return htmlPage("elsewhere"); });
+    auto item = storedItem(0);
+    item->externalContentUrl.reset();
+    item->internalContentUrl = QUrl(QString::fromStdString(service.baseUrl() + "/pages/article"));
+    auto screen = open(item);
+    ASSERT_TRUE(waitFor([&] {
+        return screen->webView() && !screen->webView()->isLoading() &&
+               !service.requestsTo("GET", "/pages/article").empty();
+    }));
+    const auto article = service.requestsTo("GET", "/pages/article")[0];
+    EXPECT_EQ(article.header("Authorization"), "CorvantisAuth sessionId=\"s-1\"");
+    EXPECT_EQ(article.header("Cookie"), "_zra_session_id=s-1");
+    EXPECT_EQ(article.query, "program=101");
+
+    // The app's own links open in the app, desktop links on the desktop; the page stays. (The
+    // engine hands links of other schemes over only on a real click, so the rules are asked
+    // directly here.)
+    struct Row {
+        QString url;
+        webview::NavigationPolicy policy;
+    };
+    const std::vector<Row> rows{
+        {u"zr://contents/7"_qs, webview::NavigationPolicy::Cancel},
+        {u"mailto:someone@example.org"_qs, webview::NavigationPolicy::Cancel},
+        {u"https://example.org/invite.ics"_qs, webview::NavigationPolicy::Cancel},
+        {u"https://example.org/page"_qs, webview::NavigationPolicy::Allow},
+        {u""_qs, webview::NavigationPolicy::Allow},
+    };
+    for (const Row& row : rows) {
+        webview::NavigationAction action;
+        action.url = QUrl(row.url);
+        EXPECT_EQ(screen->decidePolicy(*screen->webView(), action), row.policy)
+            << row.url.toStdString();
+    }
+    EXPECT_EQ(deeplinks, QList<QUrl>{QUrl(u"zr://contents/7"_qs)});
+    EXPECT_EQ(external, (QList<QUrl>{QUrl(u"mailto:someone@example.org"_qs),
+                                     QUrl(u"https://example.org/invite.ics"_qs)}));
+
+    screen->webView()->evaluateJavaScript(u"document.getElementById('away').click()"_qs);
+    ASSERT_TRUE(waitFor([&] { return !other.requestsTo("GET", "/elsewhere").empty(); }));
+    ASSERT_FALSE(other.requests().empty());
+    for (const auto& received : other.requests()) {
+        SCOPED_TRACE(received.path);
+        EXPECT_EQ(received.headers.count("authorization"), 0u);
+        EXPECT_EQ(received.header("Cookie").find("_zra_session_id"), std::string::npos);
+    }
+}
+
+TEST_F(WebContentScreenTest, AnInternalPageOfAnotherHostGetsNoSession) {
+    other.route("GET", "/pages/article",
+                [](const testservice::RecordedRequest&) { return htmlPage("not the service"); });
+    auto item = storedItem(0);
+    item->internalContentUrl = QUrl(QString::fromStdString(otherPage("/pages/article")));
+    auto screen = open(item);
+    ASSERT_TRUE(waitFor([&] { return !other.requestsTo("GET", "/pages/article").empty(); }));
+    const auto received = other.requestsTo("GET", "/pages/article")[0];
+    EXPECT_EQ(received.headers.count("authorization"), 0u);
+    EXPECT_EQ(received.header("Cookie"), "");
+}
+
+TEST_F(WebContentScreenTest, APageWithAnUntrustedCertificateIsNotShown) {
+    QSslServer server;
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(QSslCertificate(QByteArray(testsupport::untrustedCertificate)));
+    tls.setPrivateKey(QSslKey(QByteArray(testsupport::untrustedKey), QSsl::Rsa));
+    server.setSslConfiguration(tls);
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    bool requestReceived = false;
+    QObject::connect(&server, &QSslServer::pendingConnectionAvailable, [&] {
+        QTcpSocket* socket = server.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket,
+                         [&requestReceived] { requestReceived = true; });
+    });
+    auto item = storedItem(0);
+    item->externalContentUrl = QUrl(u"https://127.0.0.1:%1/"_qs.arg(server.serverPort()));
+    auto screen = open(item);
+    ASSERT_TRUE(waitFor([&] { return alerts.floatingAnimating(); }));
+    EXPECT_FALSE(alerts.floatingAlertView()->messageLabel()->text().isEmpty());
+    EXPECT_FALSE(requestReceived);
+}
+
+// The comments page carries the session cookie and the locale on its first request to the
+// service's web root, and on nothing else.
+TEST_F(WebContentScreenTest, TheCommentsPageIsSignedInOnTheServicesHostOnly) {
+    QJsonObject program{{u"id"_qs, u"101"_qs},
+                        {u"slug"_qs, u"northwind"_qs},
+                        {u"default_content_channel_id"_qs, u"1001"_qs},
+                        {u"root_url"_qs, QString::fromStdString(service.baseUrl())}};
+    SessionCache::sharedInstance().setProgram(Program::fromJSON(program));
+    service.route("GET", "/contents/501/comments", [this](const testservice::RecordedRequest&) {
+        return htmlPage("<a id=\"next\" href=\"/contents/501/comments?page=2\">next</a>"
+                        "<a id=\"away\" href=\"" +
+                        otherPage("/elsewhere") + "\">away</a>");
+    });
+    auto comments = std::make_shared<CommentsViewController>();
+    comments->setUrl(QUrl(QString::fromStdString(service.baseUrl() + "/contents/501/comments")));
+    window.setRootViewController(std::make_shared<ui::NavigationController>(comments));
+    ASSERT_TRUE(waitFor([&] {
+        return comments->webView() && !comments->webView()->isLoading() &&
+               !service.requestsTo("GET", "/contents/501/comments").empty();
+    }));
+    const auto first = service.requestsTo("GET", "/contents/501/comments")[0];
+    EXPECT_NE(first.header("Cookie").find("_zra_session_id=s-1"), std::string::npos);
+    EXPECT_FALSE(first.header("X-ZR-Locale").empty());
+
+    comments->webView()->evaluateJavaScript(u"document.getElementById('away').click()"_qs);
+    ASSERT_TRUE(waitFor([&] { return !other.requestsTo("GET", "/elsewhere").empty(); }));
+    const auto away = other.requestsTo("GET", "/elsewhere")[0];
+    EXPECT_EQ(away.header("Cookie").find("_zra_session_id"), std::string::npos);
+    EXPECT_EQ(away.headers.count("x-zr-locale"), 0u);
+    SessionCache::sharedInstance().setProgram(std::nullopt);
+}
+
+} // namespace

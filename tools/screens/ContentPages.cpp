@@ -1,0 +1,162 @@
+#include "ContentPages.h"
+
+#include "API/ZRReactionsAPIFactory.h"
+#include "Controllers/ImageContentViewController.h"
+#include "Controllers/LikesListViewController.h"
+#include "Controllers/Share/ImageSharingSource.h"
+#include "Controllers/Share/LinkSharingSource.h"
+#include "Controllers/Share/ShareSheet.h"
+#include "Controllers/Share/TextSharingSource.h"
+#include "Controllers/WebContentViewController.h"
+#include "Controllers/ZRFeedCardDrawerViewController.h"
+#include "Lib/SessionCache.h"
+#include "Models/ZRFeedContentItem.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Window.h"
+#include "platform/webimage/ImageManager.h"
+#include "platform/webview/WebView.h"
+
+#include <QBuffer>
+#include <QDate>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace screens::contentpages {
+namespace {
+std::shared_ptr<ferrolin::ZRFeedContentItem> contentPageItem() {
+    QJsonObject attributes{
+        {u"id"_qs, 501},
+        {u"title"_qs, u"Harbor expansion opens to the public"_qs},
+        {u"can_share"_qs, true},
+        {u"publication_state"_qs, u"published"_qs},
+        {u"is_commentable"_qs, true},
+        {u"comment_count"_qs, 4},
+        {u"reaction_counts"_qs, QJsonObject{{u"likes"_qs, 12}}},
+        {u"external_content_url"_qs, u"https://example.org/harbor"_qs},
+        {u"internal_content"_qs,
+         u"<html><body style=\"font-family: sans-serif; margin: 16px\">"
+         "<h2>Harbor expansion opens to the public</h2>"
+         "<p>The new quay adds three berths and a walkway along the water. Visitors can "
+         "follow the signs from the ferry terminal.</p>"
+         "<p><a href=\"https://example.org/harbor/map\">See the map</a></p></body></html>"_qs}};
+    return std::make_shared<ferrolin::ZRFeedContentItem>(attributes);
+}
+
+// Likers as the service would list them, without a service.
+class ContentPageLikers : public ferrolin::ZRReactionsAPIFactory {
+public:
+    ContentPageLikers()
+        : ZRReactionsAPIFactory(nullptr, ferrolin::SessionCache::sharedInstance()) {}
+    void fetchReactions(ferrolin::ZRReactionType, qint64, int, const std::optional<QString>&,
+                        FetchCompletion completion) override {
+        const QStringList names{u"Ada Moss"_qs,     u"Ben Roe"_qs,       u"Cleo Park"_qs,
+                                u"Dev Sharma"_qs,   u"Elin Berg"_qs,     u"Farid Haddad"_qs,
+                                u"Grace Okafor"_qs, u"Hugo Lindqvist"_qs};
+        const QStringList titles{u"Harbor master"_qs, u"Crane operator"_qs, u""_qs,
+                                 u"Logistics planner"_qs};
+        const QStringList colors{u"#4a90e2"_qs, u"#a7bbc3"_qs, u"#e2994a"_qs, u"#7bc36a"_qs};
+        std::vector<ferrolin::ReactionModel> likers;
+        for (int index = 0; index < names.size(); ++index) {
+            QJsonObject json{
+                {u"id"_qs, QString::number(9000 + index)},
+                {u"user_id"_qs, QString::number(index + 1)},
+                {u"first_name"_qs, names[index].section(u' ', 0, 0)},
+                {u"last_name"_qs, names[index].section(u' ', 1)},
+                {u"avatar"_qs, QJsonObject{{u"color"_qs, colors[index % colors.size()]}}}};
+            if (!titles[index % titles.size()].isEmpty())
+                json.insert(u"details"_qs, titles[index % titles.size()]);
+            likers.push_back(*ferrolin::ReactionModel::fromJSON(json));
+        }
+        completion(likers);
+    }
+};
+
+ferrolin::WebContentViewController* showWebContent(ui::Window& window) {
+    auto screen = std::make_shared<ferrolin::WebContentViewController>(contentPageItem(), nullptr);
+    window.setRootViewController(std::make_shared<ui::NavigationController>(screen));
+    // The page renders in the web engine's own time: wait for it, then for a few frames.
+    foundation::RunLoop::runUntil(
+        [&] { return screen->webView() && !screen->webView()->isLoading(); }, 10000);
+    foundation::RunLoop::runUntil([] { return false; }, 500);
+    return screen.get();
+}
+} // namespace
+
+void webContentScreen(ui::Window& window) {
+    showWebContent(window);
+}
+
+void shareSheet(ui::Window& window) {
+    ferrolin::WebContentViewController* screen = showWebContent(window);
+    ferrolin::TrackableLink link;
+    link.shortURL = QUrl(u"https://t.example/s"_qs);
+    const auto item = screen->item();
+    screen->present(ferrolin::ShareSheet::make(
+                        std::make_shared<ferrolin::TextSharingSource>(item, link),
+                        std::make_shared<ferrolin::LinkSharingSource>(item, link),
+                        std::make_shared<ferrolin::ImageSharingSource>(item, link),
+                        [](const ferrolin::ShareDelivery&) { return true; },
+                        [](const ferrolin::ShareSheet::Outcome&) {}),
+                    false);
+}
+
+void imageScreen(ui::Window& window) {
+    // A picture already in the image cache, as after the feed showed it.
+    const QUrl address(u"https://example.org/harbor/quay.png"_qs);
+    QImage picture(1200, 800, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    QLinearGradient sky(0, 0, 0, 800);
+    sky.setColorAt(0, QColor(70, 130, 190));
+    sky.setColorAt(0.6, QColor(150, 190, 220));
+    sky.setColorAt(0.61, QColor(40, 70, 100));
+    sky.setColorAt(1, QColor(20, 40, 60));
+    painter.fillRect(picture.rect(), sky);
+    painter.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    webimage::ImageManager::shared()->imageCache()->store(webimage::ImageManager::cacheKey(address),
+                                                          ui::Image(picture), png);
+    auto item = contentPageItem();
+    item->type = ferrolin::ZRFeedItemType::content_image;
+    item->shareableImageUrl = address;
+    window.setRootViewController(
+        std::make_shared<ferrolin::ImageContentViewController>(item, nullptr));
+    foundation::RunLoop::runUntil([] { return false; }, 300);
+}
+
+void cardDrawer(ui::Window& window) {
+    static ContentPageLikers likers;
+    ferrolin::WebContentViewController* screen = showWebContent(window);
+    ferrolin::CardDrawerServices services;
+    services.reactions = &likers;
+    // The screen keeps what it presents.
+    auto drawer = std::make_shared<ferrolin::ZRFeedCardDrawerViewController>(
+        std::weak_ptr<ferrolin::ApplicationRouterProtocol>(), services);
+    auto item = std::make_shared<ferrolin::ZRFeedContentItem>(*screen->item());
+    item->contentHost = u"example.org"_qs;
+    item->sourceName = u"Harbor Authority"_qs;
+    item->publishedAt = QDateTime(QDate(2026, 11, 30), QTime(9, 0), Qt::UTC);
+    item->contentChannels = {QJsonObject{{u"id"_qs, 1001}, {u"name"_qs, u"Announcements"_qs}},
+                             QJsonObject{{u"id"_qs, 1002}, {u"name"_qs, u"Harbor"_qs}}};
+    drawer->setFeedItem(item);
+    drawer->present(screen);
+    foundation::RunLoop::runUntil([&] { return drawer->isPresented(); }, 2000);
+}
+
+void likesList(ui::Window& window) {
+    static ContentPageLikers likers;
+    ferrolin::LikesListServices services;
+    services.reactions = &likers;
+    auto screen = std::make_shared<ferrolin::LikesListViewController>(
+        contentPageItem(), std::vector<ferrolin::ReactionModel>{},
+        std::weak_ptr<ferrolin::ApplicationRouterProtocol>(), services);
+    window.setRootViewController(std::make_shared<ui::NavigationController>(screen));
+}
+
+} // namespace screens::contentpages
