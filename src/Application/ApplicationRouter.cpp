@@ -5,15 +5,16 @@
 #include "Application/RootViewController.h"
 #include "Controllers/ImageContentViewController.h"
 #include "Controllers/LikesListViewController.h"
+#include "Controllers/SingleSignOn/SsoViewController.h"
 #include "Controllers/TabBarController/TabBarController.h"
 #include "Controllers/ToolBarActionsController.h"
 #include "Controllers/WebContentViewController.h"
 #include "Controllers/WebPages/CommentsViewController.h"
 #include "Lib/SessionCache.h"
 #include "Lib/ZRLogoutAction.h"
+#include "Models/ZRFeedContentItem.h"
 #include "Modules/Login/ZRLoginEmailConfirmationViewController.h"
 #include "Modules/Login/ZRLoginModuleController.h"
-#include "Models/ZRFeedContentItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
 
@@ -118,6 +119,8 @@ bool ApplicationRouter::open(ApplicationRouterDestination destination, const Sna
         return signIn(context);
     case Destination::login:
         return openLogin(snapshot, context, animated);
+    case Destination::ssoLogin:
+        return openSingleSignOn(snapshot, context, animated);
     case Destination::passwordReset:
         return resetPassword(context);
     case Destination::emailConfirmation:
@@ -238,6 +241,23 @@ bool ApplicationRouter::openLogin(const Snapshot& snapshot, const Context& conte
         navigation->pushViewController(module, animated);
     else
         presenter->present(module, animated);
+    return true;
+}
+
+bool ApplicationRouter::openSingleSignOn(const Snapshot& snapshot, const Context& context,
+                                         bool animated) {
+    using Key = ApplicationRouterContextKey;
+    ZRLoginModuleController* module = loginModule(snapshot);
+    const std::optional<Program> program = contextValue<Program>(Key::program, context);
+    const std::optional<QUrl> url = contextValue<QUrl>(Key::url, context);
+    if (!module || !program || !url)
+        return false;
+    auto screen = std::make_shared<SsoViewController>(*url, *program, shared_from_this());
+    screen->setHidesBottomBarWhenPushed(true);
+    if (ui::NavigationController* navigation = module->navigationController())
+        navigation->pushViewController(screen, animated);
+    else
+        module->present(std::make_shared<ui::NavigationController>(screen), animated);
     return true;
 }
 

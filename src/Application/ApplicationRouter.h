@@ -88,6 +88,7 @@ private:
     /// The login module the window shows, if any.
     static ZRLoginModuleController* loginModule(const Snapshot& snapshot);
     bool openLogin(const Snapshot& snapshot, const Context& context, bool animated);
+    bool openSingleSignOn(const Snapshot& snapshot, const Context& context, bool animated);
     bool resetPassword(const Context& context);
     bool confirmEmail(const Context& context, bool animated);
     bool selectSubmit(const Snapshot& snapshot);

@@ -89,4 +89,18 @@ ui::AttributedString StringZR::lineHeightAttributedString(const QString& text, d
     return ui::AttributedString(text, attributes);
 }
 
+QString StringZR::capitalized(const QString& text) {
+    QString result = text.toLower();
+    bool wordStart = true;
+    for (QChar& character : result) {
+        if (character.isSpace()) {
+            wordStart = true;
+        } else if (wordStart) {
+            character = character.toUpper();
+            wordStart = false;
+        }
+    }
+    return result;
+}
+
 } // namespace ferrolin

@@ -33,6 +33,9 @@ public:
 
     /// `text` without white space and line breaks at both ends.
     static QString trimWhiteSpaceNewline(const QString& text);
+    /// Each word (after white space) begun with a capital, the rest in lower case; not
+    /// localized ("LOG IN" becomes "Log In").
+    static QString capitalized(const QString& text);
 
     /// For a text that contains "iframe": the first width="..." becomes width="100%", then the
     /// first height="..." becomes height="50%". Any other text is returned unchanged.

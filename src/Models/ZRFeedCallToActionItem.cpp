@@ -1,28 +1,10 @@
 #include "Models/ZRFeedCallToActionItem.h"
 
+#include "Extensions/StringZR.h"
 #include "Extensions/V330.h"
 #include "Models/JSONMapping.h"
 
 namespace ferrolin {
-
-namespace {
-
-// Each word with an upper-case first letter and the rest in lower case.
-QString capitalized(const QString& text) {
-    QString result = text.toLower();
-    bool wordStart = true;
-    for (QChar& character : result) {
-        if (character.isSpace()) {
-            wordStart = true;
-        } else if (wordStart) {
-            character = character.toUpper();
-            wordStart = false;
-        }
-    }
-    return result;
-}
-
-} // namespace
 
 QString ZRFeedCallToActionItem::rawValue(Subtype subtype) {
     return subtype == Subtype::channel_follow ? u"channel_follow"_qs : QString();
@@ -65,7 +47,7 @@ QString ZRFeedCallToActionItem::followersText(qint64 count) {
     if (count < 1)
         return QString();
     const QString word = count == 1 ? V330::follower() : V330::followers();
-    return QString::number(count) + u' ' + capitalized(word);
+    return QString::number(count) + u' ' + StringZR::capitalized(word);
 }
 
 } // namespace ferrolin

@@ -127,12 +127,14 @@ protected:
 };
 
 TEST_F(EmailConfirmationTest, ASessionSignsInAtOnce) {
+    answerMemberRefresh();
     present(u"confirm-token-101"_qs);
     ASSERT_TRUE(waitFor(
         [&] { return SessionCache::sharedInstance().sessionId() == u"confirmed-session-101"_qs; }));
     EXPECT_EQ(router->destinations.front(), qint64(Destination::signedIn));
     EXPECT_EQ(SessionCache::sharedInstance().program()->programId, 101);
     EXPECT_EQ(confirmations(), 1u);
+    EXPECT_TRUE(waitForTabBar());
 }
 
 // An answer without a session is a failure, not a sign-in.

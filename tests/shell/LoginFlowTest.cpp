@@ -63,20 +63,10 @@ protected:
                    : QJsonDocument::fromJson(QByteArray::fromStdString(requests.back().body))
                          .object();
     }
-    void answerMemberships() {
-        service().route(
-            "GET", "/api/v2/program_memberships", [](const testservice::RecordedRequest&) {
-                testservice::Response response;
-                response.body =
-                    R"({"program_memberships":[{"id":"12","advocate_id":"5",)"
-                    R"("current_channel_id":"1001","program_id":"101","status":"active"}]})";
-                return response;
-            });
-    }
 };
 
 TEST_F(LoginFlowTest, SignInReachesTheTabBarWithTheSessionStored) {
-    answerMemberships();
+    answerMemberRefresh();
     ZRLoginModuleController* login = openLogin();
     EXPECT_EQ(SessionCache::sharedInstance().authenticationProgram()->programId, 101);
     auto* landing = screen<ZRLoginLandingScreenController>();
@@ -215,7 +205,7 @@ TEST_F(LoginFlowTest, ForgottenPasswordSendsTheLinkAndResetSignsIn) {
     // The link of the e-mail restarts the module on the reset flow.
     TearDown();
     SetUp();
-    answerMemberships();
+    answerMemberRefresh();
     openLogin(u"reset-token-101"_qs);
     auto* reset = waitForScreen<ZRLoginNotificationScreenController>();
     ASSERT_TRUE(reset);
@@ -249,6 +239,7 @@ TEST_F(LoginFlowTest, OptionsBarSwitchesBetweenEmailAndSingleSignOn) {
 }
 
 TEST_F(LoginFlowTest, GuestAccessSignsInAsGuest) {
+    answerMemberRefresh();
     openLogin();
     auto* landing = screen<ZRLoginLandingScreenController>();
     ASSERT_TRUE(landing);

@@ -3,6 +3,7 @@
 #include "tests/shell/ShellEnvironment.h"
 
 #include "API/ProgramsAPI.h"
+#include "Controllers/SingleSignOn/SsoViewController.h"
 #include "Modules/Login/ZRLoginEmailConfirmationViewController.h"
 #include "Modules/Login/ZRLoginModuleController.h"
 
@@ -309,6 +310,18 @@ TEST_F(RouterTest, SignInDestinationsOpenTheLoginScreens) {
     ASSERT_TRUE(confirmation);
     EXPECT_EQ(confirmation->token, u"reset"_qs);
     EXPECT_EQ(confirmation->program.programId, 101);
+    confirmation->dismiss(false);
+
+    // Single sign-on opens over the module, in a navigation controller of its own.
+    EXPECT_FALSE(router->navigate(Destination::ssoLogin,
+                                  ApplicationRouterTypedContext{{Key::program, program}}));
+    EXPECT_TRUE(router->navigate(
+        Destination::ssoLogin,
+        ApplicationRouterTypedContext{{Key::program, program},
+                                      {Key::url, QUrl(u"http://127.0.0.1:1/sso"_qs)}}));
+    auto* navigation = dynamic_cast<ui::NavigationController*>(module->presentedViewController());
+    ASSERT_TRUE(navigation);
+    EXPECT_TRUE(dynamic_cast<SsoViewController*>(navigation->topViewController()));
 }
 
 // A content item opens in the in-app browser on the selected tab, with the tool-bar actions

@@ -51,6 +51,11 @@ protected:
     /// runs its start-up once it appears.
     void showWindow(std::shared_ptr<ui::ViewController> root = nullptr);
     ferrolin::RootViewController* root() const;
+    /// Answers the member refresh of program 101 with an active membership, and waits until a
+    /// sign-in's restart at the root has brought up the tab bar, so that no refresh is left
+    /// under way when the test ends.
+    void answerMemberRefresh();
+    bool waitForTabBar();
     /// Runs the event loop until `condition` holds (at most 10 s).
     static bool waitFor(const std::function<bool()>& condition);
 

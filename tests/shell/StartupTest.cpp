@@ -10,6 +10,7 @@
 #include "Controllers/TabBarController/TabBarController.h"
 #include "Lib/SessionCache.h"
 #include "Models/ZRStatusAlertController.h"
+#include "Modules/Login/ZRLoginModuleController.h"
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/net/NetworkError.h"
 #include "tests/support/TestServiceValues.h"
@@ -152,6 +153,9 @@ TEST_F(StartupTest, WithoutSessionTheProgramCountDecides) {
         }
         EXPECT_EQ(root()->presentedViewController() != nullptr,
                   test.destination == Destination::login);
+        if (auto* login = dynamic_cast<ZRLoginModuleController*>(root()->presentedViewController()))
+            // Its flow arrives before the next case, whose window a late answer would reach.
+            EXPECT_TRUE(waitFor([login] { return login->currentScreenController != nullptr; }));
         TearDown();
     }
 }

@@ -1,6 +1,7 @@
 #include "Modules/Login/AuthenticationsAPI.h"
 
 #include "API/APIClientV1.h"
+#include "API/FailureOutcome.h"
 #include "platform/foundation/PercentEncoding.h"
 
 namespace ferrolin {
@@ -51,12 +52,7 @@ void AuthenticationsAPI::getFlow(const QString& path, qint64 programId, bool add
             else
                 completion(std::monostate());
         },
-        [completion](const std::optional<ZRAPIError>& error) {
-            if (error)
-                completion(*error);
-            else
-                completion(std::monostate());
-        });
+        failureOutcome(completion));
 }
 
 void AuthenticationsAPI::confirmEmail(qint64 programId, const QString& token,

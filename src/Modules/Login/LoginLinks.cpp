@@ -1,12 +1,15 @@
 #include "Modules/Login/LoginLinks.h"
 
+#include "Controllers/WebPages/ModalWebViewController.h"
 #include "platform/ui/Application.h"
 
 namespace ferrolin {
 
 bool LoginLinks::presentTermsLink(ui::ViewController* presenter, const QUrl& url) {
-    (void)presenter;
-    return openExternally(url);
+    if (!presenter || !url.isValid() || (url.scheme() != u"https"_qs && url.scheme() != u"http"_qs))
+        return false;
+    presenter->present(std::make_shared<ModalWebViewController>(url), true);
+    return true;
 }
 
 bool LoginLinks::openExternally(const QUrl& url) {

@@ -1,6 +1,7 @@
 // Where the login screens send the addresses they do not show themselves: the links of a terms
-// text and the address of an external-navigation button. Only https addresses leave the app;
-// anything else is refused.
+// text open in the app's modal web page (web addresses only); the address of an
+// external-navigation button opens in the desktop's browser (https only). Anything else is
+// refused.
 #pragma once
 
 #include <QUrl>
@@ -15,7 +16,7 @@ class LoginLinks {
 public:
     LoginLinks() = delete;
 
-    /// Shows a terms link for `presenter`; false when the address was refused.
+    /// Presents a terms link in the modal web page over `presenter`; false when refused.
     static bool presentTermsLink(ui::ViewController* presenter, const QUrl& url);
     /// Opens `url` in the desktop's browser; false when it is not an https address.
     static bool openExternally(const QUrl& url);

@@ -1,6 +1,7 @@
 #include "Modules/Login/ZRLoginAPI.h"
 
 #include "API/APIClientUnversioned.h"
+#include "API/FailureOutcome.h"
 
 namespace ferrolin {
 
@@ -17,12 +18,7 @@ void ZRLoginAPI::submit(const QString& method, const QString& path,
             else
                 completion(std::monostate());
         },
-        [completion](const std::optional<ZRAPIError>& error) {
-            if (error)
-                completion(*error);
-            else
-                completion(std::monostate());
-        });
+        failureOutcome(completion));
 }
 
 } // namespace ferrolin

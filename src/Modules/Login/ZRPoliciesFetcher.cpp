@@ -1,5 +1,7 @@
 #include "Modules/Login/ZRPoliciesFetcher.h"
 
+#include "API/FailureOutcome.h"
+
 namespace ferrolin {
 
 ZRPoliciesFetcher::ZRPoliciesFetcher(std::shared_ptr<ZRAPIClientProtocol> client)
@@ -16,12 +18,7 @@ void ZRPoliciesFetcher::fetchPolicies(const QString& program, Completion complet
             else
                 completion(ZRAPIError::incorrectResponseError());
         },
-        [completion](const std::optional<ZRAPIError>& error) {
-            if (error)
-                completion(*error);
-            else
-                completion(std::monostate());
-        });
+        failureOutcome(completion));
 }
 
 } // namespace ferrolin

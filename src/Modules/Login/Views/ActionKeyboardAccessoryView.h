@@ -52,6 +52,11 @@ public:
     ui::Label* titleLabel() const { return titleLabel_; }
     ui::ImageView* iconImageView() const { return iconImageView_; }
 
+    /// 50 points high; as wide as what holds it.
+    QSizeF intrinsicContentSize() const override {
+        return QSizeF(noIntrinsicMetric, Constants::height);
+    }
+
     /// The action of the bar's tap recognizer.
     void tapGestureHandler();
 

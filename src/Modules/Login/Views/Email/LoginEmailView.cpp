@@ -21,8 +21,10 @@ LoginEmailView::LoginEmailView(const QRectF& frame)
     errorLabel_->setFont(ui::Font::system(14));
     errorLabel_->setNumberOfLines(0);
     accessoryView_->setTintColor(ui::Color::whiteColor());
-    // The bar shows above a keyboard; it belongs to the form until a field presents it.
+    // The bar stands above the keyboard while a field edits; until a field shows it, it
+    // belongs to the form, out of sight.
     accessoryView_->setParent(this);
+    accessoryView_->setHidden(true);
 
     emailField_->setKeyboardType(ui::KeyboardType::EmailAddress);
     emailField_->setReturnKeyType(ui::ReturnKeyType::Next);

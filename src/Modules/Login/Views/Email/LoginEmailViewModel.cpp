@@ -1,6 +1,7 @@
 #include "Modules/Login/Views/Email/LoginEmailViewModel.h"
 
 #include "Extensions/ColorPalette.h"
+#include "Extensions/StringZR.h"
 
 namespace ferrolin {
 
@@ -17,25 +18,10 @@ ui::AttributedString emailFormPlaceholder(const ZRLoginFlowModel& stage, size_t 
     ui::TextAttributes attributes;
     attributes.foregroundColor = color;
     attributes.font = ui::Font::system(12);
-    return ui::AttributedString(LoginEmailViewModel::capitalized(stage.inputs[position].helpText),
-                                attributes);
+    return ui::AttributedString(StringZR::capitalized(stage.inputs[position].helpText), attributes);
 }
 
 } // namespace
-
-QString LoginEmailViewModel::capitalized(const QString& text) {
-    QString result = text.toLower();
-    bool wordStart = true;
-    for (QChar& character : result) {
-        if (character.isSpace()) {
-            wordStart = true;
-        } else if (wordStart) {
-            character = character.toUpper();
-            wordStart = false;
-        }
-    }
-    return result;
-}
 
 std::optional<LoginEmailViewModel> LoginEmailViewModel::make(const ZRLoginFlowModel& stageModel,
                                                              const ui::Color& color,
@@ -72,7 +58,7 @@ std::optional<LoginEmailViewModel> LoginEmailViewModel::make(const ZRLoginFlowMo
             ui::AttributedString(forgot ? forgot->buttonText : QString(), forgotStyle);
         if (const ZRButtonModel* signIn = emailFormButton(stageModel, 1)) {
             model.signInModel = *signIn;
-            model.keyboardAccessoryViewText = capitalized(signIn->buttonText);
+            model.keyboardAccessoryViewText = StringZR::capitalized(signIn->buttonText);
         }
         const ZRButtonModel* create = emailFormButton(stageModel, 2);
         if (create)
@@ -86,7 +72,7 @@ std::optional<LoginEmailViewModel> LoginEmailViewModel::make(const ZRLoginFlowMo
     } else {
         if (const ZRButtonModel* create = emailFormButton(stageModel, 0)) {
             model.createAccountModel = *create;
-            model.keyboardAccessoryViewText = capitalized(create->buttonText);
+            model.keyboardAccessoryViewText = StringZR::capitalized(create->buttonText);
         }
         model.termsText = stageModel.footer;
     }

@@ -22,9 +22,6 @@ public:
                                                    TermsTextViewDelegate* termsDelegate = nullptr,
                                                    QObject* termsDelegateLifetime = nullptr);
 
-    /// Every word begun with a capital, the rest in lower case (not localized).
-    static QString capitalized(const QString& text);
-
     ui::AttributedString emailPlaceholderText;
     ui::AttributedString passwordPlaceholderText;
     ui::Font textFieldFont;
