@@ -153,9 +153,11 @@ TEST_F(StartupTest, WithoutSessionTheProgramCountDecides) {
         }
         EXPECT_EQ(root()->presentedViewController() != nullptr,
                   test.destination == Destination::login);
-        if (auto* login = dynamic_cast<ZRLoginModuleController*>(root()->presentedViewController()))
-            // Its flow arrives before the next case, whose window a late answer would reach.
+        // The login's flow arrives before the next case, whose window a late answer would reach.
+        if (auto* login =
+                dynamic_cast<ZRLoginModuleController*>(root()->presentedViewController())) {
             EXPECT_TRUE(waitFor([login] { return login->currentScreenController != nullptr; }));
+        }
         TearDown();
     }
 }
