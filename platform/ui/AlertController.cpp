@@ -92,9 +92,11 @@ void AlertController::loadView() {
         button->setTitleColor(action->style() == AlertAction::Style::Destructive
                                   ? Color::rgb255(255, 59, 48)
                                   : Color::rgb255(0, 122, 255));
-        button->titleLabel()->setFont(Font::system(17, action->style() == AlertAction::Style::Cancel
-                                                           ? Font::Weight::Semibold
-                                                           : Font::Weight::Regular));
+        // The preferred action is the emphasised one; without one, Cancel is.
+        const bool emphasised = preferredAction_ ? action == preferredAction_
+                                                 : action->style() == AlertAction::Style::Cancel;
+        button->titleLabel()->setFont(
+            Font::system(17, emphasised ? Font::Weight::Semibold : Font::Weight::Regular));
         button->setEnabled(action->isEnabled());
         button->setBorderWidth(0.5);
         button->setBorderColor(Color::white(0, 0.15));

@@ -40,6 +40,11 @@ public:
     const QString& message() const { return message_; }
     void addAction(const std::shared_ptr<AlertAction>& action);
     const std::vector<std::shared_ptr<AlertAction>>& actions() const { return actions_; }
+    /// The action drawn emphasised (one of `actions`), in place of Cancel.
+    void setPreferredAction(const std::shared_ptr<AlertAction>& action) {
+        preferredAction_ = action;
+    }
+    const std::shared_ptr<AlertAction>& preferredAction() const { return preferredAction_; }
     /// Adds a text field (alerts only), configured by `configure` before it is shown.
     void addTextField(const std::function<void(TextField&)>& configure = {});
     const std::vector<TextField*>& textFields() { return textFields_; }
@@ -55,6 +60,7 @@ private:
     QString message_;
     Style style_;
     std::vector<std::shared_ptr<AlertAction>> actions_;
+    std::shared_ptr<AlertAction> preferredAction_;
     std::vector<std::function<void(TextField&)>> fieldSetups_;
     std::vector<TextField*> textFields_;
     std::vector<std::pair<const AlertAction*, Control*>> buttons_;

@@ -96,6 +96,12 @@ Font Font::bold() const {
     return Font(font, size_, Weight::Bold);
 }
 
+Font Font::italic() const {
+    QFont font = font_;
+    font.setItalic(true);
+    return Font(font, size_, weight_);
+}
+
 Font Font::condensed() const {
     QFont font = font_;
     if (font.family() == systemFamily() &&

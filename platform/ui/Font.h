@@ -31,6 +31,8 @@ public:
     Font withSize(double size) const;
     /// The same face with the bold trait.
     Font bold() const;
+    /// The same face with the italic trait.
+    Font italic() const;
     /// The same face with the condensed trait (DejaVu Sans Condensed for the system font).
     Font condensed() const;
 

@@ -1,5 +1,7 @@
 #include "API/ProgramScopedPost.h"
 
+#include "API/FailureOutcome.h"
+
 #include "Lib/SessionCache.h"
 
 namespace ferrolin {
@@ -22,12 +24,7 @@ void ProgramScopedPost::post(ZRAPIClientProtocol& client, const SessionCache& se
             else
                 completion(std::monostate());
         },
-        [completion](const std::optional<ZRAPIError>& error) {
-            if (error)
-                completion(*error);
-            else
-                completion(std::monostate());
-        });
+        failureOutcome(completion));
 }
 
 } // namespace ferrolin

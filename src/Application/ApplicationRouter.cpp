@@ -13,6 +13,7 @@
 #include "Controllers/LikesListViewController.h"
 #include "Controllers/PostsViewController.h"
 #include "Controllers/SingleItemFeedViewController.h"
+#include "Controllers/SingleSignOn/SsoViewController.h"
 #include "Controllers/TabBarController/TabBarController.h"
 #include "Controllers/ToolBarActionsController.h"
 #include "Controllers/WebContentViewController.h"
@@ -21,6 +22,8 @@
 #include "Lib/SessionCache.h"
 #include "Lib/ZRLogoutAction.h"
 #include "Models/ZRFeedContentItem.h"
+#include "Modules/Login/ZRLoginEmailConfirmationViewController.h"
+#include "Modules/Login/ZRLoginModuleController.h"
 #include "Modules/Multitenant/LandingViewController.h"
 #include "Modules/Multitenant/MultitenantController.h"
 #include "Modules/Multitenant/MultitenantNavigationController.h"
@@ -139,6 +142,14 @@ bool ApplicationRouter::open(ApplicationRouterDestination destination, const Sna
         return showProgramChooser(snapshot, true, animated);
     case Destination::invite:
         return invite(snapshot);
+    case Destination::login:
+        return openLogin(snapshot, context, animated);
+    case Destination::ssoLogin:
+        return openSingleSignOn(snapshot, context, animated);
+    case Destination::passwordReset:
+        return resetPassword(context);
+    case Destination::emailConfirmation:
+        return confirmEmail(context, animated);
     case Destination::contentItem:
         return showContentItem(snapshot, context, animated);
     case Destination::likesList:
@@ -364,6 +375,91 @@ bool ApplicationRouter::openFeed(ApplicationRouterDestination destination, const
     }
     screen->setApplicationRouter(weak_from_this());
     snapshot.selectedTab->pushViewController(screen, animated);
+    return true;
+}
+
+ZRLoginModuleController* ApplicationRouter::loginModule(const Snapshot& snapshot) {
+    const auto navigationTop = [](ui::ViewController* controller) -> ui::ViewController* {
+        auto* navigation = dynamic_cast<ui::NavigationController*>(controller);
+        return navigation ? navigation->topViewController() : nullptr;
+    };
+    ui::ViewController* multitenant =
+        snapshot.presented ? snapshot.presented->presentedViewController() : nullptr;
+    for (ui::ViewController* candidate :
+         {navigationTop(snapshot.presented), snapshot.presented, navigationTop(multitenant),
+          findTopViewController(snapshot.root)}) {
+        if (auto* module = dynamic_cast<ZRLoginModuleController*>(candidate))
+            return module;
+    }
+    return nullptr;
+}
+
+bool ApplicationRouter::openLogin(const Snapshot& snapshot, const Context& context, bool animated) {
+    using Key = ApplicationRouterContextKey;
+    if (loginModule(snapshot))
+        return false;
+    const std::optional<Program> program = contextValue<Program>(Key::program, context);
+    if (!program)
+        return false;
+    ui::ViewController* presenter = snapshot.root;
+    if (const auto given =
+            contextValue<std::shared_ptr<ui::ViewController>>(Key::navigationController, context);
+        given && *given)
+        presenter = given->get();
+    const QString token =
+        contextValue<QString>(Key::resetPasswordToken, context).value_or(QString());
+    auto module = std::make_shared<ZRLoginModuleController>(shared_from_this(), *program, token);
+    module->setHidesBottomBarWhenPushed(true);
+    if (auto* navigation = dynamic_cast<ui::NavigationController*>(presenter))
+        navigation->pushViewController(module, animated);
+    else
+        presenter->present(module, animated);
+    return true;
+}
+
+bool ApplicationRouter::openSingleSignOn(const Snapshot& snapshot, const Context& context,
+                                         bool animated) {
+    using Key = ApplicationRouterContextKey;
+    ZRLoginModuleController* module = loginModule(snapshot);
+    const std::optional<Program> program = contextValue<Program>(Key::program, context);
+    const std::optional<QUrl> url = contextValue<QUrl>(Key::url, context);
+    if (!module || !program || !url)
+        return false;
+    auto screen = std::make_shared<SsoViewController>(*url, *program, shared_from_this());
+    screen->setHidesBottomBarWhenPushed(true);
+    if (ui::NavigationController* navigation = module->navigationController())
+        navigation->pushViewController(screen, animated);
+    else
+        module->present(std::make_shared<ui::NavigationController>(screen), animated);
+    return true;
+}
+
+bool ApplicationRouter::resetPassword(const Context& context) {
+    using Key = ApplicationRouterContextKey;
+    const std::optional<QUrl> url = contextValue<QUrl>(Key::url, context);
+    const std::optional<Program> program = url ? session_.programFromDeepLink(*url) : std::nullopt;
+    const std::optional<QString> token = contextValue<QString>(Key::resetPasswordToken, context);
+    if (!program || !token)
+        return false;
+    if (auto* module = dynamic_cast<ZRLoginModuleController*>(topMostVisibleViewController())) {
+        module->restart(*token, *program);
+        return true;
+    }
+    navigateWithContextKeys(
+        ApplicationRouterDestination::login,
+        ApplicationRouterTypedContext{{Key::resetPasswordToken, *token}, {Key::program, *program}});
+    return true;
+}
+
+bool ApplicationRouter::confirmEmail(const Context& context, bool animated) {
+    const std::optional<QUrl> url = contextValue<QUrl>(ApplicationRouterContextKey::url, context);
+    const std::optional<Program> program = url ? session_.programFromDeepLink(*url) : std::nullopt;
+    ui::ViewController* top = topMostVisibleViewController();
+    if (!program || !top)
+        return false;
+    top->present(std::make_shared<ZRLoginEmailConfirmationViewController>(*url, *program,
+                                                                          shared_from_this()),
+                 animated);
     return true;
 }
 

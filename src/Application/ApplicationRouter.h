@@ -25,6 +25,7 @@ class BiometricModuleController;
 class RootViewController;
 class SessionCache;
 class TabBarController;
+class ZRLoginModuleController;
 
 class ApplicationRouter : public ApplicationRouterProtocol,
                           public std::enable_shared_from_this<ApplicationRouter> {
@@ -90,6 +91,12 @@ private:
     bool showRoot(const Snapshot& snapshot, bool animated);
     bool showTabBar(const Snapshot& snapshot, bool animated);
     bool signIn(const Context& context);
+    /// The login module the window shows, if any.
+    static ZRLoginModuleController* loginModule(const Snapshot& snapshot);
+    bool openLogin(const Snapshot& snapshot, const Context& context, bool animated);
+    bool openSingleSignOn(const Snapshot& snapshot, const Context& context, bool animated);
+    bool resetPassword(const Context& context);
+    bool confirmEmail(const Context& context, bool animated);
     bool selectSubmit(const Snapshot& snapshot);
     bool showLanding(const Snapshot& snapshot, bool animated);
     bool showProgramList(const Snapshot& snapshot, const Context& context);

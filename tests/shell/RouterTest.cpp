@@ -3,6 +3,11 @@
 // a channel); every other destination opens nothing yet.
 #include "tests/shell/ShellEnvironment.h"
 
+#include "API/ProgramsAPI.h"
+#include "Controllers/SingleSignOn/SsoViewController.h"
+#include "Modules/Login/ZRLoginEmailConfirmationViewController.h"
+#include "Modules/Login/ZRLoginModuleController.h"
+
 #include "Application/ApplicationController.h"
 #include "Controllers/Channel/ChannelViewController.h"
 #include "Controllers/Explore/ExploreViewController.h"
@@ -281,14 +286,21 @@ TEST_F(RouterTest, DestinationsWithoutTheirScreensReturnFalse) {
         {Key::feedItemId, qint64(1)}};
     // The biometric destinations open their screens too (BiometricRouterTest), and the comments
     // page opens with the address of the context.
-    const std::set<Destination> opened{
-        Destination::signedIn,         Destination::home,
-        Destination::feedItem,         Destination::posts,
-        Destination::comments,         Destination::enableBiometrics,
-        Destination::biometricLogin,   Destination::disableBiometrics,
-        Destination::landing,          Destination::programList,
-        Destination::programSelection, Destination::switchProgram,
-        Destination::invite,           Destination::explore};
+    const std::set<Destination> opened{Destination::signedIn,
+                                       Destination::home,
+                                       Destination::feedItem,
+                                       Destination::posts,
+                                       Destination::comments,
+                                       Destination::enableBiometrics,
+                                       Destination::biometricLogin,
+                                       Destination::disableBiometrics,
+                                       Destination::landing,
+                                       Destination::programList,
+                                       Destination::programSelection,
+                                       Destination::switchProgram,
+                                       Destination::invite,
+                                       Destination::explore,
+                                       Destination::login};
     for (int raw = 2; raw <= 34; ++raw) {
         if (opened.contains(Destination(raw)))
             continue;
@@ -370,6 +382,58 @@ TEST_F(RouterTest, ChooserOpensForASelectionOrASwitchWithAStoredLookup) {
     ASSERT_TRUE(waitFor([&] { return !chooser->viewControllers().empty(); }));
     EXPECT_TRUE(dynamic_cast<ProgramsFinderViewController*>(chooser->viewControllers()[0].get()));
     EXPECT_FALSE(chooser->controller()->storedParams());
+}
+
+// The sign-in destinations open the login screens: the module over the root (once), a reset
+// link restarts a shown module or opens one with its token, and a confirmation link presents its
+// screen for the link's program.
+TEST_F(RouterTest, SignInDestinationsOpenTheLoginScreens) {
+    showIdleRoot();
+    const Program program = seededProgram(101);
+    // The program list stores every program, which links are resolved against.
+    bool listed = false;
+    ProgramsAPI::shared().getPrograms(
+        [&listed](const std::optional<QList<Program>>&, const std::optional<ZRAPIError>&) {
+            listed = true;
+        });
+    ASSERT_TRUE(waitFor([&] { return listed; }));
+    EXPECT_FALSE(router->navigate(Destination::login, ApplicationRouterTypedContext{}));
+    EXPECT_TRUE(router->navigate(Destination::login,
+                                 ApplicationRouterTypedContext{{Key::program, program}}));
+    auto* module = dynamic_cast<ZRLoginModuleController*>(root()->presentedViewController());
+    ASSERT_TRUE(module);
+    EXPECT_TRUE(module->resetPasswordToken.isEmpty());
+    EXPECT_FALSE(router->navigate(Destination::login,
+                                  ApplicationRouterTypedContext{{Key::program, program}}));
+
+    const QUrl link(u"https://northwind.example/r/northwind/reset"_qs);
+    EXPECT_FALSE(router->navigate(Destination::passwordReset,
+                                  ApplicationRouterTypedContext{{Key::url, link}}));
+    EXPECT_TRUE(router->navigate(
+        Destination::passwordReset,
+        ApplicationRouterTypedContext{{Key::url, link}, {Key::resetPasswordToken, u"tk"_qs}}));
+    EXPECT_EQ(module->resetPasswordToken, u"tk"_qs);
+    EXPECT_EQ(root()->presentedViewController(), module);
+
+    EXPECT_TRUE(router->navigate(Destination::emailConfirmation,
+                                 ApplicationRouterTypedContext{{Key::url, link}}));
+    auto* confirmation =
+        dynamic_cast<ZRLoginEmailConfirmationViewController*>(module->presentedViewController());
+    ASSERT_TRUE(confirmation);
+    EXPECT_EQ(confirmation->token, u"reset"_qs);
+    EXPECT_EQ(confirmation->program.programId, 101);
+    confirmation->dismiss(false);
+
+    // Single sign-on opens over the module, in a navigation controller of its own.
+    EXPECT_FALSE(router->navigate(Destination::ssoLogin,
+                                  ApplicationRouterTypedContext{{Key::program, program}}));
+    EXPECT_TRUE(router->navigate(
+        Destination::ssoLogin,
+        ApplicationRouterTypedContext{{Key::program, program},
+                                      {Key::url, QUrl(u"http://127.0.0.1:1/sso"_qs)}}));
+    auto* navigation = dynamic_cast<ui::NavigationController*>(module->presentedViewController());
+    ASSERT_TRUE(navigation);
+    EXPECT_TRUE(dynamic_cast<SsoViewController*>(navigation->topViewController()));
 }
 
 // A content item opens in the in-app browser on the selected tab, with the tool-bar actions

@@ -23,6 +23,8 @@
 #include <QJsonDocument>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace shelltest {
 
 namespace {
@@ -95,6 +97,16 @@ void ShellTest::TearDown() {
     foundation::RunLoop::runFor(50);
 }
 
+void ShellTest::showIdleWindow() {
+    showWindow();
+    EXPECT_TRUE(waitFor([&] { return root()->presentedViewController() != nullptr; }));
+    root()->dismiss(false);
+    EXPECT_TRUE(waitFor([&] { return root()->presentedViewController() == nullptr; }));
+    router->destinations.clear();
+    router->contexts.clear();
+    router->animations.clear();
+}
+
 void ShellTest::showWindow(std::shared_ptr<ui::ViewController> rootController) {
     if (!rootController) {
         auto made = std::make_shared<ferrolin::RootViewController>();
@@ -109,6 +121,23 @@ void ShellTest::showWindow(std::shared_ptr<ui::ViewController> rootController) {
 
 ferrolin::RootViewController* ShellTest::root() const {
     return dynamic_cast<ferrolin::RootViewController*>(delegate->window()->rootViewController());
+}
+
+void ShellTest::answerMemberRefresh() {
+    service().route("GET", "/api/v2/program_memberships", [](const testservice::RecordedRequest&) {
+        testservice::Response response;
+        response.body = R"({"program_memberships":[{"id":"12","advocate_id":"5",)"
+                        R"("current_channel_id":"1001","program_id":"101","status":"active"}]})";
+        return response;
+    });
+}
+
+bool ShellTest::waitForTabBar() {
+    return waitFor([this] {
+        return std::find(router->destinations.begin(), router->destinations.end(),
+                         qint64(ferrolin::ApplicationRouterDestination::tabBar)) !=
+               router->destinations.end();
+    });
 }
 
 bool ShellTest::waitFor(const std::function<bool()>& condition) {

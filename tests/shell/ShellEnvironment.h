@@ -55,7 +55,15 @@ protected:
     /// Builds the window around `root` (a new root screen by default) and shows it; the root
     /// runs its start-up once it appears.
     void showWindow(std::shared_ptr<ui::ViewController> root = nullptr);
+    /// Shows the window with a new root screen and takes away the landing screen its start-up
+    /// opens without a session, so the test starts from an idle root.
+    void showIdleWindow();
     ferrolin::RootViewController* root() const;
+    /// Answers the member refresh of program 101 with an active membership, and waits until a
+    /// sign-in's restart at the root has brought up the tab bar, so that no refresh is left
+    /// under way when the test ends.
+    void answerMemberRefresh();
+    bool waitForTabBar();
     /// Runs the event loop until `condition` holds (at most 10 s).
     static bool waitFor(const std::function<bool()>& condition);
 

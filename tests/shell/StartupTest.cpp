@@ -13,6 +13,7 @@
 #include "Controllers/ZRProgramListViewController.h"
 #include "Lib/SessionCache.h"
 #include "Models/ZRStatusAlertController.h"
+#include "Modules/Login/ZRLoginModuleController.h"
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/net/NetworkError.h"
 #include "platform/ui/NavigationController.h"
@@ -120,8 +121,8 @@ TEST_F(StartupTest, SignedInMemberIsRefreshedThenSeesTheTabBarWithHomeFirst) {
                                         "/api/v3/programs/101/users/5/assistant/bootstrap"}));
 }
 
-// Without a session the stored bootstrap answer decides: one program goes to its login, several
-// to the program list, which opens in a navigation controller of its own.
+// Without a session the stored bootstrap answer decides: one program opens its login over the
+// root, several the program list, which opens in a navigation controller of its own.
 TEST_F(StartupTest, WithoutSessionTheProgramCountDecides) {
     struct Case {
         const char* name;
@@ -162,6 +163,12 @@ TEST_F(StartupTest, WithoutSessionTheProgramCountDecides) {
                 navigation->viewControllers().front().get());
             ASSERT_TRUE(list);
             EXPECT_EQ(list->programs().size(), qsizetype(test.programs.size()));
+        }
+        EXPECT_NE(root()->presentedViewController(), nullptr);
+        // The login's flow arrives before the next case, whose window a late answer would reach.
+        if (auto* login =
+                dynamic_cast<ZRLoginModuleController*>(root()->presentedViewController())) {
+            EXPECT_TRUE(waitFor([login] { return login->currentScreenController != nullptr; }));
         }
         TearDown();
     }

@@ -16,11 +16,11 @@ TEST(SeededRoutesTest, RoutesNarrowedByQueryItems) {
     ASSERT_TRUE(routes.load(buildpaths::testServiceDataDir, error)) << error;
 
     const auto firstChannelId = [&routes](const std::multimap<std::string, std::string>& query) {
-        const std::optional<std::string> body =
+        const std::optional<SeededRoutes::Answer> answer =
             routes.find("GET", "/api/v2/content_channels", query);
-        if (!body)
+        if (!answer)
             return std::string("none");
-        return QJsonDocument::fromJson(QByteArray::fromStdString(*body))
+        return QJsonDocument::fromJson(QByteArray::fromStdString(answer->body))
             .object()
             .value(u"content_channels"_qs)
             .toArray()
@@ -36,4 +36,23 @@ TEST(SeededRoutesTest, RoutesNarrowedByQueryItems) {
     EXPECT_EQ(firstChannelId({}), "none");
     // Routes without a query answer whatever the request carries.
     EXPECT_TRUE(routes.find("GET", "/api/v2/programs", {{"page", "2"}}));
+}
+
+// A route narrowed by body members answers only a JSON body that holds all of them, with its own
+// status; the next route of the same path catches the rest.
+TEST(SeededRoutesTest, RoutesNarrowedByBodyMembersAnswerWithTheirStatus) {
+    SeededRoutes routes;
+    std::string error;
+    ASSERT_TRUE(routes.load(buildpaths::testServiceDataDir, error)) << error;
+    const auto statusOf = [&routes](const std::string& body) {
+        const std::optional<SeededRoutes::Answer> answer =
+            routes.find("POST", "/api/authentications/sign_in", {}, body);
+        return answer ? answer->status : 0;
+    };
+    EXPECT_EQ(statusOf(R"({"program":101,"email":"demo@northwind.example",)"
+                       R"("password":"northwind-demo","t_and_c":true})"),
+              200);
+    EXPECT_EQ(statusOf(R"({"program":101,"email":"demo@northwind.example","password":"x"})"), 401);
+    EXPECT_EQ(statusOf(R"({"email":"locked@northwind.example"})"), 423);
+    EXPECT_EQ(statusOf("not json"), 401);
 }

@@ -5,6 +5,7 @@
 #include "ContentPages.h"
 #include "FeedCardPages.h"
 #include "FeedScreenPages.h"
+#include "LoginPages.h"
 #include "PlatformWidgetPages.h"
 #include "ProgramPages.h"
 #include "ShellPages.h"
@@ -63,6 +64,13 @@ std::vector<ScreenPage> screenPages() {
         {"Explore: inactive-member notice", channelpages::inactiveNotice},
         {"Channel page: banner expanded", channelpages::channelPageExpanded},
         {"Channel page: banner collapsed", channelpages::channelPageCollapsed},
+        {"Login: landing, e-mail form", loginpages::landingEmail},
+        {"Login: landing, single sign-on", loginpages::landingSingleSignOn},
+        {"Login: input (register)", loginpages::registration},
+        {"Login: notification, forgot password", loginpages::forgotPassword},
+        {"Login: notification, confirmation sent", loginpages::confirmationNotice},
+        {"Login: notification, new password", loginpages::newPassword},
+        {"Login: e-mail confirmation", loginpages::emailConfirmation},
     };
 }
 

@@ -21,6 +21,9 @@ namespace {
 
 const char* const usage =
     "usage: ferrolin-seed-session --programs FILE --program-id ID --session-id TEXT\n"
+    "       ferrolin-seed-session --signed-out\n"
+    "  --signed-out       store no session, only the answer that the app serves one\n"
+    "                     organisation, so that it starts at that organisation's sign-in\n"
     "  --programs FILE    a programs answer of the service ({\"programs\": [...]})\n"
     "  --program-id ID    the id of the program to sign in to, one of FILE's programs\n"
     "  --session-id TEXT  the test session's id: 1-256 letters, digits, '.', '_', '~' or '-'\n";
@@ -40,6 +43,11 @@ int main(int argc, char** argv) {
         const QString name = arguments.takeFirst();
         if (name == u"--help"_qs || name == u"-h"_qs) {
             std::fputs(usage, stdout);
+            return 0;
+        }
+        if (name == u"--signed-out"_qs && arguments.isEmpty() && options.isEmpty()) {
+            ferrolin::SessionCache().setBootstrapModel(ferrolin::BootstrapModel(false));
+            std::printf("ferrolin-seed-session: signed out of a single-organisation app\n");
             return 0;
         }
         if (name != u"--programs"_qs && name != u"--program-id"_qs && name != u"--session-id"_qs)

@@ -76,20 +76,50 @@ bool SeededRoutes::load(const std::string& dataDir, std::string& error) {
             queryItems.emplace(item.left(equals).toStdString(),
                                equals < 0 ? std::string() : item.mid(equals + 1).toStdString());
         }
+        const QJsonValue requestBody = route.value(QStringLiteral("body"));
+        if (!requestBody.isUndefined() && !requestBody.isObject()) {
+            error = where + ": \"body\" must be an object";
+            return false;
+        }
+        const QJsonValue status = route.value(QStringLiteral("status"));
+        if (!status.isUndefined() &&
+            (!status.isDouble() || status.toInt() < 200 || status.toInt() > 599)) {
+            error = where + ": \"status\" must be a status from 200 to 599";
+            return false;
+        }
         const std::optional<QByteArray> body =
             readJsonFile(folder.filePath(file.toString()), error);
         if (!body)
             return false;
         routes.push_back({method.toString().toStdString(), std::move(*pattern),
-                          std::move(queryItems), body->toStdString()});
+                          std::move(queryItems),
+                          requestBody.isObject() ? QJsonDocument(requestBody.toObject())
+                                                       .toJson(QJsonDocument::Compact)
+                                                       .toStdString()
+                                                 : std::string(),
+                          status.toInt(200), body->toStdString()});
     }
     routes_ = std::move(routes);
     return true;
 }
 
-std::optional<std::string>
+std::optional<SeededRoutes::Answer>
 SeededRoutes::find(const std::string& method, const std::string& path,
-                   const std::multimap<std::string, std::string>& queryItems) const {
+                   const std::multimap<std::string, std::string>& queryItems,
+                   const std::string& requestBody) const {
+    const QJsonObject sent =
+        QJsonDocument::fromJson(QByteArray::fromStdString(requestBody)).object();
+    const auto holds = [&sent](const std::string& members) {
+        if (members.empty())
+            return true;
+        const QJsonObject wanted =
+            QJsonDocument::fromJson(QByteArray::fromStdString(members)).object();
+        for (auto member = wanted.begin(); member != wanted.end(); ++member) {
+            if (sent.value(member.key()) != member.value())
+                return false;
+        }
+        return true;
+    };
     const auto carries = [&queryItems](const std::pair<const std::string, std::string>& item) {
         const auto [first, last] = queryItems.equal_range(item.first);
         return std::any_of(first, last,
@@ -97,8 +127,9 @@ SeededRoutes::find(const std::string& method, const std::string& path,
     };
     for (const Route& route : routes_) {
         if (route.method == method && route.path.matches(path) &&
-            std::all_of(route.query.begin(), route.query.end(), carries))
-            return route.body;
+            std::all_of(route.query.begin(), route.query.end(), carries) &&
+            holds(route.requestBody))
+            return Answer{route.status, route.body};
     }
     return std::nullopt;
 }

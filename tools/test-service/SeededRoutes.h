@@ -8,8 +8,11 @@
 // "path" is a regular expression (PathPattern) that must match the whole request path; "file" is
 // relative to the data folder. An optional "query" ("program_id=101&page=2") narrows a route to
 // requests whose query items include every one of its name=value pairs, so that data of several
-// programs can sit under one path. The table and every file are read and checked once, when loaded,
-// so that a broken data folder is reported before the service answers anything.
+// programs can sit under one path. An optional "body" object narrows it to requests whose JSON
+// body holds every one of its members with the same value (a sign-in with the demo member's
+// address and password), and an optional "status" (default 200) answers with another status
+// (the service's error for a wrong password). The table and every file are read and checked once,
+// when loaded, so that a broken data folder is reported before the service answers anything.
 #pragma once
 
 #include "tools/test-service/PathPattern.h"
@@ -26,17 +29,23 @@ public:
     /// Reads the table and its files from `dataDir`. On failure returns false, sets `error` to
     /// a message that names the faulty file or entry, and keeps the routes it had.
     bool load(const std::string& dataDir, std::string& error);
-    /// The body of the first route that matches `method` and `path`, if any. Not for use
-    /// from several threads at once.
-    std::optional<std::string>
-    find(const std::string& method, const std::string& path,
-         const std::multimap<std::string, std::string>& queryItems = {}) const;
+    struct Answer {
+        int status = 200;
+        std::string body;
+    };
+    /// The answer of the first route that matches `method`, `path`, the query and the request
+    /// body, if any. Not for use from several threads at once.
+    std::optional<Answer> find(const std::string& method, const std::string& path,
+                               const std::multimap<std::string, std::string>& queryItems = {},
+                               const std::string& requestBody = {}) const;
 
 private:
     struct Route {
         std::string method;
         PathPattern path;
         std::multimap<std::string, std::string> query; // items the request must carry
+        std::string requestBody;                       // JSON members the body must hold
+        int status = 200;
         std::string body;
     };
     std::vector<Route> routes_;

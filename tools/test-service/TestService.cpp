@@ -280,14 +280,15 @@ void TestService::Server::handle(const httplib::Request& request, httplib::Respo
     const RecordedRequest recorded = record(request);
     std::optional<Failure> failure;
     Handler handler;
-    std::optional<std::string> seededBody;
+    std::optional<SeededRoutes::Answer> seeded;
     {
         std::lock_guard lock(mutex_);
         requests_.push_back(recorded);
         failure = takeFailure(recorded);
         handler = findRoute(recorded);
         if (!handler)
-            seededBody = seeded_.find(recorded.method, recorded.path, recorded.queryItems);
+            seeded =
+                seeded_.find(recorded.method, recorded.path, recorded.queryItems, recorded.body);
     }
     if (failure) {
         switch (failure->kind) {
@@ -319,8 +320,8 @@ void TestService::Server::handle(const httplib::Request& request, httplib::Respo
     }
     if (handler)
         answer(response, handler(recorded));
-    else if (seededBody)
-        answer(response, {200, *seededBody, "application/json", {}});
+    else if (seeded)
+        answer(response, {seeded->status, seeded->body, "application/json", {}});
     else
         answer(response, {404, ErrorBodies::json(404), "application/json", {}});
 }

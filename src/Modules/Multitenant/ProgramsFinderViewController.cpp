@@ -166,7 +166,7 @@ void ProgramsFinderViewController::setupViews() {
     textFieldContainerView_->setCornerRadius(2.0);
     textFieldContainerView_->setBorderWidth(1.0);
     textFieldContainerView_->setBorderColor(ui::Color(0, 0, 0, 0.07));
-    accessoryView_->setDelegate(this);
+    accessoryView_->setDelegate(this, this);
     inputTextField_->setInputAccessoryView(accessoryView_);
 }
 
@@ -181,7 +181,7 @@ void ProgramsFinderViewController::configure(const ZRLoginFlowModel& stage) {
     descriptionLabel_->setText(model.description.value_or(QString()));
     inputIconImageView_->setImage(ui::Image::named(model.inputIcon));
     inputTextField_->setPlaceholder(model.inputPlaceholder.value_or(QString()));
-    accessoryView_->setModel(model.nextButtonModel);
+    accessoryView_->model = model.nextButtonModel;
     accessoryView_->titleLabel()->setText(model.nextButtonTitle.value_or(QString()));
     secondaryActionButton_->setHidden(model.secondaryActionButtonIsHidden);
     secondaryActionButton_->setTitle(model.secondaryActionButtonTitle.value_or(QString()));
@@ -215,12 +215,12 @@ void ProgramsFinderViewController::textFieldDidChange() {
 
 bool ProgramsFinderViewController::textFieldShouldReturn() {
     if (!trimmedInput().isEmpty())
-        search(trimmedInput(), accessoryView_->model());
+        search(trimmedInput(), accessoryView_->model);
     return true;
 }
 
-void ProgramsFinderViewController::actionKeyboardAccessoryViewTapped(ActionKeyboardAccessoryView&) {
-    search(trimmedInput(), accessoryView_->model());
+void ProgramsFinderViewController::didTapAccessoryAction(ActionKeyboardAccessoryView*) {
+    search(trimmedInput(), accessoryView_->model);
 }
 
 void ProgramsFinderViewController::search(const QString& query,

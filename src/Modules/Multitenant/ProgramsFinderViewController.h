@@ -6,7 +6,7 @@
 #pragma once
 
 #include "Models/ProgramsList.h"
-#include "Modules/Login/ActionKeyboardAccessoryView.h"
+#include "Modules/Login/Views/ActionKeyboardAccessoryView.h"
 #include "Modules/Multitenant/MultitenantStageViewController.h"
 #include "Modules/Multitenant/ProgramsFinderViewModel.h"
 #include "Views/ZRButton.h"
@@ -72,7 +72,7 @@ public:
     /// The return key: searches when the trimmed text is not empty.
     bool textFieldShouldReturn();
 
-    void actionKeyboardAccessoryViewTapped(ActionKeyboardAccessoryView& view) override;
+    void didTapAccessoryAction(ActionKeyboardAccessoryView* view) override;
 
 private:
     QString trimmedInput() const;

@@ -82,7 +82,7 @@ protected:
         ASSERT_TRUE(finder);
         finder->inputTextField()->setText(text);
         finder->textFieldDidChange();
-        finder->accessoryView()->tap();
+        finder->accessoryView()->tapGestureHandler();
     }
     static void answerLookup(int count) {
         const std::string body = lookupAnswer(count);

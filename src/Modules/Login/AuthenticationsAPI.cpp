@@ -1,0 +1,72 @@
+#include "Modules/Login/AuthenticationsAPI.h"
+
+#include "API/APIClientV1.h"
+#include "API/FailureOutcome.h"
+#include "platform/foundation/PercentEncoding.h"
+
+namespace ferrolin {
+
+namespace {
+
+ZRAPIClientProtocol::Parameters authenticationsParameters(qint64 programId) {
+    return net::RequestParameters{{u"program_id"_qs, programId}};
+}
+
+} // namespace
+
+AuthenticationsAPI::AuthenticationsAPI(std::shared_ptr<ZRAPIClientProtocol> apiClient)
+    : apiClient(apiClient ? std::move(apiClient) : APIClientV1::shared()) {}
+
+QString AuthenticationsAPI::pathSegment(const QString& token) {
+    static const QString unreserved =
+        u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~"_qs;
+    // A lone surrogate has no UTF-8 form; such a token names nothing.
+    return foundation::PercentEncoding::adding(token, unreserved).value_or(QString());
+}
+
+void AuthenticationsAPI::getLoginFlow(qint64 programId, FlowCompletion completion) {
+    getFlow(u"authentications"_qs, programId, false, std::move(completion));
+}
+
+void AuthenticationsAPI::getPasswordResetFlow(qint64 programId, const QString& token,
+                                              FlowCompletion completion) {
+    getFlow(u"authentications/password_resets/"_qs + pathSegment(token), programId, true,
+            std::move(completion));
+}
+
+void AuthenticationsAPI::getFlow(const QString& path, qint64 programId, bool addsCanvas,
+                                 FlowCompletion completion) {
+    apiClient->get(
+        path, authenticationsParameters(programId),
+        [completion, addsCanvas](const std::optional<QJsonValue>& body) {
+            if (!body || !body->isObject()) {
+                completion(std::monostate());
+                return;
+            }
+            QJsonObject json = body->toObject();
+            if (addsCanvas && !json.contains(u"canvas"_qs))
+                json.insert(u"canvas"_qs, QJsonObject());
+            std::shared_ptr<ZRLoginFlow> flow = ZRLoginFlow::fromJSON(json);
+            if (flow)
+                completion(std::move(flow));
+            else
+                completion(std::monostate());
+        },
+        failureOutcome(completion));
+}
+
+void AuthenticationsAPI::confirmEmail(qint64 programId, const QString& token,
+                                      ConfirmCompletion completion) {
+    apiClient->put(
+        u"authentications/email_confirmations/"_qs + pathSegment(token),
+        authenticationsParameters(programId),
+        [completion](const std::optional<QJsonValue>& body) {
+            if (body && body->isObject())
+                completion(ZRLoginSuccessResponse(body->toObject()), std::nullopt);
+            else
+                completion(std::nullopt, ZRAPIError::incorrectResponseError());
+        },
+        [completion](const std::optional<ZRAPIError>& error) { completion(std::nullopt, error); });
+}
+
+} // namespace ferrolin

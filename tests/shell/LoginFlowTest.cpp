@@ -1,0 +1,262 @@
+// The server-described sign-in flow through its real screens against the test service's seeded
+// flow of program 101: sign-in, a wrong password, a locked account, registration, a forgotten
+// password, a reset from a link, guest access, and the events each step reports.
+#include "tests/shell/ShellEnvironment.h"
+
+#include "Controllers/TabBarController/TabBarController.h"
+#include "Lib/SessionCache.h"
+#include "Modules/Login/LoginRegisterScreenController.h"
+#include "Modules/Login/ZRLoginLandingScreenController.h"
+#include "Modules/Login/ZRLoginModuleController.h"
+#include "Modules/Login/ZRLoginNotificationScreenController.h"
+#include "Modules/Multitenant/BrandedImage.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/SegmentedControl.h"
+#include "tests/support/Tap.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using namespace ferrolin;
+using namespace shelltest;
+using Destination = ApplicationRouterDestination;
+using Key = ApplicationRouterContextKey;
+
+namespace {
+
+class LoginFlowTest : public ShellTest {
+protected:
+    /// The window with an idle root, then the login module of program 101 over it, on its
+    /// first stage.
+    ZRLoginModuleController* openLogin(const QString& token = QString()) {
+        showIdleWindow();
+        ApplicationRouterTypedContext context{{Key::program, seededProgram(101)}};
+        if (!token.isEmpty())
+            context.emplace_back(Key::resetPasswordToken, token);
+        EXPECT_TRUE(router->navigate(Destination::login, context));
+        EXPECT_TRUE(waitFor([&] { return module() && module()->currentScreenController; }));
+        return module();
+    }
+    ZRLoginModuleController* module() const {
+        return dynamic_cast<ZRLoginModuleController*>(root()->presentedViewController());
+    }
+    template <typename Screen> Screen* screen() const {
+        return module() ? dynamic_cast<Screen*>(module()->currentScreenController.get()) : nullptr;
+    }
+    /// The queued lines of `event` once the analytics queue has written at least `count`.
+    static qsizetype events(const QString& event, qsizetype count = 1) {
+        waitFor([&] { return queuedEvents(event).size() >= count; });
+        return queuedEvents(event).size();
+    }
+    template <typename Screen> Screen* waitForScreen() {
+        EXPECT_TRUE(waitFor([&] { return screen<Screen>() != nullptr; }));
+        return screen<Screen>();
+    }
+    /// The JSON body of the last request to `path`.
+    static QJsonObject lastBody(const std::string& method, const std::string& path) {
+        const auto requests = service().requestsTo(method, path);
+        return requests.empty()
+                   ? QJsonObject()
+                   : QJsonDocument::fromJson(QByteArray::fromStdString(requests.back().body))
+                         .object();
+    }
+};
+
+TEST_F(LoginFlowTest, SignInReachesTheTabBarWithTheSessionStored) {
+    answerMemberRefresh();
+    ZRLoginModuleController* login = openLogin();
+    EXPECT_EQ(SessionCache::sharedInstance().authenticationProgram()->programId, 101);
+    auto* landing = screen<ZRLoginLandingScreenController>();
+    ASSERT_TRUE(landing);
+    EXPECT_EQ(login->currentFlowModel->code, u"default"_qs);
+    EXPECT_EQ(landing->brandLabel()->text(), u"Northwind Voices"_qs);
+    EXPECT_FALSE(landing->loginEmailView()->isHidden());
+    EXPECT_TRUE(landing->ssoView()->isHidden());
+    EXPECT_EQ(landing->loginOptionsBar()->segmentedControl()->numberOfSegments(), 2);
+    // Shown straight over the root: nothing to go back to.
+    EXPECT_TRUE(landing->backButton()->isHidden());
+    ASSERT_EQ(events(u"landing_display"_qs), 1);
+    EXPECT_TRUE(queuedEvents(u"landing_display"_qs).front().contains(u"signin_joinnow"_qs));
+
+    // Only the address is trimmed; the password goes as typed.
+    landing->loginEmailView()->emailField()->setText(u"  demo@northwind.example \n"_qs);
+    landing->loginEmailView()->passwordField()->setText(u"northwind-demo"_qs);
+    landing->loginEmailView()->textFieldShouldReturn(landing->loginEmailView()->passwordField());
+    ASSERT_TRUE(waitFor([&] {
+        return SessionCache::sharedInstance().sessionId() == u"demo-member-session-101"_qs;
+    }));
+    const QJsonObject sent = lastBody("POST", "/api/authentications/sign_in");
+    EXPECT_EQ(sent.value(u"email"_qs), u"demo@northwind.example"_qs);
+    EXPECT_EQ(sent.value(u"program"_qs).toInt(), 101);
+    EXPECT_EQ(sent.value(u"t_and_c"_qs), true);
+    EXPECT_EQ(sent.value(u"token"_qs), u""_qs);
+    EXPECT_EQ(SessionCache::sharedInstance().program()->programId, 101);
+    EXPECT_FALSE(SessionCache::sharedInstance().ssoSession());
+    EXPECT_TRUE(waitFor([&] {
+        return dynamic_cast<TabBarController*>(root()->presentedViewController()) != nullptr;
+    }));
+    EXPECT_EQ(events(u"signin_success"_qs), 1);
+    // The splash images are kept for later launches, the blurred one last.
+    EXPECT_TRUE(waitFor(
+        [&] { return QFile::exists(brandedFilePath(BrandedImage::splashBlurred).toLocalFile()); }));
+    EXPECT_TRUE(QFile::exists(brandedFilePath(BrandedImage::splash).toLocalFile()));
+}
+
+TEST_F(LoginFlowTest, RefusedSignInsKeepTheTypedAddress) {
+    openLogin();
+    auto* landing = screen<ZRLoginLandingScreenController>();
+    ASSERT_TRUE(landing);
+    LoginEmailView* form = landing->loginEmailView();
+    // Blank fields are refused before anything is sent, the address first.
+    form->emailField()->setText(u"   "_qs);
+    form->passwordField()->setText(QString());
+    landing->didSubmitSignIn(*form->viewModel()->signInModel, form);
+    EXPECT_EQ(form->errorLabel()->text(), u"The email field cannot be blank"_qs);
+    form->emailField()->setText(u"demo@northwind.example"_qs);
+    form->passwordField()->setText(u"   "_qs);
+    landing->didSubmitSignIn(*form->viewModel()->signInModel, form);
+    EXPECT_EQ(form->errorLabel()->text(), u"The password field cannot be blank"_qs);
+    EXPECT_TRUE(service().requestsTo("POST", "/api/authentications/sign_in").empty());
+
+    form->passwordField()->setText(u"wrong"_qs);
+    landing->didSubmitSignIn(*form->viewModel()->signInModel, form);
+    ASSERT_TRUE(waitFor([&] {
+        return form->errorLabel()->text() == u"The e-mail address or password is not right."_qs;
+    }));
+    EXPECT_FALSE(form->errorImageView()->isHidden());
+    EXPECT_EQ(form->emailField()->text(), u"demo@northwind.example"_qs);
+    EXPECT_FALSE(SessionCache::sharedInstance().hasPersistedSession());
+
+    // An error whose code names a stage leads to that stage instead.
+    form->emailField()->setText(u"locked@northwind.example"_qs);
+    landing->didSubmitSignIn(*form->viewModel()->signInModel, form);
+    auto* locked = waitForScreen<ZRLoginNotificationScreenController>();
+    ASSERT_TRUE(locked);
+    EXPECT_EQ(locked->flowModel()->code, u"423"_qs);
+    EXPECT_EQ(locked->titleLabel()->text(), u"Account locked"_qs);
+    EXPECT_TRUE(queuedEvents(u"signin_success"_qs).isEmpty());
+}
+
+TEST_F(LoginFlowTest, RegistrationEndsOnTheConfirmationNotice) {
+    openLogin();
+    auto* landing = screen<ZRLoginLandingScreenController>();
+    ASSERT_TRUE(landing);
+    landing->loginEmailView()->createAccountButtonTapped();
+    auto* registration = waitForScreen<LoginRegisterScreenController>();
+    ASSERT_TRUE(registration);
+    EXPECT_FALSE(registration->backButton()->isHidden());
+    EXPECT_EQ(registration->requirementsView()->requirementsLabel()->text(),
+              u"• 8 characters\n• 1 number"_qs);
+    EXPECT_EQ(registration->requirementsView()->alpha(), 0);
+    LoginEmailView* form = registration->loginEmailView();
+    EXPECT_TRUE(form->termsTextView()->text().contains(u"terms of use"_qs));
+    form->emailField()->setText(u" new@northwind.example"_qs);
+    form->passwordField()->setText(u" secret 1 "_qs);
+    registration->didSubmitRegistration(*form->viewModel()->createAccountModel, form);
+    auto* confirmation = waitForScreen<ZRLoginNotificationScreenController>();
+    ASSERT_TRUE(confirmation);
+    EXPECT_EQ(confirmation->flowModel()->code, u"13"_qs);
+    EXPECT_EQ(confirmation->textField()->text(), u"new@northwind.example"_qs);
+    EXPECT_EQ(confirmation->notificationImageView()->image().toQImage(),
+              ui::Image::named(u"mailbox"_qs).toQImage());
+    const QJsonObject sent = lastBody("POST", "/api/authentications/register");
+    EXPECT_EQ(sent.value(u"password"_qs), u" secret 1 "_qs);
+    EXPECT_EQ(events(u"register_submit"_qs), 1);
+    EXPECT_EQ(events(u"register_success"_qs), 1);
+
+    // The external help button opens its https address in the browser; the back button of a
+    // notice returns to the first stage.
+    QList<QUrl> opened;
+    ui::Application::shared().setURLOpener([&opened](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    confirmation->secondaryButtonTapped();
+    ui::Application::shared().setURLOpener(nullptr);
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(u"https://northwind.example/help"_qs)});
+    confirmation->actionButtonTapped();
+    EXPECT_TRUE(waitForScreen<ZRLoginLandingScreenController>());
+}
+
+TEST_F(LoginFlowTest, ForgottenPasswordSendsTheLinkAndResetSignsIn) {
+    ZRLoginModuleController* login = openLogin();
+    auto* landing = screen<ZRLoginLandingScreenController>();
+    ASSERT_TRUE(landing);
+    landing->loginEmailView()->forgotPasswordButtonTapped();
+    auto* forgot = waitForScreen<ZRLoginNotificationScreenController>();
+    ASSERT_TRUE(forgot);
+    EXPECT_EQ(events(u"forgot_display"_qs), 1);
+    EXPECT_EQ(forgot->textFieldLabel()->text(), u"Email address"_qs);
+    forgot->textField()->setText(u"\t"_qs);
+    forgot->actionButtonTapped();
+    EXPECT_EQ(forgot->errorLabel()->text(), u"The email field cannot be blank"_qs);
+    forgot->textField()->setText(u" demo@northwind.example\t"_qs);
+    forgot->actionButtonTapped();
+    ASSERT_TRUE(waitFor([&] {
+        auto* sent = screen<ZRLoginNotificationScreenController>();
+        return sent && sent->flowModel()->code == u"12"_qs;
+    }));
+    EXPECT_EQ(login->email, u"demo@northwind.example"_qs);
+    EXPECT_EQ(events(u"forgot_success"_qs), 1);
+
+    // The link of the e-mail restarts the module on the reset flow.
+    TearDown();
+    SetUp();
+    answerMemberRefresh();
+    openLogin(u"reset-token-101"_qs);
+    auto* reset = waitForScreen<ZRLoginNotificationScreenController>();
+    ASSERT_TRUE(reset);
+    EXPECT_TRUE(reset->flowModel()->hasStage(ZRLoginFlowStage::setNewPassword));
+    EXPECT_EQ(events(u"reset_display"_qs), 1);
+    // A new password never starts with the address.
+    EXPECT_TRUE(reset->textField()->text().isEmpty());
+    EXPECT_TRUE(reset->textField()->isSecureTextEntry());
+    EXPECT_EQ(reset->textFieldLabel()->text(), u"new password"_qs);
+    reset->textField()->setText(u" n3w pass "_qs);
+    reset->actionButtonTapped();
+    ASSERT_TRUE(waitFor(
+        [&] { return SessionCache::sharedInstance().sessionId() == u"reset-session-101"_qs; }));
+    const QJsonObject sent = lastBody("PUT", "/api/authentications/password_resets/update");
+    EXPECT_EQ(sent.value(u"password"_qs), u" n3w pass "_qs);
+    EXPECT_EQ(sent.value(u"token"_qs), u"reset-token-101"_qs);
+}
+
+TEST_F(LoginFlowTest, OptionsBarSwitchesBetweenEmailAndSingleSignOn) {
+    openLogin();
+    auto* landing = screen<ZRLoginLandingScreenController>();
+    ASSERT_TRUE(landing);
+    landing->loginOptionsBar()->segmentedControl()->setSelectedSegmentIndex(1);
+    landing->loginOptionsChanged();
+    EXPECT_TRUE(landing->loginEmailView()->isHidden());
+    EXPECT_FALSE(landing->ssoView()->isHidden());
+    EXPECT_TRUE(landing->flowModel()->hasStage(ZRLoginFlowStage::ssoLogin));
+    EXPECT_EQ(landing->ssoView()->ssoButton()->title(), u"Sign in with Northwind"_qs);
+    // The module's own stage stays the one it showed.
+    EXPECT_EQ(module()->currentFlowModel->code, u"default"_qs);
+}
+
+TEST_F(LoginFlowTest, GuestAccessSignsInAsGuest) {
+    answerMemberRefresh();
+    openLogin();
+    auto* landing = screen<ZRLoginLandingScreenController>();
+    ASSERT_TRUE(landing);
+    EXPECT_EQ(landing->guestAccessView()->label()->text(), u"Guest access"_qs);
+    landing->guestAccessView()->guestAccessButtonTapped();
+    ASSERT_TRUE(waitFor(
+        [&] { return SessionCache::sharedInstance().sessionId() == u"guest-session-101"_qs; }));
+}
+
+// A password never goes into a URL; the other parameters are always the same five.
+TEST_F(LoginFlowTest, SubmissionParameters) {
+    ZRLoginModuleController login(router, seededProgram(101), u"t"_qs);
+    login.email = u"a@b.example"_qs;
+    login.password = u"pw"_qs;
+    const QJsonObject post = login.submissionParameters(u"post"_qs).toJsonObject();
+    EXPECT_EQ(post.keys(), (QStringList{u"email"_qs, u"password"_qs, u"program"_qs, u"t_and_c"_qs,
+                                        u"token"_qs}));
+    EXPECT_FALSE(login.submissionParameters(u"get"_qs).toJsonObject().contains(u"password"_qs));
+}
+
+} // namespace
