@@ -74,7 +74,8 @@ TEST_F(FeedScreenTest, FirstAppearanceAsksForTwentyAndShowsTheStoredCards) {
     ui::TableView* table = screen->tableView();
     EXPECT_EQ(table->numberOfRows(0), int(items.size()));
     EXPECT_EQ(items.front()->Id, 1190); // the question, first of the seeded page
-    ASSERT_FALSE(table->visibleCells().empty());
+    // The rows come with the table's next layout pass.
+    ASSERT_TRUE(waitFor([table] { return !table->visibleCells().empty(); }));
     for (ui::TableViewCell* cell : table->visibleCells()) {
         auto* card = qobject_cast<FeedCard*>(cell);
         ASSERT_TRUE(card);

@@ -108,6 +108,17 @@ void LoginEmailView::setupConstraints() {
     });
 }
 
+LoginEmailView::~LoginEmailView() {
+    // A stage shows either the sign-in links or the terms: the other side is in no view tree,
+    // so nothing else would free it.
+    for (ui::View* view :
+         {static_cast<ui::View*>(termsTextView_), static_cast<ui::View*>(forgotPasswordButton_),
+          static_cast<ui::View*>(createAccountButton_)}) {
+        if (!view->superview())
+            delete view;
+    }
+}
+
 void LoginEmailView::setViewModel(const std::optional<LoginEmailViewModel>& viewModel) {
     viewModel_ = viewModel;
     if (viewModel)

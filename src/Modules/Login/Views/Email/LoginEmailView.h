@@ -64,6 +64,7 @@ public:
     explicit LoginEmailView(const QRectF& frame = QRectF());
     /// A form of zero frame for `delegate`, held weakly through `lifetime`.
     LoginEmailView(LoginEmailViewDelegate* delegate, QObject* lifetime);
+    ~LoginEmailView() override;
 
     const std::optional<LoginEmailViewModel>& viewModel() const { return viewModel_; }
     /// A model is applied at once (again when written again); nothing is only stored.
