@@ -9,6 +9,7 @@
 #include "Views/ContentCardSourceView.h"
 #include "Views/ContentTagContainer.h"
 #include "Views/FeedContentCardViewModel.h"
+#include "Views/LandscapeContentCardViewModel.h"
 #include "Views/ZRAnimatedImageView.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Control.h"
@@ -256,6 +257,12 @@ void FeedContentCard::prepareForReuse() {
     if (viewModel_)
         viewModel_->cancelImageLoading();
     setViewModel(nullptr);
+}
+
+void FeedContentCard::showCardImage(const LandscapeContentCardViewModel& viewModel) {
+    cardImageView_->setHidden(viewModel.isImageHidden());
+    cardImageView_->setStillImage(viewModel.image());
+    cardImageView_->setAnimatedImage(viewModel.animatedImage());
 }
 
 } // namespace ferrolin

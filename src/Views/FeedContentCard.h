@@ -35,6 +35,7 @@ class ContentCardSourceView;
 struct LoadImageResult;
 class ContentTagContainer;
 class FeedContentCardViewModel;
+class LandscapeContentCardViewModel;
 class ZRAnimatedImageView;
 
 class FeedContentCard : public FeedCard, public ContentCardDescriptionViewDelegate {
@@ -63,6 +64,8 @@ public:
 
     ui::View* mainContainer() const { return mainContainer_; }
     ZRAnimatedImageView* cardImageView() const { return cardImageView_; }
+    /// Shows the model's picture (still or animated) in the card's image view, or hides it.
+    void showCardImage(const LandscapeContentCardViewModel& viewModel);
     ui::ActivityIndicatorView* loadingSpinner() const { return loadingSpinner_; }
     ContentTagContainer* contentTagLabelContainer() const { return contentTagLabelContainer_; }
     ui::ImageView* contentTagIcon() const { return contentTagIcon_; }

@@ -98,9 +98,7 @@ void ImageContentCard::configure(const std::shared_ptr<FeedContentCardViewModel>
 }
 
 void ImageContentCard::updateImageLayout(const ImageContentCardViewModel& viewModel) {
-    cardImageView()->setHidden(viewModel.isImageHidden());
-    cardImageView()->setStillImage(viewModel.image());
-    cardImageView()->setAnimatedImage(viewModel.animatedImage());
+    showCardImage(viewModel);
     ui::View* container = mainContainer();
     ui::LayoutConstraint::deactivate(imageConstraints_);
     imageConstraints_ = {

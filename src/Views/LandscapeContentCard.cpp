@@ -55,9 +55,7 @@ void LandscapeContentCard::configure(const std::shared_ptr<FeedContentCardViewMo
 }
 
 void LandscapeContentCard::updateImage(const LandscapeContentCardViewModel& viewModel) {
-    cardImageView()->setHidden(viewModel.isImageHidden());
-    cardImageView()->setStillImage(viewModel.image());
-    cardImageView()->setAnimatedImage(viewModel.animatedImage());
+    showCardImage(viewModel);
     titleTopConstraint_->setConstant(viewModel.titleTopOffset());
 
     ui::View* container = mainContainer();
