@@ -6,9 +6,8 @@
 #include "API/ZRResponsesAPI.h"
 #include "Application/ApplicationRouterProtocol.h"
 #include "Controllers/CardActionsDelegate.h"
+#include "Controllers/ContentItemOpening.h"
 #include "Controllers/ToolBarActionsController.h"
-#include "Extensions/V330.h"
-#include "Extensions/V363.h"
 #include "Lib/FeedItemTrackingProperties.h"
 #include "Lib/Storage.h"
 #include "Lib/ZRAnalytics.h"
@@ -25,7 +24,6 @@
 #include "Views/ZRFeedQuestionCard.h"
 
 #include <QPointer>
-#include <algorithm>
 
 namespace ferrolin {
 
@@ -53,18 +51,11 @@ CardActions::CardActions(std::shared_ptr<ApplicationRouterProtocol> router,
     : router_(std::move(router)), delegate_(std::move(delegate)), services_(std::move(services)) {}
 
 void CardActions::contentCardTapped(const std::shared_ptr<ZRFeedContentItem>& item) {
-    if (!item)
+    if (!item || !ContentItemOpening::mayOpen(*item, *services_.alerts))
         return;
-    if (item->isArchived()) {
-        services_.alerts->showFloatingAlert(V363::archivedPostAlertTitle(), 4.0);
-        return;
-    }
-    if (!item->isPublished()) {
-        services_.alerts->showFloatingAlert(V330::unpublishedPostAlertTitle(), 4.0);
-        return;
-    }
     services_.tracker->track(u"ContentCard:tap"_qs, itemProperties(*item));
-    markViewed(item);
+    ContentItemOpening::markViewed(*item, *services_.reactions, *services_.storage,
+                                   services_.store);
     // Message cards open nothing; the desktop has no native apps for the networks' posts.
     if (item->type == ZRFeedItemType::content_message || !router_)
         return;
@@ -222,28 +213,6 @@ void CardActions::setItemExpanded(const std::shared_ptr<ZRFeedContentItem>& item
 void CardActions::updateRowLayout() {
     if (auto delegate = delegate_.lock())
         delegate->updateRowLayout();
-}
-
-void CardActions::markViewed(const std::shared_ptr<ZRFeedContentItem>& item) {
-    const auto& neverViewed = ZRFeedContentItem::typesNotMarkedViewed();
-    if (std::find(neverViewed.begin(), neverViewed.end(), item->type) != neverViewed.end() ||
-        item->viewed)
-        return;
-    StorageProtocol* storage = services_.storage;
-    StorageProtocol::Store store = services_.store;
-    const qint64 id = item->Id;
-    const auto writeViewed = [storage, store, id](bool viewed) {
-        try {
-            storage->updateFeedItem(id, viewed, std::nullopt, std::nullopt, std::nullopt, store);
-        } catch (const std::exception&) {
-            // Not in the local store: the request alone carries the change.
-        }
-    };
-    writeViewed(true);
-    services_.reactions->addReaction(ZRReactionType::view, id, [writeViewed](bool accepted) {
-        if (!accepted)
-            writeViewed(false);
-    });
 }
 
 std::optional<int> CardActions::position(const std::shared_ptr<ZRFeedItem>& item) const {

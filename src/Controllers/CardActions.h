@@ -74,7 +74,6 @@ private:
     CardActions(std::shared_ptr<ApplicationRouterProtocol> router,
                 std::weak_ptr<CardActionsDelegate> delegate, Services services);
 
-    void markViewed(const std::shared_ptr<ZRFeedContentItem>& item);
     void openChannel(const std::shared_ptr<ZRFeedCallToActionItem>& item, const QString& event);
     QJsonObject itemProperties(const ZRFeedItem& item) const;
 
