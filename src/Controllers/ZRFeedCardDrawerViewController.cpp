@@ -130,6 +130,9 @@ void ZRFeedCardDrawerViewController::viewDidLoad() {
         drawerView_->addSubview(subview);
 
     const double margin = Constants::horizontalMargin;
+    // The sheet waits below the screen until the drawer slides it in.
+    sheetHiddenConstraint_ = drawerView_->topAnchor().constraintEqualTo(root->bottomAnchor());
+    sheetShownConstraint_ = drawerView_->bottomAnchor().constraintEqualTo(root->bottomAnchor());
     detailsTitleTopConstraint_ = detailsTitleLabel_->topAnchor().constraintEqualTo(
         drawerView_->topAnchor(), Constants::detailsTopWithoutTag);
     sourceLabelCenterConstraint_ =
@@ -137,7 +140,7 @@ void ZRFeedCardDrawerViewController::viewDidLoad() {
     ui::LayoutConstraint::activate({
         drawerView_->leftAnchor().constraintEqualTo(root->leftAnchor()),
         drawerView_->rightAnchor().constraintEqualTo(root->rightAnchor()),
-        drawerView_->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+        sheetHiddenConstraint_,
         internalContentLabel_->heightAnchor().constraintEqualToConstant(30),
         internalContentLabel_->leftAnchor().constraintEqualTo(drawerView_->leftAnchor(), margin),
         internalContentLabel_->rightAnchor().constraintEqualTo(drawerView_->rightAnchor(), -margin),
@@ -276,31 +279,58 @@ void ZRFeedCardDrawerViewController::present(ui::ViewController* presenter) {
     presenter->present(shared_from_this(), false, [self] {
         if (!self)
             return;
+        ui::AnimationOptions fade;
+        fade.curve = ui::AnimationCurve::EaseIn;
         ui::animate(
-            0.2, [self] { self->view()->setAlpha(1); },
+            Constants::fadeDuration, 0, fade, [self] { self->view()->setAlpha(1); },
             [self](bool) {
-                if (self)
-                    self->isPresented_ = true;
+                if (!self)
+                    return;
+                self->showSheet(true);
+                ui::animateWithSpring(
+                    Constants::slideDuration, 0, Constants::springDamping, 0,
+                    [self] { self->view()->layoutIfNeeded(); },
+                    [self](bool) {
+                        if (self)
+                            self->isPresented_ = true;
+                    });
             });
     });
 }
 
+void ZRFeedCardDrawerViewController::showSheet(bool shown) {
+    if (!drawerView_)
+        return;
+    // Deactivated first, so that the two never hold at once.
+    (shown ? sheetHiddenConstraint_ : sheetShownConstraint_)->setActive(false);
+    (shown ? sheetShownConstraint_ : sheetHiddenConstraint_)->setActive(true);
+}
+
 void ZRFeedCardDrawerViewController::dismissDrawer(std::function<void()> completion) {
     QPointer<ZRFeedCardDrawerViewController> self(this);
+    showSheet(false);
+    ui::AnimationOptions easeOut;
+    easeOut.curve = ui::AnimationCurve::EaseOut;
     ui::animate(
-        0.2, [self] { self->view()->setAlpha(0); },
-        [self, completion = std::move(completion)](bool) {
+        Constants::slideDuration, 0, easeOut, [self] { self->view()->layoutIfNeeded(); },
+        [self, easeOut, completion = std::move(completion)](bool) {
             if (!self)
                 return;
-            self->dismiss(false, [self, completion] {
-                if (self) {
-                    self->isPresented_ = false;
-                    self->feedItem_.reset();
-                    self->fetchLikes_ = true;
-                }
-                if (completion)
-                    completion();
-            });
+            ui::animate(
+                Constants::fadeDuration, 0, easeOut, [self] { self->view()->setAlpha(0); },
+                [self, completion](bool) {
+                    if (!self)
+                        return;
+                    self->dismiss(false, [self, completion] {
+                        if (self) {
+                            self->isPresented_ = false;
+                            self->feedItem_.reset();
+                            self->fetchLikes_ = true;
+                        }
+                        if (completion)
+                            completion();
+                    });
+                });
         });
 }
 

@@ -2,7 +2,8 @@
 // it, on which host and when, whether it is internal only, its channels and the first people
 // who liked it. Guests and members still registering see a lock and what to do instead of the
 // channels and likers. A channel, a liker or the count of likers opens its screen through the
-// router once the drawer has closed.
+// router once the drawer has closed. The background fades in, then the sheet springs up from
+// below the screen; closing slides it down and fades the background out again.
 //
 // One per tool-bar actions object, reused for every item. The likes are fetched once per
 // presentation; an answer for an item the drawer no longer shows is dropped. Main thread only.
@@ -48,6 +49,11 @@ public:
         static constexpr double detailsTopWithTag = 55;
         static constexpr double imageItemAvatarCornerRadius = 4;
         static constexpr double avatarCornerRadius = 15;
+        /// The dimmed background fades in and out in this many seconds.
+        static constexpr double fadeDuration = 0.2;
+        /// The sheet slides in (on a spring) and out in this many seconds.
+        static constexpr double slideDuration = 0.325;
+        static constexpr double springDamping = 0.6;
         /// The likers that fit the row of the screen's width.
         static int likesPageSize();
     };
@@ -83,6 +89,8 @@ private:
     void configure(const ZRFeedContentItem& item);
     void loadLikes(const std::shared_ptr<ZRFeedContentItem>& item);
     ui::AttributedString lockedText(const QString& text, const ui::Color& color) const;
+    /// Pins the sheet to the screen's bottom edge (`shown`) or just below it.
+    void showSheet(bool shown);
 
     std::weak_ptr<ApplicationRouterProtocol> router_;
     CardDrawerServices services_;
@@ -104,6 +112,8 @@ private:
     LikesShortListView* likesView_ = nullptr;
     std::shared_ptr<ui::LayoutConstraint> detailsTitleTopConstraint_;
     std::shared_ptr<ui::LayoutConstraint> sourceLabelCenterConstraint_;
+    std::shared_ptr<ui::LayoutConstraint> sheetHiddenConstraint_;
+    std::shared_ptr<ui::LayoutConstraint> sheetShownConstraint_;
 };
 
 } // namespace ferrolin

@@ -77,4 +77,26 @@ TEST_F(CardDrawerTest, AnAnswerForAnotherItemIsDroppedAndGuestsSeeTheLocks) {
     EXPECT_TRUE(service.requests().empty());
 }
 
+TEST_F(CardDrawerTest, TheSheetComesUpFromBelowTheScreenAndGoesBackDown) {
+    auto drawer = makeDrawer();
+    drawer->setFeedItem(storedItem(0));
+    drawer->view()->layoutIfNeeded();
+    const double height = drawer->view()->bounds().height();
+    EXPECT_EQ(drawer->drawerView()->frame().top(), height) << "waits below the screen";
+
+    drawer->present(router->root.get());
+    ASSERT_TRUE(waitFor([&] { return drawer->isPresented(); }));
+    EXPECT_EQ(drawer->view()->alpha(), 1);
+    EXPECT_EQ(drawer->drawerView()->frame().bottom(), height);
+    EXPECT_GT(drawer->drawerView()->frame().height(), 0);
+
+    bool closed = false;
+    drawer->dismissDrawer([&] { closed = true; });
+    ASSERT_TRUE(waitFor([&] { return closed; }));
+    EXPECT_FALSE(drawer->isPresented());
+    EXPECT_EQ(drawer->view()->alpha(), 0);
+    EXPECT_EQ(drawer->drawerView()->frame().top(), height);
+    EXPECT_EQ(router->root->presentedViewController(), nullptr);
+}
+
 } // namespace
