@@ -4,11 +4,15 @@
 #include "Extensions/Localizable.h"
 #include "Lib/LoadImageResult.h"
 #include "Models/ZRStatusAlertController.h"
+#include "Views/AnimatedImage.h"
 #include "Views/ContentViewModelProtocol.h"
+#include "Views/ImageDescriptionView.h"
+#include "Views/ImageDescriptionViewModel.h"
+#include "Views/ZRAnimatedImageView.h"
 #include "platform/net/NetworkError.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutConstraint.h"
+#include "platform/ui/ZoomingScrollView.h"
 
 #include <QPointer>
 
@@ -34,16 +38,33 @@ ImageContentViewController::ImageContentViewController(
 void ImageContentViewController::viewDidLoad() {
     ContentViewController::viewDidLoad();
     view()->setBackgroundColor(ui::Color::black());
-    imageView_ = new ui::ImageView;
-    imageView_->setContentMode(ui::ContentMode::ScaleAspectFit);
     contentArea()->setBackgroundColor(ui::Color::black());
-    contentArea()->addSubview(imageView_);
-    contentArea()->addSubview(galleryBackButton_);
+    zoomView_ = new ui::ZoomingScrollView;
+    zoomView_->setZoomScaleLimits(1, Constants::maximumZoomScale);
+    zoomView_->setDoubleTapZoomScale(Constants::doubleTapZoomScale);
+    imageView_ = new ZRAnimatedImageView;
+    zoomView_->setContentView(imageView_);
+    // The caption sits on a dimmed band along the bottom, over the picture when they meet.
+    auto* captionBand = new ui::View;
+    captionBand->setBackgroundColor(ui::Color::black().withAlpha(0.5));
+    captionView_ = new ImageDescriptionView;
+    captionBand->addSubview(captionView_);
+    for (ui::View* subview :
+         std::initializer_list<ui::View*>{zoomView_, captionBand, galleryBackButton_})
+        contentArea()->addSubview(subview);
     ui::LayoutConstraint::activate({
-        imageView_->leftAnchor().constraintEqualTo(contentArea()->leftAnchor()),
-        imageView_->rightAnchor().constraintEqualTo(contentArea()->rightAnchor()),
-        imageView_->topAnchor().constraintEqualTo(contentArea()->topAnchor()),
-        imageView_->bottomAnchor().constraintEqualTo(contentArea()->bottomAnchor()),
+        zoomView_->leftAnchor().constraintEqualTo(contentArea()->leftAnchor()),
+        zoomView_->rightAnchor().constraintEqualTo(contentArea()->rightAnchor()),
+        zoomView_->topAnchor().constraintEqualTo(contentArea()->topAnchor()),
+        zoomView_->bottomAnchor().constraintEqualTo(contentArea()->bottomAnchor()),
+        captionBand->leftAnchor().constraintEqualTo(contentArea()->leftAnchor()),
+        captionBand->rightAnchor().constraintEqualTo(contentArea()->rightAnchor()),
+        captionBand->bottomAnchor().constraintEqualTo(contentArea()->bottomAnchor()),
+        captionView_->topAnchor().constraintEqualTo(captionBand->topAnchor(),
+                                                    Constants::captionTopInset),
+        captionView_->leftAnchor().constraintEqualTo(captionBand->leftAnchor()),
+        captionView_->rightAnchor().constraintEqualTo(captionBand->rightAnchor()),
+        captionView_->bottomAnchor().constraintEqualTo(captionBand->bottomAnchor()),
         galleryBackButton_->leftAnchor().constraintEqualTo(contentArea()->leftAnchor(),
                                                            Constants::closeLayoutSecondMargin),
         galleryBackButton_->topAnchor().constraintEqualTo(contentArea()->topAnchor(),
@@ -51,6 +72,7 @@ void ImageContentViewController::viewDidLoad() {
         galleryBackButton_->widthAnchor().constraintEqualToConstant(Constants::backButtonSize),
         galleryBackButton_->heightAnchor().constraintEqualToConstant(Constants::backButtonSize),
     });
+    captionView_->setViewModel(std::make_shared<ImageDescriptionViewModel>(*item()));
     QPointer<ImageContentViewController> self(this);
     viewModel()->loadImage([self](const LoadImageResult& result) {
         if (self)
@@ -61,19 +83,26 @@ void ImageContentViewController::viewDidLoad() {
 void ImageContentViewController::imageLoaded(const LoadImageResult& result) {
     switch (result.kind) {
     case LoadImageResult::Kind::image:
-        imageView_->setImage(result.image);
+        imageView_->setStillImage(result.image);
+        zoomView_->setNaturalContentSize(result.image.size());
         return;
     case LoadImageResult::Kind::gifData:
-        imageView_->setImage(ui::Image::fromData(result.gifData));
-        return;
+        if (const std::shared_ptr<AnimatedImage> animation =
+                AnimatedImage::fromData(result.gifData)) {
+            imageView_->setAnimatedImage(animation);
+            zoomView_->setNaturalContentSize(animation->posterImage().size());
+            return;
+        }
+        // Bytes that hold no readable frame are a failed load.
+        break;
     case LoadImageResult::Kind::error:
-        alerts_->showFloatingAlert(result.error && result.error->code ==
-                                                       net::NetworkError::notConnectedToInternet
-                                       ? Localizable::apiErrorNoNetworkMessage()
-                                       : Localizable::apiErrorDefaultMessage(),
-                                   4.0);
-        return;
+        break;
     }
+    alerts_->showFloatingAlert(result.error && result.error->code ==
+                                                   net::NetworkError::notConnectedToInternet
+                                   ? Localizable::apiErrorNoNetworkMessage()
+                                   : Localizable::apiErrorDefaultMessage(),
+                               4.0);
 }
 
 void ImageContentViewController::backButtonTapped() {

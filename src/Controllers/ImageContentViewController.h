@@ -1,5 +1,7 @@
-// An image item in full: its shareable image on black, fitted to the screen, with a back
-// button. A failed load says why in a toast.
+// An image item in full: its shareable image on black, fitted to the screen and zoomable (a
+// double tap, the mouse wheel, a trackpad pinch), an animated GIF playing, with a back button
+// and, at the bottom, the caption of the item's source and text. A failed load says why in a
+// toast.
 #pragma once
 
 #include "Controllers/ContentViewController.h"
@@ -7,11 +9,13 @@
 
 namespace ui {
 class Button;
-class ImageView;
+class ZoomingScrollView;
 } // namespace ui
 
 namespace ferrolin {
 
+class ImageDescriptionView;
+class ZRAnimatedImageView;
 class ZRStatusAlertController;
 
 class ImageContentViewController : public ContentViewController {
@@ -21,6 +25,11 @@ public:
         static constexpr double closeLayoutFirstMargin = 20;
         static constexpr double closeLayoutSecondMargin = 10;
         static constexpr double backButtonSize = 40;
+        /// How far the picture can be zoomed in, and where a double tap takes it.
+        static constexpr double maximumZoomScale = 4;
+        static constexpr double doubleTapZoomScale = 2.5;
+        /// Space above the caption on its dimmed band.
+        static constexpr double captionTopInset = 16;
     };
 
     ImageContentViewController(std::shared_ptr<ZRFeedContentItem> item,
@@ -28,7 +37,9 @@ public:
                                ZRStatusAlertController* alerts = nullptr);
 
     ui::Button* galleryBackButton() const { return galleryBackButton_; }
-    ui::ImageView* imageView() const { return imageView_; }
+    ZRAnimatedImageView* imageView() const { return imageView_; }
+    ui::ZoomingScrollView* zoomView() const { return zoomView_; }
+    ImageDescriptionView* captionView() const { return captionView_; }
 
     void viewDidLoad() override;
     void backButtonTapped();
@@ -38,7 +49,9 @@ private:
 
     ZRStatusAlertController* alerts_;
     ui::Button* galleryBackButton_;
-    ui::ImageView* imageView_ = nullptr;
+    ui::ZoomingScrollView* zoomView_ = nullptr;
+    ZRAnimatedImageView* imageView_ = nullptr;
+    ImageDescriptionView* captionView_ = nullptr;
 };
 
 } // namespace ferrolin
