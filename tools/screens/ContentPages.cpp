@@ -15,6 +15,7 @@
 #include "platform/ui/AlertController.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
+#include "platform/ui/ZoomingScrollView.h"
 #include "platform/webimage/ImageManager.h"
 #include "platform/webview/WebView.h"
 
@@ -104,8 +105,18 @@ void shareSheet(ui::Window& window) {
                     false);
 }
 
-void imageScreen(ui::Window& window) {
-    // A picture already in the image cache, as after the feed showed it.
+namespace {
+// Puts `picture` in the image cache under `address`, as after the feed showed it.
+void cacheContentPagePicture(const QUrl& address, const QImage& picture) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    webimage::ImageManager::shared()->imageCache()->store(webimage::ImageManager::cacheKey(address),
+                                                          ui::Image(picture), png);
+}
+
+ferrolin::ImageContentViewController* showImageScreen(ui::Window& window) {
     const QUrl address(u"https://example.org/harbor/quay.png"_qs);
     QImage picture(1200, 800, QImage::Format_RGB32);
     QPainter painter(&picture);
@@ -115,19 +126,33 @@ void imageScreen(ui::Window& window) {
     sky.setColorAt(0.61, QColor(40, 70, 100));
     sky.setColorAt(1, QColor(20, 40, 60));
     painter.fillRect(picture.rect(), sky);
+    painter.fillRect(QRect(500, 330, 200, 150), QColor(230, 120, 40)); // a crane cabin
     painter.end();
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    webimage::ImageManager::shared()->imageCache()->store(webimage::ImageManager::cacheKey(address),
-                                                          ui::Image(picture), png);
+    cacheContentPagePicture(address, picture);
+    const QUrl avatarAddress(u"https://example.org/harbor/authority.png"_qs);
+    QImage avatar(80, 80, QImage::Format_RGB32);
+    avatar.fill(QColor(30, 90, 60));
+    cacheContentPagePicture(avatarAddress, avatar);
     auto item = contentPageItem();
     item->type = ferrolin::ZRFeedItemType::content_image;
     item->shareableImageUrl = address;
-    window.setRootViewController(
-        std::make_shared<ferrolin::ImageContentViewController>(item, nullptr));
+    item->sourceName = u"Harbor Authority"_qs;
+    item->sourceImageUrl = avatarAddress;
+    auto screen = std::make_shared<ferrolin::ImageContentViewController>(item, nullptr);
+    window.setRootViewController(screen);
     foundation::RunLoop::runUntil([] { return false; }, 300);
+    return screen.get();
+}
+} // namespace
+
+void imageScreen(ui::Window& window) {
+    showImageScreen(window);
+}
+
+void imageScreenZoomed(ui::Window& window) {
+    ferrolin::ImageContentViewController* screen = showImageScreen(window);
+    screen->zoomView()->setZoomScale(
+        ferrolin::ImageContentViewController::Constants::doubleTapZoomScale);
 }
 
 void cardDrawer(ui::Window& window) {

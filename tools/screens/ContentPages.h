@@ -12,8 +12,10 @@ namespace screens::contentpages {
 void webContentScreen(ui::Window& window);
 /// The desktop's share sheet over the web content screen.
 void shareSheet(ui::Window& window);
-/// The image screen of an image item.
+/// The image screen of an image item, fitted, with its caption.
 void imageScreen(ui::Window& window);
+/// The same, zoomed in as a double tap does.
+void imageScreenZoomed(ui::Window& window);
 /// The details drawer of an item over the web content screen.
 void cardDrawer(ui::Window& window);
 /// The likes list of an item with a page of likers.

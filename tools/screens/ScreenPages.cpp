@@ -58,6 +58,7 @@ std::vector<ScreenPage> screenPages() {
         {"Content: web content screen", contentpages::webContentScreen},
         {"Content: share sheet", contentpages::shareSheet},
         {"Content: image screen", contentpages::imageScreen},
+        {"Content: image screen, zoomed in", contentpages::imageScreenZoomed},
         {"Content: card drawer", contentpages::cardDrawer},
         {"Content: likes list", contentpages::likesList},
         {"Explore: channels", channelpages::explore},
