@@ -1,0 +1,155 @@
+// Following channels from the seeded home feed: the carousel's channel cells and the
+// recommended-channel card send the follow to the service, and the stored channel, which every
+// view of the channel draws from, changes only with the service's answer.
+#include "tests/feed/FeedEnvironment.h"
+#include "tests/support/Tap.h"
+
+#include "API/ContentChannelsAPI.h"
+#include "API/ZRFeedAPIFactory.h"
+#include "Application/ApplicationRouterProtocol.h"
+#include "Controllers/Feed/FeedViewController.h"
+#include "Models/Channel.h"
+#include "Models/ZRFeedItem.h"
+#include "Views/CallToActionCard.h"
+#include "Views/Carousel/FollowChannelCarouselCell.h"
+#include "Views/Carousel/FollowChannelCarouselCellViewModel.h"
+#include "Views/CarouselPromotedFeedCard.h"
+#include "Views/FollowChannelCarouselButton.h"
+#include "Views/FollowSingleChannelButton.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
+
+using namespace ferrolin;
+using feedtest::service;
+
+namespace {
+
+/// The feed makes its card actions only with a router; following opens nothing.
+class ChannelFollowRouter : public ApplicationRouterProtocol {
+public:
+    bool navigateWithDestination(qint64, const std::optional<ApplicationRouterWireContext>&,
+                                 bool) override {
+        return true;
+    }
+    ui::ViewController* topMostVisibleViewController() override { return nullptr; }
+    ui::ViewController* tabBarControllerInApplicationHeirarchy() override { return nullptr; }
+    ui::ViewController* contentViewControllerInApplicationHierarchy() override { return nullptr; }
+};
+
+class ChannelFollowFeedTest : public feedtest::FeedTest {
+protected:
+    void SetUp() override {
+        FeedTest::SetUp();
+        bool listed = false;
+        ContentChannelsAPI::shared().fetchChannels(
+            [&listed](const std::optional<ZRAPIError>& error) { listed = !error; });
+        ASSERT_TRUE(waitFor([&] { return listed; }));
+        screen = std::make_shared<FeedViewController>(
+            std::make_shared<FeedSource>(FeedType::home, std::nullopt, std::nullopt,
+                                         feedtest::program101()),
+            ZRFeedAPIFactory::shared());
+        screen->setApplicationRouter(router);
+        show(std::make_shared<ui::NavigationController>(screen));
+        ASSERT_TRUE(waitFor([&] { return !screen->controller()->feedItems().empty(); }));
+    }
+
+    /// The card of the feed item `id`, scrolled into view.
+    template <class Card> Card* cardOf(qint64 id) {
+        const auto& items = screen->controller()->feedItems();
+        const auto found = std::find_if(items.begin(), items.end(),
+                                        [id](const auto& item) { return item->Id == id; });
+        if (found == items.end())
+            return nullptr;
+        const auto row = ui::IndexPath::forRow(int(found - items.begin()), 0);
+        screen->tableView()->scrollToRow(row, ui::TableView::ScrollPosition::Top, false);
+        window->layoutIfNeeded();
+        Card* card = nullptr;
+        waitFor([&] {
+            card = qobject_cast<Card*>(screen->tableView()->cellForRow(row));
+            return card != nullptr;
+        });
+        return card;
+    }
+
+    /// The carousel cell of `channelId` on `card`, laid out.
+    FollowChannelCarouselCell* carouselCell(CarouselPromotedFeedCard& card, qint64 channelId) {
+        FollowChannelCarouselCell* found = nullptr;
+        waitFor([&] {
+            for (ui::CollectionViewCell* shown :
+                 card.carouselView()->collectionView()->visibleCells()) {
+                auto* cell = qobject_cast<FollowChannelCarouselCell*>(shown);
+                const auto model =
+                    cell ? std::dynamic_pointer_cast<FollowChannelCarouselCellViewModel>(
+                               cell->viewModel())
+                         : nullptr;
+                if (model && model->channel.id == channelId)
+                    found = cell;
+            }
+            return found != nullptr;
+        });
+        window->layoutIfNeeded();
+        return found;
+    }
+
+    static bool storedFollowing(qint64 channelId) {
+        const std::optional<Channel> channel = Channel::channel(channelId);
+        return channel && channel->following;
+    }
+
+    std::shared_ptr<ApplicationRouterProtocol> router = std::make_shared<ChannelFollowRouter>();
+    std::shared_ptr<FeedViewController> screen;
+};
+
+} // namespace
+
+TEST_F(ChannelFollowFeedTest, ACarouselCellFollowsOnlyWithTheServicesAnswer) {
+    auto* card = cardOf<CarouselPromotedFeedCard>(1188);
+    ASSERT_TRUE(card);
+    FollowChannelCarouselCell* sales = carouselCell(*card, 1002);
+    FollowChannelCarouselCell* engineering = carouselCell(*card, 1003);
+    ASSERT_TRUE(sales && engineering);
+    EXPECT_EQ(sales->detailLabel()->text(), u"40 Followers"_qs);
+    FollowChannelCarouselButton* button = sales->followButton();
+    EXPECT_FALSE(button->isFollowing());
+
+    testsupport::tap(*window, *button);
+    EXPECT_TRUE(button->loading());
+    EXPECT_FALSE(storedFollowing(1002)) << "nothing is written before the answer";
+    ASSERT_TRUE(waitFor([&] { return !button->loading(); }));
+    EXPECT_EQ(service().requestsTo("PUT", "/api/v2/content_channels/1002/follow").size(), 1u);
+    EXPECT_TRUE(storedFollowing(1002));
+    EXPECT_TRUE(button->isFollowing());
+    ASSERT_TRUE(waitFor([&] { return sales->detailLabel()->text() == u"41 Followers"_qs; }))
+        << "the cell redraws from the stored answer";
+    EXPECT_EQ(feedtest::queuedEvents(u"ChannelCarousel:follow"_qs).size(), 1);
+
+    // A refused follow ends the loading look and leaves the channel as it was.
+    service().fail("PUT", "/api/v2/content_channels/1003/follow", testservice::Failure{});
+    FollowChannelCarouselButton* refused = engineering->followButton();
+    testsupport::tap(*window, *refused);
+    EXPECT_TRUE(refused->loading());
+    ASSERT_TRUE(waitFor([&] { return !refused->loading(); }));
+    EXPECT_FALSE(storedFollowing(1003));
+    EXPECT_FALSE(refused->isFollowing());
+    EXPECT_TRUE(refused->isUserInteractionEnabled());
+}
+
+TEST_F(ChannelFollowFeedTest, TheRecommendedChannelCardFollowsAndUnfollows) {
+    auto* card = cardOf<CallToActionCard>(1189);
+    ASSERT_TRUE(card);
+    FollowSingleChannelButton* button = card->ctaButton();
+    EXPECT_EQ(button->currentTitle(), u"FOLLOW"_qs);
+
+    testsupport::tap(*window, *button);
+    ASSERT_TRUE(waitFor([&] { return !button->loading(); }));
+    EXPECT_TRUE(storedFollowing(1003));
+    EXPECT_EQ(button->currentTitle(), u"FOLLOWING"_qs);
+    EXPECT_EQ(feedtest::queuedEvents(u"ChannelCard:follow"_qs).size(), 1);
+
+    testsupport::tap(*window, *button);
+    ASSERT_TRUE(waitFor([&] { return !button->loading(); }));
+    EXPECT_EQ(service().requestsTo("PUT", "/api/v2/content_channels/1003/unfollow").size(), 1u);
+    EXPECT_FALSE(storedFollowing(1003));
+    EXPECT_EQ(button->currentTitle(), u"FOLLOW"_qs);
+    EXPECT_EQ(feedtest::queuedEvents(u"ChannelCard:unfollow"_qs).size(), 1);
+}
