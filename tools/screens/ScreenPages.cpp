@@ -52,6 +52,7 @@ std::vector<ScreenPage> screenPages() {
         {"Feed cards: onboarding (seeded home feed)", feedcardpages::seededOnboardingCard},
         {"Feed cards: native video", feedcardpages::nativeVideoCard},
         {"Feed cards: recommended channel, carousel", feedcardpages::channelCards},
+        {"Channel carousel: follow cells and the explore cell", feedcardpages::channelCarousel},
         {"Home: seeded feed, three filters", feedscreenpages::homeFeed},
         {"Feed: empty", feedscreenpages::emptyFeed},
         {"Feed: network error", feedscreenpages::networkError},
