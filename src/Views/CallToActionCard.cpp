@@ -1,14 +1,12 @@
 #include "Views/CallToActionCard.h"
 
 #include "Controllers/CardActionsController.h"
-#include "Lib/AppLog.h"
 #include "Models/ChannelObject.h"
 #include "Models/ZRFeedCallToActionItem.h"
 #include "Views/CallToActionCardViewModel.h"
 #include "Views/Carousel/CarouselCell.h"
 #include "Views/FollowSingleChannelButton.h"
 #include "Views/GradientView.h"
-#include "platform/objectdb/Database.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/ImageView.h"
@@ -170,25 +168,14 @@ void CallToActionCard::configure(const CallToActionCardViewModel& viewModel) {
 void CallToActionCard::observe(const std::shared_ptr<ZRFeedCallToActionItem>& item) {
     if (notificationToken_)
         return;
-    std::shared_ptr<objectdb::Database> store;
-    try {
-        store = objectdb::Database::open();
-    } catch (const std::exception& error) {
-        qCWarning(appLog, "Opening the object store failed: %s", error.what());
-        return;
-    }
     const std::optional<qint64> id = CallToActionCardViewModel::channelId(item->subjectId);
     if (!id)
         return;
-    const std::optional<ChannelObject> channel = ChannelObject::channelObject(*id, store);
-    if (!channel)
-        return;
     QPointer<CallToActionCard> self(this);
-    notificationToken_ =
-        channel->object().observe([self, item, store](const objectdb::ObjectChange& change) {
-            if (self && change.kind == objectdb::ObjectChange::Kind::Changed)
-                self->channelChanged(item);
-        });
+    notificationToken_ = ChannelObject::observeChanges(*id, [self, item] {
+        if (self)
+            self->channelChanged(item);
+    });
 }
 
 void CallToActionCard::channelChanged(const std::shared_ptr<ZRFeedCallToActionItem>& item) {

@@ -1,11 +1,9 @@
 #include "Views/Carousel/FollowChannelCarouselCell.h"
 
-#include "Lib/AppLog.h"
 #include "Models/ChannelObject.h"
 #include "Views/Carousel/FollowChannelCarouselCellDelegate.h"
 #include "Views/Carousel/FollowChannelCarouselCellViewModel.h"
 #include "Views/FollowChannelCarouselButton.h"
-#include "platform/objectdb/Database.h"
 #include "platform/ui/LayoutConstraint.h"
 
 #include <QPointer>
@@ -72,30 +70,13 @@ void FollowChannelCarouselCell::observeChannel(
     const FollowChannelCarouselCellViewModel& viewModel) {
     if (notificationToken_)
         return;
-    std::shared_ptr<objectdb::Database> store;
-    try {
-        store = objectdb::Database::open();
-    } catch (const std::exception& error) {
-        qCWarning(appLog,
-                  "A carousel cell cannot watch its channel: opening the object store "
-                  "failed: %s",
-                  error.what());
-        return;
-    }
-    const std::optional<ChannelObject> channel =
-        ChannelObject::channelObject(viewModel.channel.id, store);
-    if (!channel)
-        return;
     QPointer<FollowChannelCarouselCell> self(this);
-    const objectdb::Object record = channel->object();
     const std::shared_ptr<ZRFeedCallToActionItem> item = viewModel.item;
     // The view model is rebuilt from the item the watch began with, reading the channel again;
-    // a deletion or a failed read leaves the cell as it is.
-    notificationToken_ = record.observe([self, record, item,
-                                         store](const objectdb::ObjectChange& change) {
-        if (change.kind != objectdb::ObjectChange::Kind::Changed || record.isInvalidated() || !self)
-            return;
-        self->setViewModel(FollowChannelCarouselCellViewModel::make(item));
+    // none (the channel can no longer be read) leaves the views as they are.
+    notificationToken_ = ChannelObject::observeChanges(viewModel.channel.id, [self, item] {
+        if (self)
+            self->setViewModel(FollowChannelCarouselCellViewModel::make(item));
     });
 }
 
