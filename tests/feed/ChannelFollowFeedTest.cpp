@@ -7,8 +7,10 @@
 #include "API/ContentChannelsAPI.h"
 #include "API/ZRFeedAPIFactory.h"
 #include "Application/ApplicationRouterProtocol.h"
+#include "Controllers/CardActions.h"
 #include "Controllers/Feed/FeedViewController.h"
 #include "Models/Channel.h"
+#include "Models/ZRFeedCallToActionItem.h"
 #include "Models/ZRFeedItem.h"
 #include "Views/CallToActionCard.h"
 #include "Views/Carousel/FollowChannelCarouselCell.h"
@@ -16,8 +18,12 @@
 #include "Views/CarouselPromotedFeedCard.h"
 #include "Views/FollowChannelCarouselButton.h"
 #include "Views/FollowSingleChannelButton.h"
+#include "platform/foundation/RunLoop.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
 
 using namespace ferrolin;
 using feedtest::service;
@@ -152,4 +158,51 @@ TEST_F(ChannelFollowFeedTest, TheRecommendedChannelCardFollowsAndUnfollows) {
     EXPECT_FALSE(storedFollowing(1003));
     EXPECT_EQ(button->currentTitle(), u"FOLLOW"_qs);
     EXPECT_EQ(feedtest::queuedEvents(u"ChannelCard:unfollow"_qs).size(), 1);
+}
+
+TEST_F(ChannelFollowFeedTest, FollowTapsThatSendNothing) {
+    auto* card = cardOf<CarouselPromotedFeedCard>(1188);
+    ASSERT_TRUE(card);
+    const auto followItem = [](const char* subject, const char* buttonType) {
+        return ZRFeedCallToActionItem::fromJSON(QJsonObject{
+            {u"subject_id"_qs, QLatin1String(subject)},
+            {u"subtype"_qs, u"channel_follow"_qs},
+            {u"buttons"_qs, QJsonArray{QJsonObject{{u"button_text"_qs, u"Follow"_qs},
+                                                   {u"type"_qs, QLatin1String(buttonType)}}}}});
+    };
+    struct Case {
+        const char* what;
+        const char* subject;
+        const char* buttonType;
+        bool loading;
+    };
+    const Case cases[] = {
+        {"a navigation button", "1002", "navigation", false},
+        {"a subject that is no number", "10o2", "submission", false},
+        {"a channel that is not stored", "77", "submission", false},
+        {"a button already loading", "1002", "submission", true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        FollowChannelCarouselButton button;
+        const auto item = followItem(test.subject, test.buttonType);
+        button.setModel(std::make_shared<const ZRButtonModel>(item->buttons.front()));
+        button.setAction(item);
+        button.setLoading(test.loading);
+        screen->cardActionsController()->carouselCallToActionButtonTapped(*card, button, true);
+        EXPECT_EQ(button.loading(), test.loading);
+    }
+    foundation::RunLoop::runFor(50);
+    EXPECT_TRUE(service().requestsTo("PUT", "/api/v2/content_channels/1002/follow").empty());
+    EXPECT_TRUE(feedtest::queuedEvents(u"ChannelCarousel:follow"_qs).isEmpty());
+
+    // An unfollow from the carousel has its own event.
+    FollowChannelCarouselButton unfollow;
+    const auto item = followItem("1002", "submission");
+    unfollow.setModel(std::make_shared<const ZRButtonModel>(item->buttons.front()));
+    unfollow.setAction(item);
+    screen->cardActionsController()->carouselCallToActionButtonTapped(*card, unfollow, false);
+    ASSERT_TRUE(waitFor([&] { return !unfollow.loading(); }));
+    EXPECT_EQ(service().requestsTo("PUT", "/api/v2/content_channels/1002/unfollow").size(), 1u);
+    EXPECT_EQ(feedtest::queuedEvents(u"ChannelCarousel:unfollow"_qs).size(), 1);
 }
