@@ -30,13 +30,15 @@ using feedtest::service;
 
 namespace {
 
-/// The feed makes its card actions only with a router; following opens nothing.
+/// The feed makes its card actions only with a router; a follow tap opens nothing.
 class ChannelFollowRouter : public ApplicationRouterProtocol {
 public:
     bool navigateWithDestination(qint64, const std::optional<ApplicationRouterWireContext>&,
                                  bool) override {
+        ++navigations;
         return true;
     }
+    int navigations = 0;
     ui::ViewController* topMostVisibleViewController() override { return nullptr; }
     ui::ViewController* tabBarControllerInApplicationHeirarchy() override { return nullptr; }
     ui::ViewController* contentViewControllerInApplicationHierarchy() override { return nullptr; }
@@ -102,7 +104,7 @@ protected:
         return channel && channel->following;
     }
 
-    std::shared_ptr<ApplicationRouterProtocol> router = std::make_shared<ChannelFollowRouter>();
+    std::shared_ptr<ChannelFollowRouter> router = std::make_shared<ChannelFollowRouter>();
     std::shared_ptr<FeedViewController> screen;
 };
 
@@ -128,6 +130,7 @@ TEST_F(ChannelFollowFeedTest, ACarouselCellFollowsOnlyWithTheServicesAnswer) {
     ASSERT_TRUE(waitFor([&] { return sales->detailLabel()->text() == u"41 Followers"_qs; }))
         << "the cell redraws from the stored answer";
     EXPECT_EQ(feedtest::queuedEvents(u"ChannelCarousel:follow"_qs).size(), 1);
+    EXPECT_EQ(router->navigations, 0) << "the tap on the button does not open the channel";
 
     // A refused follow ends the loading look and leaves the channel as it was.
     service().fail("PUT", "/api/v2/content_channels/1003/follow", testservice::Failure{});
