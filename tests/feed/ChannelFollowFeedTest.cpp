@@ -22,6 +22,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -48,6 +49,9 @@ class ChannelFollowFeedTest : public feedtest::FeedTest {
 protected:
     void SetUp() override {
         FeedTest::SetUp();
+        for (const QString& event : {u"ChannelCarousel:follow"_qs, u"ChannelCarousel:unfollow"_qs,
+                                     u"ChannelCard:follow"_qs, u"ChannelCard:unfollow"_qs})
+            eventsBefore_.insert(event, feedtest::queuedEvents(event).size());
         bool listed = false;
         ContentChannelsAPI::shared().fetchChannels(
             [&listed](const std::optional<ZRAPIError>& error) { listed = !error; });
@@ -99,12 +103,18 @@ protected:
         return found;
     }
 
+    /// How many `event` lines were queued since the test began (the queue outlives a test).
+    qsizetype newEvents(const QString& event) const {
+        return feedtest::queuedEvents(event).size() - eventsBefore_.value(event);
+    }
+
     static bool storedFollowing(qint64 channelId) {
         const std::optional<Channel> channel = Channel::channel(channelId);
         return channel && channel->following;
     }
 
     std::shared_ptr<ChannelFollowRouter> router = std::make_shared<ChannelFollowRouter>();
+    QHash<QString, qsizetype> eventsBefore_;
     std::shared_ptr<FeedViewController> screen;
 };
 
@@ -129,7 +139,7 @@ TEST_F(ChannelFollowFeedTest, ACarouselCellFollowsOnlyWithTheServicesAnswer) {
     EXPECT_TRUE(button->isFollowing());
     ASSERT_TRUE(waitFor([&] { return sales->detailLabel()->text() == u"41 Followers"_qs; }))
         << "the cell redraws from the stored answer";
-    EXPECT_EQ(feedtest::queuedEvents(u"ChannelCarousel:follow"_qs).size(), 1);
+    EXPECT_EQ(newEvents(u"ChannelCarousel:follow"_qs), 1);
     EXPECT_EQ(router->navigations, 0) << "the tap on the button does not open the channel";
 
     // A refused follow ends the loading look and leaves the channel as it was.
@@ -153,14 +163,14 @@ TEST_F(ChannelFollowFeedTest, TheRecommendedChannelCardFollowsAndUnfollows) {
     ASSERT_TRUE(waitFor([&] { return !button->loading(); }));
     EXPECT_TRUE(storedFollowing(1003));
     EXPECT_EQ(button->currentTitle(), u"FOLLOWING"_qs);
-    EXPECT_EQ(feedtest::queuedEvents(u"ChannelCard:follow"_qs).size(), 1);
+    EXPECT_EQ(newEvents(u"ChannelCard:follow"_qs), 1);
 
     testsupport::tap(*window, *button);
     ASSERT_TRUE(waitFor([&] { return !button->loading(); }));
     EXPECT_EQ(service().requestsTo("PUT", "/api/v2/content_channels/1003/unfollow").size(), 1u);
     EXPECT_FALSE(storedFollowing(1003));
     EXPECT_EQ(button->currentTitle(), u"FOLLOW"_qs);
-    EXPECT_EQ(feedtest::queuedEvents(u"ChannelCard:unfollow"_qs).size(), 1);
+    EXPECT_EQ(newEvents(u"ChannelCard:unfollow"_qs), 1);
 }
 
 TEST_F(ChannelFollowFeedTest, FollowTapsThatSendNothing) {
@@ -197,7 +207,7 @@ TEST_F(ChannelFollowFeedTest, FollowTapsThatSendNothing) {
     }
     foundation::RunLoop::runFor(50);
     EXPECT_TRUE(service().requestsTo("PUT", "/api/v2/content_channels/1002/follow").empty());
-    EXPECT_TRUE(feedtest::queuedEvents(u"ChannelCarousel:follow"_qs).isEmpty());
+    EXPECT_EQ(newEvents(u"ChannelCarousel:follow"_qs), 0);
 
     // An unfollow from the carousel has its own event.
     FollowChannelCarouselButton unfollow;
@@ -207,5 +217,5 @@ TEST_F(ChannelFollowFeedTest, FollowTapsThatSendNothing) {
     screen->cardActionsController()->carouselCallToActionButtonTapped(*card, unfollow, false);
     ASSERT_TRUE(waitFor([&] { return !unfollow.loading(); }));
     EXPECT_EQ(service().requestsTo("PUT", "/api/v2/content_channels/1002/unfollow").size(), 1u);
-    EXPECT_EQ(feedtest::queuedEvents(u"ChannelCarousel:unfollow"_qs).size(), 1);
+    EXPECT_EQ(newEvents(u"ChannelCarousel:unfollow"_qs), 1);
 }
