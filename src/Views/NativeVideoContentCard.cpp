@@ -22,7 +22,7 @@ constexpr double previewFadeDuration = 0.3;
 
 NativeVideoContentCard::NativeVideoContentCard(Style style, const QString& reuseIdentifier)
     : VideoContentCard(style, reuseIdentifier, DeferSetup()),
-      videoController_(std::make_unique<NativeVideoViewController>(false)) {
+      videoController_(std::make_shared<NativeVideoViewController>(false)) {
     finishSetup();
     auto& center = foundation::NotificationCenter::defaultCenter();
     QPointer<NativeVideoContentCard> self(this);

@@ -43,7 +43,7 @@ protected:
 private:
     void playerDidPauseVideo(const foundation::Notification& notification);
 
-    std::unique_ptr<NativeVideoViewController> videoController_;
+    std::shared_ptr<NativeVideoViewController> videoController_;
     bool isPlaying_ = false;
     std::vector<foundation::NotificationCenter::ObserverToken> observers_;
 };
