@@ -135,6 +135,9 @@ void NativeVideoContentCard::videoLoadingFailed(const std::optional<ZRAPIError>&
     const auto* video = dynamic_cast<const ZRFeedVideoItem*>(item().get());
     if (!video)
         return;
+    // Nothing plays under the preview: it shows again.
+    if (isPlaying_)
+        setPlaying(false);
     QMap<QString, QString> properties;
     if (cardActionsController()) {
         if (const auto tracking = cardActionsController()->trackingProperties()) {
