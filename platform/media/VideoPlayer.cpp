@@ -34,27 +34,44 @@ VideoPlayer::VideoPlayer(QObject* parent)
     player_->setVideoSink(sink_);
     connect(sink_, &QVideoSink::videoFrameChanged, this,
             [this](const QVideoFrame& frame) { frameArrived(frame); });
+    // The backend reports from its own threads, so a report can come after its source was
+    // dropped: with no source in the backend it speaks of nothing this player shows.
     connect(player_, &QMediaPlayer::mediaStatusChanged, this,
             [this](QMediaPlayer::MediaStatus status) {
-                if (status == QMediaPlayer::EndOfMedia) {
-                    setState(State::Ended);
-                    if (onEnded)
-                        onEnded();
-                } else if ((status == QMediaPlayer::LoadedMedia ||
-                            status == QMediaPlayer::BufferedMedia) &&
-                           !readyReported_ && state_ != State::Failed) {
-                    // Once per source; a play that came first is under way already.
-                    readyReported_ = true;
-                    if (state_ == State::Loading)
-                        setState(State::Ready);
-                    if (onReady)
-                        onReady();
-                } else if (status == QMediaPlayer::InvalidMedia) {
-                    fail(player_->errorString());
-                }
+                if (!player_->source().isEmpty())
+                    statusChanged(status);
             });
     connect(player_, &QMediaPlayer::errorOccurred, this,
-            [this](QMediaPlayer::Error, const QString& reason) { fail(reason); });
+            [this](QMediaPlayer::Error error, const QString& reason) {
+                if (error != QMediaPlayer::NoError && !player_->source().isEmpty())
+                    fail(reason);
+            });
+}
+
+void VideoPlayer::statusChanged(int status) {
+    switch (status) {
+    case QMediaPlayer::EndOfMedia:
+        setState(State::Ended);
+        if (onEnded)
+            onEnded();
+        return;
+    case QMediaPlayer::LoadedMedia:
+    case QMediaPlayer::BufferedMedia:
+        // Once per source, while it loads; a play that came first is under way already.
+        if (readyReported_ || (state_ != State::Loading && state_ != State::Playing))
+            return;
+        readyReported_ = true;
+        if (state_ == State::Loading)
+            setState(State::Ready);
+        if (onReady)
+            onReady();
+        return;
+    case QMediaPlayer::InvalidMedia:
+        fail(player_->errorString());
+        return;
+    default:
+        return;
+    }
 }
 
 VideoPlayer::~VideoPlayer() {
@@ -171,7 +188,7 @@ void VideoPlayer::setState(State state) {
 }
 
 void VideoPlayer::frameArrived(const QVideoFrame& frame) {
-    if (!frame.isValid())
+    if (!frame.isValid() || player_->source().isEmpty())
         return;
     frame_ = frame.toImage();
     if (onFrame)

@@ -59,6 +59,8 @@ public:
 
 private:
     void setState(State state);
+    /// A `QMediaPlayer::MediaStatus` of the current source.
+    void statusChanged(int status);
     void frameArrived(const QVideoFrame& frame);
     void fail(const QString& reason);
     void fetch(const QUrl& url, const QByteArray& cookieHeader);

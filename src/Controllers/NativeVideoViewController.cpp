@@ -102,8 +102,9 @@ void NativeVideoViewController::viewWillAppear(bool animated) {
 }
 
 void NativeVideoViewController::setItem(std::shared_ptr<ZRFeedVideoItem> item) {
-    if (item != item_) {
-        // An answer for the previous item never reaches the player.
+    if (!item || !item_ || item->Id != item_->Id) {
+        // An answer for the previous item never reaches the player; the same item, read
+        // again, keeps what is loaded.
         ++loadGeneration_;
         player_->setSource(QUrl());
     }

@@ -183,10 +183,18 @@ TEST_F(NativeVideoTest, APauseDropsALateAnswerAndAnInterruptionReloadsBeforeGoin
     EXPECT_EQ(controller->player()->state(), VideoPlayer::State::Empty) << "the answer came late";
     EXPECT_FALSE(controller->isSpinning());
 
+    // Nor does the answer for an item the player no longer shows.
+    controller->loadVideo();
+    controller->setItem(videoItem(8));
+    ASSERT_TRUE(waitFor([&] { return credentialRequests(7) == 2; }));
+    foundation::RunLoop::runFor(300);
+    EXPECT_EQ(controller->player()->state(), VideoPlayer::State::Empty);
+    controller->setItem(videoItem(7));
+
     controller->handleAudioInterruption(true);
     controller->handleAudioInterruption(false);
     foundation::RunLoop::runFor(100);
-    EXPECT_EQ(credentialRequests(7), 1u) << "an interruption while paused changes nothing";
+    EXPECT_EQ(credentialRequests(7), 2u) << "an interruption while paused changes nothing";
 
     controller->play();
     ASSERT_TRUE(
@@ -197,7 +205,7 @@ TEST_F(NativeVideoTest, APauseDropsALateAnswerAndAnInterruptionReloadsBeforeGoin
     EXPECT_TRUE(controller->isSpinning());
     ASSERT_TRUE(
         waitFor([&] { return controller->player()->state() == VideoPlayer::State::Playing; }));
-    EXPECT_EQ(credentialRequests(7), 3u) << "the video loaded again before going on";
+    EXPECT_EQ(credentialRequests(7), 4u) << "the video loaded again before going on";
 }
 
 TEST_F(NativeVideoTest, TheFullScreenPlayerStartsByItselfAndItsBackButtonCloses) {
