@@ -168,9 +168,14 @@ TEST_F(WebContentScreenTest, ASwipeToTheRightLeavesAndKeepsThePagesCookies) {
     auto* navigation = screen->navigationController();
     navigation->setViewControllers(
         {std::make_shared<ui::ViewController>(), navigation->viewControllers()[0]}, false);
+    const auto visited = [](const QList<net::HTTPCookie>& cookies) {
+        return std::any_of(cookies.begin(), cookies.end(), [](const net::HTTPCookie& cookie) {
+            return cookie.name == u"visited"_qs && cookie.value == u"yes"_qs;
+        });
+    };
     ASSERT_TRUE(waitFor([&] {
         return screen->webView() && !screen->webView()->isLoading() &&
-               !screen->webView()->cookies().isEmpty();
+               visited(screen->webView()->cookies());
     }));
     window.layoutIfNeeded();
     // The strokes reach the engine's own widget, as the desktop's pointer does.
@@ -188,10 +193,7 @@ TEST_F(WebContentScreenTest, ASwipeToTheRightLeavesAndKeepsThePagesCookies) {
                       testsupport::DragEnd::Flick);
     ASSERT_TRUE(waitFor([&] { return navigation->topViewController() != screen.get(); }));
     ASSERT_TRUE(session.ssoCookies());
-    bool visited = false;
-    for (const net::HTTPCookie& cookie : *session.ssoCookies())
-        visited = visited || (cookie.name == u"visited"_qs && cookie.value == u"yes"_qs);
-    EXPECT_TRUE(visited);
+    EXPECT_TRUE(visited(*session.ssoCookies()));
 }
 
 // The comments page carries the session cookie and the locale on its first request to the
