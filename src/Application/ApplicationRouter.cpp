@@ -490,12 +490,8 @@ bool ApplicationRouter::showContentItem(const Snapshot& snapshot, const Context&
 
 bool ApplicationRouter::showNativeVideo(const Context& context, bool animated) {
     using Key = ApplicationRouterContextKey;
-    std::shared_ptr<ZRFeedVideoItem> video =
-        contextValue<std::shared_ptr<ZRFeedVideoItem>>(Key::feedItem, context).value_or(nullptr);
-    if (!video)
-        video = std::dynamic_pointer_cast<ZRFeedVideoItem>(
-            contextValue<std::shared_ptr<ZRFeedContentItem>>(Key::feedItem, context)
-                .value_or(nullptr));
+    const auto video = std::dynamic_pointer_cast<ZRFeedVideoItem>(
+        contextValue<std::shared_ptr<ZRFeedContentItem>>(Key::feedItem, context).value_or(nullptr));
     ui::ViewController* top = topMostVisibleViewController();
     if (!video || !top)
         return false;
