@@ -2,16 +2,28 @@
 // frames go to the views that show this player (`VideoPlayerView`). Its owner hears when the
 // video is ready, when it ends and when it fails; a source that is not a file or http(s)
 // address fails at once, without reaching the media backend.
+//
+// Qt Multimedia's backend sends no request headers of its own and, in Qt 6.4, opens a stream
+// device only once its bytes are all there. A video whose host wants access cookies is
+// therefore fetched first, with its one "Cookie" header, into an owner-only temporary file
+// that lives as long as the source; it plays from there. Redirects are followed only on the
+// same origin, so the cookies never reach another host.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QObject>
+#include <QPointer>
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
 class QAudioOutput;
 class QMediaPlayer;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QTemporaryFile;
 class QVideoFrame;
 class QVideoSink;
 
@@ -26,8 +38,9 @@ public:
     ~VideoPlayer() override;
 
     /// Loads `url` without playing it; an empty URL unloads. Anything but a local file or an
-    /// http(s) address fails.
-    void setSource(const QUrl& url);
+    /// http(s) address fails. A non-empty `cookieHeader` goes with the request of an http(s)
+    /// address (see the top of this file).
+    void setSource(const QUrl& url, const QByteArray& cookieHeader = QByteArray());
     QUrl source() const { return source_; }
     void play();
     void pause();
@@ -36,6 +49,8 @@ public:
     const QImage& currentFrame() const { return frame_; }
     void setMuted(bool muted);
 
+    /// The video can play (it starts at once when `play` came first).
+    std::function<void()> onReady;
     std::function<void()> onEnded;
     /// With the backend's description of what went wrong.
     std::function<void(const QString& reason)> onFailed;
@@ -44,15 +59,24 @@ public:
 
 private:
     void setState(State state);
+    /// A `QMediaPlayer::MediaStatus` of the current source.
+    void statusChanged(int status);
     void frameArrived(const QVideoFrame& frame);
     void fail(const QString& reason);
+    void fetch(const QUrl& url, const QByteArray& cookieHeader);
+    void fetched();
+    void dropFetch();
 
     QMediaPlayer* player_;
     QAudioOutput* audio_;
     QVideoSink* sink_;
+    QNetworkAccessManager* network_ = nullptr;
+    QPointer<QNetworkReply> fetching_;
+    std::unique_ptr<QTemporaryFile> fetchedFile_;
     QUrl source_;
     QImage frame_;
     State state_ = State::Empty;
+    bool readyReported_ = false;
 };
 
 } // namespace media

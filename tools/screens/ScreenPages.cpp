@@ -62,6 +62,7 @@ std::vector<ScreenPage> screenPages() {
         {"Content: image screen, zoomed in", contentpages::imageScreenZoomed},
         {"Content: card drawer", contentpages::cardDrawer},
         {"Content: likes list", contentpages::likesList},
+        {"Content: native video screen", contentpages::nativeVideoScreen},
         {"Explore: channels", channelpages::explore},
         {"Explore: inactive-member notice", channelpages::inactiveNotice},
         {"Channel page: banner expanded", channelpages::channelPageExpanded},
