@@ -123,6 +123,47 @@ TEST_F(ProgramScreensTest, FinderPrefillsTrimsAndShowsHelp) {
     EXPECT_TRUE(service().requests().empty());
 }
 
+TEST_F(ProgramScreensTest, TheHelpPanelShowsEveryHintWithinTheScrollContent) {
+    auto controller = std::make_shared<MultitenantController>();
+    auto navigation = std::make_shared<MultitenantNavigationController>(controller);
+    controller->setNavigationController(navigation.get());
+    showWindow(navigation);
+    auto finder = std::make_shared<ProgramsFinderViewController>(
+        screenStage(uR"({"code":"default","stage":"org_lookup","display_help_text":true,)"
+                    uR"("header":"Find your community","description":"Enter the code",)"
+                    uR"("inputs":[{"fieldName":"code"}],"buttons":[{"button_text":"Next"},)"
+                    uR"({"button_text":"Use my e-mail instead"}]})"_qs),
+        controller, QMap<QString, QString>());
+    navigation->pushViewController(finder, false);
+    ASSERT_TRUE(waitFor([&] { return finder->isAppeared(); }));
+    delegate->window()->layoutIfNeeded();
+    auto* help = dynamic_cast<ProgramsFinderHelpView*>(
+        finder->helpViewContainerStackView()->arrangedSubviews().at(0));
+    ASSERT_TRUE(help);
+    ui::ScrollView* scroll = finder->scrollView();
+    const QSizeF content = scroll->contentSize();
+    const QRectF panel = help->convertRectTo(help->bounds(), scroll);
+    // The panel lies whole within the content, and the content is no taller than it needs.
+    EXPECT_GE(content.height() + 0.5, panel.bottom());
+    EXPECT_LE(content.height(), panel.bottom() + 24.5);
+    // Every hint lies whole within the panel, below the one before it.
+    double previousBottom = 0;
+    for (ui::Label* part :
+         {help->titleLabel(), help->subtitleLabel(), help->emailTitleLabel(),
+          help->emailSubtitleLabel(), help->coworkerTitleLabel(), help->coworkerSubtitleLabel(),
+          help->bulletinBoardTitleLabel(), help->bulletinBoardSubtitleLabel()}) {
+        const QRectF frame = part->convertRectTo(part->bounds(), help);
+        SCOPED_TRACE(part->text().toStdString());
+        EXPECT_GT(frame.height(), 10);
+        EXPECT_GE(frame.top() + 0.5, previousBottom);
+        EXPECT_LE(frame.bottom(), help->bounds().bottom() + 0.5);
+        previousBottom = frame.bottom();
+    }
+    // The content reaches below the screen: it scrolls to the panel's end.
+    scroll->setContentOffset(scroll->maximumContentOffset());
+    EXPECT_GE(scroll->contentOffset().y() + scroll->bounds().height() + 0.5, panel.bottom());
+}
+
 TEST_F(ProgramScreensTest, ProgramsListSectionsAndStartOverText) {
     SessionCache& session = SessionCache::sharedInstance();
     const QList<Program> found{seededProgram(101), seededProgram(202)};
