@@ -106,6 +106,12 @@ TEST_F(ProgramScreensTest, FinderPrefillsTrimsAndShowsHelp) {
     ASSERT_TRUE(waitFor([&] { return finder->isAppeared(); }));
     EXPECT_EQ(finder->inputTextField()->text(), u"acme"_qs);
     EXPECT_TRUE(finder->accessoryView()->isEnabled());
+    // The next bar lies across the window's foot, where the keyboard's top would be.
+    delegate->window()->layoutIfNeeded();
+    const QRectF window = delegate->window()->bounds();
+    EXPECT_EQ(finder->accessoryView()->frame(),
+              QRectF(0, window.bottom() - ActionKeyboardAccessoryView::Constants::height,
+                     window.width(), ActionKeyboardAccessoryView::Constants::height));
     EXPECT_EQ(finder->inputTextField()->keyboardType(), ui::KeyboardType::Default);
     ASSERT_EQ(finder->helpViewContainerStackView()->arrangedSubviews().size(), 1u);
     auto* help = dynamic_cast<ProgramsFinderHelpView*>(
