@@ -38,7 +38,22 @@ std::shared_ptr<const ZRLoginFlowModel> screenStage(const QString& json) {
     return ZRLoginFlow::fromJSON(flow)->defaultStageModel();
 }
 
-class ProgramScreensTest : public ShellTest {};
+class ProgramScreensTest : public ShellTest {
+protected:
+    /// A finder of `stage` (JSON), with `inputsCache`, shown in the chooser's navigation.
+    std::shared_ptr<ProgramsFinderViewController>
+    showFinder(const QString& stage, const QMap<QString, QString>& inputsCache) {
+        auto controller = std::make_shared<MultitenantController>();
+        auto navigation = std::make_shared<MultitenantNavigationController>(controller);
+        controller->setNavigationController(navigation.get());
+        showWindow(navigation);
+        auto finder = std::make_shared<ProgramsFinderViewController>(screenStage(stage), controller,
+                                                                     inputsCache);
+        navigation->pushViewController(finder, false);
+        EXPECT_TRUE(waitFor([&] { return finder->isAppeared(); }));
+        return finder;
+    }
+};
 
 TEST_F(ProgramScreensTest, LandingWaitsForTheAnswerAndRetriesAfterAFailure) {
     service().fail("GET", "/api/v2/bootstrap/detect",
@@ -93,17 +108,10 @@ TEST_F(ProgramScreensTest, FinderViewModelOfAStage) {
 }
 
 TEST_F(ProgramScreensTest, FinderPrefillsTrimsAndShowsHelp) {
-    auto controller = std::make_shared<MultitenantController>();
-    auto navigation = std::make_shared<MultitenantNavigationController>(controller);
-    controller->setNavigationController(navigation.get());
-    showWindow(navigation);
-    auto finder = std::make_shared<ProgramsFinderViewController>(
-        screenStage(
-            uR"({"code":"default","stage":"org_lookup","display_help_text":true,"inputs":)"
-            uR"([{"fieldName":"code","helpText":"Code"}],"buttons":[{"button_text":"Next"}]})"_qs),
-        controller, QMap<QString, QString>{{u"code"_qs, u"acme"_qs}});
-    navigation->pushViewController(finder, false);
-    ASSERT_TRUE(waitFor([&] { return finder->isAppeared(); }));
+    auto finder = showFinder(
+        uR"({"code":"default","stage":"org_lookup","display_help_text":true,"inputs":)"
+        uR"([{"fieldName":"code","helpText":"Code"}],"buttons":[{"button_text":"Next"}]})"_qs,
+        {{u"code"_qs, u"acme"_qs}});
     EXPECT_EQ(finder->inputTextField()->text(), u"acme"_qs);
     EXPECT_TRUE(finder->accessoryView()->isEnabled());
     // The next bar lies across the window's foot, where the keyboard's top would be.
@@ -130,18 +138,12 @@ TEST_F(ProgramScreensTest, FinderPrefillsTrimsAndShowsHelp) {
 }
 
 TEST_F(ProgramScreensTest, TheHelpPanelShowsEveryHintWithinTheScrollContent) {
-    auto controller = std::make_shared<MultitenantController>();
-    auto navigation = std::make_shared<MultitenantNavigationController>(controller);
-    controller->setNavigationController(navigation.get());
-    showWindow(navigation);
-    auto finder = std::make_shared<ProgramsFinderViewController>(
-        screenStage(uR"({"code":"default","stage":"org_lookup","display_help_text":true,)"
-                    uR"("header":"Find your community","description":"Enter the code",)"
-                    uR"("inputs":[{"fieldName":"code"}],"buttons":[{"button_text":"Next"},)"
-                    uR"({"button_text":"Use my e-mail instead"}]})"_qs),
-        controller, QMap<QString, QString>());
-    navigation->pushViewController(finder, false);
-    ASSERT_TRUE(waitFor([&] { return finder->isAppeared(); }));
+    auto finder =
+        showFinder(uR"({"code":"default","stage":"org_lookup","display_help_text":true,)"
+                   uR"("header":"Find your community","description":"Enter the code",)"
+                   uR"("inputs":[{"fieldName":"code"}],"buttons":[{"button_text":"Next"},)"
+                   uR"({"button_text":"Use my e-mail instead"}]})"_qs,
+                   {});
     delegate->window()->layoutIfNeeded();
     auto* help = dynamic_cast<ProgramsFinderHelpView*>(
         finder->helpViewContainerStackView()->arrangedSubviews().at(0));
