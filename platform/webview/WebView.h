@@ -7,6 +7,10 @@
 // Headers of a loaded request go with that request only, to its own address: not with the
 // page's later requests, not with its subresources, and not to where a redirect leads. TLS is
 // judged by the engine's own rules and a certificate error always rejects the page.
+//
+// A server of the page's own address that asks for a user name and a password waits for the
+// delegate's answer (see WebViewNavigationDelegate); what the member types goes to the engine
+// for that challenge and is kept nowhere else.
 #pragma once
 
 #include "platform/net/HTTPCookie.h"
@@ -21,9 +25,12 @@
 #include <functional>
 #include <memory>
 
+class QAuthenticator;
+
 namespace webview {
 
 class WebViewNavigationDelegate;
+struct AuthenticationChallenge;
 
 class WebView : public ui::View {
     Q_OBJECT
@@ -65,13 +72,19 @@ protected:
 private:
     class Engine;
     friend class Engine;
+    class PendingChallenge;
 
     void loadingStarted();
     void loadingEnded(int status, int errorCode, const QString& errorText);
     void cookieAdded(const net::HTTPCookie& cookie);
     void cookieRemoved(const net::HTTPCookie& cookie);
+    /// Asks the delegate and waits for its answer; `authenticator` is filled, or left empty
+    /// to cancel.
+    void authenticationRequired(const QUrl& requestURL, QAuthenticator* authenticator);
 
     std::unique_ptr<Engine> engine_;
+    /// The challenge the delegate is answering, while it does.
+    std::shared_ptr<PendingChallenge> pendingChallenge_;
     WebViewNavigationDelegate* delegate_ = nullptr;
     QList<net::HTTPCookie> cookies_;
     bool loading_ = false;
