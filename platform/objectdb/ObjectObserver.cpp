@@ -16,6 +16,13 @@ ObjectObserver::ObjectObserver(Object record, Callback callback)
     tables_.insert(type.table);
     for (const Property* list : type.lists)
         tables_.insert(type.listTable(*list));
+    // The record is taken as it is when the watch begins, so that a write landing before the
+    // first delivery is reported as a change and not taken for the starting state.
+    try {
+        snapshot_ = read();
+    } catch (const DatabaseError& error) {
+        startError_ = error.message();
+    }
 }
 
 bool ObjectObserver::dependsOn(const QSet<QString>& tables) const {
@@ -23,14 +30,14 @@ bool ObjectObserver::dependsOn(const QSet<QString>& tables) const {
 }
 
 void ObjectObserver::deliverInitial() {
-    // Records have no initial delivery: the observer only takes its first snapshot.
+    // Records have no initial delivery: only what changed since the watch began is reported.
     initialPending = false;
-    try {
-        snapshot_ = read();
-    } catch (const DatabaseError& error) {
+    if (startError_) {
         active = false;
-        callback_(ObjectChange{ObjectChange::Kind::Error, {}, error.message()});
+        callback_(ObjectChange{ObjectChange::Kind::Error, {}, *startError_});
+        return;
     }
+    deliverChanges();
 }
 
 void ObjectObserver::deliverChanges() {

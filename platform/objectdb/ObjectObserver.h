@@ -7,6 +7,8 @@
 
 #include <QVariantList>
 
+#include <optional>
+
 namespace objectdb {
 
 class ObjectObserver : public Observer {
@@ -32,6 +34,7 @@ private:
     Callback callback_;
     QSet<QString> tables_;
     Snapshot snapshot_;
+    std::optional<QString> startError_;
 };
 
 } // namespace objectdb

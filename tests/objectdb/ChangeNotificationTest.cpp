@@ -176,6 +176,27 @@ TEST_F(MemoryStoreTest, RecordObserversNameTheChangedPropertiesAndSeeTheDeletion
     EXPECT_TRUE(item.isInvalidated());
 }
 
+TEST_F(MemoryStoreTest, ARecordWrittenBeforeTheFirstDeliveryIsReportedChanged) {
+    Object item = feedItem("a");
+    database->write([&] { database->add(item); });
+    std::vector<ObjectChange> changes;
+    NotificationToken token =
+        item.observe([&](const ObjectChange& change) { changes.push_back(change); });
+    database->write([&] { item.setValue("likesCount", 7); });
+    ASSERT_TRUE(RunLoop::runUntil([&] { return changes.size() == 1; }));
+    EXPECT_EQ(changes[0].kind, ObjectChange::Kind::Changed);
+    EXPECT_EQ(changes[0].properties, QStringList{"likesCount"});
+
+    Object other = feedItem("b");
+    database->write([&] { database->add(other); });
+    std::vector<ObjectChange> otherChanges;
+    NotificationToken otherToken =
+        other.observe([&](const ObjectChange& change) { otherChanges.push_back(change); });
+    database->write([&] { database->deleteObject(other); });
+    ASSERT_TRUE(RunLoop::runUntil([&] { return otherChanges.size() == 1; }));
+    EXPECT_EQ(otherChanges[0].kind, ObjectChange::Kind::Deleted);
+}
+
 TEST_F(MemoryStoreTest, AListWhoseOwnerIsDeletedReportsEveryEntryDeleted) {
     Object source = feedSource("home");
     source.list("items").append({feedItem("a"), feedItem("b")});
