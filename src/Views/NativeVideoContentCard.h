@@ -1,7 +1,8 @@
 // The card of a video the service hosts itself: the video card's preview, with a player under
 // it that plays the video in place when the member taps the play symbol. The preview fades out
 // while the video plays and back in when it stops: when another native video starts, when the
-// app resigns active, when the card leaves the screen (`pauseIfPlaying`) or when the video ends.
+// app resigns active, when the card leaves the screen (`pauseIfPlaying`), when it is given
+// another item or when the video ends.
 // Only the play symbol takes taps; it also reports the tap to the card actions.
 #pragma once
 
@@ -19,9 +20,8 @@ public:
     NativeVideoContentCard(Style style, const QString& reuseIdentifier);
     ~NativeVideoContentCard() override;
 
+    /// A card given another item stops the previous item's video and shows its preview again.
     void setItem(std::shared_ptr<ZRFeedItem> item) override;
-    /// A reused card stops the previous item's video and shows its preview again.
-    void prepareForReuse() override;
 
     bool isPlaying() const { return isPlaying_; }
     /// Fades the preview out (playing) or in over 0.3 seconds, also for the same value.

@@ -53,6 +53,7 @@ std::vector<ScreenPage> screenPages() {
         {"Feed cards: native video", feedcardpages::nativeVideoCard},
         {"Feed cards: recommended channel, carousel", feedcardpages::channelCards},
         {"Home: seeded feed, three filters", feedscreenpages::homeFeed},
+        {"Home: a guest, with the join button", feedscreenpages::guestHomeFeed},
         {"Feed: empty", feedscreenpages::emptyFeed},
         {"Feed: network error", feedscreenpages::networkError},
         {"Content: web content screen", contentpages::webContentScreen},

@@ -2,6 +2,7 @@
 
 #include "Views/ImageContentCard.h"
 #include "Views/LandscapeContentCard.h"
+#include "Views/NativeVideoContentCard.h"
 #include "Views/PortraitContentCard.h"
 #include "Views/VideoContentCard.h"
 #include "Views/ZRFeedEmptyCard.h"
@@ -12,8 +13,9 @@ namespace ferrolin {
 const std::vector<FeedCardClass>& feedCardClasses() {
     static const std::vector<FeedCardClass> classes{
         FeedCardClass::of<LandscapeContentCard>(), FeedCardClass::of<PortraitContentCard>(),
-        FeedCardClass::of<VideoContentCard>(),     FeedCardClass::of<ImageContentCard>(),
-        FeedCardClass::of<ZRFeedQuestionCard>(),   FeedCardClass::of<ZRFeedEmptyCard>(),
+        FeedCardClass::of<VideoContentCard>(),     FeedCardClass::of<NativeVideoContentCard>(),
+        FeedCardClass::of<ImageContentCard>(),     FeedCardClass::of<ZRFeedQuestionCard>(),
+        FeedCardClass::of<ZRFeedEmptyCard>(),
     };
     return classes;
 }
