@@ -77,7 +77,7 @@ TEST_F(HomeTabTest, AGuestSeesOneJoinButtonUnderTheStripThatOpensTheLogin) {
     EXPECT_DOUBLE_EQ(button->frame().top(), strip.bottom() + 10);
     EXPECT_DOUBLE_EQ(button->frame().left(), 8);
     EXPECT_DOUBLE_EQ(button->frame().right(), home->view()->bounds().width() - 8);
-    EXPECT_GT(button->frame().height(), 0);
+    EXPECT_DOUBLE_EQ(button->frame().height(), 40) << "the height of its background";
     EXPECT_EQ(home->view()->children().last(), button) << "over the pages";
 
     router->destinations.clear();

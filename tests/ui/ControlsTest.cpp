@@ -1,5 +1,5 @@
-// Text input vetoes, keyboard notifications, stack views that collapse hidden views and the
-// colours of bar buttons.
+// Text input vetoes, keyboard notifications, stack views that collapse hidden views, the size
+// buttons take from their background image and the colours of bar buttons.
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Animation.h"
@@ -164,4 +164,16 @@ TEST(BarButtonTest, ImagesAreDrawnInTheItemsTintElseTheBarsUnlessTheyKeepTheirCo
                                     : QColor(255, 0, 0);
         EXPECT_EQ(centre.rgb(), expected.rgb());
     }
+}
+
+TEST(ButtonTest, ABackgroundImageLargerThanTheContentSetsTheIntrinsicSize) {
+    ui::Button button;
+    button.setTitle(QStringLiteral("JOIN NOW"));
+    const QSizeF content = button.intrinsicContentSize();
+    ASSERT_LT(content.height(), 40);
+    button.setBackgroundImage(ui::Image::filled(ui::Color::black(), QSizeF(1, 40)));
+    EXPECT_EQ(button.intrinsicContentSize(), QSizeF(content.width(), 40));
+    // A smaller one leaves the content's size.
+    button.setBackgroundImage(ui::Image::filled(ui::Color::black(), QSizeF(1, 1)));
+    EXPECT_EQ(button.intrinsicContentSize(), content);
 }

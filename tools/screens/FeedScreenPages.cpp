@@ -96,6 +96,8 @@ void homeFeedOf(ui::Window& window, const QString& storeName, const char* status
     ferrolin::SessionCache::sharedInstance().setProgramMembership(
         ferrolin::ProgramMembership::fromJSON(
             QJsonObject{{u"id"_qs, u"9"_qs},
+                        {u"advocate_id"_qs, u"34"_qs},
+                        {u"current_channel_id"_qs, u"1001"_qs},
                         {u"program_id"_qs, u"101"_qs},
                         {u"status"_qs, QString::fromLatin1(status)}}));
     ferrolin::ChannelDecodable stored;
