@@ -148,9 +148,10 @@ TEST_F(FeedControllerTest, AnInPlaceVideoStopsWhenItsRowLeavesTheScreenOrTheScre
         stored.emplace_back(id, element);
     }
     feed.replaceItems(stored, false, store);
-    // The service fails, so that the stored feed stays as it is.
+    // The service answers after the test, so that the stored feed stays as it is (the request
+    // is cancelled at the end, which shows nothing).
     feedtest::service().fail("GET", "/api/v2/feed",
-                             testsupport::failure(Failure::Kind::Status, 503));
+                             testsupport::failure(Failure::Kind::Delay, 0, "", 3000));
     auto screen = std::make_shared<FeedViewController>(source, ZRFeedAPIFactory::shared());
     auto stack = std::make_shared<ui::NavigationController>(screen);
     show(stack);

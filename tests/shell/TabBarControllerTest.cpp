@@ -143,10 +143,13 @@ TEST_F(TabBarControllerTest, TappingTheCurrentTabAgainScrollsAFeedOnTopOfItsStac
     auto* tabBar = dynamic_cast<TabBarController*>(root()->presentedViewController());
     ASSERT_TRUE(tabBar);
     ASSERT_TRUE(waitFor([&] { return tabBar->viewControllers().size() == 2; }));
+    // Scrolls down once the table has laid out enough rows to scroll that far.
     const auto scrolledDown = [](ui::TableView* table) {
-        table->setContentOffset(QPointF(0, 600));
-        table->layoutIfNeeded();
-        return table->contentOffset().y() == 600;
+        return waitFor([table] {
+            table->layoutIfNeeded();
+            table->setContentOffset(QPointF(0, 600));
+            return table->contentOffset().y() == 600;
+        });
     };
     const auto atTop = [](ui::TableView* table) {
         const std::vector<ui::IndexPath> rows = table->indexPathsForVisibleRows();
