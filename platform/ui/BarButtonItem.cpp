@@ -27,9 +27,15 @@ void BarButtonItem::trigger() const {
 
 Button* makeBarButton(const std::shared_ptr<BarButtonItem>& item, const Color& tint) {
     auto* button = new Button();
+    const Color shownTint = item->tintColor().value_or(tint);
+    button->setTintColor(shownTint);
     button->setTitle(item->title());
-    button->setImage(item->image());
-    button->setTitleColor(tint);
+    // A bar draws an image as a shape in its tint unless the image asks for its own colours.
+    const Image& image = item->image();
+    button->setImage(image.renderingMode() == Image::RenderingMode::Automatic
+                         ? image.withRenderingMode(Image::RenderingMode::Template)
+                         : image);
+    button->setTitleColor(shownTint);
     button->titleLabel()->setFont(Font::system(17, item->style() == BarButtonItem::Style::Done
                                                        ? Font::Weight::Semibold
                                                        : Font::Weight::Regular));

@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace ui {
 
@@ -35,6 +36,9 @@ public:
     void setEnabled(bool enabled) { enabled_ = enabled; }
     QString accessibilityLabel() const { return accessibilityLabel_; }
     void setAccessibilityLabel(const QString& label) { accessibilityLabel_ = label; }
+    /// The item's own tint; none takes the bar's.
+    const std::optional<Color>& tintColor() const { return tintColor_; }
+    void setTintColor(const std::optional<Color>& color) { tintColor_ = color; }
     /// Runs the action (the bar calls this on a tap).
     void trigger() const;
 
@@ -47,11 +51,13 @@ private:
     QPointer<View> customView_;
     bool enabled_ = true;
     QString accessibilityLabel_;
+    std::optional<Color> tintColor_;
     std::function<void()> action_;
 };
 
-/// The button a bar shows for `item`: its title or image in `tint`, bold when it is a Done
-/// item, running the item's action on a tap for as long as the item lives.
+/// The button a bar shows for `item`: its title, and its image unless drawn in its original
+/// colours, in the item's tint or else `tint`; bold when it is a Done item; running the item's
+/// action on a tap for as long as the item lives.
 Button* makeBarButton(const std::shared_ptr<BarButtonItem>& item, const Color& tint);
 
 } // namespace ui

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace ui {
 
 Button::Button(const QRectF& frame) : Control(frame) {
@@ -72,6 +74,7 @@ void Button::setBackgroundImage(const Image& image, ControlState state) {
         backgroundImages_.erase(state);
     else
         backgroundImages_[state] = image;
+    invalidateIntrinsicContentSize();
     update();
 }
 
@@ -156,8 +159,12 @@ QSizeF Button::contentSize() const {
 
 QSizeF Button::intrinsicContentSize() const {
     const QSizeF content = contentSize();
-    return QSizeF(content.width() + contentInsets_.left + contentInsets_.right,
-                  content.height() + contentInsets_.top + contentInsets_.bottom);
+    // The background image is drawn at least at its own size.
+    const QSizeF background = backgroundImage(state()).size();
+    return QSizeF(
+        std::max(content.width() + contentInsets_.left + contentInsets_.right, background.width()),
+        std::max(content.height() + contentInsets_.top + contentInsets_.bottom,
+                 background.height()));
 }
 
 QSizeF Button::sizeThatFits(const QSizeF&) const {

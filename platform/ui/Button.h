@@ -3,8 +3,9 @@
 // shows the normal one). Actions are registered for control events (see Control).
 //
 // The title and image are shown by a Label and an ImageView that the button owns and lays
-// out: centred as a group inside `contentEdgeInsets`, image first. In the loading state the
-// title and image give way to a spinner and touches are ignored.
+// out: centred as a group inside `contentEdgeInsets`, image first. Its intrinsic size is that
+// of its content and insets, or of its background image where that is larger. In the loading
+// state the title and image give way to a spinner and touches are ignored.
 #pragma once
 
 #include "platform/ui/ActivityIndicatorView.h"

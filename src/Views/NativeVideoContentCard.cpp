@@ -76,14 +76,14 @@ void NativeVideoContentCard::setupConstraints() {
 }
 
 void NativeVideoContentCard::setItem(std::shared_ptr<ZRFeedItem> item) {
+    // The table hands a playing card out again when it reloads its rows: it goes on playing
+    // when it shows the same item, and stops before it shows another.
+    const std::shared_ptr<ZRFeedItem>& shown = this->item();
+    if (!shown || !item || shown->Id != item->Id)
+        pauseIfPlaying();
     VideoContentCard::setItem(item);
     if (auto video = std::dynamic_pointer_cast<ZRFeedVideoItem>(item))
         videoController_->setItem(std::move(video));
-}
-
-void NativeVideoContentCard::prepareForReuse() {
-    VideoContentCard::prepareForReuse();
-    pauseIfPlaying();
 }
 
 void NativeVideoContentCard::setPlaying(bool playing) {

@@ -1,9 +1,9 @@
 // The card of a video the service hosts itself: the video card's preview, with a player under
 // it that plays the video in place when the member taps the play symbol. The preview fades out
 // while the video plays and back in when it stops: when another native video starts, when the
-// app resigns active, when the card leaves the screen (`pauseIfPlaying`), when the video ends
-// or when it cannot load. Only the play symbol takes taps; it also reports the tap to the card
-// actions.
+// app resigns active, when the card leaves the screen (`pauseIfPlaying`), when it is given
+// another item, when the video ends or when it cannot load. Only the play symbol takes taps; it
+// also reports the tap to the card actions.
 #pragma once
 
 #include "Controllers/NativeVideoViewController.h"
@@ -20,9 +20,8 @@ public:
     NativeVideoContentCard(Style style, const QString& reuseIdentifier);
     ~NativeVideoContentCard() override;
 
+    /// A card given another item stops the previous item's video and shows its preview again.
     void setItem(std::shared_ptr<ZRFeedItem> item) override;
-    /// A reused card stops the previous item's video and shows its preview again.
-    void prepareForReuse() override;
 
     bool isPlaying() const { return isPlaying_; }
     /// Fades the preview out (playing) or in over 0.3 seconds, also for the same value.

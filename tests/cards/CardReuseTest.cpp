@@ -197,8 +197,10 @@ TEST_F(CardReuseTest, AReusedCardShowsNothingOfItsPreviousItem) {
              EXPECT_FALSE(video.cardImageView()->hasAnyImage());
              EXPECT_EQ(video.titleLabel()->attributedText().string(), u"Second"_qs);
          },
+         // Another item: the same item again would go on playing, as after a reload.
          cardfixtures::item(u"content-video.json"_qs,
-                            {{u"background_image_url"_qs, nullptr},
+                            {{u"id"_qs, "2"},
+                             {u"background_image_url"_qs, nullptr},
                              {u"title"_qs, "\"Second\""},
                              {u"video"_qs, R"({"url": "file:///nonexistent/second.mp4"})"}})},
         {"onboarding",

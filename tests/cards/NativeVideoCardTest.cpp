@@ -1,5 +1,5 @@
 // Native video cards: only the play symbol starts the video in place, one native video plays
-// at a time, and a reused card shows its preview again.
+// at a time, and a card given another item shows its preview again.
 #include "Views/NativeVideoContentCard.h"
 
 #include "Models/ZRFeedVideoItem.h"
@@ -72,11 +72,15 @@ TEST_F(NativeVideoCardTest, OnlyThePlaySymbolStartsAPublishedVideo) {
 
     tapPlay(*card);
     ASSERT_TRUE(card->isPlaying());
+    // The table hands the card out again: for the same item (a reload) it goes on playing,
+    // for another item it shows its preview again.
     card->prepareForReuse();
-    EXPECT_FALSE(card->isPlaying()) << "a reused card shows its preview again";
-    EXPECT_EQ(card->previewContainer()->alpha(), 1.0);
-
+    show(nativeVideo(71));
+    EXPECT_TRUE(card->isPlaying()) << "the same item again";
+    card->prepareForReuse();
     show(nativeVideo(72, "\"for_review\""));
+    EXPECT_FALSE(card->isPlaying()) << "another item";
+    EXPECT_EQ(card->previewContainer()->alpha(), 1.0);
     tapPlay(*card);
     EXPECT_FALSE(card->isPlaying()) << "not published";
     EXPECT_EQ(actions->opened.back(), 72);

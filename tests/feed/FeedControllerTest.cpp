@@ -1,20 +1,27 @@
 // The feed's data controller over the real store: a store that cannot be opened, a stored item
-// that builds no card, expanded flags that outlive a rebuild of the models.
+// that builds no card, expanded flags that outlive a rebuild of the models, and in-place videos
+// that stop when their row leaves the screen.
 #include "tests/feed/FeedEnvironment.h"
+#include "tests/support/TestServiceValues.h"
 
 #include "API/ZRFeedAPIFactory.h"
 #include "Controllers/Feed/FeedViewController.h"
 #include "Lib/NonFatalErrorLog.h"
 #include "Models/FeedSourceObject.h"
 #include "Models/ZRFeedItem.h"
+#include "Views/NativeVideoContentCard.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/objectdb/Configuration.h"
 #include "platform/objectdb/Database.h"
+#include "platform/ui/NavigationController.h"
+
+#include <QPointer>
 
 #include <QFile>
 #include <QJsonDocument>
 
 using namespace ferrolin;
+using testservice::Failure;
 
 namespace {
 
@@ -34,6 +41,26 @@ QByteArray seededElement(int index) {
                                     .at(index)
                                     .toObject();
     return QJsonDocument(element).toJson(QJsonDocument::Compact);
+}
+
+/// The seeded native video (element 7) playing a file that does not exist, so that no test
+/// reaches the network.
+QByteArray nativeVideoElement() {
+    QJsonObject element = QJsonDocument::fromJson(seededElement(7)).object();
+    QJsonObject attributes = element.value(u"attributes"_qs).toObject();
+    attributes.insert(u"video"_qs, QJsonObject{{u"url"_qs, u"file:///nonexistent/video.mp4"_qs},
+                                               {u"duration"_qs, u"01:30"_qs}});
+    element.insert(u"attributes"_qs, attributes);
+    return QJsonDocument(element).toJson(QJsonDocument::Compact);
+}
+
+NativeVideoContentCard* shownVideoCard(const FeedViewController& screen) {
+    screen.tableView()->layoutIfNeeded();
+    for (ui::TableViewCell* cell : screen.tableView()->visibleCells()) {
+        if (auto* card = qobject_cast<NativeVideoContentCard*>(cell))
+            return card;
+    }
+    return nullptr;
 }
 
 bool logHas(const QString& text) {
@@ -107,4 +134,57 @@ TEST_F(FeedControllerTest, ExpandedFlagsOutliveARebuildAndUnsetOnesStayAbsent) {
     EXPECT_FALSE(screen->controller()->isItemExpanded(ZRFeedItem(QJsonObject{{u"id"_qs, 1183}})));
     EXPECT_EQ(screen->indexOfItem(*rebuilt), 0);
     EXPECT_FALSE(screen->indexOfItem(ZRFeedItem(QJsonObject{{u"id"_qs, 42}})));
+}
+
+TEST_F(FeedControllerTest, AnInPlaceVideoStopsWhenItsRowLeavesTheScreenOrTheScreenGoes) {
+    const auto source = homeSource();
+    const auto store = objectdb::Database::open();
+    FeedSourceObject feed = FeedSourceObject::findOrCreate(source->identifier(), store);
+    std::vector<FeedItemObject> stored{FeedItemObject(1185, nativeVideoElement())};
+    for (int index = 9; index < 20; ++index) {
+        const QByteArray element = seededElement(index);
+        const qint64 id =
+            QJsonDocument::fromJson(element).object()[u"attributes"_qs][u"id"_qs].toInteger();
+        stored.emplace_back(id, element);
+    }
+    feed.replaceItems(stored, false, store);
+    // The service answers after the test, so that the stored feed stays as it is (the request
+    // is cancelled at the end, which shows nothing).
+    feedtest::service().fail("GET", "/api/v2/feed",
+                             testsupport::failure(Failure::Kind::Delay, 0, "", 3000));
+    auto screen = std::make_shared<FeedViewController>(source, ZRFeedAPIFactory::shared());
+    auto stack = std::make_shared<ui::NavigationController>(screen);
+    show(stack);
+    ui::TableView* table = screen->tableView();
+    ASSERT_TRUE(waitFor([&] { return shownVideoCard(*screen) != nullptr; }));
+    QPointer<NativeVideoContentCard> card = shownVideoCard(*screen);
+    card->playInPlace();
+    ASSERT_TRUE(card->isPlaying());
+
+    // A store change reloads the table: the video's row is still in view and goes on playing.
+    const size_t before = screen->controller()->feedItems().size();
+    store->write([&] { feed.items().remove(feed.items().count() - 1); });
+    ASSERT_TRUE(waitFor([&] { return screen->controller()->feedItems().size() < before; }));
+    EXPECT_EQ(shownVideoCard(*screen), card.data());
+    EXPECT_TRUE(card->isPlaying());
+
+    // Scrolled out of view: it stops and shows its preview again.
+    table->scrollToRow(ui::IndexPath::forRow(table->numberOfRows(0) - 1, 0),
+                       ui::TableView::ScrollPosition::Bottom, false);
+    table->layoutIfNeeded();
+    ASSERT_EQ(shownVideoCard(*screen), nullptr);
+    ASSERT_TRUE(card);
+    EXPECT_FALSE(card->isPlaying());
+    EXPECT_EQ(card->previewContainer()->alpha(), 1.0);
+
+    // Another screen covers the feed while the video plays: it stops.
+    table->scrollToRow(ui::IndexPath::forRow(0, 0), ui::TableView::ScrollPosition::Top, false);
+    card = shownVideoCard(*screen);
+    ASSERT_TRUE(card);
+    card->playInPlace();
+    ASSERT_TRUE(card->isPlaying());
+    stack->pushViewController(std::make_shared<ui::ViewController>(), false);
+    foundation::RunLoop::runFor(20);
+    ASSERT_TRUE(card);
+    EXPECT_FALSE(card->isPlaying());
 }

@@ -7,7 +7,6 @@
 #include "API/ZRFeedAPIFactory.h"
 #include "Controllers/Channel/ChannelViewController.h"
 #include "Controllers/Feed/FeedController.h"
-#include "Lib/SessionCache.h"
 #include "Models/FeedSource.h"
 #include "Views/ChannelBanner/ChannelBannerFollowButton.h"
 #include "Views/ZRRefreshControl.h"
@@ -28,9 +27,7 @@ class ChannelPageTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        SessionCache& session = SessionCache::sharedInstance();
-        session.setSessionId(u"s-1"_qs);
-        session.setProgram(seededProgram(101));
+        signInToSeededProgram(101);
         bool done = false;
         ContentChannelsAPI::shared().fetchChannels([&](const auto&) { done = true; });
         ASSERT_TRUE(waitFor([&] { return done; }));

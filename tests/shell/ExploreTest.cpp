@@ -52,9 +52,7 @@ class ExploreTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        SessionCache& session = SessionCache::sharedInstance();
-        session.setSessionId(u"s-1"_qs);
-        session.setProgram(seededProgram(101));
+        signInToSeededProgram(101);
     }
 
     /// The explore screen of a member of `status` in a navigation stack in the window.

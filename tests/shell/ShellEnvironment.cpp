@@ -59,6 +59,12 @@ ferrolin::Program seededProgram(qint64 id) {
     return *ferrolin::Program::programs(QJsonDocument::fromJson(file.readAll()).object())->begin();
 }
 
+void signInToSeededProgram(qint64 id) {
+    ferrolin::SessionCache& session = ferrolin::SessionCache::sharedInstance();
+    session.setSessionId(u"s-1"_qs);
+    session.setProgram(seededProgram(id));
+}
+
 void ShellTest::SetUp() {
     (void)registered;
     ui::setAnimationsCompleteImmediately(true);

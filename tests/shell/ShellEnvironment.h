@@ -46,6 +46,8 @@ void answerMemberships();
 
 /// The seeded program `id` (101 or 202) as the service describes it.
 ferrolin::Program seededProgram(qint64 id);
+/// A signed-in session (id "s-1") in the seeded program `id`.
+void signInToSeededProgram(qint64 id);
 
 class ShellTest : public ::testing::Test {
 protected:

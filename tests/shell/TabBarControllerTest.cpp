@@ -1,12 +1,19 @@
-// The main tab bar: which tabs a member has, how it starts, and what it does with the icon's
-// badge and with dismissals.
+// The main tab bar: which tabs a member has, how it starts, what it does with the icon's badge
+// and with dismissals, and what tapping the current tab again does.
 #include "tests/shell/ShellEnvironment.h"
 
+#include "API/ZRFeedAPIFactory.h"
+#include "Controllers/Feed/FeedController.h"
+#include "Controllers/Feed/FeedViewController.h"
+#include "Controllers/Home/HomeListViewController.h"
+#include "Controllers/Home/HomeViewController.h"
 #include "Controllers/TabBarController/Tab.h"
 #include "Controllers/TabBarController/TabBarController.h"
 #include "Lib/SessionCache.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
 
 using namespace ferrolin;
 using namespace shelltest;
@@ -127,6 +134,57 @@ TEST_F(TabBarControllerTest, TheTabBarNeverDismissesItself) {
     EXPECT_TRUE(waitFor([&] { return completed; }));
     EXPECT_EQ(tabBar->presentedViewController(), nullptr);
     EXPECT_EQ(root()->presentedViewController(), tabBar);
+}
+
+TEST_F(TabBarControllerTest, TappingTheCurrentTabAgainScrollsAFeedOnTopOfItsStackToTheTop) {
+    signInToSeededProgram(101);
+    showWindow();
+    ASSERT_TRUE(router->navigate(ApplicationRouterDestination::tabBar));
+    auto* tabBar = dynamic_cast<TabBarController*>(root()->presentedViewController());
+    ASSERT_TRUE(tabBar);
+    ASSERT_TRUE(waitFor([&] { return tabBar->viewControllers().size() == 2; }));
+    // Scrolls down once the table has laid out enough rows to scroll that far.
+    const auto scrolledDown = [](ui::TableView* table) {
+        return waitFor([table] {
+            table->layoutIfNeeded();
+            table->setContentOffset(QPointF(0, 600));
+            return table->contentOffset().y() == 600;
+        });
+    };
+    const auto atTop = [](ui::TableView* table) {
+        const std::vector<ui::IndexPath> rows = table->indexPathsForVisibleRows();
+        return !rows.empty() && rows.front() == ui::IndexPath::forRow(0, 0);
+    };
+
+    // The home pager on top: its page stays where it is, and hears of the tap only as a
+    // selection (the page's feed is the pager's to scroll).
+    auto* home = dynamic_cast<HomeViewController*>(tabBar->currentTopViewController());
+    ASSERT_TRUE(home);
+    auto* page = dynamic_cast<HomeListViewController*>(
+        home->tabItems().at(size_t(home->currentIndex().value_or(0))).viewController.get());
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitFor([&] { return page->tableView()->numberOfRows(0) > 5; }));
+    ASSERT_TRUE(scrolledDown(page->tableView()));
+    tabBar->tabTapped(0);
+    foundation::RunLoop::runFor(50);
+    EXPECT_EQ(page->tableView()->contentOffset().y(), 600);
+
+    // A feed pushed on the explore stack scrolls to its first row; the feed is refreshed too.
+    ASSERT_TRUE(tabBar->selectTab(Tab::explore));
+    auto* explore = dynamic_cast<ui::NavigationController*>(tabBar->selectedViewController());
+    ASSERT_TRUE(explore);
+    auto feed = std::make_shared<FeedViewController>(
+        std::make_shared<FeedSource>(FeedType::home, std::nullopt, std::nullopt,
+                                     seededProgram(101)),
+        ZRFeedAPIFactory::shared());
+    explore->pushViewController(feed, false);
+    ASSERT_TRUE(waitFor([&] { return feed->tableView()->numberOfRows(0) > 5; }));
+    ASSERT_TRUE(scrolledDown(feed->tableView()));
+    EXPECT_FALSE(atTop(feed->tableView()));
+    service().clearRequests();
+    tabBar->tabTapped(1);
+    EXPECT_TRUE(waitFor([&] { return atTop(feed->tableView()); }));
+    EXPECT_TRUE(waitFor([] { return !service().requestsTo("GET", "/api/v2/feed").empty(); }));
 }
 
 } // namespace

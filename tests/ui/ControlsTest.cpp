@@ -1,8 +1,12 @@
-// Text input vetoes, keyboard notifications and stack views that collapse hidden views.
+// Text input vetoes, keyboard notifications, stack views that collapse hidden views, the size
+// buttons take from their background image and the colours of bar buttons.
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/StackView.h"
 #include "platform/ui/TextField.h"
@@ -121,4 +125,55 @@ TEST(AlertControllerTest, ChoosingAnActionDismissesAndThenRunsItsHandler) {
     foundation::RunLoop::runUntil([&] { return !events.empty(); }, 1000);
     EXPECT_EQ(events, QStringList{"handler after dismissal"});
     ui::setAnimationsCompleteImmediately(false);
+}
+
+TEST(BarButtonTest, ImagesAreDrawnInTheItemsTintElseTheBarsUnlessTheyKeepTheirColours) {
+    const ui::Color barTint = ui::Color::rgb255(0, 122, 255);
+    const ui::Color itemTint = ui::Color::rgb255(20, 20, 20);
+    const ui::Image square = ui::Image::filled(ui::Color::rgb255(255, 0, 0), QSizeF(10, 10));
+    struct Case {
+        const char* name;
+        ui::Image image;
+        std::optional<ui::Color> itemTint;
+        ui::Color shownTint;
+        ui::Image::RenderingMode shownMode;
+    };
+    const Case cases[] = {
+        {"the bar's tint", square, std::nullopt, barTint, ui::Image::RenderingMode::Template},
+        {"the item's tint", square, itemTint, itemTint, ui::Image::RenderingMode::Template},
+        {"own colours", square.withRenderingMode(ui::Image::RenderingMode::Original), itemTint,
+         itemTint, ui::Image::RenderingMode::Original},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        auto item =
+            std::make_shared<ui::BarButtonItem>(test.image, ui::BarButtonItem::Style::Plain, [] {});
+        item->setTintColor(test.itemTint);
+        ui::Window window;
+        ui::Button* button = ui::makeBarButton(item, barTint);
+        window.addSubview(button);
+        button->setFrame(QRectF(0, 0, 44, 44));
+        window.layoutIfNeeded();
+        EXPECT_EQ(button->tintColor(), test.shownTint);
+        EXPECT_EQ(button->titleColor(ui::ControlState::Normal), test.shownTint);
+        EXPECT_EQ(button->image().renderingMode(), test.shownMode);
+        const QImage shown = button->grab().toImage();
+        const QColor centre = shown.pixelColor(shown.width() / 2, shown.height() / 2);
+        const QColor expected = test.shownMode == ui::Image::RenderingMode::Template
+                                    ? test.shownTint.toQColor()
+                                    : QColor(255, 0, 0);
+        EXPECT_EQ(centre.rgb(), expected.rgb());
+    }
+}
+
+TEST(ButtonTest, ABackgroundImageLargerThanTheContentSetsTheIntrinsicSize) {
+    ui::Button button;
+    button.setTitle(QStringLiteral("JOIN NOW"));
+    const QSizeF content = button.intrinsicContentSize();
+    ASSERT_LT(content.height(), 40);
+    button.setBackgroundImage(ui::Image::filled(ui::Color::black(), QSizeF(1, 40)));
+    EXPECT_EQ(button.intrinsicContentSize(), QSizeF(content.width(), 40));
+    // A smaller one leaves the content's size.
+    button.setBackgroundImage(ui::Image::filled(ui::Color::black(), QSizeF(1, 1)));
+    EXPECT_EQ(button.intrinsicContentSize(), content);
 }

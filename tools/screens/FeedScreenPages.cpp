@@ -90,10 +90,16 @@ void emptyHomePage(ui::Window& window, const QString& name, bool failed) {
                                : std::nullopt);
 }
 
-} // namespace
-
-void homeFeed(ui::Window& window) {
-    useScreensStore(u"home"_qs);
+/// The home tab with three filters over the stored home feed, for a member of `status`.
+void homeFeedOf(ui::Window& window, const QString& storeName, const char* status) {
+    useScreensStore(storeName);
+    ferrolin::SessionCache::sharedInstance().setProgramMembership(
+        ferrolin::ProgramMembership::fromJSON(
+            QJsonObject{{u"id"_qs, u"9"_qs},
+                        {u"advocate_id"_qs, u"34"_qs},
+                        {u"current_channel_id"_qs, u"1001"_qs},
+                        {u"program_id"_qs, u"101"_qs},
+                        {u"status"_qs, QString::fromLatin1(status)}}));
     ferrolin::ChannelDecodable stored;
     stored.id.intValue = 1001;
     stored.name = u"News"_qs;
@@ -107,6 +113,16 @@ void homeFeed(ui::Window& window) {
                        u"screens"_qs);
     auto home = ferrolin::HomeViewControllerAssembler(factory).assemble(filters, channel, {});
     showInNavigation(window, home);
+}
+
+} // namespace
+
+void homeFeed(ui::Window& window) {
+    homeFeedOf(window, u"home"_qs, "active");
+}
+
+void guestHomeFeed(ui::Window& window) {
+    homeFeedOf(window, u"home-guest"_qs, "guest");
 }
 
 void emptyFeed(ui::Window& window) {

@@ -32,6 +32,8 @@ QJsonObject seededPage(const QString& file);
 
 /// The home tab with three filters, its first page showing the stored home feed.
 void homeFeed(ui::Window& window);
+/// The same for a guest, with the join button under the tab strip.
+void guestHomeFeed(ui::Window& window);
 /// A home feed with nothing stored and nothing found.
 void emptyFeed(ui::Window& window);
 /// A home feed whose request failed with nothing stored.

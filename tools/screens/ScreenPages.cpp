@@ -56,6 +56,7 @@ std::vector<ScreenPage> screenPages() {
         {"Feed cards: recommended channel, carousel", feedcardpages::channelCards},
         {"Channel carousel: follow cells and the explore cell", feedcardpages::channelCarousel},
         {"Home: seeded feed, three filters", feedscreenpages::homeFeed},
+        {"Home: a guest, with the join button", feedscreenpages::guestHomeFeed},
         {"Feed: empty", feedscreenpages::emptyFeed},
         {"Feed: network error", feedscreenpages::networkError},
         {"Content: web content screen", contentpages::webContentScreen},

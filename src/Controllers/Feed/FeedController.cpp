@@ -5,10 +5,12 @@
 #include "Lib/NonFatalError.h"
 #include "Lib/NonFatalErrorLog.h"
 #include "Models/ZRFeedItem.h"
+#include "Views/NativeVideoContentCard.h"
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/objectdb/Database.h"
 #include "platform/ui/GestureRecognizer.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -220,10 +222,21 @@ void FeedController::willDisplay(ui::TableView*, ui::TableViewCell* cell,
     cellHeights_[indexPath] = cell->frame().height();
 }
 
-void FeedController::didEndDisplaying(ui::TableView*, ui::TableViewCell* cell,
+void FeedController::didEndDisplaying(ui::TableView* table, ui::TableViewCell* cell,
                                       const ui::IndexPath& indexPath) {
     cellHeights_[indexPath] = cell->frame().height();
-    // Pausing an in-place video that left the screen joins here with the native video card.
+    pauseVideoLeavingScreen(*table, cell, indexPath);
+}
+
+void FeedController::pauseVideoLeavingScreen(const ui::TableView& table, ui::TableViewCell* cell,
+                                             const ui::IndexPath& indexPath) {
+    auto* video = qobject_cast<NativeVideoContentCard*>(cell);
+    if (!video || !video->isPlaying())
+        return;
+    // A reload hands the rows in view new cells: a row still in view goes on playing.
+    const std::vector<ui::IndexPath> visible = table.indexPathsForVisibleRows();
+    if (std::find(visible.begin(), visible.end(), indexPath) == visible.end())
+        video->pauseIfPlaying();
 }
 
 void FeedController::scrollViewDidScroll(ui::ScrollView* scrollView) {

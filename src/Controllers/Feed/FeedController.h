@@ -4,9 +4,10 @@
 // It observes the stored feed's item list; every change rebuilds all card models from the
 // stored items (in one read transaction) on a later turn of the main loop and reloads the whole
 // table. It chooses and fills the card of each row, keeps the heights rows had when they last
-// appeared or left (for estimates), remembers which items are expanded, and passes scrolling on
-// to its delegate. It never fetches: the feed fetch factory writes pages into the store, and the
-// store's change notification reaches the table.
+// appeared or left (for estimates), remembers which items are expanded, stops an in-place video
+// whose row has scrolled out of view, and passes scrolling on to its delegate. It never fetches:
+// the feed fetch factory writes pages into the store, and the store's change notification reaches
+// the table.
 //
 // A store that cannot be opened, or a feed record that can be neither found nor created, is
 // recorded as a non-fatal error: the controller then has no items and tries again on the next
@@ -108,6 +109,9 @@ private:
     void rebuildFeedItems();
     void reloadTable();
     void scrollingCameToRest(ui::ScrollView* scrollView);
+    /// Stops the in-place video of `cell` when its row has left the rows in view.
+    static void pauseVideoLeavingScreen(const ui::TableView& table, ui::TableViewCell* cell,
+                                        const ui::IndexPath& indexPath);
     void recordError(const QString& description) const;
     static std::pair<int, qint64> keyOf(const ZRFeedItem& item);
 

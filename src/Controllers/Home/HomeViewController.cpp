@@ -8,10 +8,13 @@
 #include "Lib/SessionCache.h"
 #include "Lib/ZRAnalytics.h"
 #include "Modules/Multitenant/CountBadgeText.h"
+#include "Views/Explore/InactiveUserPromotionButton.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/LayoutConstraint.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/webimage/ImageManager.h"
 
@@ -85,13 +88,67 @@ void HomeViewController::setUpMenuButton() {
                 static_cast<HomeViewController*>(self.get())->sideMenuButtonTapped();
         });
     item->setAccessibilityLabel(V363::sideMenuAccessibilityLabel());
+    item->setTintColor(ColorPalette::tabIconGray);
     navigationItem().setLeftBarButtonItem(item);
 }
 
 void HomeViewController::viewWillAppear(bool animated) {
     TabPageViewController::viewWillAppear(animated);
     updateFeaturedBadge();
-    // The promotion button for guests joins with the channels' promotion control.
+    updatePromotionButton();
+}
+
+void HomeViewController::updatePromotionButton() {
+    const std::optional<ProgramMembership>& membership =
+        SessionCache::sharedInstance().programMembership();
+    const bool guest = membership && membership->status == UserStatus::guest;
+    if (!guest) {
+        if (promotionButton_)
+            promotionButton_->setHidden(true);
+        return;
+    }
+    InactiveUserPromotionButton* button =
+        promotionButton_ ? promotionButton_.data() : makePromotionButton();
+    button->setHidden(false);
+    // Over the pages, which the pager puts into the view as they come.
+    view()->bringSubviewToFront(button);
+}
+
+InactiveUserPromotionButton* HomeViewController::makePromotionButton() {
+    promotionButton_ = new InactiveUserPromotionButton(true);
+    view()->addSubview(promotionButton_);
+    const ui::LayoutYAxisAnchor top =
+        tabViewBottomConstraint().value_or(topLayoutGuide()->topAnchor());
+    ui::LayoutConstraint::activate({
+        promotionButton_->topAnchor().constraintEqualTo(top, promotionButtonTopSpacing),
+        promotionButton_->leftAnchor().constraintEqualTo(view()->leftAnchor(),
+                                                         promotionButtonSideSpacing),
+        promotionButton_->rightAnchor().constraintEqualTo(view()->rightAnchor(),
+                                                          -promotionButtonSideSpacing),
+    });
+    const std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();
+    promotionButton_->addAction(ui::ControlEvent::TouchUpInside, [weakSelf] {
+        if (const auto self = weakSelf.lock())
+            static_cast<HomeViewController*>(self.get())->promotionButtonTapped();
+    });
+    return promotionButton_;
+}
+
+void HomeViewController::promotionButtonTapped() {
+    const auto router = applicationRouter_.lock();
+    if (!router)
+        return;
+    std::shared_ptr<ui::ViewController> navigation;
+    if (ui::NavigationController* stack = navigationController())
+        navigation = stack->weak_from_this().lock();
+    const std::optional<Program>& program = SessionCache::sharedInstance().program();
+    router->navigate(
+        ApplicationRouterDestination::login,
+        ApplicationRouterTypedContext{
+            {ApplicationRouterContextKey::navigationController, navigation},
+            {ApplicationRouterContextKey::program, program ? std::any(*program) : std::any()},
+        },
+        false);
 }
 
 void HomeViewController::updateFeaturedBadge() {

@@ -1,8 +1,8 @@
 // The home tab: one feed page per feed filter of the member's program in the tab pager, with
 // the program's logo in the navigation bar, the organisation-menu button, a badge on the
-// "featured" page that mirrors the application icon badge (cleared when that page shows), and
-// the router's two entry points: scroll the current feed to its top, and select a page by its
-// filter type.
+// "featured" page that mirrors the application icon badge (cleared when that page shows), a
+// button under the strip that invites guests to join, and the router's two entry points: scroll
+// the current feed to its top, and select a page by its filter type.
 #pragma once
 
 #include "Application/ApplicationRouterProtocol.h"
@@ -10,6 +10,9 @@
 #include "Controllers/TabBarController/TabContentProtocol.h"
 #include "Lib/Trackable.h"
 #include "Models/FeedFilter.h"
+#include "Views/Explore/InactiveUserPromotionButton.h"
+
+#include <QPointer>
 
 #include <memory>
 #include <optional>
@@ -38,6 +41,9 @@ class HomeViewController : public TabPageViewController,
 public:
     using AnalyticsEvent = HomeAnalyticsEvent;
     static constexpr const char* featuredFilterType = "featured";
+    /// The join button's distance below the strip, and from the sides.
+    static constexpr double promotionButtonTopSpacing = 10;
+    static constexpr double promotionButtonSideSpacing = 8;
 
     HomeViewController() = default;
 
@@ -60,6 +66,11 @@ public:
     /// Mirrors the application icon badge on the "featured" page.
     void updateFeaturedBadge();
     void sideMenuButtonTapped();
+    /// Opens the login flow for a guest.
+    void promotionButtonTapped();
+    /// The guests' join button: none until the first appearance of a guest, then kept (and
+    /// hidden while the member is not a guest).
+    InactiveUserPromotionButton* promotionButton() const { return promotionButton_; }
 
     void applicationDidBecomeActive() override;
     void tabPageViewController(TabPageViewController* pager, int didShowPageAt) override;
@@ -68,10 +79,14 @@ public:
 private:
     void setUpTitleView();
     void setUpMenuButton();
+    /// Shows the join button to guests only; it is built, placed and wired once.
+    void updatePromotionButton();
+    InactiveUserPromotionButton* makePromotionButton();
     void trackFeedFilterTap(int index);
     void track(const AnalyticsEvent& event) const;
 
     std::weak_ptr<ApplicationRouterProtocol> applicationRouter_;
+    QPointer<InactiveUserPromotionButton> promotionButton_;
 };
 
 } // namespace ferrolin

@@ -7,6 +7,7 @@
 #include "Application/NotificationsRequestManager.h"
 #include "Application/ZRApplicationBadgeController.h"
 #include "Controllers/Explore/ExploreViewController.h"
+#include "Controllers/Feed/FeedViewController.h"
 #include "Controllers/Home/HomeViewControllerAssembler.h"
 #include "Controllers/TabBarController/TabContentProtocol.h"
 #include "Controllers/TabBarController/TabStacks.h"
@@ -19,6 +20,8 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
+
+#include <algorithm>
 
 namespace ferrolin {
 
@@ -248,12 +251,19 @@ void TabBarController::applicationDidEnterBackground() {
 }
 
 bool TabBarController::shouldSelect(ui::ViewController* controller) {
-    (void)controller;
     if (lastTransitioningAnimation_.lock())
         return false;
     foundation::NotificationCenter::defaultCenter().post(tabBarVideoPauseNotification);
-    // Tapping the current tab again scrolls a feed on top to its first row, once the feed
-    // screens are part of the app.
+    // Tapping the current tab again scrolls a feed on top of its stack to the first row. The
+    // home pager and the other root screens only hear of it through didSelectTab.
+    const auto& controllers = viewControllers();
+    const auto chosen =
+        std::find_if(controllers.begin(), controllers.end(),
+                     [controller](const auto& candidate) { return candidate.get() == controller; });
+    if (chosen != controllers.end() && chosen - controllers.begin() == selectedIndex()) {
+        if (auto* feed = dynamic_cast<FeedViewController*>(currentTopViewController()))
+            feed->scrollToTop();
+    }
     return true;
 }
 
