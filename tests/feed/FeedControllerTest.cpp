@@ -152,6 +152,9 @@ TEST_F(FeedControllerTest, AnInPlaceVideoStopsWhenItsRowLeavesTheScreenOrTheScre
     // is cancelled at the end, which shows nothing).
     feedtest::service().fail("GET", "/api/v2/feed",
                              testsupport::failure(Failure::Kind::Delay, 0, "", 3000));
+    // The video's own load stays under way, so that only the feed stops it.
+    feedtest::service().fail("GET", "/api/v2/feed/1185/video/credentials",
+                             testsupport::failure(Failure::Kind::Delay, 0, "", 5000));
     auto screen = std::make_shared<FeedViewController>(source, ZRFeedAPIFactory::shared());
     auto stack = std::make_shared<ui::NavigationController>(screen);
     show(stack);

@@ -71,12 +71,11 @@ TEST_F(FeedScreenTest, FirstAppearanceAsksForTwentyAndShowsTheStoredCards) {
     EXPECT_EQ(queryItem(sent[0], "page_size"), "20");
     EXPECT_TRUE(screen->fetchedLatestFeed());
 
-    // One card per shown item, of the class the item names; kinds whose cards the app does
-    // not have yet are left out.
+    // One card per shown item, of the class the item names.
     const auto& items = screen->controller()->feedItems();
     ui::TableView* table = screen->tableView();
     EXPECT_EQ(table->numberOfRows(0), int(items.size()));
-    EXPECT_EQ(items.front()->Id, 1190); // the question, first of the seeded page
+    EXPECT_EQ(items.front()->Id, ZRFeedItem::welcomeVideoId); // first of the seeded page
     // The rows come with the table's next layout pass.
     ASSERT_TRUE(waitFor([table] { return !table->visibleCells().empty(); }));
     for (ui::TableViewCell* cell : table->visibleCells()) {
@@ -196,10 +195,18 @@ TEST_F(FeedScreenTest, CardsWhollyOnScreenAreReportedAsViewedEachTime) {
     // Events of the first load may still be on their way to the queue: count from a settled
     // queue.
     foundation::RunLoop::runFor(200);
+    const auto& shown = screen->controller()->feedItems();
+    const auto question = std::find_if(shown.begin(), shown.end(), [](const auto& item) {
+        return item->type == ZRFeedItemType::question;
+    });
+    ASSERT_NE(question, shown.end());
+    screen->tableView()->scrollToRow(ui::IndexPath::forRow(int(question - shown.begin()), 0),
+                                     ui::TableView::ScrollPosition::Top, false);
+    window->layoutIfNeeded();
     const auto questionsBefore = count("ContentCard:Question:view");
     screen->logCardViewMetrics();
     screen->logCardViewMetrics();
-    // The question card first in the feed, wholly on screen, is reported both times.
+    // The question card, wholly on screen, is reported both times.
     ASSERT_TRUE(waitFor([&] { return count("ContentCard:Question:view") >= questionsBefore + 2; }));
     EXPECT_TRUE(feedtest::queuedEvents(u"ContentCard:Question:view"_qs)
                     .last()
