@@ -1,104 +1,100 @@
 #include "platform/media/VideoPlayer.h"
 
-#include <QAudioOutput>
-#include <QMediaPlayer>
-#include <QVideoFrame>
-#include <QVideoSink>
+#include "platform/foundation/PluginLibrary.h"
 
 namespace media {
 
-namespace {
-
-/// The FFmpeg backend unless the environment names another: it decodes in process and needs
-/// no desktop media services, so it behaves the same on a desktop, offscreen and in CI.
-/// Qt reads the choice when the first player is made.
-QMediaPlayer* makeMediaPlayer(QObject* parent) {
-    static const bool chosen = [] {
-        if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
-            qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-        return true;
-    }();
-    (void)chosen;
-    return new QMediaPlayer(parent);
-}
-
-} // namespace
-
-VideoPlayer::VideoPlayer(QObject* parent)
-    : QObject(parent), player_(makeMediaPlayer(this)), audio_(new QAudioOutput(this)),
-      sink_(new QVideoSink(this)) {
-    player_->setAudioOutput(audio_);
-    player_->setVideoSink(sink_);
-    connect(sink_, &QVideoSink::videoFrameChanged, this,
-            [this](const QVideoFrame& frame) { frameArrived(frame); });
-    connect(player_, &QMediaPlayer::mediaStatusChanged, this,
-            [this](QMediaPlayer::MediaStatus status) {
-                if (status == QMediaPlayer::EndOfMedia) {
-                    setState(State::Ended);
-                    if (onEnded)
-                        onEnded();
-                } else if (status == QMediaPlayer::LoadedMedia && state_ == State::Loading) {
-                    setState(State::Ready);
-                } else if (status == QMediaPlayer::InvalidMedia) {
-                    fail(player_->errorString());
-                }
-            });
-    connect(player_, &QMediaPlayer::errorOccurred, this,
-            [this](QMediaPlayer::Error, const QString& reason) { fail(reason); });
-}
+VideoPlayer::VideoPlayer(QObject* parent) : QObject(parent) {}
 
 VideoPlayer::~VideoPlayer() {
     // No callback reaches an owner that is going away with the player.
     onEnded = nullptr;
     onFailed = nullptr;
     onFrame = nullptr;
-    player_->stop();
+    if (playback_)
+        playback_->stop();
+    playback_.reset();
+}
+
+VideoPlaybackEngine* VideoPlayer::playback() {
+    if (!playback_) {
+        QString error;
+        auto* factory = foundation::PluginLibrary::load<VideoPlaybackEngineFactory>(
+            QString::fromLatin1(VideoPlaybackEngineFactory::pluginName), &error);
+        if (!factory) {
+            fail(error);
+            return nullptr;
+        }
+        playback_ = factory->makePlayback(*this);
+        playback_->setMuted(muted_);
+    }
+    return playback_.get();
 }
 
 void VideoPlayer::setSource(const QUrl& url) {
     source_ = url;
     frame_ = QImage();
     if (url.isEmpty()) {
-        player_->setSource(QUrl());
+        if (playback_)
+            playback_->setSource(QUrl());
         setState(State::Empty);
         return;
     }
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || !(url.isLocalFile() || scheme == u"http" || scheme == u"https")) {
-        player_->setSource(QUrl());
+        if (playback_)
+            playback_->setSource(QUrl());
         fail(QStringLiteral("unsupported video address"));
         return;
     }
     setState(State::Loading);
-    player_->setSource(url);
+    if (VideoPlaybackEngine* engine = playback())
+        engine->setSource(url);
 }
 
 void VideoPlayer::play() {
     if (state_ == State::Empty || state_ == State::Failed)
         return;
     setState(State::Playing);
-    player_->play();
+    if (playback_)
+        playback_->play();
 }
 
 void VideoPlayer::pause() {
     if (state_ != State::Playing)
         return;
     setState(State::Paused);
-    player_->pause();
+    if (playback_)
+        playback_->pause();
 }
 
 void VideoPlayer::setMuted(bool muted) {
-    audio_->setMuted(muted);
+    muted_ = muted;
+    if (playback_)
+        playback_->setMuted(muted);
 }
 
 void VideoPlayer::setState(State state) {
     state_ = state;
 }
 
-void VideoPlayer::frameArrived(const QVideoFrame& frame) {
-    if (!frame.isValid())
-        return;
-    frame_ = frame.toImage();
+void VideoPlayer::mediaLoaded() {
+    if (state_ == State::Loading)
+        setState(State::Ready);
+}
+
+void VideoPlayer::mediaEnded() {
+    setState(State::Ended);
+    if (onEnded)
+        onEnded();
+}
+
+void VideoPlayer::mediaFailed(const QString& reason) {
+    fail(reason);
+}
+
+void VideoPlayer::frameDecoded(const QImage& frame) {
+    frame_ = frame;
     if (onFrame)
         onFrame();
 }

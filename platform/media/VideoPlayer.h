@@ -2,22 +2,23 @@
 // frames go to the views that show this player (`VideoPlayerView`). Its owner hears when the
 // video is ready, when it ends and when it fails; a source that is not a file or http(s)
 // address fails at once, without reaching the media backend.
+//
+// The backend is a plugin (VideoPlaybackEngine.h), loaded when the first video is loaded.
+// Should it be missing, loading fails with the reason.
 #pragma once
+
+#include "platform/media/VideoPlaybackEngine.h"
 
 #include <QImage>
 #include <QObject>
 #include <QUrl>
 
 #include <functional>
-
-class QAudioOutput;
-class QMediaPlayer;
-class QVideoFrame;
-class QVideoSink;
+#include <memory>
 
 namespace media {
 
-class VideoPlayer : public QObject {
+class VideoPlayer : public QObject, private VideoPlaybackClient {
     Q_OBJECT
 public:
     enum class State { Empty, Loading, Ready, Playing, Paused, Ended, Failed };
@@ -43,13 +44,17 @@ public:
     std::function<void()> onFrame;
 
 private:
+    void mediaLoaded() override;
+    void mediaEnded() override;
+    void mediaFailed(const QString& reason) override;
+    void frameDecoded(const QImage& frame) override;
     void setState(State state);
-    void frameArrived(const QVideoFrame& frame);
     void fail(const QString& reason);
+    /// The backend, made on first use; null when it cannot be loaded.
+    VideoPlaybackEngine* playback();
 
-    QMediaPlayer* player_;
-    QAudioOutput* audio_;
-    QVideoSink* sink_;
+    std::unique_ptr<VideoPlaybackEngine> playback_;
+    bool muted_ = false;
     QUrl source_;
     QImage frame_;
     State state_ = State::Empty;

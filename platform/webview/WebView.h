@@ -7,12 +7,16 @@
 // Headers of a loaded request go with that request only, to its own address: not with the
 // page's later requests, not with its subresources, and not to where a redirect leads. TLS is
 // judged by the engine's own rules and a certificate error always rejects the page.
+//
+// The engine is a plugin (WebPageEngine.h), loaded when the first view is made. Should it be
+// missing, the view shows nothing and every load fails with the reason.
 #pragma once
 
 #include "platform/net/HTTPCookie.h"
 #include "platform/net/URLRequest.h"
 #include "platform/net/WebViewConfiguration.h"
 #include "platform/ui/View.h"
+#include "platform/webview/WebPageEngine.h"
 
 #include <QList>
 #include <QString>
@@ -25,7 +29,7 @@ namespace webview {
 
 class WebViewNavigationDelegate;
 
-class WebView : public ui::View {
+class WebView : public ui::View, private WebPageEngineClient {
     Q_OBJECT
 public:
     explicit WebView(const net::WebViewConfiguration& configuration = {});
@@ -63,18 +67,23 @@ protected:
     bool wantsNativeMouseEvents() const override { return true; }
 
 private:
-    class Engine;
-    friend class Engine;
+    NavigationPolicy decidePolicy(const NavigationAction& action) override;
+    void loadingStarted() override;
+    void loadingEnded(LoadEnd end, int errorCode, const QString& errorText) override;
+    void cookieAdded(const QNetworkCookie& cookie) override;
+    void cookieRemoved(const QNetworkCookie& cookie) override;
+    /// Without an engine: the load starts and fails at once with the reason.
+    void failWithoutEngine();
 
-    void loadingStarted();
-    void loadingEnded(int status, int errorCode, const QString& errorText);
-    void cookieAdded(const net::HTTPCookie& cookie);
-    void cookieRemoved(const net::HTTPCookie& cookie);
+    void holdCookie(const net::HTTPCookie& cookie);
 
-    std::unique_ptr<Engine> engine_;
     WebViewNavigationDelegate* delegate_ = nullptr;
     QList<net::HTTPCookie> cookies_;
     bool loading_ = false;
+    /// Why there is no engine.
+    QString engineError_;
+    /// Last, so that the engine is made when everything it may call is ready.
+    std::unique_ptr<WebPageEngine> engine_;
 };
 
 } // namespace webview

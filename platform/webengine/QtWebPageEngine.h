@@ -1,0 +1,44 @@
+// A web view's page on Qt WebEngine, with its own off-the-record profile: its cookies, cache and
+// site data live in memory with the page and go with it.
+#pragma once
+
+#include "platform/webview/WebPageEngine.h"
+
+class QWebEngineProfile;
+class QWebEngineView;
+
+namespace webengine {
+
+class DelegatingPage;
+class RequestHeaderInterceptor;
+
+class QtWebPageEngine : public webview::WebPageEngine {
+public:
+    QtWebPageEngine(QWidget* parent, webview::WebPageEngineClient& client);
+    ~QtWebPageEngine() override;
+
+    void setCookie(const QNetworkCookie& cookie) override;
+    void setHttpUserAgent(const QString& userAgent) override;
+    void load(const QUrl& url, const QList<Header>& headers) override;
+    void setHtml(const QString& html, const QUrl& baseURL) override;
+    void stop() override;
+    QUrl url() const override;
+    bool canGoBack() const override;
+    bool canGoForward() const override;
+    void goBack() override;
+    void goForward() override;
+    void runJavaScript(const QString& script,
+                       std::function<void(const QVariant&)> completion) override;
+    void setGeometry(const QRect& rect) override;
+
+private:
+    void loadingChanged(int status, int errorCode, const QString& errorText);
+
+    webview::WebPageEngineClient& client_;
+    QWebEngineProfile* profile_;
+    RequestHeaderInterceptor* interceptor_;
+    DelegatingPage* page_;
+    QWebEngineView* view_;
+};
+
+} // namespace webengine
