@@ -16,9 +16,12 @@ namespace foundation {
 
 namespace {
 
-bool isInside(const QString& path, const QString& folder) {
-    const QString cleanFolder = QDir::cleanPath(folder);
-    return path == cleanFolder || path.startsWith(cleanFolder + u'/');
+// Compared as the file system resolves them, so that a link in either path does not matter.
+bool pluginPathIsInside(const QString& path, const QString& folder) {
+    const QString resolvedPath = QFileInfo(path).canonicalFilePath();
+    const QString resolvedFolder = QFileInfo(folder).canonicalFilePath();
+    return !resolvedPath.isEmpty() && !resolvedFolder.isEmpty() &&
+           (resolvedPath == resolvedFolder || resolvedPath.startsWith(resolvedFolder + u'/'));
 }
 
 QString pluginDirectory() {
@@ -28,7 +31,7 @@ QString pluginDirectory() {
     // Only a program of this build tree may load the build tree's plugins: an installed one
     // must not run code from a folder it merely remembers.
     if (!executableDir.isEmpty() &&
-        isInside(executableDir, QString::fromUtf8(buildpaths::binaryDir)))
+        pluginPathIsInside(executableDir, QString::fromUtf8(buildpaths::binaryDir)))
         return QString::fromUtf8(buildpaths::pluginsDir);
     return executableDir + QStringLiteral("/plugins");
 }
