@@ -12,10 +12,12 @@
 
 namespace media {
 
-/// What the backend tells the player it serves; every call comes on the main thread.
+/// What the backend tells the player it serves; every call comes on the main thread and
+/// speaks of the source the backend has now: none comes while it has none.
 class VideoPlaybackClient {
 public:
     virtual ~VideoPlaybackClient() = default;
+    /// The source can play; it may come again as the backend buffers.
     virtual void mediaLoaded() = 0;
     virtual void mediaEnded() = 0;
     /// The source cannot be played, or playing it failed; in the backend's words.

@@ -5,16 +5,28 @@
 //
 // The backend is a plugin (VideoPlaybackEngine.h), loaded when the first video is loaded.
 // Should it be missing, loading fails with the reason.
+//
+// Qt Multimedia's backend sends no request headers of its own and, in Qt 6.4, opens a stream
+// device only once its bytes are all there. A video whose host wants access cookies is
+// therefore fetched first, with its one "Cookie" header, into an owner-only temporary file
+// that lives as long as the source; it plays from there. Redirects are followed only on the
+// same origin, so the cookies never reach another host.
 #pragma once
 
 #include "platform/media/VideoPlaybackEngine.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QObject>
+#include <QPointer>
 #include <QUrl>
 
 #include <functional>
 #include <memory>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QTemporaryFile;
 
 namespace media {
 
@@ -27,8 +39,9 @@ public:
     ~VideoPlayer() override;
 
     /// Loads `url` without playing it; an empty URL unloads. Anything but a local file or an
-    /// http(s) address fails.
-    void setSource(const QUrl& url);
+    /// http(s) address fails. A non-empty `cookieHeader` goes with the request of an http(s)
+    /// address (see the top of this file).
+    void setSource(const QUrl& url, const QByteArray& cookieHeader = QByteArray());
     QUrl source() const { return source_; }
     void play();
     void pause();
@@ -37,6 +50,8 @@ public:
     const QImage& currentFrame() const { return frame_; }
     void setMuted(bool muted);
 
+    /// The video can play (it starts at once when `play` came first).
+    std::function<void()> onReady;
     std::function<void()> onEnded;
     /// With the backend's description of what went wrong.
     std::function<void(const QString& reason)> onFailed;
@@ -52,12 +67,19 @@ private:
     void fail(const QString& reason);
     /// The backend, made on first use; null when it cannot be loaded.
     VideoPlaybackEngine* playback();
+    void fetch(const QUrl& url, const QByteArray& cookieHeader);
+    void fetched();
+    void dropFetch();
 
     std::unique_ptr<VideoPlaybackEngine> playback_;
     bool muted_ = false;
+    QNetworkAccessManager* network_ = nullptr;
+    QPointer<QNetworkReply> fetching_;
+    std::unique_ptr<QTemporaryFile> fetchedFile_;
     QUrl source_;
     QImage frame_;
     State state_ = State::Empty;
+    bool readyReported_ = false;
 };
 
 } // namespace media

@@ -29,27 +29,48 @@ QtVideoPlaybackEngine::QtVideoPlaybackEngine(media::VideoPlaybackClient& client)
       audio_(new QAudioOutput(owner_.get())), sink_(new QVideoSink(owner_.get())) {
     player_->setAudioOutput(audio_);
     player_->setVideoSink(sink_);
+    // The backend reports from its own threads, so a report can come after its source was
+    // dropped: with no source in the backend it speaks of nothing the client shows.
     QObject::connect(sink_, &QVideoSink::videoFrameChanged, owner_.get(),
                      [this](const QVideoFrame& frame) {
-                         if (frame.isValid())
+                         if (frame.isValid() && hasSource())
                              client_.frameDecoded(frame.toImage());
                      });
     QObject::connect(player_, &QMediaPlayer::mediaStatusChanged, owner_.get(),
                      [this](QMediaPlayer::MediaStatus status) {
-                         if (status == QMediaPlayer::EndOfMedia)
-                             client_.mediaEnded();
-                         else if (status == QMediaPlayer::LoadedMedia)
-                             client_.mediaLoaded();
-                         else if (status == QMediaPlayer::InvalidMedia)
-                             client_.mediaFailed(player_->errorString());
+                         if (hasSource())
+                             statusChanged(status);
                      });
-    QObject::connect(
-        player_, &QMediaPlayer::errorOccurred, owner_.get(),
-        [this](QMediaPlayer::Error, const QString& reason) { client_.mediaFailed(reason); });
+    QObject::connect(player_, &QMediaPlayer::errorOccurred, owner_.get(),
+                     [this](QMediaPlayer::Error error, const QString& reason) {
+                         if (error != QMediaPlayer::NoError && hasSource())
+                             client_.mediaFailed(reason);
+                     });
 }
 
 QtVideoPlaybackEngine::~QtVideoPlaybackEngine() {
     player_->stop();
+}
+
+bool QtVideoPlaybackEngine::hasSource() const {
+    return !player_->source().isEmpty();
+}
+
+void QtVideoPlaybackEngine::statusChanged(int status) {
+    switch (status) {
+    case QMediaPlayer::EndOfMedia:
+        client_.mediaEnded();
+        return;
+    case QMediaPlayer::LoadedMedia:
+    case QMediaPlayer::BufferedMedia:
+        client_.mediaLoaded();
+        return;
+    case QMediaPlayer::InvalidMedia:
+        client_.mediaFailed(player_->errorString());
+        return;
+    default:
+        return;
+    }
 }
 
 void QtVideoPlaybackEngine::setSource(const QUrl& url) {

@@ -21,6 +21,10 @@ public:
     void setMuted(bool muted) override;
 
 private:
+    bool hasSource() const;
+    /// A `QMediaPlayer::MediaStatus` of the current source.
+    void statusChanged(int status);
+
     media::VideoPlaybackClient& client_;
     // Owns the player, its audio output and its sink (their parent), so they go together.
     std::unique_ptr<QObject> owner_;

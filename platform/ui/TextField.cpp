@@ -200,6 +200,8 @@ void TextField::showInputViews(bool show) {
         }
         const double height = std::max(0.0, view->intrinsicContentSize().height());
         window->addSubview(view); // above everything else in the window
+        // The window places it, whatever constraints it has inside (its own height, say).
+        view->setTranslatesAutoresizingMaskIntoConstraints(true);
         view->setFrame(QRectF(0, bottom - height, window->bounds().width(), height));
         view->setHidden(false);
         bottom -= height;

@@ -6,10 +6,17 @@ namespace webengine {
 
 DelegatingPage::DelegatingPage(QWebEngineProfile* profile, RequestHeaderInterceptor& interceptor,
                                webview::WebPageEngineClient& client)
-    : QWebEnginePage(profile), interceptor_(interceptor), client_(client) {}
+    : QWebEnginePage(profile), interceptor_(interceptor), client_(&client) {}
+
+bool DelegatingPage::isPageOrigin(const QUrl& url) const {
+    return mainFrameURL_.isValid() && url.scheme() == mainFrameURL_.scheme() &&
+           url.host() == mainFrameURL_.host() && url.port() == mainFrameURL_.port();
+}
 
 bool DelegatingPage::acceptNavigationRequest(const QUrl& url, NavigationType type,
                                              bool isMainFrame) {
+    if (!client_)
+        return false;
     if (type == NavigationTypeRedirect && isMainFrame && interceptor_.wouldCarryHeadersAway(url)) {
         // Stopped before it is followed, and loaded afresh without the headers.
         interceptor_.loadEnded();
@@ -22,7 +29,10 @@ bool DelegatingPage::acceptNavigationRequest(const QUrl& url, NavigationType typ
     action.isMainFrame = isMainFrame;
     action.isUserInitiated =
         type == NavigationTypeLinkClicked || type == NavigationTypeFormSubmitted;
-    return client_.decidePolicy(action) == webview::NavigationPolicy::Allow;
+    const bool accepted = client_->decidePolicy(action) == webview::NavigationPolicy::Allow;
+    if (accepted && isMainFrame)
+        mainFrameURL_ = url;
+    return accepted;
 }
 
 } // namespace webengine

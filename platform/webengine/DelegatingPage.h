@@ -4,6 +4,7 @@
 
 #include "platform/webview/WebPageEngine.h"
 
+#include <QUrl>
 #include <QWebEnginePage>
 
 namespace webengine {
@@ -16,6 +17,11 @@ public:
     DelegatingPage(QWebEngineProfile* profile, RequestHeaderInterceptor& interceptor,
                    webview::WebPageEngineClient& client);
 
+    /// The view goes before the page: every navigation after that is refused.
+    void detach() { client_ = nullptr; }
+    /// Whether `url` is of the scheme, host and port of the page's latest main-frame load.
+    bool isPageOrigin(const QUrl& url) const;
+
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
     // A page that opens a new window gets this one: the new page's request loads here.
@@ -23,7 +29,8 @@ protected:
 
 private:
     RequestHeaderInterceptor& interceptor_;
-    webview::WebPageEngineClient& client_;
+    webview::WebPageEngineClient* client_;
+    QUrl mainFrameURL_;
 };
 
 } // namespace webengine

@@ -4,15 +4,22 @@
 
 #include "platform/webview/WebPageEngine.h"
 
+#include <QObject>
+
+#include <memory>
+
+class QAuthenticator;
 class QWebEngineProfile;
 class QWebEngineView;
 
 namespace webengine {
 
 class DelegatingPage;
+class PendingChallenge;
 class RequestHeaderInterceptor;
 
-class QtWebPageEngine : public webview::WebPageEngine {
+// A QObject so that the page's signals reach it only while it lives.
+class QtWebPageEngine : public QObject, public webview::WebPageEngine {
 public:
     QtWebPageEngine(QWidget* parent, webview::WebPageEngineClient& client);
     ~QtWebPageEngine() override;
@@ -33,12 +40,21 @@ public:
 
 private:
     void loadingChanged(int status, int errorCode, const QString& errorText);
+    /// Asks the client and waits for its answer; `authenticator` is filled, or left empty
+    /// to cancel.
+    void authenticationRequired(const QUrl& requestURL, QAuthenticator* authenticator);
+    /// For an engine that goes while its page is still inside one of its own calls further
+    /// down the stack: the page, its view and its profile go once the event loop is back
+    /// below that call.
+    void releaseLater();
 
     webview::WebPageEngineClient& client_;
     QWebEngineProfile* profile_;
     RequestHeaderInterceptor* interceptor_;
     DelegatingPage* page_;
     QWebEngineView* view_;
+    /// The challenge the client is answering, while it does.
+    std::shared_ptr<PendingChallenge> pendingChallenge_;
 };
 
 } // namespace webengine

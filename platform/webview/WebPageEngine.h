@@ -1,9 +1,10 @@
 // The web engine's side of a web view, behind an interface: the engine is built as a plugin
 // (platform/webengine) and loaded the first time a web view is made, so a start that shows no
-// web page maps and initialises nothing of it. Only Qt's own types cross this boundary; the
-// plugin links none of the platform libraries.
+// web page maps and initialises nothing of it. Only Qt's own types and the layer's plain
+// structs cross this boundary; the plugin links none of the platform libraries.
 #pragma once
 
+#include "platform/webview/AuthenticationChallenge.h"
 #include "platform/webview/NavigationAction.h"
 
 #include <QByteArray>
@@ -36,6 +37,11 @@ public:
     virtual void loadingEnded(LoadEnd end, int errorCode, const QString& errorText) = 0;
     virtual void cookieAdded(const QNetworkCookie& cookie) = 0;
     virtual void cookieRemoved(const QNetworkCookie& cookie) = 0;
+    /// The server of the page's own address asks for a user name and a password. The page
+    /// waits until `answer` is called, the app's events going on meanwhile; the engine asks
+    /// one challenge at a time and cancels those of other addresses and of proxies itself.
+    virtual void authenticationRequired(const AuthenticationChallenge& challenge,
+                                        AuthenticationAnswer answer) = 0;
 };
 
 /// One page with its own off-the-record profile, shown in a widget of the view.
@@ -75,5 +81,5 @@ public:
 
 } // namespace webview
 
-#define FerrolinWebPageEngineFactory_iid "ferrolin.webview.WebPageEngineFactory/1"
+#define FerrolinWebPageEngineFactory_iid "ferrolin.webview.WebPageEngineFactory/2"
 Q_DECLARE_INTERFACE(webview::WebPageEngineFactory, FerrolinWebPageEngineFactory_iid)

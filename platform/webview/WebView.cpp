@@ -35,7 +35,8 @@ WebView::WebView(const net::WebViewConfiguration& configuration)
 
 WebView::~WebView() {
     delegate_ = nullptr;
-    // The page goes while the view it tells is still whole.
+    // The page goes while the view it tells is still whole (or, while it waits for an answer
+    // to a challenge, once it is back from that wait: the engine sees to that).
     engine_.reset();
 }
 
@@ -127,6 +128,13 @@ void WebView::loadingEnded(LoadEnd end, int errorCode, const QString& errorText)
     } else {
         delegate_->didFailProvisionalNavigation(*this, NavigationError{errorCode, errorText});
     }
+}
+
+void WebView::authenticationRequired(const AuthenticationChallenge& challenge,
+                                     AuthenticationAnswer answer) {
+    if (!delegate_)
+        return answer(std::nullopt);
+    delegate_->didReceiveAuthenticationChallenge(*this, challenge, std::move(answer));
 }
 
 void WebView::failWithoutEngine() {

@@ -8,6 +8,10 @@
 // page's later requests, not with its subresources, and not to where a redirect leads. TLS is
 // judged by the engine's own rules and a certificate error always rejects the page.
 //
+// A server of the page's own address that asks for a user name and a password waits for the
+// delegate's answer (see WebViewNavigationDelegate); what the member types goes to the engine
+// for that challenge and is kept nowhere else.
+//
 // The engine is a plugin (WebPageEngine.h), loaded when the first view is made. Should it be
 // missing, the view shows nothing and every load fails with the reason.
 #pragma once
@@ -72,6 +76,8 @@ private:
     void loadingEnded(LoadEnd end, int errorCode, const QString& errorText) override;
     void cookieAdded(const QNetworkCookie& cookie) override;
     void cookieRemoved(const QNetworkCookie& cookie) override;
+    void authenticationRequired(const AuthenticationChallenge& challenge,
+                                AuthenticationAnswer answer) override;
     /// Without an engine: the load starts and fails at once with the reason.
     void failWithoutEngine();
 

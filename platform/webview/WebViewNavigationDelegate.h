@@ -2,6 +2,7 @@
 // thread; the decision is taken synchronously.
 #pragma once
 
+#include "platform/webview/AuthenticationChallenge.h"
 #include "platform/webview/NavigationAction.h"
 
 namespace webview {
@@ -31,6 +32,17 @@ public:
     }
     /// The load was stopped before it ended, by a new navigation or by the app; nothing failed.
     virtual void didCancelNavigation(WebView& webView) { (void)webView; }
+    /// The server of the page's own address (its scheme, host and port) asks for a user name
+    /// and a password. The page waits until `answer` is called, the events of the app going on
+    /// meanwhile; a view asks one challenge at a time. Challenges of other addresses, and of a
+    /// proxy, are cancelled without asking. By default every challenge is cancelled.
+    virtual void didReceiveAuthenticationChallenge(WebView& webView,
+                                                   const AuthenticationChallenge& challenge,
+                                                   AuthenticationAnswer answer) {
+        (void)webView;
+        (void)challenge;
+        answer(std::nullopt);
+    }
 };
 
 } // namespace webview

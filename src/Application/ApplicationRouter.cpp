@@ -11,6 +11,7 @@
 #include "Controllers/ImageContentViewController.h"
 #include "Controllers/Invite/InviteToProgramAction.h"
 #include "Controllers/LikesListViewController.h"
+#include "Controllers/NativeVideoViewController.h"
 #include "Controllers/PostsViewController.h"
 #include "Controllers/SingleItemFeedViewController.h"
 #include "Controllers/SingleSignOn/SsoViewController.h"
@@ -22,6 +23,7 @@
 #include "Lib/SessionCache.h"
 #include "Lib/ZRLogoutAction.h"
 #include "Models/ZRFeedContentItem.h"
+#include "Models/ZRFeedVideoItem.h"
 #include "Modules/Login/ZRLoginEmailConfirmationViewController.h"
 #include "Modules/Login/ZRLoginModuleController.h"
 #include "Modules/Multitenant/LandingViewController.h"
@@ -154,6 +156,8 @@ bool ApplicationRouter::open(ApplicationRouterDestination destination, const Sna
         return showContentItem(snapshot, context, animated);
     case Destination::likesList:
         return showLikesList(snapshot, context, animated);
+    case Destination::nativeVideo:
+        return showNativeVideo(context, animated);
     case Destination::comments:
         return showComments(snapshot, context, animated);
     case Destination::explore:
@@ -481,6 +485,19 @@ bool ApplicationRouter::showContentItem(const Snapshot& snapshot, const Context&
     auto screen = std::make_shared<WebContentViewController>(*item, actions.value_or(nullptr));
     screen->setHidesBottomBarWhenPushed(true);
     snapshot.selectedTab->pushViewController(screen, animated);
+    return true;
+}
+
+bool ApplicationRouter::showNativeVideo(const Context& context, bool animated) {
+    using Key = ApplicationRouterContextKey;
+    const auto video = std::dynamic_pointer_cast<ZRFeedVideoItem>(
+        contextValue<std::shared_ptr<ZRFeedContentItem>>(Key::feedItem, context).value_or(nullptr));
+    ui::ViewController* top = topMostVisibleViewController();
+    if (!video || !top)
+        return false;
+    auto screen = std::make_shared<NativeVideoViewController>(true);
+    screen->setItem(video);
+    top->present(screen, animated);
     return true;
 }
 

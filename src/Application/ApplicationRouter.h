@@ -103,6 +103,7 @@ private:
     bool showProgramChooser(const Snapshot& snapshot, bool switching, bool animated);
     bool invite(const Snapshot& snapshot);
     bool showContentItem(const Snapshot& snapshot, const Context& context, bool animated);
+    bool showNativeVideo(const Context& context, bool animated);
     bool showLikesList(const Snapshot& snapshot, const Context& context, bool animated);
     bool showComments(const Snapshot& snapshot, const Context& context, bool animated);
     /// Selects the explore tab and tells its screen the profile the member came from.

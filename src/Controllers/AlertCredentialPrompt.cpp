@@ -26,7 +26,7 @@ void AlertCredentialPrompt::askForCredential(Answer answer) {
         answer(std::nullopt);
         return;
     }
-    presenter->present(AuthenticationChallengeController::make(std::move(answer)), true);
+    presenter->present(AuthenticationChallengeController::make(std::move(answer), host_), true);
 }
 
 } // namespace ferrolin

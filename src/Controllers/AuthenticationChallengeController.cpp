@@ -6,15 +6,18 @@
 namespace ferrolin {
 
 std::shared_ptr<AuthenticationChallengeController>
-AuthenticationChallengeController::make(AuthenticationHandler authenticationHandler) {
-    auto alert = std::make_shared<AuthenticationChallengeController>();
+AuthenticationChallengeController::make(AuthenticationHandler authenticationHandler,
+                                        const QString& host) {
+    auto alert = std::make_shared<AuthenticationChallengeController>(host);
     alert->authenticationHandler_ = std::move(authenticationHandler);
     alert->configureAlert();
     return alert;
 }
 
-AuthenticationChallengeController::AuthenticationChallengeController()
-    : ui::AlertController(V321::authenticationTitle(), V321::authenticationMessage(),
+AuthenticationChallengeController::AuthenticationChallengeController(const QString& host)
+    : ui::AlertController(V321::authenticationTitle(),
+                          host.isEmpty() ? V321::authenticationMessage()
+                                         : V321::authenticationMessage() + u'\n' + host,
                           ui::AlertController::Style::Alert) {}
 
 void AuthenticationChallengeController::configureAlert() {

@@ -1,5 +1,7 @@
 #include "Controllers/CardActions.h"
 
+#include "API/ContentChannelsAPI.h"
+#include "API/StringlyTypedId.h"
 #include "API/ZRAPIError.h"
 #include "API/ZROnboardingAPI.h"
 #include "API/ZRReactionsAPIFactory.h"
@@ -18,6 +20,8 @@
 #include "Models/ZRFeedOnboardingItem.h"
 #include "Models/ZRFeedQuestionItem.h"
 #include "Models/ZRStatusAlertController.h"
+#include "Views/CallToActionCard.h"
+#include "Views/CarouselPromotedFeedCard.h"
 #include "Views/QuestionAnswer.h"
 #include "Views/ZRButton.h"
 #include "Views/ZRFeedOnboardingCard.h"
@@ -36,6 +40,8 @@ std::shared_ptr<CardActions> CardActions::make(std::shared_ptr<ApplicationRouter
         services.responses = &ZRResponsesAPI::shared();
     if (!services.onboarding)
         services.onboarding = &ZROnboardingAPI::shared();
+    if (!services.channels)
+        services.channels = &ContentChannelsAPI::shared();
     if (!services.storage)
         services.storage = &Storage::shared();
     if (!services.alerts)
@@ -199,10 +205,50 @@ void CardActions::openChannel(const std::shared_ptr<ZRFeedCallToActionItem>& ite
         ApplicationRouterTypedContext{{ApplicationRouterContextKey::feedSource,
                                        FeedSource(FeedType::channel, channel, std::nullopt)}},
         true);
-    QJsonObject properties = itemProperties(*item);
-    properties.insert(u"content_channel_name"_qs, channel->name);
-    properties.insert(u"content_channel_id"_qs, channel->id);
-    services_.tracker->track(event, properties);
+    services_.tracker->track(event, channelProperties(*item, *channel));
+}
+
+void CardActions::callToActionButtonTapped(CallToActionCard& card, ZRButton& button, bool follow) {
+    setFollowing(card.item(), button, follow,
+                 follow ? ZRAnalytics::ChannelCardFollow : ZRAnalytics::ChannelCardUnfollow);
+}
+
+void CardActions::carouselCallToActionButtonTapped(CarouselPromotedFeedCard& card, ZRButton& button,
+                                                   bool follow) {
+    setFollowing(card.item(), button, follow,
+                 follow ? ZRAnalytics::ChannelCarouselFollow
+                        : ZRAnalytics::ChannelCarouselUnfollow);
+}
+
+void CardActions::setFollowing(const std::shared_ptr<ZRFeedItem>& cardItem, ZRButton& button,
+                               bool follow, const char* event) {
+    const std::shared_ptr<ZRFeedCallToActionItem> action = button.action();
+    if (button.loading() || !action ||
+        action->subType != ZRFeedCallToActionItem::Subtype::channel_follow || !button.model() ||
+        button.model()->type != ZRButtonModel::ButtonType::submission || !cardItem)
+        return;
+    // The subject goes into the request's path: only a plain decimal id is sent.
+    const std::optional<qint64> channelId = StringlyTypedId::parse(action->subjectId);
+    const std::optional<Channel> channel = channelId ? Channel::channel(*channelId) : std::nullopt;
+    if (!channel)
+        return;
+    services_.tracker->track(QString::fromLatin1(event), channelProperties(*cardItem, *channel));
+    button.setLoading(true);
+    // The client writes the stored channel on success; the cards redraw from it. A failure
+    // only ends the loading look, which then shows the stored state again.
+    QPointer<ZRButton> buttonGuard(&button);
+    services_.channels->setFollowing(action->subjectId, follow,
+                                     [buttonGuard](const std::optional<ZRAPIError>&) {
+                                         if (buttonGuard)
+                                             buttonGuard->setLoading(false);
+                                     });
+}
+
+QJsonObject CardActions::channelProperties(const ZRFeedItem& item, const Channel& channel) const {
+    QJsonObject properties = itemProperties(item);
+    properties.insert(u"content_channel_name"_qs, channel.name);
+    properties.insert(u"content_channel_id"_qs, channel.id);
+    return properties;
 }
 
 void CardActions::setItemExpanded(const std::shared_ptr<ZRFeedContentItem>& item, bool expanded) {

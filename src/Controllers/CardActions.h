@@ -1,7 +1,8 @@
 // Carries out the taps on a feed card that are not tool-bar buttons: opening a content item
 // (marking it viewed, in the store at once and on the service), opening a submitter's profile
-// or a recommended channel, sending the answers of question and onboarding cards, and handing
-// layout requests to the screen.
+// or a recommended channel, following or unfollowing a recommended channel (the stored channel
+// changes only with the service's answer), sending the answers of question and onboarding
+// cards, and handing layout requests to the screen.
 //
 // One per feed screen, with the screen as delegate. Results reach the screen through the
 // delegate (reload, layout) and through the store, whose changes redraw the cards. Completions
@@ -20,6 +21,8 @@ namespace ferrolin {
 
 class ApplicationRouterProtocol;
 class CardActionsDelegate;
+struct Channel;
+class ContentChannelsAPI;
 class FeedItemTrackingProperties;
 class ToolBarActionsController;
 class Tracker;
@@ -34,6 +37,7 @@ struct CardActionsServices {
     ZRReactionsAPIFactory* reactions = nullptr;
     ZRResponsesAPI* responses = nullptr;
     ZROnboardingAPI* onboarding = nullptr;
+    ContentChannelsAPI* channels = nullptr;
     StorageProtocol* storage = nullptr;
     StorageProtocol::Store store;
     ZRStatusAlertController* alerts = nullptr;
@@ -65,6 +69,9 @@ public:
     void onboardingCardSaveTapped(ZRFeedOnboardingCard& card, ZRButton& button) override;
     void channelCardTapped(const std::shared_ptr<ZRFeedCallToActionItem>& item) override;
     void channelCarouselItemTapped(const std::shared_ptr<ZRFeedCallToActionItem>& item) override;
+    void callToActionButtonTapped(CallToActionCard& card, ZRButton& button, bool follow) override;
+    void carouselCallToActionButtonTapped(CarouselPromotedFeedCard& card, ZRButton& button,
+                                          bool follow) override;
     std::shared_ptr<const FeedItemTrackingProperties> trackingProperties() const override {
         return itemTrackingProperties;
     }
@@ -75,6 +82,12 @@ private:
                 std::weak_ptr<CardActionsDelegate> delegate, Services services);
 
     void openChannel(const std::shared_ptr<ZRFeedCallToActionItem>& item, const QString& event);
+    /// Follows (or unfollows) the channel of `button`'s item while the button shows the
+    /// request; nothing while it does already, for a button that sends no request, or for a
+    /// channel that is not stored.
+    void setFollowing(const std::shared_ptr<ZRFeedItem>& cardItem, ZRButton& button, bool follow,
+                      const char* event);
+    QJsonObject channelProperties(const ZRFeedItem& item, const Channel& channel) const;
     QJsonObject itemProperties(const ZRFeedItem& item) const;
 
     std::shared_ptr<ApplicationRouterProtocol> router_;

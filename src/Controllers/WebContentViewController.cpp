@@ -12,6 +12,7 @@
 #include "Models/ZRStatusAlertController.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/BarButtonItem.h"
+#include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/webview/WebView.h"
 
@@ -82,6 +83,15 @@ void WebContentViewController::viewDidLoad() {
             if (self)
                 self->appEnteredBackground();
         });
+    // A stroke to the right anywhere leaves like the back button; the page's own gestures
+    // (scrolling, links, selection) go on working alongside it.
+    auto swipe = std::make_shared<ui::SwipeGestureRecognizer>([self](ui::GestureRecognizer&) {
+        if (self)
+            self->close();
+    });
+    swipe->setDirection(ui::SwipeGestureRecognizer::Right);
+    swipe->shouldRecognizeSimultaneously = [](ui::GestureRecognizer&) { return true; };
+    view()->addGestureRecognizer(swipe);
 }
 
 void WebContentViewController::viewWillAppear(bool animated) {

@@ -1,5 +1,7 @@
 // The in-app browser of one content item: the content screen's tool bar under a web view that
-// loads the item's page, with back and forward in the navigation bar.
+// loads the item's page, with back and forward in the navigation bar. The back button and a
+// stroke to the right anywhere on the screen leave it. The screen is portrait only; the
+// desktop's phone-sized window never turns, so it keeps its portrait size throughout.
 //
 // The web view has a private store that starts with the session's single-sign-on cookies and
 // whose cookies become the session's when the member leaves through the back button. The
@@ -70,7 +72,8 @@ public:
 
     /// Whether biometric unlock guards the current program.
     bool isBiometricLockActive() const;
-    /// Leaves the screen (the back button), keeping the page's cookies for the session.
+    /// Leaves the screen (the back button, a swipe to the right), keeping the page's cookies
+    /// for the session; nothing before the web view exists.
     void close();
     void saveCookies();
     void appEnteredBackground();

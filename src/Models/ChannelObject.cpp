@@ -82,4 +82,19 @@ ChannelObject::channelObject(qint64 id, const std::shared_ptr<objectdb::Database
     return ChannelObject(*stored);
 }
 
+std::optional<objectdb::NotificationToken>
+ChannelObject::observeChanges(qint64 id, std::function<void()> changed) {
+    const std::optional<ChannelObject> channel = channelObject(id);
+    if (!channel)
+        return std::nullopt;
+    const objectdb::Object record = channel->object();
+    // The store stays open for as long as the watch lasts.
+    const std::shared_ptr<objectdb::Database> store = record.database();
+    return record.observe(
+        [record, store, changed = std::move(changed)](const objectdb::ObjectChange& change) {
+            if (change.kind == objectdb::ObjectChange::Kind::Changed && !record.isInvalidated())
+                changed();
+        });
+}
+
 } // namespace ferrolin

@@ -9,10 +9,12 @@
 
 #include "platform/objectdb/Database.h"
 #include "platform/objectdb/List.h"
+#include "platform/objectdb/NotificationToken.h"
 
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -59,6 +61,11 @@ public:
     /// failure is logged).
     static std::optional<ChannelObject>
     channelObject(qint64 id, const std::shared_ptr<objectdb::Database>& store = nullptr);
+    /// Watches the stored channel with `id` in the default store: `changed` runs after each
+    /// change of its properties, never for its deletion or a failed read. Nothing when there is
+    /// no such channel or the store cannot be opened (logged). The token ends the watch.
+    static std::optional<objectdb::NotificationToken> observeChanges(qint64 id,
+                                                                     std::function<void()> changed);
 };
 
 } // namespace ferrolin

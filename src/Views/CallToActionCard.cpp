@@ -1,16 +1,12 @@
 #include "Views/CallToActionCard.h"
 
 #include "Controllers/CardActionsController.h"
-#include "Extensions/ColorPalette.h"
-#include "Lib/AppLog.h"
-#include "Models/Channel.h"
 #include "Models/ChannelObject.h"
 #include "Models/ZRFeedCallToActionItem.h"
 #include "Views/CallToActionCardViewModel.h"
 #include "Views/Carousel/CarouselCell.h"
+#include "Views/FollowSingleChannelButton.h"
 #include "Views/GradientView.h"
-#include "Views/ZRButton.h"
-#include "platform/objectdb/Database.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/ImageView.h"
@@ -33,29 +29,12 @@ ui::Label* callToActionLabel(int lines, double size) {
 
 } // namespace
 
-CallToActionCard::FollowButtonFactory& CallToActionCard::followButtonFactory() {
-    static FollowButtonFactory factory = [] {
-        auto* button = new ZRButton();
-        button->setTitleColor(ColorPalette::defaultButtonTitle);
-        button->setBorderColor(ColorPalette::borderGray);
-        button->setBorderWidth(1);
-        button->setCornerRadius(2);
-        button->titleLabel()->setFont(ui::Font::system(13));
-        return button;
-    };
-    return factory;
-}
-
-void CallToActionCard::setFollowButtonFactory(FollowButtonFactory factory) {
-    followButtonFactory() = std::move(factory);
-}
-
 CallToActionCard::CallToActionCard(Style style, const QString& reuseIdentifier)
     : FeedCard(style, reuseIdentifier), headerImageView_(new ui::ImageView()),
       headerTitleLabel_(new ui::Label()), containerView_(new ui::View()),
       spinner_(new ui::ActivityIndicatorView(ui::ActivityIndicatorView::Style::Gray)),
       mainImageView_(new ui::ImageView()), titleLabel_(callToActionLabel(2, 16)),
-      descriptionLabel_(callToActionLabel(0, 14)), ctaButton_(followButtonFactory()()) {
+      descriptionLabel_(callToActionLabel(0, 14)), ctaButton_(new FollowSingleChannelButton()) {
     setSelectionStyle(SelectionStyle::None);
     setBackgroundColor(ui::Color::clear());
     headerImageView_->setContentMode(ui::ContentMode::ScaleAspectFit);
@@ -182,34 +161,21 @@ void CallToActionCard::configure(const CallToActionCardViewModel& viewModel) {
     imageGradientView()->setHidden(viewModel.hideGradientOnImage);
     titleLabel_->setText(viewModel.titleText);
     descriptionLabel_->setText(viewModel.descriptionText);
+    // The button titles itself by the follow state when it is given the item, after this.
     ctaButton_->setModel(std::make_shared<const ZRButtonModel>(viewModel.buttonModel));
-    // The service's text; a follow button of the channel screens titles itself by the follow
-    // state when it is given the item, after this.
-    ctaButton_->setTitle(viewModel.buttonModel.buttonText);
 }
 
 void CallToActionCard::observe(const std::shared_ptr<ZRFeedCallToActionItem>& item) {
     if (notificationToken_)
         return;
-    std::shared_ptr<objectdb::Database> store;
-    try {
-        store = objectdb::Database::open();
-    } catch (const std::exception& error) {
-        qCWarning(appLog, "Opening the object store failed: %s", error.what());
-        return;
-    }
     const std::optional<qint64> id = CallToActionCardViewModel::channelId(item->subjectId);
     if (!id)
         return;
-    const std::optional<ChannelObject> channel = ChannelObject::channelObject(*id, store);
-    if (!channel)
-        return;
     QPointer<CallToActionCard> self(this);
-    notificationToken_ =
-        channel->object().observe([self, item, store](const objectdb::ObjectChange& change) {
-            if (self && change.kind == objectdb::ObjectChange::Kind::Changed)
-                self->channelChanged(item);
-        });
+    notificationToken_ = ChannelObject::observeChanges(*id, [self, item] {
+        if (self)
+            self->channelChanged(item);
+    });
 }
 
 void CallToActionCard::channelChanged(const std::shared_ptr<ZRFeedCallToActionItem>& item) {
@@ -219,18 +185,10 @@ void CallToActionCard::channelChanged(const std::shared_ptr<ZRFeedCallToActionIt
     ctaButton_->setAction(item);
 }
 
-bool CallToActionCard::isFollowing() const {
-    const auto* action = dynamic_cast<const ZRFeedCallToActionItem*>(item().get());
-    if (!action)
-        return false;
-    const std::optional<qint64> id = CallToActionCardViewModel::channelId(action->subjectId);
-    const std::optional<Channel> channel = id ? Channel::channel(*id) : std::nullopt;
-    return channel && channel->following;
-}
-
 void CallToActionCard::followButtonTap() {
     if (cardActionsController())
-        cardActionsController()->callToActionButtonTapped(*this, *ctaButton_, !isFollowing());
+        cardActionsController()->callToActionButtonTapped(*this, *ctaButton_,
+                                                          !ctaButton_->isFollowing());
 }
 
 void CallToActionCard::cardTapped() {

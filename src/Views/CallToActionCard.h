@@ -2,14 +2,13 @@
 // white panel with the channel's picture on the left and its title, follower count and follow
 // button on the right. The card follows the stored channel: a follow, an unfollow or a feed
 // refresh that changes the record redraws it. The follow button follows or unfollows through
-// the card actions; a tap elsewhere on the panel opens the channel. The follow button is of the
-// class the channel screens register (a plain button with the service's text until then).
+// the card actions and shows the stored follow state; a tap elsewhere on the panel opens the
+// channel.
 #pragma once
 
 #include "Views/FeedCard.h"
 #include "platform/objectdb/NotificationToken.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -23,7 +22,7 @@ namespace ferrolin {
 
 class CallToActionCardViewModel;
 class GradientView;
-class ZRButton;
+class FollowSingleChannelButton;
 class ZRFeedCallToActionItem;
 
 class CallToActionCard : public FeedCard {
@@ -38,10 +37,6 @@ public:
         static constexpr double headerHeight = 12;
         static constexpr double buttonHeight = 36;
     };
-
-    using FollowButtonFactory = std::function<ZRButton*()>;
-    /// Makes the follow button of new cards; the channel screens set it once to theirs.
-    static void setFollowButtonFactory(FollowButtonFactory factory);
 
     CallToActionCard(Style style, const QString& reuseIdentifier);
     ~CallToActionCard() override;
@@ -65,15 +60,12 @@ public:
     GradientView* imageGradientView();
     ui::Label* titleLabel() const { return titleLabel_; }
     ui::Label* descriptionLabel() const { return descriptionLabel_; }
-    ZRButton* ctaButton() const { return ctaButton_; }
+    FollowSingleChannelButton* ctaButton() const { return ctaButton_; }
 
 private:
-    static FollowButtonFactory& followButtonFactory();
     void configure(const CallToActionCardViewModel& viewModel);
     void observe(const std::shared_ptr<ZRFeedCallToActionItem>& item);
     void channelChanged(const std::shared_ptr<ZRFeedCallToActionItem>& item);
-    /// The stored channel's following flag; false without a stored channel.
-    bool isFollowing() const;
 
     ui::ImageView* headerImageView_;
     ui::Label* headerTitleLabel_;
@@ -83,7 +75,7 @@ private:
     ui::ImageView* mainImageView_;
     ui::Label* titleLabel_;
     ui::Label* descriptionLabel_;
-    ZRButton* ctaButton_;
+    FollowSingleChannelButton* ctaButton_;
     std::shared_ptr<CallToActionCardViewModel> viewModel_;
     std::optional<objectdb::NotificationToken> notificationToken_;
 };

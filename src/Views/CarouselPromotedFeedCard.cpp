@@ -2,10 +2,12 @@
 
 #include "Controllers/CardActionsController.h"
 #include "Models/ZRFeedCarouselItem.h"
-#include "Views/Carousel/CarouselCell.h"
-#include "Views/Carousel/CarouselViewModel.h"
+#include "Views/Carousel/FollowChannelCarouselCell.h"
+#include "Views/Carousel/FollowChannelCarouselCellDelegate.h"
 #include "Views/Carousel/FollowChannelCarouselCellViewModel.h"
+#include "Views/Carousel/FollowChannelCarouselViewModel.h"
 #include "Views/CarouselPromotedFeedCardViewModel.h"
+#include "Views/FollowChannelCarouselButton.h"
 #include "platform/ui/CollectionViewFlowLayout.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"
@@ -14,28 +16,27 @@
 
 namespace ferrolin {
 
-/// Hands the strip's selections to the card while it exists.
-class CarouselPromotedFeedCard::CarouselDelegate : public CarouselViewDelegate {
+/// Hands the strip's selections and the cells' follow taps to the card while it exists.
+class CarouselPromotedFeedCard::CarouselDelegate : public CarouselViewDelegate,
+                                                   public FollowChannelCarouselCellDelegate {
 public:
     explicit CarouselDelegate(CarouselPromotedFeedCard* card) : card_(card) {}
     void didSelect(const std::shared_ptr<CarouselCellViewModel>& item, CarouselView*) override {
         const auto* channel = dynamic_cast<const FollowChannelCarouselCellViewModel*>(item.get());
         if (card_ && channel && card_->cardActionsController())
-            card_->cardActionsController()->channelCarouselItemTapped(channel->action);
+            card_->cardActionsController()->channelCarouselItemTapped(channel->item);
     }
+    void didTapFollowButton(FollowChannelCarouselButton& button,
+                            const FollowChannelCarouselCellViewModel&,
+                            FollowChannelCarouselCell&) override {
+        if (card_)
+            card_->followButtonTapped(button);
+    }
+    void didTapExploreCell(FollowChannelExploreCarouselCell&) override {}
 
 private:
     QPointer<CarouselPromotedFeedCard> card_;
 };
-
-ui::CollectionView::CellFactory& CarouselPromotedFeedCard::followCellFactory() {
-    static ui::CollectionView::CellFactory factory = [] { return new CarouselCell(); };
-    return factory;
-}
-
-void CarouselPromotedFeedCard::setFollowCellFactory(ui::CollectionView::CellFactory factory) {
-    followCellFactory() = std::move(factory);
-}
 
 CarouselPromotedFeedCard::CarouselPromotedFeedCard(Style style, const QString& reuseIdentifier)
     : PromotedFeedCard(style, reuseIdentifier, DeferSetup()),
@@ -53,8 +54,8 @@ CarouselView* CarouselPromotedFeedCard::carouselView() {
         layout->setSectionInset(insets);
         carouselView_ =
             new CarouselView(std::make_shared<CarouselViewModel>(), carouselDelegate_, layout);
-        carouselView_->registerCell(followCellFactory(),
-                                    QString::fromLatin1(Constants::followCellIdentifier));
+        carouselView_->registerCell<FollowChannelCarouselCell>(
+            QString::fromLatin1(FollowChannelCarouselViewModel::followCellIdentifier));
         carouselView_->collectionView()->setShowsHorizontalScrollIndicator(false);
     }
     return carouselView_;
@@ -88,8 +89,8 @@ void CarouselPromotedFeedCard::setItem(std::shared_ptr<ZRFeedItem> item) {
     for (const auto& card : carousel->cards)
         if (auto channel = FollowChannelCarouselCellViewModel::make(card))
             items.push_back(std::move(channel));
-    auto carouselModel = std::make_shared<CarouselViewModel>(std::move(items));
-    carouselModel->reuseIdentifier = QString::fromLatin1(Constants::followCellIdentifier);
+    auto carouselModel =
+        std::make_shared<FollowChannelCarouselViewModel>(std::move(items), carouselDelegate_);
     setViewModel(std::make_shared<CarouselPromotedFeedCardViewModel>(carouselModel));
     carouselView()->setViewModel(carouselModel);
 }
@@ -99,9 +100,10 @@ void CarouselPromotedFeedCard::prepareForReuse() {
     carouselView()->collectionView()->setContentOffset(QPointF(0, 0), false);
 }
 
-void CarouselPromotedFeedCard::followButtonTapped(ZRButton& button, bool following) {
+void CarouselPromotedFeedCard::followButtonTapped(FollowChannelCarouselButton& button) {
     if (cardActionsController())
-        cardActionsController()->carouselCallToActionButtonTapped(*this, button, !following);
+        cardActionsController()->carouselCallToActionButtonTapped(*this, button,
+                                                                  !button.isFollowing());
 }
 
 } // namespace ferrolin

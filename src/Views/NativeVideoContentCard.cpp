@@ -22,7 +22,7 @@ constexpr double previewFadeDuration = 0.3;
 
 NativeVideoContentCard::NativeVideoContentCard(Style style, const QString& reuseIdentifier)
     : VideoContentCard(style, reuseIdentifier, DeferSetup()),
-      videoController_(std::make_unique<NativeVideoViewController>(false)) {
+      videoController_(std::make_shared<NativeVideoViewController>(false)) {
     finishSetup();
     auto& center = foundation::NotificationCenter::defaultCenter();
     QPointer<NativeVideoContentCard> self(this);
@@ -135,6 +135,9 @@ void NativeVideoContentCard::videoLoadingFailed(const std::optional<ZRAPIError>&
     const auto* video = dynamic_cast<const ZRFeedVideoItem*>(item().get());
     if (!video)
         return;
+    // Nothing plays under the preview: it shows again.
+    if (isPlaying_)
+        setPlaying(false);
     QMap<QString, QString> properties;
     if (cardActionsController()) {
         if (const auto tracking = cardActionsController()->trackingProperties()) {

@@ -1,8 +1,9 @@
 // The card of a video the service hosts itself: the video card's preview, with a player under
 // it that plays the video in place when the member taps the play symbol. The preview fades out
 // while the video plays and back in when it stops: when another native video starts, when the
-// app resigns active, when the card leaves the screen (`pauseIfPlaying`) or when the video ends.
-// Only the play symbol takes taps; it also reports the tap to the card actions.
+// app resigns active, when the card leaves the screen (`pauseIfPlaying`), when the video ends
+// or when it cannot load. Only the play symbol takes taps; it also reports the tap to the card
+// actions.
 #pragma once
 
 #include "Controllers/NativeVideoViewController.h"
@@ -43,7 +44,7 @@ protected:
 private:
     void playerDidPauseVideo(const foundation::Notification& notification);
 
-    std::unique_ptr<NativeVideoViewController> videoController_;
+    std::shared_ptr<NativeVideoViewController> videoController_;
     bool isPlaying_ = false;
     std::vector<foundation::NotificationCenter::ObserverToken> observers_;
 };

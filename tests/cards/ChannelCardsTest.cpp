@@ -8,19 +8,17 @@
 #include "Views/Carousel/FollowChannelCarouselCellViewModel.h"
 #include "Views/CarouselPromotedFeedCard.h"
 #include "Views/CarouselPromotedFeedCardViewModel.h"
-#include "Views/ZRButton.h"
+#include "Views/FollowSingleChannelButton.h"
 
 #include "Lib/Storage.h"
-#include "Models/ChannelDecodable.h"
-#include "Models/ChannelObject.h"
 #include "Models/ZRFeedCallToActionItem.h"
 #include "platform/foundation/RunLoop.h"
-#include "platform/objectdb/Configuration.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "tests/cards/CardFixtures.h"
 #include "tests/cards/CardTest.h"
+#include "tests/cards/StoredChannels.h"
 #include "tests/support/Tap.h"
 
 #include <gtest/gtest.h>
@@ -28,40 +26,16 @@
 namespace {
 
 using namespace ferrolin;
+using cardfixtures::AppStore;
 using cardfixtures::Change;
+using cardfixtures::channel;
+using cardfixtures::storeChannel;
 using foundation::RunLoop;
-
-ChannelDecodable channel(qint64 id, qint64 followers, bool following = false) {
-    ChannelDecodable channel;
-    channel.id.intValue = id;
-    channel.name = u"Channel "_qs + QString::number(id);
-    channel.followerCount = followers;
-    channel.following = following;
-    return channel;
-}
-
-/// Stores channel `id` anew, or changes the stored one in place.
-void storeChannel(qint64 id, qint64 followers, bool following = false) {
-    if (ChannelObject::channelObject(id))
-        Storage::shared().updateChannel(channel(id, followers, following));
-    else
-        Storage::shared().storeChannels({channel(id, followers, following)});
-}
 
 std::shared_ptr<ZRFeedCallToActionItem> callToAction(const std::vector<Change>& changes = {}) {
     return std::dynamic_pointer_cast<ZRFeedCallToActionItem>(
         cardfixtures::item(u"cta.json"_qs, changes));
 }
-
-/// The app's object store in the test's container for as long as it lives.
-class AppStore {
-public:
-    AppStore() { Storage().configureMigration(); }
-    ~AppStore() { objectdb::Configuration::setDefaultConfiguration(previous_); }
-
-private:
-    objectdb::Configuration previous_ = objectdb::Configuration::defaultConfiguration();
-};
 
 class ChannelViewModelsTest : public testsupport::ContainerTest {
 protected:

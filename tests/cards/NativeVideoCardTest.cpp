@@ -66,6 +66,12 @@ TEST_F(NativeVideoCardTest, OnlyThePlaySymbolStartsAPublishedVideo) {
     card->playInPlace();
     EXPECT_TRUE(card->isPlaying()) << "not restarted";
 
+    card->videoLoadingFailed(ZRAPIError(u"Error loading asset"_qs));
+    EXPECT_FALSE(card->isPlaying()) << "a video that cannot load shows the preview again";
+    EXPECT_EQ(card->previewContainer()->alpha(), 1.0);
+
+    tapPlay(*card);
+    ASSERT_TRUE(card->isPlaying());
     card->prepareForReuse();
     EXPECT_FALSE(card->isPlaying()) << "a reused card shows its preview again";
     EXPECT_EQ(card->previewContainer()->alpha(), 1.0);

@@ -10,7 +10,10 @@
 #include "platform/net/HTTPCookie.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/webview/WebView.h"
+#include "tests/support/PointerDrag.h"
 #include "tests/support/UntrustedTlsServer.h"
+
+#include <algorithm>
 
 using namespace ferrolin;
 using contenttest::ContentActionsTest;
@@ -149,6 +152,53 @@ TEST_F(WebContentScreenTest, APageWithAnUntrustedCertificateIsNotShown) {
     ASSERT_TRUE(waitFor([&] { return alerts.floatingAnimating(); }));
     EXPECT_FALSE(alerts.floatingAlertView()->messageLabel()->text().isEmpty());
     EXPECT_FALSE(server.requestReceived());
+}
+
+// A stroke to the right anywhere on the page leaves the screen like the back button, keeping
+// the page's cookies for the session; a stroke to the left stays.
+TEST_F(WebContentScreenTest, ASwipeToTheRightLeavesAndKeepsThePagesCookies) {
+    service.route("GET", "/pages/visit", [](const testservice::RecordedRequest&) {
+        testservice::Response page = htmlPage("<p>Welcome</p>");
+        page.headers["Set-Cookie"] = "visited=yes; Path=/";
+        return page;
+    });
+    auto item = storedItem(0);
+    item->externalContentUrl = QUrl(QString::fromStdString(service.baseUrl() + "/pages/visit"));
+    auto screen = open(item);
+    auto* navigation = screen->navigationController();
+    navigation->setViewControllers(
+        {std::make_shared<ui::ViewController>(), navigation->viewControllers()[0]}, false);
+    const auto visited = [](const QList<net::HTTPCookie>& cookies) {
+        return std::any_of(cookies.begin(), cookies.end(), [](const net::HTTPCookie& cookie) {
+            return cookie.name == u"visited"_qs && cookie.value == u"yes"_qs;
+        });
+    };
+    ASSERT_TRUE(waitFor([&] {
+        return screen->webView() && !screen->webView()->isLoading() &&
+               visited(screen->webView()->cookies());
+    }));
+    window.layoutIfNeeded();
+    // The strokes reach the engine's own widget, as the desktop's pointer does.
+    // The engine is a plugin this test does not link: its widget is found by its class name.
+    const QList<QWidget*> children = screen->webView()->findChildren<QWidget*>();
+    const auto found = std::find_if(children.begin(), children.end(), [](QWidget* child) {
+        return child->inherits("QWebEngineView");
+    });
+    QWidget* engine = found != children.end() ? *found : nullptr;
+    ASSERT_TRUE(engine && engine->focusProxy());
+    QWidget& surface = *engine->focusProxy();
+    const QPointF middle = QRectF(surface.rect()).center();
+
+    testsupport::drag(surface, middle + QPointF(100, 0), middle - QPointF(100, 0),
+                      testsupport::DragEnd::Flick);
+    foundation::RunLoop::runFor(50);
+    EXPECT_EQ(navigation->topViewController(), screen.get()) << "a stroke to the left stays";
+
+    testsupport::drag(surface, middle - QPointF(100, 0), middle + QPointF(100, 0),
+                      testsupport::DragEnd::Flick);
+    ASSERT_TRUE(waitFor([&] { return navigation->topViewController() != screen.get(); }));
+    ASSERT_TRUE(session.ssoCookies());
+    EXPECT_TRUE(visited(*session.ssoCookies()));
 }
 
 // The comments page carries the session cookie and the locale on its first request to the

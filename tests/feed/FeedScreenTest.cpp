@@ -15,6 +15,9 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
+
+#include <algorithm>
 
 using namespace ferrolin;
 using feedtest::feedRequests;
@@ -201,7 +204,16 @@ TEST_F(FeedScreenTest, CardsWhollyOnScreenAreReportedAsViewedEachTime) {
     EXPECT_TRUE(feedtest::queuedEvents(u"ContentCard:Question:view"_qs)
                     .last()
                     .contains(u"\"Question_ID\":\"1190\""_qs));
-    // Content cards carry their position and ids.
+    // Content cards carry their position and ids; the first lies below the channel cards.
+    const auto& items = screen->controller()->feedItems();
+    const auto firstContent = std::find_if(items.begin(), items.end(), [](const auto& item) {
+        return item->type == ZRFeedItemType::content;
+    });
+    ASSERT_NE(firstContent, items.end());
+    screen->tableView()->scrollToRow(ui::IndexPath::forRow(int(firstContent - items.begin()), 0),
+                                     ui::TableView::ScrollPosition::Top, false);
+    window->layoutIfNeeded();
+    screen->logCardViewMetrics();
     ASSERT_TRUE(waitFor([&] { return count("ContentCard:view") > 0; }));
     const QString content = feedtest::queuedEvents(u"ContentCard:view"_qs).last();
     EXPECT_TRUE(content.contains(u"\"position\""_qs)) << content.toStdString();

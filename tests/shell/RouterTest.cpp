@@ -13,6 +13,7 @@
 #include "Controllers/Explore/ExploreViewController.h"
 #include "Controllers/Home/HomeViewController.h"
 #include "Controllers/ImageContentViewController.h"
+#include "Controllers/NativeVideoViewController.h"
 #include "Controllers/PostsViewController.h"
 #include "Controllers/SingleItemFeedViewController.h"
 #include "Controllers/TabBarController/TabBarController.h"
@@ -21,6 +22,7 @@
 #include "Controllers/ZRProgramListViewController.h"
 #include "Lib/SessionCache.h"
 #include "Models/ZRFeedContentItem.h"
+#include "Models/ZRFeedVideoItem.h"
 #include "Modules/Multitenant/LandingViewController.h"
 #include "Modules/Multitenant/MultitenantController.h"
 #include "Modules/Multitenant/MultitenantNavigationController.h"
@@ -474,6 +476,32 @@ TEST_F(RouterTest, ContentItemsOpenInTheInAppBrowser) {
     EXPECT_TRUE(router->navigate(Destination::contentItem,
                                  ApplicationRouterTypedContext{{Key::feedItem, image}}));
     EXPECT_TRUE(dynamic_cast<ImageContentViewController*>(router->topMostVisibleViewController()));
+}
+
+// A native video opens full screen over whatever is on top and starts by itself; anything but
+// a video item opens nothing.
+TEST_F(RouterTest, ANativeVideoPlaysFullScreenOverTheTopScreen) {
+    SessionCache::sharedInstance().setSessionId(u"s-1"_qs);
+    SessionCache::sharedInstance().setProgram(seededProgram(101));
+    showIdleRoot();
+    ASSERT_TRUE(router->navigate(Destination::tabBar));
+    ASSERT_TRUE(waitFor([&] { return tabBar() != nullptr; }));
+    auto article = std::make_shared<ZRFeedContentItem>(QJsonObject{{u"id"_qs, 7}});
+    EXPECT_FALSE(router->navigate(Destination::nativeVideo,
+                                  ApplicationRouterTypedContext{{Key::feedItem, article}}));
+    EXPECT_FALSE(router->navigate(Destination::nativeVideo, ApplicationRouterTypedContext{}));
+
+    auto video = std::make_shared<ZRFeedVideoItem>(QJsonObject{{u"id"_qs, 8}});
+    const std::shared_ptr<ZRFeedContentItem> asContent = video;
+    EXPECT_TRUE(router->navigate(Destination::nativeVideo,
+                                 ApplicationRouterTypedContext{{Key::feedItem, asContent}}));
+    auto* player = dynamic_cast<NativeVideoViewController*>(router->topMostVisibleViewController());
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->presentingViewController(), tabBar());
+    EXPECT_EQ(player->item(), video);
+    EXPECT_TRUE(player->autoPlayVideo()) << "waits for its video to start";
+    player->dismiss(false);
+    ASSERT_TRUE(waitFor([&] { return tabBar()->presentedViewController() == nullptr; }));
 }
 
 TEST_F(RouterTest, ExploreSelectsItsTabAndAChannelOpensItsPage) {

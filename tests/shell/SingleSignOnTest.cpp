@@ -1,14 +1,24 @@
 // Single sign-on in a real web view against loopback pages: the organisation's page (another
 // host: "localhost") sends the member to the service (127.0.0.1), which sets its session cookie
 // and leads to its "/onboarding" page, where the session is taken. A page of another host that
-// sets the cookie name itself signs nobody in.
+// sets the cookie name itself signs nobody in. A page whose server asks for the member's
+// Windows login gets the authentication prompt. (NTLM itself needs a Windows domain; the web
+// engine raises the same challenge for Basic authentication, which the loopback page asks.)
 #include "tests/shell/ShellEnvironment.h"
 
+#include "Controllers/AuthenticationChallengeController.h"
 #include "Controllers/SingleSignOn/SsoViewController.h"
 #include "Lib/SessionCache.h"
+#include "Views/ZRSpinner.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/ProgressHUD.h"
+#include "platform/webview/WebView.h"
+#include "tests/support/Tap.h"
 #include "tests/support/TestServiceValues.h"
+
+#include <QTimer>
 
 using namespace ferrolin;
 using namespace shelltest;
@@ -64,8 +74,46 @@ protected:
         root()->present(std::make_shared<ui::NavigationController>(screen), false);
         return screen.get();
     }
+    /// Answers the next authentication prompt, once it shows, with the fields filled and the
+    /// action titled `action` tapped. It works from timer events: while the member is asked,
+    /// the page waits in an event loop of its own, under which the test's own waiting is held.
+    void answerNextPrompt(const QString& action, const QString& user, const QString& password) {
+        promptMessage_.clear();
+        promptAnswerer_.disconnect();
+        promptAnswerer_.setInterval(20);
+        QObject::connect(&promptAnswerer_, &QTimer::timeout, [this, action, user, password] {
+            ui::Window* window = ui::Application::shared().keyWindow();
+            auto* alert =
+                window ? dynamic_cast<AuthenticationChallengeController*>(
+                             ui::ViewController::topMostVisible(window->rootViewController()))
+                       : nullptr;
+            if (!alert || !alert->isAppeared())
+                return;
+            promptAnswerer_.stop();
+            promptMessage_ = alert->message();
+            spinnerShownWithPrompt_ = ui::ProgressHUD::isVisible();
+            alert->textFields()[0]->setText(user);
+            alert->textFields()[1]->setText(password);
+            for (const auto& candidate : alert->actions())
+                if (candidate->title() == action)
+                    testsupport::tap(*window, *alert->buttonFor(candidate.get()));
+        });
+        promptAnswerer_.start();
+    }
+    /// The text of the page that the screen's web view shows.
+    QString pageText(SsoViewController* screen) {
+        QString text;
+        screen->ssoView()->webView()->evaluateJavaScript(
+            u"document.body.innerText"_qs,
+            [&](const QVariant& result) { text = result.toString(); });
+        waitFor([&] { return !text.isEmpty(); });
+        return text;
+    }
     std::string service_;
     std::string other_;
+    QTimer promptAnswerer_;
+    QString promptMessage_;
+    bool spinnerShownWithPrompt_ = true;
 };
 
 TEST_F(SingleSignOnTest, TheSessionIsTakenAtTheServicesOnboarding) {
@@ -97,6 +145,39 @@ TEST_F(SingleSignOnTest, AForeignPageCannotSignAnybodyIn) {
         EXPECT_FALSE(SessionCache::sharedInstance().hasPersistedSession());
         TearDown();
     }
+}
+
+TEST_F(SingleSignOnTest, TheWindowsLoginPromptAnswersThePagesChallenge) {
+    service().route("GET", "/adfs/ls/wia",
+                    testsupport::basicProtectedPage("NORTHWIND", "corp\\ann", "pw",
+                                                    "<html><body>Northwind portal</body></html>"));
+    const std::string signedIn = "Basic " + QByteArray("corp\\ann:pw").toBase64().toStdString();
+    const auto sentTheCredential = [&] {
+        for (const auto& received : service().requestsTo("GET", "/adfs/ls/wia"))
+            if (received.header("Authorization") == signedIn)
+                return true;
+        return false;
+    };
+
+    // Cancelled: the page is not loaded and the screen stays, usable.
+    answerNextPrompt(u"Cancel"_qs, u"corp\\ann"_qs, u"pw"_qs);
+    SsoViewController* screen = open(other_ + "/adfs/ls/wia");
+    ASSERT_TRUE(waitFor([&] { return !promptMessage_.isEmpty(); }));
+    EXPECT_EQ(promptMessage_, u"Please enter your login credentials\nlocalhost"_qs);
+    EXPECT_FALSE(spinnerShownWithPrompt_) << "the spinner would cover the prompt";
+    ASSERT_TRUE(waitFor([&] { return !screen->ssoView()->webView()->isLoading(); }));
+    EXPECT_FALSE(sentTheCredential());
+    EXPECT_EQ(pageText(screen), u"Not signed in"_qs);
+    EXPECT_TRUE(screen->isAppeared());
+    EXPECT_TRUE(router->destinations.empty());
+
+    // Asked again, the member signs in: the page loads with the credential.
+    answerNextPrompt(u"OK"_qs, u"corp\\ann"_qs, u"pw"_qs);
+    screen->loadPage();
+    ASSERT_TRUE(waitFor([&] { return sentTheCredential(); }));
+    ASSERT_TRUE(waitFor([&] { return !screen->ssoView()->webView()->isLoading(); }));
+    EXPECT_EQ(pageText(screen), u"Northwind portal"_qs);
+    EXPECT_TRUE(screen->isAppeared());
 }
 
 } // namespace

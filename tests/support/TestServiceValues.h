@@ -3,6 +3,8 @@
 
 #include "tools/test-service/TestService.h"
 
+#include <QByteArray>
+
 #include <map>
 #include <string>
 
@@ -28,6 +30,21 @@ inline testservice::Response answer(int status, std::string body,
     result.contentType = std::move(contentType);
     result.headers = std::move(headers);
     return result;
+}
+
+/// A page behind HTTP Basic authentication: `html` for the request that brings `user` and
+/// `password`, the 401 challenge of `realm` for any other.
+inline testservice::Handler basicProtectedPage(const std::string& realm, const std::string& user,
+                                               const std::string& password,
+                                               const std::string& html) {
+    const std::string expected =
+        "Basic " + QByteArray::fromStdString(user + ":" + password).toBase64().toStdString();
+    return [realm, expected, html](const testservice::RecordedRequest& request) {
+        if (request.header("Authorization") == expected)
+            return answer(200, html, "text/html; charset=utf-8");
+        return answer(401, "<html><body>Not signed in</body></html>", "text/html",
+                      {{"WWW-Authenticate", "Basic realm=\"" + realm + "\""}});
+    };
 }
 
 } // namespace testsupport

@@ -1,12 +1,16 @@
 // The web view layer against real loopback servers: headers go with the loaded request only,
 // cookies come from the configuration and from the pages, navigations are the delegate's to
-// decide, and a page whose certificate is not trusted is never shown.
+// decide, a page whose certificate is not trusted is never shown, and a challenge of the page's
+// own server waits for the delegate's answer.
 #include "platform/webview/WebView.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Window.h"
 #include "platform/webview/WebViewNavigationDelegate.h"
+#include "tests/support/TestServiceValues.h"
 #include "tests/support/UntrustedTlsServer.h"
 #include "tools/test-service/TestService.h"
+
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -28,12 +32,22 @@ struct RecordingDelegate : webview::WebViewNavigationDelegate {
         failures.push_back(error);
     }
     void didCancelNavigation(WebView&) override { ++cancelledLoads; }
+    void didReceiveAuthenticationChallenge(WebView&, const webview::AuthenticationChallenge& c,
+                                           webview::AuthenticationAnswer answer) override {
+        challenges.push_back(c);
+        if (onChallenge)
+            onChallenge(std::move(answer));
+        else
+            answer(std::nullopt);
+    }
     int ended() const { return finished + cancelledLoads + int(failures.size()); }
 
     std::vector<NavigationAction> actions;
     QStringList cancelled;
     int started = 0, finished = 0, cancelledLoads = 0;
     std::vector<webview::NavigationError> failures;
+    std::vector<webview::AuthenticationChallenge> challenges;
+    std::function<void(webview::AuthenticationAnswer)> onChallenge;
 };
 
 testservice::Response htmlPage(const std::string& body) {
@@ -206,6 +220,98 @@ TEST_F(WebViewTest, APageWithAnUntrustedCertificateIsNeverShown) {
     ASSERT_EQ(delegate_.failures.size(), 1u);
     EXPECT_FALSE(delegate_.failures[0].localizedDescription.isEmpty());
     EXPECT_FALSE(server.requestReceived());
+}
+
+TEST_F(WebViewTest, AChallengeOfThePageWaitsForTheDelegatesAnswer) {
+    service_.route("GET", "/protected",
+                   testsupport::basicProtectedPage("Northwind", "corp\\ann", "pw", "inside"));
+    const std::string signedIn = "Basic " + QByteArray("corp\\ann:pw").toBase64().toStdString();
+    const auto credential = net::URLCredential::withUser(u"corp\\ann"_qs, u"pw"_qs,
+                                                         net::URLCredential::Persistence::none);
+    struct Case {
+        const char* name;
+        std::function<void(webview::AuthenticationAnswer)> answer;
+        bool loadsThePage;
+    };
+    // The answers come later, from the event loop, as a member's would.
+    const Case cases[] = {
+        {"entered",
+         [&](webview::AuthenticationAnswer answer) {
+             QTimer::singleShot(50, [answer, credential] { answer(credential); });
+         },
+         true},
+        {"cancelled",
+         [](webview::AuthenticationAnswer answer) {
+             QTimer::singleShot(50, [answer] { answer(std::nullopt); });
+         },
+         false},
+        {"dropped unanswered",
+         [](webview::AuthenticationAnswer answer) {
+             QTimer::singleShot(50, [held = std::move(answer)] { (void)held; });
+         },
+         false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        service_.clearRequests();
+        delegate_ = RecordingDelegate();
+        delegate_.onChallenge = test.answer;
+        auto view = makeView();
+        net::URLRequest request;
+        request.url = serviceUrl("/protected");
+        view->load(request);
+        ASSERT_TRUE(waitForEnds(1));
+        ASSERT_EQ(delegate_.challenges.size(), 1u);
+        EXPECT_EQ(delegate_.challenges[0].host, u"127.0.0.1"_qs);
+        EXPECT_EQ(delegate_.challenges[0].realm, u"Northwind"_qs);
+        EXPECT_EQ(delegate_.challenges[0].url, request.url);
+        // The challenge, then the answered request when there is one; nothing is sent again.
+        const auto received = service_.requestsTo("GET", "/protected");
+        ASSERT_EQ(received.size(), test.loadsThePage ? 2u : 1u);
+        EXPECT_EQ(received.back().header("Authorization"), test.loadsThePage ? signedIn : "");
+        QString text;
+        view->evaluateJavaScript(u"document.body.innerText"_qs,
+                                 [&](const QVariant& result) { text = result.toString(); });
+        ASSERT_TRUE(foundation::RunLoop::runUntil([&] { return !text.isEmpty(); }, 10000));
+        EXPECT_EQ(text == u"inside"_qs, test.loadsThePage) << text.toStdString();
+    }
+}
+
+TEST_F(WebViewTest, OnlyThePagesOwnServerMayAskAndTheViewMayGoWhileItAsks) {
+    other_.route("GET", "/protected",
+                 testsupport::basicProtectedPage("Elsewhere", "ann", "pw", "inside"));
+    const std::string framed = other_.baseUrl() + "/protected";
+    service_.route("GET", "/framing", [framed](const testservice::RecordedRequest&) {
+        return htmlPage("<iframe src=\"" + framed + "\"></iframe>");
+    });
+    service_.route("GET", "/protected",
+                   testsupport::basicProtectedPage("Northwind", "ann", "pw", "inside"));
+    auto view = makeView();
+    net::URLRequest request;
+    request.url = serviceUrl("/framing");
+    view->load(request);
+    ASSERT_TRUE(waitForEnds(1));
+    ASSERT_TRUE(foundation::RunLoop::runUntil(
+        [&] { return !other_.requestsTo("GET", "/protected").empty(); }, 10000));
+    foundation::RunLoop::runFor(300);
+    EXPECT_TRUE(delegate_.challenges.empty());
+    for (const auto& received : other_.requests())
+        EXPECT_EQ(received.header("Authorization"), "");
+
+    // The view goes while the member is asked: the page is let go once its question has
+    // returned, and the answer that comes after changes nothing.
+    webview::AuthenticationAnswer late;
+    delegate_.onChallenge = [&](webview::AuthenticationAnswer answer) {
+        late = std::move(answer);
+        QTimer::singleShot(50, [&] { view.reset(); });
+    };
+    request.url = serviceUrl("/protected");
+    view->load(request);
+    ASSERT_TRUE(foundation::RunLoop::runUntil([&] { return !view; }, 30000));
+    late(net::URLCredential::withUser(u"ann"_qs, u"pw"_qs, net::URLCredential::Persistence::none));
+    foundation::RunLoop::runFor(300);
+    for (const auto& received : service_.requestsTo("GET", "/protected"))
+        EXPECT_EQ(received.header("Authorization"), "");
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "ContentPages.h"
 
+#include "BuildPaths.h"
+
 #include "API/ZRReactionsAPIFactory.h"
 #include "Controllers/ImageContentViewController.h"
 #include "Controllers/LikesListViewController.h"
+#include "Controllers/NativeVideoViewController.h"
 #include "Controllers/Share/ImageSharingSource.h"
 #include "Controllers/Share/LinkSharingSource.h"
 #include "Controllers/Share/ShareSheet.h"
@@ -11,7 +14,9 @@
 #include "Controllers/ZRFeedCardDrawerViewController.h"
 #include "Lib/SessionCache.h"
 #include "Models/ZRFeedContentItem.h"
+#include "Models/ZRFeedVideoItem.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/media/VideoPlayer.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
@@ -182,6 +187,25 @@ void likesList(ui::Window& window) {
         contentPageItem(), std::vector<ferrolin::ReactionModel>{},
         std::weak_ptr<ferrolin::ApplicationRouterProtocol>(), services);
     window.setRootViewController(std::make_shared<ui::NavigationController>(screen));
+}
+
+void nativeVideoScreen(ui::Window& window) {
+    auto root = std::make_shared<ui::ViewController>();
+    window.setRootViewController(root);
+    // Presented without auto-play, so nothing asks the service; the clip comes from a file.
+    auto screen = std::make_shared<ferrolin::NativeVideoViewController>(false);
+    auto item = std::make_shared<ferrolin::ZRFeedVideoItem>(QJsonObject{});
+    item->Id = 501;
+    screen->setItem(item);
+    root->present(screen, false);
+    media::VideoPlayer* player = screen->player();
+    player->setMuted(true);
+    player->setSource(
+        QUrl::fromLocalFile(QString::fromUtf8(buildpaths::fixturesDir) + u"/videos/long.avi"_qs));
+    player->play();
+    foundation::RunLoop::runUntil([&] { return !player->currentFrame().isNull(); }, 10000);
+    player->pause();
+    foundation::RunLoop::runUntil([] { return false; }, 200);
 }
 
 } // namespace screens::contentpages

@@ -20,5 +20,7 @@ void imageScreenZoomed(ui::Window& window);
 void cardDrawer(ui::Window& window);
 /// The likes list of an item with a page of likers.
 void likesList(ui::Window& window);
+/// The full-screen native video player on a frame of its clip.
+void nativeVideoScreen(ui::Window& window);
 
 } // namespace screens::contentpages

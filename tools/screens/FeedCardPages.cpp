@@ -4,11 +4,18 @@
 #include "Extensions/ColorPalette.h"
 #include "Lib/Storage.h"
 #include "Models/ChannelDecodable.h"
+#include "Models/ZRFeedCallToActionItem.h"
 #include "Models/ZRFeedContentItem.h"
 #include "Models/ZRFeedItem.h"
 #include "Models/ZRFeedQuestionItem.h"
 #include "Models/ZRQuestionModel.h"
 #include "Views/CallToActionCard.h"
+#include "Views/Carousel/CarouselView.h"
+#include "Views/Carousel/FollowChannelCarouselCell.h"
+#include "Views/Carousel/FollowChannelCarouselCellViewModel.h"
+#include "Views/Carousel/FollowChannelCarouselViewModel.h"
+#include "Views/Carousel/FollowChannelExploreCarouselCell.h"
+#include "Views/Carousel/FollowChannelExploreCarouselCellViewModel.h"
 #include "Views/CarouselPromotedFeedCard.h"
 #include "Views/ImageContentCard.h"
 #include "Views/LandscapeContentCard.h"
@@ -292,9 +299,11 @@ void nativeVideoCard(ui::Window& window) {
     window.layoutIfNeeded();
 }
 
-void channelCards(ui::Window& window) {
-    addFeedBackground(window);
-    // The channels the cards recommend, in a store of the page's own.
+namespace {
+
+/// Stores channels 4 (followed), 5 and 9 in a store of the page's own, and caches the
+/// channels' picture; returns the picture's address.
+QString storeRecommendedChannels() {
     static QTemporaryDir container;
     qputenv("FERROLIN_CONTAINER_DIR", container.path().toUtf8());
     qputenv("FERROLIN_HOME_DIR", container.path().toUtf8());
@@ -305,13 +314,19 @@ void channelCards(ui::Window& window) {
         channel.id.intValue = id;
         channel.name = u"Channel "_qs + QString::number(id);
         channel.followerCount = followers;
+        channel.following = id == 4;
         channels.push_back(channel);
     }
     ferrolin::Storage::shared().storeChannels(channels);
     const QString picture = u"https://cdn.example.com/screens/channel.jpg"_qs;
     cachePicture(picture, QColor(52, 120, 190), QColor(120, 200, 170));
-    const QJsonArray follow{QJsonObject{{u"button_text"_qs, u"Follow"_qs}}};
-    auto callToAction = fixtureItem(u"cta.json"_qs, {{u"background_image_url"_qs, picture}});
+    return picture;
+}
+
+/// The carousel items of channels 4, 5 and 9 with a follow button.
+QJsonArray recommendedChannelItems(const QString& picture) {
+    const QJsonArray follow{
+        QJsonObject{{u"button_text"_qs, u"Follow"_qs}, {u"type"_qs, u"submission"_qs}}};
     QJsonArray cards;
     for (const auto& [id, title] : {std::pair{4, u"Follow HR"_qs}, std::pair{5, u"Follow IT"_qs},
                                     std::pair{9, u"Follow Sales"_qs}})
@@ -323,9 +338,49 @@ void channelCards(ui::Window& window) {
                                                        {u"title"_qs, title},
                                                        {u"background_image_url"_qs, picture},
                                                        {u"buttons"_qs, follow}}}});
-    auto carousel = fixtureItem(u"carousel.json"_qs, {{u"cards"_qs, cards}});
+    return cards;
+}
+
+} // namespace
+
+void channelCards(ui::Window& window) {
+    addFeedBackground(window);
+    const QString picture = storeRecommendedChannels();
+    auto callToAction = fixtureItem(u"cta.json"_qs, {{u"background_image_url"_qs, picture}});
+    auto carousel =
+        fixtureItem(u"carousel.json"_qs, {{u"cards"_qs, recommendedChannelItems(picture)}});
     const double top = addCard(window, callToAction, 0);
     addCard(window, carousel, top);
+    window.layoutIfNeeded();
+}
+
+void channelCarousel(ui::Window& window) {
+    addFeedBackground(window);
+    const QString picture = storeRecommendedChannels();
+    std::vector<std::shared_ptr<ferrolin::CarouselCellViewModel>> items;
+    for (const QJsonValue card : recommendedChannelItems(picture)) {
+        const auto item = ferrolin::ZRFeedCallToActionItem::fromJSON(
+            card.toObject().value(u"attributes"_qs).toObject());
+        if (auto model = ferrolin::FollowChannelCarouselCellViewModel::make(item))
+            items.push_back(std::move(model));
+    }
+    items.push_back(std::make_shared<ferrolin::FollowChannelExploreCarouselCellViewModel>());
+    // The page keeps the data source alive; it holds no cell delegate.
+    static std::shared_ptr<ferrolin::FollowChannelCarouselViewModel> model;
+    model = std::make_shared<ferrolin::FollowChannelCarouselViewModel>(std::move(items), nullptr);
+    auto* carousel =
+        new ferrolin::CarouselView(model, nullptr, ferrolin::CarouselView::defaultLayout());
+    carousel->registerCell<ferrolin::FollowChannelCarouselCell>(
+        QString::fromLatin1(ferrolin::FollowChannelCarouselViewModel::followCellIdentifier));
+    carousel->registerCell<ferrolin::FollowChannelExploreCarouselCell>(
+        QString::fromLatin1(ferrolin::FollowChannelCarouselViewModel::followExploreCellIdentifier));
+    window.addSubview(carousel);
+    carousel->setFrame(QRectF(0, 60, 375, 150));
+    // Scrolled to its end, so that the explore cell shows beside the channels.
+    window.layoutIfNeeded();
+    ui::CollectionView* strip = carousel->collectionView();
+    strip->setContentOffset(QPointF(strip->contentSize().width() - strip->bounds().width(), 0),
+                            false);
     window.layoutIfNeeded();
 }
 

@@ -27,8 +27,12 @@ void seededMessageAndWelcomeCards(ui::Window& window);
 void seededOnboardingCard(ui::Window& window);
 /// A video the service hosts, with its preview before it plays.
 void nativeVideoCard(ui::Window& window);
-/// A recommended channel and a carousel of three, with their channels stored.
+/// A recommended channel and a carousel of three, with their channels stored (the first one
+/// followed).
 void channelCards(ui::Window& window);
+/// A carousel of the same three channels ending with the cell that leads to more channels,
+/// scrolled to its end.
+void channelCarousel(ui::Window& window);
 /// Question cards: a required text question with its message, a chosen choice, a date.
 void questionCards(ui::Window& window);
 

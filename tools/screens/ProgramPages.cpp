@@ -1,5 +1,7 @@
 #include "ProgramPages.h"
 
+#include "platform/foundation/RunLoop.h"
+
 #include "API/BootstrapAPI.h"
 #include "Controllers/ZRProgramListViewController.h"
 #include "Lib/SessionCache.h"
@@ -94,6 +96,18 @@ void landing(ui::Window& window) {
 void finderWithHelp(ui::Window& window) {
     auto [controller, navigation] = pageChooser(window);
     controller->show(pageStage(organisationStage), false);
+}
+
+void finderHelpScrolled(ui::Window& window) {
+    auto [controller, navigation] = pageChooser(window);
+    auto finder = std::dynamic_pointer_cast<ProgramsFinderViewController>(
+        controller->show(pageStage(organisationStage), false));
+    // Once the keyboard is up, the content scrolls to the panel's end, as a member reading the
+    // hints would.
+    foundation::RunLoop::runUntil([&] { return finder->isAppeared(); }, 2000);
+    foundation::RunLoop::runFor(100);
+    window.layoutIfNeeded();
+    finder->scrollView()->setContentOffset(finder->scrollView()->maximumContentOffset());
 }
 
 void finderWithError(ui::Window& window) {

@@ -11,6 +11,7 @@ namespace programpages {
 void landing(ui::Window& window);
 /// The finder of an organisation code with its help panel.
 void finderWithHelp(ui::Window& window);
+void finderHelpScrolled(ui::Window& window);
 /// The finder of an e-mail address after a lookup that found nothing.
 void finderWithError(ui::Window& window);
 /// The programs found at first sign-in.

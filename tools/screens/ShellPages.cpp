@@ -69,4 +69,9 @@ void authenticationPrompt(ui::Window& window) {
     presentOverPlainRoot(window, ferrolin::AuthenticationChallengeController::make({}));
 }
 
+void authenticationPromptForHost(ui::Window& window) {
+    presentOverPlainRoot(window, ferrolin::AuthenticationChallengeController::make(
+                                     {}, u"login.northwind.example"_qs));
+}
+
 } // namespace shellpages

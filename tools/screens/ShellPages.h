@@ -15,5 +15,7 @@ void programSwitchAlert(ui::Window& window);
 void pushPrePrompt(ui::Window& window);
 /// The credential prompt of an HTTP authentication challenge.
 void authenticationPrompt(ui::Window& window);
+/// The prompt of a page's own server, naming its host (single sign-on's Windows login).
+void authenticationPromptForHost(ui::Window& window);
 
 } // namespace shellpages

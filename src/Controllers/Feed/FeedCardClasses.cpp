@@ -1,5 +1,7 @@
 #include "Controllers/Feed/FeedCardClasses.h"
 
+#include "Views/CallToActionCard.h"
+#include "Views/CarouselPromotedFeedCard.h"
 #include "Views/ImageContentCard.h"
 #include "Views/LandscapeContentCard.h"
 #include "Views/PortraitContentCard.h"
@@ -14,6 +16,7 @@ const std::vector<FeedCardClass>& feedCardClasses() {
         FeedCardClass::of<LandscapeContentCard>(), FeedCardClass::of<PortraitContentCard>(),
         FeedCardClass::of<VideoContentCard>(),     FeedCardClass::of<ImageContentCard>(),
         FeedCardClass::of<ZRFeedQuestionCard>(),   FeedCardClass::of<ZRFeedEmptyCard>(),
+        FeedCardClass::of<CallToActionCard>(),     FeedCardClass::of<CarouselPromotedFeedCard>(),
     };
     return classes;
 }

@@ -1,6 +1,8 @@
 #include "Controllers/SingleSignOn/SsoWebView.h"
 
+#include "Controllers/AlertCredentialPrompt.h"
 #include "Extensions/ZRUtilities.h"
+#include "platform/foundation/DispatchQueue.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/webview/WebView.h"
 
@@ -118,6 +120,21 @@ void SsoWebView::didFailProvisionalNavigation(webview::WebView&,
                                               const webview::NavigationError& error) {
     if (SsoWebViewDelegate* owner = delegate())
         owner->didFailLoading(error.code, error.localizedDescription, std::nullopt);
+}
+
+void SsoWebView::didReceiveAuthenticationChallenge(
+    webview::WebView&, const webview::AuthenticationChallenge& challenge,
+    webview::AuthenticationAnswer answer) {
+    const QPointer<SsoWebView> self = this;
+    foundation::DispatchQueue::main().async(
+        [self, host = challenge.host, answer = std::move(answer)]() mutable {
+            // A view that went meanwhile drops the answer, which cancels the challenge.
+            if (!self)
+                return;
+            if (SsoWebViewDelegate* owner = self->delegate())
+                owner->didFinishLoading();
+            AlertCredentialPrompt(host).askForCredential(std::move(answer));
+        });
 }
 
 } // namespace ferrolin

@@ -6,6 +6,10 @@
 // is taken: a page of another host can neither end the sign-in nor choose the session. The
 // page runs in a private profile of its own, which goes with the view (nothing of it outlives a
 // sign-out). TLS is judged by the web engine's own rules.
+//
+// When the page's server asks for a user name and a password (the organisation's Windows login,
+// NTLM, or any HTTP authentication), the spinner goes and the member is asked in the
+// authentication alert, which names the host that asks; the answer goes to that challenge only.
 #pragma once
 
 #include "Controllers/SingleSignOn/SsoWebViewDelegate.h"
@@ -53,6 +57,9 @@ public:
     void didFailProvisionalNavigation(webview::WebView& webView,
                                       const webview::NavigationError& error) override;
     void didCancelNavigation(webview::WebView& webView) override;
+    void didReceiveAuthenticationChallenge(webview::WebView& webView,
+                                           const webview::AuthenticationChallenge& challenge,
+                                           webview::AuthenticationAnswer answer) override;
 
 private:
     SsoWebViewDelegate* delegate() const { return lifetime_ ? delegate_ : nullptr; }

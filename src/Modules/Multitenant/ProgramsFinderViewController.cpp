@@ -16,6 +16,22 @@
 
 namespace ferrolin {
 
+namespace {
+
+// What the finder's scroll view shows. Its constraints give it its size, which settles over
+// several layout rounds as the wrapped texts (the help panel's above all) are measured; the
+// scroll view's content size follows every change, so that all of it can be scrolled to.
+class ProgramsFinderScrollContentView : public ui::View {
+protected:
+    void frameSizeChanged(const QSizeF& before) override {
+        ui::View::frameSizeChanged(before);
+        if (auto* scrollView = dynamic_cast<ui::ScrollView*>(superview()))
+            scrollView->setContentSize(frame().size());
+    }
+};
+
+} // namespace
+
 ProgramsFinderViewController::ProgramsFinderViewController(
     std::shared_ptr<const ZRLoginFlowModel> flow, std::shared_ptr<MultitenantController> controller,
     QMap<QString, QString> inputsCache)
@@ -37,7 +53,7 @@ void ProgramsFinderViewController::loadView() {
     auto* root = new ui::View(QRectF(QPointF(), ui::Screen::current().size));
     scrollView_ = new ui::ScrollView();
     root->addSubview(scrollView_);
-    contentView_ = new ui::View();
+    contentView_ = new ProgramsFinderScrollContentView();
     scrollView_->addSubview(contentView_);
 
     backButton_ = new ui::Button();
@@ -117,13 +133,6 @@ void ProgramsFinderViewController::loadView() {
         errorLabel_->bottomAnchor().constraintEqualTo(errorView_->bottomAnchor(), -10),
     });
     setView(root);
-}
-
-void ProgramsFinderViewController::viewDidLayoutSubviews() {
-    // The content scrolls when it is taller than the space above the keyboard.
-    const QSizeF content = contentView_->frame().size();
-    if (scrollView_->contentSize() != content)
-        scrollView_->setContentSize(content);
 }
 
 void ProgramsFinderViewController::viewDidLoad() {

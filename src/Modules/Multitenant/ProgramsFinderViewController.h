@@ -57,7 +57,6 @@ public:
     void loadView() override;
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
-    void viewDidLayoutSubviews() override;
 
     void search(const QString& query, const std::optional<ZRButtonModel>& buttonModel);
     void showError(const QString& message);

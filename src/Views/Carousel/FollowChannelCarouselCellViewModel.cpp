@@ -6,23 +6,23 @@
 namespace ferrolin {
 
 std::shared_ptr<FollowChannelCarouselCellViewModel>
-FollowChannelCarouselCellViewModel::make(std::shared_ptr<ZRFeedCallToActionItem> card) {
-    if (!card || card->buttons.empty())
+FollowChannelCarouselCellViewModel::make(std::shared_ptr<ZRFeedCallToActionItem> item) {
+    if (!item || item->buttons.empty())
         return nullptr;
-    const std::optional<qint64> id = CallToActionCardViewModel::channelId(card->subjectId);
+    const std::optional<qint64> id = CallToActionCardViewModel::channelId(item->subjectId);
     if (!id)
         return nullptr;
     const std::optional<Channel> channel = Channel::channel(*id);
     if (!channel)
         return nullptr;
     return std::shared_ptr<FollowChannelCarouselCellViewModel>(
-        new FollowChannelCarouselCellViewModel(std::move(card), *channel));
+        new FollowChannelCarouselCellViewModel(std::move(item), *channel));
 }
 
 FollowChannelCarouselCellViewModel::FollowChannelCarouselCellViewModel(
-    std::shared_ptr<ZRFeedCallToActionItem> card, const Channel& channel)
-    : CarouselCellViewModel(card->imageUrl, card->title,
+    std::shared_ptr<ZRFeedCallToActionItem> item, const Channel& channel)
+    : CarouselCellViewModel(item->imageUrl, item->title,
                             ZRFeedCallToActionItem::followersText(channel.followerCount)),
-      action(std::move(card)), channel(channel), buttonModel(action->buttons.front()) {}
+      item(std::move(item)), buttonModel(this->item->buttons.front()), channel(channel) {}
 
 } // namespace ferrolin

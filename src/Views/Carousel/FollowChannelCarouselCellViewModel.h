@@ -1,5 +1,6 @@
-// A carousel item of a recommended channel: the call-to-action card it comes from, the stored
-// channel and the button to follow it, shown as the channel's picture, title and followers.
+// A carousel item of a recommended channel: the call-to-action item it comes from, the first
+// of its buttons and the stored channel as it was read, shown as the item's picture and title
+// and the channel's follower count.
 #pragma once
 
 #include "Models/Channel.h"
@@ -14,16 +15,17 @@ class ZRFeedCallToActionItem;
 
 class FollowChannelCarouselCellViewModel : public CarouselCellViewModel {
 public:
-    /// None when the card's subject is not a stored channel or the card has no button.
+    /// None when the item's subject is no decimal channel id, names a channel that is not
+    /// stored, or the item has no button. Reads the stored channel once.
     static std::shared_ptr<FollowChannelCarouselCellViewModel>
-    make(std::shared_ptr<ZRFeedCallToActionItem> card);
+    make(std::shared_ptr<ZRFeedCallToActionItem> item);
 
-    std::shared_ptr<ZRFeedCallToActionItem> action;
-    Channel channel;
+    std::shared_ptr<ZRFeedCallToActionItem> item;
     ZRButtonModel buttonModel;
+    Channel channel;
 
 private:
-    FollowChannelCarouselCellViewModel(std::shared_ptr<ZRFeedCallToActionItem> card,
+    FollowChannelCarouselCellViewModel(std::shared_ptr<ZRFeedCallToActionItem> item,
                                        const Channel& channel);
 };
 

@@ -38,7 +38,22 @@ std::shared_ptr<const ZRLoginFlowModel> screenStage(const QString& json) {
     return ZRLoginFlow::fromJSON(flow)->defaultStageModel();
 }
 
-class ProgramScreensTest : public ShellTest {};
+class ProgramScreensTest : public ShellTest {
+protected:
+    /// A finder of `stage` (JSON), with `inputsCache`, shown in the chooser's navigation.
+    std::shared_ptr<ProgramsFinderViewController>
+    showFinder(const QString& stage, const QMap<QString, QString>& inputsCache) {
+        auto controller = std::make_shared<MultitenantController>();
+        auto navigation = std::make_shared<MultitenantNavigationController>(controller);
+        controller->setNavigationController(navigation.get());
+        showWindow(navigation);
+        auto finder = std::make_shared<ProgramsFinderViewController>(screenStage(stage), controller,
+                                                                     inputsCache);
+        navigation->pushViewController(finder, false);
+        EXPECT_TRUE(waitFor([&] { return finder->isAppeared(); }));
+        return finder;
+    }
+};
 
 TEST_F(ProgramScreensTest, LandingWaitsForTheAnswerAndRetriesAfterAFailure) {
     service().fail("GET", "/api/v2/bootstrap/detect",
@@ -93,19 +108,18 @@ TEST_F(ProgramScreensTest, FinderViewModelOfAStage) {
 }
 
 TEST_F(ProgramScreensTest, FinderPrefillsTrimsAndShowsHelp) {
-    auto controller = std::make_shared<MultitenantController>();
-    auto navigation = std::make_shared<MultitenantNavigationController>(controller);
-    controller->setNavigationController(navigation.get());
-    showWindow(navigation);
-    auto finder = std::make_shared<ProgramsFinderViewController>(
-        screenStage(
-            uR"({"code":"default","stage":"org_lookup","display_help_text":true,"inputs":)"
-            uR"([{"fieldName":"code","helpText":"Code"}],"buttons":[{"button_text":"Next"}]})"_qs),
-        controller, QMap<QString, QString>{{u"code"_qs, u"acme"_qs}});
-    navigation->pushViewController(finder, false);
-    ASSERT_TRUE(waitFor([&] { return finder->isAppeared(); }));
+    auto finder = showFinder(
+        uR"({"code":"default","stage":"org_lookup","display_help_text":true,"inputs":)"
+        uR"([{"fieldName":"code","helpText":"Code"}],"buttons":[{"button_text":"Next"}]})"_qs,
+        {{u"code"_qs, u"acme"_qs}});
     EXPECT_EQ(finder->inputTextField()->text(), u"acme"_qs);
     EXPECT_TRUE(finder->accessoryView()->isEnabled());
+    // The next bar lies across the window's foot, where the keyboard's top would be.
+    delegate->window()->layoutIfNeeded();
+    const QRectF window = delegate->window()->bounds();
+    EXPECT_EQ(finder->accessoryView()->frame(),
+              QRectF(0, window.bottom() - ActionKeyboardAccessoryView::Constants::height,
+                     window.width(), ActionKeyboardAccessoryView::Constants::height));
     EXPECT_EQ(finder->inputTextField()->keyboardType(), ui::KeyboardType::Default);
     ASSERT_EQ(finder->helpViewContainerStackView()->arrangedSubviews().size(), 1u);
     auto* help = dynamic_cast<ProgramsFinderHelpView*>(
@@ -121,6 +135,41 @@ TEST_F(ProgramScreensTest, FinderPrefillsTrimsAndShowsHelp) {
     EXPECT_FALSE(finder->accessoryView()->isEnabled());
     EXPECT_TRUE(finder->textFieldShouldReturn());
     EXPECT_TRUE(service().requests().empty());
+}
+
+TEST_F(ProgramScreensTest, TheHelpPanelShowsEveryHintWithinTheScrollContent) {
+    auto finder =
+        showFinder(uR"({"code":"default","stage":"org_lookup","display_help_text":true,)"
+                   uR"("header":"Find your community","description":"Enter the code",)"
+                   uR"("inputs":[{"fieldName":"code"}],"buttons":[{"button_text":"Next"},)"
+                   uR"({"button_text":"Use my e-mail instead"}]})"_qs,
+                   {});
+    delegate->window()->layoutIfNeeded();
+    auto* help = dynamic_cast<ProgramsFinderHelpView*>(
+        finder->helpViewContainerStackView()->arrangedSubviews().at(0));
+    ASSERT_TRUE(help);
+    ui::ScrollView* scroll = finder->scrollView();
+    const QSizeF content = scroll->contentSize();
+    const QRectF panel = help->convertRectTo(help->bounds(), scroll);
+    // The panel lies whole within the content, and the content is no taller than it needs.
+    EXPECT_GE(content.height() + 0.5, panel.bottom());
+    EXPECT_LE(content.height(), panel.bottom() + 24.5);
+    // Every hint lies whole within the panel, below the one before it.
+    double previousBottom = 0;
+    for (ui::Label* part :
+         {help->titleLabel(), help->subtitleLabel(), help->emailTitleLabel(),
+          help->emailSubtitleLabel(), help->coworkerTitleLabel(), help->coworkerSubtitleLabel(),
+          help->bulletinBoardTitleLabel(), help->bulletinBoardSubtitleLabel()}) {
+        const QRectF frame = part->convertRectTo(part->bounds(), help);
+        SCOPED_TRACE(part->text().toStdString());
+        EXPECT_GT(frame.height(), 10);
+        EXPECT_GE(frame.top() + 0.5, previousBottom);
+        EXPECT_LE(frame.bottom(), help->bounds().bottom() + 0.5);
+        previousBottom = frame.bottom();
+    }
+    // The content reaches below the screen: it scrolls to the panel's end.
+    scroll->setContentOffset(scroll->maximumContentOffset());
+    EXPECT_GE(scroll->contentOffset().y() + scroll->bounds().height() + 0.5, panel.bottom());
 }
 
 TEST_F(ProgramScreensTest, ProgramsListSectionsAndStartOverText) {
