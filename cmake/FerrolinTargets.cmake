@@ -95,6 +95,23 @@ function(ferrolin_library name)
     endif()
 endfunction()
 
+# ferrolin_plugin(<name> DIR <folder> [LIBS <libs...>])
+# A part of a platform layer that is loaded on demand (foundation::PluginLibrary): a shared
+# module of every .cpp file under <folder>, put in the build tree's "plugins" folder and
+# installed in "plugins" next to the executables. It links Qt and its own libraries, never a
+# platform library (those are static: it would get copies of their state).
+set(FERROLIN_PLUGIN_OUTPUT_DIR ${PROJECT_BINARY_DIR}/plugins)
+function(ferrolin_plugin name)
+    cmake_parse_arguments(ARG "" "DIR" "LIBS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${ARG_DIR}/*.h)
+    add_library(${name} MODULE ${sources} ${headers} ${PROJECT_SOURCE_DIR}/cmake/PlatformSeesNoApp.cpp)
+    target_include_directories(${name} PRIVATE ${FERROLIN_PLATFORM_INCLUDE_ROOT})
+    target_link_libraries(${name} PRIVATE ferrolin_options ${ARG_LIBS})
+    set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${FERROLIN_PLUGIN_OUTPUT_DIR})
+    ferrolin_unity(${name})
+endfunction()
+
 # ferrolin_test(<name> DIR <folder> LIBS <libs...> [BATCH <n>])
 # One GoogleTest executable of every .cpp under <folder>, each test registered with CTest.
 function(ferrolin_test name)

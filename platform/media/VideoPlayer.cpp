@@ -1,78 +1,14 @@
 #include "platform/media/VideoPlayer.h"
 
-#include <QAudioOutput>
-#include <QMediaPlayer>
+#include "platform/foundation/PluginLibrary.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTemporaryFile>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 namespace media {
 
-namespace {
-
-/// The FFmpeg backend unless the environment names another: it decodes in process and needs
-/// no desktop media services, so it behaves the same on a desktop, offscreen and in CI.
-/// Qt reads the choice when the first player is made.
-QMediaPlayer* makeMediaPlayer(QObject* parent) {
-    static const bool chosen = [] {
-        if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
-            qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-        return true;
-    }();
-    (void)chosen;
-    return new QMediaPlayer(parent);
-}
-
-} // namespace
-
-VideoPlayer::VideoPlayer(QObject* parent)
-    : QObject(parent), player_(makeMediaPlayer(this)), audio_(new QAudioOutput(this)),
-      sink_(new QVideoSink(this)) {
-    player_->setAudioOutput(audio_);
-    player_->setVideoSink(sink_);
-    connect(sink_, &QVideoSink::videoFrameChanged, this,
-            [this](const QVideoFrame& frame) { frameArrived(frame); });
-    // The backend reports from its own threads, so a report can come after its source was
-    // dropped: with no source in the backend it speaks of nothing this player shows.
-    connect(player_, &QMediaPlayer::mediaStatusChanged, this,
-            [this](QMediaPlayer::MediaStatus status) {
-                if (!player_->source().isEmpty())
-                    statusChanged(status);
-            });
-    connect(player_, &QMediaPlayer::errorOccurred, this,
-            [this](QMediaPlayer::Error error, const QString& reason) {
-                if (error != QMediaPlayer::NoError && !player_->source().isEmpty())
-                    fail(reason);
-            });
-}
-
-void VideoPlayer::statusChanged(int status) {
-    switch (status) {
-    case QMediaPlayer::EndOfMedia:
-        setState(State::Ended);
-        if (onEnded)
-            onEnded();
-        return;
-    case QMediaPlayer::LoadedMedia:
-    case QMediaPlayer::BufferedMedia:
-        // Once per source, while it loads; a play that came first is under way already.
-        if (readyReported_ || (state_ != State::Loading && state_ != State::Playing))
-            return;
-        readyReported_ = true;
-        if (state_ == State::Loading)
-            setState(State::Ready);
-        if (onReady)
-            onReady();
-        return;
-    case QMediaPlayer::InvalidMedia:
-        fail(player_->errorString());
-        return;
-    default:
-        return;
-    }
-}
+VideoPlayer::VideoPlayer(QObject* parent) : QObject(parent) {}
 
 VideoPlayer::~VideoPlayer() {
     // No callback reaches an owner that is going away with the player.
@@ -80,8 +16,25 @@ VideoPlayer::~VideoPlayer() {
     onEnded = nullptr;
     onFailed = nullptr;
     onFrame = nullptr;
-    player_->stop();
+    if (playback_)
+        playback_->stop();
     dropFetch();
+    playback_.reset();
+}
+
+VideoPlaybackEngine* VideoPlayer::playback() {
+    if (!playback_) {
+        QString error;
+        auto* factory = foundation::PluginLibrary::load<VideoPlaybackEngineFactory>(
+            QString::fromLatin1(VideoPlaybackEngineFactory::pluginName), &error);
+        if (!factory) {
+            fail(error);
+            return nullptr;
+        }
+        playback_ = factory->makePlayback(*this);
+        playback_->setMuted(muted_);
+    }
+    return playback_.get();
 }
 
 void VideoPlayer::setSource(const QUrl& url, const QByteArray& cookieHeader) {
@@ -90,23 +43,28 @@ void VideoPlayer::setSource(const QUrl& url, const QByteArray& cookieHeader) {
     frame_ = QImage();
     readyReported_ = false;
     if (url.isEmpty()) {
-        player_->setSource(QUrl());
+        if (playback_)
+            playback_->setSource(QUrl());
         setState(State::Empty);
         return;
     }
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || !(url.isLocalFile() || scheme == u"http" || scheme == u"https")) {
-        player_->setSource(QUrl());
+        if (playback_)
+            playback_->setSource(QUrl());
         fail(QStringLiteral("unsupported video address"));
         return;
     }
     setState(State::Loading);
+    VideoPlaybackEngine* engine = playback();
+    if (!engine)
+        return;
     if (!cookieHeader.isEmpty() && !url.isLocalFile()) {
-        player_->setSource(QUrl());
+        engine->setSource(QUrl());
         fetch(url, cookieHeader);
         return;
     }
-    player_->setSource(url);
+    engine->setSource(url);
 }
 
 void VideoPlayer::fetch(const QUrl& url, const QByteArray& cookieHeader) {
@@ -148,9 +106,9 @@ void VideoPlayer::fetched() {
     }
     fetchedFile_->write(reply->readAll());
     fetchedFile_->flush();
-    player_->setSource(QUrl::fromLocalFile(fetchedFile_->fileName()));
+    playback_->setSource(QUrl::fromLocalFile(fetchedFile_->fileName()));
     if (state_ == State::Playing)
-        player_->play();
+        playback_->play();
 }
 
 void VideoPlayer::dropFetch() {
@@ -160,7 +118,8 @@ void VideoPlayer::dropFetch() {
     }
     // The backend lets go of the file before it goes.
     if (fetchedFile_) {
-        player_->setSource(QUrl());
+        if (playback_)
+            playback_->setSource(QUrl());
         fetchedFile_.reset();
     }
 }
@@ -169,28 +128,51 @@ void VideoPlayer::play() {
     if (state_ == State::Empty || state_ == State::Failed)
         return;
     setState(State::Playing);
-    player_->play();
+    if (playback_)
+        playback_->play();
 }
 
 void VideoPlayer::pause() {
     if (state_ != State::Playing)
         return;
     setState(State::Paused);
-    player_->pause();
+    if (playback_)
+        playback_->pause();
 }
 
 void VideoPlayer::setMuted(bool muted) {
-    audio_->setMuted(muted);
+    muted_ = muted;
+    if (playback_)
+        playback_->setMuted(muted);
 }
 
 void VideoPlayer::setState(State state) {
     state_ = state;
 }
 
-void VideoPlayer::frameArrived(const QVideoFrame& frame) {
-    if (!frame.isValid() || player_->source().isEmpty())
+void VideoPlayer::mediaLoaded() {
+    // Once per source, while it loads; a play that came first is under way already.
+    if (readyReported_ || (state_ != State::Loading && state_ != State::Playing))
         return;
-    frame_ = frame.toImage();
+    readyReported_ = true;
+    if (state_ == State::Loading)
+        setState(State::Ready);
+    if (onReady)
+        onReady();
+}
+
+void VideoPlayer::mediaEnded() {
+    setState(State::Ended);
+    if (onEnded)
+        onEnded();
+}
+
+void VideoPlayer::mediaFailed(const QString& reason) {
+    fail(reason);
+}
+
+void VideoPlayer::frameDecoded(const QImage& frame) {
+    frame_ = frame;
     if (onFrame)
         onFrame();
 }

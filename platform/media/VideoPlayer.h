@@ -3,12 +3,17 @@
 // video is ready, when it ends and when it fails; a source that is not a file or http(s)
 // address fails at once, without reaching the media backend.
 //
+// The backend is a plugin (VideoPlaybackEngine.h), loaded when the first video is loaded.
+// Should it be missing, loading fails with the reason.
+//
 // Qt Multimedia's backend sends no request headers of its own and, in Qt 6.4, opens a stream
 // device only once its bytes are all there. A video whose host wants access cookies is
 // therefore fetched first, with its one "Cookie" header, into an owner-only temporary file
 // that lives as long as the source; it plays from there. Redirects are followed only on the
 // same origin, so the cookies never reach another host.
 #pragma once
+
+#include "platform/media/VideoPlaybackEngine.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -19,17 +24,13 @@
 #include <functional>
 #include <memory>
 
-class QAudioOutput;
-class QMediaPlayer;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QTemporaryFile;
-class QVideoFrame;
-class QVideoSink;
 
 namespace media {
 
-class VideoPlayer : public QObject {
+class VideoPlayer : public QObject, private VideoPlaybackClient {
     Q_OBJECT
 public:
     enum class State { Empty, Loading, Ready, Playing, Paused, Ended, Failed };
@@ -58,18 +59,20 @@ public:
     std::function<void()> onFrame;
 
 private:
+    void mediaLoaded() override;
+    void mediaEnded() override;
+    void mediaFailed(const QString& reason) override;
+    void frameDecoded(const QImage& frame) override;
     void setState(State state);
-    /// A `QMediaPlayer::MediaStatus` of the current source.
-    void statusChanged(int status);
-    void frameArrived(const QVideoFrame& frame);
     void fail(const QString& reason);
+    /// The backend, made on first use; null when it cannot be loaded.
+    VideoPlaybackEngine* playback();
     void fetch(const QUrl& url, const QByteArray& cookieHeader);
     void fetched();
     void dropFetch();
 
-    QMediaPlayer* player_;
-    QAudioOutput* audio_;
-    QVideoSink* sink_;
+    std::unique_ptr<VideoPlaybackEngine> playback_;
+    bool muted_ = false;
     QNetworkAccessManager* network_ = nullptr;
     QPointer<QNetworkReply> fetching_;
     std::unique_ptr<QTemporaryFile> fetchedFile_;

@@ -3,8 +3,11 @@
 #include "BuildPaths.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QPainter>
 
 namespace ui {
@@ -14,6 +17,49 @@ QString& resourceDirectoryOverride() {
     static QString directory;
     return directory;
 }
+
+// The bundle's small images (icons, badges), decoded once: a screen of cards asks for the same
+// few icons for every card. A file is decoded again when it changes on disk, and large
+// pictures are not kept, so the cache never holds more than the bundle's icons.
+class NamedImageCache {
+public:
+    static constexpr qsizetype largestCachedBytes = 256 * 1024;
+
+    static NamedImageCache& shared() {
+        static NamedImageCache cache;
+        return cache;
+    }
+
+    QImage load(const QFileInfo& file) {
+        const QString path = file.filePath();
+        const Version version{file.lastModified(), file.size()};
+        {
+            QMutexLocker locker(&mutex_);
+            const auto cached = images_.constFind(path);
+            if (cached != images_.cend() && cached->version == version)
+                return cached->image;
+        }
+        QImage image(path);
+        if (!image.isNull() && image.sizeInBytes() <= largestCachedBytes) {
+            QMutexLocker locker(&mutex_);
+            images_.insert(path, Entry{version, image});
+        }
+        return image;
+    }
+
+private:
+    struct Version {
+        QDateTime modified;
+        qint64 size = 0;
+        bool operator==(const Version&) const = default;
+    };
+    struct Entry {
+        Version version;
+        QImage image;
+    };
+    QMutex mutex_;
+    QHash<QString, Entry> images_;
+};
 } // namespace
 
 Image::Image(QImage image, double scale) : image_(std::move(image)), scale_(scale) {
@@ -47,10 +93,10 @@ Image Image::named(const QString& name) {
     };
     for (const Variant variant : {Variant{"@2x", 2.0}, Variant{"@3x", 3.0}, Variant{"", 1.0}}) {
         for (const char* extension : {".png", ".jpg"}) {
-            const QString path = images.filePath(name + variant.suffix + extension);
-            if (!QFileInfo::exists(path))
+            const QFileInfo file(images.filePath(name + variant.suffix + extension));
+            if (!file.exists())
                 continue;
-            QImage image(path);
+            QImage image = NamedImageCache::shared().load(file);
             if (!image.isNull())
                 return Image(std::move(image), variant.scale);
         }

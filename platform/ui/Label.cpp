@@ -16,6 +16,8 @@ constexpr double smallestScale = 0.1;
 // The longest text that truncation trims character by character before cutting in bigger
 // steps; keeps pathological texts from costing a layout per character.
 constexpr int characterTrimLimit = 400;
+// How many measured widths a label keeps.
+constexpr std::size_t measuredSizeLimit = 8;
 
 int lineCount(QTextDocument& document) {
     document.documentLayout()->documentSize(); // lays the document out
@@ -73,6 +75,7 @@ Label::Label(const QRectF& frame) : View(frame) {
 Label::~Label() = default;
 
 void Label::changed() {
+    measuredSizes_.clear();
     invalidateIntrinsicContentSize();
     update();
 }
@@ -209,9 +212,22 @@ QSizeF Label::intrinsicContentSize() const {
 QSizeF Label::sizeThatFits(const QSizeF& size) const {
     if (text_.isEmpty())
         return QSizeF(0, 0);
+    const double asked = size.width() > 0 ? size.width() : -1;
+    for (const auto& [width, measured] : measuredSizes_) {
+        if (width == asked)
+            return measured;
+    }
+    const QSizeF measured = measure(asked);
+    if (measuredSizes_.size() == measuredSizeLimit)
+        measuredSizes_.erase(measuredSizes_.begin());
+    measuredSizes_.emplace_back(asked, measured);
+    return measured;
+}
+
+QSizeF Label::measure(double askedWidth) const {
     auto natural = fullDocument(-1);
     const double naturalWidth = std::ceil(natural->idealWidth());
-    const double width = size.width() > 0 ? std::min(size.width(), naturalWidth) : naturalWidth;
+    const double width = askedWidth > 0 ? std::min(askedWidth, naturalWidth) : naturalWidth;
     auto document = numberOfLines_ == 1 ? std::move(natural) : layoutDocument(width);
     if (numberOfLines_ != 1 && document->idealWidth() > 0)
         document->setTextWidth(width);

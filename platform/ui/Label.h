@@ -15,6 +15,8 @@
 #include <QTextDocument>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace ui {
 
@@ -67,6 +69,8 @@ private:
     /// The document as shown at `width`: limited to the allowed lines and cut as set.
     std::unique_ptr<QTextDocument> layoutDocument(double width) const;
     std::unique_ptr<QTextDocument> fullDocument(double width, double fontScale = 1.0) const;
+    /// The text's size laid out in `askedWidth` (none when not above 0).
+    QSizeF measure(double askedWidth) const;
     void changed();
 
     AttributedString text_;
@@ -78,6 +82,10 @@ private:
     bool adjustsFontSize_ = false;
     double minimumScaleFactor_ = 0;
     double preferredMaxLayoutWidth_ = 0;
+    /// Sizes measured since the text or a setting that shapes it last changed, by the width
+    /// asked for: a layout asks for the same few widths again and again, and each measure
+    /// lays the whole text out.
+    mutable std::vector<std::pair<double, QSizeF>> measuredSizes_;
 };
 
 } // namespace ui

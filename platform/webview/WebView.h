@@ -11,12 +11,16 @@
 // A server of the page's own address that asks for a user name and a password waits for the
 // delegate's answer (see WebViewNavigationDelegate); what the member types goes to the engine
 // for that challenge and is kept nowhere else.
+//
+// The engine is a plugin (WebPageEngine.h), loaded when the first view is made. Should it be
+// missing, the view shows nothing and every load fails with the reason.
 #pragma once
 
 #include "platform/net/HTTPCookie.h"
 #include "platform/net/URLRequest.h"
 #include "platform/net/WebViewConfiguration.h"
 #include "platform/ui/View.h"
+#include "platform/webview/WebPageEngine.h"
 
 #include <QList>
 #include <QString>
@@ -25,14 +29,11 @@
 #include <functional>
 #include <memory>
 
-class QAuthenticator;
-
 namespace webview {
 
 class WebViewNavigationDelegate;
-struct AuthenticationChallenge;
 
-class WebView : public ui::View {
+class WebView : public ui::View, private WebPageEngineClient {
     Q_OBJECT
 public:
     explicit WebView(const net::WebViewConfiguration& configuration = {});
@@ -70,24 +71,25 @@ protected:
     bool wantsNativeMouseEvents() const override { return true; }
 
 private:
-    class Engine;
-    friend class Engine;
-    class PendingChallenge;
+    NavigationPolicy decidePolicy(const NavigationAction& action) override;
+    void loadingStarted() override;
+    void loadingEnded(LoadEnd end, int errorCode, const QString& errorText) override;
+    void cookieAdded(const QNetworkCookie& cookie) override;
+    void cookieRemoved(const QNetworkCookie& cookie) override;
+    void authenticationRequired(const AuthenticationChallenge& challenge,
+                                AuthenticationAnswer answer) override;
+    /// Without an engine: the load starts and fails at once with the reason.
+    void failWithoutEngine();
 
-    void loadingStarted();
-    void loadingEnded(int status, int errorCode, const QString& errorText);
-    void cookieAdded(const net::HTTPCookie& cookie);
-    void cookieRemoved(const net::HTTPCookie& cookie);
-    /// Asks the delegate and waits for its answer; `authenticator` is filled, or left empty
-    /// to cancel.
-    void authenticationRequired(const QUrl& requestURL, QAuthenticator* authenticator);
+    void holdCookie(const net::HTTPCookie& cookie);
 
-    std::unique_ptr<Engine> engine_;
-    /// The challenge the delegate is answering, while it does.
-    std::shared_ptr<PendingChallenge> pendingChallenge_;
     WebViewNavigationDelegate* delegate_ = nullptr;
     QList<net::HTTPCookie> cookies_;
     bool loading_ = false;
+    /// Why there is no engine.
+    QString engineError_;
+    /// Last, so that the engine is made when everything it may call is ready.
+    std::unique_ptr<WebPageEngine> engine_;
 };
 
 } // namespace webview

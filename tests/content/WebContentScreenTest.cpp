@@ -13,7 +13,7 @@
 #include "tests/support/PointerDrag.h"
 #include "tests/support/UntrustedTlsServer.h"
 
-#include <QWebEngineView>
+#include <algorithm>
 
 using namespace ferrolin;
 using contenttest::ContentActionsTest;
@@ -179,7 +179,12 @@ TEST_F(WebContentScreenTest, ASwipeToTheRightLeavesAndKeepsThePagesCookies) {
     }));
     window.layoutIfNeeded();
     // The strokes reach the engine's own widget, as the desktop's pointer does.
-    auto* engine = screen->webView()->findChild<QWebEngineView*>();
+    // The engine is a plugin this test does not link: its widget is found by its class name.
+    const QList<QWidget*> children = screen->webView()->findChildren<QWidget*>();
+    const auto found = std::find_if(children.begin(), children.end(), [](QWidget* child) {
+        return child->inherits("QWebEngineView");
+    });
+    QWidget* engine = found != children.end() ? *found : nullptr;
     ASSERT_TRUE(engine && engine->focusProxy());
     QWidget& surface = *engine->focusProxy();
     const QPointF middle = QRectF(surface.rect()).center();

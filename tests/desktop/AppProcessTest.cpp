@@ -1,6 +1,6 @@
 // The app as the desktop and the demo start it: two starts sharing one container (the second
 // hands its URL to the first and ends), the screenshot and timed quit of a scripted run, and a
-// session seeded the way a sign-in stores it.
+// session seeded the way a sign-in stores it, and what a returning member's start loads.
 #include "AppExecutables.h"
 #include "BuildPaths.h"
 #include "Lib/SessionCache.h"
@@ -8,8 +8,10 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/storage/Keychain.h"
 #include "tests/support/TemporaryContainer.h"
+#include "tools/test-service/TestService.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -194,6 +196,46 @@ TEST_F(AppProcessTest, SeededSessionIsTheOneASignInStores) {
     }
     qputenv("FERROLIN_CONTAINER_DIR", previousContainer);
     qputenv(storage::Keychain::backendEnvironmentKey, previousKeychain);
+}
+
+// The web engine and the media backend are plugins: a signed-in start to the home feed maps
+// neither them nor the libraries behind them (the dynamic loader's own record of the files it
+// opens says so).
+TEST_F(AppProcessTest, AStartToTheHomeFeedLoadsNoWebEngineAndNoMediaBackend) {
+    testservice::TestService service;
+    ASSERT_GT(service.start(), 0);
+    QProcessEnvironment signedIn = environment(u"container"_qs);
+    signedIn.insert(u"FERROLIN_SERVICE_URL"_qs, QString::fromStdString(service.baseUrl()));
+    QProcess seed;
+    seed.setProcessEnvironment(signedIn);
+    seed.start(QString::fromUtf8(buildpaths::seedSessionExecutable),
+               {u"--programs"_qs,
+                QString::fromUtf8(buildpaths::testServiceDataDir) + u"/api/v2/programs.json"_qs,
+                u"--program-id"_qs, u"101"_qs, u"--session-id"_qs, u"demo-member-session-101"_qs});
+    ASSERT_TRUE(seed.waitForFinished(20000));
+    ASSERT_EQ(seed.exitCode(), 0) << seed.readAllStandardError().toStdString();
+
+    const QString loaderLog = root_.filePath(u"loader"_qs);
+    signedIn.insert(u"FERROLIN_DEMO_SECONDS"_qs, u"0"_qs);
+    signedIn.insert(u"LD_DEBUG"_qs, u"files"_qs);
+    signedIn.insert(u"LD_DEBUG_OUTPUT"_qs, loaderLog); // one file per process: loader.<pid>
+    QProcess app;
+    app.setProcessEnvironment(signedIn);
+    app.start(QString::fromUtf8(buildpaths::appExecutable), {});
+    ASSERT_TRUE(app.waitForFinished(30000));
+    EXPECT_EQ(app.exitCode(), 0) << app.readAllStandardError().toStdString();
+    EXPECT_FALSE(service.requestsTo("GET", "/api/v2/feed").empty()) << "the home feed was shown";
+
+    QByteArray opened;
+    QDirIterator logs(root_.path(), {u"loader.*"_qs}, QDir::Files);
+    while (logs.hasNext()) {
+        QFile log(logs.next());
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        opened += log.readAll();
+    }
+    EXPECT_TRUE(opened.contains("libQt6Widgets")) << "the loader's record is there";
+    for (const char* library : {"libQt6WebEngineCore", "libQt6Multimedia", "libferrolin_"})
+        EXPECT_FALSE(opened.contains(library)) << library;
 }
 
 } // namespace

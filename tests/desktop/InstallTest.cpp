@@ -1,5 +1,5 @@
-// What `cmake --install` puts in place: both executables with their bundle beside them, the
-// app on the PATH, and the desktop entry that hands "zr" links to the app; the installed app
+// What `cmake --install` puts in place: both executables with their bundle and plugins beside them,
+// the app on the PATH, and the desktop entry that hands "zr" links to the app; the installed app
 // reads the installed bundle.
 #include "AppExecutables.h"
 
@@ -28,6 +28,9 @@ TEST(InstallTest, InstallsTheAppItsBundleAndItsDesktopEntry) {
     EXPECT_TRUE(QFileInfo(appDir + u"/ferrolinShare"_qs).isExecutable());
     EXPECT_TRUE(QFileInfo::exists(appDir + u"/resources/Info.plist"_qs));
     EXPECT_TRUE(QFileInfo::exists(appDir + u"/resources/strings/en/Localizable.json"_qs));
+    for (const QString& plugin : {u"ferrolin_webengine"_qs, u"ferrolin_mediaengine"_qs})
+        EXPECT_TRUE(QFileInfo::exists(appDir + u"/plugins/lib"_qs + plugin + u".so"_qs))
+            << plugin.toStdString();
     EXPECT_TRUE(QFileInfo::exists(prefix.filePath(u"share/pixmaps/ferrolin.png"_qs)));
 
     QFile desktopFile(prefix.filePath(u"share/applications/ferrolin.desktop"_qs));

@@ -2,13 +2,13 @@
 // it, and to nothing else.
 #pragma once
 
-#include "platform/net/URLRequest.h"
+#include "platform/webview/WebPageEngine.h"
 
 #include <QUrl>
 #include <QWebEngineUrlRequestInterceptor>
 #include <optional>
 
-namespace webview {
+namespace webengine {
 
 class RequestHeaderInterceptor : public QWebEngineUrlRequestInterceptor {
     Q_OBJECT
@@ -17,7 +17,7 @@ public:
 
     /// The headers for the next main-frame request of exactly `url`; replaces any that
     /// were not sent yet.
-    void expect(const QUrl& url, const QList<net::URLRequest::Header>& headers);
+    void expect(const QUrl& url, const QList<webview::WebPageEngine::Header>& headers);
     void clear() {
         pending_.reset();
         headerOrigin_.reset();
@@ -35,11 +35,11 @@ public:
 private:
     struct Pending {
         QUrl url;
-        QList<net::URLRequest::Header> headers;
+        QList<webview::WebPageEngine::Header> headers;
     };
     std::optional<Pending> pending_;
     /// The origin given headers in the load under way.
     std::optional<QUrl> headerOrigin_;
 };
 
-} // namespace webview
+} // namespace webengine

@@ -1,6 +1,6 @@
-#include "platform/webview/RequestHeaderInterceptor.h"
+#include "platform/webengine/RequestHeaderInterceptor.h"
 
-namespace webview {
+namespace webengine {
 namespace {
 bool sameOriginForHeaders(const QUrl& a, const QUrl& b) {
     return a.scheme() == b.scheme() && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
@@ -9,7 +9,7 @@ bool sameOriginForHeaders(const QUrl& a, const QUrl& b) {
 } // namespace
 
 void RequestHeaderInterceptor::expect(const QUrl& url,
-                                      const QList<net::URLRequest::Header>& headers) {
+                                      const QList<webview::WebPageEngine::Header>& headers) {
     headerOrigin_.reset();
     if (headers.isEmpty())
         pending_.reset();
@@ -26,10 +26,10 @@ void RequestHeaderInterceptor::interceptRequest(QWebEngineUrlRequestInfo& info) 
         return;
     if (!pending_ || info.requestUrl() != pending_->url)
         return;
-    for (const net::URLRequest::Header& header : pending_->headers)
+    for (const webview::WebPageEngine::Header& header : pending_->headers)
         info.setHttpHeader(header.first, header.second);
     headerOrigin_ = info.requestUrl();
     pending_.reset();
 }
 
-} // namespace webview
+} // namespace webengine
