@@ -216,15 +216,22 @@ TEST_F(AppProcessTest, AStartToTheHomeFeedLoadsNoWebEngineAndNoMediaBackend) {
     ASSERT_EQ(seed.exitCode(), 0) << seed.readAllStandardError().toStdString();
 
     const QString loaderLog = root_.filePath(u"loader"_qs);
-    signedIn.insert(u"FERROLIN_DEMO_SECONDS"_qs, u"0"_qs);
     signedIn.insert(u"LD_DEBUG"_qs, u"files"_qs);
     signedIn.insert(u"LD_DEBUG_OUTPUT"_qs, loaderLog); // one file per process: loader.<pid>
     QProcess app;
     app.setProcessEnvironment(signedIn);
     app.start(QString::fromUtf8(buildpaths::appExecutable), {});
-    ASSERT_TRUE(app.waitForFinished(30000));
-    EXPECT_EQ(app.exitCode(), 0) << app.readAllStandardError().toStdString();
-    EXPECT_FALSE(service.requestsTo("GET", "/api/v2/feed").empty()) << "the home feed was shown";
+    ASSERT_TRUE(app.waitForStarted());
+    // The app runs until the home feed has asked for its items and had the time to show them
+    // (a settled first screen may come before that on a loaded machine).
+    const bool feedAskedFor = RunLoop::runUntil(
+        [&] { return !service.requestsTo("GET", "/api/v2/feed").empty(); }, 30000);
+    if (feedAskedFor)
+        RunLoop::runFor(1000);
+    const bool stillRunning = app.state() == QProcess::Running;
+    stop(app);
+    EXPECT_TRUE(feedAskedFor) << "the home feed was shown";
+    EXPECT_TRUE(stillRunning) << app.readAllStandardError().toStdString();
 
     QByteArray opened;
     QDirIterator logs(root_.path(), {u"loader.*"_qs}, QDir::Files);
