@@ -4,37 +4,40 @@
 
 namespace net {
 
-QNetworkInformation* Reachability::information() {
-    static const bool loaded = [] {
-        if (QNetworkInformation::instance())
-            return true;
-        return QNetworkInformation::loadBackendByFeatures(
-                   QNetworkInformation::Feature::Reachability) ||
-               QNetworkInformation::loadDefaultBackend();
-    }();
-    return loaded ? QNetworkInformation::instance() : nullptr;
+namespace {
+
+// NetworkManager's own numbers (NM_STATE_*, NM_CONNECTIVITY_*).
+constexpr uint networkManagerStateUnknown = 0;
+constexpr uint networkManagerStateConnectedSite = 60;
+constexpr uint networkManagerConnectivityNone = 1;
+
+// The notifier whose latest answer `currentStatus` gives, so the status needs no question to
+// the bus while one runs.
+const Reachability*& runningReachability() {
+    static const Reachability* running = nullptr;
+    return running;
 }
 
-Reachability::Status Reachability::statusFor(QNetworkInformation::Reachability reachability,
-                                             QNetworkInformation::TransportMedium medium) {
-    switch (reachability) {
-    case QNetworkInformation::Reachability::Disconnected:
-    case QNetworkInformation::Reachability::Local:
+} // namespace
+
+Reachability::Status
+Reachability::statusFor(const std::optional<NetworkManagerClient::State>& state) {
+    if (!state)
+        return Status::reachableViaWiFi;
+    // Asleep, disconnected, connecting or connected to the local network only: no internet.
+    // The connectivity check, where it ran, may say so too.
+    const bool unknown = state->state == networkManagerStateUnknown;
+    if ((!unknown && state->state < networkManagerStateConnectedSite) ||
+        state->connectivity == networkManagerConnectivityNone)
         return Status::notReachable;
-    case QNetworkInformation::Reachability::Unknown:
-    case QNetworkInformation::Reachability::Site:
-    case QNetworkInformation::Reachability::Online:
-        break;
-    }
-    return medium == QNetworkInformation::TransportMedium::Cellular ? Status::reachableViaWWAN
-                                                                    : Status::reachableViaWiFi;
+    const QString& type = state->primaryConnectionType;
+    return type == u"gsm" || type == u"cdma" ? Status::reachableViaWWAN : Status::reachableViaWiFi;
 }
 
 Reachability::Status Reachability::currentStatus() {
-    QNetworkInformation* info = information();
-    if (!info)
-        return Status::reachableViaWiFi;
-    return statusFor(info->reachability(), info->transportMedium());
+    if (const Reachability* running = runningReachability(); running && running->lastStatus_)
+        return *running->lastStatus_;
+    return statusFor(NetworkManagerClient::query());
 }
 
 Reachability::~Reachability() {
@@ -42,30 +45,33 @@ Reachability::~Reachability() {
 }
 
 bool Reachability::startNotifier() {
-    if (watcher_)
+    if (client_)
         return true;
-    QNetworkInformation* info = information();
-    if (!info)
+    client_ = std::make_unique<NetworkManagerClient>(
+        [this](const std::optional<NetworkManagerClient::State>& state) {
+            receive(statusFor(state));
+        });
+    if (!client_->start()) {
+        client_.reset();
         return false;
-    lastStatus_ = currentStatus();
-    watcher_ = new QObject(info);
-    QObject::connect(info, &QNetworkInformation::reachabilityChanged, watcher_,
-                     [this] { reportIfChanged(); });
-    QObject::connect(info, &QNetworkInformation::transportMediumChanged, watcher_,
-                     [this] { reportIfChanged(); });
+    }
+    runningReachability() = this;
     return true;
 }
 
 void Reachability::stopNotifier() {
-    delete watcher_;
-    watcher_ = nullptr;
+    client_.reset();
+    lastStatus_.reset();
+    if (runningReachability() == this)
+        runningReachability() = nullptr;
 }
 
-void Reachability::reportIfChanged() {
-    const Status status = currentStatus();
-    if (status == lastStatus_)
-        return;
+void Reachability::receive(Status status) {
+    // The first answer is where watching starts from, not a change.
+    const bool changed = lastStatus_ && *lastStatus_ != status;
     lastStatus_ = status;
+    if (!changed)
+        return;
     if (handler_)
         handler_(status);
     foundation::NotificationCenter::defaultCenter().post(

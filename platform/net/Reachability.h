@@ -1,14 +1,15 @@
 // Whether the internet can be reached now, and a callback when that changes.
 //
-// Built on Qt's network-information backends (NetworkManager, GLib). When no backend loads,
-// or the backend cannot tell, the device counts as online: requests then fail on their own if
-// it is not, and the app never claims to be offline without evidence.
+// Asks NetworkManager (NetworkManagerClient). When it is absent or cannot tell, the device
+// counts as online: requests then fail on their own if it is not, and the app never claims to
+// be offline without evidence.
 #pragma once
 
-#include <QNetworkInformation>
-#include <QObject>
-#include <QPointer>
+#include "platform/net/NetworkManagerClient.h"
+
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace net {
 
@@ -20,12 +21,12 @@ public:
     static constexpr const char* changedNotification = "ReachabilityChangedNotification";
     using ChangeHandler = std::function<void(Status)>;
 
-    /// The status the platform reports now.
+    /// The status the platform reports now: a running notifier's latest, else NetworkManager's
+    /// answer (waiting at most NetworkManagerClient::callTimeoutMs).
     static Status currentStatus();
     static bool isReachable() { return currentStatus() != Status::notReachable; }
-    /// How a reachability and a transport medium of Qt's backends read as a status.
-    static Status statusFor(QNetworkInformation::Reachability reachability,
-                            QNetworkInformation::TransportMedium medium);
+    /// How what NetworkManager says (nothing when it does not answer) reads as a status.
+    static Status statusFor(const std::optional<NetworkManagerClient::State>& state);
 
     Reachability() = default;
     ~Reachability();
@@ -36,18 +37,19 @@ public:
     /// Calls `handler` on the main thread each time the status changes while the notifier runs
     /// (before the notification is posted).
     void setChangeHandler(ChangeHandler handler) { handler_ = std::move(handler); }
-    /// Starts watching; returns whether a backend can report changes.
+    /// Starts watching without waiting for NetworkManager; returns whether the bus it answers
+    /// on can be reached.
     bool startNotifier();
     void stopNotifier();
-    bool isNotifierRunning() const { return watcher_ != nullptr; }
+    bool isNotifierRunning() const { return client_ != nullptr; }
 
 private:
-    static QNetworkInformation* information();
-    void reportIfChanged();
+    void receive(Status status);
 
     ChangeHandler handler_;
-    QObject* watcher_ = nullptr;
-    Status lastStatus_ = Status::reachableViaWiFi;
+    std::unique_ptr<NetworkManagerClient> client_;
+    /// The latest answer while the notifier runs; nothing until the first arrives.
+    std::optional<Status> lastStatus_;
 };
 
 } // namespace net

@@ -6,6 +6,7 @@
 #include "Lib/SessionCache.h"
 #include "platform/auth/FingerprintService.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/net/NetworkManagerClient.h"
 #include "platform/storage/Keychain.h"
 #include "tests/support/TemporaryContainer.h"
 #include "tools/test-service/TestService.h"
@@ -35,9 +36,11 @@ protected:
         environment.insert(QString::fromLatin1(storage::Keychain::backendEnvironmentKey),
                            u"file"_qs);
         environment.insert(u"FERROLIN_ECHO_OPENED_URLS"_qs, u"1"_qs);
-        // No fingerprint reader: the machine's own bus stays out of the test.
-        environment.insert(QString::fromLatin1(auth::FingerprintService::busAddressEnvironmentKey),
-                           u"unix:path=/nonexistent"_qs);
+        // No fingerprint reader and no network manager: the machine's own bus stays out of the
+        // test.
+        for (const char* key : {auth::FingerprintService::busAddressEnvironmentKey,
+                                net::NetworkManagerClient::busAddressEnvironmentKey})
+            environment.insert(QString::fromLatin1(key), u"unix:path=/nonexistent"_qs);
         for (const char* key : {"FERROLIN_SCREENSHOT", "FERROLIN_DEMO_SECONDS"})
             environment.remove(QString::fromLatin1(key));
         return environment;
@@ -199,8 +202,9 @@ TEST_F(AppProcessTest, SeededSessionIsTheOneASignInStores) {
 }
 
 // The web engine and the media backend are plugins: a signed-in start to the home feed maps
-// neither them nor the libraries behind them (the dynamic loader's own record of the files it
-// opens says so).
+// neither them nor the libraries behind them, nor Qt's network-information plugins (the
+// reachability monitor asks NetworkManager itself); the dynamic loader's own record of the
+// files it opens says so.
 TEST_F(AppProcessTest, AStartToTheHomeFeedLoadsNoWebEngineAndNoMediaBackend) {
     testservice::TestService service;
     ASSERT_GT(service.start(), 0);
@@ -241,7 +245,8 @@ TEST_F(AppProcessTest, AStartToTheHomeFeedLoadsNoWebEngineAndNoMediaBackend) {
         opened += log.readAll();
     }
     EXPECT_TRUE(opened.contains("libQt6Widgets")) << "the loader's record is there";
-    for (const char* library : {"libQt6WebEngineCore", "libQt6Multimedia", "libferrolin_"})
+    for (const char* library :
+         {"libQt6WebEngineCore", "libQt6Multimedia", "libferrolin_", "networkinformation"})
         EXPECT_FALSE(opened.contains(library)) << library;
 }
 
