@@ -8,7 +8,8 @@
 // other status, or "" for no answer at all (the client then times out).
 #pragma once
 
-#include <QProcess>
+#include "tests/support/PrivateBusDaemon.h"
+
 #include <QStringList>
 #include <QThread>
 
@@ -58,7 +59,7 @@ private:
     mutable std::mutex mutex_;
     Script script_;
     QStringList calls_;
-    QProcess daemon_;
+    PrivateBusDaemon bus_;
     QString address_;
     QThread thread_;
     std::unique_ptr<QObject> manager_;

@@ -49,23 +49,14 @@ NetworkManagerStandIn::~NetworkManagerStandIn() {
         delete manager;
     thread_.quit();
     thread_.wait();
-    if (daemon_.state() != QProcess::NotRunning) {
-        daemon_.terminate();
-        daemon_.waitForFinished(2000);
-    }
     if (!address_.isEmpty())
         qunsetenv(NetworkManagerClient::busAddressEnvironmentKey);
 }
 
 bool NetworkManagerStandIn::start() {
-    daemon_.start(u"dbus-daemon"_qs, {u"--session"_qs, u"--nofork"_qs, u"--print-address=1"_qs});
-    if (!daemon_.waitForStarted(5000))
+    address_ = bus_.start();
+    if (address_.isEmpty())
         return false;
-    while (!daemon_.canReadLine()) {
-        if (!daemon_.waitForReadyRead(5000))
-            return false;
-    }
-    address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
     qputenv(NetworkManagerClient::busAddressEnvironmentKey, address_.toUtf8());
     QDBusConnection connection =
         QDBusConnection::connectToBus(address_, networkManagerStandInConnection);

@@ -5,7 +5,8 @@
 // environment variable, and the destructor takes the variable away again.
 #pragma once
 
-#include <QProcess>
+#include "tests/support/PrivateBusDaemon.h"
+
 #include <QString>
 #include <QThread>
 
@@ -40,7 +41,7 @@ private:
 
     mutable std::mutex mutex_;
     Script script_;
-    QProcess daemon_;
+    PrivateBusDaemon bus_;
     QString address_;
     QThread thread_;
     std::unique_ptr<QObject> manager_;
