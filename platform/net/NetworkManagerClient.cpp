@@ -65,20 +65,20 @@ NetworkManagerClient::NetworkManagerClient(StateHandler handler, QObject* parent
 
 NetworkManagerClient::~NetworkManagerClient() {
     if (listening_)
-        bus().disconnect(QString(), managerPath, propertiesInterface,
-                         QStringLiteral("PropertiesChanged"), this,
-                         SLOT(propertiesChanged(QDBusMessage)));
+        connection_->disconnect(QString(), managerPath, propertiesInterface,
+                                QStringLiteral("PropertiesChanged"), this,
+                                SLOT(propertiesChanged(QDBusMessage)));
 }
 
 bool NetworkManagerClient::start() {
-    QDBusConnection connection = bus();
-    if (!connection.isConnected())
+    connection_ = bus();
+    if (!connection_->isConnected())
         return false;
     // Any sender: naming the service would have QtDBus look its owner up with a blocking call.
     // A signal from elsewhere only makes the client ask NetworkManager itself again.
-    listening_ = connection.connect(QString(), managerPath, propertiesInterface,
-                                    QStringLiteral("PropertiesChanged"), this,
-                                    SLOT(propertiesChanged(QDBusMessage)));
+    listening_ = connection_->connect(QString(), managerPath, propertiesInterface,
+                                      QStringLiteral("PropertiesChanged"), this,
+                                      SLOT(propertiesChanged(QDBusMessage)));
     requestState();
     return true;
 }
@@ -90,7 +90,7 @@ void NetworkManagerClient::propertiesChanged(const QDBusMessage& message) {
 
 void NetworkManagerClient::requestState() {
     auto* watcher =
-        new QDBusPendingCallWatcher(bus().asyncCall(networkManagerPropertiesQuery()), this);
+        new QDBusPendingCallWatcher(connection_->asyncCall(networkManagerPropertiesQuery()), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this](QDBusPendingCallWatcher* finished) {
                 finished->deleteLater();

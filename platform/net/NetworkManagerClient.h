@@ -61,6 +61,8 @@ private:
     void requestState();
 
     StateHandler handler_;
+    /// The bus the client started on, asked and listened to until it goes.
+    std::optional<QDBusConnection> connection_;
     bool listening_ = false;
 };
 
