@@ -69,7 +69,9 @@ std::optional<QList<HTTPCookie>> HTTPCookie::unarchive(const QByteArray& data) {
             (hasExpiry && !expiry.isValid()))
             return std::nullopt;
         if (hasExpiry)
-            cookie.expiresDate = expiry;
+            // In UTC: a date of a damaged archive in some other form could otherwise read
+            // back as another date once archived again.
+            cookie.expiresDate = expiry.toUTC();
         cookies.append(cookie);
     }
     if (!stream.atEnd())
