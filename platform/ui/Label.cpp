@@ -225,10 +225,16 @@ QSizeF Label::sizeThatFits(const QSizeF& size) const {
 }
 
 QSizeF Label::measure(double askedWidth) const {
-    auto natural = fullDocument(-1);
-    const double naturalWidth = std::ceil(natural->idealWidth());
+    auto document = fullDocument(-1);
+    const double naturalWidth = std::ceil(document->idealWidth());
     const double width = askedWidth > 0 ? std::min(askedWidth, naturalWidth) : naturalWidth;
-    auto document = numberOfLines_ == 1 ? std::move(natural) : layoutDocument(width);
+    if (numberOfLines_ != 1) {
+        // Laid out again at the width, the natural document is what layoutDocument would
+        // build, unless its lines have to be cut.
+        document->setTextWidth(width > 0 ? width : -1);
+        if (numberOfLines_ > 0 && width > 0 && lineCount(*document) > numberOfLines_)
+            document = layoutDocument(width);
+    }
     if (numberOfLines_ != 1 && document->idealWidth() > 0)
         document->setTextWidth(width);
     const double height = heightOfLines(*document, numberOfLines_);

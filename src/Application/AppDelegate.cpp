@@ -11,6 +11,7 @@
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/net/TlsPreloader.h"
 #include "platform/push/LocalPushService.h"
 #include "platform/sdk/LocalCrashReporter.h"
 #include "platform/sdk/LocalGuidesSDK.h"
@@ -55,6 +56,8 @@ void AppDelegate::setWindow(std::unique_ptr<ui::Window> window) {
 }
 
 void AppDelegate::run() {
+    // The first screen's pictures are https addresses; their TLS loads beside the window.
+    net::TlsPreloader::start();
     auto window = std::make_unique<ui::Window>();
     window->setWindowTitle(u"ferrolin"_qs);
     window->setRootViewController(std::make_shared<RootViewController>());

@@ -28,6 +28,8 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Window.h"
 
+#include <QCoreApplication>
+
 namespace ferrolin {
 
 ApplicationController& ApplicationController::shared() {
@@ -64,7 +66,14 @@ void ApplicationController::launch() {
         deeplinkController_ = std::make_shared<DeeplinkController>(router_);
     Storage::shared().configureMigration();
     // A damaged store file is set aside and recorded, so the app starts with a fresh store.
-    LaunchStore::open(*NonFatalErrorLog::shared());
+    store_ = LaunchStore::open(*NonFatalErrorLog::shared());
+    static bool closesOnQuit = false;
+    if (auto* application = QCoreApplication::instance(); application && !closesOnQuit) {
+        closesOnQuit = true;
+        // Closed while the application still runs, so its log is checkpointed as it closes.
+        QObject::connect(application, &QCoreApplication::aboutToQuit, application,
+                         [] { ApplicationController::shared().store_.reset(); });
+    }
     ZRLogoutAction::setShowRoot([] { ApplicationController::shared().showRoot(); });
 }
 

@@ -22,6 +22,9 @@
 #include <memory>
 #include <optional>
 
+namespace objectdb {
+class Database;
+} // namespace objectdb
 namespace push {
 class DesktopNotifications;
 class LocalPushService;
@@ -67,6 +70,11 @@ public:
     net::Reachability::Status networkStatus() const;
     /// Network-activity indicator, image cache, the root's router, the local store.
     void launch();
+    /// The main thread's store as launch opened it (null when none could be opened). It stays
+    /// open until the application quits, so the main thread's reads and writes share one
+    /// connection instead of opening the file, checking its schema and checkpointing its log
+    /// each time the last of them lets go.
+    const std::shared_ptr<objectdb::Database>& store() const { return store_; }
     /// The offline toast, when the monitor says the internet cannot be reached.
     void displayReachabilityError();
     /// Presents `controller` from the top-most visible controller; nothing (and no completion)
@@ -110,6 +118,7 @@ private:
     std::shared_ptr<ApplicationRouterProtocol> router_;
     std::shared_ptr<DeeplinkHandling> deeplinkController_;
     QPointer<ui::View> blockingView_;
+    std::shared_ptr<objectdb::Database> store_;
     std::unique_ptr<push::LocalPushService> pushService_;
     std::unique_ptr<push::DesktopNotifications> desktopNotifications_;
     std::vector<foundation::NotificationCenter::ObserverToken> reachabilityObservers_;

@@ -11,6 +11,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/net/NetworkActivityIndicator.h"
 #include "platform/objectdb/Configuration.h"
+#include "platform/objectdb/Database.h"
 #include "platform/sdk/LocalCrashReporter.h"
 #include "platform/sdk/LocalGuidesSDK.h"
 #include "platform/sdk/LocalPerformanceMonitor.h"
@@ -51,6 +52,9 @@ TEST_F(LaunchTest, LaunchStartsTheServicesThenTheControllerThenReportsTheLaunch)
     EXPECT_EQ(webimage::ImageManager::shared()->imageCache()->maxMemoryCost(), 10485760);
     EXPECT_EQ(root()->applicationRouter(), ApplicationController::shared().router());
     EXPECT_EQ(objectdb::Configuration::defaultConfiguration().schemaVersion, 4u);
+    // The store stays open: what the main thread opens next is the same instance.
+    ASSERT_TRUE(ApplicationController::shared().store());
+    EXPECT_EQ(objectdb::Database::open(), ApplicationController::shared().store());
     // Queued only by a configured client, so after the steps before it.
     EXPECT_TRUE(waitFor([&] { return queuedEvents(u"AppLaunch:load"_qs).size() == launches + 1; }));
 }

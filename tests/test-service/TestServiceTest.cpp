@@ -244,6 +244,31 @@ TEST_F(TestServiceTest, FailsRoutesAsTold) {
     EXPECT_EQ(get("/api/v2/programs").body, seeded);
 }
 
+TEST_F(TestServiceTest, AnswersAreGzippedWhereClientsAlsoAcceptBrotli) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"br, gzip, deflate", "gzip"},
+        {"gzip;q=0.5, BR;q=1", "gzip"},
+        {"br", nullptr},
+    };
+    for (const auto& [accepted, coding] : cases) {
+        service.clearRequests();
+        const QByteArray request = QByteArray("GET /api/v2/programs?platform=ios HTTP/1.1\r\n"
+                                              "Host: localhost\r\nConnection: close\r\n"
+                                              "Accept-Encoding: ") +
+                                   accepted + "\r\n\r\n";
+        const QByteArray received = exchangeRaw(service.port(), request).received;
+        const qsizetype headersEnd = received.indexOf("\r\n\r\n");
+        ASSERT_GT(headersEnd, 0) << accepted;
+        const QByteArray headers = received.left(headersEnd).toLower();
+        EXPECT_TRUE(headers.startsWith("http/1.1 200")) << accepted;
+        EXPECT_EQ(headers.contains("content-encoding: gzip"), coding != nullptr) << accepted;
+        EXPECT_FALSE(headers.contains("content-encoding: br")) << accepted;
+        // The request is recorded as the client sent it.
+        ASSERT_EQ(service.requests().size(), 1u);
+        EXPECT_EQ(service.requests().front().header("Accept-Encoding"), accepted);
+    }
+}
+
 TEST_F(TestServiceTest, DropClosesTheConnectionWithoutAnswer) {
     service.fail("*", "/api/v2/programs", {Failure::Kind::Drop, 0, "", 0, 1});
     const QByteArray request = "GET /api/v2/programs HTTP/1.1\r\nHost: localhost\r\n"

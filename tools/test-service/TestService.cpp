@@ -29,6 +29,11 @@ const char* const loopbackHost = "127.0.0.1";
 // the body, and restored when the request is recorded.
 const char* const parkedContentType = "x-test-service-parked-content-type";
 
+// httplib compresses with Brotli whenever a client accepts it, at Brotli's slowest setting:
+// some 45 ms for a feed page, far beyond what a service spends. Answers are gzipped instead;
+// the client's own list is parked under this name and restored when the request is recorded.
+const char* const parkedAcceptEncoding = "x-test-service-parked-accept-encoding";
+
 std::string lowerCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -79,14 +84,41 @@ RecordedRequest record(const httplib::Request& request) {
         std::string lowerCaseName = lowerCase(name);
         if (isAddedByServer(lowerCaseName))
             continue;
+        if (lowerCaseName == "accept-encoding" && request.has_header(parkedAcceptEncoding))
+            continue; // the list as the service read it; the client's own is parked
         if (lowerCaseName == parkedContentType)
             lowerCaseName = "content-type";
+        else if (lowerCaseName == parkedAcceptEncoding)
+            lowerCaseName = "accept-encoding";
         auto [existing, inserted] = recorded.headers.emplace(lowerCaseName, value);
         if (!inserted)
             existing->second += ", " + value;
     }
     recorded.body = request.body;
     return recorded;
+}
+
+// The codings of an Accept-Encoding list other than Brotli ("br"), in their order.
+std::string withoutBrotli(const std::string& codings) {
+    std::string kept;
+    size_t start = 0;
+    while (start <= codings.size()) {
+        size_t end = codings.find(',', start);
+        if (end == std::string::npos)
+            end = codings.size();
+        const std::string coding = codings.substr(start, end - start);
+        const size_t first = coding.find_first_not_of(" \t");
+        const size_t name = coding.find_first_of(" \t;", first);
+        if (first != std::string::npos &&
+            lowerCase(coding.substr(first, name == std::string::npos ? name : name - first)) !=
+                "br") {
+            if (!kept.empty())
+                kept += ", ";
+            kept += coding.substr(first);
+        }
+        start = end + 1;
+    }
+    return kept;
 }
 
 bool methodMatches(const std::string& ruleMethod, const std::string& method) {
@@ -212,6 +244,13 @@ int TestService::Server::start(int port) {
             std::string value = contentType->second;
             headers.erase(contentType);
             headers.emplace(parkedContentType, std::move(value));
+        }
+        auto acceptEncoding = headers.find("Accept-Encoding");
+        if (acceptEncoding != headers.end()) {
+            std::string value = acceptEncoding->second;
+            headers.erase(acceptEncoding);
+            headers.emplace("Accept-Encoding", withoutBrotli(value));
+            headers.emplace(parkedAcceptEncoding, std::move(value));
         }
         return httplib::Server::HandlerResponse::Unhandled;
     });
