@@ -18,6 +18,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace testservice {
 namespace {
@@ -46,6 +47,20 @@ bool isAddedByServer(const std::string& lowerCaseName) {
            lowerCaseName == "local_addr" || lowerCaseName == "local_port";
 }
 
+// The parts of `text` between the `separator`s, empty ones included.
+std::vector<std::string> split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find(separator, start);
+        if (end == std::string::npos)
+            end = text.size();
+        parts.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
+
 // Query items split on '&' and the first '=', then decoded as servers decode forms: '+' is a
 // space and %XX a byte.
 std::multimap<std::string, std::string> decodeQuery(const std::string& query) {
@@ -54,20 +69,14 @@ std::multimap<std::string, std::string> decodeQuery(const std::string& query) {
         return QByteArray::fromPercentEncoding(QByteArray::fromStdString(text)).toStdString();
     };
     std::multimap<std::string, std::string> items;
-    size_t start = 0;
-    while (start <= query.size()) {
-        size_t end = query.find('&', start);
-        if (end == std::string::npos)
-            end = query.size();
-        const std::string item = query.substr(start, end - start);
-        if (!item.empty()) {
-            const size_t equals = item.find('=');
-            if (equals == std::string::npos)
-                items.emplace(decode(item), std::string());
-            else
-                items.emplace(decode(item.substr(0, equals)), decode(item.substr(equals + 1)));
-        }
-        start = end + 1;
+    for (const std::string& item : split(query, '&')) {
+        if (item.empty())
+            continue;
+        const size_t equals = item.find('=');
+        if (equals == std::string::npos)
+            items.emplace(decode(item), std::string());
+        else
+            items.emplace(decode(item.substr(0, equals)), decode(item.substr(equals + 1)));
     }
     return items;
 }
@@ -101,22 +110,16 @@ RecordedRequest record(const httplib::Request& request) {
 // The codings of an Accept-Encoding list other than Brotli ("br"), in their order.
 std::string withoutBrotli(const std::string& codings) {
     std::string kept;
-    size_t start = 0;
-    while (start <= codings.size()) {
-        size_t end = codings.find(',', start);
-        if (end == std::string::npos)
-            end = codings.size();
-        const std::string coding = codings.substr(start, end - start);
+    for (const std::string& coding : split(codings, ',')) {
         const size_t first = coding.find_first_not_of(" \t");
-        const size_t name = coding.find_first_of(" \t;", first);
-        if (first != std::string::npos &&
-            lowerCase(coding.substr(first, name == std::string::npos ? name : name - first)) !=
-                "br") {
-            if (!kept.empty())
-                kept += ", ";
-            kept += coding.substr(first);
-        }
-        start = end + 1;
+        if (first == std::string::npos)
+            continue;
+        const size_t end = coding.find_first_of(" \t;", first);
+        if (lowerCase(coding.substr(first, end == std::string::npos ? end : end - first)) == "br")
+            continue;
+        if (!kept.empty())
+            kept += ", ";
+        kept += coding.substr(first);
     }
     return kept;
 }
