@@ -113,6 +113,15 @@ QVariantMap DefaultsFile::values() {
 }
 
 bool DefaultsFile::update(const std::function<void(QVariantMap&)>& change) {
+    // The file still holds what was last read or written here: a change that leaves those
+    // values as they are needs neither the lock nor a write (as if it had run just before
+    // whatever another process writes next).
+    if (cachedSignature_ && !damaged_ && *cachedSignature_ == currentSignature()) {
+        QVariantMap values = cache_;
+        change(values);
+        if (values == cache_)
+            return true;
+    }
     QLockFile lock(path_ + QStringLiteral(".lock"));
     if (!lock.tryLock(lockTimeoutMs)) {
         qCWarning(storageLog,

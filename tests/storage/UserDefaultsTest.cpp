@@ -1,11 +1,15 @@
 #include "platform/storage/UserDefaults.h"
+#include "platform/storage/DefaultsFile.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TemporaryContainer.h"
 
 #include <QCborMap>
 #include <QCborValue>
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QPoint>
 #include <limits>
 #include <vector>
@@ -93,6 +97,36 @@ TEST_F(UserDefaultsTest, RefusesValuesThatAreNotPropertyListsAndKeepsTheOldValue
 
     for (const QString& bad : {QString(), QStringLiteral(".."), QStringLiteral("a/b")})
         EXPECT_EQ(UserDefaults::suite(bad), nullptr) << bad.toStdString();
+}
+
+TEST_F(UserDefaultsTest, AChangeThatChangesNothingNeitherWaitsForTheLockNorWrites) {
+    ASSERT_TRUE(suite->set(QStringLiteral("a"), 1));
+    const QString path = suitePath(container);
+    const QDateTime written = QFileInfo(path).fileTime(QFileDevice::FileModificationTime);
+    // Another process holds the lock (for longer than a writer would wait).
+    QLockFile held(path + QStringLiteral(".lock"));
+    held.setStaleLockTime(0);
+    ASSERT_TRUE(held.tryLock(0));
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_TRUE(suite->set(QStringLiteral("a"), 1));
+    EXPECT_TRUE(suite->removeObject(QStringLiteral("absent")));
+    EXPECT_LT(waited.elapsed(), 5000);
+    EXPECT_EQ(QFileInfo(path).fileTime(QFileDevice::FileModificationTime), written);
+    EXPECT_EQ(suite->integerForKey(QStringLiteral("a")), 1);
+    held.unlock();
+
+    // A file that another process replaced is read again before the change is judged.
+    UserDefaults::suite(suiteName)->set(QStringLiteral("a"), 2);
+    {
+        QFile replaced(path + QStringLiteral(".other"));
+        ASSERT_TRUE(replaced.open(QIODevice::WriteOnly));
+        replaced.write(storage::DefaultsFile::encode({{QStringLiteral("a"), 3}}));
+    }
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::rename(path + QStringLiteral(".other"), path));
+    EXPECT_TRUE(suite->set(QStringLiteral("a"), 2));
+    EXPECT_EQ(UserDefaults::suite(suiteName)->integerForKey(QStringLiteral("a")), 2);
 }
 
 TEST_F(UserDefaultsTest, RemovingADomainEmptiesItForEveryReader) {
