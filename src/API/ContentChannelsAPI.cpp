@@ -23,8 +23,7 @@ ContentChannelsAPI::ContentChannelsAPI(std::shared_ptr<ZRAPIClientProtocol> apiC
       self_(std::make_shared<ContentChannelsAPI*>(this)) {}
 
 std::optional<QString> ContentChannelsAPI::programIdString() const {
-    const std::optional<Program>& program = session_.program();
-    return program ? program->programIdString() : std::nullopt;
+    return session_.programIdString();
 }
 
 void ContentChannelsAPI::fetchChannels(Completion completion) {

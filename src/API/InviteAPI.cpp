@@ -14,8 +14,7 @@ InviteAPI::InviteAPI(std::shared_ptr<ZRAPIClientProtocol> apiClient, SessionCach
     : apiClient_(std::move(apiClient)), session_(session) {}
 
 void InviteAPI::createInviteLink(Completion completion) {
-    const std::optional<Program>& program = session_.program();
-    const std::optional<QString> programId = program ? program->programIdString() : std::nullopt;
+    const std::optional<QString> programId = session_.programIdString();
     if (!programId) {
         completion(ZRAPIError::incorrectRequestError());
         return;

@@ -42,8 +42,7 @@ MobileEngagementsAPI::MobileEngagementsAPI(std::shared_ptr<ZRAPIClientProtocol> 
 
 void MobileEngagementsAPI::postEngagement(const ZRFeedContentItem& item,
                                           const QVariantMap& parameters, Completion completion) {
-    const std::optional<Program>& program = session_.program();
-    const std::optional<QString> programId = program ? program->programIdString() : std::nullopt;
+    const std::optional<QString> programId = session_.programIdString();
     const std::optional<QUrl> trackableURL = url(parameters, Constants::trackableURL);
     const std::optional<QString> shareChannel = text(parameters, Constants::shareChannel);
     const std::optional<QString> contentChannelId = text(parameters, Constants::contentChannelId);

@@ -38,8 +38,7 @@ ZRAPIClientProtocol::Success ProgramMembershipAPI::storeAnswer(Completion comple
 }
 
 void ProgramMembershipAPI::getCurrentMembership(Completion completion) {
-    const std::optional<Program>& program = session_.program();
-    const std::optional<QString> programId = program ? program->programIdString() : std::nullopt;
+    const std::optional<QString> programId = session_.programIdString();
     if (!programId || !session_.hasPersistedSession()) {
         completion(ZRAPIError::incorrectRequestError());
         return;

@@ -9,8 +9,7 @@ namespace ferrolin {
 void ProgramScopedPost::post(ZRAPIClientProtocol& client, const SessionCache& session,
                              const QString& path, net::RequestParameters body,
                              Completion completion) {
-    const std::optional<Program>& program = session.program();
-    const std::optional<QString> programId = program ? program->programIdString() : std::nullopt;
+    const std::optional<QString> programId = session.programIdString();
     if (!programId) {
         completion(ZRAPIError(QJsonObject()));
         return;

@@ -85,8 +85,7 @@ void ProgramsAPI::storeAllPrograms(const QList<Program>& programs) {
 }
 
 void ProgramsAPI::getCurrentProgram(ProgramCompletion completion) {
-    const std::optional<Program>& program = session_.program();
-    const std::optional<QString> programId = program ? program->programIdString() : std::nullopt;
+    const std::optional<QString> programId = session_.programIdString();
     if (!programId) {
         completion(std::nullopt, ZRAPIError::incorrectRequestError());
         return;

@@ -14,8 +14,7 @@ TrackableLinksAPI::TrackableLinksAPI(std::shared_ptr<ZRAPIClientProtocol> client
 
 void TrackableLinksAPI::createTrackableLink(const ZRFeedContentItem& item, Completion completion) {
     const QString path = u"contents/"_qs + QString::number(item.Id) + u"/trackable_links"_qs;
-    const std::optional<Program>& program = session_.program();
-    const std::optional<QString> programId = program ? program->programIdString() : std::nullopt;
+    const std::optional<QString> programId = session_.programIdString();
     if (!programId) {
         completion(ZRAPIError::incorrectRequestError());
         return;

@@ -43,8 +43,7 @@ std::optional<QString> ZRReactionsAPIFactory::path(ZRReactionType type, qint64 c
 }
 
 std::optional<QString> ZRReactionsAPIFactory::programIdString() const {
-    const std::optional<Program>& program = session_.program();
-    return program ? program->programIdString() : std::nullopt;
+    return session_.programIdString();
 }
 
 void ZRReactionsAPIFactory::addReaction(ZRReactionType type, qint64 contentItemId,

@@ -28,11 +28,10 @@ QString PushNotificationDeviceAPI::tokenString(const QByteArray& token) {
 void PushNotificationDeviceAPI::registerDevice(const QString& token) {
     if (!session_.hasPersistedSession() || !bundleIdentifier_)
         return;
-    const std::optional<Program>& program = session_.program();
     const QVariantMap device = {
         {u"token"_qs, token},
         {u"app_identifier"_qs, *bundleIdentifier_},
-        {u"program_id"_qs, program ? program->programIdString().value_or(QString()) : QString()},
+        {u"program_id"_qs, session_.programIdString().value_or(QString())},
         {u"platform"_qs, QString::fromLatin1(platform)},
     };
     const net::RequestParameters body = {{QString::fromLatin1(path), QVariantList{device}}};

@@ -114,9 +114,7 @@ WebContentViewController::pageSource(const ZRFeedContentItem& item) const {
             return PageSource{std::nullopt, StringZR::iframeSizeAdjusted(*video->embedHtml)};
     }
     if (item.internalContentUrl) {
-        const std::optional<Program>& program = services_.session->program();
-        const QString programId =
-            program ? program->programIdString().value_or(QString()) : QString();
+        const QString programId = services_.session->programIdString().value_or(QString());
         net::URLRequest request =
             ZRAPIClient::htmlRequestFor(*item.internalContentUrl, {{u"program"_qs, programId}});
         // The session goes to the service's own hosts and nowhere else.

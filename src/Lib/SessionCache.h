@@ -81,6 +81,10 @@ public:
     const std::optional<QString>& appName() const { return appName_; }
 
     const std::optional<Program>& program() const { return program_; }
+    /// The current program's id as the service's parameters take it; nothing without one.
+    std::optional<QString> programIdString() const {
+        return program_ ? program_->programIdString() : std::nullopt;
+    }
     void setProgram(const std::optional<Program>& program);
     /// Not restored at creation: only getSessionFromDefaults() reads it back.
     const std::optional<AssistantBootstrapResponseCodable>& assistantBootstrap() const {
