@@ -139,7 +139,7 @@ TEST_F(ChannelFollowFeedTest, ACarouselCellFollowsOnlyWithTheServicesAnswer) {
     EXPECT_TRUE(button->isFollowing());
     ASSERT_TRUE(waitFor([&] { return sales->detailLabel()->text() == u"41 Followers"_qs; }))
         << "the cell redraws from the stored answer";
-    EXPECT_EQ(newEvents(u"ChannelCarousel:follow"_qs), 1);
+    EXPECT_TRUE(waitFor([&] { return newEvents(u"ChannelCarousel:follow"_qs) == 1; }));
     EXPECT_EQ(router->navigations, 0) << "the tap on the button does not open the channel";
 
     // A refused follow ends the loading look and leaves the channel as it was.
@@ -163,14 +163,14 @@ TEST_F(ChannelFollowFeedTest, TheRecommendedChannelCardFollowsAndUnfollows) {
     ASSERT_TRUE(waitFor([&] { return !button->loading(); }));
     EXPECT_TRUE(storedFollowing(1003));
     EXPECT_EQ(button->currentTitle(), u"FOLLOWING"_qs);
-    EXPECT_EQ(newEvents(u"ChannelCard:follow"_qs), 1);
+    EXPECT_TRUE(waitFor([&] { return newEvents(u"ChannelCard:follow"_qs) == 1; }));
 
     testsupport::tap(*window, *button);
     ASSERT_TRUE(waitFor([&] { return !button->loading(); }));
     EXPECT_EQ(service().requestsTo("PUT", "/api/v2/content_channels/1003/unfollow").size(), 1u);
     EXPECT_FALSE(storedFollowing(1003));
     EXPECT_EQ(button->currentTitle(), u"FOLLOW"_qs);
-    EXPECT_EQ(newEvents(u"ChannelCard:unfollow"_qs), 1);
+    EXPECT_TRUE(waitFor([&] { return newEvents(u"ChannelCard:unfollow"_qs) == 1; }));
 }
 
 TEST_F(ChannelFollowFeedTest, FollowTapsThatSendNothing) {
@@ -217,5 +217,5 @@ TEST_F(ChannelFollowFeedTest, FollowTapsThatSendNothing) {
     screen->cardActionsController()->carouselCallToActionButtonTapped(*card, unfollow, false);
     ASSERT_TRUE(waitFor([&] { return !unfollow.loading(); }));
     EXPECT_EQ(service().requestsTo("PUT", "/api/v2/content_channels/1002/unfollow").size(), 1u);
-    EXPECT_EQ(newEvents(u"ChannelCarousel:unfollow"_qs), 1);
+    EXPECT_TRUE(waitFor([&] { return newEvents(u"ChannelCarousel:unfollow"_qs) == 1; }));
 }

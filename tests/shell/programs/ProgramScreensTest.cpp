@@ -223,7 +223,7 @@ TEST_F(ProgramScreensTest, SingleTenantListLeadsToLoginOrRestarts) {
     list->didSelectRowAt(list->tableView(), ui::IndexPath::forRow(0, 0));
     EXPECT_EQ(router->destinations.back(), qint64(Destination::root));
     EXPECT_EQ(SessionCache::sharedInstance().program()->programId, 101);
-    EXPECT_EQ(queuedEvents(u"landing_display"_qs).size(), 1);
+    EXPECT_TRUE(waitFor([] { return queuedEvents(u"landing_display"_qs).size() == 1; }));
 }
 
 TEST_F(ProgramScreensTest, AssetsScreenFadesItsLoopingDotsInAndOut) {
