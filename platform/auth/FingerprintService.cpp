@@ -1,6 +1,7 @@
 #include "platform/auth/FingerprintService.h"
 
 #include "platform/auth/AuthLog.h"
+#include "platform/foundation/SystemBus.h"
 
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -26,13 +27,7 @@ QDBusMessage callReader(const QString& path, const QString& interface, const QSt
 } // namespace
 
 QDBusConnection FingerprintService::bus() {
-    const QByteArray address = qgetenv(busAddressEnvironmentKey);
-    if (address.isEmpty())
-        return QDBusConnection::systemBus();
-    // connectToBus hands back the connection of that name on later calls; naming it after
-    // the address lets a changed address reach the new bus.
-    return QDBusConnection::connectToBus(QString::fromUtf8(address),
-                                         fingerprintBusName + QString::fromUtf8(address));
+    return foundation::systemBus(busAddressEnvironmentKey, fingerprintBusName);
 }
 
 std::variant<QString, AuthError> FingerprintService::defaultDevice() {

@@ -1,5 +1,7 @@
 #include "platform/net/NetworkManagerClient.h"
 
+#include "platform/foundation/SystemBus.h"
+
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -43,13 +45,7 @@ std::optional<NetworkManagerClient::State> networkManagerStateFrom(const QDBusMe
 } // namespace
 
 QDBusConnection NetworkManagerClient::bus() {
-    const QByteArray address = qgetenv(busAddressEnvironmentKey);
-    if (address.isEmpty())
-        return QDBusConnection::systemBus();
-    // connectToBus hands back the connection of that name on later calls; naming it after
-    // the address lets a changed address reach the new bus.
-    return QDBusConnection::connectToBus(QString::fromUtf8(address),
-                                         networkManagerBusName + QString::fromUtf8(address));
+    return foundation::systemBus(busAddressEnvironmentKey, networkManagerBusName);
 }
 
 std::optional<NetworkManagerClient::State> NetworkManagerClient::query() {
