@@ -23,14 +23,12 @@ QStringList pathComponentsOfLink(const QUrl& url) {
     return components;
 }
 
-// The last path component as the platform reads it: "" for an empty path, "/" for "/" alone,
-// else the last component once trailing slashes are gone.
-QString lastPathComponentOfLink(const QUrl& url) {
+} // namespace
+
+QString DeeplinkDetector::lastPathComponent(const QUrl& url) {
     const QStringList components = pathComponentsOfLink(url);
     return components.isEmpty() ? QString() : components.last();
 }
-
-} // namespace
 
 std::optional<qint64> DeeplinkDetector::integer(const QString& text) {
     return StringlyTypedId::parse(text);
@@ -91,7 +89,7 @@ std::optional<DeeplinkType> DeeplinkDetector::parseCustomSchemeLink(const QUrl& 
         return std::nullopt;
     const std::optional<QString> token = queryValue(url, u"tok"_qs);
     const QString host = url.host();
-    const QString id = lastPathComponentOfLink(url);
+    const QString id = lastPathComponent(url);
     if (host.isEmpty())
         return DeeplinkType::plain(Kind::home, token);
     if (host == u"post"_qs && !id.isEmpty()) {
@@ -139,7 +137,7 @@ std::optional<DeeplinkType> DeeplinkDetector::parseUniversalLink(const QUrl& url
     const QStringList components = pathComponentsOfLink(url);
     const bool confirmsEmail = components.contains(u"email_confirmations"_qs);
     const qsizetype resetAt = components.indexOf(u"password_resets"_qs);
-    if (!confirmsEmail && resetAt < 0 && lastPathComponentOfLink(url) != u"zr4"_qs)
+    if (!confirmsEmail && resetAt < 0 && lastPathComponent(url) != u"zr4"_qs)
         return std::nullopt;
     const std::optional<QString> token = queryValue(url, u"tok"_qs);
     if (confirmsEmail)

@@ -45,6 +45,10 @@ public:
     /// when there is none, when that parameter has no value or more than one "=", or when its
     /// value does not decode.
     static std::optional<QString> queryValue(const QUrl& url, const QString& name);
+    /// The last path component as the platform reads it, percent-decoded on its own (so an
+    /// encoded "/" stays inside it): "" for an empty path, "/" for "/" alone, else the last
+    /// component once trailing slashes are gone.
+    static QString lastPathComponent(const QUrl& url);
     /// A decimal integer with an optional sign that fits 64 bits, and nothing else.
     static std::optional<qint64> integer(const QString& text);
 };

@@ -4,6 +4,7 @@
 #include "tests/shell/ShellEnvironment.h"
 
 #include "API/APIClientV1.h"
+#include "Application/DeeplinkDetector.h"
 #include "Lib/SessionCache.h"
 #include "Models/ZRStatusAlertController.h"
 #include "Modules/Login/AuthenticationsAPI.h"
@@ -159,6 +160,67 @@ TEST_F(EmailConfirmationTest, ConfirmedOnceWhenTheAppBecomesActive) {
     application.setApplicationState(ui::Application::State::Active);
     foundation::RunLoop::runFor(100);
     EXPECT_EQ(confirmations(), 1u);
+}
+
+// A token from a link is one path segment whatever it holds: an encoded "/" stays inside it,
+// and a token of dots only, which would take the request to another endpoint once the path is
+// resolved, is refused with the request error and nothing sent.
+TEST_F(EmailConfirmationTest, ALinkTokenIsOnePathSegmentOrNothingIsSent) {
+    struct Case {
+        const char* segment;      // as the link's path holds it
+        const char* reset;        // the reset request's last segment; none: nothing is sent
+        const char* confirmation; // the same for the confirmation
+    };
+    const Case cases[] = {
+        {".", nullptr, nullptr},
+        {"..", nullptr, nullptr},
+        {"...", nullptr, nullptr},
+        {"%2E%2E", nullptr, nullptr},
+        {"a%2Fb%2Fc", "a%2Fb%2Fc", "a%2Fb%2Fc"},
+        {"a/b", "a", "b"},
+        {"caf%C3%A9-token", "caf%C3%A9-token", "caf%C3%A9-token"},
+    };
+    const auto sent = [](const char* method) {
+        std::vector<std::string> paths;
+        for (const auto& request : service().requests()) {
+            if (request.method == method && request.path.starts_with("/api/v1/authentications"))
+                paths.push_back(request.path);
+        }
+        return paths;
+    };
+    const auto expected = [](const char* prefix, const char* segment) {
+        return segment ? std::vector<std::string>{std::string(prefix) + segment}
+                       : std::vector<std::string>{};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.segment);
+        const QString segment = QString::fromLatin1(c.segment);
+        service().clearRequests();
+        showIdleWindow();
+        const std::optional<DeeplinkType> reset = DeeplinkDetector::parseUniversalLink(
+            QUrl(u"https://app.ferrolin.example/northwind/password_resets/"_qs + segment));
+        ASSERT_TRUE(reset && reset->kind == DeeplinkType::Kind::setPassword);
+        ASSERT_TRUE(router->navigate(
+            Destination::login,
+            ApplicationRouterTypedContext{{Key::program, seededProgram(101)},
+                                          {Key::resetPasswordToken, reset->token}}));
+        // Refused or answered, the flow ends on the error and the router's root.
+        ASSERT_TRUE(waitFor([&] {
+            return std::count(router->destinations.begin(), router->destinations.end(),
+                              qint64(Destination::root)) > 0;
+        }));
+        EXPECT_EQ(sent("GET"), expected("/api/v1/authentications/password_resets/", c.reset));
+        if (!c.reset)
+            EXPECT_EQ(toast(), u"Unexpected API Request Parameters"_qs);
+
+        service().clearRequests();
+        present(segment);
+        ASSERT_TRUE(waitFor([&] { return root()->presentedViewController() == nullptr; }));
+        EXPECT_EQ(sent("PUT"),
+                  expected("/api/v1/authentications/email_confirmations/", c.confirmation));
+        if (!c.confirmation)
+            EXPECT_EQ(toast(), u"Unexpected API Request Parameters"_qs);
+    }
 }
 
 } // namespace

@@ -2,7 +2,11 @@
 
 #include "API/APIClientV1.h"
 #include "API/FailureOutcome.h"
+#include "Lib/AppLog.h"
+#include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/PercentEncoding.h"
+
+#include <algorithm>
 
 namespace ferrolin {
 
@@ -17,11 +21,15 @@ ZRAPIClientProtocol::Parameters authenticationsParameters(qint64 programId) {
 AuthenticationsAPI::AuthenticationsAPI(std::shared_ptr<ZRAPIClientProtocol> apiClient)
     : apiClient(apiClient ? std::move(apiClient) : APIClientV1::shared()) {}
 
-QString AuthenticationsAPI::pathSegment(const QString& token) {
+std::optional<QString> AuthenticationsAPI::pathSegment(const QString& token) {
     static const QString unreserved =
         u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~"_qs;
+    if (std::all_of(token.begin(), token.end(), [](QChar c) { return c == u'.'; })) {
+        qCInfo(appLog, "A link token that is empty or only dots was refused");
+        return std::nullopt;
+    }
     // A lone surrogate has no UTF-8 form; such a token names nothing.
-    return foundation::PercentEncoding::adding(token, unreserved).value_or(QString());
+    return foundation::PercentEncoding::adding(token, unreserved);
 }
 
 void AuthenticationsAPI::getLoginFlow(qint64 programId, FlowCompletion completion) {
@@ -30,7 +38,14 @@ void AuthenticationsAPI::getLoginFlow(qint64 programId, FlowCompletion completio
 
 void AuthenticationsAPI::getPasswordResetFlow(qint64 programId, const QString& token,
                                               FlowCompletion completion) {
-    getFlow(u"authentications/password_resets/"_qs + pathSegment(token), programId, true,
+    const std::optional<QString> segment = pathSegment(token);
+    if (!segment) {
+        // As a failed request would: later, on the main queue.
+        foundation::DispatchQueue::main().async(
+            [completion] { completion(ZRAPIError::incorrectRequestError()); });
+        return;
+    }
+    getFlow(u"authentications/password_resets/"_qs + *segment, programId, true,
             std::move(completion));
 }
 
@@ -57,9 +72,14 @@ void AuthenticationsAPI::getFlow(const QString& path, qint64 programId, bool add
 
 void AuthenticationsAPI::confirmEmail(qint64 programId, const QString& token,
                                       ConfirmCompletion completion) {
+    const std::optional<QString> segment = pathSegment(token);
+    if (!segment) {
+        foundation::DispatchQueue::main().async(
+            [completion] { completion(std::nullopt, ZRAPIError::incorrectRequestError()); });
+        return;
+    }
     apiClient->put(
-        u"authentications/email_confirmations/"_qs + pathSegment(token),
-        authenticationsParameters(programId),
+        u"authentications/email_confirmations/"_qs + *segment, authenticationsParameters(programId),
         [completion](const std::optional<QJsonValue>& body) {
             if (body && body->isObject())
                 completion(ZRLoginSuccessResponse(body->toObject()), std::nullopt);

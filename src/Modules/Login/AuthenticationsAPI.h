@@ -3,7 +3,9 @@
 // address, whose answer carries the new session.
 //
 // A token from a link is sent as one path segment: every character outside the unreserved ones
-// is percent-encoded, so a token can never reach another endpoint.
+// is percent-encoded, so a token can never reach another endpoint. A token of dots only (or
+// none) would name the segment itself or the one above it once the path is resolved, so it is
+// refused: the call completes with the incorrect-request error and sends nothing.
 #pragma once
 
 #include "API/ZRAPIClientProtocol.h"
@@ -33,14 +35,16 @@ public:
     /// GET "authentications" with "program_id".
     void getLoginFlow(qint64 programId, FlowCompletion completion);
     /// GET "authentications/password_resets/<token>"; an answer without "canvas" gets an empty
-    /// one.
+    /// one. A token with no pathSegment completes with the incorrect-request error.
     void getPasswordResetFlow(qint64 programId, const QString& token, FlowCompletion completion);
     /// PUT "authentications/email_confirmations/<token>"; an answer that is no object completes
-    /// with the incorrect-response error.
+    /// with the incorrect-response error, a token with no pathSegment with the
+    /// incorrect-request error.
     void confirmEmail(qint64 programId, const QString& token, ConfirmCompletion completion);
 
-    /// `token` as one path segment.
-    static QString pathSegment(const QString& token);
+    /// `token` as one percent-encoded path segment; nothing for an empty token, one of dots
+    /// only, or one with no UTF-8 form.
+    static std::optional<QString> pathSegment(const QString& token);
 
     const std::shared_ptr<ZRAPIClientProtocol> apiClient;
 

@@ -1,5 +1,6 @@
 #include "Modules/Login/ZRLoginEmailConfirmationViewController.h"
 
+#include "Application/DeeplinkDetector.h"
 #include "Extensions/ColorPalette.h"
 #include "Extensions/V302.h"
 #include "Models/ZRStatusAlertController.h"
@@ -26,8 +27,8 @@ void showSignedInBanner() {
 
 ZRLoginEmailConfirmationViewController::ZRLoginEmailConfirmationViewController(
     const QUrl& confirmationURL, Program program, std::shared_ptr<ApplicationRouterProtocol> router)
-    : token(confirmationURL.fileName(QUrl::FullyDecoded)), applicationRouter(std::move(router)),
-      program(std::move(program)) {}
+    : token(DeeplinkDetector::lastPathComponent(confirmationURL)),
+      applicationRouter(std::move(router)), program(std::move(program)) {}
 
 ZRLoginEmailConfirmationViewController::~ZRLoginEmailConfirmationViewController() {
     stopObservingActivation();

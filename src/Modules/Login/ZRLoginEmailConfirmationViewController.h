@@ -29,7 +29,7 @@ public:
     void viewDidLoad() override;
     void startConfirmation();
 
-    /// The link's last path component, as it stands.
+    /// The link's last path component, decoded on its own (DeeplinkDetector::lastPathComponent).
     const QString token;
     const std::shared_ptr<ApplicationRouterProtocol> applicationRouter;
     AuthenticationsAPI authenticationsAPI;
