@@ -33,6 +33,32 @@ std::optional<quint32> InstanceRequest::payloadSize(const QByteArray& header) {
     return size;
 }
 
+InstanceRequest::Reading InstanceRequest::read(const QByteArray& received) {
+    Reading reading;
+    if (received.size() < headerSize)
+        return reading;
+    const auto malformed = [&reading](const QString& error) {
+        reading.state = Reading::State::malformed;
+        reading.error = error;
+        return reading;
+    };
+    const std::optional<quint32> size = payloadSize(received.left(headerSize));
+    if (!size)
+        return malformed(QStringLiteral("the announced length is zero or over the limit"));
+    const qsizetype whole = headerSize + qsizetype(*size);
+    if (received.size() > whole)
+        return malformed(QStringLiteral("more bytes than announced"));
+    if (received.size() < whole)
+        return reading;
+    QString error;
+    std::optional<QStringList> arguments = decode(received.mid(headerSize), &error);
+    if (!arguments)
+        return malformed(error);
+    reading.state = Reading::State::complete;
+    reading.arguments = std::move(*arguments);
+    return reading;
+}
+
 std::optional<QStringList> InstanceRequest::decode(const QByteArray& payload, QString* error) {
     auto fail = [error](const QString& reason) {
         if (error)
@@ -56,13 +82,23 @@ std::optional<QStringList> InstanceRequest::decode(const QByteArray& payload, QS
     return result;
 }
 
-QList<QUrl> InstanceRequest::urls(const QStringList& arguments) {
+QList<QUrl> InstanceRequest::urls(const QStringList& arguments, qsizetype* dropped) {
     QList<QUrl> result;
+    qsizetype over = 0;
     for (const QString& argument : arguments) {
         const QUrl url(argument, QUrl::StrictMode);
-        if (url.isValid() && !url.isRelative())
+        if (!url.isValid() || url.isRelative())
+            continue;
+        if (result.size() < maximumURLs)
             result.append(url);
+        else
+            ++over;
     }
+    if (over > 0)
+        qWarning("net: %lld URLs of a start beyond the first %lld are dropped",
+                 static_cast<long long>(over), static_cast<long long>(maximumURLs));
+    if (dropped)
+        *dropped = over;
     return result;
 }
 

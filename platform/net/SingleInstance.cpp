@@ -137,30 +137,24 @@ void SingleInstance::receive(QLocalSocket* socket, const std::shared_ptr<QByteAr
         return;
     buffer->append(socket->read(InstanceRequest::headerSize + InstanceRequest::maximumPayloadSize +
                                 1 - buffer->size()));
-    if (buffer->size() < InstanceRequest::headerSize)
-        return;
-    const std::optional<quint32> size =
-        InstanceRequest::payloadSize(buffer->left(InstanceRequest::headerSize));
-    if (!size)
-        return drop(socket, QStringLiteral("the announced length is zero or over the limit"));
-    const qsizetype whole = InstanceRequest::headerSize + qsizetype(*size);
-    if (buffer->size() > whole || socket->bytesAvailable() > 0)
+    if (socket->bytesAvailable() > 0)
         return drop(socket, QStringLiteral("more bytes than announced"));
-    if (buffer->size() < whole)
+    const InstanceRequest::Reading reading = InstanceRequest::read(*buffer);
+    if (reading.state == InstanceRequest::Reading::State::incomplete)
         return;
-    QString error;
-    const std::optional<QStringList> arguments =
-        InstanceRequest::decode(buffer->mid(InstanceRequest::headerSize), &error);
-    if (!arguments)
-        return drop(socket, error);
+    if (reading.state == InstanceRequest::Reading::State::malformed)
+        return drop(socket, reading.error);
+    const QStringList& arguments = reading.arguments;
     socket->setProperty("done", true);
     socket->putChar(accepted);
     socket->disconnectFromServer();
-    const QList<QUrl> urls = InstanceRequest::urls(*arguments);
-    const QList<std::pair<QString, QString>> options = InstanceRequest::options(*arguments);
-    if (urls.size() + options.size() < arguments->size())
+    qsizetype droppedURLs = 0;
+    const QList<QUrl> urls = InstanceRequest::urls(arguments, &droppedURLs);
+    const QList<std::pair<QString, QString>> options = InstanceRequest::options(arguments);
+    const qsizetype ignored = arguments.size() - urls.size() - droppedURLs - options.size();
+    if (ignored > 0)
         qInfo("net: %lld arguments of a second start are neither URLs nor options and are ignored",
-              static_cast<long long>(arguments->size() - urls.size() - options.size()));
+              static_cast<long long>(ignored));
     if (!urls.isEmpty())
         emit urlsOpened(urls);
     for (const auto& [name, value] : options)

@@ -48,7 +48,9 @@ public:
     QString errorString() const { return errorString_; }
 
 signals:
-    /// The URLs among the arguments of a second start, in their order; not sent when none.
+    /// The URLs among the arguments of a second start, in their order, at most
+    /// InstanceRequest::maximumURLs of them (the rest are dropped and counted in the log); not
+    /// sent when none.
     void urlsOpened(const QList<QUrl>& urls);
     /// Each argument "--name=value" of a second start, after its URLs, in order.
     void optionReceived(const QString& name, const QString& value);

@@ -11,6 +11,7 @@
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/net/SingleInstance.h"
 #include "platform/net/TlsPreloader.h"
 #include "platform/push/LocalPushService.h"
 #include "platform/sdk/LocalCrashReporter.h"
@@ -220,6 +221,17 @@ void AppDelegate::openHandedOverURL(const QUrl& url) {
     else if (!openURL(url))
         qInfo("ferrolin: a handed-over URL was not taken (scheme \"%s\")",
               qPrintable(scheme.left(16)));
+}
+
+void AppDelegate::receiveHandOvers(net::SingleInstance& instance) {
+    QObject::connect(&instance, &net::SingleInstance::urlsOpened, &instance,
+                     [this](const QList<QUrl>& urls) {
+                         for (const QUrl& url : urls)
+                             openHandedOverURL(url);
+                     });
+    QObject::connect(
+        &instance, &net::SingleInstance::optionReceived, &instance,
+        [this](const QString& name, const QString& value) { handOverOption(name, value); });
 }
 
 void AppDelegate::handOverOption(const QString& name, const QString& value) {

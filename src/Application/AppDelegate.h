@@ -19,6 +19,9 @@
 #include <optional>
 #include <vector>
 
+namespace net {
+class SingleInstance;
+}
 namespace ui {
 class Window;
 }
@@ -75,6 +78,9 @@ public:
     void openHandedOverURL(const QUrl& url);
     /// A push payload handed to the running app ("--push-payload=<JSON>").
     void handOverOption(const QString& name, const QString& value);
+    /// Takes what later starts hand to the running `instance`: their URLs and options, as
+    /// openHandedOverURL and handOverOption take them.
+    void receiveHandOvers(net::SingleInstance& instance);
 
     /// Whether version `current` is newer than `stored` (compared by dotted numbers).
     static bool isNewerVersion(const QString& current, const QString& stored);

@@ -5,6 +5,7 @@
 #include "Application/BiometricOffer.h"
 #include "Application/BiometricSensor.h"
 #include "Application/DeeplinkController.h"
+#include "Application/DesktopWebLink.h"
 #include "Application/NotificationsRequestManager.h"
 #include "Application/PushNotificationDeviceAPI.h"
 #include "Application/RemoteNotificationPayload.h"
@@ -219,6 +220,10 @@ bool ApplicationController::continueUserActivity(bool isWebBrowsing,
         return false;
     if (deeplinkController_ && deeplinkController_->open(*webpageURL))
         return true;
+    if (const std::optional<QString> refusal = DesktopWebLink::refusal(*webpageURL)) {
+        qCInfo(appLog, "A web link was not handed to the desktop: %s", qPrintable(*refusal));
+        return false;
+    }
     ui::Application::shared().openURL(*webpageURL);
     return false;
 }

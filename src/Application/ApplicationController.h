@@ -103,7 +103,8 @@ public:
     /// The desktop's notifications on the session bus; made on first use.
     push::DesktopNotifications& desktopNotifications();
     /// A web-browsing activity's page URL (none for other activities); true when the deep-link
-    /// controller took it, else the URL goes to the desktop and the result is false.
+    /// controller took it, else the result is false and the URL goes to the desktop when it
+    /// is a DesktopWebLink (any other is dropped and logged without its contents).
     bool continueUserActivity(bool isWebBrowsing, const std::optional<QUrl>& webpageURL);
     /// Routes to the biometric lock, or to the offer to enable it, when the program asks.
     void checkBiometricLock();

@@ -29,15 +29,7 @@ int main(int argc, char** argv) {
     ferrolin::AppDelegate delegate;
     delegate.run();
     // Links and push payloads handed over by later starts, and the links this start was given.
-    QObject::connect(&instance, &net::SingleInstance::urlsOpened,
-                     [&delegate](const QList<QUrl>& urls) {
-                         for (const QUrl& url : urls)
-                             delegate.openHandedOverURL(url);
-                     });
-    QObject::connect(&instance, &net::SingleInstance::optionReceived,
-                     [&delegate](const QString& name, const QString& value) {
-                         delegate.handOverOption(name, value);
-                     });
+    delegate.receiveHandOvers(instance);
     for (const QUrl& url : net::InstanceRequest::urls(QApplication::arguments().mid(1)))
         delegate.openHandedOverURL(url);
     demo->apply(delegate.window());

@@ -9,7 +9,9 @@
 #include "platform/foundation/FileLocations.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/net/InstanceRequest.h"
 #include "platform/net/NetworkActivityIndicator.h"
+#include "platform/net/SingleInstance.h"
 #include "platform/objectdb/Configuration.h"
 #include "platform/objectdb/Database.h"
 #include "platform/sdk/LocalCrashReporter.h"
@@ -18,6 +20,12 @@
 #include "platform/sdk/QueuedAnalyticsClient.h"
 #include "platform/ui/Window.h"
 #include "platform/webimage/ImageManager.h"
+#include "tests/support/LogCapture.h"
+
+#include <QFile>
+#include <QLocalSocket>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 using namespace ferrolin;
 using namespace shelltest;
@@ -213,6 +221,65 @@ TEST_F(LaunchTest, LifeCycleNotificationsReachTheDelegateInOrder) {
     // becoming active, which lifts the cover laid in the background.
     EXPECT_EQ(posted.mid(posted.size() - 2), (QStringList{u"pause"_qs, u"load"_qs}));
     EXPECT_TRUE(waitFor([] { return ApplicationController::shared().blockingView() == nullptr; }));
+}
+
+// What later starts hand over through the running instance's socket: only http and https links
+// without user info reach the desktop's opener; the others are dropped with a logged reason
+// that never quotes them, and of a flood of links only the first few are taken.
+TEST_F(LaunchTest, HandedOverLinksReachTheDesktopOnlyAsPlainWebLinks) {
+    QTemporaryDir runtime;
+    ASSERT_TRUE(QFile::setPermissions(runtime.path(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray previousRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    const auto restore = qScopeGuard([&] {
+        ui::Application::shared().setURLOpener(nullptr);
+        qputenv("XDG_RUNTIME_DIR", previousRuntime);
+    });
+    const QString key = runtime.filePath(u"container"_qs);
+    net::SingleInstance instance(key);
+    ASSERT_EQ(instance.start({}), net::SingleInstance::Outcome::running);
+    delegate->receiveHandOvers(instance);
+    QList<QUrl> opened;
+    ui::Application::shared().setURLOpener([&opened](const QUrl& url) {
+        opened.append(url);
+        return true;
+    });
+    const auto handOver = [&](const QStringList& arguments) {
+        QLocalSocket socket;
+        socket.connectToServer(net::SingleInstance::socketPath(key));
+        ASSERT_TRUE(socket.waitForConnected(2000));
+        socket.write(*net::InstanceRequest::encode(arguments));
+        QByteArray answer;
+        ASSERT_TRUE(waitFor([&] {
+            answer += socket.readAll();
+            return !answer.isEmpty();
+        }));
+        EXPECT_EQ(answer, "A");
+    };
+    LogCapture log;
+
+    handOver({u"https://example.com/news?id=1"_qs, u"http://example.com/plain"_qs,
+              u"https://member:secret@example.com/x"_qs, u"http://:secret@example.com/"_qs,
+              u"https:secret-without-host"_qs, u"file:///home/member/secret"_qs,
+              u"javascript:secret()"_qs, u"ftp://example.com/secret"_qs});
+    ASSERT_TRUE(waitFor([&] { return log.containing(u"no host"_qs).size() == 1; }));
+    EXPECT_EQ(opened, (QList<QUrl>{QUrl(u"https://example.com/news?id=1"_qs),
+                                   QUrl(u"http://example.com/plain"_qs)}));
+    EXPECT_EQ(log.containing(u"names a user or a password"_qs).size(), 2);
+    EXPECT_EQ(log.containing(u"was not taken"_qs).size(), 3);
+
+    QStringList flood;
+    for (int index = 0; index < 2000; ++index)
+        flood.append(u"https://example.com/"_qs + QString::number(index));
+    opened.clear();
+    handOver(flood);
+    ASSERT_TRUE(waitFor([&] { return opened.size() == net::InstanceRequest::maximumURLs; }));
+    EXPECT_EQ(opened.front(), QUrl(u"https://example.com/0"_qs));
+    EXPECT_EQ(opened.back(), QUrl(u"https://example.com/19"_qs));
+    EXPECT_EQ(log.containing(u"1980 URLs"_qs).size(), 1);
+    EXPECT_TRUE(log.containing(u"secret"_qs).isEmpty());
+    EXPECT_TRUE(log.containing(u"example.com"_qs).isEmpty());
 }
 
 } // namespace
