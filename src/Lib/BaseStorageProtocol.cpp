@@ -1,5 +1,6 @@
 #include "Lib/BaseStorageProtocol.h"
 
+#include "Lib/AppLog.h"
 #include "Lib/Persister.h"
 #include "Lib/StoreRecordTypes.h"
 
@@ -9,6 +10,7 @@
 
 #include <QDir>
 #include <QStringList>
+#include <QUrl>
 
 namespace ferrolin {
 
@@ -63,6 +65,11 @@ void BaseStorageProtocol::configureMigration() {
     configuration.schemaVersion = Versions::schemaVersion;
     configuration.migrationBlock = migrate;
     objectdb::Configuration::setDefaultConfiguration(configuration);
+    // Named once it is decided: before, the default would name another file.
+    const QString fileURL = configuration.filePath.isEmpty()
+                                ? u"null"_qs
+                                : QUrl::fromLocalFile(configuration.filePath).toString();
+    qCInfo(appLog, "Object store file: %s", qPrintable(fileURL));
 }
 
 } // namespace ferrolin

@@ -18,7 +18,8 @@ class BaseStorageProtocol {
 public:
     virtual ~BaseStorageProtocol() = default;
 
-    /// Makes the store configuration above the process-wide default. Opens nothing.
+    /// Makes the store configuration above the process-wide default and logs the store file's
+    /// URL ("null" for none). Opens nothing.
     void configureMigration();
 };
 

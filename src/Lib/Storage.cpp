@@ -10,8 +10,6 @@
 
 #include "platform/objectdb/Configuration.h"
 
-#include <QUrl>
-
 #include <algorithm>
 
 namespace ferrolin {
@@ -27,12 +25,6 @@ QString type(const char* typeName) {
 Storage& Storage::shared() {
     static Storage* storage = new Storage();
     return *storage;
-}
-
-Storage::Storage() {
-    const QString path = objectdb::Configuration::defaultConfiguration().filePath;
-    const QString fileURL = path.isEmpty() ? u"null"_qs : QUrl::fromLocalFile(path).toString();
-    qCInfo(appLog, "Object store file: %s", qPrintable(fileURL));
 }
 
 Storage::Store Storage::storeOrDefault(Store store) {

@@ -8,11 +8,10 @@ namespace ferrolin {
 
 class Storage final : public StorageProtocol {
 public:
-    /// The one facade of the process, created on first use; creating it prints the store
-    /// file's URL.
+    /// The one facade of the process, created on first use.
     static Storage& shared();
 
-    Storage();
+    Storage() = default;
 
     using StorageProtocol::deleteAllObjects;
     using StorageProtocol::storeFeedItems;

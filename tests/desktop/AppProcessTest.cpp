@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 using foundation::RunLoop;
@@ -124,6 +125,12 @@ TEST_F(AppProcessTest, ScriptedRunWritesTheSettledWindowAndQuits) {
     const QImage image(screenshot);
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size() / image.devicePixelRatio(), QSize(375, 667));
+    // The log names the store file the app keeps, in its container.
+    const QString store = root_.filePath(u"container/default.objectdb"_qs);
+    EXPECT_TRUE(QFile::exists(store));
+    const QByteArray log = app.readAllStandardError();
+    EXPECT_TRUE(log.contains("Object store file: " + QUrl::fromLocalFile(store).toEncoded()))
+        << log.toStdString();
 }
 
 TEST_F(AppProcessTest, UnusableScriptedValuesStopTheAppWithAClearMessage) {
