@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -16,16 +17,24 @@ void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
         std::fprintf(stderr, "fatal: %s\n", qPrintable(message));
 }
 
-} // namespace
-
-void prepare() {
+template <typename Application> void prepareApplication() {
     if (QCoreApplication::instance())
         return;
     static int argc = 1;
     static char name[] = "fuzz";
     static char* argv[] = {name, nullptr};
     qInstallMessageHandler(quietMessages);
-    new QCoreApplication(argc, argv); // lives for the whole process
+    new Application(argc, argv); // lives for the whole process
+}
+
+} // namespace
+
+void prepare() {
+    prepareApplication<QCoreApplication>();
+}
+
+void prepareGui() {
+    prepareApplication<QGuiApplication>();
 }
 
 void check(bool holds, const char* what) {

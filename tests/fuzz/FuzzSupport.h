@@ -19,6 +19,8 @@ namespace fuzz {
 /// Makes sure a QCoreApplication exists and that warnings about bad input stay quiet (they are
 /// expected, and would only slow the run down).
 void prepare();
+/// The same with a QGuiApplication, for targets that lay out text (fonts need one).
+void prepareGui();
 
 /// The input as bytes (a deep copy: nothing may keep pointers into libFuzzer's buffer).
 inline QByteArray bytes(const std::uint8_t* data, std::size_t size) {
