@@ -210,16 +210,18 @@ TEST_F(EmailConfirmationTest, ALinkTokenIsOnePathSegmentOrNothingIsSent) {
                               qint64(Destination::root)) > 0;
         }));
         EXPECT_EQ(sent("GET"), expected("/api/v1/authentications/password_resets/", c.reset));
-        if (!c.reset)
+        if (!c.reset) {
             EXPECT_EQ(toast(), u"Unexpected API Request Parameters"_qs);
+        }
 
         service().clearRequests();
         present(segment);
         ASSERT_TRUE(waitFor([&] { return root()->presentedViewController() == nullptr; }));
         EXPECT_EQ(sent("PUT"),
                   expected("/api/v1/authentications/email_confirmations/", c.confirmation));
-        if (!c.confirmation)
+        if (!c.confirmation) {
             EXPECT_EQ(toast(), u"Unexpected API Request Parameters"_qs);
+        }
     }
 }
 

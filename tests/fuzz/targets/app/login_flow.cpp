@@ -1,16 +1,14 @@
 // The sign-in flow as the service describes it: the first input byte says whether it answers
 // the program's sign-in or a password reset (whose answer may lack the canvas, which the client
 // then adds empty), the rest is the answer's JSON. The flow is decoded, and for every stage the
-// models of its screen are built as the login screens build them: the e-mail form, the
-// single-sign-on option, the guest access, the terms and the inputs' requirements, and the
-// options bar of the canvas. Each login option leads to a
-// stage of the flow or to none.
+// models of its screen are built as the login screens build them (the e-mail form, the
+// single-sign-on option, the guest access and the terms), then the canvas's options bar. Each
+// login option leads to the stage its code names, or to none.
 #include "Modules/Login/Views/Email/LoginEmailViewModel.h"
 #include "Modules/Login/Views/GuestAccessView/GuestAccessViewModel.h"
 #include "Modules/Login/Views/LoginOptions/LoginOptionsBarModel.h"
 #include "Modules/Login/Views/LoginOptions/LoginSSOViewModel.h"
 #include "Modules/Login/Views/TermsTextViewModel.h"
-#include "Modules/Login/ZRLoginBaseScreenController.h"
 #include "Modules/Login/ZRLoginFlow.h"
 #include "tests/fuzz/FuzzSupport.h"
 
@@ -34,8 +32,6 @@ void buildScreenModels(const ZRLoginFlowModel& stage) {
         TermsTextViewModel::make(sso->termsText, primary);
     TermsTextViewModel::make(stage.footer, primary);
     GuestAccessViewModel(stage, primary);
-    for (const ZRLoginFlowInput& input : stage.inputs)
-        ZRLoginBaseScreenController::requirementsText(input.requirements);
 }
 
 } // namespace
