@@ -74,6 +74,8 @@ QString NetworkError::descriptionFor(int code) {
     case noPermissionsToReadFile:
         return QStringLiteral("The file couldn't be opened because you don't have permission to "
                               "view it.");
+    case dataLengthExceedsMaximum:
+        return QStringLiteral("The server's answer is too large.");
     case secureConnectionFailed:
         return QStringLiteral("An SSL error has occurred and a secure connection to the server "
                               "cannot be made.");

@@ -34,6 +34,7 @@ struct NetworkError {
         cannotParseResponse = -1017,
         fileDoesNotExist = -1100,
         noPermissionsToReadFile = -1102,
+        dataLengthExceedsMaximum = -1103,
         secureConnectionFailed = -1200,
         serverCertificateUntrusted = -1202,
     };

@@ -1,10 +1,13 @@
-// How a session manager is set up: its time-out and its cookie jar.
+// How a session manager is set up: its time-out, its cookie jar and the largest answer it reads.
 #pragma once
 
 #include "platform/net/HTTPCookieStorage.h"
 #include "platform/net/URLRequest.h"
 
+#include <QtGlobal>
+
 #include <chrono>
+#include <optional>
 
 namespace net {
 
@@ -16,6 +19,10 @@ struct SessionConfiguration {
     /// Whether its tasks count towards the network-activity indicator (which lives on the main
     /// thread; a manager on another thread must not count).
     bool showsNetworkActivity = true;
+    /// The largest answer body, in bytes, that its tasks receive: a longer one fails with
+    /// dataLengthExceedsMaximum as soon as its declared length, or what has arrived, is longer.
+    /// None: no bound.
+    std::optional<qint64> maximumResponseBytes = std::nullopt;
 };
 
 } // namespace net

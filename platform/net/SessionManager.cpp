@@ -1,5 +1,6 @@
 #include "platform/net/SessionManager.h"
 
+#include "platform/foundation/DispatchQueue.h"
 #include "platform/net/NetworkActivityIndicator.h"
 #include "platform/net/Reachability.h"
 #include "platform/net/SessionCookieJar.h"
@@ -13,6 +14,8 @@
 #include <QSslSocket>
 #include <QThread>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace net {
 
@@ -67,7 +70,9 @@ SessionManager::SessionManager(std::optional<QUrl> baseURL,
                                const SessionConfiguration& configuration, QObject* parent)
     : QObject(parent), baseURL_(std::move(baseURL)),
       showsNetworkActivity_(configuration.showsNetworkActivity),
-      accessManager_(new QNetworkAccessManager(this)) {
+      maximumResponseBytes_(configuration.maximumResponseBytes),
+      accessManager_(new QNetworkAccessManager(this)), handback_(std::make_shared<Handback>()) {
+    handback_->manager = this;
     requestSerializer_.setTimeoutInterval(configuration.timeoutInterval);
     accessManager_->setCookieJar(new SessionCookieJar(
         configuration.cookieStorage ? *configuration.cookieStorage : HTTPCookieStorage::shared(),
@@ -79,8 +84,16 @@ SessionManager::SessionManager(std::optional<QUrl> baseURL,
 }
 
 SessionManager::~SessionManager() {
+    {
+        const std::lock_guard lock(handback_->mutex);
+        handback_->manager = nullptr;
+    }
     for (auto& [identifier, task] : tasks_) {
         task->state_ = SessionTask::State::completed;
+        // A parse still running holds the task: what the completion holds goes now, on this
+        // thread, not with the task on the parsing one.
+        task->completion_ = nullptr;
+        task->progress_ = nullptr;
         if (task->reply_)
             task->reply_->disconnect();
         if (showsNetworkActivity_)
@@ -160,9 +173,20 @@ QNetworkReply* SessionManager::send(const URLRequest& request,
         failure = NetworkError::withCode(NetworkError::badURL);
         return nullptr;
     }
+    // Qt makes a reply for any scheme and fails one it has no transport for later, on its own
+    // turn of the event loop; cancelled before that turn, such a reply fails twice and finishes
+    // twice. A scheme without a transport fails here instead, without a reply.
+    if (!accessManager_->supportedSchemes().contains(request.url.scheme(), Qt::CaseInsensitive)) {
+        failure = NetworkError::withCode(NetworkError::unsupportedURL);
+        return nullptr;
+    }
     QNetworkRequest networkRequest(request.url);
     for (const auto& [name, value] : request.headers)
         networkRequest.setRawHeader(name, value);
+    // Qt refuses a compressed answer that expands far beyond its size once it is past this
+    // threshold; with a bound of its own, such an answer is too large at the bound already.
+    if (maximumResponseBytes_)
+        networkRequest.setDecompressedSafetyCheckThreshold(*maximumResponseBytes_);
     if (request.url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 &&
         QSslSocket::supportsSsl()) {
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
@@ -218,11 +242,9 @@ void SessionManager::watch(const std::shared_ptr<SessionTask>& task, QNetworkRep
     timer->setSingleShot(true);
     timer->setInterval(task->request_.timeoutInterval);
     timer->start();
-    connect(timer, &QTimer::timeout, reply, [task, reply] {
-        if (task->state_ != SessionTask::State::running)
-            return;
-        task->stopReason_ = SessionTask::StopReason::timedOut;
-        reply->abort();
+    connect(timer, &QTimer::timeout, reply, [task] {
+        if (task->state_ == SessionTask::State::running)
+            task->stop(SessionTask::StopReason::timedOut);
     });
     connect(reply, &QNetworkReply::uploadProgress, reply, [task, timer](qint64 sent, qint64 total) {
         timer->start();
@@ -233,23 +255,52 @@ void SessionManager::watch(const std::shared_ptr<SessionTask>& task, QNetworkRep
             task->progress_(TaskProgress{sent, total});
     });
     connect(reply, &QNetworkReply::downloadProgress, reply, [timer] { timer->start(); });
+    if (maximumResponseBytes_)
+        limitResponseSize(task, reply, *maximumResponseBytes_);
     // Certificate errors are noted, never ignored: the handshake then fails.
     connect(reply, &QNetworkReply::sslErrors, reply, [task] { task->certificateRejected_ = true; });
     connect(reply, &QNetworkReply::redirected, reply,
             [this, task, reply](const QUrl& target) { judgeRedirect(*task, reply, target); });
     connect(reply, &QNetworkReply::finished, this, [this, task, reply, timer] {
         timer->stop();
+        task->reply_ = nullptr;
+        reply->deleteLater();
         if (task->stopReason_ == SessionTask::StopReason::redirectedAway) {
-            task->reply_ = nullptr;
-            reply->deleteLater();
             followRedirect(task);
             return;
         }
-        TaskResult result = resultOf(*task, reply);
-        task->reply_ = nullptr;
-        reply->deleteLater();
-        finish(task, std::move(result));
+        std::variant<HTTPResponse, NetworkError> received = receivedFrom(*task, reply);
+        if (auto* error = std::get_if<NetworkError>(&received)) {
+            TaskResult result;
+            result.error = std::move(*error);
+            finish(task, std::move(result));
+            return;
+        }
+        decode(task, std::move(std::get<HTTPResponse>(received)));
     });
+}
+
+void SessionManager::limitResponseSize(const std::shared_ptr<SessionTask>& task,
+                                       QNetworkReply* reply, qint64 maximumBytes) {
+    // Judged as the answer arrives, before it is read: on the length it declares as soon as
+    // its headers are in, and on what has arrived when it declares none (or less than it
+    // sends), so that an endless answer is cut off as it crosses the bound.
+    const auto refuse = [task] {
+        if (task->state_ == SessionTask::State::running &&
+            task->stopReason_ == SessionTask::StopReason::none)
+            task->stop(SessionTask::StopReason::tooLarge);
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, maximumBytes, refuse] {
+        bool known = false;
+        const qint64 declared = reply->rawHeader("Content-Length").trimmed().toLongLong(&known);
+        if (known && declared > maximumBytes)
+            refuse();
+    });
+    connect(reply, &QNetworkReply::downloadProgress, reply,
+            [reply, maximumBytes, refuse](qint64 received, qint64) {
+                if (std::max(received, reply->bytesAvailable()) > maximumBytes)
+                    refuse();
+            });
 }
 
 void SessionManager::judgeRedirect(SessionTask& task, QNetworkReply* reply, const QUrl& target) {
@@ -259,8 +310,7 @@ void SessionManager::judgeRedirect(SessionTask& task, QNetworkReply* reply, cons
     const QUrl& from = sent.url;
     const QUrl to = from.resolved(target);
     if (from.scheme() == QLatin1String("https") && to.scheme() != QLatin1String("https")) {
-        task.stopReason_ = SessionTask::StopReason::insecureRedirect;
-        reply->abort();
+        task.stop(SessionTask::StopReason::insecureRedirect);
         return;
     }
     if (!sent.value("Authorization") || sameOrigin(from, to)) {
@@ -269,8 +319,7 @@ void SessionManager::judgeRedirect(SessionTask& task, QNetworkReply* reply, cons
     }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     task.followUp_ = requestRedirectedTo(sent, to, status);
-    task.stopReason_ = SessionTask::StopReason::redirectedAway;
-    reply->abort();
+    task.stop(SessionTask::StopReason::redirectedAway);
 }
 
 void SessionManager::followRedirect(const std::shared_ptr<SessionTask>& task) {
@@ -289,19 +338,20 @@ void SessionManager::followRedirect(const std::shared_ptr<SessionTask>& task) {
     watch(task, next);
 }
 
-TaskResult SessionManager::resultOf(const SessionTask& task, QNetworkReply* reply) const {
-    TaskResult result;
-    if (task.stopReason_ == SessionTask::StopReason::cancelled) {
-        result.error = NetworkError::withCode(NetworkError::cancelled);
-        return result;
-    }
-    if (task.stopReason_ == SessionTask::StopReason::timedOut) {
-        result.error = NetworkError::withCode(NetworkError::timedOut);
-        return result;
-    }
-    if (task.stopReason_ == SessionTask::StopReason::insecureRedirect) {
-        result.error = NetworkError::withCode(NetworkError::httpTooManyRedirects);
-        return result;
+std::variant<HTTPResponse, NetworkError> SessionManager::receivedFrom(const SessionTask& task,
+                                                                      QNetworkReply* reply) const {
+    switch (task.stopReason_) {
+    case SessionTask::StopReason::cancelled:
+        return NetworkError::withCode(NetworkError::cancelled);
+    case SessionTask::StopReason::timedOut:
+        return NetworkError::withCode(NetworkError::timedOut);
+    case SessionTask::StopReason::insecureRedirect:
+        return NetworkError::withCode(NetworkError::httpTooManyRedirects);
+    case SessionTask::StopReason::tooLarge:
+        return NetworkError::withCode(NetworkError::dataLengthExceedsMaximum);
+    case SessionTask::StopReason::none:
+    case SessionTask::StopReason::redirectedAway:
+        break;
     }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid() || isTransportFailure(reply->error())) {
@@ -311,19 +361,36 @@ TaskResult SessionManager::resultOf(const SessionTask& task, QNetworkReply* repl
         NetworkError error = NetworkError::withCode(code);
         if (code == NetworkError::unknown)
             error.description = reply->errorString();
-        result.error = error;
-        return result;
+        return error;
     }
+    // An answer that began but did not arrive whole (a broken transfer coding, a compressed
+    // body that expands beyond what Qt accepts) is no answer to parse.
+    if (reply->error() != QNetworkReply::NoError && status.toInt() >= 200 && status.toInt() < 300)
+        return NetworkError::withCode(NetworkError::codeFor(reply->error()));
     HTTPResponse response;
     response.url = reply->url();
     response.statusCode = status.toInt();
     response.headers = reply->rawHeaderPairs();
     response.body = reply->readAll();
-    JSONResponseSerializer::Result serialized = task.responseSerializer_.serialize(response);
-    result.response = std::move(response);
-    result.responseObject = std::move(serialized.responseObject);
-    result.error = std::move(serialized.error);
-    return result;
+    return response;
+}
+
+void SessionManager::decode(const std::shared_ptr<SessionTask>& task, HTTPResponse response) {
+    // Parsing a long answer takes long and much memory for a while: it runs on a background
+    // thread, and the result comes back to this manager's thread, while the manager lives.
+    const std::shared_ptr<Handback> handback = handback_;
+    foundation::DispatchQueue::global().async([handback, task,
+                                               serializer = task->responseSerializer_,
+                                               response = std::move(response)]() mutable {
+        JSONResponseSerializer::Result serialized = serializer.serialize(response);
+        TaskResult result;
+        result.response = std::move(response);
+        result.responseObject = std::move(serialized.responseObject);
+        result.error = std::move(serialized.error);
+        const std::lock_guard lock(handback->mutex);
+        if (handback->manager)
+            handback->manager->finish(task, std::move(result));
+    });
 }
 
 void SessionManager::finish(const std::shared_ptr<SessionTask>& task, TaskResult result) {
@@ -331,9 +398,13 @@ void SessionManager::finish(const std::shared_ptr<SessionTask>& task, TaskResult
     // that started or cancelled its task.
     QMetaObject::invokeMethod(
         this,
-        [this, task, result = std::move(result)] {
+        [this, task, result = std::move(result)]() mutable {
             if (task->state_ == SessionTask::State::completed)
                 return;
+            // Cancelled after its answer came in, while that answer was being read.
+            if (task->stopReason_ == SessionTask::StopReason::cancelled)
+                result = TaskResult{std::nullopt, std::nullopt,
+                                    NetworkError::withCode(NetworkError::cancelled)};
             task->state_ = SessionTask::State::completed;
             tasks_.erase(task->identifier_);
             if (showsNetworkActivity_)

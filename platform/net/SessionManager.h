@@ -8,7 +8,11 @@
 // URL stays as it is.
 //
 // TLS peers are always verified against the system's roots; no certificate error is ever
-// ignored. Tasks still under way when the manager is destroyed end without their completion.
+// ignored. Only the schemes Qt has a transport for are sent; any other fails at once
+// (unsupportedURL). An answer longer than the configured bound is cut off as it arrives. The
+// body is parsed on a background thread, so completions of tasks that finish close together
+// may come in another order. Tasks still under way when the manager is destroyed end without
+// their completion.
 #pragma once
 
 #include "platform/net/JSONRequestSerializer.h"
@@ -19,6 +23,8 @@
 #include <QObject>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <variant>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -64,16 +70,30 @@ private:
     void watch(const std::shared_ptr<SessionTask>& task, QNetworkReply* reply);
     void judgeRedirect(SessionTask& task, QNetworkReply* reply, const QUrl& target);
     void followRedirect(const std::shared_ptr<SessionTask>& task);
-    TaskResult resultOf(const SessionTask& task, QNetworkReply* reply) const;
+    void limitResponseSize(const std::shared_ptr<SessionTask>& task, QNetworkReply* reply,
+                           qint64 maximumBytes);
+    /// The response of a finished reply, or the error that ended it.
+    std::variant<HTTPResponse, NetworkError> receivedFrom(const SessionTask& task,
+                                                          QNetworkReply* reply) const;
+    void decode(const std::shared_ptr<SessionTask>& task, HTTPResponse response);
+    /// Completes `task` with `result` on the manager's thread; callable from any thread.
     void finish(const std::shared_ptr<SessionTask>& task, TaskResult result);
+
+    /// How a background parse reaches the manager, which may be gone by then.
+    struct Handback {
+        std::mutex mutex;
+        SessionManager* manager = nullptr;
+    };
 
     std::optional<QUrl> baseURL_;
     bool showsNetworkActivity_;
+    std::optional<qint64> maximumResponseBytes_;
     JSONRequestSerializer requestSerializer_;
     JSONResponseSerializer responseSerializer_;
     QNetworkAccessManager* accessManager_;
     std::map<int, std::shared_ptr<SessionTask>> tasks_;
     int nextTaskIdentifier_ = 1;
+    std::shared_ptr<Handback> handback_;
 };
 
 } // namespace net

@@ -15,8 +15,12 @@ void SessionTask::cancel() {
     if (state_ != State::running)
         return;
     state_ = State::canceling;
-    stopReason_ = StopReason::cancelled;
-    if (reply_)
+    stop(StopReason::cancelled);
+}
+
+void SessionTask::stop(StopReason reason) {
+    stopReason_ = reason;
+    if (reply_ && !reply_->isFinished())
         reply_->abort();
 }
 

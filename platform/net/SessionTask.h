@@ -47,10 +47,13 @@ public:
 
 private:
     friend class SessionManager;
-    enum class StopReason { none, cancelled, timedOut, insecureRedirect, redirectedAway };
+    enum class StopReason { none, cancelled, timedOut, insecureRedirect, redirectedAway, tooLarge };
 
     SessionTask(int identifier, URLRequest request, JSONResponseSerializer responseSerializer,
                 Completion completion, ProgressHandler progress);
+    /// Ends the transfer under way for `reason`, unless the reply has finished already (a reply
+    /// that has failed or finished must not be failed again).
+    void stop(StopReason reason);
 
     int identifier_;
     URLRequest request_;

@@ -18,6 +18,9 @@ constexpr double smallestScale = 0.1;
 constexpr int characterTrimLimit = 400;
 // How many measured widths a label keeps.
 constexpr std::size_t measuredSizeLimit = 8;
+// More characters than one line of any label shows: a label with a line limit lays out no
+// more than its lines could show, so a text of any length costs it a bounded time.
+constexpr int charactersPerLineBound = 1000;
 
 int lineCount(QTextDocument& document) {
     document.documentLayout()->documentSize(); // lays the document out
@@ -136,14 +139,27 @@ void Label::setPreferredMaxLayoutWidth(double width) {
     changed();
 }
 
-std::unique_ptr<QTextDocument> Label::fullDocument(double width, double fontScale) const {
+AttributedString Label::laidOutText() const {
+    if (numberOfLines_ == 0 || text_.length() / numberOfLines_ <= charactersPerLineBound)
+        return text_;
+    // One character more than the lines hold, so that the text still shows as cut; a pair of
+    // surrogates stays whole.
+    int keep = numberOfLines_ * charactersPerLineBound + 1;
+    if (text_.string().at(keep - 1).isHighSurrogate())
+        ++keep;
+    return text_.substring(0, std::min(keep, text_.length()));
+}
+
+std::unique_ptr<QTextDocument> Label::fullDocument(double width, double fontScale,
+                                                   bool wholeText) const {
     auto document = std::make_unique<QTextDocument>();
     QTextOption option;
     option.setWrapMode(lineBreakMode_ == LineBreakMode::CharWrapping
                            ? QTextOption::WrapAnywhere
                            : QTextOption::WrapAtWordBoundaryOrAnywhere);
     document->setDefaultTextOption(option);
-    text_.fillDocument(*document, font_, textColor_, alignment_, fontScale);
+    (wholeText ? text_ : laidOutText())
+        .fillDocument(*document, font_, textColor_, alignment_, fontScale);
     document->setTextWidth(width > 0 ? width : -1);
     return document;
 }
@@ -186,7 +202,7 @@ std::unique_ptr<QTextDocument> Label::layoutDocument(double width) const {
 }
 
 double Label::textHeightForWidth(double width) const {
-    auto document = fullDocument(width);
+    auto document = fullDocument(width, 1.0, true);
     return std::ceil(document->size().height());
 }
 

@@ -2,7 +2,8 @@
 // of fonts, colours, kerning, line heights, links and inline images.
 //
 // Text is laid out at the label's width, up to `numberOfLines` lines (0: as many as it
-// needs), and centred vertically in the bounds, as the platform does. Text that needs more
+// needs), and centred vertically in the bounds, as the platform does. A label with a line limit
+// lays out only as much of a long text as its lines could show. Text that needs more
 // lines is cut at the end of the last line with "…" (or clipped, by `lineBreakMode`). With
 // `adjustsFontSizeToFitWidth` a single line shrinks its fonts down to
 // `minimumScaleFactor` before it is cut. Setting the font or colour applies it to the whole
@@ -68,7 +69,11 @@ protected:
 private:
     /// The document as shown at `width`: limited to the allowed lines and cut as set.
     std::unique_ptr<QTextDocument> layoutDocument(double width) const;
-    std::unique_ptr<QTextDocument> fullDocument(double width, double fontScale = 1.0) const;
+    /// The document of the text laid out at `width`: of as much of it as the lines could show,
+    /// or of the whole text.
+    std::unique_ptr<QTextDocument> fullDocument(double width, double fontScale = 1.0,
+                                                bool wholeText = false) const;
+    AttributedString laidOutText() const;
     /// The text's size laid out in `askedWidth` (none when not above 0).
     QSizeF measure(double askedWidth) const;
     void changed();

@@ -33,13 +33,21 @@ void removeHeader(net::URLRequest& request, const QByteArray& name) {
     });
 }
 
+/// `given` (or the default configuration) with the bound of the service's answers, unless it
+/// sets one of its own.
+net::SessionConfiguration withAnswerBound(const std::optional<net::SessionConfiguration>& given) {
+    net::SessionConfiguration configuration = given.value_or(net::SessionConfiguration());
+    if (!configuration.maximumResponseBytes)
+        configuration.maximumResponseBytes = ZRAPIClient::maximumAnswerBytes;
+    return configuration;
+}
+
 } // namespace
 
 ZRAPIClient::ZRAPIClient(std::optional<QUrl> baseURL,
                          const std::optional<net::SessionConfiguration>& sessionConfiguration,
                          std::weak_ptr<Tracker> tracker, LogoutAction logoutAction)
-    : net::SessionManager(std::move(baseURL),
-                          sessionConfiguration.value_or(net::SessionConfiguration())),
+    : net::SessionManager(std::move(baseURL), withAnswerBound(sessionConfiguration)),
       tracker_(std::move(tracker)), logoutAction_(std::move(logoutAction)) {
     requestSerializer().setValue(QByteArray(contentType), "Content-Type");
     responseSerializer().addAcceptableContentType(QString::fromLatin1(contentType));

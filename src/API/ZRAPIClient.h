@@ -7,6 +7,9 @@
 // session first reports "APIError:Logout" and runs the logout action, so for one such
 // response the order is: "APIError:Logout", logout action, failure callback, "APIRequest:fail".
 //
+// An answer longer than `maximumAnswerBytes` fails (dataLengthExceedsMaximum) before it is
+// read; the session layer parses answers off the main thread.
+//
 // The session id goes only to the service itself: a request to another origin (an absolute
 // URL on another scheme, host or port) carries no "Authorization" header.
 //
@@ -38,6 +41,10 @@ public:
 
     /// The media type of the service's requests and answers.
     static constexpr const char* contentType = "application/vnd.api+json";
+    /// The largest answer read (16 MiB), unless the session configuration sets another: the
+    /// largest page the service sends is far below it, and a longer answer (a broken or hostile
+    /// peer) would take the memory and the time of the whole app to parse.
+    static constexpr qint64 maximumAnswerBytes = 16 * 1024 * 1024;
 
     /// A client on `baseURL` (none: every request fails at once). `tracker` is held weakly;
     /// `logoutAction` runs when the service ends the session.

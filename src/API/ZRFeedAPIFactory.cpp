@@ -114,7 +114,7 @@ void ZRFeedAPIFactory::startOrJoinRequest(const QString& identifier, const Param
             [weakSelf, feedSource, identifier, isPaging,
              urlText](const std::optional<QJsonValue>& body) {
                 if (const auto self = weakSelf.lock())
-                    self->handleResponse(body, *feedSource, identifier, isPaging, urlText);
+                    self->handleResponse(body, feedSource, identifier, isPaging, urlText);
             },
             [weakSelf, identifier](const std::optional<ZRAPIError>& error) {
                 if (const auto self = weakSelf.lock())
@@ -126,13 +126,27 @@ void ZRFeedAPIFactory::startOrJoinRequest(const QString& identifier, const Param
 }
 
 void ZRFeedAPIFactory::handleResponse(const std::optional<QJsonValue>& body,
-                                      const FeedSource& feedSource, const QString& identifier,
-                                      bool isPaging, const QString& urlText) {
-    const std::optional<ZRAPIError> error = storeFeed(body, feedSource, isPaging, urlText);
-    if (error)
-        completeShim(identifier, false, Result{body, error});
-    else
-        completeShim(identifier, true, Result{body, std::nullopt});
+                                      std::shared_ptr<const FeedSource> feedSource,
+                                      const QString& identifier, bool isPaging,
+                                      const QString& urlText) {
+    // A long page takes long to decode: that runs on a background thread, and the page is
+    // stored back on the main thread, where the store and its observers are.
+    std::weak_ptr<ZRFeedAPIFactory> weakSelf = weak_from_this();
+    foundation::DispatchQueue::global().async(
+        [weakSelf, body, feedSource, identifier, isPaging, urlText] {
+            if (!weakSelf.lock())
+                return;
+            DecodedPage decoded = decodeFeed(body, feedSource->type);
+            foundation::DispatchQueue::main().async([weakSelf, decoded = std::move(decoded),
+                                                     feedSource, identifier, isPaging, urlText] {
+                const auto self = weakSelf.lock();
+                if (!self)
+                    return;
+                const std::optional<ZRAPIError> error =
+                    self->storeDecoded(decoded, *feedSource, isPaging, urlText);
+                self->completeShim(identifier, !error, Result{decoded.body, error});
+            });
+        });
 }
 
 void ZRFeedAPIFactory::handleFailure(const std::optional<ZRAPIError>& error,
@@ -164,25 +178,42 @@ void ZRFeedAPIFactory::completeShim(const QString& identifier, bool success, con
     });
 }
 
+ZRFeedAPIFactory::DecodedPage ZRFeedAPIFactory::decodeFeed(const std::optional<QJsonValue>& body,
+                                                           FeedType type) {
+    DecodedPage decoded;
+    decoded.body = body;
+    if (!body || !body->isObject())
+        return decoded;
+    try {
+        decoded.items = decodePage(body->toObject(), type);
+    } catch (const coding::DecodingError& error) {
+        decoded.decodingFailure = QString::fromUtf8(error.what());
+    }
+    return decoded;
+}
+
 std::optional<ZRAPIError> ZRFeedAPIFactory::storeFeed(const std::optional<QJsonValue>& body,
                                                       const FeedSource& feedSource, bool isPaging,
                                                       const QString& urlText) {
-    if (!body || !body->isObject())
-        return ZRAPIError::incorrectResponseError();
-    std::vector<ItemWithJsonSource<AnyFeedItemDecodable>> items;
-    try {
-        items = decodePage(body->toObject(), feedSource.type);
-    } catch (const coding::DecodingError& error) {
+    return storeDecoded(decodeFeed(body, feedSource.type), feedSource, isPaging, urlText);
+}
+
+std::optional<ZRAPIError> ZRFeedAPIFactory::storeDecoded(const DecodedPage& decoded,
+                                                         const FeedSource& feedSource,
+                                                         bool isPaging, const QString& urlText) {
+    if (decoded.decodingFailure) {
         if (crashReporter_)
             recordNonFatalError(*crashReporter_, NonFatalError::feedFetch,
                                 u"URL: "_qs + urlText + u" Description: "_qs +
-                                    QString::fromUtf8(error.what()));
+                                    *decoded.decodingFailure);
         return ZRAPIError::incorrectResponseError();
     }
+    if (!decoded.items)
+        return ZRAPIError::incorrectResponseError();
     try {
         const std::optional<QString> channelId =
             feedSource.channel ? feedSource.channel->stringId() : std::nullopt;
-        storage_->storeFeedItems(items, feedSource.identifier(), channelId, isPaging);
+        storage_->storeFeedItems(*decoded.items, feedSource.identifier(), channelId, isPaging);
     } catch (const std::exception& error) {
         const QString description = QString::fromUtf8(error.what());
         if (crashReporter_)

@@ -7,8 +7,9 @@
 // flight join that request: one GET per feed at a time, every caller completed with its result.
 //
 // The requests in flight are kept on one serial queue, on which the completions run too (never
-// on the main thread). Decoding and storing run on the main thread, where the HTTP client
-// delivers, before the callers are completed; so a completed caller finds the page stored.
+// on the main thread). A page is decoded on a background thread and stored on the main thread,
+// where the store's observers are, before the callers are completed; so a completed caller
+// finds the page stored.
 //
 // A page that cannot be used (a body that is not a JSON object, a page that does not decode,
 // a store that fails) completes the callers with failure; what was stored before stays. A
@@ -16,8 +17,10 @@
 // so that a source counting its own pages asks for that page again.
 #pragma once
 
+#include "API/ItemWithJsonSource.h"
 #include "API/ZRAPIClientProtocol.h"
 #include "API/ZRAPIError.h"
+#include "Models/AnyFeedItemDecodable.h"
 #include "Models/FeedSource.h"
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/sdk/CrashReporter.h"
@@ -101,10 +104,22 @@ public:
                                                 const QString& urlText);
 
 private:
+    /// A page as decoded off the main thread: its items, or why it could not be decoded (none
+    /// of the two: the body was no JSON object).
+    struct DecodedPage {
+        std::optional<QJsonValue> body;
+        std::optional<std::vector<ItemWithJsonSource<AnyFeedItemDecodable>>> items;
+        std::optional<QString> decodingFailure;
+    };
+    /// Callable from any thread.
+    static DecodedPage decodeFeed(const std::optional<QJsonValue>& body, FeedType type);
+    std::optional<ZRAPIError> storeDecoded(const DecodedPage& decoded, const FeedSource& feedSource,
+                                           bool isPaging, const QString& urlText);
     void startOrJoinRequest(const QString& identifier, const Parameters& parameters,
                             Completion completion);
-    void handleResponse(const std::optional<QJsonValue>& body, const FeedSource& feedSource,
-                        const QString& identifier, bool isPaging, const QString& urlText);
+    void handleResponse(const std::optional<QJsonValue>& body,
+                        std::shared_ptr<const FeedSource> feedSource, const QString& identifier,
+                        bool isPaging, const QString& urlText);
     void handleFailure(const std::optional<ZRAPIError>& error, const QString& identifier);
 
     std::shared_ptr<ZRAPIClientProtocol> apiClient_;

@@ -9,7 +9,6 @@
 #include "Lib/ZRLogoutAction.h"
 #include "Models/ZRStatusAlertController.h"
 #include "Views/ZRSpinner.h"
-#include "platform/net/NetworkError.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Screen.h"
 
@@ -99,22 +98,14 @@ void RootViewController::startUp() {
     navigate(ApplicationRouterDestination::landing);
 }
 
-bool RootViewController::isConnectionFailure(const ZRAPIError& error) {
-    switch (error.code()) {
-    case net::NetworkError::cancelled:
-    case net::NetworkError::timedOut:
-    case net::NetworkError::cannotFindHost:
-    case net::NetworkError::cannotConnectToHost:
-    case net::NetworkError::networkConnectionLost:
-    case net::NetworkError::notConnectedToInternet:
+bool RootViewController::isAuthenticationFailure(const ZRAPIError& error) {
+    if (error.isFatal().value_or(false))
         return true;
-    default:
-        break;
-    }
+    // An error body that was no JSON object leaves the status with the session layer's error.
     const int status = error.status() > 0
                            ? error.status()
                            : (error.networkError() ? error.networkError()->statusCode : -1);
-    return status >= 500;
+    return status == 401;
 }
 
 void RootViewController::memberRefreshed(bool success, const std::optional<ZRAPIError>& error) {
@@ -131,13 +122,13 @@ void RootViewController::memberRefreshed(bool success, const std::optional<ZRAPI
             navigate(ApplicationRouterDestination::tabBar);
         return;
     }
-    if (error && isConnectionFailure(*error)) {
+    if (!error || !isAuthenticationFailure(*error)) {
         showRetryBanner(error);
         return;
     }
     services().alerts->showError(error);
     // A failure the service gave as the end of the session has signed out already.
-    if (!error || !error->isFatal().value_or(false))
+    if (!error->isFatal().value_or(false))
         services().logout(LogoutReason::apiFailure);
 }
 

@@ -6,9 +6,11 @@
 // tab bar (or the biometric lock); without a session the stored bootstrap answer leads to the
 // program selection, the program list or the login, and without one to the landing screen.
 //
-// A refresh that fails for want of a connection (no internet, time-out, lost connection, host
-// not found, a server error, a cancelled request) shows the bottom banner with Retry and keeps
-// the session; any other failure is shown as a toast and signs the member out.
+// Only a refresh that the service refused for the session itself (a 401, or an answer the HTTP
+// client takes as the end of the session) is shown as a toast and signs the member out. Any
+// other failure (no connection, a server error, a refused or unreadable answer, a proxy or
+// captive portal in the way) says nothing about the session: it shows the bottom banner with
+// Retry and keeps the session and the stored data.
 #pragma once
 
 #include "API/ZRAPIError.h"
@@ -65,8 +67,8 @@ public:
     /// The start-up decision; its outcome (a destination, a banner or a sign-out) comes later.
     void startUp();
 
-    /// Whether a failed refresh is for want of a connection, which keeps the session.
-    static bool isConnectionFailure(const ZRAPIError& error);
+    /// Whether a failed refresh says that the session is no longer valid, which signs out.
+    static bool isAuthenticationFailure(const ZRAPIError& error);
 
 private:
     void navigate(ApplicationRouterDestination destination,

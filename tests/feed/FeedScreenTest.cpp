@@ -4,15 +4,19 @@
 #include "tests/feed/FeedEnvironment.h"
 #include "tests/support/TestServiceValues.h"
 
+#include "API/ZRAPIClient.h"
 #include "API/ZRFeedAPIFactory.h"
 #include "Controllers/Feed/FeedViewController.h"
+#include "Lib/SessionCache.h"
 #include "Lib/Storage.h"
 #include "Models/ChannelDecodable.h"
+#include "Models/FeedItemObject.h"
 #include "Models/ZRFeedItem.h"
 #include "Models/ZRStatusAlertController.h"
 #include "Views/FeedCard.h"
 #include "Views/FloatingAlertView.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/objectdb/Database.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
@@ -145,6 +149,39 @@ TEST_F(FeedScreenTest, AFailedRequestKeepsTheItemsShownAndShowsTheToast) {
     EXPECT_FALSE(screen->tableView()->isHidden());
     EXPECT_TRUE(screen->networkErrorView()->isHidden());
     EXPECT_TRUE(screen->emptyView()->isHidden());
+}
+
+// An answer above the bound is refused as it arrives, whether it declares its length or not;
+// what is stored and shown, and the session, stay.
+TEST_F(FeedScreenTest, AnAnswerAboveTheBoundIsRefusedAndTheFeedAndSessionStay) {
+    auto screen = showLoadedHomeFeed();
+    const size_t shown = screen->controller()->feedItems().size();
+    const auto storedItems = [] {
+        return objectdb::Database::open()
+            ->objects(QString::fromLatin1(FeedItemObject::typeName))
+            .count();
+    };
+    const int stored = storedItems();
+    ASSERT_GT(stored, 0);
+    for (const Failure::Kind kind : {Failure::Kind::Oversized, Failure::Kind::OversizedStream}) {
+        SCOPED_TRACE(int(kind));
+        Failure large = failure(kind);
+        large.bodyBytes = std::size_t(ZRAPIClient::maximumAnswerBytes) + 1;
+        service().clearFailures();
+        service().fail("GET", "/api/v2/feed", large);
+        std::optional<ZRFeedAPIFactory::Result> outcome;
+        ZRFeedAPIFactory::shared()->fetch(
+            screen->feedSource(), 20, [&](bool success, const ZRFeedAPIFactory::Result& result) {
+                EXPECT_FALSE(success);
+                outcome = result;
+            });
+        ASSERT_TRUE(waitFor([&] { return outcome.has_value(); }));
+        ASSERT_TRUE(outcome->error);
+        EXPECT_EQ(outcome->error->title(), u"The server's answer is too large."_qs);
+        EXPECT_EQ(storedItems(), stored);
+        EXPECT_EQ(screen->controller()->feedItems().size(), shown);
+        EXPECT_TRUE(SessionCache::sharedInstance().hasPersistedSession());
+    }
 }
 
 TEST_F(FeedScreenTest, AFailedRequestOnAnEmptyFeedShowsTheNetworkErrorView) {

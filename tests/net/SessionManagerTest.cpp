@@ -3,6 +3,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/net/HTTPCookieStorage.h"
 #include "platform/net/NetworkActivityIndicator.h"
+#include "tests/support/RecordedQtWarnings.h"
 #include "tests/support/TestServiceValues.h"
 #include "tools/test-service/TestService.h"
 
@@ -208,6 +209,84 @@ TEST_F(SessionManagerTest, TransportFailuresGiveTheirWellKnownCodes) {
     closed.close();
     SessionManager refused(QUrl(QStringLiteral("http://127.0.0.1:%1/api").arg(closedPort)));
     EXPECT_EQ(send(refused, "GET", "feed").error->code, NetworkError::cannotConnectToHost);
+}
+
+// Qt makes a reply for any scheme and fails one it has no transport for on a later turn; such a
+// reply cancelled before then was failed a second time, finished twice, and Qt warned. Links
+// and image addresses from outside name any scheme, and loads are cancelled all the time.
+TEST_F(SessionManagerTest, CancelledRequestsFailOnceAndNoReplyIsFailedTwice) {
+    testsupport::RecordedQtWarnings warnings;
+    service.fail("GET", "/api/v2/slow", failure(Failure::Kind::Delay, 0, "", 3000));
+    SessionManager manager(base());
+    // A page loads all the while.
+    std::optional<TaskResult> page;
+    manager.dataTask(std::get<URLRequest>(manager.requestSerializer().request(
+                         "GET", *manager.resolvedURL("echo"), {})),
+                     [&](const TaskResult& result) { page = result; });
+    for (const char* address :
+         {"ftp://127.0.0.1/feed.json", "gopher://127.0.0.1/", "corvantis://open/feed/7"}) {
+        SCOPED_TRACE(address);
+        URLRequest request;
+        request.url = QUrl(QString::fromLatin1(address));
+        EXPECT_EQ(run(manager, request).error->code, NetworkError::unsupportedURL);
+        EXPECT_EQ(run(manager, request, [](SessionTask& task) { task.cancel(); }).error->code,
+                  NetworkError::cancelled);
+    }
+    // A load under way, cancelled twice.
+    const URLRequest slow = std::get<URLRequest>(
+        manager.requestSerializer().request("GET", *manager.resolvedURL("slow"), {}));
+    EXPECT_EQ(run(manager, slow,
+                  [](SessionTask& task) {
+                      task.cancel();
+                      task.cancel();
+                  })
+                  .error->code,
+              NetworkError::cancelled);
+    ASSERT_TRUE(RunLoop::runUntil([&] { return page.has_value(); }, 10000));
+    EXPECT_FALSE(page->error);
+    RunLoop::runFor(20);
+    const QStringList failedTwice = warnings.containing(u"must only be called once"_qs);
+    EXPECT_TRUE(failedTwice.isEmpty()) << failedTwice.join(u'\n').toStdString();
+}
+
+TEST_F(SessionManagerTest, AnAnswerAboveTheBoundIsCutOffAsItArrives) {
+    constexpr qint64 bound = 1024 * 1024;
+    SessionConfiguration configuration;
+    configuration.maximumResponseBytes = bound;
+    SessionManager manager(base(), configuration);
+    struct Case {
+        const char* name;
+        Failure::Kind kind;
+        std::size_t bytes;
+        std::optional<int> code;
+    };
+    const Case cases[] = {
+        {"declared length above", Failure::Kind::Oversized, bound + 1,
+         NetworkError::dataLengthExceedsMaximum},
+        {"undeclared length above", Failure::Kind::OversizedStream, 4 * bound,
+         NetworkError::dataLengthExceedsMaximum},
+        {"declared length at the bound", Failure::Kind::Oversized, bound, std::nullopt},
+        {"undeclared length at the bound", Failure::Kind::OversizedStream, bound, std::nullopt},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        service.clearFailures();
+        Failure large = failure(test.kind);
+        large.bodyBytes = test.bytes;
+        service.fail("GET", "/api/v2/large", large);
+        const TaskResult result = send(manager, "GET", "large");
+        if (test.code) {
+            ASSERT_TRUE(result.error);
+            EXPECT_EQ(result.error->code, *test.code);
+            EXPECT_EQ(result.error->description, u"The server's answer is too large."_qs);
+            EXPECT_FALSE(result.responseObject);
+        } else {
+            EXPECT_FALSE(result.error);
+            ASSERT_TRUE(result.responseObject);
+            EXPECT_EQ(result.responseObject->toObject().value(u"pad"_qs).toString().size(),
+                      qsizetype(test.bytes) - 10);
+        }
+    }
 }
 
 TEST_F(SessionManagerTest, CancelAllEndsEveryTaskOnceAndTheActivityCountFollows) {

@@ -5,6 +5,7 @@
 
 #include "Controllers/TabBarController/TabBarController.h"
 #include "Lib/SessionCache.h"
+#include "Models/ZRStatusAlertController.h"
 #include "Modules/Login/LoginRegisterScreenController.h"
 #include "Modules/Login/ZRLoginLandingScreenController.h"
 #include "Modules/Login/ZRLoginModuleController.h"
@@ -14,10 +15,13 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/SegmentedControl.h"
 #include "tests/support/Tap.h"
+#include "tests/support/TestServiceValues.h"
 
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <utility>
 
 using namespace ferrolin;
 using namespace shelltest;
@@ -246,6 +250,64 @@ TEST_F(LoginFlowTest, GuestAccessSignsInAsGuest) {
     landing->guestAccessView()->guestAccessButtonTapped();
     ASSERT_TRUE(waitFor(
         [&] { return SessionCache::sharedInstance().sessionId() == u"guest-session-101"_qs; }));
+}
+
+// Signed out in an app of one program, the root opens the login by itself: a flow answer that
+// cannot be used leaves the login open with the error and Retry, and the flow is asked for once
+// more only on each Retry, never by the root opening the login again.
+TEST_F(LoginFlowTest, UnusableFlowIsAskedForAgainOnlyOnRetry) {
+    using testservice::Failure;
+    // A connection reset before any answer on a connection kept from an earlier request is sent
+    // once more by the HTTP layer itself, as HTTP allows for a GET.
+    const struct {
+        const char* name;
+        Failure failure;
+        size_t sendsPerAsk;
+    } cases[] = {
+        {"server error", testsupport::failure(Failure::Kind::Status, 500), 1},
+        {"malformed", testsupport::failure(Failure::Kind::Malformed), 1},
+        {"empty", testsupport::failure(Failure::Kind::Empty), 1},
+        {"reset", testsupport::failure(Failure::Kind::Drop), 2},
+        {"no starting stage",
+         testsupport::failure(Failure::Kind::Status, 200, R"({"canvas":{},"flow":[]})"), 1},
+    };
+    const std::string flowPath = "/api/v1/authentications";
+    size_t sent = 0;
+    // Whether the flow was asked for once since the last look.
+    const auto askedOnce = [&](size_t sendsPerAsk) {
+        const size_t before = std::exchange(sent, service().requestsTo("GET", flowPath).size());
+        return sent > before && sent - before <= sendsPerAsk;
+    };
+    ZRStatusAlertController& alerts = ZRStatusAlertController::shared();
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        SetUp();
+        sent = 0;
+        SessionCache::sharedInstance().setBootstrapModel(BootstrapModel(false));
+        service().route("GET", "/api/v2/programs", [](const testservice::RecordedRequest&) {
+            return testsupport::answer(
+                200, R"({"programs":[{"id":"101","default_content_channel_id":"1001",)"
+                     R"("slug":"northwind","name":"Northwind"}]})");
+        });
+        service().fail("GET", flowPath, test.failure);
+        showWindow();
+        ASSERT_TRUE(waitFor([&] { return alerts.bottomAlertView() != nullptr; }));
+        EXPECT_EQ(alerts.bottomAlertView()->retryButton()->title(), u"RETRY"_qs);
+        EXPECT_TRUE(askedOnce(test.sendsPerAsk));
+        ASSERT_TRUE(module());
+        EXPECT_FALSE(module()->currentScreenController);
+
+        alerts.bottomAlertView()->callRetry();
+        ASSERT_TRUE(waitFor([&] { return alerts.bottomAnimating(); }));
+        EXPECT_TRUE(askedOnce(test.sendsPerAsk));
+
+        service().clearFailures();
+        alerts.bottomAlertView()->callRetry();
+        ASSERT_TRUE(waitFor([&] { return module() && module()->currentScreenController; }));
+        EXPECT_TRUE(askedOnce(1));
+        EXPECT_EQ(router->destinations, std::vector<qint64>{qint64(Destination::login)});
+        TearDown();
+    }
 }
 
 // A password never goes into a URL; the other parameters are always the same five.

@@ -2,26 +2,34 @@
 // member without a session and a failed refresh end up.
 #include "tests/shell/ShellEnvironment.h"
 
+#include "API/APIClientV2.h"
 #include "API/AssistantAPI.h"
 #include "API/ContentChannelsAPI.h"
 #include "API/ProfileAPI.h"
 #include "API/ProgramMembershipAPI.h"
 #include "API/ProgramsAPI.h"
 #include "API/UserMigrationService.h"
+#include "API/ZRAPIClient.h"
 #include "Controllers/TabBarController/Tab.h"
 #include "Controllers/TabBarController/TabBarController.h"
 #include "Controllers/ZRProgramListViewController.h"
 #include "Lib/SessionCache.h"
+#include "Lib/Storage.h"
+#include "Models/ChannelDecodable.h"
+#include "Models/ChannelObject.h"
 #include "Models/ZRStatusAlertController.h"
 #include "Modules/Login/ZRLoginModuleController.h"
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/net/NetworkError.h"
+#include "platform/objectdb/Database.h"
 #include "platform/ui/NavigationController.h"
 #include "tests/support/TestServiceValues.h"
+#include "tests/support/UntrustedTlsServer.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSslSocket>
 
 using namespace ferrolin;
 using namespace shelltest;
@@ -89,6 +97,29 @@ class StartupTest : public ShellTest {
 protected:
     static ZRBannerAlertView* banner() {
         return ZRStatusAlertController::shared().bottomAlertView();
+    }
+    /// A channel in the store, as a signed-in member has; a sign-out empties the store.
+    static void storeChannel() {
+        ChannelDecodable channel;
+        channel.id.intValue = 1001;
+        channel.name = u"News"_qs;
+        Storage::shared().storeChannels({channel});
+    }
+    /// Shows a root screen whose start-up refresh runs through `migration`; whether it ends in
+    /// the banner with Retry.
+    bool showRootRefreshingThrough(UserMigrationService& migration) {
+        RootViewController::Services services = RootViewController::Services::shared();
+        services.userMigration = &migration;
+        auto rootScreen = std::make_shared<RootViewController>(services);
+        rootScreen->setApplicationRouter(router);
+        showWindow(rootScreen);
+        return waitFor([&] { return banner() != nullptr; }) &&
+               banner()->retryButton()->title() == u"RETRY"_qs;
+    }
+    static bool channelIsStored() {
+        return !objectdb::Database::open()
+                    ->objects(QString::fromLatin1(ChannelObject::typeName))
+                    .isEmpty();
     }
 };
 
@@ -196,9 +227,10 @@ TEST_F(StartupTest, EmptyProgramListShowsTheErrorWithRetry) {
     EXPECT_TRUE(router->destinations.empty());
 }
 
-// A refresh that fails for want of a connection keeps the session and offers Retry, which runs
-// the whole decision again.
-TEST_F(StartupTest, ConnectionFailuresShowRetryAndKeepTheSession) {
+// A refresh that fails for any reason but the session itself keeps the session and the stored
+// data and offers Retry, which runs the whole decision again: an answer that could not be had
+// or read (a proxy, a captive portal, a rate limit) says nothing about the session.
+TEST_F(StartupTest, FailuresOtherThanAuthenticationShowRetryAndKeepSessionAndData) {
     struct Case {
         const char* name;
         const char* path;
@@ -206,22 +238,34 @@ TEST_F(StartupTest, ConnectionFailuresShowRetryAndKeepTheSession) {
     };
     // The assistant's configuration is the last step and is always asked for: its failure
     // fails the refresh too.
+    const char* assistant = "/api/v3/programs/101/users/5/assistant/bootstrap";
     const Case cases[] = {
         {"server error", "/api/v2/programs/101", testsupport::failure(Failure::Kind::Status, 503)},
         {"lost connection", "/api/v2/programs/101", testsupport::failure(Failure::Kind::Drop)},
-        {"assistant unavailable", "/api/v3/programs/101/users/5/assistant/bootstrap",
-         testsupport::failure(Failure::Kind::Status, 503)},
+        {"assistant unavailable", assistant, testsupport::failure(Failure::Kind::Status, 503)},
+        {"not found", assistant, testsupport::failure(Failure::Kind::Status, 404)},
+        {"too many requests", assistant, testsupport::failure(Failure::Kind::Status, 429)},
+        {"titled refusal", "/api/v2/programs/101",
+         testsupport::failure(Failure::Kind::Status, 422,
+                              R"({"errors":[{"title":"Program closed","code":7}]})")},
+        {"forbidden profile", "/api/v2/profiles/5",
+         testsupport::failure(Failure::Kind::Status, 403)},
+        {"html page", assistant, testsupport::failure(Failure::Kind::Html, 200)},
+        {"empty answer", assistant, testsupport::failure(Failure::Kind::Empty)},
+        {"malformed answer", assistant, testsupport::failure(Failure::Kind::Malformed)},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         SetUp();
         answerMemberships();
         signIn();
+        storeChannel();
         service().fail("GET", test.path, test.failure);
         showWindow();
         ASSERT_TRUE(waitFor([&] { return banner() != nullptr; }));
         EXPECT_EQ(banner()->retryButton()->title(), u"RETRY"_qs);
         EXPECT_TRUE(SessionCache::sharedInstance().hasPersistedSession());
+        EXPECT_TRUE(channelIsStored());
         EXPECT_TRUE(router->destinations.empty());
 
         service().clearFailures();
@@ -230,6 +274,32 @@ TEST_F(StartupTest, ConnectionFailuresShowRetryAndKeepTheSession) {
         EXPECT_EQ(router->destinations, std::vector<qint64>{qint64(Destination::tabBar)});
         TearDown();
     }
+}
+
+// A proxy or captive portal that intercepts TLS is refused before anything is sent; it says
+// nothing about the session either.
+TEST_F(StartupTest, UntrustedCertificateShowsRetryAndKeepsSessionAndData) {
+    if (!QSslSocket::supportsSsl())
+        GTEST_SKIP() << "no TLS backend";
+    testsupport::UntrustedTlsServer interceptor;
+    ASSERT_TRUE(interceptor.listen());
+    answerMemberships();
+    signIn();
+    storeChannel();
+    SessionCache& session = SessionCache::sharedInstance();
+    auto intercepted = std::make_shared<ZRAPIClient>(interceptor.url(), std::nullopt,
+                                                     std::weak_ptr<Tracker>(), nullptr);
+    AssistantAPI assistant(intercepted, session);
+    ProgramMembershipAPI memberships(APIClientV2::shared(), session);
+    ProfileAPI profiles(APIClientV2::shared(), session);
+    UserMigrationService migration(session, ProgramsAPI::shared(), memberships,
+                                   ContentChannelsAPI::shared(), profiles, assistant);
+    ASSERT_TRUE(showRootRefreshingThrough(migration));
+    EXPECT_EQ(banner()->textLabel()->text(), u"The certificate for this server is invalid."_qs);
+    EXPECT_FALSE(interceptor.requestReceived());
+    EXPECT_TRUE(session.hasPersistedSession());
+    EXPECT_TRUE(channelIsStored());
+    EXPECT_TRUE(router->destinations.empty());
 }
 
 TEST_F(StartupTest, OfflineRefreshShowsRetryAndKeepsTheSession) {
@@ -242,29 +312,35 @@ TEST_F(StartupTest, OfflineRefreshShowsRetryAndKeepsTheSession) {
     ProfileAPI profiles(offline, session);
     AssistantAPI assistant(offline, session);
     UserMigrationService migration(session, programs, memberships, channels, profiles, assistant);
-    RootViewController::Services services = RootViewController::Services::shared();
-    services.userMigration = &migration;
-    auto rootScreen = std::make_shared<RootViewController>(services);
-    rootScreen->setApplicationRouter(router);
-    showWindow(rootScreen);
-    ASSERT_TRUE(waitFor([&] { return banner() != nullptr; }));
-    EXPECT_EQ(banner()->retryButton()->title(), u"RETRY"_qs);
+    ASSERT_TRUE(showRootRefreshingThrough(migration));
     EXPECT_TRUE(session.hasPersistedSession());
     EXPECT_TRUE(session.program());
     EXPECT_TRUE(router->destinations.empty());
 }
 
-// Any other failure is shown as a toast and signs the member out, which returns to the root:
-// without a session or bootstrap answer that is the landing destination.
-TEST_F(StartupTest, TitledClientErrorShowsToastAndSignsOut) {
-    for (const int status : {422, 401}) {
-        SCOPED_TRACE(status);
+// Only the service refusing the session signs the member out: a 401, and a 403 on an ordinary
+// endpoint, which the HTTP client already takes as the end of the session. The failure is shown
+// as a toast, the stored data goes and the app returns to the root: without a session or
+// bootstrap answer that is the landing destination.
+TEST_F(StartupTest, AuthenticationFailureShowsToastAndSignsOut) {
+    const char* closed = R"({"errors":[{"title":"Program closed","code":7}]})";
+    struct Case {
+        const char* name;
+        Failure failure;
+        bool titled;
+    };
+    const Case cases[] = {
+        {"401 with a title", testsupport::failure(Failure::Kind::Status, 401, closed), true},
+        {"403 with a title", testsupport::failure(Failure::Kind::Status, 403, closed), true},
+        {"401 from a page", testsupport::failure(Failure::Kind::Html, 401), false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
         SetUp();
         answerMemberships();
         signIn();
-        service().fail("GET", "/api/v2/programs/101",
-                       testsupport::failure(Failure::Kind::Status, status,
-                                            R"({"errors":[{"title":"Program closed","code":7}]})"));
+        storeChannel();
+        service().fail("GET", "/api/v2/programs/101", test.failure);
         // A presenter of its own, whose toast stays until the test ends.
         ZRStatusAlertController alerts([](double, std::function<void()>) {});
         RootViewController::Services services = RootViewController::Services::shared();
@@ -272,31 +348,42 @@ TEST_F(StartupTest, TitledClientErrorShowsToastAndSignsOut) {
         auto rootScreen = std::make_shared<RootViewController>(services);
         rootScreen->setApplicationRouter(router);
         showWindow(rootScreen);
-        // A 401 signs out inside the HTTP client before the refresh reports its failure.
         ASSERT_TRUE(
             waitFor([&] { return alerts.floatingAnimating() && !router->destinations.empty(); }));
         EXPECT_EQ(router->destinations.back(), qint64(Destination::landing));
         EXPECT_FALSE(SessionCache::sharedInstance().hasPersistedSession());
-        EXPECT_EQ(alerts.floatingAlertView()->messageLabel()->text(), u"Program closed"_qs);
+        EXPECT_FALSE(channelIsStored());
+        if (test.titled) {
+            EXPECT_EQ(alerts.floatingAlertView()->messageLabel()->text(), u"Program closed"_qs);
+        }
         TearDown();
     }
 }
 
-TEST(StartupFailureTest, ConnectionFailuresAreTheNetworkCodesAndServerErrors) {
+TEST(StartupFailureTest, AuthenticationFailuresAreA401AndWhatEndsTheSession) {
     using net::NetworkError;
-    for (const int code :
-         {int(NetworkError::cancelled), int(NetworkError::timedOut),
-          int(NetworkError::cannotFindHost), int(NetworkError::cannotConnectToHost),
-          int(NetworkError::networkConnectionLost), int(NetworkError::notConnectedToInternet)})
-        EXPECT_TRUE(
-            RootViewController::isConnectionFailure(ZRAPIError(NetworkError::withCode(code))))
-            << code;
     const QJsonObject body{{u"errors"_qs, QJsonArray{QJsonObject{{u"title"_qs, u"x"_qs}}}}};
-    EXPECT_TRUE(RootViewController::isConnectionFailure(ZRAPIError(body, 500, u"programs"_qs)));
-    EXPECT_FALSE(RootViewController::isConnectionFailure(ZRAPIError(body, 422, u"programs"_qs)));
-    EXPECT_FALSE(RootViewController::isConnectionFailure(ZRAPIError(body, 401, u"programs"_qs)));
-    EXPECT_FALSE(RootViewController::isConnectionFailure(
-        ZRAPIError(NetworkError::withCode(NetworkError::badURL))));
+    // The sign-in endpoints' own refusals do not end a session, but a 401 still says that the
+    // session the refresh ran on is not valid.
+    EXPECT_TRUE(RootViewController::isAuthenticationFailure(ZRAPIError(body, 401, u"programs"_qs)));
+    EXPECT_TRUE(RootViewController::isAuthenticationFailure(ZRAPIError(body, 401, u"sessions"_qs)));
+    EXPECT_TRUE(RootViewController::isAuthenticationFailure(ZRAPIError(body, 403, u"programs"_qs)));
+    EXPECT_FALSE(
+        RootViewController::isAuthenticationFailure(ZRAPIError(body, 403, u"profiles/5"_qs)));
+    for (const int status : {400, 404, 422, 429, 500, 503})
+        EXPECT_FALSE(
+            RootViewController::isAuthenticationFailure(ZRAPIError(body, status, u"programs"_qs)))
+            << status;
+    // A 401 whose body was no JSON object keeps its status with the session layer's error.
+    NetworkError unauthorized = NetworkError::withCode(NetworkError::badServerResponse);
+    unauthorized.statusCode = 401;
+    EXPECT_TRUE(RootViewController::isAuthenticationFailure(ZRAPIError(unauthorized)));
+    for (const int code : {int(NetworkError::cancelled), int(NetworkError::timedOut),
+                           int(NetworkError::serverCertificateUntrusted),
+                           int(NetworkError::cannotParseResponse), int(NetworkError::badURL)})
+        EXPECT_FALSE(
+            RootViewController::isAuthenticationFailure(ZRAPIError(NetworkError::withCode(code))))
+            << code;
 }
 
 } // namespace

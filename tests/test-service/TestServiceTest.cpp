@@ -218,6 +218,11 @@ TEST_F(TestServiceTest, FailsRoutesAsTold) {
              EXPECT_FALSE(body.isEmpty());
              EXPECT_NE(error.error, QJsonParseError::NoError) << body.data();
          }},
+        {"empty",
+         {Failure::Kind::Empty, 0, "", 0, -1},
+         200,
+         "application/json",
+         [](const QByteArray& body) { EXPECT_TRUE(body.isEmpty()) << body.data(); }},
         {"delay",
          {Failure::Kind::Delay, 0, "", 300, -1},
          200,

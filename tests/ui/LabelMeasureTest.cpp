@@ -1,6 +1,9 @@
 // A label keeps the sizes it has measured until its text or a setting that shapes the text
 // changes: after any such change it measures as a new label with the same settings would.
 #include "platform/ui/Label.h"
+#include "platform/ui/Window.h"
+
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +64,31 @@ TEST(LabelMeasureTest, EveryChangeThatShapesTheTextIsMeasuredAfresh) {
         shortLabel(unchanged);
         EXPECT_NE(measured.sizeThatFits(QSizeF()), unchanged.sizeThatFits(QSizeF()))
             << change.name << " changes the natural size";
+    }
+}
+
+// A label with a line limit lays out only as much of a long text as its lines could show, so a
+// text of any length (a post of 200,000 characters) costs it a bounded time: it shows, measures
+// and is cut as the part of it that fills its lines.
+TEST(LabelMeasureTest, ALongTextShowsAndMeasuresAsThePartThatFillsItsLines) {
+    const QString whole = u"Words of a long post, "_qs.repeated(10000);
+    for (const int lines : {1, 3}) {
+        SCOPED_TRACE(lines);
+        ui::Window window;
+        auto* label = new ui::Label(QRectF(10, 10, 200, 80));
+        label->setNumberOfLines(lines);
+        window.addSubview(label);
+        window.makeKeyAndVisible();
+        label->setText(whole.left(lines * 900));
+        const QImage part = window.snapshot(1);
+        const QSizeF partSize = label->sizeThatFits(QSizeF(200, 0));
+        const QSizeF partNatural = label->sizeThatFits(QSizeF());
+
+        label->setText(whole);
+        EXPECT_TRUE(label->isTruncated());
+        EXPECT_EQ(label->sizeThatFits(QSizeF(200, 0)), partSize);
+        EXPECT_EQ(label->sizeThatFits(QSizeF()).height(), partNatural.height());
+        EXPECT_EQ(window.snapshot(1), part);
     }
 }
 

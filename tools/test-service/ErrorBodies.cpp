@@ -1,5 +1,7 @@
 #include "tools/test-service/ErrorBodies.h"
 
+#include <cstdint>
+
 namespace testservice {
 namespace {
 
@@ -41,6 +43,22 @@ std::string ErrorBodies::html(int status) {
 
 std::string ErrorBodies::malformedJson() {
     return R"({"programs":[{"id":1,"name":"Demo)";
+}
+
+std::string ErrorBodies::paddedJson(std::size_t bytes) {
+    const std::string opening = R"({"pad":")";
+    const std::string closing = R"("})";
+    const std::size_t frame = opening.size() + closing.size();
+    // Letters in no pattern, so that the answer stays about as large when it is compressed.
+    std::string padding(bytes > frame ? bytes - frame : 0, 'a');
+    std::uint32_t state = 2463534242u;
+    for (char& letter : padding) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        letter = static_cast<char>('a' + state % 26);
+    }
+    return opening + padding + closing;
 }
 
 } // namespace testservice

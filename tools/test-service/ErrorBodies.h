@@ -1,7 +1,8 @@
 // The bodies of the test service's failed answers: the service's JSON error shape, the HTML
-// page that a proxy in front of it would send, and JSON cut off in the middle.
+// page that a proxy in front of it would send, JSON cut off in the middle, and JSON of any size.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace testservice {
@@ -14,6 +15,9 @@ public:
     static std::string html(int status);
     /// JSON that ends in the middle of a text, as when a connection breaks mid-answer.
     static std::string malformedJson();
+    /// A valid JSON object of exactly `bytes` bytes (at least 10), most of it one long text of
+    /// letters in no pattern.
+    static std::string paddedJson(std::size_t bytes);
 };
 
 } // namespace testservice

@@ -135,6 +135,20 @@ void answer(httplib::Response& response, const Response& with) {
     response.set_content(with.body, with.contentType.c_str());
 }
 
+/// `body` as JSON in chunks, without a Content-Length; a client that hangs up ends it.
+void answerInChunks(httplib::Response& response, std::string body) {
+    response.status = 200;
+    response.set_chunked_content_provider(
+        "application/json", [body = std::move(body)](std::size_t offset, httplib::DataSink& sink) {
+            if (offset >= body.size()) {
+                sink.done();
+                return true;
+            }
+            const std::size_t length = std::min<std::size_t>(64 * 1024, body.size() - offset);
+            return sink.write(body.data() + offset, length);
+        });
+}
+
 void ignoreBrokenPipes() {
     // Writing to a connection that the client has closed raises SIGPIPE, which would end the
     // whole test process; ignored, the write fails with EPIPE and httplib drops the connection.
@@ -349,6 +363,16 @@ void TestService::Server::handle(const httplib::Request& request, httplib::Respo
             return;
         case Failure::Kind::Malformed:
             answer(response, {200, ErrorBodies::malformedJson(), "application/json", {}});
+            return;
+        case Failure::Kind::Empty:
+            answer(response, {200, "", "application/json", {}});
+            return;
+        case Failure::Kind::Oversized:
+            answer(response,
+                   {200, ErrorBodies::paddedJson(failure->bodyBytes), "application/json", {}});
+            return;
+        case Failure::Kind::OversizedStream:
+            answerInChunks(response, ErrorBodies::paddedJson(failure->bodyBytes));
             return;
         case Failure::Kind::Drop:
             // httplib cannot leave a request unanswered: with its socket shut down here, its

@@ -8,6 +8,7 @@
 
 #include "BuildPaths.h"
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -34,14 +35,18 @@ struct Failure {
         Status,    // `status` with a JSON error body
         Html,      // `status` with an HTML page, as a proxy in front of the service would send
         Malformed, // 200 with a body that is cut-off JSON
-        Delay,     // the normal answer, after `delayMs`
-        Drop       // the connection is closed without any answer
+        Empty,     // 200 with no body at all
+        Oversized, // 200 with a JSON body of `bodyBytes` bytes, its length declared
+        OversizedStream, // the same, sent in chunks without a declared length
+        Delay,           // the normal answer, after `delayMs`
+        Drop             // the connection is closed without any answer
     };
     Kind kind = Kind::Status;
-    int status = 500; // for Status and Html
-    std::string body; // Status: JSON error body ("" = a default JSON error)
-    int delayMs = 0;  // Delay: answer normally after this long
-    int times = -1;   // how many requests it applies to; -1 = until cleared, 0 = none
+    int status = 500;          // for Status and Html
+    std::string body;          // Status: JSON error body ("" = a default JSON error)
+    int delayMs = 0;           // Delay: answer normally after this long
+    int times = -1;            // how many requests it applies to; -1 = until cleared, 0 = none
+    std::size_t bodyBytes = 0; // Oversized and OversizedStream: the size of the body
 };
 
 /// A canned answer for a route that a test installs.

@@ -152,14 +152,29 @@ void ZRLoginModuleController::downloadImage(
 }
 
 void ZRLoginModuleController::fetchFlow() {
+    // One flow request at a time: an ask while one is under way (a restart with a new token)
+    // is served by a new request once that one has ended, whose answer is then out of date.
+    if (flowRequestInFlight_) {
+        flowRequestAgain_ = true;
+        return;
+    }
+    flowRequestInFlight_ = true;
     email.clear();
     password.clear();
     ZRSpinner::sharedInstance().show();
     const QPointer<ZRLoginModuleController> self = this;
     const bool hadToken = !resetPasswordToken.isEmpty();
     const auto completion = [self, hadToken](const AuthenticationsAPI::FlowResult& result) {
-        if (self)
+        if (self) {
+            self->flowRequestInFlight_ = false;
+            if (self->flowRequestAgain_) {
+                self->flowRequestAgain_ = false;
+                ZRSpinner::sharedInstance().dismiss();
+                self->fetchFlow();
+                return;
+            }
             self->flowFetched(result, hadToken);
+        }
         ZRSpinner::sharedInstance().dismiss();
     };
     if (resetPasswordToken.isEmpty())
@@ -172,16 +187,43 @@ void ZRLoginModuleController::flowFetched(const AuthenticationsAPI::FlowResult& 
                                           bool hadToken) {
     if (const auto* fetched = std::get_if<std::shared_ptr<ZRLoginFlow>>(&result)) {
         flow = *fetched;
-        showStage(startingCode);
+        // A flow without a stage to start on is as unusable as no flow.
+        if (!presentStage(startingCode))
+            flowFetchFailed(ZRAPIError(), hadToken);
         return;
     }
+    const auto* error = std::get_if<ZRAPIError>(&result);
+    flowFetchFailed(error ? std::optional<ZRAPIError>(*error) : std::nullopt, hadToken);
+}
+
+void ZRLoginModuleController::flowFetchFailed(const std::optional<ZRAPIError>& error,
+                                              bool hadToken) {
+    // Opened by the root itself, the module would be opened again at once by the root, which
+    // asks again: it stays, and asks again only when the member says so.
+    if (isFirstScreen()) {
+        if (error && error->cancelled())
+            return;
+        const QPointer<ZRLoginModuleController> self = this;
+        ZRStatusAlertController::shared().showBottomAlert(error.value_or(ZRAPIError()), [self] {
+            if (self)
+                self->fetchFlow();
+        });
+        return;
+    }
+    // Pushed over the screen the program was chosen on: the root waits for the member to
+    // choose again.
     if (!hadToken && !isNetworkReachable()) {
         if (applicationRouter)
             applicationRouter->navigate(ApplicationRouterDestination::root, std::nullopt, false);
         return;
     }
-    const auto* error = std::get_if<ZRAPIError>(&result);
-    handleError(error ? std::optional<ZRAPIError>(*error) : std::nullopt);
+    handleError(error);
+}
+
+bool ZRLoginModuleController::isFirstScreen() const {
+    const ui::NavigationController* navigation = navigationController();
+    return !navigation || navigation->viewControllers().empty() ||
+           navigation->viewControllers().front().get() == this;
 }
 
 bool ZRLoginModuleController::isNetworkReachable() const {
@@ -218,23 +260,25 @@ ZRLoginModuleController::makeScreen(const std::shared_ptr<const ZRLoginFlowModel
     case ZRLoginFlowStage::organizationLookup:
     case ZRLoginFlowStage::multitenantLanding:
     case ZRLoginFlowStage::undefined:
-        handleError(std::nullopt);
-        return std::make_shared<ui::ViewController>();
+        return nullptr;
     }
     screen->updateFlowModel(model);
     return screen;
 }
 
 void ZRLoginModuleController::showStage(const QString& code) {
-    const auto found = flow ? flow->stages.find(code) : decltype(flow->stages)::const_iterator();
-    if (!flow || found == flow->stages.end()) {
+    if (!presentStage(code))
         handleError(std::nullopt);
-        return;
-    }
+}
+
+bool ZRLoginModuleController::presentStage(const QString& code) {
+    const auto found = flow ? flow->stages.find(code) : decltype(flow->stages)::const_iterator();
+    if (!flow || found == flow->stages.end())
+        return false;
     const std::shared_ptr<const ZRLoginFlowModel> model = found->second;
     const std::shared_ptr<ui::ViewController> screen = makeScreen(model);
-    if (!dynamic_cast<ZRLoginBaseScreenController*>(screen.get()))
-        return;
+    if (!screen)
+        return false;
     const std::shared_ptr<ui::ViewController> old = currentScreenController;
     if (old)
         old->willMoveToParentViewController(nullptr);
@@ -253,6 +297,7 @@ void ZRLoginModuleController::showStage(const QString& code) {
         animateStageChange(old, screen, *model);
     currentScreenController = screen;
     currentFlowModel = model;
+    return true;
 }
 
 void ZRLoginModuleController::animateStageChange(const std::shared_ptr<ui::ViewController>& old,

@@ -3,8 +3,11 @@
 // stage's buttons and hands a new session to the router's signed-in destination.
 //
 // The screens reach it as their parent view controller. The flow is fetched when the module
-// first appears, and again only by a restart (a password-reset link); a restart while the app is
-// in the background waits for the next activation, once.
+// first appears, and again only by a restart (a password-reset link) or the member's Retry; a
+// restart while the app is in the background waits for the next activation, once. At most one
+// flow request is under way. A fetch that brings no usable flow (a failure, an answer that is no
+// flow or has no starting stage) shows its error: with Retry when the module is the first
+// screen, otherwise as a toast on the way back to the root, where the member chooses again.
 #pragma once
 
 #include "API/ZRAPIError.h"
@@ -54,7 +57,8 @@ public:
     /// The error toast (nothing for a cancelled request), then the root.
     void handleError(const std::optional<ZRAPIError>& error);
     bool isNetworkReachable() const;
-    /// Clears the typed values and fetches the flow (the reset flow with a token).
+    /// Clears the typed values and fetches the flow (the reset flow with a token); while a fetch
+    /// is under way, fetches once more after it instead.
     void fetchFlow();
     /// A new program and reset token: the flow again from its default stage.
     void restart(const QString& resetPasswordToken, const Program& program);
@@ -98,6 +102,12 @@ private:
                             const std::shared_ptr<ui::ViewController>& screen,
                             const ZRLoginFlowModel& model);
     void flowFetched(const AuthenticationsAPI::FlowResult& result, bool hadToken);
+    void flowFetchFailed(const std::optional<ZRAPIError>& error, bool hadToken);
+    /// Whether nothing lies under the module that the member could go back to.
+    bool isFirstScreen() const;
+    /// Shows the stage stored under `code`; false, showing nothing, when there is no such stage
+    /// or no screen for it.
+    bool presentStage(const QString& code);
     void answerReceived(const ZRLoginAPI::Outcome& outcome,
                         const std::shared_ptr<const ZRLoginFlowModel>& submitted,
                         const ErrorCallback& onError);
@@ -108,6 +118,8 @@ private:
                                  const std::optional<ui::Image>& blurred);
 
     std::optional<foundation::NotificationCenter::ObserverToken> activationObserver_;
+    bool flowRequestInFlight_ = false;
+    bool flowRequestAgain_ = false;
     QNetworkAccessManager* downloads_ = nullptr;
 };
 
