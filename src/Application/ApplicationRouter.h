@@ -6,8 +6,8 @@
 // nothing, as any destination does whose requirements are not met.
 #pragma once
 
-#include "Application/ApplicationRouterProtocol.h"
 #include "Lib/LogoutReason.h"
+#include "Routing/ApplicationRouterProtocol.h"
 
 #include <any>
 #include <functional>

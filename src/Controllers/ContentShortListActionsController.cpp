@@ -1,13 +1,13 @@
 #include "Controllers/ContentShortListActionsController.h"
 
 #include "API/ZRReactionsAPIFactory.h"
-#include "Application/ApplicationRouterProtocol.h"
 #include "Controllers/ContentItemOpening.h"
 #include "Controllers/ToolBarActionsDelegate.h"
 #include "Lib/Storage.h"
 #include "Models/ZRFeedMessageItem.h"
 #include "Models/ZRFeedVideoItem.h"
 #include "Models/ZRStatusAlertController.h"
+#include "Routing/ApplicationRouterProtocol.h"
 
 namespace ferrolin {
 

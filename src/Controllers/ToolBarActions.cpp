@@ -1,7 +1,6 @@
 #include "Controllers/ToolBarActions.h"
 
 #include "API/ZRReactionsAPIFactory.h"
-#include "Application/ApplicationRouterProtocol.h"
 #include "Controllers/ContentViewController.h"
 #include "Controllers/Share/ShareBuilder.h"
 #include "Controllers/ToolBarActionsDelegate.h"
@@ -16,6 +15,7 @@
 #include "Lib/ZRAnalytics.h"
 #include "Models/ZRFeedContentItem.h"
 #include "Models/ZRStatusAlertController.h"
+#include "Routing/ApplicationRouterProtocol.h"
 #include "platform/net/Reachability.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"

@@ -6,8 +6,8 @@
 // state returns false and changes nothing; there are no errors. Main thread only.
 #pragma once
 
-#include "Application/ApplicationRouterContextKey.h"
-#include "Application/ApplicationRouterDestination.h"
+#include "Routing/ApplicationRouterContextKey.h"
+#include "Routing/ApplicationRouterDestination.h"
 
 #include <any>
 #include <map>
