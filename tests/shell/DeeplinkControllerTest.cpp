@@ -10,6 +10,7 @@
 
 #include "Application/ApplicationController.h"
 #include "Application/DeeplinkController.h"
+#include "Controllers/WebContentViewController.h"
 #include "Lib/SessionCache.h"
 #include "Lib/Storage.h"
 #include "Models/BookmarkSorting.h"
@@ -54,8 +55,8 @@ std::string describe(const std::optional<ApplicationRouterWireContext>& context)
             text += url->toString().toStdString();
         else if (const auto* sorting = std::any_cast<BookmarkSorting>(&value))
             text += *sorting == BookmarkSorting::unread ? "unread" : "other";
-        else if (const auto* source = std::any_cast<std::shared_ptr<const FeedSource>>(&value))
-            text += "channel " + std::to_string((*source)->channel ? (*source)->channel->id : -1);
+        else if (const auto* source = std::any_cast<FeedSource>(&value))
+            text += "channel " + std::to_string(source->channel ? source->channel->id : -1);
         else
             text += "?";
     }
@@ -370,15 +371,22 @@ TEST_F(DeeplinkControllerTest, PushWhileInUseShowsTheBannerFirst) {
 
 TEST_F(DeeplinkControllerTest, FeedItemLinksFetchTheItemFirst) {
     showTabBar();
-    // An ordinary content item goes to the content screen; nothing opened, nothing recorded.
+    // An ordinary content item opens in the content screen and is recorded as read where the
+    // link came from.
     const qsizetype reads = queuedEvents(u"ContentCard:read"_qs).size();
     controller->openLink(QUrl(u"zr://post/1187?tok=c"_qs), std::nullopt, true);
     ASSERT_TRUE(waitFor([&] { return !router->destinations.empty(); }));
     EXPECT_EQ(router->destinations.front(), qint64(Destination::contentItem));
     EXPECT_TRUE(router->animations.front());
     ASSERT_EQ(service().requestsTo("GET", "/api/v2/feed/1187").size(), 1u);
-    foundation::RunLoop::runFor(50);
-    EXPECT_EQ(queuedEvents(u"ContentCard:read"_qs).size(), reads);
+    auto* article = dynamic_cast<WebContentViewController*>(router->topMostVisibleViewController());
+    ASSERT_TRUE(article);
+    EXPECT_EQ(article->item()->Id, 1187);
+    const std::optional<QJsonObject> read = nextEvent(u"ContentCard:read"_qs, reads);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->value(u"location"_qs).toString(), u"push_deeplink"_qs);
+    EXPECT_EQ(read->value(u"tok"_qs).toString(), u"c"_qs);
+    EXPECT_EQ(read->value(u"content_id"_qs).toInteger(), 1187);
     clearRecords();
 
     // A message item opens in the single-item feed with the link's values.

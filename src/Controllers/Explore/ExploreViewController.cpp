@@ -357,9 +357,8 @@ void ExploreViewController::didTapPromotionButton() {
         std::shared_ptr<ui::ViewController> navigation;
         if (ui::NavigationController* stack = navigationController())
             navigation = stack->weak_from_this().lock();
-        context.push_back({ApplicationRouterContextKey::navigationController, navigation});
-        if (const auto& program = SessionCache::sharedInstance().program())
-            context.push_back({ApplicationRouterContextKey::program, *program});
+        context.set(ApplicationRouterContextKey::navigationController, navigation);
+        context.set(ApplicationRouterContextKey::program, SessionCache::sharedInstance().program());
         router->navigate(ApplicationRouterDestination::login, context, false);
     } else if (membership->status == UserStatus::registering) {
         router->navigate(
