@@ -1,5 +1,6 @@
 #include "Application/DeepLinkFeedItemController.h"
 
+#include "Controllers/ToolBarActions.h"
 #include "Extensions/Localizable.h"
 #include "Lib/FeedItemTrackingProperties.h"
 #include "Lib/SessionCache.h"
@@ -81,16 +82,18 @@ void DeepLinkFeedItemController::open(const ZRFeedAPIFactory::Result& result, bo
     const auto content = std::dynamic_pointer_cast<ZRFeedContentItem>(item);
     if (!content)
         return;
-    FeedItemTrackingProperties tracking;
-    tracking.customLocation = location;
-    tracking.deeplinkCampaignToken = campaignToken;
+    auto tracking = std::make_shared<FeedItemTrackingProperties>();
+    tracking->customLocation = location;
+    tracking->deeplinkCampaignToken = campaignToken;
+    const std::shared_ptr<ToolBarActions> actions =
+        ToolBarActions::make(router_, std::weak_ptr<ToolBarActionsDelegate>());
+    actions->trackingProperties = tracking;
     const bool opened = router_->navigate(
         ApplicationRouterDestination::contentItem,
-        ApplicationRouterTypedContext{{Key::feedItem, content}, {Key::delegate, std::nullopt}},
-        true);
+        ApplicationRouterTypedContext{{Key::feedItem, content}, {Key::delegate, actions}}, true);
     if (opened)
         ZRAnalytics::shared()->track(QString::fromLatin1(Constants::contentCardReadEvent),
-                                     tracking.properties(*item));
+                                     tracking->properties(*item));
 }
 
 } // namespace ferrolin
