@@ -9,8 +9,8 @@
 // faded out on activation. Main thread only.
 #pragma once
 
-#include "Application/ApplicationRouterProtocol.h"
 #include "Application/DeeplinkHandling.h"
+#include "Routing/ApplicationRouterProtocol.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/net/Reachability.h"
 

@@ -44,22 +44,7 @@ std::pair<ApplicationRouter::Context, bool>
 ApplicationRouter::typedContext(const std::optional<ApplicationRouterWireContext>& context) {
     if (!context)
         return {Context(), true};
-    Context typed;
-    for (const auto& [rawKey, value] : *context) {
-        if (const std::optional<ApplicationRouterContextKey> key =
-                applicationRouterContextKey(rawKey))
-            typed[*key] = value;
-    }
-    return {typed, false};
-}
-
-std::optional<qint64> ApplicationRouter::integerValue(ApplicationRouterContextKey key,
-                                                      const Context& context) {
-    if (const std::optional<qint64> value = contextValue<qint64>(key, context))
-        return value;
-    if (const std::optional<int> value = contextValue<int>(key, context))
-        return *value;
-    return std::nullopt;
+    return {Context::fromWireContext(*context), false};
 }
 
 ui::ViewController* ApplicationRouter::windowRoot() {
@@ -235,7 +220,7 @@ bool ApplicationRouter::showLanding(const Snapshot& snapshot, bool animated) {
 
 bool ApplicationRouter::showProgramList(const Snapshot& snapshot, const Context& context) {
     const std::optional<QList<Program>> programs =
-        contextValue<QList<Program>>(ApplicationRouterContextKey::programs, context);
+        context.get(ApplicationRouterContextKey::programs);
     if (!programs)
         return false;
     auto list = std::make_shared<ZRProgramListViewController>();
@@ -303,15 +288,13 @@ bool ApplicationRouter::showExplore(const Snapshot& snapshot, const Context& con
             ? dynamic_cast<ExploreViewController*>(stack->viewControllers().front().get())
             : nullptr;
     if (explore)
-        explore->setOriginatedFromProfileId(
-            contextValue<qint64>(ApplicationRouterContextKey::profileId, context));
+        explore->setOriginatedFromProfileId(context.get(ApplicationRouterContextKey::profileId));
     return true;
 }
 
 bool ApplicationRouter::openChannel(const Snapshot& snapshot, const Context& context,
                                     bool animated) {
-    const std::optional<FeedSource> source =
-        contextValue<FeedSource>(ApplicationRouterContextKey::feedSource, context);
+    const std::optional<FeedSource> source = context.get(ApplicationRouterContextKey::feedSource);
     if (!source || !snapshot.selectedTab)
         return false;
     auto page = std::make_shared<ChannelViewController>(std::make_shared<const FeedSource>(*source),
@@ -323,8 +306,8 @@ bool ApplicationRouter::openChannel(const Snapshot& snapshot, const Context& con
 
 bool ApplicationRouter::signIn(const Context& context) {
     using Key = ApplicationRouterContextKey;
-    const std::optional<QString> sessionId = contextValue<QString>(Key::sessionId, context);
-    const std::optional<Program> program = contextValue<Program>(Key::program, context);
+    const std::optional<QString> sessionId = context.get(Key::sessionId);
+    const std::optional<Program> program = context.get(Key::program);
     if (!sessionId || !program)
         return false;
     if (session_.program() && session_.program()->programId != program->programId)
@@ -352,8 +335,7 @@ bool ApplicationRouter::openFeed(ApplicationRouterDestination destination, const
                 : nullptr;
         if (home && context.contains(Key::scrollToTop))
             home->scrollCurrentFeedToTop();
-        if (const auto filterType = contextValue<QString>(Key::feedFilterType, context);
-            home && filterType)
+        if (const auto filterType = context.get(Key::feedFilterType); home && filterType)
             home->selectFeedFilter(*filterType);
         return true;
     }
@@ -361,18 +343,17 @@ bool ApplicationRouter::openFeed(ApplicationRouterDestination destination, const
         return false;
     std::shared_ptr<FeedViewController> screen;
     if (destination == ApplicationRouterDestination::feedItem) {
-        const std::optional<qint64> itemId = integerValue(Key::feedItemId, context);
-        std::optional<qint64> programId = integerValue(Key::programId, context);
+        const std::optional<qint64> itemId = context.get(Key::feedItemId);
+        std::optional<qint64> programId = context.get(Key::programId);
         if (!programId && session_.program())
             programId = session_.program()->programId;
         if (!itemId || !programId)
             return false;
         screen = std::make_shared<SingleItemFeedViewController>(
-            *programId, *itemId, contextValue<QString>(Key::campaignToken, context),
-            contextValue<QString>(Key::location, context),
-            contextValue<bool>(Key::isContentId, context).value_or(false));
+            *programId, *itemId, context.get(Key::campaignToken), context.get(Key::location),
+            context.get(Key::isContentId).value_or(false));
     } else {
-        const std::optional<qint64> profileId = integerValue(Key::profileId, context);
+        const std::optional<qint64> profileId = context.get(Key::profileId);
         if (!profileId)
             return false;
         screen = std::make_shared<PostsViewController>(*profileId);
@@ -402,16 +383,13 @@ bool ApplicationRouter::openLogin(const Snapshot& snapshot, const Context& conte
     using Key = ApplicationRouterContextKey;
     if (loginModule(snapshot))
         return false;
-    const std::optional<Program> program = contextValue<Program>(Key::program, context);
+    const std::optional<Program> program = context.get(Key::program);
     if (!program)
         return false;
     ui::ViewController* presenter = snapshot.root;
-    if (const auto given =
-            contextValue<std::shared_ptr<ui::ViewController>>(Key::navigationController, context);
-        given && *given)
+    if (const auto given = context.get(Key::navigationController); given && *given)
         presenter = given->get();
-    const QString token =
-        contextValue<QString>(Key::resetPasswordToken, context).value_or(QString());
+    const QString token = context.get(Key::resetPasswordToken).value_or(QString());
     auto module = std::make_shared<ZRLoginModuleController>(shared_from_this(), *program, token);
     module->setHidesBottomBarWhenPushed(true);
     if (auto* navigation = dynamic_cast<ui::NavigationController*>(presenter))
@@ -425,8 +403,8 @@ bool ApplicationRouter::openSingleSignOn(const Snapshot& snapshot, const Context
                                          bool animated) {
     using Key = ApplicationRouterContextKey;
     ZRLoginModuleController* module = loginModule(snapshot);
-    const std::optional<Program> program = contextValue<Program>(Key::program, context);
-    const std::optional<QUrl> url = contextValue<QUrl>(Key::url, context);
+    const std::optional<Program> program = context.get(Key::program);
+    const std::optional<QUrl> url = context.get(Key::url);
     if (!module || !program || !url)
         return false;
     auto screen = std::make_shared<SsoViewController>(*url, *program, shared_from_this());
@@ -440,9 +418,9 @@ bool ApplicationRouter::openSingleSignOn(const Snapshot& snapshot, const Context
 
 bool ApplicationRouter::resetPassword(const Context& context) {
     using Key = ApplicationRouterContextKey;
-    const std::optional<QUrl> url = contextValue<QUrl>(Key::url, context);
+    const std::optional<QUrl> url = context.get(Key::url);
     const std::optional<Program> program = url ? session_.programFromDeepLink(*url) : std::nullopt;
-    const std::optional<QString> token = contextValue<QString>(Key::resetPasswordToken, context);
+    const std::optional<QString> token = context.get(Key::resetPasswordToken);
     if (!program || !token)
         return false;
     if (auto* module = dynamic_cast<ZRLoginModuleController*>(topMostVisibleViewController())) {
@@ -456,7 +434,7 @@ bool ApplicationRouter::resetPassword(const Context& context) {
 }
 
 bool ApplicationRouter::confirmEmail(const Context& context, bool animated) {
-    const std::optional<QUrl> url = contextValue<QUrl>(ApplicationRouterContextKey::url, context);
+    const std::optional<QUrl> url = context.get(ApplicationRouterContextKey::url);
     const std::optional<Program> program = url ? session_.programFromDeepLink(*url) : std::nullopt;
     ui::ViewController* top = topMostVisibleViewController();
     if (!program || !top)
@@ -470,11 +448,10 @@ bool ApplicationRouter::confirmEmail(const Context& context, bool animated) {
 bool ApplicationRouter::showContentItem(const Snapshot& snapshot, const Context& context,
                                         bool animated) {
     using Key = ApplicationRouterContextKey;
-    const auto item = contextValue<std::shared_ptr<ZRFeedContentItem>>(Key::feedItem, context);
+    const auto item = context.get(Key::feedItem);
     if (!snapshot.selectedTab || !item || !*item)
         return false;
-    const auto actions =
-        contextValue<std::shared_ptr<ToolBarActionsController>>(Key::delegate, context);
+    const auto actions = context.get(Key::delegate);
     // Image items show full screen over everything; the others open on the tab.
     if ((*item)->type == ZRFeedItemType::content_image) {
         auto screen =
@@ -490,8 +467,8 @@ bool ApplicationRouter::showContentItem(const Snapshot& snapshot, const Context&
 
 bool ApplicationRouter::showNativeVideo(const Context& context, bool animated) {
     using Key = ApplicationRouterContextKey;
-    const auto video = std::dynamic_pointer_cast<ZRFeedVideoItem>(
-        contextValue<std::shared_ptr<ZRFeedContentItem>>(Key::feedItem, context).value_or(nullptr));
+    const auto video =
+        std::dynamic_pointer_cast<ZRFeedVideoItem>(context.get(Key::feedItem).value_or(nullptr));
     ui::ViewController* top = topMostVisibleViewController();
     if (!video || !top)
         return false;
@@ -504,11 +481,11 @@ bool ApplicationRouter::showNativeVideo(const Context& context, bool animated) {
 bool ApplicationRouter::showLikesList(const Snapshot& snapshot, const Context& context,
                                       bool animated) {
     using Key = ApplicationRouterContextKey;
-    const auto item = contextValue<std::shared_ptr<ZRFeedContentItem>>(Key::feedItem, context);
+    const auto item = context.get(Key::feedItem);
     if (!snapshot.selectedTab || !item || !*item)
         return false;
-    const QList<ReactionModel> likers = contextValue<QList<ReactionModel>>(Key::reactions, context)
-                                            .value_or(QList<ReactionModel>());
+    const QList<ReactionModel> likers =
+        context.get(Key::reactions).value_or(QList<ReactionModel>());
     auto screen = std::make_shared<LikesListViewController>(
         *item, std::vector<ReactionModel>(likers.begin(), likers.end()), weak_from_this());
     screen->setHidesBottomBarWhenPushed(true);
@@ -519,11 +496,11 @@ bool ApplicationRouter::showLikesList(const Snapshot& snapshot, const Context& c
 bool ApplicationRouter::showComments(const Snapshot& snapshot, const Context& context,
                                      bool animated) {
     using Key = ApplicationRouterContextKey;
-    std::optional<QUrl> url = contextValue<QUrl>(Key::commentsUrl, context);
+    std::optional<QUrl> url = context.get(Key::commentsUrl);
     if (!snapshot.selectedTab || !url)
         return false;
     // Where the member came from travels with the page's address.
-    if (const std::optional<QString> location = contextValue<QString>(Key::location, context)) {
+    if (const std::optional<QString> location = context.get(Key::location)) {
         QUrlQuery query(*url);
         query.addQueryItem(u"location_data[location]"_qs, *location);
         url->setQuery(query);

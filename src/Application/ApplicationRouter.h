@@ -6,12 +6,10 @@
 // nothing, as any destination does whose requirements are not met.
 #pragma once
 
-#include "Application/ApplicationRouterProtocol.h"
 #include "Lib/LogoutReason.h"
+#include "Routing/ApplicationRouterProtocol.h"
 
-#include <any>
 #include <functional>
-#include <map>
 #include <optional>
 
 namespace ui {
@@ -52,22 +50,9 @@ public:
 
     /// A wire context as the destinations read it: keys outside 0 to 29 dropped. The flag says
     /// whether the context was absent.
-    using Context = std::map<ApplicationRouterContextKey, std::any>;
+    using Context = ApplicationRouterTypedContext;
     static std::pair<Context, bool>
     typedContext(const std::optional<ApplicationRouterWireContext>& context);
-    /// The value under `key` when it has type T; nothing when it is missing or of another type.
-    template <typename T>
-    static std::optional<T> contextValue(ApplicationRouterContextKey key, const Context& context) {
-        const auto found = context.find(key);
-        if (found == context.end())
-            return std::nullopt;
-        if (const T* value = std::any_cast<T>(&found->second))
-            return *value;
-        return std::nullopt;
-    }
-    /// An integer under `key` (qint64 or int); nothing for any other type.
-    static std::optional<qint64> integerValue(ApplicationRouterContextKey key,
-                                              const Context& context);
 
     /// The module controller of the newest biometric destination (offer, lock or turn-off).
     const std::shared_ptr<BiometricModuleController>& biometricModuleController() const {

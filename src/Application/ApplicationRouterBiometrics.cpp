@@ -26,12 +26,8 @@ template <typename Screen> bool biometricScreenIsUp(ui::ViewController* top) {
 
 ui::ViewController* ApplicationRouter::biometricPresenter(const Context& context) {
     using Key = ApplicationRouterContextKey;
-    if (const auto navigation =
-            contextValue<ui::NavigationController*>(Key::navigationController, context))
-        return *navigation;
-    if (const auto controller =
-            contextValue<ui::ViewController*>(Key::navigationController, context))
-        return *controller;
+    if (const auto given = context.get(Key::navigationController); given && *given)
+        return given->get();
     // Without a presenter the offer would never show and the member would never reach the
     // signed-in interface; the screen on top presents it instead.
     return topMostVisibleViewController();
@@ -45,18 +41,15 @@ bool ApplicationRouter::enableBiometrics(const Context& context) {
     if (!program || dynamic_cast<EnableBiometricsAlertController*>(top) ||
         dynamic_cast<BiometricPromptController*>(top))
         return false;
-    const bool triggeredFromSettings =
-        contextValue<bool>(Key::triggeredFromSettings, context).value_or(false);
+    const bool triggeredFromSettings = context.get(Key::triggeredFromSettings).value_or(false);
     biometricModuleController_ = std::make_shared<BiometricModuleController>(
         biometricPresenter(context), weak_from_this(), *program, triggeredFromSettings);
-    biometricModuleController_->offerBiometrics(
-        triggeredFromSettings,
-        contextValue<std::function<void(bool)>>(Key::completion, context).value_or(nullptr));
+    biometricModuleController_->offerBiometrics(triggeredFromSettings,
+                                                context.get(Key::completion).value_or(nullptr));
     return true;
 }
 
 bool ApplicationRouter::showBiometricLogin(const Context& context, bool animated) {
-    using Key = ApplicationRouterContextKey;
     const std::optional<Program>& program = session_.program();
     ui::ViewController* top = topMostVisibleViewController();
     // One lock: also while its finger prompt or an alert of its checks covers it.
@@ -67,9 +60,7 @@ bool ApplicationRouter::showBiometricLogin(const Context& context, bool animated
         screen.get(), weak_from_this(), *program, false);
     screen->setModuleController(biometricModuleController_);
     screen->setModalPresentationStyle(ui::ModalPresentationStyle::Custom);
-    ui::ViewController* presenter = top;
-    if (const auto given = contextValue<ui::ViewController*>(Key::navigationController, context))
-        presenter = *given;
+    ui::ViewController* presenter = biometricPresenter(context);
     if (!presenter)
         return false;
     presenter->present(screen, animated);
@@ -83,8 +74,7 @@ bool ApplicationRouter::disableBiometrics(const Context& context) {
         return false;
     biometricModuleController_ = std::make_shared<BiometricModuleController>(
         biometricPresenter(context), weak_from_this(), *program, true);
-    biometricModuleController_->disableBiometrics(
-        contextValue<std::function<void(bool)>>(Key::completion, context).value_or(nullptr));
+    biometricModuleController_->disableBiometrics(context.get(Key::completion).value_or(nullptr));
     return true;
 }
 

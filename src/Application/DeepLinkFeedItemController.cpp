@@ -1,10 +1,12 @@
 #include "Application/DeepLinkFeedItemController.h"
 
+#include "Controllers/ToolBarActions.h"
 #include "Extensions/Localizable.h"
 #include "Lib/FeedItemTrackingProperties.h"
 #include "Lib/SessionCache.h"
 #include "Lib/ZRAnalytics.h"
 #include "Models/SingleItemFeedSource.h"
+#include "Models/ZRFeedContentItem.h"
 #include "Models/ZRFeedItem.h"
 #include "Models/ZRFeedVideoItem.h"
 #include "Models/ZRStatusAlertController.h"
@@ -66,26 +68,32 @@ void DeepLinkFeedItemController::open(const ZRFeedAPIFactory::Result& result, bo
     const auto* video = dynamic_cast<const ZRFeedVideoItem*>(item.get());
     if (item->type == ZRFeedItemType::content_image ||
         item->type == ZRFeedItemType::content_message || (video && video->isNativeVideo())) {
-        router_->navigate(
-            ApplicationRouterDestination::feedItem,
-            ApplicationRouterTypedContext{
-                {Key::feedItemId, itemId},
-                {Key::isContentId, isContent},
-                {Key::location, location},
-                {Key::campaignToken, campaignToken ? std::any(*campaignToken) : std::any()},
-            },
-            false);
+        router_->navigate(ApplicationRouterDestination::feedItem,
+                          ApplicationRouterTypedContext{
+                              {Key::feedItemId, itemId},
+                              {Key::isContentId, isContent},
+                              {Key::location, location},
+                              {Key::campaignToken, campaignToken},
+                          },
+                          false);
         return;
     }
-    FeedItemTrackingProperties tracking;
-    tracking.customLocation = location;
-    tracking.deeplinkCampaignToken = campaignToken;
+    // Only content items open in the content screen; the other kinds open nothing.
+    const auto content = std::dynamic_pointer_cast<ZRFeedContentItem>(item);
+    if (!content)
+        return;
+    auto tracking = std::make_shared<FeedItemTrackingProperties>();
+    tracking->customLocation = location;
+    tracking->deeplinkCampaignToken = campaignToken;
+    const std::shared_ptr<ToolBarActions> actions =
+        ToolBarActions::make(router_, std::weak_ptr<ToolBarActionsDelegate>());
+    actions->trackingProperties = tracking;
     const bool opened = router_->navigate(
         ApplicationRouterDestination::contentItem,
-        ApplicationRouterTypedContext{{Key::feedItem, item}, {Key::delegate, std::any()}}, true);
+        ApplicationRouterTypedContext{{Key::feedItem, content}, {Key::delegate, actions}}, true);
     if (opened)
         ZRAnalytics::shared()->track(QString::fromLatin1(Constants::contentCardReadEvent),
-                                     tracking.properties(*item));
+                                     tracking->properties(*item));
 }
 
 } // namespace ferrolin

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "API/ZRFeedAPIFactory.h"
-#include "Application/ApplicationRouterProtocol.h"
+#include "Routing/ApplicationRouterProtocol.h"
 
 #include <QString>
 

@@ -28,10 +28,6 @@ using Kind = DeeplinkType::Kind;
 using Key = ApplicationRouterContextKey;
 using Destination = ApplicationRouterDestination;
 
-std::any anyOf(const std::optional<qint64>& value) {
-    return value ? std::any(*value) : std::any();
-}
-
 bool isBiometricScreen(const ui::ViewController* controller) {
     return controller && (controller->inherits("ferrolin::BiometricLoginViewController") ||
                           controller->inherits("ferrolin::EnableBiometricsAlertController"));
@@ -226,12 +222,12 @@ void DeeplinkController::confirmProgramSwitch(qint64 programId, const QUrl& url)
             }
             if (const auto router = self->router_.lock()) {
                 const std::shared_ptr<ui::ViewController> presenting = presenter.lock();
-                router->navigate(
-                    Destination::login,
-                    ApplicationRouterTypedContext{{Key::program, *program},
-                                                  {Key::navigationController,
-                                                   presenting ? std::any(presenting) : std::any()}},
-                    true);
+                router->navigate(Destination::login,
+                                 ApplicationRouterTypedContext{
+                                     {Key::program, *program},
+                                     {Key::navigationController,
+                                      presenting ? std::optional(presenting) : std::nullopt}},
+                                 true);
             }
             self->deferredDeepLink_ = url;
         });
@@ -294,9 +290,8 @@ void DeeplinkController::route(const QUrl& url, const DeeplinkType& type) {
         if (membership && membership->status == UserStatus::active) {
             const std::optional<QUrl> comments = ZRFeedContentItem::commentsURL(type.itemId);
             navigate(Destination::comments,
-                     ApplicationRouterTypedContext{
-                         {Key::commentsUrl, comments ? std::any(*comments) : std::any()},
-                         {Key::location, location}},
+                     ApplicationRouterTypedContext{{Key::commentsUrl, comments},
+                                                   {Key::location, location}},
                      false);
         } else if (membership && membership->status == UserStatus::guest) {
             showToast(V350::guestUserCommentBlockText());
@@ -314,10 +309,8 @@ void DeeplinkController::route(const QUrl& url, const DeeplinkType& type) {
         const std::optional<Channel> channel =
             channelId ? Channel::channel(*channelId) : std::nullopt;
         if (channel) {
-            auto source = std::make_shared<FeedSource>(FeedType::channel, channel, std::nullopt);
-            navigate(Destination::channel,
-                     ApplicationRouterTypedContext{
-                         {Key::feedSource, std::shared_ptr<const FeedSource>(source)}},
+            const FeedSource source(FeedType::channel, channel, std::nullopt);
+            navigate(Destination::channel, ApplicationRouterTypedContext{{Key::feedSource, source}},
                      true);
         } else {
             navigate(Destination::explore, std::nullopt, false);
@@ -328,18 +321,18 @@ void DeeplinkController::route(const QUrl& url, const DeeplinkType& type) {
     }
     case Kind::profile:
         navigate(Destination::profile,
-                 ApplicationRouterTypedContext{{Key::profileId, anyOf(type.profileId)}}, false);
+                 ApplicationRouterTypedContext{{Key::profileId, type.profileId}}, false);
         break;
     case Kind::bookmarks:
         if (!type.locationIndex)
             navigate(Destination::bookmarks, std::nullopt, true);
         else
-            navigate(
-                Destination::bookmarks,
-                ApplicationRouterTypedContext{
-                    {Key::bookmarkSorting,
-                     *type.locationIndex == 1 ? std::any(BookmarkSorting::unread) : std::any()}},
-                true);
+            navigate(Destination::bookmarks,
+                     ApplicationRouterTypedContext{
+                         {Key::bookmarkSorting, *type.locationIndex == 1
+                                                    ? std::optional(BookmarkSorting::unread)
+                                                    : std::nullopt}},
+                     true);
         break;
     case Kind::submit:
         if (!navigate(Destination::submit, std::nullopt, false))
@@ -349,7 +342,7 @@ void DeeplinkController::route(const QUrl& url, const DeeplinkType& type) {
         navigate(Destination::posts,
                  ApplicationRouterTypedContext{
                      {Key::profileId,
-                      session.profile() ? std::any(session.profile()->userId) : std::any()}},
+                      session.profile() ? std::optional(session.profile()->userId) : std::nullopt}},
                  false);
         break;
     case Kind::orgMenu:

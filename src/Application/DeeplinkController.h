@@ -10,7 +10,6 @@
 // the main queue; the chain continues on later turns of it, so `handle` returns at once.
 #pragma once
 
-#include "Application/ApplicationRouterProtocol.h"
 #include "Application/DeepLinkFeedItemController.h"
 #include "Application/DeeplinkError.h"
 #include "Application/DeeplinkHandling.h"
@@ -18,6 +17,7 @@
 #include "Lib/MainQueueScheduler.h"
 #include "Lib/Trackable.h"
 #include "Models/Program.h"
+#include "Routing/ApplicationRouterProtocol.h"
 
 #include <QPointer>
 #include <QUrl>

@@ -14,9 +14,9 @@
 #pragma once
 
 #include "API/ZRAPIError.h"
-#include "Application/ApplicationRouterProtocol.h"
 #include "Lib/LogoutReason.h"
 #include "Models/Program.h"
+#include "Routing/ApplicationRouterProtocol.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ViewController.h"
 

@@ -4,8 +4,8 @@
 // are reported to analytics with the menu's location.
 #pragma once
 
-#include "Application/ApplicationRouterProtocol.h"
 #include "Lib/Trackable.h"
+#include "Routing/ApplicationRouterProtocol.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"

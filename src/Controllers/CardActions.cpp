@@ -6,7 +6,6 @@
 #include "API/ZROnboardingAPI.h"
 #include "API/ZRReactionsAPIFactory.h"
 #include "API/ZRResponsesAPI.h"
-#include "Application/ApplicationRouterProtocol.h"
 #include "Controllers/CardActionsDelegate.h"
 #include "Controllers/ContentItemOpening.h"
 #include "Controllers/ToolBarActionsController.h"
@@ -20,6 +19,7 @@
 #include "Models/ZRFeedOnboardingItem.h"
 #include "Models/ZRFeedQuestionItem.h"
 #include "Models/ZRStatusAlertController.h"
+#include "Routing/ApplicationRouterProtocol.h"
 #include "Views/CallToActionCard.h"
 #include "Views/CarouselPromotedFeedCard.h"
 #include "Views/QuestionAnswer.h"
@@ -65,14 +65,11 @@ void CardActions::contentCardTapped(const std::shared_ptr<ZRFeedContentItem>& it
     // Message cards open nothing; the desktop has no native apps for the networks' posts.
     if (item->type == ZRFeedItemType::content_message || !router_)
         return;
-    std::any actions;
-    if (std::shared_ptr<ToolBarActionsController> controller = toolBarActionsController.lock())
-        actions = controller;
-    router_->navigate(
-        ApplicationRouterDestination::contentItem,
-        ApplicationRouterTypedContext{{ApplicationRouterContextKey::feedItem, item},
-                                      {ApplicationRouterContextKey::delegate, actions}},
-        true);
+    router_->navigate(ApplicationRouterDestination::contentItem,
+                      ApplicationRouterTypedContext{
+                          {ApplicationRouterContextKey::feedItem, item},
+                          {ApplicationRouterContextKey::delegate, toolBarActionsController.lock()}},
+                      true);
 }
 
 void CardActions::avatarTapped(const std::shared_ptr<ZRFeedContentItem>& item) {

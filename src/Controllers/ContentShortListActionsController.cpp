@@ -1,13 +1,13 @@
 #include "Controllers/ContentShortListActionsController.h"
 
 #include "API/ZRReactionsAPIFactory.h"
-#include "Application/ApplicationRouterProtocol.h"
 #include "Controllers/ContentItemOpening.h"
 #include "Controllers/ToolBarActionsDelegate.h"
 #include "Lib/Storage.h"
 #include "Models/ZRFeedMessageItem.h"
 #include "Models/ZRFeedVideoItem.h"
 #include "Models/ZRStatusAlertController.h"
+#include "Routing/ApplicationRouterProtocol.h"
 
 namespace ferrolin {
 
@@ -41,7 +41,6 @@ void ContentShortListActionsController::openItem(const std::shared_ptr<ZRFeedIte
     // The desktop has no native apps for the networks' posts, so no item opens in one.
     if (const auto video = std::dynamic_pointer_cast<ZRFeedVideoItem>(item);
         video && video->isNativeVideo()) {
-        // Under the key's one type, as every destination reads it.
         router_->navigate(ApplicationRouterDestination::nativeVideo,
                           ApplicationRouterTypedContext{{Key::feedItem, item}}, true);
         return;

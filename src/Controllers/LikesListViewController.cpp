@@ -1,12 +1,12 @@
 #include "Controllers/LikesListViewController.h"
 
 #include "API/ZRReactionsAPIFactory.h"
-#include "Application/ApplicationRouterProtocol.h"
 #include "Extensions/TableViewReusableView.h"
 #include "Extensions/V320.h"
 #include "Lib/ZRAnalytics.h"
 #include "Models/ZRFeedContentItem.h"
 #include "Models/ZRStatusAlertController.h"
+#include "Routing/ApplicationRouterProtocol.h"
 #include "Views/LikesListItemViewModel.h"
 #include "Views/LikesListViewCell.h"
 #include "Views/ZRRefreshControl.h"

@@ -1,7 +1,6 @@
 #include "Controllers/ToolBarActions.h"
 
 #include "API/ZRReactionsAPIFactory.h"
-#include "Application/ApplicationRouterProtocol.h"
 #include "Controllers/ContentViewController.h"
 #include "Controllers/Share/ShareBuilder.h"
 #include "Controllers/ToolBarActionsDelegate.h"
@@ -16,6 +15,7 @@
 #include "Lib/ZRAnalytics.h"
 #include "Models/ZRFeedContentItem.h"
 #include "Models/ZRStatusAlertController.h"
+#include "Routing/ApplicationRouterProtocol.h"
 #include "platform/net/Reachability.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -144,16 +144,12 @@ void ToolBarActions::commentTapped(const std::shared_ptr<ZRFeedContentItem>& ite
     if (!item || !passesMembershipGate(ActiveStatusAction::comment))
         return;
     if (const std::optional<QUrl> url = item->commentsURL(); url && router_) {
-        std::any location;
-        if (trackingProperties) {
-            if (const std::optional<QString> where = trackingProperties->location())
-                location = *where;
-        }
-        std::any feedSource;
-        if (const auto delegate = delegate_.lock()) {
-            if (const std::optional<FeedSource> source = delegate->shownFeedSource())
-                feedSource = *source;
-        }
+        std::optional<QString> location;
+        if (trackingProperties)
+            location = trackingProperties->location();
+        std::optional<FeedSource> feedSource;
+        if (const auto delegate = delegate_.lock())
+            feedSource = delegate->shownFeedSource();
         router_->navigate(
             ApplicationRouterDestination::comments,
             ApplicationRouterTypedContext{{ApplicationRouterContextKey::commentsUrl, *url},

@@ -1,7 +1,6 @@
 #include "Controllers/ZRFeedCardDrawerViewController.h"
 
 #include "API/ZRReactionsAPIFactory.h"
-#include "Application/ApplicationRouterProtocol.h"
 #include "Extensions/DateFormatters.h"
 #include "Extensions/ImageZR.h"
 #include "Extensions/Localizable.h"
@@ -13,6 +12,7 @@
 #include "Models/Channel.h"
 #include "Models/FeedSource.h"
 #include "Models/ZRFeedContentItem.h"
+#include "Routing/ApplicationRouterProtocol.h"
 #include "platform/foundation/DateFormatter.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Font.h"

@@ -116,8 +116,8 @@ void ZRProgramListViewController::didSelectRowAt(ui::TableView*, const ui::Index
         return;
     ApplicationRouterTypedContext context{{ApplicationRouterContextKey::program, program}};
     if (ui::NavigationController* navigation = navigationController())
-        context.emplace_back(ApplicationRouterContextKey::navigationController,
-                             navigation->shared_from_this());
+        context.set(ApplicationRouterContextKey::navigationController,
+                    navigation->shared_from_this());
     applicationRouter_->navigate(ApplicationRouterDestination::login, context, false);
 }
 

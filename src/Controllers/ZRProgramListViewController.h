@@ -4,8 +4,8 @@
 // the login of that program opens on this screen's navigation controller.
 #pragma once
 
-#include "Application/ApplicationRouterProtocol.h"
 #include "Models/Program.h"
+#include "Routing/ApplicationRouterProtocol.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"

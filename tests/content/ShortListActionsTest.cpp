@@ -43,8 +43,8 @@ protected:
         return cardfixtures::item(name, changes);
     }
 
-    template <typename T> T contextValue(size_t index, ApplicationRouterContextKey key) const {
-        return std::any_cast<T>(router->contexts.at(index)->at(qint64(key)));
+    template <typename T> T contextValue(size_t index, ApplicationRouterContextKeyOf<T> key) const {
+        return std::any_cast<T>(router->contexts.at(index)->at(key.rawValue()));
     }
 
     std::unique_ptr<ContentShortListActionsController> shortList;

@@ -6,12 +6,12 @@
 
 #include "API/ContentChannelsAPI.h"
 #include "API/ZRFeedAPIFactory.h"
-#include "Application/ApplicationRouterProtocol.h"
 #include "Controllers/CardActions.h"
 #include "Controllers/Feed/FeedViewController.h"
 #include "Models/Channel.h"
 #include "Models/ZRFeedCallToActionItem.h"
 #include "Models/ZRFeedItem.h"
+#include "Routing/ApplicationRouterProtocol.h"
 #include "Views/CallToActionCard.h"
 #include "Views/Carousel/FollowChannelCarouselCell.h"
 #include "Views/Carousel/FollowChannelCarouselCellViewModel.h"

@@ -1,7 +1,8 @@
 // The deep-link controller against the app's router in an offscreen window: what each link
 // opens and records, the program-switch alert, deferral until the tab bar shows, the banner of a
 // push that arrives while the app is in use, and the linked feed item fetched from the test
-// service.
+// service. Last, links that a second start hands over to a started app, as the member meets
+// them.
 #include "tests/shell/SessionFixtures.h"
 #include "tests/shell/ShellEnvironment.h"
 #include "tests/support/Settle.h"
@@ -10,6 +11,8 @@
 
 #include "Application/ApplicationController.h"
 #include "Application/DeeplinkController.h"
+#include "Controllers/Channel/ChannelViewController.h"
+#include "Controllers/WebContentViewController.h"
 #include "Lib/SessionCache.h"
 #include "Lib/Storage.h"
 #include "Models/BookmarkSorting.h"
@@ -54,8 +57,8 @@ std::string describe(const std::optional<ApplicationRouterWireContext>& context)
             text += url->toString().toStdString();
         else if (const auto* sorting = std::any_cast<BookmarkSorting>(&value))
             text += *sorting == BookmarkSorting::unread ? "unread" : "other";
-        else if (const auto* source = std::any_cast<std::shared_ptr<const FeedSource>>(&value))
-            text += "channel " + std::to_string((*source)->channel ? (*source)->channel->id : -1);
+        else if (const auto* source = std::any_cast<FeedSource>(&value))
+            text += "channel " + std::to_string(source->channel ? source->channel->id : -1);
         else
             text += "?";
     }
@@ -370,15 +373,23 @@ TEST_F(DeeplinkControllerTest, PushWhileInUseShowsTheBannerFirst) {
 
 TEST_F(DeeplinkControllerTest, FeedItemLinksFetchTheItemFirst) {
     showTabBar();
-    // An ordinary content item goes to the content screen; nothing opened, nothing recorded.
+    // An ordinary content item opens in the content screen, with the tool-bar actions, and is
+    // recorded as read where the link came from.
     const qsizetype reads = queuedEvents(u"ContentCard:read"_qs).size();
     controller->openLink(QUrl(u"zr://post/1187?tok=c"_qs), std::nullopt, true);
     ASSERT_TRUE(waitFor([&] { return !router->destinations.empty(); }));
     EXPECT_EQ(router->destinations.front(), qint64(Destination::contentItem));
     EXPECT_TRUE(router->animations.front());
+    EXPECT_TRUE(router->contexts.front()->contains(qint64(Key::delegate)));
     ASSERT_EQ(service().requestsTo("GET", "/api/v2/feed/1187").size(), 1u);
-    foundation::RunLoop::runFor(50);
-    EXPECT_EQ(queuedEvents(u"ContentCard:read"_qs).size(), reads);
+    auto* article = dynamic_cast<WebContentViewController*>(router->topMostVisibleViewController());
+    ASSERT_TRUE(article);
+    EXPECT_EQ(article->item()->Id, 1187);
+    const std::optional<QJsonObject> read = nextEvent(u"ContentCard:read"_qs, reads);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->value(u"location"_qs).toString(), u"push_deeplink"_qs);
+    EXPECT_EQ(read->value(u"tok"_qs).toString(), u"c"_qs);
+    EXPECT_EQ(read->value(u"content_id"_qs).toInteger(), 1187);
     clearRecords();
 
     // A message item opens in the single-item feed with the link's values.
@@ -413,4 +424,66 @@ TEST_F(DeeplinkControllerTest, FeedItemLinksFetchTheItemFirst) {
                                                            std::nullopt);
     foundation::RunLoop::runFor(50);
     EXPECT_TRUE(service().requests().empty());
+}
+
+// A member signed in to the seeded organisation starts the app, which comes up on its tab bar;
+// a second start then hands over a link, which the app's own deep-link controller opens
+// through the app's own router.
+class DeepLinkJourneyTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        signInToSeededProgram(101);
+        answerMemberRefresh();
+        appRouter = std::make_shared<ApplicationRouter>();
+        launched = ApplicationController::shared().deeplinkController();
+        ApplicationController::shared().setDeeplinkController(
+            std::make_shared<DeeplinkController>(appRouter));
+        auto start = std::make_shared<RootViewController>();
+        start->setApplicationRouter(appRouter);
+        showWindow(start);
+        ASSERT_TRUE(waitFor([&] { return appRouter->tabBarControllerInApplicationHeirarchy(); }));
+    }
+    void TearDown() override {
+        ApplicationController::shared().setDeeplinkController(launched);
+        ShellTest::TearDown();
+    }
+    template <typename Screen> Screen* waitForTopScreen() {
+        Screen* screen = nullptr;
+        waitFor([&] {
+            screen = dynamic_cast<Screen*>(appRouter->topMostVisibleViewController());
+            return screen != nullptr;
+        });
+        return screen;
+    }
+    std::shared_ptr<ApplicationRouter> appRouter;
+    std::shared_ptr<DeeplinkHandling> launched;
+};
+
+TEST_F(DeepLinkJourneyTest, AnArticleLinkOpensTheArticleAndRecordsItRead) {
+    const qsizetype reads = queuedEvents(u"ContentCard:read"_qs).size();
+    delegate->openHandedOverURL(QUrl(u"zr://post/1187?tok=c"_qs));
+    WebContentViewController* article = waitForTopScreen<WebContentViewController>();
+    ASSERT_TRUE(article);
+    EXPECT_EQ(article->item()->Id, 1187);
+    EXPECT_EQ(appRouter->contentViewControllerInApplicationHierarchy(), article);
+    const std::optional<QJsonObject> read = nextEvent(u"ContentCard:read"_qs, reads);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->value(u"location"_qs).toString(), u"push_deeplink"_qs);
+    EXPECT_EQ(read->value(u"tok"_qs).toString(), u"c"_qs);
+}
+
+TEST_F(DeepLinkJourneyTest, AChannelLinkOpensTheStoredChannelsPage) {
+    ASSERT_TRUE(Channel::channel(1002)) << "stored by the start's refresh";
+    const qsizetype opens = queuedEvents(u"DeeplinkPush:open"_qs).size();
+    delegate->openHandedOverURL(QUrl(u"zr://explore/1002"_qs));
+    ChannelViewController* page = waitForTopScreen<ChannelViewController>();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(page->channel());
+    EXPECT_EQ(page->channel()->name, u"Sales"_qs);
+    const std::optional<QJsonObject> opened = nextEvent(u"DeeplinkPush:open"_qs, opens);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(
+        compact(*opened),
+        R"({"content_channel_id":"1002","content_channel_name":"Sales","location":"channel"})");
 }

@@ -38,7 +38,7 @@ protected:
         showIdleWindow();
         ApplicationRouterTypedContext context{{Key::program, seededProgram(101)}};
         if (!token.isEmpty())
-            context.emplace_back(Key::resetPasswordToken, token);
+            context.set(Key::resetPasswordToken, token);
         EXPECT_TRUE(router->navigate(Destination::login, context));
         EXPECT_TRUE(waitFor([&] { return module() && module()->currentScreenController; }));
         return module();

@@ -55,7 +55,7 @@ public:
     int deferredOpened = 0;
 };
 
-TEST(RouterVocabularyTest, EveryDestinationAndKeyHasItsRawValue) {
+TEST(RouterVocabularyTest, EveryDestinationHasItsRawValue) {
     const std::pair<Destination, int> destinations[] = {
         {Destination::root, 0},
         {Destination::tabBar, 1},
@@ -100,68 +100,48 @@ TEST(RouterVocabularyTest, EveryDestinationAndKeyHasItsRawValue) {
     EXPECT_FALSE(applicationRouterDestination(35));
     EXPECT_FALSE(applicationRouterDestination(-1));
 
-    const std::pair<Key, int> keys[] = {
-        {Key::reserved0, 0},
-        {Key::feedSource, 1},
-        {Key::feedItem, 2},
-        {Key::feedItemId, 3},
-        {Key::isContentId, 4},
-        {Key::scrollToTop, 5},
-        {Key::url, 6},
-        {Key::delegate, 7},
-        {Key::reaction, 8},
-        {Key::reactions, 9},
-        {Key::profileModel, 10},
-        {Key::profileId, 11},
-        {Key::resetPasswordToken, 12},
-        {Key::program, 13},
-        {Key::programs, 14},
-        {Key::programId, 15},
-        {Key::navigationController, 16},
-        {Key::fromSwitchTeams, 17},
-        {Key::completion, 18},
-        {Key::triggeredFromSettings, 19},
-        {Key::bookmarkSorting, 20},
-        {Key::location, 21},
-        {Key::campaignToken, 22},
-        {Key::sessionId, 23},
-        {Key::isSsoSession, 24},
-        {Key::submissionState, 25},
-        {Key::commentsUrl, 26},
-        {Key::feedFilterType, 27},
-        {Key::reserved28, 28},
-        {Key::assistantSubject, 29},
-    };
-    for (const auto& [key, raw] : keys) {
-        EXPECT_EQ(qint64(key), raw);
-        EXPECT_EQ(applicationRouterContextKey(raw), key);
-    }
-    EXPECT_FALSE(applicationRouterContextKey(30));
+    // The keys' integers are fixed beside their enumeration, at compile time.
+    EXPECT_EQ(Key::fromRawValue(29), Key::Case::assistantSubject);
+    EXPECT_FALSE(Key::fromRawValue(30));
+    EXPECT_FALSE(Key::fromRawValue(-1));
 }
 
 TEST(RouterContextTest, NilValuesNeverCrossAndForeignKeysAreDropped) {
     using Protocol = ApplicationRouterProtocol;
     EXPECT_FALSE(Protocol::wireContext(std::nullopt));
-    const auto onlyNil = Protocol::wireContext(ApplicationRouterTypedContext{{Key::url, {}}});
+    const auto onlyNil =
+        Protocol::wireContext(ApplicationRouterTypedContext{{Key::url, std::nullopt}});
     ASSERT_TRUE(onlyNil);
     EXPECT_TRUE(onlyNil->empty());
     const auto wire = Protocol::wireContext(ApplicationRouterTypedContext{
-        {Key::program, seededProgram(101)}, {Key::resetPasswordToken, {}}});
+        {Key::program, seededProgram(101)}, {Key::resetPasswordToken, std::optional<QString>()}});
     ASSERT_TRUE(wire);
     EXPECT_EQ(wire->size(), 1u);
     EXPECT_TRUE(wire->contains(13));
 
+    // A value that converts to its key's type is stored as that type: a video under the key of
+    // content items, an int under a key of 64-bit integers.
+    auto video = std::make_shared<ZRFeedVideoItem>(QJsonObject{{u"id"_qs, 8}});
+    ApplicationRouterTypedContext converted{{Key::feedItem, video}, {Key::profileId, 12}};
+    EXPECT_TRUE(std::any_cast<std::shared_ptr<ZRFeedContentItem>>(
+        &converted.wireContext().at(qint64(Key::feedItem))));
+    EXPECT_EQ(converted.get(Key::profileId), 12);
+    converted.set(Key::profileId, std::optional<qint64>());
+    EXPECT_FALSE(converted.contains(Key::profileId));
+
     const auto [absent, wasAbsent] = ApplicationRouter::typedContext(std::nullopt);
     EXPECT_TRUE(wasAbsent);
     EXPECT_TRUE(absent.empty());
+    // From the wire (the share extension's side) a value may come in another type: it counts as
+    // missing, except an int under an integer key.
     const auto [typed, typedAbsent] = ApplicationRouter::typedContext(ApplicationRouterWireContext{
-        {40, QString(u"x"_qs)}, {11, QString(u"12"_qs)}, {15, qint64(7)}, {0, 1}, {17, true}});
+        {40, QString(u"x"_qs)}, {11, QString(u"12"_qs)}, {15, 7}, {0, 1}, {17, true}});
     EXPECT_FALSE(typedAbsent);
     EXPECT_EQ(typed.size(), 4u); // 40 is no key
-    // A profile id given as text counts as missing; an integer is read.
-    EXPECT_FALSE(ApplicationRouter::integerValue(Key::profileId, typed));
-    EXPECT_EQ(ApplicationRouter::integerValue(Key::programId, typed), 7);
-    EXPECT_FALSE(ApplicationRouter::contextValue<QString>(Key::programId, typed));
+    EXPECT_FALSE(typed.get(Key::profileId));
+    EXPECT_TRUE(typed.contains(Key::profileId));
+    EXPECT_EQ(typed.get(Key::programId), 7);
+    EXPECT_EQ(typed.get(Key::fromSwitchTeams), true);
 }
 
 class RouterTest : public ShellTest {
@@ -241,9 +221,11 @@ TEST_F(RouterTest, SignedInStoresTheSessionAndRestartsAtTheRoot) {
     // Required keys missing or mistyped: the session is left alone.
     EXPECT_FALSE(router->navigate(Destination::signedIn,
                                   ApplicationRouterTypedContext{{Key::sessionId, u"s-9"_qs}}));
-    EXPECT_FALSE(router->navigate(
-        Destination::signedIn,
-        ApplicationRouterTypedContext{{Key::sessionId, 9}, {Key::program, seededProgram(101)}}));
+    EXPECT_FALSE(router->navigateWithDestination(
+        qint64(Destination::signedIn),
+        ApplicationRouterWireContext{{qint64(Key::sessionId), 9},
+                                     {qint64(Key::program), seededProgram(101)}},
+        false));
     EXPECT_FALSE(session.hasPersistedSession());
     EXPECT_EQ(router->destinations.size(), 2u);
 
@@ -455,7 +437,7 @@ TEST_F(RouterTest, ContentItemsOpenInTheInAppBrowser) {
                                   ApplicationRouterTypedContext{{Key::feedItemId, qint64(7)}}));
     EXPECT_TRUE(router->navigate(
         Destination::contentItem,
-        ApplicationRouterTypedContext{{Key::feedItem, item}, {Key::delegate, std::any()}}));
+        ApplicationRouterTypedContext{{Key::feedItem, item}, {Key::delegate, std::nullopt}}));
     auto* screen = dynamic_cast<WebContentViewController*>(router->topMostVisibleViewController());
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->item(), item);
@@ -492,9 +474,8 @@ TEST_F(RouterTest, ANativeVideoPlaysFullScreenOverTheTopScreen) {
     EXPECT_FALSE(router->navigate(Destination::nativeVideo, ApplicationRouterTypedContext{}));
 
     auto video = std::make_shared<ZRFeedVideoItem>(QJsonObject{{u"id"_qs, 8}});
-    const std::shared_ptr<ZRFeedContentItem> asContent = video;
     EXPECT_TRUE(router->navigate(Destination::nativeVideo,
-                                 ApplicationRouterTypedContext{{Key::feedItem, asContent}}));
+                                 ApplicationRouterTypedContext{{Key::feedItem, video}}));
     auto* player = dynamic_cast<NativeVideoViewController*>(router->topMostVisibleViewController());
     ASSERT_TRUE(player);
     EXPECT_EQ(player->presentingViewController(), tabBar());

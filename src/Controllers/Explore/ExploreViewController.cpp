@@ -2,8 +2,6 @@
 
 #include "API/ContentChannelsAPI.h"
 #include "API/ZRFeedAPIFactory.h"
-#include "Application/ApplicationRouterContextKey.h"
-#include "Application/ApplicationRouterDestination.h"
 #include "Extensions/V302.h"
 #include "Extensions/V331.h"
 #include "Lib/AppLog.h"
@@ -12,6 +10,8 @@
 #include "Lib/ZRAnalytics.h"
 #include "Models/ChannelObject.h"
 #include "Models/FeedSource.h"
+#include "Routing/ApplicationRouterContextKey.h"
+#include "Routing/ApplicationRouterDestination.h"
 #include "Views/Explore/ExploreTableViewCell.h"
 #include "Views/Explore/InactiveView.h"
 #include "Views/ZRRefreshControl.h"
@@ -357,9 +357,8 @@ void ExploreViewController::didTapPromotionButton() {
         std::shared_ptr<ui::ViewController> navigation;
         if (ui::NavigationController* stack = navigationController())
             navigation = stack->weak_from_this().lock();
-        context.push_back({ApplicationRouterContextKey::navigationController, navigation});
-        if (const auto& program = SessionCache::sharedInstance().program())
-            context.push_back({ApplicationRouterContextKey::program, *program});
+        context.set(ApplicationRouterContextKey::navigationController, navigation);
+        context.set(ApplicationRouterContextKey::program, SessionCache::sharedInstance().program());
         router->navigate(ApplicationRouterDestination::login, context, false);
     } else if (membership->status == UserStatus::registering) {
         router->navigate(

@@ -8,9 +8,9 @@
 // loads.
 #pragma once
 
-#include "Application/ApplicationRouterProtocol.h"
 #include "Lib/TrackableEvent.h"
 #include "Models/Channel.h"
+#include "Routing/ApplicationRouterProtocol.h"
 #include "Views/Explore/ExploreTableViewCellViewModel.h"
 #include "Views/ZRRefreshControl.h"
 #include "platform/objectdb/CollectionChange.h"

@@ -15,12 +15,12 @@
 
 #include "API/ZRAPIError.h"
 #include "API/ZRFeedAPIFactory.h"
-#include "Application/ApplicationRouterProtocol.h"
 #include "Controllers/CardActionsDelegate.h"
 #include "Controllers/Feed/FeedController.h"
 #include "Controllers/TabBarController/TabContentProtocol.h"
 #include "Lib/FeedItemTrackingProperties.h"
 #include "Lib/MainQueueScheduler.h"
+#include "Routing/ApplicationRouterProtocol.h"
 #include "Views/EmptyFeedView.h"
 #include "Views/ZRRefreshControl.h"
 #include "platform/foundation/NotificationCenter.h"

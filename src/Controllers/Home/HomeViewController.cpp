@@ -142,13 +142,12 @@ void HomeViewController::promotionButtonTapped() {
     if (ui::NavigationController* stack = navigationController())
         navigation = stack->weak_from_this().lock();
     const std::optional<Program>& program = SessionCache::sharedInstance().program();
-    router->navigate(
-        ApplicationRouterDestination::login,
-        ApplicationRouterTypedContext{
-            {ApplicationRouterContextKey::navigationController, navigation},
-            {ApplicationRouterContextKey::program, program ? std::any(*program) : std::any()},
-        },
-        false);
+    router->navigate(ApplicationRouterDestination::login,
+                     ApplicationRouterTypedContext{
+                         {ApplicationRouterContextKey::navigationController, navigation},
+                         {ApplicationRouterContextKey::program, program},
+                     },
+                     false);
 }
 
 void HomeViewController::updateFeaturedBadge() {

@@ -5,11 +5,11 @@
 // the current feed to its top, and select a page by its filter type.
 #pragma once
 
-#include "Application/ApplicationRouterProtocol.h"
 #include "Controllers/Home/TabPageViewController.h"
 #include "Controllers/TabBarController/TabContentProtocol.h"
 #include "Lib/Trackable.h"
 #include "Models/FeedFilter.h"
+#include "Routing/ApplicationRouterProtocol.h"
 #include "Views/Explore/InactiveUserPromotionButton.h"
 
 #include <QPointer>

@@ -2,10 +2,10 @@
 // untitled page when there are no filters or no default channel), and the pager's look.
 #pragma once
 
-#include "Application/ApplicationRouterProtocol.h"
 #include "Controllers/Home/HomeViewController.h"
 #include "Models/Channel.h"
 #include "Models/FeedFilter.h"
+#include "Routing/ApplicationRouterProtocol.h"
 
 #include <memory>
 #include <optional>

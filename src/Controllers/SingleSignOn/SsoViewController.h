@@ -5,9 +5,9 @@
 // network reachability loads the page again.
 #pragma once
 
-#include "Application/ApplicationRouterProtocol.h"
 #include "Controllers/SingleSignOn/SsoWebView.h"
 #include "Models/Program.h"
+#include "Routing/ApplicationRouterProtocol.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/ViewController.h"
 

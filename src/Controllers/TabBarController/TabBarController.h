@@ -9,9 +9,9 @@
 #pragma once
 
 #include "API/ProgramMembershipAPI.h"
-#include "Application/ApplicationRouterProtocol.h"
 #include "Controllers/TabBarController/Tab.h"
 #include "Models/Program.h"
+#include "Routing/ApplicationRouterProtocol.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/TabBarController.h"
 

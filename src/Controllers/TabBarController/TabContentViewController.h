@@ -2,7 +2,7 @@
 // and the way to reach the app's tab bar controller from them.
 #pragma once
 
-#include "Application/ApplicationRouterProtocol.h"
+#include "Routing/ApplicationRouterProtocol.h"
 
 #include <memory>
 

@@ -3,9 +3,9 @@
 // the home stack. The tab bar builds the stacks from them (TabBarController::setupTabs).
 #pragma once
 
-#include "Application/ApplicationRouterProtocol.h"
 #include "Controllers/TabBarController/Tab.h"
 #include "Models/Program.h"
+#include "Routing/ApplicationRouterProtocol.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TabBarItem.h"
 

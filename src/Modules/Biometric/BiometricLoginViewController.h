@@ -11,8 +11,8 @@
 #pragma once
 
 #include "API/ZRAPIError.h"
-#include "Application/ApplicationRouterProtocol.h"
 #include "Modules/Biometric/BiometricLoginViewModel.h"
+#include "Routing/ApplicationRouterProtocol.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"

@@ -14,10 +14,10 @@
 #pragma once
 
 #include "API/ZRAPIError.h"
-#include "Application/ApplicationRouterProtocol.h"
 #include "Lib/Trackable.h"
 #include "Models/Program.h"
 #include "Modules/Biometric/BiometricAnalyticsEvent.h"
+#include "Routing/ApplicationRouterProtocol.h"
 #include "platform/async/Promise.h"
 
 #include <QPointer>

@@ -7,9 +7,9 @@
 // active. An answer without a session is a failure.
 #pragma once
 
-#include "Application/ApplicationRouterProtocol.h"
 #include "Models/Program.h"
 #include "Modules/Login/AuthenticationsAPI.h"
+#include "Routing/ApplicationRouterProtocol.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/ViewController.h"
 

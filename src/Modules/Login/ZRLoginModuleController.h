@@ -11,11 +11,11 @@
 #pragma once
 
 #include "API/ZRAPIError.h"
-#include "Application/ApplicationRouterProtocol.h"
 #include "Models/Program.h"
 #include "Modules/Login/AuthenticationsAPI.h"
 #include "Modules/Login/ZRLoginAPI.h"
 #include "Modules/Login/ZRLoginFlow.h"
+#include "Routing/ApplicationRouterProtocol.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ViewController.h"

@@ -5,7 +5,7 @@
 // Retry.
 #pragma once
 
-#include "Application/ApplicationRouterProtocol.h"
+#include "Routing/ApplicationRouterProtocol.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ViewController.h"

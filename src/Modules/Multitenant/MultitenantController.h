@@ -10,13 +10,13 @@
 
 #include "API/DiscoveryAPI.h"
 #include "API/MultitenantAPI.h"
-#include "Application/ApplicationRouterProtocol.h"
 #include "Lib/LogoutReason.h"
 #include "Models/Program.h"
 #include "Models/ProgramsList.h"
 #include "Models/ProgramsListAPIParams.h"
 #include "Modules/Login/ZRLoginFlow.h"
 #include "Modules/Multitenant/MultitenantNavigationController.h"
+#include "Routing/ApplicationRouterProtocol.h"
 
 #include <QMap>
 #include <QPointer>

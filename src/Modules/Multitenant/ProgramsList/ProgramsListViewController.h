@@ -4,9 +4,9 @@
 // choosing another program asks first whether to sign out of the current one.
 #pragma once
 
-#include "Application/ApplicationRouterProtocol.h"
 #include "Lib/LogoutReason.h"
 #include "Modules/Multitenant/ProgramsList/ProgramsListViewModel.h"
+#include "Routing/ApplicationRouterProtocol.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/TableView.h"

@@ -1,30 +1,21 @@
 // The one way screens open other screens: they name a destination and pass a small context.
 //
-// Callers build a typed context, a list of (key, value) pairs in which a value may be empty;
-// it crosses the interface as a wire context keyed by the keys' integers, in which an empty
-// value never arrives (its key is left out). A destination that cannot open in the current
-// state returns false and changes nothing; there are no errors. Main thread only.
+// Callers build a typed context, in which every key fixes its value's type; it crosses the
+// interface as a wire context keyed by the keys' integers, in which an empty value never
+// arrives (its key is left out). A destination that cannot open in the current state returns
+// false and changes nothing; there are no errors. Main thread only.
 #pragma once
 
-#include "Application/ApplicationRouterContextKey.h"
-#include "Application/ApplicationRouterDestination.h"
+#include "Routing/ApplicationRouterDestination.h"
+#include "Routing/ApplicationRouterTypedContext.h"
 
-#include <any>
-#include <map>
 #include <optional>
-#include <utility>
-#include <vector>
 
 namespace ui {
 class ViewController;
 }
 
 namespace ferrolin {
-
-/// What callers build: an empty std::any stands for a nil value.
-using ApplicationRouterTypedContext = std::vector<std::pair<ApplicationRouterContextKey, std::any>>;
-/// What crosses the interface: key raw values to values, none of them empty.
-using ApplicationRouterWireContext = std::map<qint64, std::any>;
 
 class ApplicationRouterProtocol {
 public:
@@ -49,19 +40,13 @@ public:
                                        animated);
     }
 
-    /// The wire form of `context`: absent stays absent; a nil value removes its key.
+    /// The wire form of `context`: absent stays absent, and a typed context whose values were
+    /// all nil arrives empty.
     static std::optional<ApplicationRouterWireContext>
     wireContext(const std::optional<ApplicationRouterTypedContext>& context) {
         if (!context)
             return std::nullopt;
-        ApplicationRouterWireContext wire;
-        for (const auto& [key, value] : *context) {
-            if (value.has_value())
-                wire[static_cast<qint64>(key)] = value;
-            else
-                wire.erase(static_cast<qint64>(key));
-        }
-        return wire;
+        return context->wireContext();
     }
 };
 
