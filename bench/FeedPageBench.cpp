@@ -18,6 +18,7 @@
 #include "BuildPaths.h"
 #include "PlainFeedTables.h"
 #include "SeededHomePage.h"
+#include "tools/test-service/ServiceUrl.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -38,12 +39,13 @@ std::array<QByteArray, 2> seededPages() {
     std::array<QByteArray, 2> pages;
     const char* names[] = {"home-101-page1.json", "home-101-page2.json"};
     for (int i = 0; i < 2; ++i) {
-        QFile file(QString::fromUtf8(buildpaths::testServiceDataDir) + u"/api/v2/feeds/"_qs +
-                   QString::fromLatin1(names[i]));
-        if (!file.open(QIODevice::ReadOnly))
+        const std::string page =
+            testservice::ServiceUrl::seededFile(std::string("api/v2/feeds/") + names[i]);
+        if (page.empty())
             qFatal("missing seeded page %s", names[i]);
         // As the service sends it: compact.
-        pages[i] = QJsonDocument::fromJson(file.readAll()).toJson(QJsonDocument::Compact);
+        pages[i] =
+            QJsonDocument::fromJson(QByteArray::fromStdString(page)).toJson(QJsonDocument::Compact);
     }
     return pages;
 }

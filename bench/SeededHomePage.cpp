@@ -1,6 +1,7 @@
 #include "SeededHomePage.h"
 
 #include "BuildPaths.h"
+#include "tools/test-service/ServiceUrl.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -11,13 +12,15 @@ namespace seededhomepage {
 
 const std::vector<QByteArray>& elements() {
     static const std::vector<QByteArray> json = [] {
-        QFile file(QString::fromUtf8(buildpaths::testServiceDataDir) +
-                   u"/api/v2/feeds/home-101-page1.json"_qs);
-        if (!file.open(QIODevice::ReadOnly))
+        const std::string page =
+            testservice::ServiceUrl::seededFile("api/v2/feeds/home-101-page1.json");
+        if (page.empty())
             qFatal("missing seeded home page");
         std::vector<QByteArray> compact;
-        for (const QJsonValue& element :
-             QJsonDocument::fromJson(file.readAll()).object().value(u"feed"_qs).toArray())
+        for (const QJsonValue& element : QJsonDocument::fromJson(QByteArray::fromStdString(page))
+                                             .object()
+                                             .value(u"feed"_qs)
+                                             .toArray())
             compact.push_back(QJsonDocument(element.toObject()).toJson(QJsonDocument::Compact));
         return compact;
     }();

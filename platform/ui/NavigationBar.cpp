@@ -112,11 +112,17 @@ void NavigationBar::layoutSubviews() {
     if (item_ && item_->titleView()) {
         View* titleView = item_->titleView();
         QSizeF size = titleView->intrinsicContentSize();
-        if (size.width() < 0)
-            size = titleView->size();
+        if (size.width() < 0) {
+            // A size other than the one the bar gave it last is its owner's.
+            if (titleView != titleView_ || titleView->size() != titleViewLaidOut_)
+                titleViewSize_ = titleView->size();
+            titleView_ = titleView;
+            size = titleViewSize_;
+        }
         size.setWidth(std::min(size.width(), titleArea.width()));
         titleView->setFrame(
             QRectF(titleArea.center() - QPointF(size.width(), size.height()) / 2, size));
+        titleViewLaidOut_ = titleView->size();
     }
     titleLabel_->setFrame(titleArea);
 }

@@ -8,6 +8,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationItem.h"
 
+#include <QPointer>
+
 namespace ui {
 
 class NavigationBar : public View {
@@ -42,6 +44,12 @@ private:
     NavigationItem* item_ = nullptr;
     NavigationItem* backItem_ = nullptr;
     Label* titleLabel_;
+    // A title view without an intrinsic size keeps the size its owner gave it; the bar only
+    // narrows it to the room there is, so a layout while the bar is still narrow (before the
+    // window has its width) must not become the view's size for good.
+    QPointer<View> titleView_;
+    QSizeF titleViewSize_;    // the size its owner gave it
+    QSizeF titleViewLaidOut_; // the size the last layout gave it
     std::vector<View*> leftViews_;
     std::vector<View*> rightViews_;
     Color barTintColor_ = Color::white(0.97);

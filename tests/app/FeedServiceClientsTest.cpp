@@ -323,7 +323,8 @@ TEST_F(FeedServiceClientsTest, TrackableLinksAreCreatedForTheProgram) {
     const Result created =
         complete<Result>([&](auto done) { links.createTrackableLink(item, done); });
     ASSERT_TRUE(std::holds_alternative<TrackableLink>(created));
-    EXPECT_EQ(std::get<TrackableLink>(created).shortURL, QUrl(u"http://127.0.0.1/t/a1"_qs));
+    EXPECT_EQ(std::get<TrackableLink>(created).shortURL,
+              QUrl(QString::fromStdString(service.baseUrl() + "/t/a1")));
     const auto sent = service.requests();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].method, "POST");
@@ -368,7 +369,8 @@ TEST_F(FeedServiceClientsTest, AnEngagementCarriesOneShareIntent) {
     const MobileEngagement& engagement = std::get<MobileEngagement>(posted);
     EXPECT_EQ(engagement.identifier, u"e1"_qs);
     ASSERT_EQ(engagement.shareIntents.size(), 1u);
-    EXPECT_EQ(engagement.shareIntents[0].trackableURL, QUrl(u"http://127.0.0.1/t/a1"_qs));
+    EXPECT_EQ(engagement.shareIntents[0].trackableURL,
+              QUrl(QString::fromStdString(service.baseUrl() + "/t/a1")));
 
     const auto sent = service.requests();
     ASSERT_EQ(sent.size(), 1u);

@@ -5,6 +5,7 @@
 
 #include "API/ZRJSONDecoder.h"
 #include "BuildPaths.h"
+#include "tools/test-service/ServiceUrl.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -27,10 +28,13 @@ inline QJsonObject load(const QString& name) {
     return readObject(QString::fromUtf8(buildpaths::fixturesDir) + u"/items/"_qs + name);
 }
 
-/// A feed page the test service serves (tools/test-service/data/api/v2/feeds).
+/// A feed page the test service serves (tools/test-service/data/api/v2/feeds), as it sends it.
 inline QJsonObject seededPage(const QString& name) {
-    return readObject(QString::fromUtf8(buildpaths::testServiceDataDir) + u"/api/v2/feeds/"_qs +
-                      name);
+    const std::string page =
+        testservice::ServiceUrl::seededFile("api/v2/feeds/" + name.toStdString());
+    if (page.empty())
+        throw std::runtime_error("missing seeded page " + name.toStdString());
+    return QJsonDocument::fromJson(QByteArray::fromStdString(page)).object();
 }
 
 /// The JSON value written as `text` ("12", "\"x\"", "null", "{}"...).

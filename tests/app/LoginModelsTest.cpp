@@ -22,8 +22,9 @@ namespace {
 
 std::shared_ptr<ZRLoginFlow> seededLoginFlow() {
     return ZRLoginFlow::fromJSON(
-        itemfixtures::readObject(QString::fromLatin1(buildpaths::testServiceDataDir) +
-                                 u"/api/v1/authentications/flow-101.json"_qs));
+        QJsonDocument::fromJson(QByteArray::fromStdString(testservice::ServiceUrl::seededFile(
+                                    "api/v1/authentications/flow-101.json")))
+            .object());
 }
 
 } // namespace

@@ -263,7 +263,8 @@ TEST_F(ZRFeedAPIFactoryTest, UnusablePagesFailTheCallersAndLeaveTheStoredFeedAsI
     ASSERT_TRUE(storeFailed.result.error);
     EXPECT_EQ(log->entries().back().domain, u"com.ferrolin.feed-store"_qs);
     EXPECT_EQ(storeFailed.result.error->title(), log->entries().back().description);
-    EXPECT_EQ(stored(u"1002_101"_qs), (std::vector<qint64>{1301, 1302, 1303}));
+    EXPECT_EQ(stored(u"1002_101"_qs),
+              (std::vector<qint64>{1301, 1302, 1303, 1179, 1164, 1158, 1154}));
 
     struct Case {
         const char* body;

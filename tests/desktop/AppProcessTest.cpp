@@ -9,6 +9,7 @@
 #include "platform/net/NetworkManagerClient.h"
 #include "platform/storage/Keychain.h"
 #include "tests/support/TemporaryContainer.h"
+#include "tools/test-service/ServiceUrl.h"
 #include "tools/test-service/TestService.h"
 
 #include <QDir>
@@ -20,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using foundation::RunLoop;
 
@@ -47,6 +50,15 @@ protected:
         return environment;
     }
     QString runtimePath() const { return root_.filePath(u"runtime"_qs); }
+    /// The seeded programs answer as the service at `baseUrl` sends it, in a file of its own.
+    QString seededPrograms(const std::string& baseUrl = testservice::ServiceUrl::unservedBaseUrl) {
+        const QString path = root_.filePath(u"programs.json"_qs);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(
+            testservice::ServiceUrl::seededFile("api/v2/programs.json", baseUrl)));
+        return path;
+    }
     // The sockets the running instances listen on.
     QStringList sockets() const {
         QStringList result;
@@ -162,8 +174,7 @@ TEST_F(AppProcessTest, UnusableScriptedValuesStopTheAppWithAClearMessage) {
 // The seeding tool writes through the app's own stores; a reader in this process, like the
 // app at its next start, finds the member signed in to the program.
 TEST_F(AppProcessTest, SeededSessionIsTheOneASignInStores) {
-    const QString programs =
-        QString::fromUtf8(buildpaths::testServiceDataDir) + u"/api/v2/programs.json"_qs;
+    const QString programs = seededPrograms();
     struct Case {
         QStringList arguments;
         int exitCode;
@@ -220,9 +231,8 @@ TEST_F(AppProcessTest, AStartToTheHomeFeedLoadsNoWebEngineAndNoMediaBackend) {
     QProcess seed;
     seed.setProcessEnvironment(signedIn);
     seed.start(QString::fromUtf8(buildpaths::seedSessionExecutable),
-               {u"--programs"_qs,
-                QString::fromUtf8(buildpaths::testServiceDataDir) + u"/api/v2/programs.json"_qs,
-                u"--program-id"_qs, u"101"_qs, u"--session-id"_qs, u"demo-member-session-101"_qs});
+               {u"--programs"_qs, seededPrograms(service.baseUrl()), u"--program-id"_qs, u"101"_qs,
+                u"--session-id"_qs, u"demo-member-session-101"_qs});
     ASSERT_TRUE(seed.waitForFinished(20000));
     ASSERT_EQ(seed.exitCode(), 0) << seed.readAllStandardError().toStdString();
 
@@ -239,9 +249,28 @@ TEST_F(AppProcessTest, AStartToTheHomeFeedLoadsNoWebEngineAndNoMediaBackend) {
         [&] { return !service.requestsTo("GET", "/api/v2/feed").empty(); }, 30000);
     if (feedAskedFor)
         RunLoop::runFor(1000);
+    // The organisation's pictures come from the service too: its icon over the home tab and
+    // the cards' pictures.
+    const auto asked = [&service](const std::string& prefix) {
+        for (const testservice::RecordedRequest& request : service.requests())
+            if (request.method == "GET" && request.path.rfind(prefix, 0) == 0)
+                return true;
+        return false;
+    };
+    const bool picturesAskedFor = RunLoop::runUntil(
+        [&] {
+            return asked("/media/branding/northwind/icon.png") && asked("/media/pictures/");
+        },
+        30000);
     const bool stillRunning = app.state() == QProcess::Running;
     stop(app);
     EXPECT_TRUE(feedAskedFor) << "the home feed was shown";
+    EXPECT_TRUE(picturesAskedFor) << "the icon and the cards' pictures were loaded";
+    // The member's feed filters: the home tab asks for the first one's feed.
+    const auto feeds = service.requestsTo("GET", "/api/v2/feed");
+    EXPECT_TRUE(std::any_of(feeds.begin(), feeds.end(), [](const auto& request) {
+        return request.query.find("filter_type=latest") != std::string::npos;
+    }));
     EXPECT_TRUE(stillRunning) << app.readAllStandardError().toStdString();
 
     QByteArray opened;

@@ -3,6 +3,7 @@
 // that stop when their row leaves the screen.
 #include "tests/feed/FeedEnvironment.h"
 #include "tests/support/TestServiceValues.h"
+#include "tools/test-service/ServiceUrl.h"
 
 #include "API/ZRFeedAPIFactory.h"
 #include "Controllers/Feed/FeedViewController.h"
@@ -31,10 +32,9 @@ std::shared_ptr<FeedSource> homeSource() {
 }
 
 QByteArray seededElement(int index) {
-    QFile page(QString::fromUtf8(buildpaths::testServiceDataDir) +
-               u"/api/v2/feeds/home-101-page1.json"_qs);
-    page.open(QIODevice::ReadOnly);
-    const QJsonObject element = QJsonDocument::fromJson(page.readAll())
+    const std::string page = testservice::ServiceUrl::seededFile("api/v2/feeds/home-101-page1.json",
+                                                                 feedtest::service().baseUrl());
+    const QJsonObject element = QJsonDocument::fromJson(QByteArray::fromStdString(page))
                                     .object()
                                     .value(u"feed"_qs)
                                     .toArray()

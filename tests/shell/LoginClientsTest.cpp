@@ -76,7 +76,8 @@ TEST_F(LoginClientsTest, PoliciesOfAProgram) {
     const auto* policies = std::get_if<PoliciesModel>(&*seeded);
     ASSERT_TRUE(policies);
     EXPECT_EQ(policies->termsHtml, u"<p>Be kind to each other.</p>"_qs);
-    EXPECT_EQ(policies->privacyUrl, QUrl(u"https://northwind.example/privacy"_qs));
+    EXPECT_EQ(policies->privacyUrl,
+              QUrl(QString::fromStdString(service().baseUrl() + "/northwind/privacy")));
 
     service().route("GET", "/api/v1/programs/202/policies",
                     [](const testservice::RecordedRequest&) {

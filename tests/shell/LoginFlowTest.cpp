@@ -179,7 +179,8 @@ TEST_F(LoginFlowTest, RegistrationEndsOnTheConfirmationNotice) {
     });
     confirmation->secondaryButtonTapped();
     ui::Application::shared().setURLOpener(nullptr);
-    EXPECT_EQ(opened, QList<QUrl>{QUrl(u"https://northwind.example/help"_qs)});
+    EXPECT_EQ(opened,
+              QList<QUrl>{QUrl(QString::fromStdString(service().baseUrl() + "/northwind/help"))});
     confirmation->actionButtonTapped();
     EXPECT_TRUE(waitForScreen<ZRLoginLandingScreenController>());
 }

@@ -17,6 +17,7 @@
 #include "platform/ui/Animation.h"
 #include "platform/ui/Window.h"
 #include "tests/support/TestServiceValues.h"
+#include "tools/test-service/ServiceUrl.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,10 +54,12 @@ void answerMemberships() {
 }
 
 ferrolin::Program seededProgram(qint64 id) {
-    QFile file(QString::fromLatin1(buildpaths::testServiceDataDir) +
-               u"/api/v2/programs/%1.json"_qs.arg(id));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return *ferrolin::Program::programs(QJsonDocument::fromJson(file.readAll()).object())->begin();
+    const std::string programs = testservice::ServiceUrl::seededFile(
+        "api/v2/programs/" + std::to_string(id) + ".json", service().baseUrl());
+    EXPECT_FALSE(programs.empty());
+    return *ferrolin::Program::programs(
+                QJsonDocument::fromJson(QByteArray::fromStdString(programs)).object())
+                ->begin();
 }
 
 void signInToSeededProgram(qint64 id) {

@@ -1,6 +1,7 @@
 // The test service in-process: real HTTP over loopback through Qt's network stack, and a raw
 // socket where Qt would hide what happened on the wire.
 #include "tools/test-service/TestService.h"
+#include "tools/test-service/ServiceUrl.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -16,7 +17,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <mutex>
 
 using testservice::Failure;
 using testservice::RecordedRequest;
@@ -166,6 +169,76 @@ TEST_F(TestServiceTest, AnswersSeededRoutesAndUnknownPathsWithJson) {
     }
     HttpReply wrongMethod = waitFor(network.deleteResource(QNetworkRequest(url("/health"))));
     EXPECT_EQ(wrongMethod.status, 404);
+}
+
+// Beside its API the service serves its site: pages, pictures and the video, each with its
+// type, and seeded answers and pages with the service's own address in place of the
+// placeholder. Nothing outside the site's folders is served.
+TEST_F(TestServiceTest, ServesItsSiteAndFillsInItsOwnAddress) {
+    const QByteArray base = QByteArray::fromStdString(service.baseUrl());
+    const HttpReply program = get("/api/v2/programs/101");
+    EXPECT_TRUE(program.body.contains(base + "/media/branding/northwind/icon.png"));
+    EXPECT_FALSE(program.body.contains(testservice::ServiceUrl::placeholder));
+
+    struct Case {
+        const char* path;
+        const char* contentType;
+    };
+    const std::vector<Case> cases = {
+        {"/news/lisbon-harbour-depot-opens.html", "text/html; charset=utf-8"},
+        {"/northwind/terms", "text/html; charset=utf-8"}, // ".html" left off
+        {"/northwind/", "text/html; charset=utf-8"},      // the folder's index.html
+        {"/news/site.css", "text/css; charset=utf-8"},
+        {"/media/video/welcome.mp4", "video/mp4"},
+        {"/media/branding/northwind/icon.png", "image/png"},
+        {"/media/pictures/lisbon-harbour-depot-opens.jpg", "image/jpeg"},
+    };
+    for (const Case& c : cases) {
+        const HttpReply reply = get(c.path);
+        EXPECT_EQ(reply.status, 200) << c.path;
+        EXPECT_EQ(reply.contentType, c.contentType) << c.path;
+        EXPECT_FALSE(reply.body.isEmpty()) << c.path;
+        EXPECT_FALSE(reply.body.contains(testservice::ServiceUrl::placeholder)) << c.path;
+    }
+    EXPECT_TRUE(get("/news/lisbon-harbour-depot-opens.html")
+                    .body.contains(base + "/media/pictures/lisbon-harbour-depot-opens.jpg"));
+
+    // Raw requests, as Qt would tidy these paths before sending them.
+    for (const char* outside : {"/news/../routes.json", "/news/%2e%2e/routes.json", "/.hidden",
+                                "/news//site.css", "/../routes.json"}) {
+        const RawExchange exchange = exchangeRaw(
+            service.port(), "GET " + QByteArray(outside) + " HTTP/1.1\r\nHost: x\r\n\r\n");
+        EXPECT_TRUE(exchange.received.startsWith("HTTP/1.1 404")) << outside;
+    }
+    EXPECT_EQ(waitFor(network.post(QNetworkRequest(url("/northwind/terms")), QByteArray())).status,
+              404);
+}
+
+TEST_F(TestServiceTest, LogsALineForEveryAnsweredRequest) {
+    std::mutex mutex;
+    std::vector<std::string> lines;
+    service.logRequests([&](const std::string& line) {
+        std::lock_guard lock(mutex);
+        lines.push_back(line);
+    });
+    get("/health");
+    get("/nothing?x=1&y=%C3%A9");
+    waitFor(network.deleteResource(QNetworkRequest(url("/api/v2/contents/7/reactions/like"))));
+    // Lines come from the server's threads, in the order the answers went out.
+    const auto logged = [&] {
+        std::lock_guard lock(mutex);
+        std::vector<std::string> sorted = lines;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted;
+    };
+    for (int attempt = 0; attempt < 1000 && logged().size() < 3; ++attempt)
+        QThread::msleep(10);
+    EXPECT_EQ(logged(),
+              (std::vector<std::string>{"DELETE /api/v2/contents/7/reactions/like 200",
+                                        "GET /health 200", "GET /nothing?x=1&y=%C3%A9 404"}));
+    service.logRequests(nullptr);
+    get("/health");
+    EXPECT_EQ(logged().size(), 3u);
 }
 
 TEST_F(TestServiceTest, FailsRoutesAsTold) {

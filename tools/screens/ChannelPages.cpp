@@ -65,12 +65,6 @@ void cacheChannelPicture(const QString& url, const QColor& from, const QColor& t
         url + QLatin1String(ferrolin::ExploreTableViewCell::blurredKeySuffix), *blurred, {});
 }
 
-/// A plain picture kept in the image cache under `url`, as a download would leave it.
-void cacheFeedPicture(const QString& url, const QColor& from, const QColor& to) {
-    webimage::ImageManager::shared()->imageCache()->store(
-        webimage::ImageManager::cacheKey(QUrl(url)), channelPagePicture(from, to, false), {});
-}
-
 ferrolin::ChannelDecodable pageChannel(qint64 id, const char* name, bool isDefault, bool following,
                                        qint64 followers, std::optional<QString> background) {
     ferrolin::ChannelDecodable channel;
@@ -97,9 +91,6 @@ void channelPage(ui::Window& window, const QString& storeName, double offset) {
     factory->storeFeed(
         QJsonValue(screens::feedscreenpages::seededPage(u"channel-1001-page1.json"_qs)), *source,
         false, u"screens"_qs);
-    // The banner's background is the fourth item's picture; the cards' own come with it.
-    cacheFeedPicture(u"https://cdn.example.com/1184.jpg"_qs, QColor(70, 110, 170),
-                     QColor(30, 50, 90));
     auto page = std::make_shared<ferrolin::ChannelViewController>(source, factory);
     window.setRootViewController(std::make_shared<ui::NavigationController>(page));
     window.layoutIfNeeded();

@@ -1,4 +1,5 @@
 #include "FeedCardPages.h"
+#include "FeedScreenPages.h"
 
 #include "BuildPaths.h"
 #include "Extensions/ColorPalette.h"
@@ -231,31 +232,15 @@ double addCard(ui::Window& window, const std::shared_ptr<ferrolin::ZRFeedItem>& 
 }
 
 /// The cards of the test service's first home page whose class is one of `cardClasses`, at
-/// most `count`, each picture drawn into the image cache first.
+/// most `count`, with the service's pictures in the image cache.
 void seededCards(ui::Window& window, const QStringList& cardClasses, int count) {
     addFeedBackground(window);
-    QFile file(QString::fromUtf8(buildpaths::testServiceDataDir) +
-               u"/api/v2/feeds/home-101-page1.json"_qs);
-    file.open(QIODevice::ReadOnly);
-    const QJsonObject page = QJsonDocument::fromJson(file.readAll()).object();
-    const QColor shades[][2] = {{QColor(40, 90, 160), QColor(90, 170, 210)},
-                                {QColor(60, 140, 90), QColor(190, 210, 120)},
-                                {QColor(150, 70, 140), QColor(240, 150, 120)}};
+    const QJsonObject page = screens::feedscreenpages::seededPage(u"home-101-page1.json"_qs);
     double top = 0;
     int shown = 0;
     for (const auto& item : ferrolin::ZRFeedItem::items(page)) {
         if (!cardClasses.contains(item->cardClass()) || shown == count)
             continue;
-        auto content = std::dynamic_pointer_cast<ferrolin::ZRFeedContentItem>(item);
-        if (content && content->backgroundImageUrl)
-            cachePicture(content->backgroundImageUrl->toString(), shades[shown % 3][0],
-                         shades[shown % 3][1]);
-        if (content && content->sourceAvatar && content->sourceAvatar->url)
-            cachePicture(content->sourceAvatar->url->toString(), QColor(250, 190, 60),
-                         QColor(230, 90, 40));
-        if (content && content->sourceImageUrl)
-            cachePicture(content->sourceImageUrl->toString(), QColor(250, 190, 60),
-                         QColor(230, 90, 40));
         top += addCard(window, item, top);
         ++shown;
     }

@@ -1,4 +1,5 @@
 #include "FeedScreenPages.h"
+#include "SeededOrganisation.h"
 
 #include "API/ZRFeedAPIFactory.h"
 #include "BuildPaths.h"
@@ -30,10 +31,7 @@ HeldFeedFactory::HeldFeedFactory()
                        ferrolin::ZRAnalytics::shared(), ferrolin::NonFatalErrorLog::shared()) {}
 
 ferrolin::Program screensProgram() {
-    return *ferrolin::Program::fromJSON(QJsonObject{{u"id"_qs, u"101"_qs},
-                                                    {u"default_content_channel_id"_qs, u"1001"_qs},
-                                                    {u"slug"_qs, u"northwind"_qs},
-                                                    {u"name"_qs, u"Northwind Traders"_qs}});
+    return SeededOrganisation::program(101);
 }
 
 void useScreensStore(const QString& name) {
@@ -50,26 +48,12 @@ void useScreensStore(const QString& name) {
 }
 
 QJsonObject seededPage(const QString& file) {
-    QFile page(QString::fromUtf8(buildpaths::testServiceDataDir) + u"/api/v2/feeds/"_qs + file);
-    page.open(QIODevice::ReadOnly);
-    return QJsonDocument::fromJson(page.readAll()).object();
+    const QJsonObject page = SeededOrganisation::json(u"api/v2/feeds/"_qs + file);
+    SeededOrganisation::cachePictures(page);
+    return page;
 }
 
 namespace {
-
-std::vector<ferrolin::FeedFilter> threeFilters() {
-    std::vector<ferrolin::FeedFilter> filters;
-    for (const auto& [label, type] :
-         {std::pair{u"Featured"_qs, u"featured"_qs}, std::pair{u"Recent"_qs, u"recent"_qs},
-          std::pair{u"Top"_qs, u"top"_qs}}) {
-        if (const auto filter = ferrolin::FeedFilter::fromJSON(
-                QJsonObject{{u"label"_qs, label},
-                            {u"pagination"_qs, u"older_than_id"_qs},
-                            {u"params"_qs, QJsonObject{{u"filter_type"_qs, type}}}}))
-            filters.push_back(*filter);
-    }
-    return filters;
-}
 
 void showInNavigation(ui::Window& window, std::shared_ptr<ui::ViewController> screen) {
     auto tabs = std::make_shared<ui::TabBarController>();
@@ -90,26 +74,29 @@ void emptyHomePage(ui::Window& window, const QString& name, bool failed) {
                                : std::nullopt);
 }
 
-/// The home tab with three filters over the stored home feed, for a member of `status`.
+/// The home tab with the seeded membership's filters over the stored home feed, for a member
+/// of `status`.
 void homeFeedOf(ui::Window& window, const QString& storeName, const char* status) {
     useScreensStore(storeName);
+    QJsonObject membership =
+        SeededOrganisation::json(u"api/v2/program_memberships/program-101.json"_qs)
+            .value(u"program_memberships"_qs)
+            .toArray()
+            .at(0)
+            .toObject();
+    membership.insert(u"status"_qs, QString::fromLatin1(status));
     ferrolin::SessionCache::sharedInstance().setProgramMembership(
-        ferrolin::ProgramMembership::fromJSON(
-            QJsonObject{{u"id"_qs, u"9"_qs},
-                        {u"advocate_id"_qs, u"34"_qs},
-                        {u"current_channel_id"_qs, u"1001"_qs},
-                        {u"program_id"_qs, u"101"_qs},
-                        {u"status"_qs, QString::fromLatin1(status)}}));
+        ferrolin::ProgramMembership::fromJSON(membership));
     ferrolin::ChannelDecodable stored;
     stored.id.intValue = 1001;
-    stored.name = u"News"_qs;
+    stored.name = u"Northwind News"_qs;
     ferrolin::Storage::shared().storeChannels({stored});
     ferrolin::Channel channel;
     channel.id = 1001;
-    const std::vector<ferrolin::FeedFilter> filters = threeFilters();
+    const std::vector<ferrolin::FeedFilter> filters = SeededOrganisation::feedFilters();
     auto factory = std::make_shared<HeldFeedFactory>();
-    const ferrolin::FeedSource featured(filters.front(), channel, screensProgram());
-    factory->storeFeed(QJsonValue(seededPage(u"home-101-page1.json"_qs)), featured, false,
+    const ferrolin::FeedSource latest(filters.front(), channel, screensProgram());
+    factory->storeFeed(QJsonValue(seededPage(u"home-101-page1.json"_qs)), latest, false,
                        u"screens"_qs);
     auto home = ferrolin::HomeViewControllerAssembler(factory).assemble(filters, channel, {});
     showInNavigation(window, home);

@@ -1,6 +1,6 @@
 #include "LoginPages.h"
+#include "SeededOrganisation.h"
 
-#include "BuildPaths.h"
 #include "Models/Program.h"
 #include "Modules/Login/ZRLoginEmailConfirmationViewController.h"
 #include "Modules/Login/ZRLoginLandingScreenController.h"
@@ -9,33 +9,30 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/SegmentedControl.h"
 
-#include <QFile>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace loginpages {
 
 namespace {
 
-QJsonObject seededJson(const QString& path) {
-    QFile file(QString::fromUtf8(buildpaths::testServiceDataDir) + path);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing seeded data %s", qPrintable(path));
-    return QJsonDocument::fromJson(file.readAll()).object();
-}
+using screens::SeededOrganisation;
 
 ferrolin::Program seededProgram() {
-    return ferrolin::Program::programs(seededJson(u"/api/v2/programs/101.json"_qs))->front();
+    return SeededOrganisation::program(101);
 }
 
 /// The login module of program 101 on the stage `code` of the seeded flow, without fetching.
 ferrolin::ZRLoginModuleController*
 showLoginStage(ui::Window& window, const QString& code,
-               const QString& flowFile = u"/api/v1/authentications/flow-101.json"_qs) {
-    auto module =
-        std::make_shared<ferrolin::ZRLoginModuleController>(nullptr, seededProgram(), QString());
+               const QString& flowFile = u"api/v1/authentications/flow-101.json"_qs) {
+    const ferrolin::Program program = seededProgram();
+    auto module = std::make_shared<ferrolin::ZRLoginModuleController>(nullptr, program, QString());
     module->fetchFlowOnViewAppear = false;
-    QJsonObject flow = seededJson(flowFile);
+    // The organisation's splash, as a single-organisation start downloads it.
+    module->programSplashImage = SeededOrganisation::picture(program.wallpaperImageUrl->toString());
+    module->programSplashBlurredImage =
+        SeededOrganisation::picture(program.blurredWallpaperImageUrl->toString());
+    QJsonObject flow = SeededOrganisation::json(flowFile);
     if (!flow.contains(u"canvas"_qs))
         flow.insert(u"canvas"_qs, QJsonObject());
     module->flow = ferrolin::ZRLoginFlow::fromJSON(flow);
@@ -73,7 +70,7 @@ void confirmationNotice(ui::Window& window) {
 }
 
 void newPassword(ui::Window& window) {
-    showLoginStage(window, u"default"_qs, u"/api/v1/authentications/reset-flow-101.json"_qs);
+    showLoginStage(window, u"default"_qs, u"api/v1/authentications/reset-flow-101.json"_qs);
 }
 
 void emailConfirmation(ui::Window& window) {

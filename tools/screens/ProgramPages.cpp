@@ -1,4 +1,5 @@
 #include "ProgramPages.h"
+#include "SeededOrganisation.h"
 
 #include "platform/foundation/RunLoop.h"
 
@@ -38,18 +39,11 @@ public:
                  BodyConstructor) override {}
 };
 
-Program pageProgram(qint64 id, const QString& name, const QString& brand) {
-    return *Program::fromJSON(QJsonObject{{u"id"_qs, QString::number(id)},
-                                          {u"default_content_channel_id"_qs, u"1001"_qs},
-                                          {u"slug"_qs, name.toLower().replace(u' ', u'-')},
-                                          {u"name"_qs, name},
-                                          {u"brand_name"_qs, brand}});
-}
-
+/// The seeded organisations, their icons in the image cache.
 QList<Program> pagePrograms() {
-    return {pageProgram(101, u"Northwind Voices"_qs, u"Northwind"_qs),
-            pageProgram(202, u"Harbor Crew"_qs, u"Harbor Logistics"_qs),
-            pageProgram(303, u"Contoso Connect"_qs, u"Contoso"_qs)};
+    screens::SeededOrganisation::cachePictures(
+        screens::SeededOrganisation::json(u"api/v2/programs.json"_qs));
+    return screens::SeededOrganisation::programs();
 }
 
 std::shared_ptr<const ZRLoginFlowModel> pageStage(const char* json) {

@@ -91,13 +91,14 @@ bool SeededRoutes::load(const std::string& dataDir, std::string& error) {
             readJsonFile(folder.filePath(file.toString()), error);
         if (!body)
             return false;
+        const int narrowness = int(queryItems.size() + requestBody.toObject().size());
         routes.push_back({method.toString().toStdString(), std::move(*pattern),
                           std::move(queryItems),
                           requestBody.isObject() ? QJsonDocument(requestBody.toObject())
                                                        .toJson(QJsonDocument::Compact)
                                                        .toStdString()
                                                  : std::string(),
-                          status.toInt(200), body->toStdString()});
+                          narrowness, status.toInt(200), body->toStdString()});
     }
     routes_ = std::move(routes);
     return true;
@@ -125,13 +126,17 @@ SeededRoutes::find(const std::string& method, const std::string& path,
         return std::any_of(first, last,
                            [&item](const auto& given) { return given.second == item.second; });
     };
+    const Route* narrowest = nullptr;
     for (const Route& route : routes_) {
-        if (route.method == method && route.path.matches(path) &&
+        if ((!narrowest || route.narrowness > narrowest->narrowness) && route.method == method &&
+            route.path.matches(path) &&
             std::all_of(route.query.begin(), route.query.end(), carries) &&
             holds(route.requestBody))
-            return Answer{route.status, route.body};
+            narrowest = &route;
     }
-    return std::nullopt;
+    if (!narrowest)
+        return std::nullopt;
+    return Answer{narrowest->status, narrowest->body};
 }
 
 } // namespace testservice

@@ -11,8 +11,11 @@
 // programs can sit under one path. An optional "body" object narrows it to requests whose JSON
 // body holds every one of its members with the same value (a sign-in with the demo member's
 // address and password), and an optional "status" (default 200) answers with another status
-// (the service's error for a wrong password). The table and every file are read and checked once,
-// when loaded, so that a broken data folder is reported before the service answers anything.
+// (the service's error for a wrong password). Of the routes that match a request, the narrowest
+// answers (the one with the most query items and body members), so that a route without a
+// query is the fallback of its path wherever it stands in the table; among equals the first. The
+// table and every file are read and checked once, when loaded, so that a broken data folder is
+// reported before the service answers anything.
 #pragma once
 
 #include "tools/test-service/PathPattern.h"
@@ -33,8 +36,8 @@ public:
         int status = 200;
         std::string body;
     };
-    /// The answer of the first route that matches `method`, `path`, the query and the request
-    /// body, if any. Not for use from several threads at once.
+    /// The answer of the narrowest route that matches `method`, `path`, the query and the
+    /// request body, if any. Not for use from several threads at once.
     std::optional<Answer> find(const std::string& method, const std::string& path,
                                const std::multimap<std::string, std::string>& queryItems = {},
                                const std::string& requestBody = {}) const;
@@ -45,6 +48,7 @@ private:
         PathPattern path;
         std::multimap<std::string, std::string> query; // items the request must carry
         std::string requestBody;                       // JSON members the body must hold
+        int narrowness = 0; // query items and body members that a request must match
         int status = 200;
         std::string body;
     };

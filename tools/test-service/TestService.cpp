@@ -3,6 +3,8 @@
 #include "tools/test-service/ErrorBodies.h"
 #include "tools/test-service/PathPattern.h"
 #include "tools/test-service/SeededRoutes.h"
+#include "tools/test-service/ServiceUrl.h"
+#include "tools/test-service/SiteFiles.h"
 
 #include <QByteArray>
 #include <httplib.h>
@@ -167,11 +169,19 @@ void reuseAddressOnly(socket_t socket) {
 
 class TestService::Server {
 public:
-    explicit Server(std::string dataDir) : dataDir_(std::move(dataDir)) {}
+    Server(std::string dataDir, const std::string& picturesDir)
+        : dataDir_(std::move(dataDir)), site_({dataDir_ + "/site", picturesDir}) {}
 
     int start(int port);
     void stop();
     int port() const { return port_; }
+    std::string baseUrl() const {
+        return std::string("http://") + loopbackHost + ":" + std::to_string(port_);
+    }
+    void logRequests(std::function<void(const std::string&)> log) {
+        std::lock_guard lock(logMutex_);
+        log_ = std::move(log);
+    }
 
     std::vector<RecordedRequest> requests() const {
         std::lock_guard lock(mutex_);
@@ -215,7 +225,14 @@ private:
     Handler findRoute(const RecordedRequest& request) const;
     void waitUnlessStopping(int milliseconds);
 
+    void logAnswered(const httplib::Request& request, const httplib::Response& response);
+
     const std::string dataDir_;
+    const SiteFiles site_;
+
+    // Guards the log on its own, so that a slow log never holds up the recording below.
+    std::mutex logMutex_;
+    std::function<void(const std::string&)> log_;
 
     // Guards everything below up to http_; the server's threads and the caller's meet here.
     mutable std::mutex mutex_;
@@ -252,6 +269,9 @@ int TestService::Server::start(int port) {
     // Headers and body go out in separate writes; without this, delayed acknowledgements hold
     // every answer up by tens of milliseconds.
     http->set_tcp_nodelay(true);
+    http->set_logger([this](const httplib::Request& request, const httplib::Response& response) {
+        logAnswered(request, response);
+    });
     http->set_pre_routing_handler([](const httplib::Request& request, httplib::Response&) {
         // The request object is not const where httplib owns it; see parkedContentType.
         auto& headers = const_cast<httplib::Request&>(request).headers;
@@ -384,12 +404,32 @@ void TestService::Server::handle(const httplib::Request& request, httplib::Respo
             break;
         }
     }
-    if (handler)
+    if (handler) {
         answer(response, handler(recorded));
-    else if (seeded)
-        answer(response, {seeded->status, seeded->body, "application/json", {}});
+        return;
+    }
+    if (seeded) {
+        answer(response,
+               {seeded->status, ServiceUrl::fill(seeded->body, baseUrl()), "application/json", {}});
+        return;
+    }
+    std::optional<SiteFiles::File> file;
+    if (recorded.method == "GET" || recorded.method == "HEAD")
+        file = site_.find(recorded.path);
+    if (file)
+        answer(response, {200,
+                          file->isText ? ServiceUrl::fill(file->body, baseUrl()) : file->body,
+                          file->contentType,
+                          {}});
     else
         answer(response, {404, ErrorBodies::json(404), "application/json", {}});
+}
+
+void TestService::Server::logAnswered(const httplib::Request& request,
+                                      const httplib::Response& response) {
+    std::lock_guard lock(logMutex_);
+    if (log_)
+        log_(request.method + " " + request.target + " " + std::to_string(response.status));
 }
 
 std::optional<Failure> TestService::Server::takeFailure(const RecordedRequest& request) {
@@ -423,8 +463,8 @@ std::string RecordedRequest::header(const std::string& name) const {
     return found == headers.end() ? std::string() : found->second;
 }
 
-TestService::TestService(std::string dataDir)
-    : server_(std::make_unique<Server>(std::move(dataDir))) {}
+TestService::TestService(std::string dataDir, std::string picturesDir)
+    : server_(std::make_unique<Server>(std::move(dataDir), picturesDir)) {}
 
 TestService::~TestService() {
     stop();
@@ -443,7 +483,11 @@ int TestService::port() const {
 }
 
 std::string TestService::baseUrl() const {
-    return std::string("http://") + loopbackHost + ":" + std::to_string(port());
+    return server_->baseUrl();
+}
+
+void TestService::logRequests(std::function<void(const std::string& line)> log) {
+    server_->logRequests(std::move(log));
 }
 
 std::vector<RecordedRequest> TestService::requests() const {

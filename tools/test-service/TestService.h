@@ -1,5 +1,8 @@
 // The loopback stand-in of the service: an HTTP server on 127.0.0.1 that answers from seeded
-// JSON data, records every request it receives, and can be told to fail chosen routes.
+// JSON data, serves the organisation's web site beside it (pages, pictures, video; see
+// SiteFiles), records every request it receives, and can be told to fail chosen routes. Seeded
+// answers and pages name the service by a placeholder (ServiceUrl) that it fills with its own
+// base URL as it answers.
 //
 // Tests start it in-process (port 0 picks a free port); the executable ferrolin-test-service
 // serves the same data for the demo. Every public member function may be called from any
@@ -61,8 +64,11 @@ using Handler = std::function<Response(const RecordedRequest&)>;
 
 class TestService {
 public:
-    /// Seeded data from `dataDir` (default: the repository's tools/test-service/data).
-    explicit TestService(std::string dataDir = buildpaths::testServiceDataDir);
+    /// Seeded data from `dataDir` (default: the repository's tools/test-service/data), its
+    /// site from the folder "site" in it, then from `picturesDir` (default: the pictures that
+    /// the build draws for the seeded data).
+    explicit TestService(std::string dataDir = buildpaths::testServiceDataDir,
+                         std::string picturesDir = buildpaths::testServicePicturesDir);
     ~TestService(); // stops
     TestService(const TestService&) = delete;
     TestService& operator=(const TestService&) = delete;
@@ -76,6 +82,11 @@ public:
     /// The port while running, -1 otherwise.
     int port() const;
     std::string baseUrl() const; // "http://127.0.0.1:<port>"
+
+    /// Hands `log` one line for every answered request: method, path with query, status
+    /// ("GET /api/v2/feed?program=101 200"). It is called on the server's threads, one call at
+    /// a time; an empty function logs nothing.
+    void logRequests(std::function<void(const std::string& line)> log);
 
     std::vector<RecordedRequest> requests() const; // every request so far, in order
     std::vector<RecordedRequest> requestsTo(const std::string& method,

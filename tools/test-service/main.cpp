@@ -16,8 +16,9 @@ const char* const usage =
     "  --port N    port on 127.0.0.1 to listen on, 0-65535; 0 (the default) picks a free one\n"
     "  --data DIR  folder of the seeded data (routes.json and the files it names);\n"
     "              default: the source tree's tools/test-service/data\n"
-    "Prints \"ferrolin-test-service listening on http://127.0.0.1:PORT\" once it serves, and\n"
-    "serves until SIGINT or SIGTERM.\n";
+    "Prints \"ferrolin-test-service listening on http://127.0.0.1:PORT\" once it serves, then\n"
+    "a line for every request it answers (\"GET /api/v2/programs 200\"), and serves until\n"
+    "SIGINT or SIGTERM.\n";
 
 struct Options {
     int port = 0;
@@ -93,6 +94,7 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     testservice::TestService service(options.dataDir);
+    service.logRequests([](const std::string& line) { std::cout << line << std::endl; });
     if (service.start(options.port) < 0)
         return 1;
     std::cout << "ferrolin-test-service listening on " << service.baseUrl() << std::endl;

@@ -242,6 +242,17 @@ void TabView::moveCurrentBarView(const ui::IndexPath& indexPath, bool animated, 
     beforeIndex_ = currentIndex_;
 }
 
+void TabView::layoutSubviews() {
+    ui::View::layoutSubviews();
+    // The current tab is placed when the pages are set, which may come before the strip has
+    // its width; placed against no width, it would stay scrolled off to the side.
+    const double width = bounds().width();
+    if (width <= 0 || width == laidOutWidth_ || pageTabItemsCount_ == 0)
+        return;
+    laidOutWidth_ = width;
+    moveCurrentBarView(ui::IndexPath::forItem(currentIndex_, 0), false, true);
+}
+
 void TabView::scrollCurrentTabToCenter() {
     collectionView_->scrollToItem(ui::IndexPath::forItem(currentIndex_, 0),
                                   ui::CollectionView::CenteredHorizontally, false);

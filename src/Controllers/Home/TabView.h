@@ -66,6 +66,7 @@ public:
     void moveCurrentBarView(const ui::IndexPath& indexPath, bool animated, bool shouldScroll);
     /// The measured size of the tab at `indexPath` (cached for the strip's life).
     QSizeF sizeForItem(const ui::IndexPath& indexPath);
+    void layoutSubviews() override;
 
 private:
     class Collection;
@@ -83,6 +84,7 @@ private:
     PressedBlock pageItemPressedBlock_;
     std::vector<PageItem> pageTabItems_;
     bool layouted_ = false;
+    double laidOutWidth_ = 0; // the strip's width when the current tab was last placed
     bool isInfinity_;
     TabPageOption option_;
     int beforeIndex_ = 0;

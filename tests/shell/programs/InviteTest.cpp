@@ -36,6 +36,10 @@ protected:
         screen->dismiss(false);
         EXPECT_TRUE(waitFor([&] { return screen->presentedViewController() == nullptr; }));
     }
+    /// The seeded invitation link, on the service that answered it.
+    static QString inviteLink() {
+        return QString::fromStdString(service().baseUrl() + "/join/northwind?invite=7f3a");
+    }
     static QStringList events(const QString& name, int count) {
         EXPECT_TRUE(waitFor([&] { return queuedEvents(name).size() == count; }))
             << name.toStdString();
@@ -60,7 +64,8 @@ TEST_F(InviteTest, LinkIsSharedWithTheInvitation) {
               u"Join me in Northwind Voices!"_qs);
     EXPECT_EQ(mail.queryItemValue(u"body"_qs, QUrl::FullyDecoded),
               u"Follow this link to join me in the Northwind Voices community, from Northwind."
-              u"\n\nhttps://example.com/join/northwind?invite=7f3a"_qs);
+              u"\n\n"_qs +
+                  inviteLink());
     ASSERT_EQ(events(u"invite:success"_qs, 1).size(), 1);
     EXPECT_TRUE(queuedEvents(u"invite:success"_qs)[0].contains(
         u"\"destination\":\"com.apple.UIKit.activity.Mail\""_qs));
@@ -70,7 +75,7 @@ TEST_F(InviteTest, LinkIsSharedWithTheInvitation) {
     sheet = openSheet();
     ASSERT_TRUE(sheet);
     choose(*sheet, 0);
-    EXPECT_EQ(delivered.back().copiedText, u"https://example.com/join/northwind?invite=7f3a"_qs);
+    EXPECT_EQ(delivered.back().copiedText, inviteLink());
     sheet = openSheet();
     ASSERT_TRUE(sheet);
     choose(*sheet, int(sheet->actions().size()) - 1);

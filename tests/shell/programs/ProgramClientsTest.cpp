@@ -201,7 +201,8 @@ TEST_F(ProgramClientsTest, InviteLinkOfTheCurrentProgram) {
     result.reset();
     InviteAPI::shared().createInviteLink([&](const InviteAPI::Result& got) { result = got; });
     ASSERT_TRUE(waitFor([&] { return result.has_value(); }));
-    EXPECT_EQ(std::get<QString>(*result), u"https://example.com/join/northwind?invite=7f3a"_qs);
+    EXPECT_EQ(std::get<QString>(*result),
+              QString::fromStdString(service().baseUrl() + "/join/northwind?invite=7f3a"));
     const auto sent = service().requestsTo("POST", "/api/v2/invite_links");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sentBody(sent[0]).value(u"program"_qs).toString(), u"101"_qs);

@@ -1,0 +1,86 @@
+// The seeded organisation as the app meets it: every address in the seeded data and pages names
+// the service itself, and each one answers from the running service with what it promises (a
+// page, a picture that decodes, a video).
+#include "BuildPaths.h"
+#include "tools/test-service/ServiceUrl.h"
+#include "tools/test-service/TestService.h"
+
+#include <QDirIterator>
+#include <QEventLoop>
+#include <QFile>
+#include <QImage>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+// Each address that a seeded file names, with the first file that names it. Texts in the data
+// may be percent-encoded (the sign-in flow's footer), so files are read decoded.
+std::map<QString, QString> seededAddresses(QStringList& foreignAddresses) {
+    static const QRegularExpression service(uR"(\{\{service\}\}[^"'\s<>\\]*)"_qs);
+    static const QRegularExpression anyWeb(uR"(https?://[^"'\s<>\\]*)"_qs);
+    std::map<QString, QString> addresses;
+    const QString dataDir = QString::fromUtf8(buildpaths::testServiceDataDir);
+    QDirIterator files(dataDir, {u"*.json"_qs, u"*.html"_qs, u"*.css"_qs}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        const QString text = QUrl::fromPercentEncoding(file.readAll());
+        const QString name = file.fileName().mid(dataDir.size() + 1);
+        for (const QRegularExpressionMatch& match : service.globalMatch(text))
+            addresses.emplace(
+                match.captured().mid(int(strlen(testservice::ServiceUrl::placeholder))), name);
+        for (const QRegularExpressionMatch& match : anyWeb.globalMatch(text))
+            foreignAddresses << name + u": "_qs + match.captured();
+    }
+    return addresses;
+}
+
+TEST(SeededSiteTest, EveryAddressInTheSeededDataAnswersFromTheService) {
+    QStringList foreign;
+    const std::map<QString, QString> addresses = seededAddresses(foreign);
+    EXPECT_TRUE(foreign.isEmpty()) << foreign.join(u'\n').toStdString();
+    // The organisation's branding, its stories' pages and pictures, the video and the policies
+    // are all among them.
+    ASSERT_GT(addresses.size(), 100u);
+    for (const char* expected :
+         {"/media/branding/northwind/logo.png", "/media/branding/northwind/wallpaper.jpg",
+          "/media/branding/northwind/wallpaper-blurred.jpg", "/media/branding/northwind/icon.png",
+          "/media/branding/northwind/menu.jpg", "/media/branding/harbor/icon.png",
+          "/media/video/welcome.mp4", "/northwind/privacy", "/northwind/terms"})
+        EXPECT_TRUE(addresses.count(QString::fromLatin1(expected))) << expected;
+
+    testservice::TestService service;
+    ASSERT_GT(service.start(), 0);
+    QNetworkAccessManager network;
+    for (const auto& [address, namedIn] : addresses) {
+        const QUrl url(QString::fromStdString(service.baseUrl()) + address);
+        const std::string what =
+            address.toStdString() + " (named in " + namedIn.toStdString() + ")";
+        std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(url)));
+        QEventLoop loop;
+        QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+        if (!reply->isFinished())
+            loop.exec();
+        ASSERT_TRUE(reply->isFinished()) << what;
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        EXPECT_TRUE(status >= 200 && status < 300) << what << ": " << status;
+        const QByteArray body = reply->readAll();
+        const QString path = url.path();
+        if (path.endsWith(u".png"_qs) || path.endsWith(u".jpg"_qs))
+            EXPECT_FALSE(QImage::fromData(body).isNull()) << what;
+        else if (path.endsWith(u".mp4"_qs))
+            EXPECT_EQ(body.mid(4, 4), "ftyp") << what;
+        else
+            EXPECT_FALSE(body.contains(testservice::ServiceUrl::placeholder)) << what;
+    }
+}
+
+} // namespace

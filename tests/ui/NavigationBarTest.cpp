@@ -1,0 +1,35 @@
+// The navigation bar's title view keeps the size its owner gave it: the bar narrows it to the
+// room between the buttons, and gives it back its size once there is room again.
+#include "platform/ui/NavigationBar.h"
+#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/NavigationItem.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(NavigationBarTest, ATitleViewNarrowedWhileTheBarIsNarrowGetsItsSizeBack) {
+    ui::NavigationItem item;
+    item.setLeftBarButtonItem(
+        std::make_shared<ui::BarButtonItem>(u"Menu"_qs, ui::BarButtonItem::Style::Plain, [] {}));
+    auto* icon = new ui::View(QRectF(0, 0, 36, 36));
+    item.setTitleView(icon);
+    ui::NavigationBar bar;
+    bar.setItems(&item, nullptr);
+
+    // Laid out before the window gives the bar its width: no room at all.
+    bar.setFrame(QRectF(0, 0, 0, ui::NavigationBar::height));
+    bar.layoutSubviews();
+    EXPECT_EQ(icon->size().width(), 0);
+
+    bar.setFrame(QRectF(0, 0, 375, ui::NavigationBar::height));
+    bar.layoutSubviews();
+    EXPECT_EQ(icon->frame(), QRectF(187.5 - 18, 4, 36, 36));
+
+    // A size its owner sets later is its own again.
+    icon->setFrame(QRectF(0, 0, 120, 30));
+    bar.layoutSubviews();
+    EXPECT_EQ(icon->frame(), QRectF(187.5 - 60, 7, 120, 30));
+}
+
+} // namespace

@@ -1,0 +1,63 @@
+#include "tools/test-service/SiteFiles.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <map>
+
+namespace testservice {
+namespace {
+
+struct Kind {
+    const char* contentType;
+    bool isText;
+};
+
+Kind kindOf(const QString& suffix) {
+    static const std::map<QString, Kind> kinds = {
+        {QStringLiteral("html"), {"text/html; charset=utf-8", true}},
+        {QStringLiteral("css"), {"text/css; charset=utf-8", true}},
+        {QStringLiteral("json"), {"application/json", true}},
+        {QStringLiteral("txt"), {"text/plain; charset=utf-8", true}},
+        {QStringLiteral("png"), {"image/png", false}},
+        {QStringLiteral("jpg"), {"image/jpeg", false}},
+        {QStringLiteral("mp4"), {"video/mp4", false}},
+    };
+    const auto found = kinds.find(suffix.toLower());
+    return found == kinds.end() ? Kind{"application/octet-stream", false} : found->second;
+}
+
+// Whether `path` stays inside the folder it is looked up in: no "..", no hidden files, nothing
+// that a shell or the file system would read in another way.
+bool isPlainPath(const QString& path) {
+    static const QRegularExpression plain(QStringLiteral("^(/[A-Za-z0-9_-][A-Za-z0-9._-]*)*/?$"));
+    return plain.match(path).hasMatch();
+}
+
+} // namespace
+
+SiteFiles::SiteFiles(std::vector<std::string> folders) : folders_(std::move(folders)) {}
+
+std::optional<SiteFiles::File> SiteFiles::find(const std::string& path) const {
+    const QString requested = QString::fromStdString(path);
+    if (!isPlainPath(requested))
+        return std::nullopt;
+    for (const std::string& folder : folders_) {
+        const QString base = QString::fromStdString(folder) + requested;
+        for (const QString& candidate :
+             {base, base + QStringLiteral("/index.html"), base + QStringLiteral(".html")}) {
+            const QFileInfo info(candidate);
+            if (!info.isFile())
+                continue;
+            QFile file(candidate);
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const Kind kind = kindOf(info.suffix());
+            return File{file.readAll().toStdString(), kind.contentType, kind.isText};
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace testservice
