@@ -189,6 +189,26 @@ TEST_F(LoginFlowTest, RegistrationEndsOnTheConfirmationNotice) {
     EXPECT_TRUE(waitForScreen<ZRLoginLandingScreenController>());
 }
 
+// An address the program lookup left in the form takes the focus when the registration screen
+// appears; an empty form leaves the keyboard closed.
+TEST_F(LoginFlowTest, RegistrationFocusesAPrefilledAddress) {
+    for (const QString& address : {u"ana@northwind.example"_qs, QString()}) {
+        SCOPED_TRACE(address.toStdString());
+        if (!address.isEmpty())
+            SessionCache::sharedInstance().setProgramsListAPIParams(ProgramsListAPIParams(
+                ZRButtonModel::fromJSON(QJsonObject{{u"button_text"_qs, u"Find"_qs}}), u"email"_qs,
+                address));
+        auto* registration = openRegistration();
+        ASSERT_TRUE(registration);
+        ASSERT_TRUE(waitFor([&] { return registration->isAppeared(); }));
+        ZRTwoIconTextField* field = registration->loginEmailView()->emailField();
+        EXPECT_EQ(field->text(), address);
+        EXPECT_EQ(field->isFirstResponder(), !address.isEmpty());
+        TearDown();
+        SetUp();
+    }
+}
+
 // A single-tenant app fetches the program's wallpaper before the flow. Only web addresses are
 // fetched, and a server that never answers gives up after the time limit: the flow comes
 // either way, with the app's own splash where no image arrived.
