@@ -5,6 +5,14 @@
 
 namespace net {
 
+bool HTTPCookie::matchesHost(const QString& host) const {
+    QString scope = domain.toLower();
+    if (scope.startsWith(u'.'))
+        scope.remove(0, 1);
+    const QString target = host.toLower();
+    return !scope.isEmpty() && (target == scope || target.endsWith(u'.' + scope));
+}
+
 namespace {
 
 constexpr quint32 archiveMagic = 0x434f4f4b; // "COOK"

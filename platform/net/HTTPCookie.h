@@ -24,6 +24,10 @@ struct HTTPCookie {
     bool isHTTPOnly = false;
 
     bool isSessionOnly() const { return !expiresDate.has_value(); }
+    /// Whether the cookie goes with requests to `host`: its domain (without a leading dot) is
+    /// the host itself or one of the host's parent domains. A cookie without a domain matches
+    /// no host.
+    bool matchesHost(const QString& host) const;
 
     QNetworkCookie toNetworkCookie() const;
     static HTTPCookie fromNetworkCookie(const QNetworkCookie& cookie);

@@ -100,6 +100,11 @@ void Button::setImageTitleSpacing(double spacing) {
     setNeedsLayout();
 }
 
+void Button::setImageAfterTitle(bool after) {
+    imageAfterTitle_ = after;
+    setNeedsLayout();
+}
+
 ActivityIndicatorView* Button::loadingIndicator() {
     if (!loadingIndicator_) {
         loadingIndicator_ = new ActivityIndicatorView(ActivityIndicatorView::Style::White);
@@ -187,12 +192,13 @@ void Button::layoutSubviews() {
     if (titleLabel_->numberOfLines() != 1 && titleSize.width() > 0)
         titleSize.setHeight(titleLabel_->sizeThatFits(QSizeF(titleSize.width(), 0)).height());
     const double total = imageSize.width() + spacing + titleSize.width();
-    double x = area.left() + (area.width() - total) / 2;
-    imageView_->setFrame(QRectF(x, area.center().y() - imageSize.height() / 2, imageSize.width(),
-                                imageSize.height()));
-    x += imageSize.width() + spacing;
-    titleLabel_->setFrame(QRectF(x, area.center().y() - titleSize.height() / 2, titleSize.width(),
-                                 titleSize.height()));
+    const double left = area.left() + (area.width() - total) / 2;
+    const double imageX = imageAfterTitle_ ? left + titleSize.width() + spacing : left;
+    const double titleX = imageAfterTitle_ ? left : left + imageSize.width() + spacing;
+    imageView_->setFrame(QRectF(imageX, area.center().y() - imageSize.height() / 2,
+                                imageSize.width(), imageSize.height()));
+    titleLabel_->setFrame(QRectF(titleX, area.center().y() - titleSize.height() / 2,
+                                 titleSize.width(), titleSize.height()));
     if (loadingIndicator_) {
         const QSizeF size = loadingIndicator_->intrinsicContentSize();
         loadingIndicator_->setFrame(

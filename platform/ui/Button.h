@@ -3,7 +3,8 @@
 // shows the normal one). Actions are registered for control events (see Control).
 //
 // The title and image are shown by a Label and an ImageView that the button owns and lays
-// out: centred as a group inside `contentEdgeInsets`, image first. Its intrinsic size is that
+// out: centred as a group inside `contentEdgeInsets`, image first unless it is set to follow
+// the title. Its intrinsic size is that
 // of its content and insets, or of its background image where that is larger. In the loading
 // state the title and image give way to a spinner and touches are ignored.
 #pragma once
@@ -44,6 +45,9 @@ public:
     /// Space between the image and the title.
     double imageTitleSpacing() const { return spacing_; }
     void setImageTitleSpacing(double spacing);
+    /// Whether the image stands after the title (to its right) instead of before it.
+    bool imageAfterTitle() const { return imageAfterTitle_; }
+    void setImageAfterTitle(bool after);
     /// How far highlighted content dims when there is no highlighted value of its own.
     bool adjustsImageWhenHighlighted() const { return adjustsWhenHighlighted_; }
     void setAdjustsImageWhenHighlighted(bool adjusts) { adjustsWhenHighlighted_ = adjusts; }
@@ -77,6 +81,7 @@ private:
     ActivityIndicatorView* loadingIndicator_ = nullptr;
     EdgeInsets contentInsets_;
     double spacing_ = 0;
+    bool imageAfterTitle_ = false;
     bool adjustsWhenHighlighted_ = true;
     bool loading_ = false;
 };

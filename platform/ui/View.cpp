@@ -9,6 +9,7 @@
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -37,6 +38,10 @@ View::View(const QRectF& frame) {
 }
 
 View::~View() {
+    // The focus leaves while the subtree is still whole: the keyboard's hide notification, sent
+    // on that change, reaches observers that may look into it.
+    if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+        focused->clearFocus();
     Animator::cancelAll(this);
     if (superview_)
         detachFromSuperview();

@@ -17,6 +17,7 @@
 #include "platform/webview/WebView.h"
 
 #include <QDesktopServices>
+#include <algorithm>
 #include <cstdio>
 
 namespace ferrolin {
@@ -175,8 +176,19 @@ void WebContentViewController::close() {
 }
 
 void WebContentViewController::saveCookies() {
-    if (webView_)
-        services_.session->setSsoCookies(webView_->cookies());
+    if (!webView_)
+        return;
+    // These cookies start every later web screen: what other sites set on this page (trackers,
+    // their own sessions) stays with it.
+    const QList<QUrl> origins = services_.serviceOrigins();
+    QList<net::HTTPCookie> own;
+    for (const net::HTTPCookie& cookie : webView_->cookies()) {
+        if (std::any_of(origins.begin(), origins.end(), [&cookie](const QUrl& origin) {
+                return cookie.matchesHost(origin.host());
+            }))
+            own << cookie;
+    }
+    services_.session->setSsoCookies(own);
 }
 
 void WebContentViewController::appEnteredBackground() {

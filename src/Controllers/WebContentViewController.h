@@ -3,8 +3,9 @@
 // stroke to the right anywhere on the screen leave it. The screen is portrait only; the
 // desktop's phone-sized window never turns, so it keeps its portrait size throughout.
 //
-// The web view has a private store that starts with the session's single-sign-on cookies and
-// whose cookies become the session's when the member leaves through the back button. The
+// The web view has a private store that starts with the session's single-sign-on cookies; when
+// the member leaves through the back button, the cookies of the service's own hosts in it
+// become the session's, and those of other sites are dropped. The
 // service's "Authorization" goes only with the first request of an internal page, and only to
 // the service's own hosts (its base and its programs' web root); pages of other sites never
 // see the session. Links that are the app's deep links open in the app; telephone, mail, store

@@ -12,6 +12,7 @@ FollowSingleChannelButton::FollowSingleChannelButton() : FollowChannelButton(fal
     setCornerRadius(cornerRadius);
     setContentEdgeInsets(ui::EdgeInsets{0, 10, 0, 5});
     setImageTitleSpacing(5);
+    setImageAfterTitle(true);
     titleLabel()->setFont(ui::Font::system(14));
     titleLabel()->setAdjustsFontSizeToFitWidth(true);
     setTitleColor(ui::Color::white(1), ui::ControlState::Normal);

@@ -8,6 +8,7 @@
 #include "Lib/Storage.h"
 #include "Models/ChannelDecodable.h"
 #include "Models/ZRFeedCallToActionItem.h"
+#include "Views/ChannelBanner/ChannelBannerFollowButton.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "tests/support/TemporaryContainer.h"
 
@@ -93,6 +94,29 @@ TEST_F(FollowChannelButtonsTest, TheLookFollowsTheStoreAndLoadingShowsOnlyTheSpi
     single.setLoading(true);
     single.setLoading(false);
     EXPECT_EQ(single.currentTitle(), u"FOLLOWING"_qs);
+}
+
+// The buttons that name the follow action in words show their icon after the title.
+TEST_F(FollowChannelButtonsTest, TitledButtonsShowTheIconAfterTheTitle) {
+    FollowSingleChannelButton single;
+    single.setAction(followItem("5"));
+    ChannelBannerFollowButton banner(false);
+    banner.setIsFollowing(false);
+    const struct {
+        const char* name;
+        ui::View* host;
+        ui::Button* button;
+    } buttons[] = {{"single channel", &single, &single}, {"banner", &banner, banner.button()}};
+    for (const auto& shown : buttons) {
+        SCOPED_TRACE(shown.name);
+        shown.host->setFrame(QRectF(0, 0, 200, 40));
+        shown.host->layoutIfNeeded();
+        const QRectF title = shown.button->titleLabel()->frame();
+        const QRectF icon = shown.button->imageView()->frame();
+        ASSERT_GT(title.width(), 0);
+        ASSERT_GT(icon.width(), 0);
+        EXPECT_GT(icon.left(), title.right());
+    }
 }
 
 } // namespace

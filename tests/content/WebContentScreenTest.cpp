@@ -20,10 +20,12 @@ using contenttest::ContentActionsTest;
 
 namespace {
 
-testservice::Response htmlPage(const std::string& body) {
+testservice::Response htmlPage(const std::string& body, const std::string& setCookie = "") {
     testservice::Response response;
     response.contentType = "text/html";
     response.body = "<html><body>" + body + "</body></html>";
+    if (!setCookie.empty())
+        response.headers["Set-Cookie"] = setCookie;
     return response;
 }
 
@@ -158,9 +160,7 @@ TEST_F(WebContentScreenTest, APageWithAnUntrustedCertificateIsNotShown) {
 // the page's cookies for the session; a stroke to the left stays.
 TEST_F(WebContentScreenTest, ASwipeToTheRightLeavesAndKeepsThePagesCookies) {
     service.route("GET", "/pages/visit", [](const testservice::RecordedRequest&) {
-        testservice::Response page = htmlPage("<p>Welcome</p>");
-        page.headers["Set-Cookie"] = "visited=yes; Path=/";
-        return page;
+        return htmlPage("<p>Welcome</p>", "visited=yes; Path=/");
     });
     auto item = storedItem(0);
     item->externalContentUrl = QUrl(QString::fromStdString(service.baseUrl() + "/pages/visit"));
@@ -199,6 +199,38 @@ TEST_F(WebContentScreenTest, ASwipeToTheRightLeavesAndKeepsThePagesCookies) {
     ASSERT_TRUE(waitFor([&] { return navigation->topViewController() != screen.get(); }));
     ASSERT_TRUE(session.ssoCookies());
     EXPECT_TRUE(visited(*session.ssoCookies()));
+}
+
+// Leaving keeps the cookies of the service's own host for the next web screens; a cookie that
+// another site set while the member browsed on stays behind.
+TEST_F(WebContentScreenTest, LeavingKeepsOnlyTheServicesCookies) {
+    service.route("GET", "/pages/visit", [this](const testservice::RecordedRequest&) {
+        return htmlPage("<a id=\"away\" href=\"" + otherPage("/elsewhere") + "\">away</a>",
+                        "visited=yes; Path=/");
+    });
+    other.route("GET", "/elsewhere", [](const testservice::RecordedRequest&) {
+        return htmlPage("elsewhere", "tracker=1; Path=/");
+    });
+    auto item = storedItem(0);
+    item->externalContentUrl = QUrl(QString::fromStdString(service.baseUrl() + "/pages/visit"));
+    auto screen = open(item);
+    const auto named = [&screen](const QString& name) {
+        const QList<net::HTTPCookie> cookies = screen->webView()->cookies();
+        return std::any_of(cookies.begin(), cookies.end(),
+                           [&name](const net::HTTPCookie& cookie) { return cookie.name == name; });
+    };
+    ASSERT_TRUE(waitFor([&] {
+        return screen->webView() && !screen->webView()->isLoading() && named(u"visited"_qs);
+    }));
+    screen->webView()->evaluateJavaScript(u"document.getElementById('away').click()"_qs);
+    ASSERT_TRUE(waitFor([&] { return named(u"tracker"_qs); }));
+    screen->close();
+    ASSERT_TRUE(session.ssoCookies());
+    QStringList kept;
+    for (const net::HTTPCookie& cookie : *session.ssoCookies())
+        kept << cookie.name;
+    kept.sort();
+    EXPECT_EQ(kept, (QStringList{u"_zra_session_id"_qs, u"visited"_qs}));
 }
 
 // The comments page carries the session cookie and the locale on its first request to the

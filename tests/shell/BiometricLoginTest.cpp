@@ -7,6 +7,7 @@
 #include "Lib/SessionCache.h"
 #include "Modules/Biometric/BiometricLoginViewController.h"
 #include "Modules/Biometric/BiometricModuleController.h"
+#include "Modules/Login/Views/ActionKeyboardAccessoryView.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Application.h"
@@ -112,17 +113,26 @@ TEST_F(BiometricLoginTest, ThePasswordPanelChecksThePasswordWithTheService) {
     EXPECT_EQ(lock->switchMethodButton()->title(), u"Use Touch ID"_qs);
     EXPECT_EQ(lock->passwordPromptLabel()->text(), u"Continue with your password"_qs);
 
-    // Blank input is never sent.
+    // The field's bar over the keyboard is the login screens' action bar.
+    auto* bar =
+        dynamic_cast<ActionKeyboardAccessoryView*>(lock->passwordTextField()->inputAccessoryView());
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->titleLabel()->text(), u"Continue"_qs);
+    EXPECT_FALSE(bar->iconImageView()->image().isNull());
+
+    // Blank input is never sent, neither by the return key nor by the bar.
     type(lock, u"  \t "_qs);
-    EXPECT_FALSE(lock->accessoryView()->isEnabled());
+    EXPECT_FALSE(bar->isEnabled());
+    EXPECT_EQ(bar->titleLabel()->alpha(), ActionKeyboardAccessoryView::Constants::disabledAlpha);
     pressReturn(lock);
+    bar->tapGestureHandler();
     foundation::RunLoop::runFor(50);
     EXPECT_TRUE(service().requestsTo("POST", "/api/v2/sessions/validate").empty());
 
     // A wrong password: the service's title inline; the panel stays.
     answerPasswordCheck(422, 1, u"Wrong password"_qs);
     type(lock, u" secret "_qs);
-    EXPECT_TRUE(lock->accessoryView()->isEnabled());
+    EXPECT_TRUE(bar->isEnabled());
     pressReturn(lock);
     ASSERT_TRUE(waitFor([&] { return !lock->errorView()->isHidden(); }));
     EXPECT_EQ(lock->errorLabel()->text(), u"Wrong password"_qs);
@@ -132,11 +142,11 @@ TEST_F(BiometricLoginTest, ThePasswordPanelChecksThePasswordWithTheService) {
     EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(checks[0].body)).object(),
               (QJsonObject{{u"program"_qs, 101}, {u"password"_qs, u" secret "_qs}}));
 
-    // The right one opens the app; the next submission hid the error first.
+    // The right one, sent by the bar, opens the app; the submission hid the error first.
     service().route("POST", "/api/v2/sessions/validate", [](const testservice::RecordedRequest&) {
         return testsupport::answer(200, "{}");
     });
-    lock->submitPassword();
+    bar->tapGestureHandler();
     EXPECT_TRUE(lock->errorView()->isHidden());
     ASSERT_TRUE(waitFor([&] { return tabBar() != nullptr; }));
     EXPECT_TRUE(SessionCache::sharedInstance().hasPersistedSession());

@@ -4,6 +4,7 @@
 #include "tests/shell/ShellEnvironment.h"
 
 #include "Controllers/TabBarController/TabBarController.h"
+#include "Extensions/ImageZR.h"
 #include "Lib/SessionCache.h"
 #include "Models/ZRStatusAlertController.h"
 #include "Modules/Login/LoginRegisterScreenController.h"
@@ -11,9 +12,11 @@
 #include "Modules/Login/ZRLoginModuleController.h"
 #include "Modules/Login/ZRLoginNotificationScreenController.h"
 #include "Modules/Multitenant/BrandedImage.h"
+#include "Modules/Multitenant/BrandingAssetsManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SegmentedControl.h"
+#include "tests/support/ImageRoutes.h"
 #include "tests/support/Tap.h"
 #include "tests/support/TestServiceValues.h"
 
@@ -34,9 +37,10 @@ class LoginFlowTest : public ShellTest {
 protected:
     /// The window with an idle root, then the login module of program 101 over it, on its
     /// first stage.
-    ZRLoginModuleController* openLogin(const QString& token = QString()) {
+    ZRLoginModuleController* openLogin(const QString& token = QString(),
+                                       const Program& program = seededProgram(101)) {
         showIdleWindow();
-        ApplicationRouterTypedContext context{{Key::program, seededProgram(101)}};
+        ApplicationRouterTypedContext context{{Key::program, program}};
         if (!token.isEmpty())
             context.set(Key::resetPasswordToken, token);
         EXPECT_TRUE(router->navigate(Destination::login, context));
@@ -57,6 +61,15 @@ protected:
     template <typename Screen> Screen* waitForScreen() {
         EXPECT_TRUE(waitFor([&] { return screen<Screen>() != nullptr; }));
         return screen<Screen>();
+    }
+    /// The login module on its registration stage, reached from the landing screen.
+    LoginRegisterScreenController* openRegistration() {
+        openLogin();
+        auto* landing = screen<ZRLoginLandingScreenController>();
+        if (!landing)
+            return nullptr;
+        landing->loginEmailView()->createAccountButtonTapped();
+        return waitForScreen<LoginRegisterScreenController>();
     }
     /// The JSON body of the last request to `path`.
     static QJsonObject lastBody(const std::string& method, const std::string& path) {
@@ -144,11 +157,7 @@ TEST_F(LoginFlowTest, RefusedSignInsKeepTheTypedAddress) {
 }
 
 TEST_F(LoginFlowTest, RegistrationEndsOnTheConfirmationNotice) {
-    openLogin();
-    auto* landing = screen<ZRLoginLandingScreenController>();
-    ASSERT_TRUE(landing);
-    landing->loginEmailView()->createAccountButtonTapped();
-    auto* registration = waitForScreen<LoginRegisterScreenController>();
+    auto* registration = openRegistration();
     ASSERT_TRUE(registration);
     EXPECT_FALSE(registration->backButton()->isHidden());
     EXPECT_EQ(registration->requirementsView()->requirementsLabel()->text(),
@@ -183,6 +192,65 @@ TEST_F(LoginFlowTest, RegistrationEndsOnTheConfirmationNotice) {
               QList<QUrl>{QUrl(QString::fromStdString(service().baseUrl() + "/northwind/help"))});
     confirmation->actionButtonTapped();
     EXPECT_TRUE(waitForScreen<ZRLoginLandingScreenController>());
+}
+
+// An address the program lookup left in the form takes the focus when the registration screen
+// appears; an empty form leaves the keyboard closed.
+TEST_F(LoginFlowTest, RegistrationFocusesAPrefilledAddress) {
+    for (const QString& address : {u"ana@northwind.example"_qs, QString()}) {
+        SCOPED_TRACE(address.toStdString());
+        if (!address.isEmpty())
+            SessionCache::sharedInstance().setProgramsListAPIParams(ProgramsListAPIParams(
+                ZRButtonModel::fromJSON(QJsonObject{{u"button_text"_qs, u"Find"_qs}}), u"email"_qs,
+                address));
+        auto* registration = openRegistration();
+        ASSERT_TRUE(registration);
+        ASSERT_TRUE(waitFor([&] { return registration->isAppeared(); }));
+        ZRTwoIconTextField* field = registration->loginEmailView()->emailField();
+        EXPECT_EQ(field->text(), address);
+        EXPECT_EQ(field->isFirstResponder(), !address.isEmpty());
+        TearDown();
+        SetUp();
+    }
+}
+
+// A single-tenant app fetches the program's wallpaper before the flow. Only web addresses are
+// fetched, and a server that never answers gives up after the time limit: the flow comes
+// either way, with the app's own splash where no image arrived.
+TEST_F(LoginFlowTest, SingleTenantWallpaperDownloads) {
+    BrandingAssetsManager& branding = BrandingAssetsManager::defaultManager();
+    branding.setDownloadTimeout(std::chrono::milliseconds(300));
+    const std::shared_ptr<void> restore(nullptr, [&branding](void*) {
+        branding.setDownloadTimeout(BrandingAssetsManager::Constants::downloadTimeout);
+    });
+    const QString images = QString::fromStdString(service().baseUrl()) + u"/images/"_qs;
+    const QImage red = ui::Image::fromData(testsupport::imageFixture(u"red.png"_qs)).toQImage();
+    const struct {
+        QUrl wallpaper;
+        bool arrives;
+    } cases[] = {
+        {QUrl(images + u"red.png"_qs), true},
+        {QUrl::fromLocalFile(QString::fromUtf8(buildpaths::fixturesDir) + u"/images/red.png"_qs),
+         false},
+        {QUrl(images + u"silent.png"_qs), false},
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.wallpaper.toString().toStdString());
+        testsupport::serveImageFixtures(service());
+        service().fail("GET", "/images/silent.png",
+                       testsupport::failure(testservice::Failure::Kind::Delay, 0, "", 30000));
+        const QImage builtIn = ImageZR::brandedImage(BrandedImage::splash).value().toQImage();
+        SessionCache::sharedInstance().setBootstrapModel(BootstrapModel(false));
+        Program program = seededProgram(101);
+        program.wallpaperImageUrl = example.wallpaper;
+        ZRLoginModuleController* login = openLogin(QString(), program);
+        ASSERT_TRUE(login);
+        ASSERT_TRUE(screen<ZRLoginLandingScreenController>());
+        ASSERT_TRUE(login->programSplashImage);
+        EXPECT_EQ(login->programSplashImage->toQImage(), example.arrives ? red : builtIn);
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(LoginFlowTest, ForgottenPasswordSendsTheLinkAndResetSignsIn) {

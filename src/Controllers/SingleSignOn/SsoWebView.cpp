@@ -50,14 +50,9 @@ bool SsoWebView::isServiceOnboarding(const QUrl& url) const {
 }
 
 std::optional<QString> SsoWebView::serviceSession(const QList<net::HTTPCookie>& cookies) const {
-    const QString host = serviceURL_.host().toLower();
     for (const net::HTTPCookie& cookie : cookies) {
-        if (cookie.name != QString::fromLatin1(Constants::sessionCookieName))
-            continue;
-        QString domain = cookie.domain.toLower();
-        if (domain.startsWith(u'.'))
-            domain.remove(0, 1);
-        if (!domain.isEmpty() && (host == domain || host.endsWith(u"."_qs + domain)))
+        if (cookie.name == QString::fromLatin1(Constants::sessionCookieName) &&
+            cookie.matchesHost(serviceURL_.host()))
             return cookie.value;
     }
     return std::nullopt;

@@ -90,8 +90,7 @@ void BiometricLoginViewController::loadView() {
 
     conventionalLoginButton_ = new ui::Button();
     conventionalLoginButton_->titleLabel()->setFont(FontZR::mediumZrFont(15));
-    accessoryView_ = new ui::Button(QRectF(0, 0, root->bounds().width(), 50));
-    accessoryView_->titleLabel()->setFont(FontZR::mediumZrFont(17));
+    accessoryView_ = new ActionKeyboardAccessoryView(QRectF(0, 0, root->bounds().width(), 0));
 
     for (ui::View* view : std::initializer_list<ui::View*>{
              backgroundImageView_.data(), switchMethodButton_.data(), brandLabel_.data(),
@@ -173,10 +172,6 @@ void BiometricLoginViewController::viewDidLoad() {
         if (self)
             self->conventionalLoginButtonTapped();
     });
-    accessoryView_->addAction(ui::ControlEvent::TouchUpInside, [self] {
-        if (self)
-            self->submitPassword();
-    });
 }
 
 void BiometricLoginViewController::configureViews() {
@@ -251,8 +246,8 @@ void BiometricLoginViewController::configureViews() {
     errorIconImageView_->setImage(tintedLockImage(u"error"_qs, model.primaryColor));
     accessoryView_->setBackgroundColor(model.secondaryColor);
     accessoryView_->setTintColor(ui::Color::white(1));
-    accessoryView_->setTitleColor(ui::Color::white(1));
-    accessoryView_->setTitle(model.accessoryViewTitle);
+    accessoryView_->titleLabel()->setText(model.accessoryViewTitle);
+    accessoryView_->setDelegate(this, this);
     updateAccessoryView();
 }
 
@@ -340,6 +335,10 @@ void BiometricLoginViewController::switchMethod() {
 void BiometricLoginViewController::updateAccessoryView() {
     accessoryView_->setEnabled(
         !StringZR::trimWhiteSpaceNewline(passwordTextField_->text()).isEmpty());
+}
+
+void BiometricLoginViewController::didTapAccessoryAction(ActionKeyboardAccessoryView*) {
+    submitPassword();
 }
 
 void BiometricLoginViewController::submitPassword() {

@@ -12,6 +12,7 @@
 
 #include "API/ZRAPIError.h"
 #include "Modules/Biometric/BiometricLoginViewModel.h"
+#include "Modules/Login/Views/ActionKeyboardAccessoryView.h"
 #include "Routing/ApplicationRouterProtocol.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Button.h"
@@ -30,7 +31,8 @@ namespace ferrolin {
 
 class BiometricModuleController;
 
-class BiometricLoginViewController : public ui::ViewController {
+class BiometricLoginViewController : public ui::ViewController,
+                                     public ActionKeyboardAccessoryViewDelegate {
     Q_OBJECT
 public:
     struct Constants {
@@ -65,9 +67,9 @@ public:
     ui::View* biometricContainerView() const { return biometricContainerView_; }
     ui::View* errorView() const { return errorView_; }
     ui::Label* errorLabel() const { return errorLabel_; }
-    /// The bar over the keyboard that submits the password; enabled while the field holds
-    /// more than white space.
-    ui::Button* accessoryView() const { return accessoryView_; }
+    /// The login screens' bar over the keyboard, which submits the password; enabled while the
+    /// field holds more than white space.
+    ActionKeyboardAccessoryView* accessoryView() const { return accessoryView_; }
 
     void loadView() override;
     void viewDidLoad() override;
@@ -85,6 +87,8 @@ public:
     void applicationWillEnterForeground();
     void showError(const QString& message);
     void hideError();
+
+    void didTapAccessoryAction(ActionKeyboardAccessoryView* view) override;
 
 private:
     void configureViews();
@@ -114,7 +118,7 @@ private:
     QPointer<ui::View> errorView_;
     QPointer<ui::ImageView> errorIconImageView_;
     QPointer<ui::Label> errorLabel_;
-    QPointer<ui::Button> accessoryView_;
+    QPointer<ActionKeyboardAccessoryView> accessoryView_;
 };
 
 } // namespace ferrolin

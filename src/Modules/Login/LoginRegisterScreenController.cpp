@@ -28,6 +28,12 @@ void LoginRegisterScreenController::viewDidLoad() {
     module->password.clear();
 }
 
+void LoginRegisterScreenController::viewDidAppear(bool animated) {
+    ZRLoginBaseScreenController::viewDidAppear(animated);
+    if (loginEmailView_ && !loginEmailView_->emailField()->text().isEmpty())
+        loginEmailView_->emailField()->becomeFirstResponder();
+}
+
 void LoginRegisterScreenController::setupForm() {
     if (!flowModel_ || !requirementsView_ || !scrollView_)
         qFatal("The registration screen needs its stage, its requirements bubble and its scroll "

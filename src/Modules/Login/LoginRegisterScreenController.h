@@ -17,6 +17,9 @@ public:
     LoginRegisterScreenController() = default;
 
     void viewDidLoad() override;
+    /// An address already filled in (from the program lookup) takes the focus, so the member
+    /// goes straight on typing.
+    void viewDidAppear(bool animated) override;
     void showError(const QString& message) override { showErrorMessage(message); }
 
     void setupForm();

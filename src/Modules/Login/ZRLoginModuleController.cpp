@@ -21,10 +21,8 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Screen.h"
 
-#include <QDir>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QSaveFile>
 
 namespace ferrolin {
 
@@ -37,19 +35,6 @@ std::optional<ui::Image> loginBrandedImage(BrandedImage image) {
 
 bool isNotificationScreen(const std::shared_ptr<ui::ViewController>& screen) {
     return dynamic_cast<ZRLoginNotificationScreenController*>(screen.get()) != nullptr;
-}
-
-/// Writes `image` as the PNG file of `branded`, replacing an older one; the error, if any.
-std::optional<QString> writeBrandedImage(const ui::Image& image, BrandedImage branded) {
-    const QString folder =
-        BrandingAssetsManager::defaultManager().assetsDirectoryPath().toLocalFile();
-    if (!QDir().mkpath(folder))
-        return u"cannot create "_qs + folder;
-    QSaveFile file(brandedFilePath(branded).toLocalFile());
-    if (!file.open(QIODevice::WriteOnly) || !image.toQImage().save(&file, "PNG") || !file.commit())
-        return file.errorString().isEmpty() ? u"Can't get PNG representation of image"_qs
-                                            : file.errorString();
-    return std::nullopt;
 }
 
 } // namespace
@@ -135,13 +120,17 @@ void ZRLoginModuleController::firstLoad() {
 
 void ZRLoginModuleController::downloadImage(
     const std::optional<QUrl>& url, std::function<void(std::optional<ui::Image>)> completion) {
-    if (!url || !url->isValid() || url->isEmpty()) {
+    // The same addresses and time limit as the program's other branding downloads: a server
+    // that never answers must not keep the spinner up.
+    const std::optional<QNetworkRequest> request =
+        BrandingAssetsManager::defaultManager().imageRequest(url);
+    if (!request) {
         completion(std::nullopt);
         return;
     }
     if (!downloads_)
         downloads_ = new QNetworkAccessManager(this);
-    QNetworkReply* reply = downloads_->get(QNetworkRequest(*url));
+    QNetworkReply* reply = downloads_->get(*request);
     QObject::connect(reply, &QNetworkReply::finished, this, [reply, completion] {
         reply->deleteLater();
         const ui::Image image = reply->error() == QNetworkReply::NoError
@@ -556,13 +545,19 @@ void ZRLoginModuleController::storeLoginAssets(const std::optional<ui::Image>& s
                                                const std::optional<ui::Image>& blurred) {
     if (!splash || !blurred)
         return;
-    foundation::DispatchQueue::global().async([splash = *splash, blurred = *blurred] {
-        std::optional<QString> error = writeBrandedImage(splash, BrandedImage::splash);
-        if (!error)
-            error = writeBrandedImage(blurred, BrandedImage::splashBlurred);
-        if (error)
-            qCInfo(appLog).noquote() << u"Was not able to store program login assets: "_qs + *error;
-    });
+    // Through the branding queue, so that a sign-out asked for afterwards removes them.
+    BrandingAssetsManager::defaultManager().storeImages(
+        {{BrandedImage::splash, splash->toQImage()},
+         {BrandedImage::splashBlurred, blurred->toQImage()}},
+        [](std::exception_ptr failure) {
+            try {
+                if (failure)
+                    std::rethrow_exception(failure);
+            } catch (const std::exception& error) {
+                qCInfo(appLog).noquote() << u"Was not able to store program login assets: "_qs +
+                                                QString::fromUtf8(error.what());
+            }
+        });
 }
 
 } // namespace ferrolin

@@ -88,17 +88,19 @@ void BrandingAssetsManager::resetAssets() {
     queue_.async([this] { removeAssets(); });
 }
 
-void BrandingAssetsManager::storeImage(BrandedImage image, const QImage& picture,
-                                       Completion completion) {
-    queue_.async([image, picture, completion] {
+void BrandingAssetsManager::storeImages(const QList<std::pair<BrandedImage, QImage>>& images,
+                                        Completion completion) {
+    queue_.async([images, completion] {
         std::exception_ptr failure;
         try {
-            QByteArray png;
-            QBuffer buffer(&png);
-            buffer.open(QIODevice::WriteOnly);
-            if (picture.isNull() || !picture.save(&buffer, "PNG"))
-                throw ZRAPIError(u"Can't get PNG representation of image"_qs);
-            writeBrandingFile(brandedFilePath(image).toLocalFile(), png);
+            for (const auto& [image, picture] : images) {
+                QByteArray png;
+                QBuffer buffer(&png);
+                buffer.open(QIODevice::WriteOnly);
+                if (picture.isNull() || !picture.save(&buffer, "PNG"))
+                    throw ZRAPIError(u"Can't get PNG representation of image"_qs);
+                writeBrandingFile(brandedFilePath(image).toLocalFile(), png);
+            }
         } catch (...) {
             failure = std::current_exception();
         }
@@ -107,15 +109,24 @@ void BrandingAssetsManager::storeImage(BrandedImage image, const QImage& picture
     });
 }
 
-void BrandingAssetsManager::downloadAsset(BrandedImage image, const std::optional<QUrl>& url,
-                                          int generation) const {
+std::optional<QNetworkRequest>
+BrandingAssetsManager::imageRequest(const std::optional<QUrl>& url) const {
     // Only web addresses are fetched; anything else leaves the app's own image in place.
     if (!url || !url->isValid() || (url->scheme() != u"https"_qs && url->scheme() != u"http"_qs))
+        return std::nullopt;
+    QNetworkRequest request(*url);
+    // A server that accepts the connection and never answers must not hold the chain.
+    request.setTransferTimeout(downloadTimeout_.load());
+    return request;
+}
+
+void BrandingAssetsManager::downloadAsset(BrandedImage image, const std::optional<QUrl>& url,
+                                          int generation) const {
+    const std::optional<QNetworkRequest> request = imageRequest(url);
+    if (!request)
         return;
     QNetworkAccessManager manager;
-    QNetworkRequest request(*url);
-    request.setTransferTimeout(Constants::downloadTimeout);
-    QNetworkReply* reply = manager.get(request);
+    QNetworkReply* reply = manager.get(*request);
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     // A reset stops the download without waiting for it to end.

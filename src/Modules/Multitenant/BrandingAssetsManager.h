@@ -14,12 +14,16 @@
 #include "platform/foundation/DispatchQueue.h"
 
 #include <QImage>
+#include <QList>
+#include <QNetworkRequest>
 #include <QUrl>
 
 #include <atomic>
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace ferrolin {
 
@@ -27,8 +31,8 @@ class BrandingAssetsManager {
 public:
     struct Constants {
         static constexpr const char* assetsPathComponent = "branding-assets";
-        /// How long one image may take to arrive, in milliseconds.
-        static constexpr int downloadTimeout = 30000;
+        /// How long one image may take to arrive.
+        static constexpr std::chrono::milliseconds downloadTimeout{30000};
     };
     /// Receives nothing on success, else the first failure.
     using Completion = std::function<void(std::exception_ptr error)>;
@@ -54,9 +58,22 @@ public:
     void applyAssets(const Program& program, Completion completion);
     /// Removes the folder, after stopping a download chain that is running.
     void resetAssets();
-    /// Writes `image` as PNG into its file, creating the folder when missing; the error goes to
-    /// `completion` (on the main queue) when given.
-    void storeImage(BrandedImage image, const QImage& picture, Completion completion = nullptr);
+    /// Writes each picture as PNG into its image's file, in order, creating the folder when
+    /// missing; the first failure ends the writes and goes to `completion` (on the main queue,
+    /// also without a failure) when given. Queued like every other change of the folder, so a
+    /// reset asked for afterwards removes what it wrote.
+    void storeImages(const QList<std::pair<BrandedImage, QImage>>& images,
+                     Completion completion = nullptr);
+
+    /// The request of an image at `url`, limited to `downloadTimeout`; none when `url` is not
+    /// a web address (http or https). Every download of branding images goes through it.
+    std::optional<QNetworkRequest> imageRequest(const std::optional<QUrl>& url) const;
+    std::chrono::milliseconds downloadTimeout() const {
+        return std::chrono::milliseconds(downloadTimeout_.load());
+    }
+    void setDownloadTimeout(std::chrono::milliseconds timeout) {
+        downloadTimeout_ = int(timeout.count());
+    }
 
 private:
     BrandingAssetsManager();
@@ -70,6 +87,7 @@ private:
     foundation::DispatchQueue queue_;
     /// Raised by every reset; a chain stops once it no longer sees the value it started with.
     std::atomic<int> generation_{0};
+    std::atomic<int> downloadTimeout_{int(Constants::downloadTimeout.count())};
 };
 
 } // namespace ferrolin

@@ -28,6 +28,7 @@ void ChannelBannerFollowButton::setupButton() {
     button_->titleLabel()->setFont(ui::Font::system(14, ui::Font::Weight::Semibold));
     button_->setContentEdgeInsets(ui::EdgeInsets{0, 24, 0, 14});
     button_->setImageTitleSpacing(10);
+    button_->setImageAfterTitle(true);
     addSubview(button_);
     ui::LayoutConstraint::activate(edgesEqual(button_, this));
 }

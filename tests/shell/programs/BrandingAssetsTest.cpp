@@ -2,6 +2,7 @@
 // the branding folder, stored only when they are images, and gone after a reset.
 #include "tests/shell/ShellEnvironment.h"
 
+#include "Modules/Login/ZRLoginModuleController.h"
 #include "Modules/Multitenant/BrandingAssetsManager.h"
 #include "tests/support/ImageRoutes.h"
 #include "tests/support/TestServiceValues.h"
@@ -51,6 +52,15 @@ protected:
     }
     static bool stored(BrandedImage image) {
         return QFile::exists(brandedFilePath(image).toLocalFile());
+    }
+    /// Waits until every change of the folder asked for so far has run.
+    static void drain() {
+        bool done = false;
+        manager().storeImages({}, [&](std::exception_ptr) { done = true; });
+        EXPECT_TRUE(waitFor([&] { return done; }));
+    }
+    static QImage picture(const QByteArray& bytes) {
+        return QImage::fromData(bytes).convertToFormat(QImage::Format_ARGB32);
     }
 };
 
@@ -121,6 +131,31 @@ TEST_F(BrandingAssetsTest, ResetDuringADownloadLeavesNoFile) {
     EXPECT_EQ(apply(brandedProgram(image(u"red.png"_qs), std::nullopt, std::nullopt, std::nullopt)),
               QString());
     EXPECT_TRUE(stored(BrandedImage::splash));
+}
+
+// The sign-in keeps its splash images through the same queue as every other change of the
+// folder: they land after a download that started before them, and a sign-out right after the
+// sign-in removes them again.
+TEST_F(BrandingAssetsTest, LoginSplashWritesKeepTheirTurn) {
+    service().fail("GET", "/images/blue.png",
+                   testsupport::failure(testservice::Failure::Kind::Delay, 0, "", 300));
+    manager().applyAssets(
+        brandedProgram(image(u"blue.png"_qs), std::nullopt, std::nullopt, std::nullopt), nullptr);
+    const QByteArray red = testsupport::imageFixture(u"red.png"_qs);
+    ZRLoginModuleController login(nullptr, seededProgram(101), QString());
+    login.programSplashImage = ui::Image::fromData(red);
+    login.programSplashBlurredImage = ui::Image::fromData(red);
+    login.storeProgramLoginAssets();
+    drain();
+    QFile splash(brandedFilePath(BrandedImage::splash).toLocalFile());
+    ASSERT_TRUE(splash.open(QIODevice::ReadOnly));
+    EXPECT_EQ(picture(splash.readAll()), picture(red));
+
+    login.storeProgramLoginAssets();
+    manager().resetAssets();
+    drain();
+    EXPECT_FALSE(stored(BrandedImage::splash));
+    EXPECT_FALSE(stored(BrandedImage::splashBlurred));
 }
 
 } // namespace

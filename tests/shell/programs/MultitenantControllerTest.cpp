@@ -8,6 +8,7 @@
 #include "Modules/Multitenant/MultitenantNavigationController.h"
 #include "Modules/Multitenant/ProgramsFinderViewController.h"
 #include "Modules/Multitenant/ProgramsList/ProgramsListViewController.h"
+#include "platform/ui/AlertController.h"
 #include "tests/support/TestServiceValues.h"
 
 #include <QJsonArray>
@@ -88,6 +89,18 @@ protected:
         const std::string body = lookupAnswer(count);
         service().route("POST", "/api/programs/lookup",
                         [body](const auto&) { return testsupport::answer(200, body); });
+    }
+    /// Signed in to program 101, the member looks up programs again and finds 101 and 102.
+    ProgramsListViewController* openSwitchingList() {
+        SessionCache::sharedInstance().setSessionId(u"s-1"_qs);
+        SessionCache::sharedInstance().setProgram(seededProgram(101));
+        answerLookup(2);
+        openChooser();
+        if (!waitFor([&] { return topFinder() != nullptr; }))
+            return nullptr;
+        searchFor(u"ana@example.com"_qs);
+        waitFor([&] { return topList() != nullptr; });
+        return topList();
     }
     std::optional<qint64> loginProgram() const {
         for (size_t index = 0; index < router->destinations.size(); ++index) {
@@ -170,13 +183,7 @@ TEST_F(MultitenantControllerTest, SearchOutcomes) {
 }
 
 TEST_F(MultitenantControllerTest, ChoosingWhileSwitchingSignsOutBeforeTheLogin) {
-    SessionCache::sharedInstance().setSessionId(u"s-1"_qs);
-    SessionCache::sharedInstance().setProgram(seededProgram(101));
-    answerLookup(2);
-    openChooser();
-    ASSERT_TRUE(waitFor([&] { return topFinder() != nullptr; }));
-    searchFor(u"ana@example.com"_qs);
-    ASSERT_TRUE(waitFor([&] { return topList() != nullptr; }));
+    ASSERT_TRUE(openSwitchingList());
     // Program 101 is the current one: it stands apart; 102 is the only other.
     EXPECT_TRUE(topList()->model().showsActiveSection());
     ASSERT_EQ(topList()->model().programs.size(), 1);
@@ -188,6 +195,34 @@ TEST_F(MultitenantControllerTest, ChoosingWhileSwitchingSignsOutBeforeTheLogin) 
     EXPECT_EQ(logouts, std::vector<LogoutReason>{LogoutReason::switchToNewProgram});
     EXPECT_EQ(destinationsAtLogout, 0u);
     EXPECT_TRUE(waitFor([&] { return navigation->presentedViewController() == nullptr; }));
+}
+
+// Both questions of a switch put their confirming answer forward; Cancel stays the way out.
+TEST_F(MultitenantControllerTest, SwitchAndStartOverQuestionsPreferTheirConfirmation) {
+    ProgramsListViewController* list = openSwitchingList();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(list->model().showsActiveSection());
+    const struct {
+        const char* question;
+        std::function<void()> ask;
+        QString confirmation;
+    } questions[] = {
+        {"switch", [&] { list->didSelectRowAt(list->tableView(), ui::IndexPath::forRow(0, 1)); },
+         u"Sign Out"_qs},
+        {"start over", [&] { list->startOverTapped(); }, u"Start Over"_qs},
+    };
+    for (const auto& question : questions) {
+        SCOPED_TRACE(question.question);
+        question.ask();
+        auto* alert = dynamic_cast<ui::AlertController*>(navigation->presentedViewController());
+        ASSERT_TRUE(alert);
+        ASSERT_TRUE(alert->preferredAction());
+        EXPECT_EQ(alert->preferredAction()->title(), question.confirmation);
+        EXPECT_EQ(alert->preferredAction()->style(), ui::AlertAction::Style::Default);
+        alert->dismiss(false);
+        ASSERT_TRUE(waitFor([&] { return navigation->presentedViewController() == nullptr; }));
+    }
+    EXPECT_TRUE(logouts.empty());
 }
 
 TEST_F(MultitenantControllerTest, FailedImagesAfterAChoiceOfferRetry) {

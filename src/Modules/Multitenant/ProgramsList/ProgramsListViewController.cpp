@@ -218,12 +218,14 @@ void ProgramsListViewController::showSwitchProgramAlert(std::function<void()> on
     const QString name = program && program->name ? *program->name : QString();
     auto alert = std::make_shared<ui::AlertController>(
         V340::programsListSwitchAlertTitle(name), QString(), ui::AlertController::Style::Alert);
-    alert->addAction(std::make_shared<ui::AlertAction>(Localizable::logoutSignoutButtonTitle(),
-                                                       ui::AlertAction::Style::Default,
-                                                       std::move(onConfirm)));
+    const auto signOut =
+        std::make_shared<ui::AlertAction>(Localizable::logoutSignoutButtonTitle(),
+                                          ui::AlertAction::Style::Default, std::move(onConfirm));
+    alert->addAction(signOut);
     alert->addAction(std::make_shared<ui::AlertAction>(Localizable::logoutCancelButtonTitle(),
                                                        ui::AlertAction::Style::Cancel,
                                                        std::move(onCancel)));
+    alert->setPreferredAction(signOut);
     present(alert, true);
 }
 
@@ -233,9 +235,11 @@ void ProgramsListViewController::startOverTapped() {
     alert->addAction(std::make_shared<ui::AlertAction>(Localizable::logoutCancelButtonTitle(),
                                                        ui::AlertAction::Style::Cancel));
     const Logout logout = logout_;
-    alert->addAction(
+    const auto startOver =
         std::make_shared<ui::AlertAction>(V340::startOverTitle(), ui::AlertAction::Style::Default,
-                                          [logout] { logout(LogoutReason::userAction); }));
+                                          [logout] { logout(LogoutReason::userAction); });
+    alert->addAction(startOver);
+    alert->setPreferredAction(startOver);
     present(alert, true);
 }
 
