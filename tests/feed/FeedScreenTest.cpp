@@ -169,15 +169,17 @@ TEST_F(FeedScreenTest, AnAnswerAboveTheBoundIsRefusedAndTheFeedAndSessionStay) {
         large.bodyBytes = std::size_t(ZRAPIClient::maximumAnswerBytes) + 1;
         service().clearFailures();
         service().fail("GET", "/api/v2/feed", large);
-        std::optional<ZRFeedAPIFactory::Result> outcome;
+        // Held by the completion too, which a cancel at the end of a failed test still runs.
+        auto outcome = std::make_shared<std::optional<ZRFeedAPIFactory::Result>>();
         ZRFeedAPIFactory::shared()->fetch(
-            screen->feedSource(), 20, [&](bool success, const ZRFeedAPIFactory::Result& result) {
+            screen->feedSource(), 20,
+            [outcome](bool success, const ZRFeedAPIFactory::Result& result) {
                 EXPECT_FALSE(success);
-                outcome = result;
+                *outcome = result;
             });
-        ASSERT_TRUE(waitFor([&] { return outcome.has_value(); }));
-        ASSERT_TRUE(outcome->error);
-        EXPECT_EQ(outcome->error->title(), u"The server's answer is too large."_qs);
+        ASSERT_TRUE(waitFor([&] { return outcome->has_value(); }));
+        ASSERT_TRUE((*outcome)->error);
+        EXPECT_EQ((*outcome)->error->title(), u"The server's answer is too large."_qs);
         EXPECT_EQ(storedItems(), stored);
         EXPECT_EQ(screen->controller()->feedItems().size(), shown);
         EXPECT_TRUE(SessionCache::sharedInstance().hasPersistedSession());

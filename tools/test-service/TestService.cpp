@@ -17,6 +17,7 @@
 #include <condition_variable>
 #include <csignal>
 #include <iostream>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -137,18 +138,27 @@ void answer(httplib::Response& response, const Response& with) {
     response.set_content(with.body, with.contentType.c_str());
 }
 
-/// `body` as JSON in chunks, without a Content-Length; a client that hangs up ends it.
-void answerInChunks(httplib::Response& response, std::string body) {
+/// `body` as JSON, sent as the client reads it: with its Content-Length (and then never
+/// compressed), or in chunks without one. A client that hangs up ends it.
+void answerAsRead(httplib::Response& response, std::string body, bool declaresLength) {
     response.status = 200;
-    response.set_chunked_content_provider(
-        "application/json", [body = std::move(body)](std::size_t offset, httplib::DataSink& sink) {
-            if (offset >= body.size()) {
-                sink.done();
-                return true;
-            }
-            const std::size_t length = std::min<std::size_t>(64 * 1024, body.size() - offset);
-            return sink.write(body.data() + offset, length);
-        });
+    auto shared = std::make_shared<const std::string>(std::move(body));
+    const auto provide = [shared](std::size_t offset, httplib::DataSink& sink) {
+        if (offset >= shared->size()) {
+            sink.done();
+            return true;
+        }
+        const std::size_t length = std::min<std::size_t>(64 * 1024, shared->size() - offset);
+        return sink.write(shared->data() + offset, length);
+    };
+    if (declaresLength)
+        response.set_content_provider(
+            shared->size(), "application/json",
+            [provide](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                return provide(offset, sink);
+            });
+    else
+        response.set_chunked_content_provider("application/json", provide);
 }
 
 void ignoreBrokenPipes() {
@@ -388,11 +398,9 @@ void TestService::Server::handle(const httplib::Request& request, httplib::Respo
             answer(response, {200, "", "application/json", {}});
             return;
         case Failure::Kind::Oversized:
-            answer(response,
-                   {200, ErrorBodies::paddedJson(failure->bodyBytes), "application/json", {}});
-            return;
         case Failure::Kind::OversizedStream:
-            answerInChunks(response, ErrorBodies::paddedJson(failure->bodyBytes));
+            answerAsRead(response, ErrorBodies::paddedJson(failure->bodyBytes),
+                         failure->kind == Failure::Kind::Oversized);
             return;
         case Failure::Kind::Drop:
             // httplib cannot leave a request unanswered: with its socket shut down here, its
