@@ -35,19 +35,12 @@ public:
     /// The entry every caller uses: converts the typed context and returns the router's answer.
     bool navigate(ApplicationRouterDestination destination,
                   const std::optional<ApplicationRouterTypedContext>& context = std::nullopt,
-                  bool animated = false) {
-        return navigateWithDestination(static_cast<qint64>(destination), wireContext(context),
-                                       animated);
-    }
+                  bool animated = false);
 
     /// The wire form of `context`: absent stays absent, and a typed context whose values were
     /// all nil arrives empty.
     static std::optional<ApplicationRouterWireContext>
-    wireContext(const std::optional<ApplicationRouterTypedContext>& context) {
-        if (!context)
-            return std::nullopt;
-        return context->wireContext();
-    }
+    wireContext(const std::optional<ApplicationRouterTypedContext>& context);
 };
 
 } // namespace ferrolin
