@@ -214,8 +214,12 @@ DispatchQueue::DispatchQueue(const QString& label)
     : executor_(std::make_shared<SerialExecutor>(label)) {}
 
 DispatchQueue DispatchQueue::main() {
-    static const auto executor = std::make_shared<MainExecutor>();
-    return DispatchQueue(executor);
+    // Never destroyed: a serial queue's thread may still hand work to the main queue while the
+    // process runs its static destructors (an image decoded as the app quits), and the main
+    // executor then drops it, as it does once the application is gone.
+    static const auto* const executor =
+        new std::shared_ptr<MainExecutor>(std::make_shared<MainExecutor>());
+    return DispatchQueue(*executor);
 }
 
 DispatchQueue DispatchQueue::global() {

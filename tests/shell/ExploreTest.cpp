@@ -91,7 +91,8 @@ TEST_F(ExploreTest, ListsTheStoredFollowableChannelsAndAppliesStoreChanges) {
     ExploreViewController* screen = showExplore("active");
     EXPECT_EQ(screen->navigationItem().title(), u"Explore"_qs);
     // The default channel (index 0) is left out; the others keep the service's order.
-    EXPECT_EQ(shownNames(screen), (QStringList{u"Sales"_qs, u"Engineering"_qs}));
+    EXPECT_EQ(shownNames(screen), (QStringList{u"Sales"_qs, u"Engineering"_qs,
+                                               u"People & Culture"_qs, u"Operations"_qs}));
     ASSERT_TRUE(row(screen, 0));
     EXPECT_EQ(row(screen, 0)->nameLabel()->text(), u"Sales"_qs);
     EXPECT_EQ(row(screen, 0)->followersLabel()->text(), u"40 Followers"_qs);
@@ -198,7 +199,7 @@ TEST_F(ExploreTest, PullToRefreshReloadsTheListAndEndsTheRefreshing) {
     service().clearRequests();
     screen->refreshControl()->beginRefreshing();
     screen->refreshChannels();
-    ASSERT_TRUE(waitFor([&] { return shownNames(screen).size() == 2; }));
+    ASSERT_TRUE(waitFor([&] { return shownNames(screen).size() == 4; }));
     ASSERT_TRUE(waitFor([&] { return !screen->refreshControl()->isRefreshing(); }));
 
     // Offline: the refreshing still ends as soon as the request fails.
@@ -206,7 +207,7 @@ TEST_F(ExploreTest, PullToRefreshReloadsTheListAndEndsTheRefreshing) {
     screen->refreshControl()->beginRefreshing();
     screen->refreshChannels();
     EXPECT_TRUE(waitFor([&] { return !screen->refreshControl()->isRefreshing(); }));
-    EXPECT_EQ(shownNames(screen).size(), 2);
+    EXPECT_EQ(shownNames(screen).size(), 4);
 }
 
 TEST_F(ExploreTest, TheUnviewedRefreshCompletesOnceWhateverIsStored) {
