@@ -85,6 +85,13 @@ QTextBlockFormat blockFormat(const TextAttributes& attributes, TextAlignment ali
     return format;
 }
 
+// Where a stretch of plain text in a run stops: a line break starts a block, and the
+// attachment character of a run with an attachment is an inline image.
+bool endsPlainText(QChar character, const TextAttributes& attributes) {
+    return character == QLatin1Char('\n') ||
+           (character == attachmentCharacter && attributes.attachment);
+}
+
 } // namespace
 
 AttributedString::AttributedString(const QString& text, const TextAttributes& attributes)
@@ -225,9 +232,11 @@ void AttributedString::fillDocument(QTextDocument& document, const Font& baseFon
                 ++position;
                 continue;
             }
-            int end = position;
-            while (end < text.size() && text.at(end) != QLatin1Char('\n') &&
-                   text.at(end) != attachmentCharacter)
+            // Plain text runs to the next line break or attachment. A U+FFFC of a run without
+            // an attachment is plain text too: Qt sets it as an object it has no handler for,
+            // so it takes no room, and the document's positions stay those of the string.
+            int end = position + 1;
+            while (end < text.size() && !endsPlainText(text.at(end), run.attributes))
                 ++end;
             cursor.insertText(text.mid(position, end - position), format);
             position = end;

@@ -113,6 +113,23 @@ TEST_F(FeedContentCardTest, AShortTextShowsMoreOnlyOnceToggled) {
     EXPECT_EQ(card->descriptionView()->moreButton()->title(), u"more"_qs);
 }
 
+TEST_F(FeedContentCardTest, AnObjectCharacterInItsTextsIsShownAsText) {
+    // U+FFFC stands for an inline image in attributed text; from the service it is only text.
+    const QChar object(0xFFFC);
+    show(landscapeContent({{u"background_image_url"_qs, nullptr},
+                           {u"title"_qs, R"("Results\ufffc are in")"},
+                           {u"description"_qs, R"("\ufffc")"},
+                           {u"source_name"_qs, R"("News\ufffcroom")"},
+                           {u"buttons"_qs, R"([{"button_text":"Read%EF%BF%BCmore"}])"}}));
+    EXPECT_EQ(card->titleLabel()->attributedText().string(),
+              u"Results"_qs + object + u" are in"_qs);
+    EXPECT_EQ(card->descriptionView()->attributedText().string(), QString(object));
+    EXPECT_EQ(card->sourceLabel()->attributedText().string(), u"News"_qs + object + u"room"_qs);
+    EXPECT_EQ(card->contentTagLabel()->attributedText().string(), u"Read"_qs + object + u"more"_qs);
+    EXPECT_GT(frameInCard(card->titleLabel()).height(), 0);
+    EXPECT_FALSE(window.snapshot(1).isNull());
+}
+
 TEST_F(FeedContentCardTest, AHiddenToolBarTakesNoTaps) {
     auto* button = new ui::Button();
     card->hudView()->addSubview(button);

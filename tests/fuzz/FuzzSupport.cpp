@@ -1,6 +1,6 @@
 #include "tests/fuzz/FuzzSupport.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -35,6 +35,12 @@ void prepare() {
 
 void prepareGui() {
     prepareApplication<QGuiApplication>();
+}
+
+void prepareWidgets() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    prepareApplication<QApplication>();
 }
 
 void check(bool holds, const char* what) {

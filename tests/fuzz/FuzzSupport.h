@@ -21,6 +21,9 @@ namespace fuzz {
 void prepare();
 /// The same with a QGuiApplication, for targets that lay out text (fonts need one).
 void prepareGui();
+/// The same with a QApplication on the offscreen platform, for targets that lay out and draw
+/// views.
+void prepareWidgets();
 
 /// The input as bytes (a deep copy: nothing may keep pointers into libFuzzer's buffer).
 inline QByteArray bytes(const std::uint8_t* data, std::size_t size) {
