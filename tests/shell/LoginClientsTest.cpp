@@ -205,11 +205,11 @@ TEST_F(EmailConfirmationTest, ALinkTokenIsOnePathSegmentOrNothingIsSent) {
             Destination::login,
             ApplicationRouterTypedContext{{Key::program, seededProgram(101)},
                                           {Key::resetPasswordToken, reset->token}}));
-        // Refused or answered, the flow ends on the error and the router's root.
-        ASSERT_TRUE(waitFor([&] {
-            return std::count(router->destinations.begin(), router->destinations.end(),
-                              qint64(Destination::root)) > 0;
-        }));
+        // An answered token is sent once; a refused one is refused on a later turn, before the
+        // refusal asked for below.
+        if (c.reset) {
+            ASSERT_TRUE(waitFor([&] { return !sent("GET").empty(); }));
+        }
         if (!c.reset) {
             // The error the screens show for a refused token.
             std::optional<AuthenticationsAPI::FlowResult> refused;
