@@ -423,7 +423,9 @@ TEST_F(DeeplinkControllerTest, FeedItemLinksFetchTheItemFirst) {
     controller->deeplinkFeedItemController()->openFeedItem(1187, false, u"push_deeplink"_qs,
                                                            std::nullopt);
     foundation::RunLoop::runFor(50);
-    EXPECT_TRUE(service().requests().empty());
+    // Pictures of the screens before may still load; no item is asked for.
+    for (const auto& request : service().requests())
+        EXPECT_FALSE(request.path.starts_with("/api/")) << request.path;
 }
 
 // A member signed in to the seeded organisation starts the app, which comes up on its tab bar;
