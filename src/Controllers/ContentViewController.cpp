@@ -146,18 +146,24 @@ void ContentViewController::updateToolBar() {
     likeButton()->setImage(viewModel_->likeImage());
     likeButton()->setImage(viewModel_->likeHighlightedImage(), ui::ControlState::Highlighted);
     likeButton()->setTintColor(tint);
-    commentButton()->setImage(viewModel_->commentImage());
-    commentButton()->setTintColor(tint);
-    commentButton()->setTitle(viewModel_->commentsCountText().value_or(QString()));
-    commentButton()->setTitleColor(tint.withAlpha(0.5));
+    // The comment and share buttons exist only when the bar shows them: a button made here
+    // would belong to no view and never be freed.
+    if (commentButton_) {
+        commentButton_->setImage(viewModel_->commentImage());
+        commentButton_->setTintColor(tint);
+        commentButton_->setTitle(viewModel_->commentsCountText().value_or(QString()));
+        commentButton_->setTitleColor(tint.withAlpha(0.5));
+    }
     bookmarkButton()->setImage(viewModel_->bookmarkImage());
     bookmarkButton()->setImage(viewModel_->bookmarkHighlightedImage(),
                                ui::ControlState::Highlighted);
     bookmarkButton()->setTintColor(tint);
-    shareButton()->setTintColor(viewModel_->shareTintColor());
-    shareButton()->setImage(viewModel_->shareImage());
-    shareButton()->setImage(viewModel_->shareHighlightedImage(), ui::ControlState::Highlighted);
-    shareButton()->setImage(viewModel_->shareHighlightedImage(), ui::ControlState::Disabled);
+    if (shareButton_) {
+        shareButton_->setTintColor(viewModel_->shareTintColor());
+        shareButton_->setImage(viewModel_->shareImage());
+        shareButton_->setImage(viewModel_->shareHighlightedImage(), ui::ControlState::Highlighted);
+        shareButton_->setImage(viewModel_->shareHighlightedImage(), ui::ControlState::Disabled);
+    }
     drawerButton()->setTintColor(tint);
 }
 
