@@ -7,8 +7,8 @@
 #pragma once
 
 #include "API/ZRAPIClientProtocol.h"
-#include "API/ZRAPIError.h"
 #include "Models/AssistantBootstrapResponseCodable.h"
+#include "Models/ZRAPIError.h"
 
 #include <functional>
 #include <memory>

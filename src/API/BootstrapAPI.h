@@ -3,8 +3,8 @@
 #pragma once
 
 #include "API/ZRAPIClientProtocol.h"
-#include "API/ZRAPIError.h"
 #include "Models/BootstrapModel.h"
+#include "Models/ZRAPIError.h"
 
 #include <functional>
 #include <memory>

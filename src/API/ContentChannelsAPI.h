@@ -12,7 +12,7 @@
 #pragma once
 
 #include "API/ZRAPIClientProtocol.h"
-#include "API/ZRAPIError.h"
+#include "Models/ZRAPIError.h"
 
 #include <QJsonValue>
 #include <QString>

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "API/ZRAPIClientProtocol.h"
-#include "API/ZRAPIError.h"
-#include "Modules/Login/ZRLoginFlow.h"
+#include "Models/ZRAPIError.h"
+#include "Models/ZRLoginFlow.h"
 #include "platform/async/Promise.h"
 
 #include <functional>

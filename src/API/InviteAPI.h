@@ -3,7 +3,7 @@
 #pragma once
 
 #include "API/ZRAPIClientProtocol.h"
-#include "API/ZRAPIError.h"
+#include "Models/ZRAPIError.h"
 
 #include <functional>
 #include <memory>

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "API/ZRAPIClientProtocol.h"
-#include "API/ZRAPIError.h"
 #include "Models/MobileEngagement.h"
+#include "Models/ZRAPIError.h"
 
 #include <QVariantMap>
 

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "API/ZRAPIClientProtocol.h"
-#include "API/ZRAPIError.h"
 #include "Models/ProgramMembership.h"
+#include "Models/ZRAPIError.h"
 
 #include <functional>
 #include <memory>

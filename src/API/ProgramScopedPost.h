@@ -4,7 +4,7 @@
 #pragma once
 
 #include "API/ZRAPIClientProtocol.h"
-#include "API/ZRAPIError.h"
+#include "Models/ZRAPIError.h"
 
 #include <QJsonObject>
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "API/ZRAPIClientProtocol.h"
-#include "API/ZRAPIError.h"
 #include "Models/TrackableLink.h"
+#include "Models/ZRAPIError.h"
 
 #include <functional>
 #include <memory>

@@ -4,7 +4,7 @@
 // one request after the other. The first failure ends the run; what earlier steps stored stays.
 #pragma once
 
-#include "API/ZRAPIError.h"
+#include "Models/ZRAPIError.h"
 
 #include <functional>
 #include <optional>

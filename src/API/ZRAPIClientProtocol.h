@@ -3,7 +3,7 @@
 // extension can hand them its own client.
 #pragma once
 
-#include "API/ZRAPIError.h"
+#include "Models/ZRAPIError.h"
 #include "platform/net/MultipartFormData.h"
 #include "platform/net/RequestParameters.h"
 

@@ -17,11 +17,11 @@
 // so that a source counting its own pages asks for that page again.
 #pragma once
 
-#include "API/ItemWithJsonSource.h"
 #include "API/ZRAPIClientProtocol.h"
-#include "API/ZRAPIError.h"
 #include "Models/AnyFeedItemDecodable.h"
 #include "Models/FeedSource.h"
+#include "Models/ItemWithJsonSource.h"
+#include "Models/ZRAPIError.h"
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/sdk/CrashReporter.h"
 

@@ -8,9 +8,9 @@
 #pragma once
 
 #include "API/ZRAPIClientProtocol.h"
-#include "API/ZRAPIError.h"
 #include "API/ZRReactionType.h"
 #include "Models/ReactionModel.h"
+#include "Models/ZRAPIError.h"
 
 #include <QString>
 

@@ -1,10 +1,13 @@
 #include "Application/AppDelegate.h"
 
+#include "API/SharedAPIClient.h"
 #include "Application/ApplicationController.h"
 #include "Application/RootViewController.h"
+#include "Application/TabBarController.h"
+#include "Application/ZRLogoutAction.h"
 #include "Controllers/AlertCredentialPrompt.h"
-#include "Controllers/TabBarController/TabBarController.h"
 #include "Lib/Environment.h"
+#include "Lib/LogoutReason.h"
 #include "Lib/Persister.h"
 #include "Lib/ZRAnalytics.h"
 #include "Lib/ZRURLProtocol.h"
@@ -43,6 +46,7 @@ AppDelegate* AppDelegate::current() {
 
 AppDelegate::AppDelegate() {
     currentDelegate = this;
+    setSessionRefusedAction([] { ZRLogoutAction::logout(LogoutReason::apiFailure); });
 }
 
 AppDelegate::~AppDelegate() {

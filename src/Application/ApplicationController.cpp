@@ -2,7 +2,6 @@
 
 #include "Application/AppDelegate.h"
 #include "Application/ApplicationRouter.h"
-#include "Application/BiometricOffer.h"
 #include "Application/BiometricSensor.h"
 #include "Application/DeeplinkController.h"
 #include "Application/DesktopWebLink.h"
@@ -10,17 +9,18 @@
 #include "Application/PushNotificationDeviceAPI.h"
 #include "Application/RemoteNotificationPayload.h"
 #include "Application/RootViewController.h"
+#include "Application/ZRLogoutAction.h"
+#include "Extensions/AppLog.h"
 #include "Extensions/Localizable.h"
 #include "Lib/AppInstance.h"
-#include "Lib/AppLog.h"
 #include "Lib/ImageCacheSettings.h"
 #include "Lib/LaunchStore.h"
 #include "Lib/NonFatalErrorLog.h"
 #include "Lib/SessionCache.h"
 #include "Lib/Storage.h"
 #include "Lib/ZRAnalytics.h"
-#include "Lib/ZRLogoutAction.h"
-#include "Models/ZRStatusAlertController.h"
+#include "Modules/Biometric/BiometricOffer.h"
+#include "Views/ZRStatusAlertController.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/net/NetworkActivityIndicator.h"
 #include "platform/push/DesktopNotifications.h"
@@ -63,8 +63,8 @@ void ApplicationController::launch() {
                 root->setApplicationRouter(router_);
         }
     }
-    if (!deeplinkController_)
-        deeplinkController_ = std::make_shared<DeeplinkController>(router_);
+    if (!deeplinkController())
+        setDeeplinkController(std::make_shared<DeeplinkController>(router_));
     Storage::shared().configureMigration();
     // A damaged store file is set aside and recorded, so the app starts with a fresh store.
     store_ = LaunchStore::open(*NonFatalErrorLog::shared());
@@ -95,12 +95,12 @@ void ApplicationController::showRoot() {
 }
 
 bool ApplicationController::openURL(const QUrl& url) {
-    return deeplinkController_ && deeplinkController_->openLink(url, std::nullopt, true);
+    return deeplinkController() && deeplinkController()->openLink(url, std::nullopt, true);
 }
 
 void ApplicationController::openDeferredDeepLink() {
-    if (deeplinkController_)
-        deeplinkController_->openDeferredDeepLink();
+    if (deeplinkController())
+        deeplinkController()->openDeferredDeepLink();
 }
 
 void ApplicationController::applicationDidBecomeActive() {
@@ -154,8 +154,8 @@ void ApplicationController::didReceiveRemoteNotification(const QVariantMap& payl
         return;
     }
     if (ui::Application::shared().applicationState() == ui::Application::State::Active) {
-        if (url && deeplinkController_)
-            deeplinkController_->openLink(*url, title, false);
+        if (url && deeplinkController())
+            deeplinkController()->openLink(*url, title, false);
         return;
     }
     // What the platform shows while the app is not in use: activating it is the member's tap.
@@ -168,8 +168,8 @@ void ApplicationController::didReceiveRemoteNotification(const QVariantMap& payl
             if (ui::Window* window = delegate->window())
                 window->makeKeyAndVisible();
         }
-        if (url && deeplinkController_)
-            deeplinkController_->openLink(*url, std::nullopt, true);
+        if (url && deeplinkController())
+            deeplinkController()->openLink(*url, std::nullopt, true);
     });
 }
 
@@ -218,7 +218,7 @@ bool ApplicationController::continueUserActivity(bool isWebBrowsing,
                                                  const std::optional<QUrl>& webpageURL) {
     if (!isWebBrowsing || !webpageURL)
         return false;
-    if (deeplinkController_ && deeplinkController_->open(*webpageURL))
+    if (deeplinkController() && deeplinkController()->open(*webpageURL))
         return true;
     if (const std::optional<QString> refusal = DesktopWebLink::refusal(*webpageURL)) {
         qCInfo(appLog, "A web link was not handed to the desktop: %s", qPrintable(*refusal));

@@ -9,8 +9,8 @@
 // faded out on activation. Main thread only.
 #pragma once
 
-#include "Application/DeeplinkHandling.h"
 #include "Routing/ApplicationRouterProtocol.h"
+#include "Routing/DeeplinkHandling.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/net/Reachability.h"
 
@@ -60,10 +60,10 @@ public:
     const std::shared_ptr<ApplicationRouterProtocol>& router() const { return router_; }
     /// The deep-link controller; none until it is installed.
     const std::shared_ptr<DeeplinkHandling>& deeplinkController() const {
-        return deeplinkController_;
+        return DeeplinkHandling::installed();
     }
     void setDeeplinkController(std::shared_ptr<DeeplinkHandling> controller) {
-        deeplinkController_ = std::move(controller);
+        DeeplinkHandling::install(std::move(controller));
     }
     net::Reachability* reachability() const { return reachability_.get(); }
 
@@ -117,7 +117,6 @@ private:
 
     std::unique_ptr<net::Reachability> reachability_;
     std::shared_ptr<ApplicationRouterProtocol> router_;
-    std::shared_ptr<DeeplinkHandling> deeplinkController_;
     QPointer<ui::View> blockingView_;
     std::shared_ptr<objectdb::Database> store_;
     std::unique_ptr<push::LocalPushService> pushService_;

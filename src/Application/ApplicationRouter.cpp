@@ -5,23 +5,21 @@
 #include "Application/ApplicationController.h"
 #include "Application/RootViewController.h"
 #include "Application/SideMenuViewController.h"
+#include "Application/TabBarController.h"
+#include "Application/ZRLogoutAction.h"
 #include "Controllers/Channel/ChannelViewController.h"
 #include "Controllers/Explore/ExploreViewController.h"
 #include "Controllers/Home/HomeViewController.h"
 #include "Controllers/ImageContentViewController.h"
 #include "Controllers/Invite/InviteToProgramAction.h"
 #include "Controllers/LikesListViewController.h"
-#include "Controllers/NativeVideoViewController.h"
 #include "Controllers/PostsViewController.h"
 #include "Controllers/SingleItemFeedViewController.h"
 #include "Controllers/SingleSignOn/SsoViewController.h"
-#include "Controllers/TabBarController/TabBarController.h"
-#include "Controllers/ToolBarActionsController.h"
 #include "Controllers/WebContentViewController.h"
 #include "Controllers/WebPages/CommentsViewController.h"
 #include "Controllers/ZRProgramListViewController.h"
 #include "Lib/SessionCache.h"
-#include "Lib/ZRLogoutAction.h"
 #include "Models/ZRFeedContentItem.h"
 #include "Models/ZRFeedVideoItem.h"
 #include "Modules/Login/ZRLoginEmailConfirmationViewController.h"
@@ -29,6 +27,8 @@
 #include "Modules/Multitenant/LandingViewController.h"
 #include "Modules/Multitenant/MultitenantController.h"
 #include "Modules/Multitenant/MultitenantNavigationController.h"
+#include "Views/NativeVideoViewController.h"
+#include "Views/ToolBarActionsController.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
 
@@ -510,6 +510,12 @@ bool ApplicationRouter::showComments(const Snapshot& snapshot, const Context& co
     screen->setHidesBottomBarWhenPushed(true);
     snapshot.selectedTab->pushViewController(screen, animated);
     return true;
+}
+
+ScreenServices ApplicationRouter::screenServices() const {
+    return {
+        []() -> const net::Reachability* { return ApplicationController::shared().reachability(); },
+        [] { ApplicationController::shared().displayReachabilityError(); }, logout_};
 }
 
 } // namespace ferrolin

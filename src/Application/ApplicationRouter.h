@@ -37,6 +37,8 @@ public:
                                  const std::optional<ApplicationRouterWireContext>& context,
                                  bool animated) override;
     ui::ViewController* topMostVisibleViewController() override;
+    /// The application controller's monitor and offline toast, and the router's sign-out.
+    ScreenServices screenServices() const override;
     ui::ViewController* tabBarControllerInApplicationHeirarchy() override;
     ui::ViewController* contentViewControllerInApplicationHierarchy() override;
 

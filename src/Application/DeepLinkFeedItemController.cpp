@@ -9,8 +9,8 @@
 #include "Models/ZRFeedContentItem.h"
 #include "Models/ZRFeedItem.h"
 #include "Models/ZRFeedVideoItem.h"
-#include "Models/ZRStatusAlertController.h"
 #include "Views/ZRSpinner.h"
+#include "Views/ZRStatusAlertController.h"
 #include "platform/foundation/DispatchQueue.h"
 
 namespace ferrolin {

@@ -1,21 +1,21 @@
 #include "Application/DeeplinkController.h"
 
 #include "API/ProgramsAPI.h"
-#include "Application/DeeplinkDetector.h"
+#include "Extensions/AppLog.h"
 #include "Extensions/Localizable.h"
 #include "Extensions/V340.h"
 #include "Extensions/V341.h"
 #include "Extensions/V350.h"
-#include "Lib/AppLog.h"
 #include "Lib/SessionCache.h"
 #include "Lib/ZRAnalytics.h"
 #include "Models/BookmarkSorting.h"
 #include "Models/Channel.h"
 #include "Models/FeedSource.h"
 #include "Models/ZRFeedContentItem.h"
-#include "Models/ZRStatusAlertController.h"
+#include "Routing/DeeplinkDetector.h"
 #include "Views/InAppNotificationView.h"
 #include "Views/ZRSpinner.h"
+#include "Views/ZRStatusAlertController.h"
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Application.h"
@@ -288,7 +288,8 @@ void DeeplinkController::route(const QUrl& url, const DeeplinkType& type) {
     case Kind::feedItemComments: {
         const std::optional<ProgramMembership>& membership = session.programMembership();
         if (membership && membership->status == UserStatus::active) {
-            const std::optional<QUrl> comments = ZRFeedContentItem::commentsURL(type.itemId);
+            const std::optional<QUrl> comments = ZRFeedContentItem::commentsURL(
+                type.itemId, SessionCache::sharedInstance().program());
             navigate(Destination::comments,
                      ApplicationRouterTypedContext{{Key::commentsUrl, comments},
                                                    {Key::location, location}},
@@ -309,7 +310,8 @@ void DeeplinkController::route(const QUrl& url, const DeeplinkType& type) {
         const std::optional<Channel> channel =
             channelId ? Channel::channel(*channelId) : std::nullopt;
         if (channel) {
-            const FeedSource source(FeedType::channel, channel, std::nullopt);
+            const FeedSource source(FeedType::channel, channel, std::nullopt,
+                                    SessionCache::sharedInstance().program());
             navigate(Destination::channel, ApplicationRouterTypedContext{{Key::feedSource, source}},
                      true);
         } else {

@@ -11,13 +11,13 @@
 #pragma once
 
 #include "Application/DeepLinkFeedItemController.h"
-#include "Application/DeeplinkError.h"
-#include "Application/DeeplinkHandling.h"
-#include "Application/DeeplinkType.h"
-#include "Lib/MainQueueScheduler.h"
+#include "Extensions/MainQueueScheduler.h"
 #include "Lib/Trackable.h"
 #include "Models/Program.h"
 #include "Routing/ApplicationRouterProtocol.h"
+#include "Routing/DeeplinkError.h"
+#include "Routing/DeeplinkHandling.h"
+#include "Routing/DeeplinkType.h"
 
 #include <QPointer>
 #include <QUrl>

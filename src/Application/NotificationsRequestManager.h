@@ -9,7 +9,7 @@
 // in memory; the first-login flag is read on every call. Main thread.
 #pragma once
 
-#include "Lib/MainQueueScheduler.h"
+#include "Extensions/MainQueueScheduler.h"
 
 #include <QDateTime>
 

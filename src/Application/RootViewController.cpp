@@ -2,13 +2,13 @@
 
 #include "API/ProgramsAPI.h"
 #include "API/UserMigrationService.h"
-#include "Application/BiometricOffer.h"
 #include "Application/BiometricSensor.h"
-#include "Extensions/ImageZR.h"
+#include "Application/ZRLogoutAction.h"
 #include "Lib/SessionCache.h"
-#include "Lib/ZRLogoutAction.h"
-#include "Models/ZRStatusAlertController.h"
+#include "Models/BrandedImage.h"
+#include "Modules/Biometric/BiometricOffer.h"
 #include "Views/ZRSpinner.h"
+#include "Views/ZRStatusAlertController.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Screen.h"
 
@@ -47,7 +47,7 @@ void RootViewController::viewWillAppear(bool animated) {
     ui::ViewController::viewWillAppear(animated);
     if (backgroundImageView_)
         backgroundImageView_->setImage(
-            ImageZR::brandedImage(BrandedImage::splash).value_or(ui::Image()));
+            loadBrandedImage(BrandedImage::splash).value_or(ui::Image()));
 }
 
 void RootViewController::viewDidAppear(bool animated) {

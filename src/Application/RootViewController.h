@@ -13,9 +13,9 @@
 // Retry and keeps the session and the stored data.
 #pragma once
 
-#include "API/ZRAPIError.h"
 #include "Lib/LogoutReason.h"
 #include "Models/Program.h"
+#include "Models/ZRAPIError.h"
 #include "Routing/ApplicationRouterProtocol.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ViewController.h"

@@ -2,12 +2,12 @@
 
 #include "Extensions/ColorPalette.h"
 #include "Extensions/FontZR.h"
-#include "Extensions/ImageZR.h"
 #include "Extensions/Localizable.h"
 #include "Extensions/V282.h"
 #include "Extensions/V340.h"
 #include "Lib/SessionCache.h"
 #include "Lib/ZRAnalytics.h"
+#include "Models/BrandedImage.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/NavigationController.h"
@@ -137,7 +137,7 @@ void SideMenuViewController::setupIcon() {
     const SessionCache& session = SessionCache::sharedInstance();
     if (session.bootstrapModel() && session.bootstrapModel()->isMultitenant) {
         iconImageView_->setImage(
-            ImageZR::brandedImage(BrandedImage::sideMenuHeader).value_or(ui::Image()));
+            loadBrandedImage(BrandedImage::sideMenuHeader).value_or(ui::Image()));
         return;
     }
     const std::optional<Program>& program = session.program();

@@ -21,10 +21,10 @@ std::optional<qint64> bookmarksMemberId() {
 
 BookmarksViewController::BookmarksViewController(std::optional<BookmarkSorting> preSelectedSorting,
                                                  std::shared_ptr<ZRFeedAPIFactory> factory)
-    : FeedViewController(
-          std::make_shared<BookmarkFeedSource>(preSelectedSorting.value_or(BookmarkSorting::latest),
-                                               bookmarksMemberId()),
-          factory ? std::move(factory) : ZRFeedAPIFactory::shared()),
+    : FeedViewController(std::make_shared<BookmarkFeedSource>(
+                             preSelectedSorting.value_or(BookmarkSorting::latest),
+                             bookmarksMemberId(), SessionCache::sharedInstance().program()),
+                         factory ? std::move(factory) : ZRFeedAPIFactory::shared()),
       preSelectedSorting_(preSelectedSorting), filterBar_(new BookmarksFilterBar()) {}
 
 BookmarksViewController::~BookmarksViewController() {
@@ -85,7 +85,8 @@ void BookmarksViewController::filterBarValueChanged() {
     const std::optional<BookmarkSorting> chosen = fromRawValue<BookmarkSorting>(selected->filter);
     if (!chosen)
         return;
-    setFeedSource(std::make_shared<BookmarkFeedSource>(*chosen, feedSource()->advocateId));
+    setFeedSource(std::make_shared<BookmarkFeedSource>(*chosen, feedSource()->advocateId,
+                                                       SessionCache::sharedInstance().program()));
 }
 
 void BookmarksViewController::updateEmptyView() {

@@ -1,31 +1,32 @@
 #include "Controllers/CardActions.h"
 
 #include "API/ContentChannelsAPI.h"
-#include "API/StringlyTypedId.h"
-#include "API/ZRAPIError.h"
 #include "API/ZROnboardingAPI.h"
 #include "API/ZRReactionsAPIFactory.h"
 #include "API/ZRResponsesAPI.h"
 #include "Controllers/CardActionsDelegate.h"
 #include "Controllers/ContentItemOpening.h"
-#include "Controllers/ToolBarActionsController.h"
 #include "Lib/FeedItemTrackingProperties.h"
+#include "Lib/SessionCache.h"
 #include "Lib/Storage.h"
 #include "Lib/ZRAnalytics.h"
 #include "Models/Channel.h"
 #include "Models/FeedSource.h"
+#include "Models/StringlyTypedId.h"
+#include "Models/ZRAPIError.h"
 #include "Models/ZRFeedCallToActionItem.h"
 #include "Models/ZRFeedContentItem.h"
 #include "Models/ZRFeedOnboardingItem.h"
 #include "Models/ZRFeedQuestionItem.h"
-#include "Models/ZRStatusAlertController.h"
 #include "Routing/ApplicationRouterProtocol.h"
 #include "Views/CallToActionCard.h"
 #include "Views/CarouselPromotedFeedCard.h"
 #include "Views/QuestionAnswer.h"
+#include "Views/ToolBarActionsController.h"
 #include "Views/ZRButton.h"
 #include "Views/ZRFeedOnboardingCard.h"
 #include "Views/ZRFeedQuestionCard.h"
+#include "Views/ZRStatusAlertController.h"
 
 #include <QPointer>
 
@@ -200,7 +201,8 @@ void CardActions::openChannel(const std::shared_ptr<ZRFeedCallToActionItem>& ite
     router_->navigate(
         ApplicationRouterDestination::channel,
         ApplicationRouterTypedContext{{ApplicationRouterContextKey::feedSource,
-                                       FeedSource(FeedType::channel, channel, std::nullopt)}},
+                                       FeedSource(FeedType::channel, channel, std::nullopt,
+                                                  SessionCache::sharedInstance().program())}},
         true);
     services_.tracker->track(event, channelProperties(*item, *channel));
 }

@@ -10,8 +10,8 @@
 // still ends the button's loading state but reaches no delegate. Main thread only.
 #pragma once
 
-#include "Controllers/CardActionsController.h"
 #include "Lib/StorageProtocol.h"
+#include "Views/CardActionsController.h"
 
 #include <QJsonObject>
 #include <functional>

@@ -4,7 +4,7 @@
 #include "Extensions/V330.h"
 #include "Extensions/V363.h"
 #include "Models/ZRFeedContentItem.h"
-#include "Models/ZRStatusAlertController.h"
+#include "Views/ZRStatusAlertController.h"
 
 #include <algorithm>
 

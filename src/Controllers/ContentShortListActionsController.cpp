@@ -6,8 +6,8 @@
 #include "Lib/Storage.h"
 #include "Models/ZRFeedMessageItem.h"
 #include "Models/ZRFeedVideoItem.h"
-#include "Models/ZRStatusAlertController.h"
 #include "Routing/ApplicationRouterProtocol.h"
+#include "Views/ZRStatusAlertController.h"
 
 namespace ferrolin {
 

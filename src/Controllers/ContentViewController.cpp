@@ -1,10 +1,10 @@
 #include "Controllers/ContentViewController.h"
 
-#include "Controllers/ToolBarActionsController.h"
 #include "Models/FeedItemObject.h"
 #include "Models/ZRFeedContentItem.h"
 #include "Views/FeedContentCardViewModel.h"
 #include "Views/ImageContentViewModel.h"
+#include "Views/ToolBarActionsController.h"
 #include "platform/objectdb/Database.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"

@@ -1,12 +1,14 @@
 #include "Controllers/PostsViewController.h"
 
+#include "Lib/SessionCache.h"
 #include "platform/ui/NavigationController.h"
 
 namespace ferrolin {
 
 PostsViewController::PostsViewController(qint64 profileId,
                                          std::shared_ptr<ZRFeedAPIFactory> factory)
-    : FeedViewController(std::make_shared<FeedSource>(FeedType::posts, std::nullopt, profileId),
+    : FeedViewController(std::make_shared<FeedSource>(FeedType::posts, std::nullopt, profileId,
+                                                      SessionCache::sharedInstance().program()),
                          factory ? std::move(factory) : ZRFeedAPIFactory::shared()) {}
 
 void PostsViewController::viewWillAppear(bool animated) {

@@ -1,5 +1,6 @@
 #include "Controllers/SingleItemFeedViewController.h"
 
+#include "Lib/SessionCache.h"
 #include "Models/SingleItemFeedSource.h"
 #include "platform/ui/NavigationController.h"
 
@@ -8,9 +9,9 @@ namespace ferrolin {
 SingleItemFeedViewController::SingleItemFeedViewController(
     qint64 programId, qint64 itemId, std::optional<QString> campaignToken,
     std::optional<QString> location, bool isContentId, std::shared_ptr<ZRFeedAPIFactory> factory)
-    : FeedViewController(std::make_shared<SingleItemFeedSource>(programId, itemId,
-                                                                std::move(campaignToken),
-                                                                std::move(location), isContentId),
+    : FeedViewController(std::make_shared<SingleItemFeedSource>(
+                             programId, itemId, std::move(campaignToken), std::move(location),
+                             isContentId, SessionCache::sharedInstance().program()),
                          factory ? std::move(factory) : ZRFeedAPIFactory::shared()) {}
 
 void SingleItemFeedViewController::viewDidLoad() {

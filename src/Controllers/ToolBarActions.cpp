@@ -14,8 +14,8 @@
 #include "Lib/Storage.h"
 #include "Lib/ZRAnalytics.h"
 #include "Models/ZRFeedContentItem.h"
-#include "Models/ZRStatusAlertController.h"
 #include "Routing/ApplicationRouterProtocol.h"
+#include "Views/ZRStatusAlertController.h"
 #include "platform/net/Reachability.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -143,7 +143,8 @@ void ToolBarActions::likesListTapped(const std::shared_ptr<ZRFeedContentItem>& i
 void ToolBarActions::commentTapped(const std::shared_ptr<ZRFeedContentItem>& item) {
     if (!item || !passesMembershipGate(ActiveStatusAction::comment))
         return;
-    if (const std::optional<QUrl> url = item->commentsURL(); url && router_) {
+    if (const std::optional<QUrl> url = item->commentsURL(SessionCache::sharedInstance().program());
+        url && router_) {
         std::optional<QString> location;
         if (trackingProperties)
             location = trackingProperties->location();

@@ -11,9 +11,9 @@
 
 #include "API/ZRReactionType.h"
 #include "Controllers/Share/ShareBuilderDelegate.h"
-#include "Controllers/ToolBarActionsController.h"
 #include "Lib/StorageProtocol.h"
 #include "Models/UserStatus.h"
+#include "Views/ToolBarActionsController.h"
 
 #include <QJsonObject>
 #include <QString>

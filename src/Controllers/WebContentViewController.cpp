@@ -9,7 +9,7 @@
 #include "Lib/SessionCache.h"
 #include "Models/ZRFeedContentItem.h"
 #include "Models/ZRFeedVideoItem.h"
-#include "Models/ZRStatusAlertController.h"
+#include "Views/ZRStatusAlertController.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/GestureRecognizer.h"
@@ -63,6 +63,7 @@ void WebContentViewController::viewDidLoad() {
     if (!webView_) {
         QPointer<WebContentViewController> self(this);
         WebViewConfigurationZR::withSessionCookies(
+            SessionCache::sharedInstance().ssoCookies(),
             [self](const net::WebViewConfiguration& configuration) {
                 if (self)
                     self->makeWebView(configuration);

@@ -202,7 +202,7 @@ void ZRFeedCardDrawerViewController::configure(const ZRFeedContentItem& item) {
     sourceImageView_->setCornerRadius(item.type == ZRFeedItemType::content_image
                                           ? Constants::imageItemAvatarCornerRadius
                                           : Constants::avatarCornerRadius);
-    sourceLabel_->setText(item.sourceDisplayName());
+    sourceLabel_->setText(item.sourceDisplayName(SessionCache::sharedInstance().program()));
     sourceLabelCenterConstraint_->setConstant(item.contentHost.isEmpty() ? 0 : -6);
     hostLabel_->setText(item.contentHost);
     dateLabel_->setText(DateFormatters::drawer().string(item.publishedAt));
@@ -381,7 +381,8 @@ void ZRFeedCardDrawerViewController::channelLinkTapped(const QUrl& url) {
         strong->navigate(
             ApplicationRouterDestination::channel,
             ApplicationRouterTypedContext{{ApplicationRouterContextKey::feedSource,
-                                           FeedSource(FeedType::channel, channel, std::nullopt)}},
+                                           FeedSource(FeedType::channel, channel, std::nullopt,
+                                                      SessionCache::sharedInstance().program())}},
             true);
     });
 }

@@ -2,7 +2,6 @@
 
 #include "platform/ui/Screen.h"
 
-#include <QFileInfo>
 #include <QPainter>
 
 namespace ferrolin {
@@ -49,17 +48,6 @@ ui::Image ImageZR::resized(const ui::Image& image, const QSizeF& target) {
         image.draw(painter, *drawRect);
     }
     return ui::Image(std::move(canvas), scale);
-}
-
-std::optional<ui::Image> ImageZR::brandedImage(BrandedImage image) {
-    const QString storedPath = brandedFilePath(image).toLocalFile();
-    // The app's own image stands in only when the program has no file stored; a stored file
-    // that does not decode gives no image.
-    const ui::Image found = QFileInfo::exists(storedPath) ? ui::Image::fromFile(storedPath)
-                                                          : ui::Image::named(rawValue(image));
-    if (found.isNull())
-        return std::nullopt;
-    return found;
 }
 
 } // namespace ferrolin

@@ -1,8 +1,6 @@
 // Image operations that screens share: an image tinted in one colour, an image filled with one
-// colour, an image cropped to fill a size, and the current program's branding images.
+// colour, an image cropped to fill a size.
 #pragma once
-
-#include "Modules/Multitenant/BrandedImage.h"
 
 #include "platform/ui/Image.h"
 
@@ -31,10 +29,6 @@ public:
     /// The image drawn to cover all of `target` (aspect fill, centred, the overflow cut off) on
     /// an opaque canvas at the screen's scale; the image itself when it has no width or height.
     static ui::Image resized(const ui::Image& image, const QSizeF& target);
-    /// The program's stored copy of `image` when a file is at its `brandedFilePath` (nothing
-    /// when that file is not a readable image), else the app's own image of the case's name
-    /// (nothing when the app has none).
-    static std::optional<ui::Image> brandedImage(BrandedImage image);
 };
 
 } // namespace ferrolin

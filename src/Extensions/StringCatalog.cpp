@@ -1,6 +1,6 @@
 #include "Extensions/StringCatalog.h"
 
-#include "Lib/AppLog.h"
+#include "Extensions/AppLog.h"
 #include "platform/foundation/Bundle.h"
 
 #include <QDir>

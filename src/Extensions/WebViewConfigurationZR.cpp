@@ -1,14 +1,12 @@
 #include "Extensions/WebViewConfigurationZR.h"
 
-#include "Lib/SessionCache.h"
 #include "platform/foundation/DispatchQueue.h"
 
 namespace ferrolin {
 
-void WebViewConfigurationZR::withSessionCookies(Completion completion) {
+void WebViewConfigurationZR::withSessionCookies(
+    const std::optional<QList<net::HTTPCookie>>& cookies, Completion completion) {
     net::WebViewConfiguration configuration;
-    const std::optional<QList<net::HTTPCookie>>& cookies =
-        SessionCache::sharedInstance().ssoCookies();
     if (!cookies) {
         completion(configuration);
         return;

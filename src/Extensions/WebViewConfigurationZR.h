@@ -3,9 +3,13 @@
 // cookies with nothing else.
 #pragma once
 
+#include "platform/net/HTTPCookie.h"
 #include "platform/net/WebViewConfiguration.h"
 
+#include <QList>
+
 #include <functional>
+#include <optional>
 
 namespace ferrolin {
 
@@ -16,9 +20,11 @@ public:
     using Completion = std::function<void(const net::WebViewConfiguration&)>;
 
     /// Calls `completion` exactly once with the configuration: at once with the default store
-    /// when the session holds no cookie list, otherwise later on the main queue with a
-    /// non-persistent store that holds every cookie of the list (none for an empty list).
-    static void withSessionCookies(Completion completion);
+    /// when the session holds no cookie list (`cookies`, the session's single-sign-on cookies),
+    /// otherwise later on the main queue with a non-persistent store that holds every cookie of
+    /// the list (none for an empty list).
+    static void withSessionCookies(const std::optional<QList<net::HTTPCookie>>& cookies,
+                                   Completion completion);
 };
 
 } // namespace ferrolin

@@ -2,7 +2,7 @@
 // flash of the background colour; a springy fade-in.
 #pragma once
 
-#include "Lib/MainQueueScheduler.h"
+#include "Extensions/MainQueueScheduler.h"
 
 #include "platform/ui/Color.h"
 

@@ -1,6 +1,6 @@
 #include "Lib/BaseStorageProtocol.h"
 
-#include "Lib/AppLog.h"
+#include "Extensions/AppLog.h"
 #include "Lib/Persister.h"
 #include "Lib/StoreRecordTypes.h"
 

@@ -1,6 +1,6 @@
 #include "Lib/LaunchStore.h"
 
-#include "Lib/AppLog.h"
+#include "Extensions/AppLog.h"
 
 #include "platform/objectdb/Configuration.h"
 #include "platform/objectdb/Database.h"

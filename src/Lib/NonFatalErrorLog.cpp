@@ -1,6 +1,6 @@
 #include "Lib/NonFatalErrorLog.h"
 
-#include "Lib/AppLog.h"
+#include "Extensions/AppLog.h"
 #include "platform/sdk/LocalCrashReporter.h"
 
 #include <QMutexLocker>

@@ -1,12 +1,12 @@
 #include "Lib/Storage.h"
 
-#include "API/StringlyTypedId.h"
-#include "Lib/AppLog.h"
-#include "Lib/ObjectStoreError.h"
+#include "Extensions/AppLog.h"
 #include "Lib/StorageError.h"
 #include "Lib/StoreChannelList.h"
 #include "Models/ChannelObject.h"
 #include "Models/FeedSourceObject.h"
+#include "Models/ObjectStoreError.h"
+#include "Models/StringlyTypedId.h"
 
 #include "platform/objectdb/Configuration.h"
 

@@ -6,13 +6,13 @@
 // says so.
 #pragma once
 
-#include "API/ItemWithJsonSource.h"
 #include "Lib/BaseStorageProtocol.h"
 #include "Models/AssistantRowObject.h"
 #include "Models/AssistantSectionArrayObject.h"
 #include "Models/AssistantSectionObject.h"
 #include "Models/ChannelDecodable.h"
 #include "Models/FeedItemObject.h"
+#include "Models/ItemWithJsonSource.h"
 
 #include "platform/objectdb/Database.h"
 

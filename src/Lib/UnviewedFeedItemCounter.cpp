@@ -1,6 +1,6 @@
 #include "Lib/UnviewedFeedItemCounter.h"
 
-#include "Lib/AppLog.h"
+#include "Extensions/AppLog.h"
 #include "Lib/Persister.h"
 #include "Models/FeedSource.h"
 #include "Models/FeedSourceObject.h"

@@ -1,7 +1,7 @@
 #include "Lib/ZRCustomProperties.h"
 
-#include "API/ZRAPIError.h"
 #include "Extensions/ColorPalette.h"
+#include "Models/ZRAPIError.h"
 
 #include "platform/foundation/Bundle.h"
 

@@ -1,15 +1,10 @@
 #include "Models/AssistantSearchResultsFeedSource.h"
 
-#include "Lib/SessionCache.h"
 #include "platform/foundation/PercentEncoding.h"
 #include "platform/foundation/URLComponents.h"
 #include "platform/ui/Screen.h"
 
 namespace ferrolin {
-
-AssistantSearchResultsFeedSource::AssistantSearchResultsFeedSource(QString endpoint)
-    : AssistantSearchResultsFeedSource(std::move(endpoint),
-                                       SessionCache::sharedInstance().program()) {}
 
 AssistantSearchResultsFeedSource::AssistantSearchResultsFeedSource(QString endpoint,
                                                                    std::optional<Program> program)

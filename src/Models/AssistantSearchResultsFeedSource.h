@@ -10,10 +10,7 @@ namespace ferrolin {
 
 class AssistantSearchResultsFeedSource : public FeedSource {
 public:
-    /// The list at `endpoint` (as the service sent it, not percent-encoded) in the session
-    /// cache's current program.
-    explicit AssistantSearchResultsFeedSource(QString endpoint);
-    /// The same in `program`.
+    /// The list at `endpoint` (as the service sent it, not percent-encoded) in `program`.
     AssistantSearchResultsFeedSource(QString endpoint, std::optional<Program> program);
 
     /// The endpoint, encoded once, with its own query items followed by "program_id",

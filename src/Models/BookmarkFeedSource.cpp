@@ -4,9 +4,6 @@
 
 namespace ferrolin {
 
-BookmarkFeedSource::BookmarkFeedSource(BookmarkSorting sorting, std::optional<qint64> advocateId)
-    : FeedSource(FeedType::bookmarks, std::nullopt, advocateId), sorting(sorting) {}
-
 BookmarkFeedSource::BookmarkFeedSource(BookmarkSorting sorting, std::optional<qint64> advocateId,
                                        std::optional<Program> program)
     : FeedSource(FeedType::bookmarks, std::nullopt, advocateId, std::move(program)),

@@ -10,9 +10,7 @@ namespace ferrolin {
 
 class BookmarkFeedSource : public FeedSource {
 public:
-    /// The bookmarks of `advocateId` in the session cache's current program.
-    BookmarkFeedSource(BookmarkSorting sorting, std::optional<qint64> advocateId);
-    /// The same in `program`.
+    /// The bookmarks of `advocateId` in `program`.
     BookmarkFeedSource(BookmarkSorting sorting, std::optional<qint64> advocateId,
                        std::optional<Program> program);
 

@@ -2,8 +2,8 @@
 // each with its own JSON. The key is required; one element that fails fails the page.
 #pragma once
 
-#include "API/ItemWithJsonSource.h"
 #include "Models/AnyFeedItemDecodable.h"
+#include "Models/ItemWithJsonSource.h"
 
 #include <vector>
 

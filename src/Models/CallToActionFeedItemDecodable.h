@@ -6,11 +6,11 @@
 // card without an image instead of failing it; the count key is "followers_count".
 #pragma once
 
-#include "API/StringlyTypedId.h"
 #include "Extensions/UnvalidatedURL.h"
 #include "Models/ButtonCodable.h"
 #include "Models/CallToActionSubtype.h"
 #include "Models/FeedItemDecodable.h"
+#include "Models/StringlyTypedId.h"
 
 #include <QDateTime>
 

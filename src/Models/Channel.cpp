@@ -1,6 +1,6 @@
 #include "Models/Channel.h"
 
-#include "Lib/AppLog.h"
+#include "Extensions/AppLog.h"
 #include "Models/ChannelObject.h"
 #include "platform/objectdb/Predicate.h"
 

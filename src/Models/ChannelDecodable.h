@@ -10,7 +10,7 @@
 // encoded: it becomes a stored ChannelObject.
 #pragma once
 
-#include "API/StringlyTypedId.h"
+#include "Models/StringlyTypedId.h"
 #include "platform/coding/Decoder.h"
 
 #include <QDateTime>

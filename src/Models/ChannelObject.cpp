@@ -1,6 +1,6 @@
 #include "Models/ChannelObject.h"
 
-#include "Lib/AppLog.h"
+#include "Extensions/AppLog.h"
 
 namespace ferrolin {
 

@@ -3,8 +3,8 @@
 // fails the page.
 #pragma once
 
-#include "API/ItemWithJsonSource.h"
 #include "Models/AnyFeedItemDecodable.h"
+#include "Models/ItemWithJsonSource.h"
 
 #include <vector>
 

@@ -7,8 +7,8 @@
 // writes that store pages and channel lists.
 #pragma once
 
-#include "API/ItemWithJsonSource.h"
 #include "Models/AnyFeedItemDecodable.h"
+#include "Models/ItemWithJsonSource.h"
 #include "Models/RecordObject.h"
 
 #include "platform/objectdb/Results.h"

@@ -1,6 +1,5 @@
 #include "Models/FeedSource.h"
 
-#include "Lib/SessionCache.h"
 #include "platform/foundation/URLComponents.h"
 #include "platform/ui/Screen.h"
 
@@ -19,16 +18,9 @@ const char* FeedSource::FeedSourceError::what() const noexcept {
 }
 
 FeedSource::FeedSource(FeedType type, std::optional<Channel> channel,
-                       std::optional<qint64> advocateId)
-    : FeedSource(type, std::move(channel), advocateId, SessionCache::sharedInstance().program()) {}
-
-FeedSource::FeedSource(FeedType type, std::optional<Channel> channel,
                        std::optional<qint64> advocateId, std::optional<Program> program)
     : type(type), channel(std::move(channel)), program(std::move(program)), advocateId(advocateId) {
 }
-
-FeedSource::FeedSource(FeedFilter filter, Channel channel)
-    : FeedSource(std::move(filter), std::move(channel), SessionCache::sharedInstance().program()) {}
 
 FeedSource::FeedSource(FeedFilter filter, Channel channel, std::optional<Program> program)
     : FeedSource(FeedType::home, std::move(channel), std::nullopt, std::move(program)) {

@@ -49,14 +49,10 @@ public:
         Kind kind_;
     };
 
-    /// A feed of the session cache's current program, without a filter.
-    FeedSource(FeedType type, std::optional<Channel> channel, std::optional<qint64> advocateId);
-    /// The same for `program` (tests, and callers that already hold the program).
+    /// A feed of `program` (the session's current one in the app), without a filter.
     FeedSource(FeedType type, std::optional<Channel> channel, std::optional<qint64> advocateId,
                std::optional<Program> program);
-    /// A tab page of the home feed: `filter` on `channel`, in the session cache's current program.
-    FeedSource(FeedFilter filter, Channel channel);
-    /// The same in `program`.
+    /// A tab page of the home feed: `filter` on `channel`, in `program`.
     FeedSource(FeedFilter filter, Channel channel, std::optional<Program> program);
     virtual ~FeedSource() = default;
 

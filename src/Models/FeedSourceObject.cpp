@@ -1,6 +1,6 @@
 #include "Models/FeedSourceObject.h"
 
-#include "Lib/ObjectStoreError.h"
+#include "Models/ObjectStoreError.h"
 
 #include <algorithm>
 

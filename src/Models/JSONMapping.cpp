@@ -1,7 +1,7 @@
 #include "Models/JSONMapping.h"
 
-#include "API/StringlyTypedId.h"
 #include "Extensions/DateFormatters.h"
+#include "Models/StringlyTypedId.h"
 
 #include <QJsonArray>
 

@@ -1,8 +1,8 @@
 #include "Models/ProgramMembership.h"
 
-#include "API/StringlyTypedId.h"
 #include "Models/ArchiveReads.h"
 #include "Models/JSONMapping.h"
+#include "Models/StringlyTypedId.h"
 #include "platform/storage/KeyedArchiver.h"
 #include "platform/storage/KeyedUnarchiver.h"
 

@@ -1,8 +1,8 @@
 // The answer of a program lookup: the programs found, in the service's order, never empty.
 #pragma once
 
-#include "API/ZRAPIError.h"
 #include "Models/Program.h"
+#include "Models/ZRAPIError.h"
 
 #include <QJsonValue>
 #include <QList>

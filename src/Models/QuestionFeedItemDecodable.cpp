@@ -1,6 +1,6 @@
 #include "Models/QuestionFeedItemDecodable.h"
 
-#include "API/StringlyTypedId.h"
+#include "Models/StringlyTypedId.h"
 
 namespace ferrolin {
 

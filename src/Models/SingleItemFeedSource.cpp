@@ -1,15 +1,8 @@
 #include "Models/SingleItemFeedSource.h"
 
-#include "Lib/SessionCache.h"
 #include "platform/foundation/URLComponents.h"
 
 namespace ferrolin {
-
-SingleItemFeedSource::SingleItemFeedSource(qint64 programId, qint64 itemId,
-                                           std::optional<QString> campaignToken,
-                                           std::optional<QString> location, bool isContentId)
-    : SingleItemFeedSource(programId, itemId, std::move(campaignToken), std::move(location),
-                           isContentId, SessionCache::sharedInstance().program()) {}
 
 SingleItemFeedSource::SingleItemFeedSource(qint64 programId, qint64 itemId,
                                            std::optional<QString> campaignToken,

@@ -12,10 +12,8 @@ public:
         static constexpr const char* singleItemFeedId = "SingleItemFeedId";
     };
 
-    /// The item in the session cache's current program (whose id the request carries).
-    SingleItemFeedSource(qint64 programId, qint64 itemId, std::optional<QString> campaignToken,
-                         std::optional<QString> location, bool isContentId);
-    /// The same with the request's program given.
+    /// The item in `programId`; `program` is the session's current program, whose id the
+    /// request carries.
     SingleItemFeedSource(qint64 programId, qint64 itemId, std::optional<QString> campaignToken,
                          std::optional<QString> location, bool isContentId,
                          std::optional<Program> program);

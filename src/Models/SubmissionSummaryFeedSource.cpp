@@ -1,12 +1,8 @@
 #include "Models/SubmissionSummaryFeedSource.h"
 
-#include "Lib/SessionCache.h"
 #include "platform/foundation/URLComponents.h"
 
 namespace ferrolin {
-
-SubmissionSummaryFeedSource::SubmissionSummaryFeedSource(SubmissionSummaryContentState state)
-    : SubmissionSummaryFeedSource(state, SessionCache::sharedInstance().program()) {}
 
 SubmissionSummaryFeedSource::SubmissionSummaryFeedSource(SubmissionSummaryContentState state,
                                                          std::optional<Program> program)

@@ -9,9 +9,7 @@ namespace ferrolin {
 
 class SubmissionSummaryFeedSource : public FeedSource {
 public:
-    /// The submissions in `state` of the session cache's current program.
-    explicit SubmissionSummaryFeedSource(SubmissionSummaryContentState state);
-    /// The same in `program`.
+    /// The submissions in `state` of `program`.
     SubmissionSummaryFeedSource(SubmissionSummaryContentState state,
                                 std::optional<Program> program);
 

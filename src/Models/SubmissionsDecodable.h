@@ -3,8 +3,8 @@
 // page.
 #pragma once
 
-#include "API/ItemWithJsonSource.h"
 #include "Models/AnyFeedItemDecodable.h"
+#include "Models/ItemWithJsonSource.h"
 
 #include <vector>
 

@@ -1,7 +1,6 @@
 #include "Models/ZRFeedContentItem.h"
 
 #include "Extensions/DateZR.h"
-#include "Lib/SessionCache.h"
 #include "Models/JSONMapping.h"
 
 #include <QJsonArray>
@@ -127,26 +126,14 @@ std::optional<QString> ZRFeedContentItem::firstButtonText() const {
     return buttons.front().buttonText;
 }
 
-QString ZRFeedContentItem::sourceDisplayName() const {
-    return sourceDisplayName(SessionCache::sharedInstance().program());
-}
-
 QString ZRFeedContentItem::sourceDisplayName(const std::optional<Program>& currentProgram) const {
     if (!sourceName.isEmpty())
         return sourceName;
     return currentProgram ? currentProgram->name.value_or(QString()) : QString();
 }
 
-bool ZRFeedContentItem::showsViewedState() const {
-    return showsViewedState(SessionCache::sharedInstance().program());
-}
-
 bool ZRFeedContentItem::showsViewedState(const std::optional<Program>& currentProgram) const {
     return viewed && currentProgram && currentProgram->contentViewedEnabled;
-}
-
-std::optional<QUrl> ZRFeedContentItem::commentsURL(qint64 id) {
-    return commentsURL(id, SessionCache::sharedInstance().program());
 }
 
 std::optional<QUrl> ZRFeedContentItem::commentsURL(qint64 id,

@@ -88,18 +88,17 @@ public:
     bool isPortrait() const { return orientation == u"portrait"_qs; }
     bool isSquare() const { return orientation == u"square"_qs; }
     /// `sourceName`, else the current program's name, else empty.
-    QString sourceDisplayName() const;
     QString sourceDisplayName(const std::optional<Program>& currentProgram) const;
     /// Viewed, in a program that shows the viewed state.
-    bool showsViewedState() const;
     bool showsViewedState(const std::optional<Program>& currentProgram) const;
     bool isPublished() const { return publicationState == u"published"_qs; }
     bool isSubmitted() const { return sourceType == u"submitted"_qs; }
     bool isArchived() const { return publicationState == u"archived"_qs; }
-    std::optional<QUrl> commentsURL() const { return commentsURL(Id); }
+    std::optional<QUrl> commentsURL(const std::optional<Program>& currentProgram) const {
+        return commentsURL(Id, currentProgram);
+    }
 
     /// The comments page of item `id` under the current program's comments root.
-    static std::optional<QUrl> commentsURL(qint64 id);
     static std::optional<QUrl> commentsURL(qint64 id, const std::optional<Program>& currentProgram);
 
     /// The same element with the same values of what a card shows: id, update time, like count,

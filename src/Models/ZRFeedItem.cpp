@@ -1,6 +1,6 @@
 #include "Models/ZRFeedItem.h"
 
-#include "Lib/AppLog.h"
+#include "Extensions/AppLog.h"
 #include "Models/FeedItemObject.h"
 #include "Models/JSONMapping.h"
 #include "Models/ZRFeedCallToActionItem.h"

@@ -8,6 +8,7 @@
 
 #include "Routing/ApplicationRouterDestination.h"
 #include "Routing/ApplicationRouterTypedContext.h"
+#include "Routing/ScreenServices.h"
 
 #include <optional>
 
@@ -31,6 +32,8 @@ public:
     virtual ui::ViewController* tabBarControllerInApplicationHeirarchy() = 0;
     /// The content screen on top of the selected tab, or none.
     virtual ui::ViewController* contentViewControllerInApplicationHierarchy() = 0;
+    /// What the screens this router opens use of the app; none by default.
+    virtual ScreenServices screenServices() const { return {}; }
 
     /// The entry every caller uses: converts the typed context and returns the router's answer.
     bool navigate(ApplicationRouterDestination destination,

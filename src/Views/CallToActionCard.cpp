@@ -1,9 +1,9 @@
 #include "Views/CallToActionCard.h"
 
-#include "Controllers/CardActionsController.h"
 #include "Models/ChannelObject.h"
 #include "Models/ZRFeedCallToActionItem.h"
 #include "Views/CallToActionCardViewModel.h"
+#include "Views/CardActionsController.h"
 #include "Views/Carousel/CarouselCell.h"
 #include "Views/FollowSingleChannelButton.h"
 #include "Views/GradientView.h"

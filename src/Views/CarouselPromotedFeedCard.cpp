@@ -1,7 +1,7 @@
 #include "Views/CarouselPromotedFeedCard.h"
 
-#include "Controllers/CardActionsController.h"
 #include "Models/ZRFeedCarouselItem.h"
+#include "Views/CardActionsController.h"
 #include "Views/Carousel/FollowChannelCarouselCell.h"
 #include "Views/Carousel/FollowChannelCarouselCellDelegate.h"
 #include "Views/Carousel/FollowChannelCarouselCellViewModel.h"

@@ -1,8 +1,8 @@
 #include "Views/ContentCardHudView.h"
 
-#include "Controllers/ToolBarActionsController.h"
 #include "Extensions/ImageZR.h"
 #include "Views/ContentViewModelProtocol.h"
+#include "Views/ToolBarActionsController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"

@@ -1,9 +1,9 @@
 #include "Views/FeedCard.h"
 
-#include "Controllers/CardActionsController.h"
-#include "Controllers/ToolBarActionsController.h"
 #include "Extensions/ColorPalette.h"
 #include "Models/ZRFeedItem.h"
+#include "Views/CardActionsController.h"
+#include "Views/ToolBarActionsController.h"
 
 namespace ferrolin {
 

@@ -1,10 +1,10 @@
 #include "Views/FeedContentCard.h"
 
-#include "Controllers/CardActionsController.h"
 #include "Extensions/ColorPalette.h"
 #include "Lib/LoadImageResult.h"
 #include "Models/ZRFeedContentItem.h"
 #include "Views/AnimatedImage.h"
+#include "Views/CardActionsController.h"
 #include "Views/ContentCardHudView.h"
 #include "Views/ContentCardSourceView.h"
 #include "Views/ContentTagContainer.h"

@@ -29,7 +29,7 @@ ui::Image tintedOrPlain(const ui::Image& image, const ui::Color& color) {
 FeedContentCardViewModel::FeedContentCardViewModel(std::shared_ptr<ZRFeedContentItem> item)
     : item_(std::move(item)) {
     const ZRFeedContentItem& content = *item_;
-    viewed_ = content.showsViewedState();
+    viewed_ = content.showsViewedState(SessionCache::sharedInstance().program());
 
     const QString titleText = StringZR::trimWhiteSpaceNewline(content.title);
     const QString descriptionText = StringZR::trimWhiteSpaceNewline(content.itemDescription);
@@ -98,7 +98,8 @@ ui::AttributedString FeedContentCardViewModel::attributedTitle(const ZRFeedConte
 
 ui::AttributedString FeedContentCardViewModel::attributedSource(const ZRFeedContentItem& item,
                                                                 const ui::Font& font) {
-    return attributedTitle(item, item.sourceDisplayName(), font);
+    return attributedTitle(item, item.sourceDisplayName(SessionCache::sharedInstance().program()),
+                           font);
 }
 
 QString FeedContentCardViewModel::likesCountText(const ZRFeedContentItem& item) {
@@ -160,7 +161,7 @@ std::optional<QString> FeedContentCardViewModel::commentsCountText() const {
 }
 
 bool FeedContentCardViewModel::isCommentHidden() const {
-    return !(item_->commentable && item_->commentsURL());
+    return !(item_->commentable && item_->commentsURL(SessionCache::sharedInstance().program()));
 }
 
 bool FeedContentCardViewModel::isHudVisible() const {

@@ -1,7 +1,7 @@
 #include "Views/FollowChannelButtonProtocol.h"
 
-#include "API/StringlyTypedId.h"
 #include "Models/Channel.h"
+#include "Models/StringlyTypedId.h"
 #include "Models/ZRFeedCallToActionItem.h"
 
 namespace ferrolin {

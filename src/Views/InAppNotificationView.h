@@ -8,7 +8,7 @@
 // The caller owns the view while it is off screen; the key window holds it while it shows.
 #pragma once
 
-#include "Lib/MainQueueScheduler.h"
+#include "Extensions/MainQueueScheduler.h"
 
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"

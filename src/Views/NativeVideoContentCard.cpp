@@ -1,9 +1,9 @@
 #include "Views/NativeVideoContentCard.h"
 
-#include "Controllers/CardActionsController.h"
 #include "Lib/FeedItemTrackingProperties.h"
 #include "Lib/ZRAnalytics.h"
 #include "Models/ZRFeedVideoItem.h"
+#include "Views/CardActionsController.h"
 #include "Views/FeedContentCardViewModel.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/GestureRecognizer.h"

@@ -6,7 +6,7 @@
 // also reports the tap to the card actions.
 #pragma once
 
-#include "Controllers/NativeVideoViewController.h"
+#include "Views/NativeVideoViewController.h"
 #include "Views/VideoContentCard.h"
 #include "platform/foundation/NotificationCenter.h"
 

@@ -1,7 +1,7 @@
 #include "Views/ZRActionButtonsView.h"
 
 #include "Extensions/ViewZR.h"
-#include "Modules/Login/ZRLoginFlowButtonView.h"
+#include "Views/ZRLoginFlowButtonView.h"
 #include "platform/ui/LayoutConstraint.h"
 
 namespace ferrolin {

@@ -1,10 +1,10 @@
 #include "Views/ZRFeedOnboardingCard.h"
 
-#include "Controllers/CardActionsController.h"
 #include "Extensions/ColorPalette.h"
 #include "Extensions/StringZR.h"
 #include "Extensions/V302.h"
 #include "Models/ZRFeedOnboardingItem.h"
+#include "Views/CardActionsController.h"
 #include "Views/QuestionErrorView.h"
 #include "Views/QuestionViewModel.h"
 #include "Views/ZRButton.h"

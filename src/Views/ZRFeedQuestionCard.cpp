@@ -1,10 +1,10 @@
 #include "Views/ZRFeedQuestionCard.h"
 
-#include "Controllers/CardActionsController.h"
 #include "Extensions/StringZR.h"
 #include "Extensions/V302.h"
 #include "Models/ZRFeedQuestionItem.h"
 #include "Models/ZRQuestionModel.h"
+#include "Views/CardActionsController.h"
 #include "Views/QuestionErrorView.h"
 #include "Views/QuestionViewModel.h"
 #include "Views/ZRButton.h"

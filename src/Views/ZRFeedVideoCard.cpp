@@ -1,11 +1,11 @@
 #include "Views/ZRFeedVideoCard.h"
 
-#include "Controllers/CardActionsController.h"
 #include "Extensions/ColorPalette.h"
 #include "Models/ZRFeedVideoItem.h"
-#include "Modules/Login/ZRLoginFlowButtonView.h"
+#include "Views/CardActionsController.h"
 #include "Views/ImageViewLoad.h"
 #include "Views/ZRActionButtonsView.h"
+#include "Views/ZRLoginFlowButtonView.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"

@@ -1,9 +1,9 @@
 #include "Views/ZRFeedVideoContentCard.h"
 
-#include "Controllers/CardActionsController.h"
 #include "Extensions/ColorPalette.h"
 #include "Extensions/V302.h"
 #include "Models/ZRFeedVideoItem.h"
+#include "Views/CardActionsController.h"
 #include "Views/ZRButton.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"

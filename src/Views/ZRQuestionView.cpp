@@ -1,6 +1,5 @@
 #include "Views/ZRQuestionView.h"
 
-#include "Controllers/ZRPickerControllerViewController.h"
 #include "Extensions/ColorPalette.h"
 #include "Extensions/DatePickerZR.h"
 #include "Extensions/V330.h"
@@ -8,6 +7,7 @@
 #include "Models/ZRQuestionModel.h"
 #include "Views/QuestionAnswer.h"
 #include "Views/QuestionViewModel.h"
+#include "Views/ZRPickerControllerViewController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/ImageView.h"

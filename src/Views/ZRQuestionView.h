@@ -4,7 +4,7 @@
 // which the card sends it.
 #pragma once
 
-#include "Controllers/ZRPickerProtocol.h"
+#include "Views/ZRPickerProtocol.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/View.h"
 

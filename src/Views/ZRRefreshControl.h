@@ -2,7 +2,7 @@
 // function when pulled and ends a refresh that its owner has not ended within 5 seconds.
 #pragma once
 
-#include "Lib/MainQueueScheduler.h"
+#include "Extensions/MainQueueScheduler.h"
 #include "platform/ui/RefreshControl.h"
 #include "platform/ui/ScrollView.h" // RefreshControl.h needs the complete type
 

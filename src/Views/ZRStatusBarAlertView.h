@@ -6,7 +6,7 @@
 // and once it has slid out it is off screen again and can be shown anew.
 #pragma once
 
-#include "Lib/MainQueueScheduler.h"
+#include "Extensions/MainQueueScheduler.h"
 
 #include "platform/ui/Font.h"
 #include "platform/ui/Label.h"

@@ -1,8 +1,7 @@
 // The program's branding images: where their files are, and which image a screen gets when a
 // file is stored, damaged or missing.
-#include "Modules/Multitenant/BrandedImage.h"
-#include "Extensions/ImageZR.h"
-#include "Modules/Multitenant/BrandingAssetsManager.h"
+#include "Models/BrandedImage.h"
+#include "Models/BrandingAssetsManager.h"
 
 #include "tests/support/TemporaryContainer.h"
 
@@ -68,11 +67,11 @@ TEST_F(BrandedImageTest, FilePathsLieInTheDocumentsBrandingFolderAndCreateNothin
 TEST_F(BrandedImageTest, AStoredFileWinsAndTheAppsOwnImageStandsInForAMissingOne) {
     // The app ships an image for every case.
     for (const BrandedImage image : allCases) {
-        const std::optional<ui::Image> shown = ImageZR::brandedImage(image);
+        const std::optional<ui::Image> shown = loadBrandedImage(image);
         ASSERT_TRUE(shown.has_value()) << rawValue(image).toStdString();
         EXPECT_EQ(shown->toQImage(), ui::Image::named(rawValue(image)).toQImage());
     }
-    EXPECT_EQ(ImageZR::brandedImage(BrandedImage::sideMenuHeader)->size(), QSizeF(280, 120));
+    EXPECT_EQ(loadBrandedImage(BrandedImage::sideMenuHeader)->size(), QSizeF(280, 120));
 
     struct Case {
         const char* name;
@@ -89,7 +88,7 @@ TEST_F(BrandedImageTest, AStoredFileWinsAndTheAppsOwnImageStandsInForAMissingOne
     };
     for (const Case& c : cases) {
         store(c.image, c.stored);
-        const std::optional<ui::Image> shown = ImageZR::brandedImage(c.image);
+        const std::optional<ui::Image> shown = loadBrandedImage(c.image);
         ASSERT_EQ(shown.has_value(), c.shown.has_value()) << c.name;
         if (c.shown) {
             const QColor pixel = shown->toQImage().pixelColor(1, 1);
@@ -105,6 +104,6 @@ TEST_F(BrandedImageTest, AStoredFileWinsAndTheAppsOwnImageStandsInForAMissingOne
 TEST_F(BrandedImageTest, NothingWhenNeitherTheProgramNorTheAppHasTheImage) {
     const QTemporaryDir emptyResources;
     ui::Image::setResourceDirectory(emptyResources.path());
-    EXPECT_FALSE(ImageZR::brandedImage(BrandedImage::icon).has_value());
+    EXPECT_FALSE(loadBrandedImage(BrandedImage::icon).has_value());
     ui::Image::setResourceDirectory(QString()); // back to the usual lookup
 }

@@ -3,6 +3,7 @@
 // text and the requirements list.
 #include "BuildPaths.h"
 #include "ItemFixtures.h"
+#include "Models/ZRLoginFlow.h"
 #include "Modules/Login/PoliciesModel.h"
 #include "Modules/Login/Views/Email/LoginEmailViewModel.h"
 #include "Modules/Login/Views/GuestAccessView/GuestAccessViewModel.h"
@@ -10,7 +11,6 @@
 #include "Modules/Login/Views/LoginOptions/LoginSSOViewModel.h"
 #include "Modules/Login/Views/TermsTextViewModel.h"
 #include "Modules/Login/ZRLoginBaseScreenController.h"
-#include "Modules/Login/ZRLoginFlow.h"
 #include "Modules/Login/ZRLoginSuccessResponse.h"
 
 #include <gtest/gtest.h>

@@ -2,12 +2,12 @@
 // file in a temporary application-group container.
 #include "Lib/Storage.h"
 #include "API/ZRJSONDecoder.h"
-#include "Lib/ObjectStoreError.h"
 #include "Lib/StorageError.h"
 #include "Lib/StoreRecordTypes.h"
 #include "Models/ActivitiesDecodable.h"
 #include "Models/ChannelObject.h"
 #include "Models/FeedSourceObject.h"
+#include "Models/ObjectStoreError.h"
 
 #include "tests/support/TemporaryContainer.h"
 

@@ -47,6 +47,7 @@ TEST_F(WebViewConfigurationZRTest, HoldsTheSessionCookiesInAStoreOfItsOwn) {
         net::WebViewConfiguration received;
         bool onMainThread = false;
         WebViewConfigurationZR::withSessionCookies(
+            SessionCache::sharedInstance().ssoCookies(),
             [&](const net::WebViewConfiguration& configuration) {
                 ++calls;
                 received = configuration;

@@ -1,4 +1,4 @@
-#include "API/ZRAPIError.h"
+#include "Models/ZRAPIError.h"
 #include "Extensions/Localizable.h"
 
 #include <QJsonArray>

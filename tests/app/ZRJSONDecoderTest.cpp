@@ -1,6 +1,6 @@
 #include "API/ZRJSONDecoder.h"
-#include "API/ItemWithJsonSource.h"
-#include "API/StringlyTypedId.h"
+#include "Models/ItemWithJsonSource.h"
+#include "Models/StringlyTypedId.h"
 
 #include "tests/support/DecodingFixtures.h"
 

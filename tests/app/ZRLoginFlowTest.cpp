@@ -1,6 +1,6 @@
 // Reading a server-described sign-in flow: the canvas it needs, stages by code, stage words,
 // percent-decoded texts, input requirements and the links from login options to stages.
-#include "Modules/Login/ZRLoginFlow.h"
+#include "Models/ZRLoginFlow.h"
 #include "ItemFixtures.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The picker sheet presented over a screen: the wheel's and the bar's frames, and what OK and
 // Cancel report, tapped as a member would.
-#include "Controllers/ZRPickerControllerViewController.h"
+#include "Views/ZRPickerControllerViewController.h"
 
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Animation.h"

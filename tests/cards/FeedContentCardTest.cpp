@@ -7,8 +7,8 @@
 #include "Views/LandscapeContentCard.h"
 #include "Views/ZRAnimatedImageView.h"
 
-#include "Controllers/CardActionsController.h"
 #include "Extensions/ColorPalette.h"
+#include "Views/CardActionsController.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Button.h"

@@ -8,12 +8,12 @@
 #include "Views/ZRQuestionView.h"
 
 #include "API/ZROnboardingAPI.h"
-#include "Controllers/CardActionsController.h"
 #include "Extensions/StringZR.h"
 #include "Lib/SessionCache.h"
 #include "Models/Program.h"
 #include "Models/ZRFeedOnboardingItem.h"
 #include "Models/ZRQuestionModel.h"
+#include "Views/CardActionsController.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/StackView.h"

@@ -1,8 +1,8 @@
 // The screen's side of the card actions in the card tests: it records what the cards report.
 #pragma once
 
-#include "Controllers/CardActionsController.h"
 #include "Models/ZRFeedContentItem.h"
+#include "Views/CardActionsController.h"
 #include "Views/ZRButton.h"
 
 #include <memory>

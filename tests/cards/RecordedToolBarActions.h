@@ -1,8 +1,8 @@
 // The screen's side of the tool-bar actions in the card tests: it records the taps reported.
 #pragma once
 
-#include "Controllers/ToolBarActionsController.h"
 #include "Models/ZRFeedContentItem.h"
+#include "Views/ToolBarActionsController.h"
 
 #include <QString>
 #include <memory>

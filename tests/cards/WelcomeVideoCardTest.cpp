@@ -4,7 +4,7 @@
 #include "Views/ZRFeedVideoCard.h"
 
 #include "Models/ZRButtonModel.h"
-#include "Modules/Login/ZRLoginFlowButtonView.h"
+#include "Views/ZRLoginFlowButtonView.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"

@@ -4,8 +4,8 @@
 #include "tests/content/ContentActionsFixture.h"
 
 #include "API/ZRVideoLoader.h"
-#include "Controllers/NativeVideoViewController.h"
 #include "Models/ZRFeedVideoItem.h"
+#include "Views/NativeVideoViewController.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/media/VideoPlayer.h"
 #include "tests/support/Tap.h"

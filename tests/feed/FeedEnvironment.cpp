@@ -5,7 +5,7 @@
 #include "Application/AppDelegate.h"
 #include "Lib/SessionCache.h"
 #include "Lib/Storage.h"
-#include "Models/ZRStatusAlertController.h"
+#include "Views/ZRStatusAlertController.h"
 #include "platform/foundation/FileLocations.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/objectdb/Database.h"

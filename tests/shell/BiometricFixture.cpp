@@ -2,8 +2,8 @@
 
 #include "Lib/Persister.h"
 #include "Lib/SessionCache.h"
-#include "Models/ZRStatusAlertController.h"
 #include "Modules/Biometric/BiometricModuleController.h"
+#include "Views/ZRStatusAlertController.h"
 #include "platform/auth/FingerprintLockout.h"
 #include "platform/foundation/FileLocations.h"
 #include "platform/ui/Window.h"

@@ -3,7 +3,7 @@
 // the sign-out, a lock that stays closed when the reader cannot be reached, and the turn-off.
 #include "tests/shell/BiometricFixture.h"
 
-#include "Controllers/TabBarController/TabBarController.h"
+#include "Application/TabBarController.h"
 #include "Lib/SessionCache.h"
 #include "Modules/Biometric/BiometricLoginViewController.h"
 #include "Modules/Biometric/BiometricModuleController.h"

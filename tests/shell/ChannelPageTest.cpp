@@ -7,6 +7,7 @@
 #include "API/ZRFeedAPIFactory.h"
 #include "Controllers/Channel/ChannelViewController.h"
 #include "Controllers/Feed/FeedController.h"
+#include "Lib/SessionCache.h"
 #include "Models/FeedSource.h"
 #include "Views/ChannelBanner/ChannelBannerFollowButton.h"
 #include "Views/ZRRefreshControl.h"
@@ -35,7 +36,8 @@ protected:
 
     ChannelViewController* showPage(std::optional<Channel> channel,
                                     std::optional<qint64> advocateId = std::nullopt) {
-        auto source = std::make_shared<const FeedSource>(FeedType::channel, channel, advocateId);
+        auto source = std::make_shared<const FeedSource>(FeedType::channel, channel, advocateId,
+                                                         SessionCache::sharedInstance().program());
         auto page = std::make_shared<ChannelViewController>(source, ZRFeedAPIFactory::shared());
         page->setApplicationRouter(router);
         showWindow(std::make_shared<ui::NavigationController>(page));

@@ -20,9 +20,9 @@
 #include "Models/ChannelObject.h"
 #include "Models/FeedSource.h"
 #include "Models/ZRFeedContentItem.h"
-#include "Models/ZRStatusAlertController.h"
 #include "Views/FloatingAlertView.h"
 #include "Views/InAppNotificationView.h"
+#include "Views/ZRStatusAlertController.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Application.h"
@@ -185,7 +185,10 @@ TEST_F(DeeplinkControllerTest, EachLinkOpensItsDestinationAndRecordsItsEvent) {
         {"zr://assistant", Destination::assistant, "none", false, "DeeplinkPush:open", "{}",
          "This feature is not available."},
         {"zr://comments/42", Destination::comments,
-         "21=push_deeplink 26=" + ZRFeedContentItem::commentsURL(42)->toString().toStdString(),
+         "21=push_deeplink 26=" +
+             ZRFeedContentItem::commentsURL(42, SessionCache::sharedInstance().program())
+                 ->toString()
+                 .toStdString(),
          false, "DeeplinkPush:open", "{}", ""},
         {"https://app.ferrolin.example/password_resets/tok%2F1", Destination::passwordReset,
          "6=https://app.ferrolin.example/password_resets/tok%2F1 12=tok/1", false, nullptr, nullptr,

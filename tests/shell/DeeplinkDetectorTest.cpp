@@ -3,8 +3,8 @@
 #include "tests/shell/SessionFixtures.h"
 #include "tests/shell/ShellEnvironment.h"
 
-#include "Application/DeeplinkDetector.h"
 #include "Lib/SessionCache.h"
+#include "Routing/DeeplinkDetector.h"
 
 using namespace ferrolin;
 using namespace shelltest;

@@ -3,16 +3,15 @@
 // password, a reset from a link, guest access, and the events each step reports.
 #include "tests/shell/ShellEnvironment.h"
 
-#include "Controllers/TabBarController/TabBarController.h"
-#include "Extensions/ImageZR.h"
+#include "Application/TabBarController.h"
 #include "Lib/SessionCache.h"
-#include "Models/ZRStatusAlertController.h"
+#include "Models/BrandedImage.h"
+#include "Models/BrandingAssetsManager.h"
 #include "Modules/Login/LoginRegisterScreenController.h"
 #include "Modules/Login/ZRLoginLandingScreenController.h"
 #include "Modules/Login/ZRLoginModuleController.h"
 #include "Modules/Login/ZRLoginNotificationScreenController.h"
-#include "Modules/Multitenant/BrandedImage.h"
-#include "Modules/Multitenant/BrandingAssetsManager.h"
+#include "Views/ZRStatusAlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SegmentedControl.h"
@@ -248,7 +247,7 @@ TEST_F(LoginFlowTest, SingleTenantWallpaperDownloads) {
         testsupport::serveImageFixtures(service());
         service().fail("GET", "/images/silent.png",
                        testsupport::failure(testservice::Failure::Kind::Delay, 0, "", 30000));
-        const QImage builtIn = ImageZR::brandedImage(BrandedImage::splash).value().toQImage();
+        const QImage builtIn = loadBrandedImage(BrandedImage::splash).value().toQImage();
         SessionCache::sharedInstance().setBootstrapModel(BootstrapModel(false));
         Program program = seededProgram(101);
         program.wallpaperImageUrl = example.wallpaper;

@@ -2,15 +2,15 @@
 // whether the root is shown again.
 #include "tests/shell/ShellEnvironment.h"
 
+#include "Application/ZRLogoutAction.h"
 #include "Lib/Persister.h"
 #include "Lib/SessionCache.h"
 #include "Lib/Storage.h"
 #include "Lib/UniqueIdentifier.h"
-#include "Lib/ZRLogoutAction.h"
+#include "Models/BrandedImage.h"
+#include "Models/BrandingAssetsManager.h"
 #include "Models/ChannelDecodable.h"
 #include "Models/ChannelObject.h"
-#include "Modules/Multitenant/BrandedImage.h"
-#include "Modules/Multitenant/BrandingAssetsManager.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/objectdb/Database.h"
 #include "platform/ui/AlertController.h"

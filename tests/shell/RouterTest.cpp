@@ -9,14 +9,13 @@
 #include "Modules/Login/ZRLoginModuleController.h"
 
 #include "Application/ApplicationController.h"
+#include "Application/TabBarController.h"
 #include "Controllers/Channel/ChannelViewController.h"
 #include "Controllers/Explore/ExploreViewController.h"
 #include "Controllers/Home/HomeViewController.h"
 #include "Controllers/ImageContentViewController.h"
-#include "Controllers/NativeVideoViewController.h"
 #include "Controllers/PostsViewController.h"
 #include "Controllers/SingleItemFeedViewController.h"
-#include "Controllers/TabBarController/TabBarController.h"
 #include "Controllers/WebContentViewController.h"
 #include "Controllers/WebPages/CommentsViewController.h"
 #include "Controllers/ZRProgramListViewController.h"
@@ -27,6 +26,7 @@
 #include "Modules/Multitenant/MultitenantController.h"
 #include "Modules/Multitenant/MultitenantNavigationController.h"
 #include "Modules/Multitenant/ProgramsFinderViewController.h"
+#include "Views/NativeVideoViewController.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
@@ -501,7 +501,8 @@ TEST_F(RouterTest, ExploreSelectsItsTabAndAChannelOpensItsPage) {
     const Channel sales(1002, 1, u"Sales"_qs, {}, std::nullopt, std::nullopt, false, false, 40);
     ASSERT_TRUE(router->navigate(
         Destination::channel,
-        {{{Key::feedSource, FeedSource(FeedType::channel, sales, std::nullopt)}}}));
+        {{{Key::feedSource, FeedSource(FeedType::channel, sales, std::nullopt,
+                                       SessionCache::sharedInstance().program())}}}));
     auto* page = dynamic_cast<ChannelViewController*>(stack->topViewController());
     ASSERT_TRUE(page);
     EXPECT_EQ(page->channel()->name, u"Sales"_qs);

@@ -3,12 +3,12 @@
 #include "tests/shell/ShellEnvironment.h"
 
 #include "API/ZRFeedAPIFactory.h"
+#include "Application/TabBarController.h"
 #include "Controllers/Feed/FeedController.h"
 #include "Controllers/Feed/FeedViewController.h"
 #include "Controllers/Home/HomeListViewController.h"
 #include "Controllers/Home/HomeViewController.h"
 #include "Controllers/TabBarController/Tab.h"
-#include "Controllers/TabBarController/TabBarController.h"
 #include "Lib/SessionCache.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Application.h"

@@ -3,9 +3,9 @@
 #include "tests/shell/ShellEnvironment.h"
 
 #include "Application/SideMenuViewController.h"
-#include "Controllers/TabBarController/TabBarController.h"
+#include "Application/TabBarController.h"
+#include "Application/TabStacks.h"
 #include "Controllers/TabBarController/TabContentViewController.h"
-#include "Controllers/TabBarController/TabStacks.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/ScrollView.h"

@@ -2,7 +2,7 @@
 // test says so, so no test waits out the seconds.
 #pragma once
 
-#include "Lib/MainQueueScheduler.h"
+#include "Extensions/MainQueueScheduler.h"
 
 #include <functional>
 #include <utility>

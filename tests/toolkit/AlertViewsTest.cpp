@@ -2,9 +2,9 @@
 // Retry column, its self-removal, and renders of both as PNG files.
 #include "AlertTestSupport.h"
 
-#include "Models/ZRStatusAlertController.h"
 #include "Views/FloatingAlertView.h"
 #include "Views/ZRBannerAlertView.h"
+#include "Views/ZRStatusAlertController.h"
 
 #include "platform/ui/LayoutConstraint.h"
 

@@ -3,7 +3,7 @@
 // banner can end frees the presenter for the next one.
 #include "AlertTestSupport.h"
 
-#include "Models/ZRStatusAlertController.h"
+#include "Views/ZRStatusAlertController.h"
 
 #include "platform/ui/Application.h"
 

@@ -1,12 +1,12 @@
 #include "PlatformWidgetPages.h"
 
-#include "Controllers/ZRPickerControllerViewController.h"
-#include "Models/ZRStatusAlertController.h"
 #include "Views/InAppNotificationView.h"
 #include "Views/XToTextButton.h"
 #include "Views/ZRActivityIndicatorView.h"
 #include "Views/ZRButton.h"
+#include "Views/ZRPickerControllerViewController.h"
 #include "Views/ZRSpinner.h"
+#include "Views/ZRStatusAlertController.h"
 #include "Views/ZRStatusBarAlertView.h"
 
 #include "platform/ui/ActivityIndicatorView.h"

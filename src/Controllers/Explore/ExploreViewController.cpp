@@ -2,9 +2,9 @@
 
 #include "API/ContentChannelsAPI.h"
 #include "API/ZRFeedAPIFactory.h"
+#include "Extensions/AppLog.h"
 #include "Extensions/V302.h"
 #include "Extensions/V331.h"
-#include "Lib/AppLog.h"
 #include "Lib/SessionCache.h"
 #include "Lib/UnviewedFeedItemCounter.h"
 #include "Lib/ZRAnalytics.h"
@@ -250,7 +250,8 @@ void ExploreViewController::refreshUnviewedCounts(std::function<void()> completi
         for (const qint64 id : UnviewedFeedItemCounter::shared().viewedChannelIds()) {
             if (const std::optional<ChannelObject> object = ChannelObject::channelObject(id, store))
                 sources.push_back(std::make_shared<const FeedSource>(
-                    FeedType::channel, Channel(*object), std::nullopt));
+                    FeedType::channel, Channel(*object), std::nullopt,
+                    SessionCache::sharedInstance().program()));
         }
     }
     if (sources.empty()) {
@@ -277,7 +278,8 @@ void ExploreViewController::didSelectRow(int row) {
         router->navigate(
             ApplicationRouterDestination::channel,
             ApplicationRouterTypedContext{{ApplicationRouterContextKey::feedSource,
-                                           FeedSource(FeedType::channel, channel, std::nullopt)}},
+                                           FeedSource(FeedType::channel, channel, std::nullopt,
+                                                      SessionCache::sharedInstance().program())}},
             true);
     }
     if (originatedFromProfileId_) {

@@ -1,7 +1,7 @@
 #include "Controllers/Feed/FeedController.h"
 
 #include "Controllers/Feed/FeedCardClasses.h"
-#include "Lib/AppLog.h"
+#include "Extensions/AppLog.h"
 #include "Lib/NonFatalError.h"
 #include "Lib/NonFatalErrorLog.h"
 #include "Models/ZRFeedItem.h"

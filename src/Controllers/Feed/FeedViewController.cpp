@@ -1,10 +1,8 @@
 #include "Controllers/Feed/FeedViewController.h"
 
-#include "Application/ApplicationController.h"
 #include "Controllers/CardActions.h"
-#include "Controllers/TabBarController/TabBarController.h"
+#include "Controllers/TabBarController/MainTabBar.h"
 #include "Controllers/ToolBarActions.h"
-#include "Controllers/ToolBarActionsController.h"
 #include "Extensions/ColorPalette.h"
 #include "Extensions/StringZR.h"
 #include "Extensions/V330.h"
@@ -18,15 +16,17 @@
 #include "Models/ZRFeedOnboardingItem.h"
 #include "Models/ZRFeedQuestionItem.h"
 #include "Models/ZRQuestionModel.h"
-#include "Models/ZRStatusAlertController.h"
 #include "Views/FeedContentCard.h"
+#include "Views/ToolBarActionsController.h"
 #include "Views/ZRActivityIndicatorView.h"
 #include "Views/ZRRefreshControl.h"
+#include "Views/ZRStatusAlertController.h"
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/LayoutGuide.h"
 #include "platform/ui/TabBar.h"
+#include "platform/ui/TabBarController.h"
 #include "platform/webimage/ImageManager.h"
 
 namespace ferrolin {
@@ -172,12 +172,13 @@ void FeedViewController::setupRefreshControl() {
 }
 
 void FeedViewController::handlePullToRefresh() {
-    ApplicationController::shared().displayReachabilityError();
+    if (const std::shared_ptr<ApplicationRouterProtocol> router = applicationRouter())
+        router->screenServices().showReachabilityError();
     refresh(false);
     const bool recentHomePage = feedSource_->type == FeedType::home && feedSource_->filter &&
                                 feedSource_->filter->type == u"recent"_qs;
     if (recentHomePage) {
-        if (auto* tabBar = dynamic_cast<TabBarController*>(tabBarController()))
+        if (auto* tabBar = dynamic_cast<MainTabBar*>(tabBarController()))
             tabBar->refreshProgramData();
     }
 }
@@ -503,7 +504,7 @@ void FeedViewController::scrollViewDidScrollToTop() {}
 void FeedViewController::reloadFeed(bool refreshProgramData) {
     refresh(false);
     if (refreshProgramData) {
-        if (auto* tabBar = dynamic_cast<TabBarController*>(tabBarController()))
+        if (auto* tabBar = dynamic_cast<MainTabBar*>(tabBarController()))
             tabBar->refreshProgramData();
     }
 }

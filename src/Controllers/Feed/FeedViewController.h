@@ -13,13 +13,13 @@
 // expanded state of items and deletes items from the store.
 #pragma once
 
-#include "API/ZRAPIError.h"
 #include "API/ZRFeedAPIFactory.h"
 #include "Controllers/CardActionsDelegate.h"
 #include "Controllers/Feed/FeedController.h"
 #include "Controllers/TabBarController/TabContentProtocol.h"
+#include "Extensions/MainQueueScheduler.h"
 #include "Lib/FeedItemTrackingProperties.h"
-#include "Lib/MainQueueScheduler.h"
+#include "Models/ZRAPIError.h"
 #include "Routing/ApplicationRouterProtocol.h"
 #include "Views/EmptyFeedView.h"
 #include "Views/ZRRefreshControl.h"

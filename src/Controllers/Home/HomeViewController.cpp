@@ -1,13 +1,13 @@
 #include "Controllers/Home/HomeViewController.h"
 
 #include "Controllers/Home/HomeListViewController.h"
-#include "Controllers/TabBarController/TabBarController.h"
+#include "Controllers/TabBarController/MainTabBar.h"
 #include "Extensions/ColorPalette.h"
-#include "Extensions/ImageZR.h"
 #include "Extensions/V363.h"
 #include "Lib/SessionCache.h"
 #include "Lib/ZRAnalytics.h"
-#include "Modules/Multitenant/CountBadgeText.h"
+#include "Models/BrandedImage.h"
+#include "Views/CountBadgeText.h"
 #include "Views/Explore/InactiveUserPromotionButton.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Application.h"
@@ -16,6 +16,7 @@
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/TabBarController.h"
 #include "platform/webimage/ImageManager.h"
 
 #include <QPointer>
@@ -61,7 +62,7 @@ void HomeViewController::setUpTitleView() {
         });
     };
     if (multitenant) {
-        imageView->setImage(ImageZR::brandedImage(BrandedImage::icon).value_or(ui::Image()));
+        imageView->setImage(loadBrandedImage(BrandedImage::icon).value_or(ui::Image()));
         fadeIn();
     } else {
         webimage::ImageManager::shared()->loadImage(
@@ -173,7 +174,7 @@ std::optional<int> HomeViewController::pageIndex(const QString& filterType) cons
 
 void HomeViewController::tabPageViewController(TabPageViewController*, int index) {
     if (index == pageIndex(QString::fromLatin1(featuredFilterType))) {
-        if (auto* tabBar = dynamic_cast<TabBarController*>(tabBarController()))
+        if (auto* tabBar = dynamic_cast<MainTabBar*>(tabBarController()))
             tabBar->resetUnreadHighlightsBadge();
     }
     updateFeaturedBadge();

@@ -4,8 +4,8 @@
 #include "Controllers/Invite/InviteToProgramViewController.h"
 #include "Lib/SessionCache.h"
 #include "Lib/ZRAnalytics.h"
-#include "Models/ZRStatusAlertController.h"
 #include "Views/ZRSpinner.h"
+#include "Views/ZRStatusAlertController.h"
 #include "platform/foundation/URLHelpers.h"
 #include "platform/ui/AlertController.h"
 

@@ -3,8 +3,8 @@
 // shows its toast and is reported as "invite:error".
 #pragma once
 
-#include "API/ZRAPIError.h"
 #include "Controllers/Share/ShareSheet.h"
+#include "Models/ZRAPIError.h"
 
 #include <QJsonObject>
 

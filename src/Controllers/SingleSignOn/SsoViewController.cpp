@@ -1,6 +1,5 @@
 #include "Controllers/SingleSignOn/SsoViewController.h"
 
-#include "Application/ApplicationController.h"
 #include "Extensions/Localizable.h"
 #include "Lib/Environment.h"
 #include "Lib/SessionCache.h"
@@ -21,9 +20,8 @@ QUrl ssoServiceURL() {
     return Environment::sharedInstance().baseUrl().value_or(QUrl());
 }
 
-QString ssoNetworkStatus() {
-    const net::Reachability* monitor = ApplicationController::shared().reachability();
-    if (!monitor)
+QString ssoNetworkStatus(const ApplicationRouterProtocol* router) {
+    if (!router || !router->screenServices().reachabilityMonitor())
         return u"unreachable"_qs;
     switch (net::Reachability::currentStatus()) {
     case net::Reachability::Status::notReachable:
@@ -125,9 +123,10 @@ void SsoViewController::didFinishLoading() {
 void SsoViewController::didFailLoading(int code, const QString& description,
                                        const std::optional<QUrl>& url) {
     ZRSpinner::sharedInstance().dismiss();
-    QMap<QString, QString> properties{{u"error_domain"_qs, u"WebEngine"_qs},
-                                      {u"user_info"_qs, description},
-                                      {u"network_status"_qs, ssoNetworkStatus()}};
+    QMap<QString, QString> properties{
+        {u"error_domain"_qs, u"WebEngine"_qs},
+        {u"user_info"_qs, description},
+        {u"network_status"_qs, ssoNetworkStatus(applicationRouter.get())}};
     if (url)
         properties.insert(u"url"_qs, url->toString(QUrl::FullyEncoded));
     if (code != 0)

@@ -8,7 +8,7 @@
 
 namespace ferrolin {
 
-class TabBarController;
+class MainTabBar;
 
 class TabContentViewController {
 public:
@@ -19,7 +19,7 @@ public:
 
     /// The tab bar controller this screen is in, when it is the app's; none otherwise (also
     /// when the screen is no view controller).
-    virtual TabBarController* mainTabBarController() const;
+    virtual MainTabBar* mainTabBarController() const;
 };
 
 } // namespace ferrolin

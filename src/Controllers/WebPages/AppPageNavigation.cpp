@@ -1,8 +1,8 @@
 #include "Controllers/WebPages/AppPageNavigation.h"
 
-#include "API/ZRAPIError.h"
-#include "Application/ApplicationController.h"
-#include "Models/ZRStatusAlertController.h"
+#include "Models/ZRAPIError.h"
+#include "Routing/DeeplinkHandling.h"
+#include "Views/ZRStatusAlertController.h"
 #include "platform/net/NetworkActivityIndicator.h"
 
 namespace ferrolin {
@@ -13,8 +13,7 @@ AppPageNavigation::AppPageNavigation(std::function<bool(const QUrl&)> openDeepli
       alerts_(alerts ? alerts : &ZRStatusAlertController::shared()) {
     if (!openDeeplink_) {
         openDeeplink_ = [](const QUrl& url) {
-            const std::shared_ptr<DeeplinkHandling>& links =
-                ApplicationController::shared().deeplinkController();
+            const std::shared_ptr<DeeplinkHandling>& links = DeeplinkHandling::installed();
             return links && links->open(url);
         };
     }

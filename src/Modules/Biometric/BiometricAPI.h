@@ -8,8 +8,8 @@
 #pragma once
 
 #include "API/ZRAPIClientProtocol.h"
-#include "API/ZRAPIError.h"
 #include "Models/Program.h"
+#include "Models/ZRAPIError.h"
 #include "platform/async/Promise.h"
 
 #include <functional>

@@ -6,10 +6,10 @@
 #include "Extensions/V341.h"
 #include "Lib/LogoutReason.h"
 #include "Lib/SessionCache.h"
-#include "Lib/ZRLogoutAction.h"
-#include "Models/ZRStatusAlertController.h"
+#include "Models/BrandedImage.h"
 #include "Modules/Biometric/BiometricModuleController.h"
 #include "Modules/Biometric/BiometricType.h"
+#include "Views/ZRStatusAlertController.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/GestureRecognizer.h"
@@ -176,8 +176,7 @@ void BiometricLoginViewController::viewDidLoad() {
 
 void BiometricLoginViewController::configureViews() {
     const BiometricLoginViewModel& model = viewModel_;
-    backgroundImageView_->setImage(
-        ImageZR::brandedImage(BrandedImage::splash).value_or(ui::Image()));
+    backgroundImageView_->setImage(loadBrandedImage(BrandedImage::splash).value_or(ui::Image()));
     const QPointer<ui::TextField> field = passwordTextField_;
     backgroundImageView_->addGestureRecognizer(
         std::make_shared<ui::TapGestureRecognizer>([field](ui::GestureRecognizer&) {
@@ -366,7 +365,7 @@ void BiometricLoginViewController::passwordChecked(bool success,
         return;
     if (error->code() == sessionEndedCode) {
         ZRStatusAlertController::shared().showError(error);
-        ZRLogoutAction::logout(LogoutReason::apiFailure);
+        signOut(LogoutReason::apiFailure);
         return;
     }
     showError(error->title());
@@ -408,7 +407,12 @@ void BiometricLoginViewController::applicationWillEnterForeground() {
 }
 
 void BiometricLoginViewController::conventionalLoginButtonTapped() {
-    ZRLogoutAction::logout(LogoutReason::userAction);
+    signOut(LogoutReason::userAction);
+}
+
+void BiometricLoginViewController::signOut(LogoutReason reason) const {
+    if (const std::shared_ptr<ApplicationRouterProtocol> router = applicationRouter_.lock())
+        router->screenServices().signOut(reason);
 }
 
 void BiometricLoginViewController::navigateToTabBar() {

@@ -10,7 +10,8 @@
 // mode and minus its width in password mode. Main thread only.
 #pragma once
 
-#include "API/ZRAPIError.h"
+#include "Lib/LogoutReason.h"
+#include "Models/ZRAPIError.h"
 #include "Modules/Biometric/BiometricLoginViewModel.h"
 #include "Modules/Login/Views/ActionKeyboardAccessoryView.h"
 #include "Routing/ApplicationRouterProtocol.h"
@@ -91,6 +92,8 @@ public:
     void didTapAccessoryAction(ActionKeyboardAccessoryView* view) override;
 
 private:
+    /// Through the router's services; nothing without a router.
+    void signOut(LogoutReason reason) const;
     void configureViews();
     void updateAccessoryView();
     void passwordChecked(bool success, const std::optional<ZRAPIError>& error);

@@ -1,18 +1,18 @@
 #include "Modules/Biometric/BiometricModuleController.h"
 
-#include "Application/BiometricOffer.h"
 #include "Extensions/Localizable.h"
 #include "Extensions/V341.h"
 #include "Lib/Persister.h"
 #include "Lib/SessionCache.h"
 #include "Lib/ZRAnalytics.h"
-#include "Models/ZRStatusAlertController.h"
 #include "Modules/Biometric/BiometricAPI.h"
 #include "Modules/Biometric/BiometricError.h"
+#include "Modules/Biometric/BiometricOffer.h"
 #include "Modules/Biometric/BiometricPromptController.h"
 #include "Modules/Biometric/BiometricType.h"
 #include "Modules/Biometric/EnableBiometricsAlertController.h"
 #include "Views/ZRSpinner.h"
+#include "Views/ZRStatusAlertController.h"
 #include "platform/auth/AuthContext.h"
 
 namespace ferrolin {

@@ -13,9 +13,9 @@
 // the offer without its prompt at most twice; then the offer ends with the failure shown.
 #pragma once
 
-#include "API/ZRAPIError.h"
 #include "Lib/Trackable.h"
 #include "Models/Program.h"
+#include "Models/ZRAPIError.h"
 #include "Modules/Biometric/BiometricAnalyticsEvent.h"
 #include "Routing/ApplicationRouterProtocol.h"
 #include "platform/async/Promise.h"

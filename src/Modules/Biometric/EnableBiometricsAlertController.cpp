@@ -1,12 +1,13 @@
 #include "Modules/Biometric/EnableBiometricsAlertController.h"
 
-#include "Application/ApplicationController.h"
+#include "Routing/DeeplinkHandling.h"
 
 namespace ferrolin {
 
 void EnableBiometricsAlertController::viewDidDisappear(bool animated) {
     ui::AlertController::viewDidDisappear(animated);
-    ApplicationController::shared().openDeferredDeepLink();
+    if (const std::shared_ptr<DeeplinkHandling>& links = DeeplinkHandling::installed())
+        links->openDeferredDeepLink();
 }
 
 } // namespace ferrolin

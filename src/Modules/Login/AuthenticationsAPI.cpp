@@ -2,7 +2,7 @@
 
 #include "API/APIClientV1.h"
 #include "API/FailureOutcome.h"
-#include "Lib/AppLog.h"
+#include "Extensions/AppLog.h"
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/PercentEncoding.h"
 

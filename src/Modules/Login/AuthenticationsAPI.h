@@ -9,8 +9,8 @@
 #pragma once
 
 #include "API/ZRAPIClientProtocol.h"
-#include "API/ZRAPIError.h"
-#include "Modules/Login/ZRLoginFlow.h"
+#include "Models/ZRAPIError.h"
+#include "Models/ZRLoginFlow.h"
 #include "Modules/Login/ZRLoginSuccessResponse.h"
 
 #include <functional>

@@ -5,7 +5,7 @@
 // call it as their parent.
 #pragma once
 
-#include "Modules/Login/ZRLoginFlowModel.h"
+#include "Models/ZRLoginFlowModel.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/ViewController.h"

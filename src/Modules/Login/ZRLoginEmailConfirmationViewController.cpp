@@ -1,10 +1,10 @@
 #include "Modules/Login/ZRLoginEmailConfirmationViewController.h"
 
-#include "Application/DeeplinkDetector.h"
 #include "Extensions/ColorPalette.h"
 #include "Extensions/V302.h"
-#include "Models/ZRStatusAlertController.h"
+#include "Routing/DeeplinkDetector.h"
 #include "Views/ZRSpinner.h"
+#include "Views/ZRStatusAlertController.h"
 #include "Views/ZRStatusBarAlertView.h"
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/ui/Application.h"

@@ -1,6 +1,5 @@
 #include "Modules/Login/ZRLoginLandingScreenController.h"
 
-#include "Application/RootViewController.h"
 #include "Extensions/StringZR.h"
 #include "Extensions/V302.h"
 #include "Lib/ZRAnalytics.h"
@@ -36,9 +35,10 @@ void ZRLoginLandingScreenController::setupCanvas() {
         programLabel_->setAdjustsFontSizeToFitWidth(true);
         programLabel_->setTextColor(module->programPrimaryColor);
     }
-    // The module shown straight over the root has nothing to go back to.
+    // The module shown straight over the root has nothing to go back to. The root belongs to
+    // the application above this module, so it is known by its class name.
     ui::ViewController* presenter = module->presentingViewController();
-    backButton_->setHidden(dynamic_cast<RootViewController*>(presenter) &&
+    backButton_->setHidden(presenter && presenter->inherits("ferrolin::RootViewController") &&
                            presenter->presentedViewController() == module);
 
     guestAccessView_ = new GuestAccessView();

@@ -1,17 +1,16 @@
 #include "Modules/Login/ZRLoginModuleController.h"
 
+#include "Extensions/AppLog.h"
 #include "Extensions/ColorPalette.h"
-#include "Extensions/ImageZR.h"
-#include "Lib/AppLog.h"
 #include "Lib/SessionCache.h"
 #include "Lib/ZRAnalytics.h"
-#include "Models/ZRStatusAlertController.h"
+#include "Models/BrandedImage.h"
+#include "Models/BrandingAssetsManager.h"
 #include "Modules/Login/LoginRegisterScreenController.h"
 #include "Modules/Login/ZRLoginLandingScreenController.h"
 #include "Modules/Login/ZRLoginNotificationScreenController.h"
-#include "Modules/Multitenant/BrandedImage.h"
-#include "Modules/Multitenant/BrandingAssetsManager.h"
 #include "Views/ZRSpinner.h"
+#include "Views/ZRStatusAlertController.h"
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/net/Reachability.h"
 #include "platform/ui/Animation.h"
@@ -30,7 +29,7 @@ namespace {
 
 /// The program's branding image of `image`, else the app's own.
 std::optional<ui::Image> loginBrandedImage(BrandedImage image) {
-    return ImageZR::brandedImage(image);
+    return loadBrandedImage(image);
 }
 
 bool isNotificationScreen(const std::shared_ptr<ui::ViewController>& screen) {

@@ -10,11 +10,11 @@
 // screen, otherwise as a toast on the way back to the root, where the member chooses again.
 #pragma once
 
-#include "API/ZRAPIError.h"
 #include "Models/Program.h"
+#include "Models/ZRAPIError.h"
+#include "Models/ZRLoginFlow.h"
 #include "Modules/Login/AuthenticationsAPI.h"
 #include "Modules/Login/ZRLoginAPI.h"
-#include "Modules/Login/ZRLoginFlow.h"
 #include "Routing/ApplicationRouterProtocol.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Image.h"

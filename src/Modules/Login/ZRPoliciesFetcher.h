@@ -2,7 +2,7 @@
 #pragma once
 
 #include "API/ZRAPIClientProtocol.h"
-#include "API/ZRAPIError.h"
+#include "Models/ZRAPIError.h"
 #include "Modules/Login/PoliciesModel.h"
 
 #include <functional>

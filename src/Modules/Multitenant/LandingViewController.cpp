@@ -5,7 +5,7 @@
 #include "Extensions/V340.h"
 #include "Lib/SessionCache.h"
 #include "Lib/ZRCustomProperties.h"
-#include "Models/ZRStatusAlertController.h"
+#include "Views/ZRStatusAlertController.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/StackView.h"

@@ -3,8 +3,7 @@
 #include "API/APIClientUnversioned.h"
 #include "API/APIClientV2.h"
 #include "Lib/SessionCache.h"
-#include "Lib/ZRLogoutAction.h"
-#include "Modules/Multitenant/BrandingAssetsManager.h"
+#include "Models/BrandingAssetsManager.h"
 #include "Modules/Multitenant/MultitenantNavigationController.h"
 #include "Modules/Multitenant/ProgramsFinderViewController.h"
 #include "Modules/Multitenant/ProgramsList/ProgramsListViewController.h"
@@ -49,8 +48,12 @@ MultitenantController::MultitenantController(std::optional<ProgramsListAPIParams
                                    std::function<void(std::exception_ptr)> done) {
             BrandingAssetsManager::defaultManager().applyAssets(program, std::move(done));
         };
-    if (!services_.logout)
-        services_.logout = [](LogoutReason reason) { ZRLogoutAction::logout(reason); };
+    if (!services_.logout) {
+        services_.logout = [this](LogoutReason reason) {
+            if (const std::shared_ptr<ApplicationRouterProtocol> router = applicationRouter())
+                router->screenServices().signOut(reason);
+        };
+    }
     fromSwitchTeams_ = services_.session->hasPersistedSession();
     if (storedParams_)
         inputsCache_.insert(storedParams_->inputName, storedParams_->queryString);

@@ -14,7 +14,7 @@
 #include "Models/Program.h"
 #include "Models/ProgramsList.h"
 #include "Models/ProgramsListAPIParams.h"
-#include "Modules/Login/ZRLoginFlow.h"
+#include "Models/ZRLoginFlow.h"
 #include "Modules/Multitenant/MultitenantNavigationController.h"
 #include "Routing/ApplicationRouterProtocol.h"
 

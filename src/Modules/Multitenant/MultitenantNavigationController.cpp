@@ -1,12 +1,12 @@
 #include "Modules/Multitenant/MultitenantNavigationController.h"
 
-#include "API/ZRAPIError.h"
-#include "Models/ZRStatusAlertController.h"
+#include "Models/ZRAPIError.h"
 #include "Modules/Multitenant/AssetsDownloading/AssetsDownloadingViewController.h"
 #include "Modules/Multitenant/MultitenantController.h"
 #include "Modules/Multitenant/MultitenantCrossfadeAnimationController.h"
 #include "Modules/Multitenant/MultitenantFlowArt.h"
 #include "Views/ZRSpinner.h"
+#include "Views/ZRStatusAlertController.h"
 #include "platform/ui/LayoutConstraint.h"
 
 namespace ferrolin {

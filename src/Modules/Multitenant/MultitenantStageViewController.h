@@ -3,7 +3,7 @@
 // so far, by input name.
 #pragma once
 
-#include "Modules/Login/ZRLoginFlowModel.h"
+#include "Models/ZRLoginFlowModel.h"
 #include "platform/ui/ViewController.h"
 
 #include <QMap>

@@ -1,5 +1,6 @@
 #include "Views/Explore/ExploreTableViewCellViewModel.h"
 
+#include "Lib/SessionCache.h"
 #include "Models/FeedSource.h"
 
 namespace ferrolin {
@@ -14,9 +15,11 @@ ExploreTableViewCellViewModel::ExploreTableViewCellViewModel(qint64 channelId, Q
       backgroundImageUrl(std::move(backgroundImageUrl)), following(following) {}
 
 ExploreTableViewCellViewModel::ExploreTableViewCellViewModel(const Channel& channel)
-    : ExploreTableViewCellViewModel(
-          channel.id, FeedSource(FeedType::channel, channel, std::nullopt).identifier(),
-          channel.index, channel.followerCount, channel.name, channel.backgroundImage,
-          channel.following) {}
+    : ExploreTableViewCellViewModel(channel.id,
+                                    FeedSource(FeedType::channel, channel, std::nullopt,
+                                               SessionCache::sharedInstance().program())
+                                        .identifier(),
+                                    channel.index, channel.followerCount, channel.name,
+                                    channel.backgroundImage, channel.following) {}
 
 } // namespace ferrolin

@@ -2,8 +2,8 @@
 // the branding folder, stored only when they are images, and gone after a reset.
 #include "tests/shell/ShellEnvironment.h"
 
+#include "Models/BrandingAssetsManager.h"
 #include "Modules/Login/ZRLoginModuleController.h"
-#include "Modules/Multitenant/BrandingAssetsManager.h"
 #include "tests/support/ImageRoutes.h"
 #include "tests/support/TestServiceValues.h"
 

@@ -3,11 +3,11 @@
 #include "tests/shell/ShellEnvironment.h"
 
 #include "Lib/SessionCache.h"
-#include "Models/ZRStatusAlertController.h"
 #include "Modules/Multitenant/MultitenantController.h"
 #include "Modules/Multitenant/MultitenantNavigationController.h"
 #include "Modules/Multitenant/ProgramsFinderViewController.h"
 #include "Modules/Multitenant/ProgramsList/ProgramsListViewController.h"
+#include "Views/ZRStatusAlertController.h"
 #include "platform/ui/AlertController.h"
 #include "tests/support/TestServiceValues.h"
 

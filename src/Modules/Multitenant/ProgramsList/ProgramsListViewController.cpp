@@ -4,7 +4,6 @@
 #include "Extensions/Localizable.h"
 #include "Extensions/V340.h"
 #include "Lib/SessionCache.h"
-#include "Lib/ZRLogoutAction.h"
 #include "Models/ProgramsList.h"
 #include "Modules/Multitenant/MultitenantController.h"
 #include "Modules/Multitenant/MultitenantFlowArt.h"
@@ -20,8 +19,7 @@ namespace ferrolin {
 
 ProgramsListViewController::ProgramsListViewController(
     ProgramsListViewModel model, std::weak_ptr<MultitenantController> controller)
-    : model_(std::move(model)), controller_(std::move(controller)),
-      logout_([](LogoutReason reason) { ZRLogoutAction::logout(reason); }) {}
+    : model_(std::move(model)), controller_(std::move(controller)) {}
 
 ProgramsListViewController::ProgramsListViewController(
     const ProgramsList& programsList, const std::shared_ptr<MultitenantController>& controller)
@@ -235,9 +233,14 @@ void ProgramsListViewController::startOverTapped() {
     alert->addAction(std::make_shared<ui::AlertAction>(Localizable::logoutCancelButtonTitle(),
                                                        ui::AlertAction::Style::Cancel));
     const Logout logout = logout_;
-    const auto startOver =
-        std::make_shared<ui::AlertAction>(V340::startOverTitle(), ui::AlertAction::Style::Default,
-                                          [logout] { logout(LogoutReason::userAction); });
+    const std::weak_ptr<ApplicationRouterProtocol> router = applicationRouter_;
+    const auto startOver = std::make_shared<ui::AlertAction>(
+        V340::startOverTitle(), ui::AlertAction::Style::Default, [logout, router] {
+            if (logout)
+                logout(LogoutReason::userAction);
+            else if (const std::shared_ptr<ApplicationRouterProtocol> shown = router.lock())
+                shown->screenServices().signOut(LogoutReason::userAction);
+        });
     alert->addAction(startOver);
     alert->setPreferredAction(startOver);
     present(alert, true);

@@ -56,7 +56,7 @@ public:
     const ProgramsListViewModel& model() const { return model_; }
     /// Replaces the model and reloads the table.
     void setModel(ProgramsListViewModel model);
-    /// The sign-out of the start-over link; the app's by default.
+    /// The sign-out of the start-over link; the router's by default.
     void setLogout(Logout logout) { logout_ = std::move(logout); }
 
     bool prefersStatusBarHidden() const override { return true; }

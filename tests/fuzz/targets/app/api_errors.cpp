@@ -1,6 +1,6 @@
 // Error bodies of failed service calls: any JSON body makes an error that keeps its status,
 // and no code an int cannot hold.
-#include "API/ZRAPIError.h"
+#include "Models/ZRAPIError.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <QJsonDocument>

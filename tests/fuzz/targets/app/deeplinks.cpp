@@ -2,8 +2,8 @@
 // query values, second-start options, and push payloads down to the link they carry. A link
 // that detection accepts is a "zr" link or an https link of the service's host, and parsing
 // the same URL twice gives the same link.
-#include "Application/DeeplinkDetector.h"
 #include "Application/RemoteNotificationPayload.h"
+#include "Routing/DeeplinkDetector.h"
 #include "platform/net/InstanceRequest.h"
 #include "tests/fuzz/FuzzSupport.h"
 

@@ -4,12 +4,12 @@
 // models of its screen are built as the login screens build them (the e-mail form, the
 // single-sign-on option, the guest access and the terms), then the canvas's options bar. Each
 // login option leads to the stage its code names, or to none.
+#include "Models/ZRLoginFlow.h"
 #include "Modules/Login/Views/Email/LoginEmailViewModel.h"
 #include "Modules/Login/Views/GuestAccessView/GuestAccessViewModel.h"
 #include "Modules/Login/Views/LoginOptions/LoginOptionsBarModel.h"
 #include "Modules/Login/Views/LoginOptions/LoginSSOViewModel.h"
 #include "Modules/Login/Views/TermsTextViewModel.h"
-#include "Modules/Login/ZRLoginFlow.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <QJsonDocument>

@@ -20,7 +20,7 @@
 #include "Models/ZRFeedCallToActionItem.h"
 #include "Models/ZRFeedCarouselItem.h"
 #include "Models/ZRFeedMessageItem.h"
-#include "Modules/Login/ZRLoginFlow.h"
+#include "Models/ZRLoginFlow.h"
 #include "platform/coding/DecodingError.h"
 #include "platform/storage/KeyedArchiver.h"
 #include "platform/storage/KeyedUnarchiver.h"

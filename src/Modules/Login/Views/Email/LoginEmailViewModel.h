@@ -4,8 +4,8 @@
 #pragma once
 
 #include "Models/ZRButtonModel.h"
+#include "Models/ZRLoginFlowModel.h"
 #include "Modules/Login/Views/TermsTextView.h"
-#include "Modules/Login/ZRLoginFlowModel.h"
 #include "platform/ui/AttributedString.h"
 
 #include <QPointer>

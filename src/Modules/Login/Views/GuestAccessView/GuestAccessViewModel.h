@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Models/ZRButtonModel.h"
-#include "Modules/Login/ZRLoginFlowModel.h"
+#include "Models/ZRLoginFlowModel.h"
 #include "platform/ui/Color.h"
 
 #include <optional>

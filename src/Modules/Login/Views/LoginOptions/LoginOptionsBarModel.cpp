@@ -1,6 +1,6 @@
 #include "Modules/Login/Views/LoginOptions/LoginOptionsBarModel.h"
 
-#include "Modules/Login/ZRLoginFlowModel.h"
+#include "Models/ZRLoginFlowModel.h"
 
 namespace ferrolin {
 

@@ -2,7 +2,7 @@
 // sign-in or single-sign-on stage, and which of them is selected first.
 #pragma once
 
-#include "Modules/Login/ZRLoginOptionPill.h"
+#include "Models/ZRLoginOptionPill.h"
 
 #include <memory>
 #include <vector>

@@ -1,0 +1,7 @@
+#include "Extensions/AppLog.h"
+
+namespace ferrolin {
+
+Q_LOGGING_CATEGORY(appLog, "ferrolin.app")
+
+} // namespace ferrolin

@@ -1,7 +1,0 @@
-#include "Lib/AppLog.h"
-
-namespace ferrolin {
-
-Q_LOGGING_CATEGORY(appLog, "ferrolin.app")
-
-} // namespace ferrolin

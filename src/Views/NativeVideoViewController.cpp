@@ -1,0 +1,215 @@
+#include "Views/NativeVideoViewController.h"
+
+#include "API/ZRVideoLoader.h"
+#include "Extensions/ImageZR.h"
+#include "Models/ZRFeedVideoItem.h"
+#include "Views/ZRStatusAlertController.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/media/VideoPlayer.h"
+#include "platform/ui/LayoutConstraint.h"
+
+#include <QVariantMap>
+
+namespace ferrolin {
+
+const QString NativeVideoViewController::pauseNotification = u"NativeVideoPauseNotification"_qs;
+const QString NativeVideoViewController::loadVideoNotification =
+    u"NativeVideoLoadVideoNotification"_qs;
+
+namespace {
+
+NativeVideoViewController::Services
+nativeVideoDefaults(NativeVideoViewController::Services services) {
+    if (!services.loader)
+        services.loader = &ZRVideoLoader::shared();
+    if (!services.alerts)
+        services.alerts = &ZRStatusAlertController::shared();
+    return services;
+}
+
+const QString nativeVideoLoadingErrorTitle = u"Error loading asset"_qs;
+
+} // namespace
+
+NativeVideoViewController::NativeVideoViewController(bool autoPlayVideo, Services services)
+    : services_(nativeVideoDefaults(services)), autoPlayVideo_(autoPlayVideo),
+      player_(new media::VideoPlayer(this)) {
+    QPointer<NativeVideoViewController> self(this);
+    player_->onReady = [self] {
+        if (self)
+            self->playerReady();
+    };
+    player_->onEnded = [self] {
+        if (self)
+            self->stopAndRewind();
+    };
+    player_->onFailed = [self](const QString& reason) {
+        if (self)
+            self->loadingFailed(ZRAPIError(reason), ZRAPIError(nativeVideoLoadingErrorTitle));
+    };
+}
+
+NativeVideoViewController::~NativeVideoViewController() {
+    // The player's reports stop here; the view goes with the base class.
+    player_->onReady = nullptr;
+    player_->onEnded = nullptr;
+    player_->onFailed = nullptr;
+}
+
+void NativeVideoViewController::viewDidLoad() {
+    ui::ViewController::viewDidLoad();
+    view()->setBackgroundColor(ui::Color::black());
+    playerView_ = new media::VideoPlayerView;
+    playerView_->setPlayer(player_);
+    spinner_ = new ui::ActivityIndicatorView(ui::ActivityIndicatorView::Style::White);
+    view()->addSubview(playerView_);
+    view()->addSubview(spinner_);
+    ui::LayoutConstraint::activate({
+        playerView_->topAnchor().constraintEqualTo(view()->topAnchor()),
+        playerView_->leftAnchor().constraintEqualTo(view()->leftAnchor()),
+        playerView_->rightAnchor().constraintEqualTo(view()->rightAnchor()),
+        playerView_->bottomAnchor().constraintEqualTo(view()->bottomAnchor()),
+        spinner_->centerXAnchor().constraintEqualTo(view()->centerXAnchor()),
+        spinner_->centerYAnchor().constraintEqualTo(view()->centerYAnchor()),
+    });
+    if (autoPlayVideo_)
+        play();
+}
+
+void NativeVideoViewController::viewWillAppear(bool animated) {
+    ui::ViewController::viewWillAppear(animated);
+    // Only a presented player appears (a card's never does). The platform's full-screen
+    // player brings its own way out; this one has a back button in the top left corner.
+    if (!presentingViewController() || backButton_)
+        return;
+    backButton_ = new ui::Button;
+    const ui::Image chevron = ui::Image::named(u"chevron-back"_qs);
+    backButton_->setImage(ImageZR::tinted(chevron, ui::Color::whiteColor()).value_or(chevron));
+    QPointer<NativeVideoViewController> self(this);
+    backButton_->addAction(ui::ControlEvent::TouchUpInside, [self] {
+        if (self) {
+            self->pause();
+            self->dismiss(true);
+        }
+    });
+    view()->addSubview(backButton_);
+    ui::LayoutConstraint::activate({
+        backButton_->leftAnchor().constraintEqualTo(view()->leftAnchor(), 10),
+        backButton_->topAnchor().constraintEqualTo(view()->topAnchor(), 20),
+        backButton_->widthAnchor().constraintEqualToConstant(40),
+        backButton_->heightAnchor().constraintEqualToConstant(40),
+    });
+}
+
+void NativeVideoViewController::setItem(std::shared_ptr<ZRFeedVideoItem> item) {
+    if (!item || !item_ || item->Id != item_->Id) {
+        // An answer for the previous item never reaches the player; the same item, read
+        // again, keeps what is loaded.
+        ++loadGeneration_;
+        player_->setSource(QUrl());
+    }
+    item_ = std::move(item);
+}
+
+bool NativeVideoViewController::isSpinning() const {
+    return spinner_ && spinner_->isAnimating();
+}
+
+void NativeVideoViewController::play() {
+    if (!item_)
+        return;
+    loadVideo();
+    // The others stop at once; this one starts when its video can play.
+    foundation::NotificationCenter::defaultCenter().post(
+        pauseNotification, nullptr, QVariantMap{{u"exclude_id"_qs, item_->Id}});
+    autoPlayVideo_ = true;
+    if (spinner_)
+        spinner_->startAnimating();
+}
+
+void NativeVideoViewController::pause() {
+    // A start still waiting for its video is called off too, so that a late answer does not
+    // play under a card that shows its preview again.
+    ++loadGeneration_;
+    autoPlayVideo_ = false;
+    stopSpinner();
+    player_->pause();
+    player_->setSource(QUrl());
+}
+
+void NativeVideoViewController::loadVideo() {
+    if (!item_)
+        return;
+    player_->setSource(QUrl());
+    const quint64 generation = ++loadGeneration_;
+    QPointer<NativeVideoViewController> self(this);
+    services_.loader->load(*item_, [self, generation](const std::optional<VideoAsset>& asset,
+                                                      const std::optional<ZRAPIError>& error) {
+        if (self && generation == self->loadGeneration_)
+            self->assetLoaded(asset, error);
+    });
+}
+
+void NativeVideoViewController::assetLoaded(const std::optional<VideoAsset>& asset,
+                                            const std::optional<ZRAPIError>& error) {
+    if (error) {
+        loadingFailed(error, error);
+        return;
+    }
+    if (!asset) {
+        loadingFailed(ZRAPIError(nativeVideoLoadingErrorTitle),
+                      ZRAPIError(nativeVideoLoadingErrorTitle));
+        return;
+    }
+    player_->setSource(asset->url, asset->cookieHeader);
+}
+
+void NativeVideoViewController::loadingFailed(const std::optional<ZRAPIError>& error,
+                                              const std::optional<ZRAPIError>& shown) {
+    if (delegate)
+        delegate->videoLoadingFailed(error);
+    if (!autoPlayVideo_)
+        return;
+    // The member is waiting for this video: the wait ends with the reason.
+    autoPlayVideo_ = false;
+    stopSpinner();
+    services_.alerts->showError(shown);
+}
+
+void NativeVideoViewController::playerReady() {
+    if (!item_ || !autoPlayVideo_ || !isViewLoaded())
+        return;
+    player_->play();
+    autoPlayVideo_ = false;
+    stopSpinner();
+}
+
+void NativeVideoViewController::stopAndRewind() {
+    // Only this player's video ended: the player starts it from the beginning on its next
+    // play, and the video stays loaded.
+    player_->pause();
+    if (onEnded)
+        onEnded();
+}
+
+void NativeVideoViewController::handleAudioInterruption(bool began) {
+    if (began) {
+        if (player_->state() == media::VideoPlayer::State::Playing) {
+            isActive_ = true;
+            pause();
+        }
+        return;
+    }
+    if (!isActive_)
+        return;
+    isActive_ = false;
+    // The pause dropped the video: it loads again before it goes on.
+    play();
+}
+
+void NativeVideoViewController::stopSpinner() {
+    if (spinner_)
+        spinner_->stopAnimating();
+}
+
+} // namespace ferrolin
