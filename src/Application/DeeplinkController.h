@@ -18,6 +18,7 @@
 #include "Routing/DeeplinkError.h"
 #include "Routing/DeeplinkHandling.h"
 #include "Routing/DeeplinkType.h"
+#include "Views/InAppNotificationView.h"
 
 #include <QPointer>
 #include <QUrl>
@@ -32,7 +33,6 @@ class AlertController;
 
 namespace ferrolin {
 
-class InAppNotificationView;
 class ZRStatusAlertController;
 
 class DeeplinkController;
