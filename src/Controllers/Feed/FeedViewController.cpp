@@ -1,6 +1,7 @@
 #include "Controllers/Feed/FeedViewController.h"
 
 #include "Application/ApplicationController.h"
+#include "Application/NotificationsRequestManager.h"
 #include "Controllers/CardActions.h"
 #include "Controllers/TabBarController/TabBarController.h"
 #include "Controllers/ToolBarActions.h"
@@ -310,6 +311,8 @@ void FeedViewController::feedDidUpdate(const std::optional<ZRAPIError>& error) {
     }
     logCardViewMetrics();
     if (!controller_->feedItems().empty()) {
+        // The first feed an active member sees after signing in asks about push notifications.
+        NotificationsRequestManager::shared().requestAfterFirstLoginIfNeeded();
         setState(FeedState::loaded);
     } else {
         trackEmptyFeed();
