@@ -339,7 +339,14 @@ void FeedViewController::setState(FeedState state) {
 }
 
 void FeedViewController::updateFeedState() {
-    setState(controller_->feedItems().empty() ? FeedState::empty : FeedState::loaded);
+    if (controller_->feedItems().empty()) {
+        setState(FeedState::empty);
+        return;
+    }
+    // The fetched page reaches the items on a turn of its own, which may come after the
+    // request's completion found none yet; the first items the member sees ask either way.
+    NotificationsRequestManager::shared().requestAfterFirstLoginIfNeeded();
+    setState(FeedState::loaded);
 }
 
 void FeedViewController::keyboardWillShow(const foundation::Notification& notification) {
