@@ -19,6 +19,7 @@
 #include "Views/PortraitContentCard.h"
 #include "Views/WebBrowsingView.h"
 #include "Views/ZRActionButtonsView.h"
+#include "Views/ZRAnimatedImageView.h"
 #include "Views/ZRFeedQuestionCard.h"
 #include "Views/ZRFeedVideoCard.h"
 #include "Views/ZRQuestionView.h"
@@ -256,8 +257,15 @@ TEST_F(MemberJourneyTest, ATitleTakesTheWidthItAsksForInAReusedCard) {
         SCOPED_TRACE(id);
         ++checked;
         ui::Label* title = card->titleLabel();
-        EXPECT_EQ(title->frame().size(), title->sizeThatFits(QSizeF(-1, 0)))
-            << title->text().toStdString() << " fits on one line beside the picture";
+        // The room the card gives the title: up to the picture, less the spacing before it.
+        const double room = card->cardImageView()->convertTo(QPointF(0, 0), nullptr).x() -
+                            FeedContentCard::Constants::spacing -
+                            title->convertTo(QPointF(0, 0), nullptr).x();
+        // As many lines as the text takes at that room: a title that fits stays on one line,
+        // a longer one wraps there, never at a narrower width an earlier text left.
+        EXPECT_LE(title->frame().width(), room + 0.5);
+        EXPECT_EQ(title->frame().height(), title->sizeThatFits(QSizeF(room, 0)).height())
+            << title->text().toStdString();
     }
     EXPECT_GE(checked, 8);
 }
