@@ -218,11 +218,18 @@ bool Label::isTruncated() const {
 QSizeF Label::intrinsicContentSize() const {
     if (text_.isEmpty())
         return QSizeF(0, 0);
-    double width = -1;
-    if (numberOfLines_ != 1)
-        width = preferredMaxLayoutWidth_ > 0 ? preferredMaxLayoutWidth_
-                                             : (bounds().width() > 0 ? bounds().width() : -1);
-    return sizeThatFits(QSizeF(width, 0));
+    if (numberOfLines_ == 1)
+        return sizeThatFits(QSizeF(-1, 0));
+    if (preferredMaxLayoutWidth_ > 0)
+        return sizeThatFits(QSizeF(preferredMaxLayoutWidth_, 0));
+    // The width the text asks for, with the height it takes at the width the label was laid
+    // out at when that is narrower. Asking for no more than that width would keep a label at
+    // the width of an earlier, shorter text (a reused cell's), wrapping a text that fits.
+    const QSizeF natural = sizeThatFits(QSizeF(-1, 0));
+    const double laidOut = bounds().width();
+    if (laidOut <= 0 || laidOut >= natural.width())
+        return natural;
+    return QSizeF(natural.width(), sizeThatFits(QSizeF(laidOut, 0)).height());
 }
 
 QSizeF Label::sizeThatFits(const QSizeF& size) const {

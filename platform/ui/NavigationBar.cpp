@@ -51,6 +51,11 @@ void NavigationBar::rebuild() {
             view->removeFromSuperview(), view->deleteLater();
     leftViews_.clear();
     rightViews_.clear();
+    // The title view stays its item's: it leaves the bar, undeleted, when another item shows.
+    View* titleView = item_ ? item_->titleView() : nullptr;
+    if (shownTitleView_ && shownTitleView_ != titleView && shownTitleView_->superview() == this)
+        shownTitleView_->removeFromSuperview();
+    shownTitleView_ = titleView;
     if (!item_) {
         titleLabel_->setText(QString());
         return;
@@ -83,8 +88,8 @@ void NavigationBar::rebuild() {
     for (View* view : rightViews_)
         addSubview(view);
     titleLabel_->setAttributedText(AttributedString(item_->title(), titleAttributes_));
-    titleLabel_->setHidden(item_->titleView() != nullptr);
-    if (View* titleView = item_->titleView())
+    titleLabel_->setHidden(titleView != nullptr);
+    if (titleView)
         addSubview(titleView);
     setNeedsLayout();
 }

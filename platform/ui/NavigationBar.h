@@ -50,6 +50,7 @@ private:
     QPointer<View> titleView_;
     QSizeF titleViewSize_;    // the size its owner gave it
     QSizeF titleViewLaidOut_; // the size the last layout gave it
+    QPointer<View> shownTitleView_;
     std::vector<View*> leftViews_;
     std::vector<View*> rightViews_;
     Color barTintColor_ = Color::white(0.97);

@@ -4,6 +4,11 @@
 
 namespace ui {
 
+NavigationItem::~NavigationItem() {
+    if (titleView_ && !titleView_->superview())
+        delete titleView_.data();
+}
+
 void NavigationItem::changed() const {
     if (onChange)
         onChange();

@@ -16,6 +16,12 @@ class View;
 
 class NavigationItem {
 public:
+    NavigationItem() = default;
+    /// Deletes the title view unless a bar shows it (a bar lets it go when another item shows).
+    ~NavigationItem();
+    NavigationItem(const NavigationItem&) = delete;
+    NavigationItem& operator=(const NavigationItem&) = delete;
+
     const QString& title() const { return title_; }
     void setTitle(const QString& title);
     View* titleView() const { return titleView_; }

@@ -15,8 +15,10 @@ namespace {
 
 // The identifier of the header views the table makes itself for section titles.
 const QString titleHeaderIdentifier = QStringLiteral("ui.TableView.title");
-// How many times laying out the rows in view starts over when measured heights moved them.
-constexpr int maximumTilingPasses = 8;
+// Passes of laying out the rows in view beyond one per row: a pass starts over only after it
+// measured a row for the first time or the content moved under it, so this bounds only a
+// delegate that moves the content at every scroll.
+constexpr int extraTilingPasses = 8;
 
 int footerKey(int section) {
     return -1 - section;
@@ -406,7 +408,13 @@ void TableView::layoutSubviews() {
 }
 
 void TableView::contentOffsetDidChange() {
-    if (loaded_)
+    if (!loaded_)
+        return;
+    // A move while the rows are being laid out (a measured row above the top moves the
+    // content) makes the running layout look at the rows in view again.
+    if (tiling_)
+        offsetMovedWhileTiling_ = true;
+    else
         tile();
 }
 
@@ -428,7 +436,14 @@ void TableView::tile() {
     if (tiling_ || !loaded_)
         return;
     tiling_ = true;
-    for (int pass = 0; pass < maximumTilingPasses; ++pass) {
+    // Measuring a row that straddles the top moves the content, which may bring another row
+    // never measured into view, and so on up the list: the passes go on until every row in
+    // view has its cell, however far a fast drag went.
+    size_t passes = extraTilingPasses;
+    for (const Section& section : sections_)
+        passes += section.rows.size();
+    for (size_t pass = 0; pass < passes; ++pass) {
+        offsetMovedWhileTiling_ = false;
         const std::vector<IndexPath> wanted = rowsIn(bounds());
         const std::set<IndexPath> wantedSet(wanted.begin(), wanted.end());
         for (auto it = visibleCells_.begin(); it != visibleCells_.end();) {
@@ -449,7 +464,7 @@ void TableView::tile() {
                 break;
             }
         }
-        if (!moved)
+        if (!moved && !offsetMovedWhileTiling_)
             break;
     }
     for (const auto& [indexPath, cell] : visibleCells_) {

@@ -242,6 +242,7 @@ private:
     std::vector<Section> sections_;
     bool loaded_ = false;
     bool tiling_ = false;
+    bool offsetMovedWhileTiling_ = false;
     int updateDepth_ = 0;
     BatchUpdate pendingUpdates_;
     std::map<IndexPath, TableViewCell*> visibleCells_;

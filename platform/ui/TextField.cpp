@@ -183,6 +183,11 @@ bool TextField::eventFilter(QObject* watched, QEvent* event) {
             showInputViews(false);
             sendActions(ControlEvent::EditingDidEnd);
             setNeedsLayout();
+        } else if ((event->type() == QEvent::MouseButtonPress ||
+                    event->type() == QEvent::MouseButtonDblClick) &&
+                   !edit_->hasFocus() && shouldBeginEditing && !shouldBeginEditing()) {
+            // A click begins editing only when the field would let code begin it.
+            return true;
         }
     }
     return Control::eventFilter(watched, event);

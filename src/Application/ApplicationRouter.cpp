@@ -3,6 +3,7 @@
 #include "API/ZRFeedAPIFactory.h"
 #include "Application/AppDelegate.h"
 #include "Application/ApplicationController.h"
+#include "Application/NotificationsRequestManager.h"
 #include "Application/RootViewController.h"
 #include "Application/SideMenuViewController.h"
 #include "Application/TabBarController.h"
@@ -515,7 +516,8 @@ bool ApplicationRouter::showComments(const Snapshot& snapshot, const Context& co
 ScreenServices ApplicationRouter::screenServices() const {
     return {
         []() -> const net::Reachability* { return ApplicationController::shared().reachability(); },
-        [] { ApplicationController::shared().displayReachabilityError(); }, logout_};
+        [] { ApplicationController::shared().displayReachabilityError(); }, logout_,
+        [] { NotificationsRequestManager::shared().requestAfterFirstLoginIfNeeded(); }};
 }
 
 } // namespace ferrolin

@@ -1,6 +1,8 @@
 #include "Controllers/CardActions.h"
 
+#include "API/APIClientV2.h"
 #include "API/ContentChannelsAPI.h"
+#include "API/ProgramMembershipAPI.h"
 #include "API/ZROnboardingAPI.h"
 #include "API/ZRReactionsAPIFactory.h"
 #include "API/ZRResponsesAPI.h"
@@ -43,6 +45,9 @@ std::shared_ptr<CardActions> CardActions::make(std::shared_ptr<ApplicationRouter
         services.onboarding = &ZROnboardingAPI::shared();
     if (!services.channels)
         services.channels = &ContentChannelsAPI::shared();
+    if (!services.membership)
+        services.membership = std::make_shared<ProgramMembershipAPI>(
+            APIClientV2::shared(), SessionCache::sharedInstance());
     if (!services.storage)
         services.storage = &Storage::shared();
     if (!services.alerts)
@@ -177,6 +182,29 @@ void CardActions::onboardingCardSaveTapped(ZRFeedOnboardingCard& card, ZRButton&
                                  QJsonObject{{u"location"_qs, location.value_or(QString())}});
     }
     updateRowLayout();
+}
+
+void CardActions::welcomeVideoDismissTapped(const std::shared_ptr<ZRFeedItem>& item,
+                                            ZRButton& button) {
+    if (!item || item->type != ZRFeedItemType::welcome_video || button.loading())
+        return;
+    button.setLoading(true);
+    std::weak_ptr<CardActions> weakSelf = weak_from_this();
+    QPointer<ZRButton> buttonGuard(&button);
+    services_.membership->setWelcomeVideoWatched(
+        [weakSelf, buttonGuard, item](const std::optional<ZRAPIError>& error) {
+            if (const auto self = weakSelf.lock()) {
+                if (error) {
+                    self->services_.alerts->showError(*error);
+                } else if (const auto delegate = self->delegate_.lock()) {
+                    delegate->removeItem(item);
+                    delegate->reloadFeed(false);
+                }
+            }
+            // Last, so that a press during the removal still finds the request under way.
+            if (buttonGuard)
+                buttonGuard->setLoading(false);
+        });
 }
 
 void CardActions::channelCardTapped(const std::shared_ptr<ZRFeedCallToActionItem>& item) {

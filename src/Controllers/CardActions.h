@@ -2,12 +2,13 @@
 // (marking it viewed, in the store at once and on the service), opening a submitter's profile
 // or a recommended channel, following or unfollowing a recommended channel (the stored channel
 // changes only with the service's answer), sending the answers of question and onboarding
-// cards, and handing layout requests to the screen.
+// cards, recording the welcome video as watched (its card then leaves the feed), and handing
+// layout requests to the screen.
 //
 // One per feed screen, with the screen as delegate. Results reach the screen through the
-// delegate (reload, layout) and through the store, whose changes redraw the cards. Completions
-// hold the card and button they act on, never this object: one that runs after it is gone
-// still ends the button's loading state but reaches no delegate. Main thread only.
+// delegate (reload, layout, removal) and through the store, whose changes redraw the cards.
+// Completions hold the card and button they act on, never this object: one that runs after it is
+// gone still ends the button's loading state but reaches no delegate. Main thread only.
 #pragma once
 
 #include "Lib/StorageProtocol.h"
@@ -24,6 +25,7 @@ class CardActionsDelegate;
 struct Channel;
 class ContentChannelsAPI;
 class FeedItemTrackingProperties;
+class ProgramMembershipAPIProtocol;
 class ToolBarActionsController;
 class Tracker;
 class ZRFeedItem;
@@ -38,6 +40,8 @@ struct CardActionsServices {
     ZRResponsesAPI* responses = nullptr;
     ZROnboardingAPI* onboarding = nullptr;
     ContentChannelsAPI* channels = nullptr;
+    /// By default a client of its own on the shared v2 client and the shared session.
+    std::shared_ptr<ProgramMembershipAPIProtocol> membership;
     StorageProtocol* storage = nullptr;
     StorageProtocol::Store store;
     ZRStatusAlertController* alerts = nullptr;
@@ -67,6 +71,8 @@ public:
     void setItemExpanded(const std::shared_ptr<ZRFeedContentItem>& item, bool expanded) override;
     void updateRowLayout() override;
     void onboardingCardSaveTapped(ZRFeedOnboardingCard& card, ZRButton& button) override;
+    void welcomeVideoDismissTapped(const std::shared_ptr<ZRFeedItem>& item,
+                                   ZRButton& button) override;
     void channelCardTapped(const std::shared_ptr<ZRFeedCallToActionItem>& item) override;
     void channelCarouselItemTapped(const std::shared_ptr<ZRFeedCallToActionItem>& item) override;
     void callToActionButtonTapped(CallToActionCard& card, ZRButton& button, bool follow) override;

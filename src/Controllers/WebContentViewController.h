@@ -96,7 +96,8 @@ private:
     Services services_;
     AppPageNavigation pageNavigation_;
     QPointer<webview::WebView> webView_;
-    // Shown in the navigation bar, which owns it from then on.
+    // Shown in the navigation bar while the screen is on top; the bar gives it back when
+    // another screen's item shows, and the screen deletes it unless a bar still holds it.
     QPointer<WebBrowsingView> webBrowsingView_;
     foundation::NotificationCenter::ObserverToken backgroundObserver_ = 0;
 };

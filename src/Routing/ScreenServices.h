@@ -1,6 +1,7 @@
 // What screens use of the app beyond opening other screens, handed to them with the router:
-// the reachability monitor, the offline toast and the sign-out. Screens built with a router
-// that offers none (a test's) see no monitor, show no toast and sign nobody out.
+// the reachability monitor, the offline toast, the sign-out and the push pre-prompt. Screens
+// built with a router that offers none (a test's) see no monitor, show no toast, sign nobody
+// out and ask nothing.
 #pragma once
 
 #include "Lib/LogoutReason.h"
@@ -20,6 +21,8 @@ struct ScreenServices {
     std::function<void()> displayReachabilityError;
     /// The app's one way out of a session.
     std::function<void(LogoutReason)> logout;
+    /// Asks about push notifications when this is the first feed after a sign-in.
+    std::function<void()> pushPrePrompt;
 
     const net::Reachability* reachabilityMonitor() const {
         return reachability ? reachability() : nullptr;
@@ -31,6 +34,10 @@ struct ScreenServices {
     void signOut(LogoutReason reason) const {
         if (logout)
             logout(reason);
+    }
+    void askForPushAfterFirstLogin() const {
+        if (pushPrePrompt)
+            pushPrePrompt();
     }
 };
 

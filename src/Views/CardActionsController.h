@@ -1,7 +1,7 @@
 // What the cards of a feed report to their screen when the member taps a card itself (open
 // it, open or close its text, save answers, follow a channel, dismiss the welcome). One per feed
-// screen, handed to every card the screen shows. The reports of the cards that only some feeds
-// show do nothing unless the screen takes them.
+// screen, handed to every card the screen shows. Every report is the implementer's to carry
+// out: none has a default that would let a card's button quietly do nothing.
 #pragma once
 
 #include <memory>
@@ -38,41 +38,25 @@ public:
 
     /// The member saved the answers of the onboarding card; the screen checks the required
     /// ones, sends them and reports refusals through the card. `button` shows the request.
-    virtual void onboardingCardSaveTapped(ZRFeedOnboardingCard& card, ZRButton& button) {
-        (void)card, (void)button;
-    }
+    virtual void onboardingCardSaveTapped(ZRFeedOnboardingCard& card, ZRButton& button) = 0;
     /// The member pressed a button of the welcome card: record the welcome as watched while
     /// `button` shows the request (a press while it does is ignored).
     virtual void welcomeVideoDismissTapped(const std::shared_ptr<ZRFeedItem>& item,
-                                           ZRButton& button) {
-        (void)item, (void)button;
-    }
+                                           ZRButton& button) = 0;
     /// The follow button of a call-to-action card: follow (`follow`) or unfollow its channel.
-    virtual void callToActionButtonTapped(CallToActionCard& card, ZRButton& button, bool follow) {
-        (void)card, (void)button, (void)follow;
-    }
+    virtual void callToActionButtonTapped(CallToActionCard& card, ZRButton& button,
+                                          bool follow) = 0;
     /// The member tapped a call-to-action card outside its button: open its channel.
-    virtual void channelCardTapped(const std::shared_ptr<ZRFeedCallToActionItem>& item) {
-        (void)item;
-    }
+    virtual void channelCardTapped(const std::shared_ptr<ZRFeedCallToActionItem>& item) = 0;
     /// The follow button of a channel in a carousel card.
     virtual void carouselCallToActionButtonTapped(CarouselPromotedFeedCard& card, ZRButton& button,
-                                                  bool follow) {
-        (void)card, (void)button, (void)follow;
-    }
+                                                  bool follow) = 0;
     /// What the screen's analytics events say of an item; none when the screen sends none.
-    virtual std::shared_ptr<const FeedItemTrackingProperties> trackingProperties() const {
-        return nullptr;
-    }
+    virtual std::shared_ptr<const FeedItemTrackingProperties> trackingProperties() const = 0;
     /// The row of `item` in the screen's feed, for analytics.
-    virtual std::optional<int> position(const std::shared_ptr<ZRFeedItem>& item) const {
-        (void)item;
-        return std::nullopt;
-    }
+    virtual std::optional<int> position(const std::shared_ptr<ZRFeedItem>& item) const = 0;
     /// The member tapped a channel of a carousel card: open it.
-    virtual void channelCarouselItemTapped(const std::shared_ptr<ZRFeedCallToActionItem>& item) {
-        (void)item;
-    }
+    virtual void channelCarouselItemTapped(const std::shared_ptr<ZRFeedCallToActionItem>& item) = 0;
 };
 
 } // namespace ferrolin

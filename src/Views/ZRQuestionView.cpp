@@ -77,14 +77,13 @@ ZRQuestionView::ZRQuestionView() : titleLabel_(new ui::Label()), textField_(new 
         return model_ && model_->questionModel()->type == ZRQuestionType::text;
     };
     textField_->shouldReturn = [this] { return textFieldShouldReturn(); };
-    // A choice question opens its sheet instead of editing.
+    // A choice is made in the picker sheet that a tap opens: the field itself never edits, so
+    // no keyboard comes up under the sheet.
     textField_->shouldBeginEditing = [this] {
-        if (model_ && model_->questionModel()->type == ZRQuestionType::dropdown) {
-            textfieldTapped();
-            return false;
-        }
-        return true;
+        return !model_ || model_->questionModel()->type != ZRQuestionType::dropdown;
     };
+    textField_->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>(
+        [this](ui::GestureRecognizer&) { textfieldTapped(); }));
     textField_->addAction(ui::ControlEvent::EditingChanged, [this] {
         if (model_)
             model_->questionModel()->userResponse = textField_->text();

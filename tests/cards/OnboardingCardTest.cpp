@@ -22,6 +22,7 @@
 #include "platform/ui/Window.h"
 #include "tests/cards/CardFixtures.h"
 #include "tests/cards/LoopbackClient.h"
+#include "tests/cards/RecordedCardActions.h"
 #include "tests/support/Tap.h"
 #include "tests/support/TemporaryContainer.h"
 #include "tools/test-service/TestService.h"
@@ -45,14 +46,9 @@ std::shared_ptr<ZRFeedOnboardingItem> onboardingItem(const char* questions) {
 
 /// The screen's side of the card actions as the onboarding card needs it: required answers
 /// are checked, the others sent in the card's order, and refusals shown on the card.
-class OnboardingSender : public CardActionsController {
+class OnboardingSender : public cardfixtures::RecordedCardActions {
 public:
     explicit OnboardingSender(ZROnboardingAPI& api) : api_(api) {}
-    void contentCardTapped(const std::shared_ptr<ZRFeedContentItem>&) override {}
-    void setItemExpanded(const std::shared_ptr<ZRFeedContentItem>&, bool) override {}
-    void avatarTapped(const std::shared_ptr<ZRFeedContentItem>&) override {}
-    void questionCardSaveTapped(ZRFeedQuestionCard&, ZRButton&) override {}
-    void updateRowLayout() override {}
     void onboardingCardSaveTapped(ZRFeedOnboardingCard& card, ZRButton&) override {
         ++saves;
         const auto* item = dynamic_cast<const ZRFeedOnboardingItem*>(card.item().get());

@@ -21,6 +21,7 @@
 #include "platform/ui/Window.h"
 #include "tests/cards/CardFixtures.h"
 #include "tests/cards/LoopbackClient.h"
+#include "tests/cards/RecordedCardActions.h"
 #include "tests/support/Tap.h"
 #include "tests/support/TemporaryContainer.h"
 #include "tools/test-service/TestService.h"
@@ -101,21 +102,15 @@ TEST(QuestionViewModelTest, AStoredDayShowsAsThatDayInEveryZone) {
 
 /// The screen's side of the card actions: it sends a question card's answer as the service
 /// takes it, and shows the refusals on the card.
-class AnswerSender : public CardActionsController {
+class AnswerSender : public cardfixtures::RecordedCardActions {
 public:
     explicit AnswerSender(ZRResponsesAPI& api) : api_(api) {}
-    void contentCardTapped(const std::shared_ptr<ZRFeedContentItem>&) override {}
-    void setItemExpanded(const std::shared_ptr<ZRFeedContentItem>&, bool) override {}
     void questionCardSaveTapped(ZRFeedQuestionCard& card, ZRButton& button) override {
         pressed.push_back(&button);
         const auto* item = dynamic_cast<const ZRFeedQuestionItem*>(card.item().get());
         api_.postResponse(QuestionAnswer::body(*item->question),
                           [this](const ZRResponsesAPI::Result&) { ++answered; });
     }
-    void avatarTapped(const std::shared_ptr<ferrolin::ZRFeedContentItem>& item) override {
-        avatars.push_back(item->Id);
-    }
-    std::vector<qint64> avatars;
     void updateRowLayout() override { ++layoutUpdates; }
 
     std::vector<ZRButton*> pressed;

@@ -1,4 +1,5 @@
-// The screen's side of the card actions in the card tests: it records what the cards report.
+// The screen's side of the card actions in the card tests: it records what the cards report and
+// leaves the other reports alone (a test that follows one overrides it).
 #pragma once
 
 #include "Models/ZRFeedContentItem.h"
@@ -6,6 +7,7 @@
 #include "Views/ZRButton.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -34,6 +36,22 @@ public:
             return;
         button.setLoading(true);
         dismissals.push_back(item->Id);
+    }
+
+    void onboardingCardSaveTapped(ferrolin::ZRFeedOnboardingCard&, ferrolin::ZRButton&) override {}
+    void callToActionButtonTapped(ferrolin::CallToActionCard&, ferrolin::ZRButton&, bool) override {
+    }
+    void channelCardTapped(const std::shared_ptr<ferrolin::ZRFeedCallToActionItem>&) override {}
+    void carouselCallToActionButtonTapped(ferrolin::CarouselPromotedFeedCard&, ferrolin::ZRButton&,
+                                          bool) override {}
+    void
+    channelCarouselItemTapped(const std::shared_ptr<ferrolin::ZRFeedCallToActionItem>&) override {}
+    std::shared_ptr<const ferrolin::FeedItemTrackingProperties>
+    trackingProperties() const override {
+        return nullptr;
+    }
+    std::optional<int> position(const std::shared_ptr<ferrolin::ZRFeedItem>&) const override {
+        return std::nullopt;
     }
 
     std::vector<qint64> opened;

@@ -4,7 +4,9 @@
 #include "API/APIClientUnversioned.h"
 #include "API/APIClientV1.h"
 #include "API/APIClientV2.h"
+#include "Application/NotificationsRequestManager.h"
 #include "Application/ZRLogoutAction.h"
+#include "Lib/Persister.h"
 #include "Lib/SessionCache.h"
 #include "Lib/Storage.h"
 #include "Views/ZRSpinner.h"
@@ -74,6 +76,12 @@ void ShellTest::SetUp() {
     ferrolin::SessionCache& session = ferrolin::SessionCache::sharedInstance();
     session.resetCache(ferrolin::LogoutReason::userAction);
     session.setBootstrapModel(std::nullopt);
+    // The push pre-prompt after the first feed would cover the screens a test looks at three
+    // seconds on; the test of that pre-prompt lets it come.
+    ferrolin::Persister::shared().setBool(
+        true,
+        QString::fromLatin1(
+            ferrolin::NotificationsRequestManager::Constants::alreadyAskedAfterFirstLoginKey));
     const auto database = objectdb::Database::open();
     database->write([&database] { database->deleteAll(); });
     service().clearFailures();

@@ -160,6 +160,19 @@ TEST_F(TableViewTest, AThousandRowsNeedOnlyAScreenfulOfCells) {
     EXPECT_EQ(displayed, table->indexPathsForVisibleRows());
 }
 
+TEST_F(TableViewTest, AJumpFarIntoRowsNeverMeasuredDrawsEveryRowInView) {
+    // Rows far shorter than their estimate: measuring the one that straddles the top moves the
+    // content up into the row above, itself never measured, and so on for many rows.
+    table->setEstimatedRowHeight(1000);
+    for (int row = 0; row < 200; ++row)
+        rows->texts.push_back(QString("row %1").arg(row));
+    table->setDataSource(rows);
+    table->setDelegate(rows);
+    window.layoutIfNeeded();
+    table->setContentOffset(QPointF(0, 150 * 1000 + 40));
+    expectCellsMatchRows();
+}
+
 TEST_F(TableViewTest, MeasuredHeightsStayUntilUpdatesMeasureAgain) {
     load(20);
     const ui::IndexPath second = ui::IndexPath::forRow(1, 0);

@@ -171,6 +171,11 @@ void FeedViewController::setupRefreshControl() {
     refreshControl_ = control;
 }
 
+void FeedViewController::askForPushAfterFirstLogin() {
+    if (const std::shared_ptr<ApplicationRouterProtocol> router = applicationRouter())
+        router->screenServices().askForPushAfterFirstLogin();
+}
+
 void FeedViewController::handlePullToRefresh() {
     if (const std::shared_ptr<ApplicationRouterProtocol> router = applicationRouter())
         router->screenServices().showReachabilityError();
@@ -311,6 +316,8 @@ void FeedViewController::feedDidUpdate(const std::optional<ZRAPIError>& error) {
     }
     logCardViewMetrics();
     if (!controller_->feedItems().empty()) {
+        // The first feed an active member sees after signing in asks about push notifications.
+        askForPushAfterFirstLogin();
         setState(FeedState::loaded);
     } else {
         trackEmptyFeed();
@@ -337,7 +344,14 @@ void FeedViewController::setState(FeedState state) {
 }
 
 void FeedViewController::updateFeedState() {
-    setState(controller_->feedItems().empty() ? FeedState::empty : FeedState::loaded);
+    if (controller_->feedItems().empty()) {
+        setState(FeedState::empty);
+        return;
+    }
+    // The fetched page reaches the items on a turn of its own, which may come after the
+    // request's completion found none yet; the first items the member sees ask either way.
+    askForPushAfterFirstLogin();
+    setState(FeedState::loaded);
 }
 
 void FeedViewController::keyboardWillShow(const foundation::Notification& notification) {

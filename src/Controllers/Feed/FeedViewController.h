@@ -113,6 +113,7 @@ public:
     void setState(FeedState state);
     /// The pull-to-refresh action.
     void handlePullToRefresh();
+    void askForPushAfterFirstLogin();
     /// Scrolls a focused text field that the keyboard would cover into view.
     void keyboardWillShow(const foundation::Notification& notification);
     static ui::View* firstResponder(ui::View* view);
