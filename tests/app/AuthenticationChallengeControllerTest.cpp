@@ -4,6 +4,7 @@
 #include "platform/ui/Animation.h"
 #include "tests/support/Settle.h"
 #include "tests/support/Tap.h"
+#include "tests/support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ void answerPrompt(const std::shared_ptr<AuthenticationChallengeController>& aler
         if (action->title() == actionTitle)
             testsupport::tap(window, *alert->buttonFor(action.get()));
     }
-    EXPECT_TRUE(RunLoop::runUntil([&] { return !root->presentedViewController(); }, 2000));
+    EXPECT_TRUE(waitFor([&] { return !root->presentedViewController(); }));
 }
 
 } // namespace

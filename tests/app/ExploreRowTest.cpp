@@ -14,6 +14,7 @@
 #include "platform/webimage/ImageManager.h"
 #include "tests/support/ImageRoutes.h"
 #include "tests/support/TemporaryContainer.h"
+#include "tests/support/WaitFor.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -108,10 +109,9 @@ TEST_F(ExploreRowTest, AFollowTapShowsTheSpinnerAndAsksTheOwner) {
 TEST_F(ExploreRowTest, TheBackgroundIsBlurredOnceAndThenReadFromTheCache) {
     const QUrl red = imageUrl("red.png");
     row->setViewModel(model(7, red));
-    ASSERT_TRUE(
-        RunLoop::runUntil([&] { return !row->backgroundImageView()->image().isNull(); }, 10000));
+    ASSERT_TRUE(waitFor([&] { return !row->backgroundImageView()->image().isNull(); }));
     // The disk copy is written in the background.
-    EXPECT_TRUE(RunLoop::runUntil([&] { return blurredCached(red); }, 10000));
+    EXPECT_TRUE(waitFor([&] { return blurredCached(red); }));
     EXPECT_EQ(imageRequests(), 1);
     manager->imageCache()->clearMemory();
     row->prepareForReuse();
@@ -138,9 +138,9 @@ TEST_F(ExploreRowTest, ALateBackgroundOfAnEarlierChannelIsDropped) {
     // to the main queue, where the row drops it.
     const QString blurredKey =
         imageUrl("red.png").toString() + QLatin1String(ExploreTableViewCell::blurredKeySuffix);
-    ASSERT_TRUE(RunLoop::runUntil(
-        [&] { return manager->imageCache()->imageFromMemory(blurredKey).has_value(); }, 10000));
-    ASSERT_TRUE(RunLoop::runUntil([&] { return row->backgroundImageView()->alpha() == 1; }, 10000));
+    ASSERT_TRUE(
+        waitFor([&] { return manager->imageCache()->imageFromMemory(blurredKey).has_value(); }));
+    ASSERT_TRUE(waitFor([&] { return row->backgroundImageView()->alpha() == 1; }));
     EXPECT_TRUE(row->backgroundImageView()->image().isNull());
 }
 

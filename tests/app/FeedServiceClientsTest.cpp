@@ -12,6 +12,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "tests/support/TemporaryContainer.h"
 #include "tests/support/TestServiceValues.h"
+#include "tests/support/WaitFor.h"
 #include "tools/test-service/TestService.h"
 
 #include <gtest/gtest.h>
@@ -84,8 +85,8 @@ protected:
             ++calls;
             received = value;
         });
-        EXPECT_TRUE(RunLoop::runUntil([&] { return calls > 0; }, 10000));
-        RunLoop::runFor(20);
+        EXPECT_TRUE(waitFor([&] { return calls > 0; }));
+        EXPECT_TRUE(waitForQueuedCalls());
         EXPECT_EQ(calls, 1);
         return *received;
     }
@@ -134,7 +135,7 @@ TEST_F(FeedServiceClientsTest, ReactionsAreAddedAndRemovedForTheProgram) {
     // Without a completion the request still goes out.
     service.clearRequests();
     reactions.addReaction(ZRReactionType::like, 7);
-    EXPECT_TRUE(RunLoop::runUntil([&] { return !service.requests().empty(); }, 10000));
+    EXPECT_TRUE(waitFor([&] { return !service.requests().empty(); }));
 
     // A refused request reports false.
     service.fail("POST", "/api/v2/contents/43/reactions/like", Failure{});
@@ -268,7 +269,7 @@ TEST_F(FeedServiceClientsTest, TheDiscoveryFlowIsFetchedWithoutParameters) {
             .catchError([&](const std::exception_ptr& error) {
                 outcome = async::errorAs<ZRAPIError>(error)->title();
             });
-        EXPECT_TRUE(RunLoop::runUntil([&] { return outcome.has_value(); }, 10000));
+        EXPECT_TRUE(waitFor([&] { return outcome.has_value(); }));
         return *outcome;
     };
     EXPECT_TRUE(std::holds_alternative<std::shared_ptr<ZRLoginFlow>>(settle(discovery)));
@@ -478,7 +479,7 @@ TEST_F(FeedServiceClientsTest, SharingClientsMayGoAwayOnceSentAndAlwaysReportAFa
                                 });
     links.reset();
     engagements.reset();
-    EXPECT_TRUE(RunLoop::runUntil([&] { return completed == 2; }, 10000));
+    EXPECT_TRUE(waitFor([&] { return completed == 2; }));
 
     // A failure without an error still completes with one, so neither caller takes it for a
     // recorded share.

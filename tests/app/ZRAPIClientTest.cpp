@@ -11,6 +11,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "tests/support/TemporaryContainer.h"
 #include "tests/support/TestServiceValues.h"
+#include "tests/support/WaitFor.h"
 #include "tools/test-service/TestService.h"
 
 #include <QCoreApplication>
@@ -91,9 +92,8 @@ protected:
                 log << u"failure %1"_qs.arg(error ? error->status() : 0);
             },
             std::move(bodyConstructor));
-        EXPECT_TRUE(
-            RunLoop::runUntil([&] { return outcome.successes + outcome.failures > 0; }, 10000));
-        RunLoop::runFor(10);
+        EXPECT_TRUE(waitFor([&] { return outcome.successes + outcome.failures > 0; }));
+        EXPECT_TRUE(waitForQueuedCalls());
         EXPECT_EQ(outcome.successes + outcome.failures, 1);
         EXPECT_TRUE(outcome.onMainThread);
         return outcome;
@@ -345,7 +345,7 @@ TEST_F(ZRAPIClientTest, ACancelledRequestFailsAsCancelledAndIsStillTracked) {
         });
     RunLoop::runFor(50);
     client->cancelAllTasks();
-    ASSERT_TRUE(RunLoop::runUntil([&] { return outcome.failures > 0; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return outcome.failures > 0; }));
     EXPECT_EQ(outcome.successes, 0);
     EXPECT_TRUE(outcome.error->cancelled());
     EXPECT_EQ(outcome.error->code(), -999);
@@ -383,7 +383,7 @@ TEST_F(ZRAPIClientTest, RequestsMayStartOnAnotherThread) {
     worker->start();
     worker->wait();
     delete worker;
-    ASSERT_TRUE(RunLoop::runUntil([&] { return outcome.successes + outcome.failures > 0; }, 10000));
+    ASSERT_TRUE(waitFor([&] { return outcome.successes + outcome.failures > 0; }));
     EXPECT_EQ(outcome.successes, 1);
     EXPECT_TRUE(outcome.onMainThread);
     EXPECT_EQ(lastRequest().query, "from=worker");

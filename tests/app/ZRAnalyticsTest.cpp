@@ -5,6 +5,7 @@
 #include "platform/sdk/QueuedAnalyticsClient.h"
 #include "platform/storage/UserDefaults.h"
 #include "tests/support/TemporaryContainer.h"
+#include "tests/support/WaitFor.h"
 #include "tools/test-service/TestService.h"
 
 #include <QJsonArray>
@@ -57,7 +58,7 @@ protected:
 
     /// Waits for `count` messages.
     QList<QJsonObject> waitForMessages(qsizetype count) const {
-        EXPECT_TRUE(RunLoop::runUntil([&] { return delivered().size() >= count; }, 10000));
+        EXPECT_TRUE(waitFor([&] { return delivered().size() >= count; }));
         RunLoop::runFor(50); // nothing further arrives
         return delivered();
     }

@@ -22,6 +22,7 @@
 #include "tests/cards/StoredChannels.h"
 #include "tests/support/Tap.h"
 #include "tests/support/TemporaryContainer.h"
+#include "tests/support/WaitFor.h"
 
 #include <QJsonArray>
 #include <gtest/gtest.h>
@@ -71,10 +72,6 @@ protected:
     channelModel(const QString& subject) {
         return FollowChannelCarouselCellViewModel::make(channelItem(subject));
     }
-    static bool waitFor(const std::function<bool()>& condition) {
-        return RunLoop::runUntil(condition, 5000);
-    }
-
     cardfixtures::AppStore store;
     ui::Window window{QSizeF(375, 667)};
     std::shared_ptr<RecordedCellDelegate> delegate = std::make_shared<RecordedCellDelegate>();

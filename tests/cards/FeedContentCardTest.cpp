@@ -16,6 +16,7 @@
 #include "tests/cards/CardFixtures.h"
 #include "tests/cards/CardTest.h"
 #include "tests/support/Tap.h"
+#include "tests/support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ TEST_F(FeedContentCardTest, ShowsItsItemUnderThePicture) {
     EXPECT_EQ(frameInCard(card->mainContainer()).bottom() -
                   frameInCard(card->descriptionView()).bottom(),
               16);
-    ASSERT_TRUE(RunLoop::runUntil([&] { return card->cardImageView()->hasAnyImage(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return card->cardImageView()->hasAnyImage(); }));
     EXPECT_FALSE(card->loadingSpinner()->isAnimating());
     EXPECT_EQ(card->cardImageView()->backgroundColor(), ui::Color::whiteColor());
 }
@@ -72,14 +73,13 @@ TEST_F(FeedContentCardTest, ShowsItsItemUnderThePicture) {
 TEST_F(FeedContentCardTest, AFailedPictureCollapsesAndAGifAnimates) {
     show(landscapeContent(
         {{u"buttons"_qs, "[]"}, {u"background_image_url"_qs, imageUrl("missing.png").c_str()}}));
-    ASSERT_TRUE(RunLoop::runUntil([&] { return card->cardImageView()->isHidden(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return card->cardImageView()->isHidden(); }));
     card->layoutIfNeeded();
     EXPECT_EQ(frameInCard(card->titleLabel()).top(), 16);
     EXPECT_FALSE(card->loadingSpinner()->isAnimating());
 
     show(landscapeContent({{u"background_image_url"_qs, imageUrl("SPINNER.GIF").c_str()}}));
-    ASSERT_TRUE(
-        RunLoop::runUntil([&] { return card->cardImageView()->animatedImage() != nullptr; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return card->cardImageView()->animatedImage() != nullptr; }));
     EXPECT_FALSE(card->cardImageView()->image().isNull()) << "its first frame at least";
 }
 
@@ -151,11 +151,10 @@ TEST_F(FeedContentCardTest, AReusedCardShowsNothingOfItsPreviousItem) {
     service.fail("GET", "/images/red.png",
                  testsupport::failure(testservice::Failure::Kind::Delay, 0, "", 300));
     show(landscapeContent({{u"background_image_url"_qs, imageUrl("blue.png").c_str()}}));
-    ASSERT_TRUE(RunLoop::runUntil([&] { return card->cardImageView()->hasAnyImage(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return card->cardImageView()->hasAnyImage(); }));
 
     show(landscapeContent({{u"background_image_url"_qs, imageUrl("red.png").c_str()}}));
-    ASSERT_TRUE(RunLoop::runUntil(
-        [&] { return !service.requestsTo("GET", "/images/red.png").empty(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return !service.requestsTo("GET", "/images/red.png").empty(); }));
     card->prepareForReuse();
     EXPECT_FALSE(card->cardImageView()->hasAnyImage());
     EXPECT_EQ(card->cardImageView()->backgroundColor(),

@@ -9,6 +9,7 @@
 #include "tests/cards/CardFixtures.h"
 #include "tests/cards/CardTest.h"
 #include "tests/support/Tap.h"
+#include "tests/support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ TEST_F(ImageContentCardTest, PictureBubbleAndSourceRowFollowTheItem) {
     };
     for (const Case& test : cases) {
         show(imagePost(test.changes));
-        ASSERT_TRUE(RunLoop::runUntil([&] { return card->cardImageView()->hasAnyImage(); }, 5000));
+        ASSERT_TRUE(waitFor([&] { return card->cardImageView()->hasAnyImage(); }));
         card->layoutIfNeeded();
         const QRectF picture = frameInCard(card->cardImageView());
         EXPECT_EQ(picture.top(), test.pictureTop);

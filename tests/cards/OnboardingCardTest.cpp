@@ -24,6 +24,7 @@
 #include "tests/cards/LoopbackClient.h"
 #include "tests/support/Tap.h"
 #include "tests/support/TemporaryContainer.h"
+#include "tests/support/WaitFor.h"
 #include "tools/test-service/TestService.h"
 
 #include <QApplication>
@@ -103,7 +104,7 @@ protected:
     }
     /// The bodies the service received.
     std::vector<QJsonObject> sentBodies() {
-        EXPECT_TRUE(RunLoop::runUntil([&] { return !actions->results.empty(); }, 10000));
+        EXPECT_TRUE(waitFor([&] { return !actions->results.empty(); }));
         std::vector<QJsonObject> bodies;
         for (const auto& request : service.requestsTo("POST", "/api/v1/authorizations/onboarding"))
             bodies.push_back(
@@ -256,7 +257,7 @@ TEST_F(OnboardingAPITest, WithoutAProgramNothingIsSentAndABodyOfAnotherShapeIsNo
                                                      {u"default_content_channel_id"_qs, u"1"_qs}}));
     api.submitResponses({},
                         [&](const ZROnboardingAPI::Result& result) { results.push_back(result); });
-    ASSERT_TRUE(RunLoop::runUntil([&] { return results.size() == 2; }, 10000));
+    ASSERT_TRUE(waitFor([&] { return results.size() == 2; }));
     EXPECT_TRUE(std::holds_alternative<std::monostate>(results[1]));
     const auto sent = service.requestsTo("POST", "/api/v1/authorizations/onboarding");
     ASSERT_EQ(sent.size(), 1u);

@@ -23,6 +23,7 @@
 #include "tests/cards/LoopbackClient.h"
 #include "tests/support/Tap.h"
 #include "tests/support/TemporaryContainer.h"
+#include "tests/support/WaitFor.h"
 #include "tools/test-service/TestService.h"
 
 #include <QApplication>
@@ -154,8 +155,7 @@ protected:
 
     /// The "response" of each answer the service received.
     std::vector<QJsonObject> sentAnswers() {
-        EXPECT_TRUE(RunLoop::runUntil(
-            [&] { return actions->answered == int(actions->pressed.size()); }, 10000));
+        EXPECT_TRUE(waitFor([&] { return actions->answered == int(actions->pressed.size()); }));
         std::vector<QJsonObject> answers;
         for (const auto& request : service.requestsTo("POST", "/api/v1/responses")) {
             const QJsonObject body =

@@ -24,6 +24,7 @@
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 #include "tests/support/TemporaryContainer.h"
+#include "tests/support/WaitFor.h"
 #include "tools/test-service/TestService.h"
 
 #include <QJsonArray>
@@ -125,13 +126,13 @@ protected:
     void TearDown() override {
         // Completions queued by the test (presentations, toasts) run while what they act on
         // still exists.
-        foundation::RunLoop::runUntil([] { return false; }, 50);
+        foundation::RunLoop::runFor(50);
         // The recorded contexts and what the root presents hold the tool-bar actions, which
         // hold this router: the app's router keeps neither.
         router->contexts.clear();
         if (router->root->presentedViewController()) {
             router->root->dismiss(false);
-            foundation::RunLoop::runUntil([] { return false; }, 50);
+            foundation::RunLoop::runFor(50);
         }
     }
 
@@ -161,10 +162,6 @@ protected:
     ferrolin::FeedItemObject record() const {
         return ferrolin::FeedItemObject(
             *store->object(QString::fromLatin1(ferrolin::FeedItemObject::typeName), itemId));
-    }
-
-    static bool waitFor(const std::function<bool()>& condition) {
-        return foundation::RunLoop::runUntil(condition, 10000);
     }
 
     testservice::TestService service;

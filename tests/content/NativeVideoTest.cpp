@@ -10,6 +10,7 @@
 #include "platform/media/VideoPlayer.h"
 #include "tests/support/Tap.h"
 #include "tests/support/TestServiceValues.h"
+#include "tests/support/WaitFor.h"
 
 #include <QFile>
 
@@ -105,7 +106,7 @@ TEST_F(NativeVideoTest, TheCookieReachesTheClipAndOneEndLeavesTheOtherPlaying) {
     foundation::NotificationCenter::defaultCenter().removeObserver(token);
     EXPECT_EQ(pauses, 2);
 
-    ASSERT_TRUE(foundation::RunLoop::runUntil([&] { return shorterEnded > 0; }, 20000));
+    ASSERT_TRUE(waitFor([&] { return shorterEnded > 0; }, 20000));
     EXPECT_EQ(shorter->player()->state(), VideoPlayer::State::Ended);
     EXPECT_FALSE(shorter->player()->currentFrame().isNull());
     EXPECT_EQ(longerEnded, 0);

@@ -76,17 +76,17 @@ protected:
         screen->tableView()->scrollToRow(row, ui::TableView::ScrollPosition::Top, false);
         window->layoutIfNeeded();
         Card* card = nullptr;
-        waitFor([&] {
+        EXPECT_TRUE(waitFor([&] {
             card = qobject_cast<Card*>(screen->tableView()->cellForRow(row));
             return card != nullptr;
-        });
+        }));
         return card;
     }
 
     /// The carousel cell of `channelId` on `card`, laid out.
     FollowChannelCarouselCell* carouselCell(CarouselPromotedFeedCard& card, qint64 channelId) {
         FollowChannelCarouselCell* found = nullptr;
-        waitFor([&] {
+        EXPECT_TRUE(waitFor([&] {
             for (ui::CollectionViewCell* shown :
                  card.carouselView()->collectionView()->visibleCells()) {
                 auto* cell = qobject_cast<FollowChannelCarouselCell*>(shown);
@@ -98,7 +98,7 @@ protected:
                     found = cell;
             }
             return found != nullptr;
-        });
+        }));
         window->layoutIfNeeded();
         return found;
     }

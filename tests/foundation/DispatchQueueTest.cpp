@@ -2,6 +2,7 @@
 #include "platform/foundation/DispatchGroup.h"
 #include "platform/foundation/RunLoop.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +82,7 @@ TEST(DispatchQueueTest, WorkHopsBackToTheMainQueueInOrder) {
             });
         });
     }
-    ASSERT_TRUE(RunLoop::runUntil([&] { return order.values().size() == 3; }));
+    ASSERT_TRUE(waitFor([&] { return order.values().size() == 3; }));
     EXPECT_EQ(order.values(), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(onMainThread, (std::vector<bool>{true, true, true}));
     EXPECT_TRUE(DispatchQueue::main().isCurrent());
@@ -99,7 +100,7 @@ TEST(DispatchQueueTest, AsyncAfterRunsLaterThanWorkPostedAfterIt) {
             order.add(1);
         });
         queue.async([&] { order.add(0); });
-        ASSERT_TRUE(RunLoop::runUntil([&] { return order.values().size() == 3; }))
+        ASSERT_TRUE(waitFor([&] { return order.values().size() == 3; }))
             << queue.label().toStdString();
         EXPECT_EQ(order.values(), (std::vector<int>{0, 1, 2})) << queue.label().toStdString();
         EXPECT_TRUE(delayedOnQueue) << queue.label().toStdString();
@@ -124,13 +125,13 @@ TEST(DispatchQueueTest, GroupNotifiesOnTheGivenQueueAfterAllWorkLeft) {
         finishedWhenNotified = finished;
         EXPECT_TRUE(DispatchQueue::main().isCurrent());
     });
-    ASSERT_TRUE(RunLoop::runUntil([&] { return notified; }));
+    ASSERT_TRUE(waitFor([&] { return notified; }));
     EXPECT_EQ(finishedWhenNotified, 21);
 
     // With nothing outstanding the block is submitted at once.
     bool immediate = false;
     group.notify(DispatchQueue::main(), [&] { immediate = true; });
-    EXPECT_TRUE(RunLoop::runUntil([&] { return immediate; }));
+    EXPECT_TRUE(waitFor([&] { return immediate; }));
     EXPECT_TRUE(group.wait(0));
 }
 
@@ -171,7 +172,7 @@ TEST(DispatchQueueTest, AQueueMayEndInsideItsOwnTask) {
         });
     }
     outerHandleGone.release();
-    EXPECT_TRUE(RunLoop::runUntil([&] { return finished.load(); }));
+    EXPECT_TRUE(waitFor([&] { return finished.load(); }));
     // A pool thread waits for the queue's thread and deletes it; the test ends after that.
     QThreadPool::globalInstance()->waitForDone();
 }

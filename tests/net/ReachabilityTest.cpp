@@ -5,6 +5,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/RunLoop.h"
 #include "tests/support/NetworkManagerStandIn.h"
+#include "tests/support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +90,7 @@ TEST_F(ReachabilityTest, AChangeReachesTheHandlerAndTheNotificationOnce) {
 
     standIn_->setScript(script(20, 1, QString()));
     standIn_->announceChange();
-    ASSERT_TRUE(foundation::RunLoop::runUntil([&] { return !handled.empty(); }));
+    ASSERT_TRUE(waitFor([&] { return !handled.empty(); }));
     foundation::RunLoop::runFor(100);
     EXPECT_EQ(handled, std::vector<Status>{Status::notReachable});
     EXPECT_EQ(posted, std::vector<int>{static_cast<int>(Status::notReachable)});
@@ -97,7 +98,7 @@ TEST_F(ReachabilityTest, AChangeReachesTheHandlerAndTheNotificationOnce) {
 
     standIn_->setScript(script(70, 4, u"gsm"_qs));
     standIn_->announceChange();
-    ASSERT_TRUE(foundation::RunLoop::runUntil([&] { return handled.size() == 2; }));
+    ASSERT_TRUE(waitFor([&] { return handled.size() == 2; }));
     EXPECT_EQ(handled.back(), Status::reachableViaWWAN);
 
     // Stopped, it hears of nothing.

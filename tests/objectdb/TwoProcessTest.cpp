@@ -2,6 +2,7 @@
 
 #include "platform/foundation/RunLoop.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/WaitFor.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -83,11 +84,11 @@ TEST(TwoProcessTest, ARecordAddedByAnotherProcessIsNotified) {
     Results items = database->objects("FeedItemObject");
     NotificationToken token =
         items.observe([&](const CollectionChange& change) { changes.push_back(change); });
-    ASSERT_TRUE(RunLoop::runUntil([&] { return changes.size() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return changes.size() == 1; }));
 
     ChildProcess child(childTest, QStringLiteral("add"), storeAt(path));
     ASSERT_TRUE(child.finishedWell()) << child.output().toStdString();
-    ASSERT_TRUE(RunLoop::runUntil([&] { return changes.size() == 2; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return changes.size() == 2; }));
     EXPECT_EQ(changes[1].insertions, std::vector<int>{1});
     EXPECT_EQ(idsOf(items), (QStringList{"mine", "from-child"}));
 }

@@ -34,10 +34,10 @@ protected:
         answerMemberships();
         showWindow();
         BiometricLoginViewController* lock = nullptr;
-        waitFor([&] {
+        EXPECT_TRUE(waitFor([&] {
             lock = dynamic_cast<BiometricLoginViewController*>(root()->presentedViewController());
             return lock != nullptr;
-        });
+        }));
         return lock;
     }
     TabBarController* tabBar() const {

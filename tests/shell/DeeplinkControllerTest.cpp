@@ -28,6 +28,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Window.h"
+#include "tests/support/WaitFor.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -67,7 +68,7 @@ std::string describe(const std::optional<ApplicationRouterWireContext>& context)
 
 // The properties of the newest queued event `name` beyond `before` of them, once it is there.
 std::optional<QJsonObject> nextEvent(const QString& name, qsizetype before) {
-    if (!foundation::RunLoop::runUntil([&] { return queuedEvents(name).size() > before; }, 10000))
+    if (!waitFor([&] { return queuedEvents(name).size() > before; }, 10000))
         return std::nullopt;
     const QJsonObject line = QJsonDocument::fromJson(queuedEvents(name).last().toUtf8()).object();
     QJsonObject properties = line.value(u"properties"_qs).toObject();
@@ -455,10 +456,10 @@ protected:
     }
     template <typename Screen> Screen* waitForTopScreen() {
         Screen* screen = nullptr;
-        waitFor([&] {
+        EXPECT_TRUE(waitFor([&] {
             screen = dynamic_cast<Screen*>(appRouter->topMostVisibleViewController());
             return screen != nullptr;
-        });
+        }));
         return screen;
     }
     std::shared_ptr<ApplicationRouter> appRouter;

@@ -8,6 +8,7 @@
 #include "Application/ApplicationRouter.h"
 #include "Application/RootViewController.h"
 #include "Models/Program.h"
+#include "tests/support/WaitFor.h"
 #include "tools/test-service/TestService.h"
 
 #include <gtest/gtest.h>
@@ -66,8 +67,6 @@ protected:
     /// under way when the test ends.
     void answerMemberRefresh();
     bool waitForTabBar();
-    /// Runs the event loop until `condition` holds (at most 10 s).
-    static bool waitFor(const std::function<bool()>& condition);
 
     std::unique_ptr<ferrolin::AppDelegate> delegate;
     std::shared_ptr<RecordingRouter> router;

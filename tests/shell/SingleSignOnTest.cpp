@@ -106,7 +106,7 @@ protected:
         screen->ssoView()->webView()->evaluateJavaScript(
             u"document.body.innerText"_qs,
             [&](const QVariant& result) { text = result.toString(); });
-        waitFor([&] { return !text.isEmpty(); });
+        EXPECT_TRUE(waitFor([&] { return !text.isEmpty(); }));
         return text;
     }
     std::string service_;

@@ -6,6 +6,7 @@
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/Window.h"
 #include "tests/support/Settle.h"
+#include "tests/support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ struct Case {
 };
 
 void settle(Fixture& fixture) {
-    ASSERT_TRUE(foundation::RunLoop::runUntil([&] { return fixture.done; }, 3000));
+    ASSERT_TRUE(waitFor([&] { return fixture.done; }));
     testsupport::settle();
 }
 

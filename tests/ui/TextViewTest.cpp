@@ -5,6 +5,7 @@
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Window.h"
 #include "tests/support/Settle.h"
+#include "tests/support/WaitFor.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -64,10 +65,10 @@ TEST(TextViewTest, FocusOfAnEditableViewRaisesTheKeyboardAndCallsTheHooks) {
     view->didEndEditing = [&] { events.push_back("end"); };
 
     ASSERT_TRUE(view->becomeFirstResponder());
-    foundation::RunLoop::runUntil([&] { return events.size() >= 2; }, 1000);
+    EXPECT_TRUE(waitFor([&] { return events.size() >= 2; }));
     EXPECT_TRUE(view->isFirstResponder());
     view->resignFirstResponder();
-    foundation::RunLoop::runUntil([&] { return events.size() >= 4; }, 1000);
+    EXPECT_TRUE(waitFor([&] { return events.size() >= 4; }));
     EXPECT_EQ(events, (QStringList{"begin", ui::Keyboard::willShowNotification, "end",
                                    ui::Keyboard::willHideNotification}));
 

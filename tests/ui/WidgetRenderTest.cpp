@@ -9,6 +9,7 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/Window.h"
+#include "tests/support/WaitFor.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -211,7 +212,7 @@ TEST(FirstResponderTest, NoInputTakesFocusByItselfNorRaisesTheKeyboard) {
             });
         window.makeKeyAndVisible();
         QApplication::setActiveWindow(&window);
-        foundation::RunLoop::runUntil([&] { return window.isActiveWindow(); }, 1000);
+        EXPECT_TRUE(waitFor([&] { return window.isActiveWindow(); }));
         foundation::RunLoop::runFor(20);
         EXPECT_TRUE(window.isActiveWindow());
         EXPECT_FALSE(first->isFirstResponder());
