@@ -346,8 +346,10 @@ TEST_F(TestServiceTest, CountsAnswersOnceTheyAreSentOrDropped) {
     std::unique_ptr<QNetworkReply> held(network.get(QNetworkRequest(url("/held"))));
     ASSERT_TRUE(waitFor([&] { return service.requests().size() == 1; }));
     EXPECT_EQ(service.finishedResponses(), 0u);
+    EXPECT_FALSE(service.answeredEveryRequest());
     release.set_value();
     ASSERT_TRUE(waitFor([&] { return service.finishedResponses() == 1; }));
+    EXPECT_TRUE(service.answeredEveryRequest());
     EXPECT_TRUE(waitFor([&] { return held->isFinished(); }));
 
     service.fail("*", "/api/v2/programs", {Failure::Kind::Drop, 0, "", 0, 1});

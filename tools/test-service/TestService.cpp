@@ -211,6 +211,10 @@ public:
         std::lock_guard lock(mutex_);
         return finishedResponses_;
     }
+    bool answeredEveryRequest() const {
+        std::lock_guard lock(mutex_);
+        return finishedResponses_ == requests_.size();
+    }
     void fail(const std::string& method, const std::string& pathPattern, Failure failure) {
         FailureRule rule{method, PathPattern(pathPattern), failure};
         if (failure.times == 0)
@@ -547,6 +551,10 @@ void TestService::clearRequests() {
 
 std::size_t TestService::finishedResponses() const {
     return server_->finishedResponses();
+}
+
+bool TestService::answeredEveryRequest() const {
+    return server_->answeredEveryRequest();
 }
 
 void TestService::fail(const std::string& method, const std::string& pathPattern, Failure failure) {

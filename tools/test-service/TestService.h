@@ -95,6 +95,8 @@ public:
     /// knows that every answer is on its way to the client, so that what the client does next
     /// (or does not do) can be asserted.
     std::size_t finishedResponses() const;
+    /// Whether every recorded request has its answer finished (as finishedResponses counts).
+    bool answeredEveryRequest() const;
     std::vector<RecordedRequest> requestsTo(const std::string& method,
                                             const std::string& path) const;
     /// Forgets the recorded requests and their count of finished answers: an answer to an
