@@ -23,13 +23,22 @@ inline constexpr int waitTimeoutMs = 10000;
 }
 
 /// Runs the event loop until every call queued to the main thread so far has run: a call
-/// queued now comes after them. What such a call would have done (a delivery, a completion)
-/// has then happened, so its absence can be asserted.
-[[nodiscard]] inline bool waitForQueuedCalls() {
-    auto ran = std::make_shared<bool>(false);
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [ran] { *ran = true; }, Qt::QueuedConnection);
-    return waitFor([ran] { return *ran; });
+/// queued now comes after them. With `hops` above one, also what those calls queue in turn, that
+/// many steps deep (a commit of another database instance reaches this one's observers in two).
+/// What such calls would have done (a delivery, a completion) has then happened, so its absence
+/// can be asserted.
+[[nodiscard]] inline bool waitForQueuedCalls(int hops = 1) {
+    auto remaining = std::make_shared<int>(hops);
+    auto marker = std::make_shared<std::function<void()>>();
+    *marker = [remaining, weakMarker = std::weak_ptr<std::function<void()>>(marker)] {
+        if (--*remaining > 0) {
+            if (auto again = weakMarker.lock())
+                QMetaObject::invokeMethod(QCoreApplication::instance(), *again,
+                                          Qt::QueuedConnection);
+        }
+    };
+    QMetaObject::invokeMethod(QCoreApplication::instance(), *marker, Qt::QueuedConnection);
+    return waitFor([remaining] { return *remaining <= 0; });
 }
 
 } // namespace testsupport
