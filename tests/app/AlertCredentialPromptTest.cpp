@@ -3,7 +3,6 @@
 #include "Controllers/AlertCredentialPrompt.h"
 #include "Controllers/AuthenticationChallengeController.h"
 #include "Views/ZRSpinner.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/ProgressHUD.h"
 #include "tests/support/Tap.h"
@@ -12,7 +11,6 @@
 #include <gtest/gtest.h>
 
 using namespace ferrolin;
-using foundation::RunLoop;
 
 TEST(AlertCredentialPromptTest, AsksOnTheTopScreenOnceTheSpinnerIsGone) {
     ui::setAnimationsCompleteImmediately(true);

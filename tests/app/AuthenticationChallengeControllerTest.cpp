@@ -1,6 +1,5 @@
 // The credential prompt, shown in an offscreen window and answered by tapping its buttons.
 #include "Controllers/AuthenticationChallengeController.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/Animation.h"
 #include "tests/support/Settle.h"
 #include "tests/support/Tap.h"
@@ -9,7 +8,6 @@
 #include <gtest/gtest.h>
 
 using namespace ferrolin;
-using foundation::RunLoop;
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include "Lib/Storage.h"
 #include "Models/ChannelObject.h"
 #include "Models/Program.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/objectdb/Database.h"
 #include "tests/support/TemporaryContainer.h"
 #include "tests/support/TestServiceValues.h"
@@ -17,7 +16,6 @@
 #include <gtest/gtest.h>
 
 using namespace ferrolin;
-using foundation::RunLoop;
 using testservice::Failure;
 using testsupport::answer;
 

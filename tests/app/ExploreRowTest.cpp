@@ -3,7 +3,6 @@
 // never for a GIF, and never shown on a row that has moved on to another channel.
 #include "Views/Explore/ExploreTableViewCell.h"
 
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
@@ -20,7 +19,6 @@
 #include <gtest/gtest.h>
 
 using namespace ferrolin;
-using foundation::RunLoop;
 
 namespace {
 
@@ -117,13 +115,15 @@ TEST_F(ExploreRowTest, TheBackgroundIsBlurredOnceAndThenReadFromTheCache) {
     row->prepareForReuse();
     row->setViewModel(model(7, red));
     EXPECT_FALSE(row->backgroundImageView()->image().isNull()); // at once, from the disk
-    RunLoop::runFor(50);
+    EXPECT_TRUE(waitForQueuedCalls());
+    EXPECT_EQ(manager->runningOperations(), 0);
     EXPECT_EQ(imageRequests(), 1);
 
     // A GIF, anywhere in the URL, is never loaded.
     row->prepareForReuse();
     row->setViewModel(model(8, QUrl(imageUrl("spinner.gif").toString() + u"?size=2"_qs)));
-    RunLoop::runFor(100);
+    EXPECT_TRUE(waitForQueuedCalls());
+    EXPECT_EQ(manager->runningOperations(), 0);
     EXPECT_TRUE(row->backgroundImageView()->image().isNull());
     EXPECT_TRUE(service.requestsTo("GET", "/images/spinner.gif").empty());
 }
@@ -147,7 +147,11 @@ TEST_F(ExploreRowTest, ALateBackgroundOfAnEarlierChannelIsDropped) {
 TEST_F(ExploreRowTest, AMissingImageIsNotCachedAsBlurred) {
     const QUrl missing = imageUrl("missing.png");
     row->setViewModel(model(7, missing));
-    RunLoop::runFor(400);
+    ASSERT_TRUE(waitFor([&] {
+        return !service.requests().empty() && service.answeredEveryRequest() &&
+               manager->runningOperations() == 0;
+    }));
+    EXPECT_TRUE(waitForQueuedCalls());
     EXPECT_TRUE(row->backgroundImageView()->image().isNull());
     EXPECT_FALSE(blurredCached(missing));
 }

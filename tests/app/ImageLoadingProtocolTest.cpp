@@ -1,7 +1,6 @@
 // Loading a view model's image through the image manager, against the test service.
 #include "Lib/ImageLoadingProtocol.h"
 #include "Lib/ImageCacheSettings.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TableViewCell.h"
 #include "tests/support/ImageRoutes.h"
@@ -15,7 +14,6 @@ namespace {
 
 using ferrolin::ImageLoadingProtocol;
 using ferrolin::LoadImageResult;
-using foundation::RunLoop;
 using Kind = LoadImageResult::Kind;
 
 class ImageAdopter : public ImageLoadingProtocol {
@@ -170,9 +168,11 @@ TEST_F(ImageLoadingProtocolTest, AReusedCellKeepsTheImageOfItsNewRow) {
     EXPECT_TRUE(first.lock() && first.lock()->isCancelled());
     cell.configure(url("/images/blue.png"));
     ASSERT_TRUE(waitFor([&] { return !cell.thumbnail->image().isNull(); }));
-    RunLoop::runFor(400); // past the time the first row's image would have come
-    EXPECT_EQ(cell.thumbnail->image().toQImage().pixelColor(0, 0), QColor(Qt::blue));
+    // The first row's image has gone out, and nothing is left running that could show it.
+    ASSERT_TRUE(waitFor([&] { return service.answeredEveryRequest(); }));
     EXPECT_EQ(manager->runningOperations(), 0);
+    EXPECT_TRUE(waitForQueuedCalls());
+    EXPECT_EQ(cell.thumbnail->image().toQImage().pixelColor(0, 0), QColor(Qt::blue));
 }
 
 TEST_F(ImageLoadingProtocolTest, AnAdopterGoneBeforeItsResultGetsAnError) {

@@ -2,7 +2,6 @@
 // field posts, and hand-made ones with missing parts.
 #include "Views/KeyboardLayoutConstraint.h"
 
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Keyboard.h"

@@ -5,7 +5,6 @@
 #include "API/ZRAPIClient.h"
 #include "Lib/SessionCache.h"
 #include "Models/Program.h"
-#include "platform/foundation/RunLoop.h"
 #include "tests/support/TemporaryContainer.h"
 #include "tests/support/TestServiceValues.h"
 #include "tests/support/WaitFor.h"
@@ -14,7 +13,6 @@
 #include <gtest/gtest.h>
 
 using namespace ferrolin;
-using foundation::RunLoop;
 using testsupport::answer;
 
 namespace {

@@ -4,7 +4,6 @@
 #include "Views/ModalTransitionDelegate.h"
 #include "Views/PassthroughNavigationBar.h"
 
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"

@@ -9,7 +9,6 @@
 #include "Lib/ZRAnalytics.h"
 
 #include "platform/foundation/Bundle.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/sdk/QueuedAnalyticsClient.h"
 #include "tests/app/ModelFixtures.h"
 #include "tests/support/ChildProcess.h"

@@ -4,7 +4,6 @@
 #include "Extensions/ViewZR.h"
 #include "Extensions/ZRAnimations.h"
 
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"

@@ -2,7 +2,6 @@
 // cookies, or the default store when the session holds none.
 #include "Extensions/WebViewConfigurationZR.h"
 #include "Lib/SessionCache.h"
-#include "platform/foundation/RunLoop.h"
 #include "tests/support/TemporaryContainer.h"
 #include "tests/support/WaitFor.h"
 

@@ -8,7 +8,6 @@
 #include "Lib/SessionCache.h"
 #include "Lib/UniqueIdentifier.h"
 #include "Models/Program.h"
-#include "platform/foundation/RunLoop.h"
 #include "tests/support/TemporaryContainer.h"
 #include "tests/support/TestServiceValues.h"
 #include "tests/support/WaitFor.h"
@@ -21,7 +20,6 @@
 #include <gtest/gtest.h>
 
 using namespace ferrolin;
-using foundation::RunLoop;
 using testservice::Failure;
 using testsupport::answer;
 using testsupport::failure;
@@ -273,7 +271,9 @@ TEST_F(ZRAPIClientTest, RequestsThatCannotBeBuiltFailAtOnce) {
         ASSERT_TRUE(error.has_value());
         EXPECT_EQ(error->title(), u"Unexpected API Request Parameters"_qs) << c.name;
     }
-    RunLoop::runFor(20);
+    // A task stays under way until its completion runs on a later turn of the loop.
+    EXPECT_TRUE(withoutBase.tasks().empty());
+    EXPECT_TRUE(client->tasks().empty());
     EXPECT_TRUE(service.requests().empty());
     EXPECT_TRUE(log.isEmpty());
 }
@@ -343,7 +343,8 @@ TEST_F(ZRAPIClientTest, ACancelledRequestFailsAsCancelledAndIsStillTracked) {
             ++outcome.failures;
             outcome.error = error;
         });
-    RunLoop::runFor(50);
+    // Cancelled while the service holds its answer.
+    ASSERT_TRUE(waitFor([&] { return service.requests().size() == 1; }));
     client->cancelAllTasks();
     ASSERT_TRUE(waitFor([&] { return outcome.failures > 0; }));
     EXPECT_EQ(outcome.successes, 0);

@@ -13,7 +13,6 @@
 #include "Models/FeedSourceObject.h"
 #include "Models/SingleItemFeedSource.h"
 #include "Models/SubmissionSummaryFeedSource.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/objectdb/Configuration.h"
 #include "platform/objectdb/Database.h"
 #include "tests/support/TemporaryContainer.h"
@@ -28,7 +27,6 @@
 #include <gtest/gtest.h>
 
 using namespace ferrolin;
-using foundation::RunLoop;
 using testservice::Failure;
 using testsupport::answer;
 using testsupport::failure;
