@@ -12,7 +12,6 @@
 
 #include "Lib/Storage.h"
 #include "Models/ZRFeedCallToActionItem.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -31,7 +30,6 @@ using cardfixtures::AppStore;
 using cardfixtures::Change;
 using cardfixtures::channel;
 using cardfixtures::storeChannel;
-using foundation::RunLoop;
 
 std::shared_ptr<ZRFeedCallToActionItem> callToAction(const std::vector<Change>& changes = {}) {
     return std::dynamic_pointer_cast<ZRFeedCallToActionItem>(

@@ -9,7 +9,6 @@
 
 #include "Extensions/ColorPalette.h"
 #include "Views/CardActionsController.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -24,7 +23,6 @@ namespace {
 
 using cardfixtures::Change;
 using ferrolin::LandscapeContentCard;
-using foundation::RunLoop;
 
 /// The content fixture as a landscape item (the fixture is a portrait one) with `changes`.
 std::shared_ptr<ferrolin::ZRFeedContentItem> landscapeContent(std::vector<Change> changes = {}) {
@@ -163,7 +161,9 @@ TEST_F(FeedContentCardTest, AReusedCardShowsNothingOfItsPreviousItem) {
     EXPECT_FALSE(card->viewModel());
 
     show(landscapeContent({{u"title"_qs, "\"Next\""}, {u"background_image_url"_qs, nullptr}}));
-    RunLoop::runFor(500); // past the time the previous picture would have come
+    // The previous picture has gone out by now, and has had its turn on the main queue.
+    ASSERT_TRUE(waitFor([&] { return service.answeredEveryRequest(); }));
+    EXPECT_TRUE(waitForQueuedCalls());
     EXPECT_FALSE(card->cardImageView()->hasAnyImage());
     EXPECT_TRUE(card->cardImageView()->isHidden());
     EXPECT_EQ(card->titleLabel()->attributedText().string(), u"Next"_qs);

@@ -3,7 +3,6 @@
 #include "Views/ContentCardSourceView.h"
 #include "Views/ZRAnimatedImageView.h"
 
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "tests/cards/CardFixtures.h"
@@ -17,7 +16,6 @@ namespace {
 
 using namespace ferrolin;
 using cardfixtures::Change;
-using foundation::RunLoop;
 
 class ImageContentCardTest : public cardfixtures::CardTest<ImageContentCard> {
 protected:

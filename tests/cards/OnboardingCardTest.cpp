@@ -14,7 +14,6 @@
 #include "Models/ZRFeedOnboardingItem.h"
 #include "Models/ZRQuestionModel.h"
 #include "Views/CardActionsController.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/StackView.h"
 #include "platform/ui/TextField.h"
@@ -37,7 +36,6 @@ namespace {
 
 using namespace ferrolin;
 using cardfixtures::Change;
-using foundation::RunLoop;
 
 std::shared_ptr<ZRFeedOnboardingItem> onboardingItem(const char* questions) {
     return std::dynamic_pointer_cast<ZRFeedOnboardingItem>(
@@ -84,7 +82,8 @@ class OnboardingCardTest : public testsupport::ContainerTest {
 protected:
     void SetUp() override {
         ASSERT_GT(service.start(0), 0);
-        api = std::make_unique<ZROnboardingAPI>(cardfixtures::versionOneClient(service), session);
+        client = cardfixtures::versionOneClient(service);
+        api = std::make_unique<ZROnboardingAPI>(client, session);
         actions = std::make_shared<OnboardingSender>(*api);
         const std::optional<Program> program =
             Program::fromJSON(QJsonObject{{u"id"_qs, u"123"_qs},
@@ -114,6 +113,7 @@ protected:
 
     testservice::TestService service;
     SessionCache session;
+    std::shared_ptr<ZRAPIClient> client;
     std::unique_ptr<ZROnboardingAPI> api;
     std::shared_ptr<OnboardingSender> actions;
     ui::Window window{QSizeF(375, 667)};
@@ -201,7 +201,8 @@ TEST_F(OnboardingCardTest, MissingRequiredAnswersShowRequiredOnceAndSendNothing)
     testsupport::tap(window, *card->saveButton());
     EXPECT_EQ(actions->saves, 1);
     EXPECT_EQ(card->errorView()->titleLabel()->text(), u"Required"_qs);
-    RunLoop::runFor(100);
+    // A request stays under way until its completion runs on a later turn of the loop.
+    EXPECT_TRUE(client->tasks().empty());
     EXPECT_TRUE(service.requestsTo("POST", "/api/v1/authorizations/onboarding").empty());
 }
 

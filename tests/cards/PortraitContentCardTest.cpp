@@ -3,7 +3,6 @@
 #include "Views/PortraitContentCardViewModel.h"
 #include "Views/ZRAnimatedImageView.h"
 
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Label.h"
 #include "tests/cards/CardFixtures.h"
@@ -16,7 +15,6 @@ namespace {
 
 using namespace ferrolin;
 using cardfixtures::content;
-using foundation::RunLoop;
 
 class PortraitContentCardTest : public cardfixtures::CardTest<PortraitContentCard> {
 protected:

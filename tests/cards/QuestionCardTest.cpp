@@ -14,7 +14,6 @@
 #include "Models/ZRQuestionModel.h"
 #include "Views/CardActionsController.h"
 #include "Views/ZRPickerControllerViewController.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
@@ -35,7 +34,6 @@ namespace {
 
 using namespace ferrolin;
 using cardfixtures::Change;
-using foundation::RunLoop;
 
 std::shared_ptr<ZRFeedQuestionItem> questionItem(const std::vector<Change>& changes = {}) {
     return std::dynamic_pointer_cast<ZRFeedQuestionItem>(

@@ -2,7 +2,6 @@
 #include "Views/VideoContentCard.h"
 #include "Views/ZRAnimatedImageView.h"
 
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -16,7 +15,6 @@ namespace {
 
 using namespace ferrolin;
 using cardfixtures::Change;
-using foundation::RunLoop;
 
 class VideoContentCardTest : public cardfixtures::CardTest<VideoContentCard> {
 protected:

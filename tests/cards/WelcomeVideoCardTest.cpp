@@ -5,7 +5,6 @@
 
 #include "Models/ZRButtonModel.h"
 #include "Views/ZRLoginFlowButtonView.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "tests/cards/CardFixtures.h"
@@ -19,7 +18,6 @@ namespace {
 
 using namespace ferrolin;
 using cardfixtures::Change;
-using foundation::RunLoop;
 
 class WelcomeVideoCardTest : public cardfixtures::CardTest<ZRFeedVideoCard> {
 protected:
