@@ -3,7 +3,6 @@
 // ends, and that every check claims the reader and gives it back.
 #include "platform/auth/AuthContext.h"
 #include "platform/auth/FingerprintLockout.h"
-#include "platform/foundation/RunLoop.h"
 #include "tests/support/FingerprintStandIn.h"
 #include "tests/support/WaitFor.h"
 

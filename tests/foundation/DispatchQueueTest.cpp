@@ -1,6 +1,5 @@
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/DispatchGroup.h"
-#include "platform/foundation/RunLoop.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/WaitFor.h"
 
@@ -19,7 +18,6 @@
 
 using foundation::DispatchGroup;
 using foundation::DispatchQueue;
-using foundation::RunLoop;
 
 namespace {
 

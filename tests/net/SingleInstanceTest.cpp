@@ -1,7 +1,6 @@
 // The single running instance: requests over its local socket, what it drops, and taking over
 // what an instance that died left behind.
 #include "platform/net/SingleInstance.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/net/InstanceRequest.h"
 #include "tests/support/WaitFor.h"
 
@@ -16,7 +15,6 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
-using foundation::RunLoop;
 using net::InstanceRequest;
 using net::SingleInstance;
 

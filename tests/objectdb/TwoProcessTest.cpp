@@ -1,6 +1,5 @@
 #include "tests/objectdb/FeedSchema.h"
 
-#include "platform/foundation/RunLoop.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/WaitFor.h"
 
@@ -13,7 +12,6 @@
 #include <sqlite3.h>
 
 using namespace objectdbtest;
-using foundation::RunLoop;
 using testsupport::ChildProcess;
 
 namespace {

@@ -1,7 +1,6 @@
 // Collection views: flow layout frames, reuse of cells while scrolling, batch updates,
 // section headers and footers, decoration views of a custom layout and scrolling to an item.
 #include "platform/ui/CollectionView.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/CollectionViewFlowLayout.h"
 #include "platform/ui/Label.h"

@@ -1,6 +1,5 @@
 // Push, pop, tab switch, presentation and dismissal call the appearance methods in the
 // platform's order.
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TabBarController.h"

@@ -1,6 +1,5 @@
 // Text input vetoes, keyboard notifications, stack views that collapse hidden views, the size
 // buttons take from their background image and the colours of bar buttons.
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Application.h"

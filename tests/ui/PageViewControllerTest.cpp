@@ -1,7 +1,6 @@
 // The pager: offsets, delegate events and appearance calls of swipes and of page changes
 // made in code.
 #include "platform/ui/PageViewController.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Window.h"

@@ -1,7 +1,6 @@
 // Scroll views: dragging, flicking, bouncing, paging, the wheel, animated scrolling and the
 // pull-to-refresh control, as their delegate and their subviews see them.
 #include "platform/ui/ScrollView.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/RefreshControl.h"
 #include "platform/ui/Window.h"

@@ -1,6 +1,5 @@
 // The side-menu presenter: the gestures it makes, where the menu goes when presented, and that
 // a tap beside it takes it away.
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/SideMenuManager.h"
 #include "platform/ui/Window.h"

@@ -1,6 +1,5 @@
 // The multi-line text input: vetoed edits, editing hooks, keyboard notifications, fitting.
 #include "platform/ui/TextView.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Window.h"

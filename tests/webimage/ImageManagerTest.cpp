@@ -1,6 +1,5 @@
 // The image manager, its caches and its prefetcher against the test service over loopback.
 #include "platform/webimage/ImageManager.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/webimage/ImagePrefetcher.h"
 #include "tests/support/ImageRoutes.h"
 #include "tests/support/WaitFor.h"
@@ -11,7 +10,6 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
-using foundation::RunLoop;
 using webimage::ImageCache;
 using webimage::ImageManager;
 using CacheType = webimage::ImageCache::CacheType;
@@ -215,8 +213,8 @@ TEST_F(ImageManagerTest, OverlappingLoadsShareOneRequestAndACancelledLoadNeverCa
     operation.reset();
     EXPECT_TRUE(weakOperation.expired()) << "the manager lets go of a cancelled load";
 
-    EXPECT_TRUE(waitFor([&] { return kept.calls > 0; }));
-    RunLoop::runFor(50);
+    // The shared download's completions run one after the other on the main queue.
+    EXPECT_TRUE(waitFor([&] { return kept.calls > 0; }) && waitForQueuedCalls());
     EXPECT_FALSE(kept.image.isNull());
     EXPECT_EQ(cancelled.calls, 0);
     EXPECT_EQ(requestsTo("/images/red.png"), 1u);
@@ -229,9 +227,11 @@ TEST_F(ImageManagerTest, OverlappingLoadsShareOneRequestAndACancelledLoadNeverCa
     ASSERT_TRUE(waitFor([&] { return requestsTo("/images/blue.png") == 1; }));
     lone->cancel();
     EXPECT_EQ(manager->imageDownloader()->runningDownloads(), 0);
-    RunLoop::runFor(500);
-    EXPECT_EQ(alone.calls, 0);
+    // Its answer has gone out, and nothing is left running that could hand it over.
+    ASSERT_TRUE(waitFor([&] { return service.answeredEveryRequest(); }));
     EXPECT_EQ(manager->runningOperations(), 0);
+    EXPECT_TRUE(waitForQueuedCalls());
+    EXPECT_EQ(alone.calls, 0);
     EXPECT_EQ(manager->imageCache()->memoryCache().count(), 1) << "only the red image";
 }
 
@@ -258,9 +258,9 @@ TEST_F(ImageManagerTest, ThePrefetcherFillsTheCacheAFewAtATime) {
     manager->imageCache()->clearMemory();
     prefetcher.prefetchURLs({url("/images/red.png")}, [&](int, int) { ++calls; });
     prefetcher.cancelPrefetching();
-    RunLoop::runFor(100);
-    EXPECT_EQ(calls, 1);
     EXPECT_EQ(manager->runningOperations(), 0);
+    EXPECT_TRUE(waitForQueuedCalls());
+    EXPECT_EQ(calls, 1);
 }
 
 } // namespace
