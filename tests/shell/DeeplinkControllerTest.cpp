@@ -252,7 +252,7 @@ TEST_F(DeeplinkControllerTest, OpenAcceptsOnlyDeepLinksAndDropsOthers) {
     EXPECT_FALSE(controller->open(QUrl(u"https://evil.example/password_resets/abc"_qs)));
     EXPECT_FALSE(controller->openLink(QUrl(u"zr://post/abc"_qs), std::nullopt, true));
     EXPECT_TRUE(controller->open(QUrl(u"https://app.ferrolin.example/zr4#submit"_qs)));
-    foundation::RunLoop::runFor(20);
+    ASSERT_TRUE(waitForQueuedCalls());
     EXPECT_TRUE(router->destinations.empty());
 }
 
@@ -260,7 +260,7 @@ TEST_F(DeeplinkControllerTest, LinksWaitForTheTabBarExceptAccountLinks) {
     // No tab bar yet: the link is held, the newest replacing the older.
     controller->openLink(QUrl(u"zr://explore"_qs), std::nullopt, true);
     controller->openLink(QUrl(u"zr://menu"_qs), u"Title"_qs, true);
-    foundation::RunLoop::runFor(20);
+    ASSERT_TRUE(waitForQueuedCalls());
     EXPECT_TRUE(router->destinations.empty());
     EXPECT_EQ(controller->deferredDeepLink(), QUrl(u"zr://menu"_qs));
     EXPECT_EQ(controller->deeplinkNotificationTitle(), u"Title"_qs);
@@ -322,7 +322,7 @@ TEST_F(DeeplinkControllerTest, ProgramSwitchAlertCancelsOrSignsIntoTheLinkedProg
                          *alert->buttonFor(alert->actions()[confirm ? 0 : 1].get()));
         if (!confirm) {
             ASSERT_TRUE(waitFor([&] { return presentedAlert() == nullptr; }));
-            foundation::RunLoop::runFor(20);
+            ASSERT_TRUE(waitForQueuedCalls());
             EXPECT_TRUE(router->destinations.empty());
             EXPECT_FALSE(controller->deferredDeepLink());
             continue;
@@ -365,7 +365,7 @@ TEST_F(DeeplinkControllerTest, PushWhileInUseShowsTheBannerFirst) {
             banner->viewTapped();
         ASSERT_TRUE(bannerEnd);
         std::exchange(bannerEnd, nullptr)(); // the display time's end, after a tap too
-        foundation::RunLoop::runFor(20);
+        ASSERT_TRUE(waitForQueuedCalls());
         EXPECT_EQ(router->destinations.size(), test.tap ? 1u : 0u);
         clearRecords();
     }
@@ -426,7 +426,8 @@ TEST_F(DeeplinkControllerTest, FeedItemLinksFetchTheItemFirst) {
     service().clearRequests();
     controller->deeplinkFeedItemController()->openFeedItem(1187, false, u"push_deeplink"_qs,
                                                            std::nullopt);
-    foundation::RunLoop::runFor(50);
+    ASSERT_TRUE(waitForQueuedCalls());
+    ASSERT_TRUE(waitFor(noRequestUnderWay));
     // Pictures of the screens before may still load; no item is asked for.
     for (const auto& request : service().requests())
         EXPECT_FALSE(request.path.starts_with("/api/")) << request.path;

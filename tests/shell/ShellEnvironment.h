@@ -67,6 +67,14 @@ protected:
     /// under way when the test ends.
     void answerMemberRefresh();
     bool waitForTabBar();
+    /// Whether the app's shared service clients have no request under way. A request stays
+    /// under way until its completion has run (its answer recorded by the service by then), so
+    /// once this holds after a step and the calls it queued, a request that the step did not
+    /// make as the service recorded it was never made.
+    static bool noRequestUnderWay();
+    /// Waits until what the app has tracked so far is in the analytics queue: a marker tracked
+    /// after the main queue's calls is written after every event they tracked.
+    [[nodiscard]] static bool waitForTrackedEvents();
 
     std::unique_ptr<ferrolin::AppDelegate> delegate;
     std::shared_ptr<RecordingRouter> router;
