@@ -13,7 +13,6 @@
 #include "platform/auth/FingerprintService.h"
 #include "platform/foundation/FileLocations.h"
 #include "platform/objectdb/Database.h"
-#include "platform/sdk/QueuedAnalyticsClient.h"
 #include "platform/storage/Keychain.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Window.h"
@@ -143,21 +142,6 @@ bool ShellTest::waitForTabBar() {
                          qint64(ferrolin::ApplicationRouterDestination::tabBar)) !=
                router->destinations.end();
     });
-}
-
-bool ShellTest::noRequestUnderWay() {
-    return ferrolin::APIClientV1::shared()->tasks().empty() &&
-           ferrolin::APIClientV2::shared()->tasks().empty() &&
-           ferrolin::APIClientUnversioned::shared()->tasks().empty();
-}
-
-bool ShellTest::waitForTrackedEvents() {
-    const QString marker = u"test:marker"_qs;
-    if (!waitForQueuedCalls())
-        return false;
-    const qsizetype markers = queuedEvents(marker).size();
-    sdk::QueuedAnalyticsClient::shared()->track(u"iOS:"_qs + marker, {});
-    return waitFor([&] { return queuedEvents(marker).size() > markers; });
 }
 
 } // namespace shelltest

@@ -8,6 +8,7 @@
 #include "Application/ApplicationRouter.h"
 #include "Application/RootViewController.h"
 #include "Models/Program.h"
+#include "tests/support/AppTestEnvironment.h"
 #include "tests/support/WaitFor.h"
 #include "tools/test-service/TestService.h"
 
@@ -39,6 +40,9 @@ public:
     std::vector<bool> animations;
 };
 
+using testsupport::noRequestUnderWay;
+using testsupport::waitForTrackedEvents;
+
 /// The queued analytics lines of `event` (without the "iOS:" prefix), oldest first.
 QStringList queuedEvents(const QString& event);
 
@@ -67,14 +71,6 @@ protected:
     /// under way when the test ends.
     void answerMemberRefresh();
     bool waitForTabBar();
-    /// Whether the app's shared service clients have no request under way. A request stays
-    /// under way until its completion has run (its answer recorded by the service by then), so
-    /// once this holds after a step and the calls it queued, a request that the step did not
-    /// make as the service recorded it was never made.
-    static bool noRequestUnderWay();
-    /// Waits until what the app has tracked so far is in the analytics queue: a marker tracked
-    /// after the main queue's calls is written after every event they tracked.
-    [[nodiscard]] static bool waitForTrackedEvents();
 
     std::unique_ptr<ferrolin::AppDelegate> delegate;
     std::shared_ptr<RecordingRouter> router;
