@@ -205,7 +205,8 @@ TEST_F(ChannelFollowFeedTest, FollowTapsThatSendNothing) {
         screen->cardActionsController()->carouselCallToActionButtonTapped(*card, button, true);
         EXPECT_EQ(button.loading(), test.loading);
     }
-    foundation::RunLoop::runFor(50);
+    ASSERT_TRUE(testsupport::waitForTrackedEvents());
+    ASSERT_TRUE(waitFor(testsupport::noRequestUnderWay));
     EXPECT_TRUE(service().requestsTo("PUT", "/api/v2/content_channels/1002/follow").empty());
     EXPECT_EQ(newEvents(u"ChannelCarousel:follow"_qs), 0);
 

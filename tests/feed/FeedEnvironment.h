@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Models/Program.h"
+#include "tests/support/AppTestEnvironment.h"
 #include "tests/support/WaitFor.h"
 #include "tools/test-service/TestService.h"
 
