@@ -108,8 +108,11 @@ TEST_F(AnalyticsClientTest, FailedUploadsAreRetriedWithoutLosingOrReorderingEven
     client.track("A", {});
     client.track("B", {});
     client.flush();
-    ASSERT_TRUE(waitFor([&] { return service.requestsTo("POST", "/v1/batch").size() == 3; }));
-    RunLoop::runFor(100);
+    // Sent at the third attempt, the events leave the queue: nothing is left to send again.
+    ASSERT_TRUE(waitFor([&] {
+        return service.requestsTo("POST", "/v1/batch").size() == 3 &&
+               service.answeredEveryRequest() && QFile(queueFile()).size() == 0;
+    }));
     const auto attempts = service.requestsTo("POST", "/v1/batch");
     ASSERT_EQ(attempts.size(), 3u);
     for (const auto& attempt : attempts) {

@@ -142,7 +142,7 @@ TEST(PromiseTest, CancellationReachesOnlyCatchStepsThatAskForEveryError) {
         })
         .catchError([&](std::exception_ptr) { ++allErrorCatches; }, CatchPolicy::allErrors);
     ASSERT_TRUE(waitFor([&] { return allErrorCatches == 1; }));
-    RunLoop::runFor(20);
+    ASSERT_TRUE(waitForQueuedCalls());
     EXPECT_EQ(defaultCatches, 0);
     EXPECT_FALSE(recovered);
 }

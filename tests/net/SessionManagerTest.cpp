@@ -245,7 +245,7 @@ TEST_F(SessionManagerTest, CancelledRequestsFailOnceAndNoReplyIsFailedTwice) {
               NetworkError::cancelled);
     ASSERT_TRUE(waitFor([&] { return page.has_value(); }));
     EXPECT_FALSE(page->error);
-    RunLoop::runFor(20);
+    ASSERT_TRUE(waitForQueuedCalls());
     const QStringList failedTwice = warnings.containing(u"must only be called once"_qs);
     EXPECT_TRUE(failedTwice.isEmpty()) << failedTwice.join(u'\n').toStdString();
 }
@@ -310,7 +310,7 @@ TEST_F(SessionManagerTest, CancelAllEndsEveryTaskOnceAndTheActivityCountFollows)
     manager.cancelAllTasks();
     EXPECT_TRUE(codes.empty());
     ASSERT_TRUE(waitFor([&] { return codes.size() == 3; }));
-    RunLoop::runFor(20);
+    ASSERT_TRUE(waitForQueuedCalls());
     EXPECT_EQ(codes, (std::vector<int>{-999, -999, -999}));
     EXPECT_EQ(indicator.activityCount(), 0);
     EXPECT_TRUE(manager.tasks().empty());

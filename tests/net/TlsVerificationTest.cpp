@@ -97,6 +97,7 @@ TEST(TlsVerificationTest, ARedirectFromHttpsDownToHttpIsNotFollowed) {
     EXPECT_EQ(secureRequests, 1) << "the TLS peer was trusted and asked";
     ASSERT_TRUE(received->error);
     EXPECT_EQ(received->error->code, NetworkError::httpTooManyRedirects);
-    foundation::RunLoop::runFor(50);
+    // The redirect was judged before the task completed: it was never followed.
+    ASSERT_TRUE(waitForQueuedCalls());
     EXPECT_FALSE(plainRequestReceived);
 }
