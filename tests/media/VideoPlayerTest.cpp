@@ -44,7 +44,7 @@ TEST(VideoPlayerTest, AFileThatIsNoVideoFailsOnceAndTheViewShowsNoFrame) {
     player.setSource(QUrl::fromLocalFile(path));
     player.play();
     ASSERT_TRUE(waitFor([&] { return failures > 0; }));
-    foundation::RunLoop::runFor(100);
+    ASSERT_TRUE(waitForQueuedCalls());
     EXPECT_EQ(failures, 1);
     EXPECT_TRUE(player.currentFrame().isNull());
 }

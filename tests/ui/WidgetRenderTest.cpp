@@ -212,8 +212,8 @@ TEST(FirstResponderTest, NoInputTakesFocusByItselfNorRaisesTheKeyboard) {
             });
         window.makeKeyAndVisible();
         QApplication::setActiveWindow(&window);
-        EXPECT_TRUE(waitFor([&] { return window.isActiveWindow(); }));
-        foundation::RunLoop::runFor(20);
+        ASSERT_TRUE(waitFor([&] { return window.isActiveWindow(); }));
+        ASSERT_TRUE(waitForQueuedCalls());
         EXPECT_TRUE(window.isActiveWindow());
         EXPECT_FALSE(first->isFirstResponder());
         EXPECT_FALSE(second->isFirstResponder());
@@ -224,7 +224,7 @@ TEST(FirstResponderTest, NoInputTakesFocusByItselfNorRaisesTheKeyboard) {
         ASSERT_TRUE(first->becomeFirstResponder());
         EXPECT_TRUE(first->isFirstResponder());
         first->setHidden(true);
-        foundation::RunLoop::runFor(20);
+        ASSERT_TRUE(waitForQueuedCalls());
         EXPECT_FALSE(first->isFirstResponder());
         EXPECT_FALSE(second->isFirstResponder());
         EXPECT_FALSE(text->isFirstResponder());

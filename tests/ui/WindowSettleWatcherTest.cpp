@@ -55,7 +55,8 @@ TEST(WindowSettleWatcherTest, TellsOnceTheWindowHasStoppedChanging) {
     });
     ASSERT_TRUE(waitFor([&] { return quiet.has_value(); }));
     EXPECT_TRUE(*quiet);
-    RunLoop::runFor(100);
+    // Telling stops the frame timer at once; what was queued before has had its turn.
+    ASSERT_TRUE(waitForQueuedCalls());
     EXPECT_EQ(told, 1);
 }
 
