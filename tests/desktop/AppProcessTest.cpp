@@ -242,12 +242,11 @@ TEST_F(AppProcessTest, AStartToTheHomeFeedLoadsNoWebEngineAndNoMediaBackend) {
     app.setProcessEnvironment(signedIn);
     app.start(QString::fromUtf8(buildpaths::appExecutable), {});
     ASSERT_TRUE(app.waitForStarted());
-    // The app runs until the home feed has asked for its items and had the time to show them
-    // (a settled first screen may come before that on a loaded machine).
+    // The app runs until the home feed has asked for its items and shown them: the last work of
+    // its first screen is the pictures of the cards, so it runs until they have been sent (a
+    // settled first screen may come before that on a loaded machine).
     const bool feedAskedFor =
         waitFor([&] { return !service.requestsTo("GET", "/api/v2/feed").empty(); }, 30000);
-    if (feedAskedFor)
-        RunLoop::runFor(1000);
     // The organisation's pictures come from the service too: its icon over the home tab and
     // the cards' pictures.
     const auto asked = [&service](const std::string& prefix) {
@@ -257,7 +256,10 @@ TEST_F(AppProcessTest, AStartToTheHomeFeedLoadsNoWebEngineAndNoMediaBackend) {
         return false;
     };
     const bool picturesAskedFor = waitFor(
-        [&] { return asked("/media/branding/northwind/icon.png") && asked("/media/pictures/"); },
+        [&] {
+            return asked("/media/branding/northwind/icon.png") && asked("/media/pictures/") &&
+                   service.answeredEveryRequest();
+        },
         30000);
     const bool stillRunning = app.state() == QProcess::Running;
     stop(app);
