@@ -172,6 +172,8 @@ TEST(ZRURLProtocolTest, FailedAndStoppedLoads) {
         ZRURLProtocol dropped(request, quiet);
         dropped.startLoading();
     }
+    // A fixed wait: the protocols' own sessions are gone, and whether their requests reached
+    // the service before that is not known, so no count of answers marks the end.
     RunLoop::runFor(500);
     EXPECT_TRUE(quiet->events.isEmpty());
 }

@@ -289,6 +289,8 @@ TEST_F(WebViewTest, OnlyThePagesOwnServerMayAskAndTheViewMayGoWhileItAsks) {
     view->load(request);
     ASSERT_TRUE(waitFor(endedLoads(1), loadTimeoutMs));
     ASSERT_TRUE(waitFor([&] { return !other_.requestsTo("GET", "/protected").empty(); }));
+    // A fixed wait: the engine decides in its own process whether the frame's challenge reaches
+    // the view, and tells nothing when it does not.
     foundation::RunLoop::runFor(300);
     EXPECT_TRUE(delegate_.challenges.empty());
     for (const auto& received : other_.requests())
@@ -305,6 +307,7 @@ TEST_F(WebViewTest, OnlyThePagesOwnServerMayAskAndTheViewMayGoWhileItAsks) {
     view->load(request);
     ASSERT_TRUE(waitFor([&] { return !view; }, loadTimeoutMs));
     late(net::URLCredential::withUser(u"ann"_qs, u"pw"_qs, net::URLCredential::Persistence::none));
+    // A fixed wait: the answer goes to the engine's process, which tells nothing when it drops it.
     foundation::RunLoop::runFor(300);
     for (const auto& received : service_.requestsTo("GET", "/protected"))
         EXPECT_EQ(received.header("Authorization"), "");
