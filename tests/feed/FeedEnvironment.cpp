@@ -11,6 +11,7 @@
 #include "platform/objectdb/Database.h"
 #include "platform/storage/Keychain.h"
 #include "platform/ui/Animation.h"
+#include "platform/webimage/ImageManager.h"
 #include "tests/support/WaitFor.h"
 
 #include <QDir>
@@ -63,6 +64,8 @@ void FeedTest::SetUp() {
 
 void FeedTest::TearDown() {
     EXPECT_TRUE(testsupport::endTasksUnderWay({ferrolin::APIClientV2::shared().get()}));
+    // A picture decoded while the program ends would be decoded while Qt is taken down.
+    EXPECT_TRUE(waitFor([] { return webimage::ImageManager::shared()->runningOperations() == 0; }));
     ferrolin::ZRStatusAlertController::shared().hideBottomAlert();
     window.reset();
     EXPECT_TRUE(waitForQueuedCalls());

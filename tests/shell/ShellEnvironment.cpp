@@ -16,6 +16,7 @@
 #include "platform/storage/Keychain.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Window.h"
+#include "platform/webimage/ImageManager.h"
 #include "tests/support/TestServiceValues.h"
 #include "tests/support/WaitFor.h"
 #include "tools/test-service/ServiceUrl.h"
@@ -90,6 +91,8 @@ void ShellTest::TearDown() {
     EXPECT_TRUE(testsupport::endTasksUnderWay({ferrolin::APIClientV1::shared().get(),
                                                ferrolin::APIClientV2::shared().get(),
                                                ferrolin::APIClientUnversioned::shared().get()}));
+    // A picture decoded while the program ends would be decoded while Qt is taken down.
+    EXPECT_TRUE(waitFor([] { return webimage::ImageManager::shared()->runningOperations() == 0; }));
     ferrolin::ZRLogoutAction::setShowRoot(nullptr);
     ferrolin::ZRSpinner::sharedInstance().dismiss();
     ferrolin::ZRStatusAlertController::shared().hideBottomAlert();
