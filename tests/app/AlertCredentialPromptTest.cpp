@@ -3,15 +3,14 @@
 #include "Controllers/AlertCredentialPrompt.h"
 #include "Controllers/AuthenticationChallengeController.h"
 #include "Views/ZRSpinner.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/ProgressHUD.h"
 #include "tests/support/Tap.h"
+#include "tests/support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
 using namespace ferrolin;
-using foundation::RunLoop;
 
 TEST(AlertCredentialPromptTest, AsksOnTheTopScreenOnceTheSpinnerIsGone) {
     ui::setAnimationsCompleteImmediately(true);
@@ -39,7 +38,7 @@ TEST(AlertCredentialPromptTest, AsksOnTheTopScreenOnceTheSpinnerIsGone) {
         ZRSpinner::sharedInstance().show();
         prompt.askForCredential(answer);
         EXPECT_FALSE(ui::ProgressHUD::isVisible()) << "the spinner would cover the alert";
-        ASSERT_TRUE(RunLoop::runUntil([&] { return top->presentedViewController(); }, 2000));
+        ASSERT_TRUE(waitFor([&] { return top->presentedViewController(); }));
         auto* alert =
             dynamic_cast<AuthenticationChallengeController*>(top->presentedViewController());
         ASSERT_NE(alert, nullptr) << action.toStdString();
@@ -49,7 +48,7 @@ TEST(AlertCredentialPromptTest, AsksOnTheTopScreenOnceTheSpinnerIsGone) {
         for (const auto& candidate : alert->actions())
             if (candidate->title() == action)
                 testsupport::tap(window, *alert->buttonFor(candidate.get()));
-        ASSERT_TRUE(RunLoop::runUntil([&] { return calls > 0; }, 2000)) << action.toStdString();
+        ASSERT_TRUE(waitFor([&] { return calls > 0; })) << action.toStdString();
         EXPECT_EQ(calls, 1);
         if (action == u"OK"_qs)
             EXPECT_EQ(answered,

@@ -1,14 +1,13 @@
 // The credential prompt, shown in an offscreen window and answered by tapping its buttons.
 #include "Controllers/AuthenticationChallengeController.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/Animation.h"
 #include "tests/support/Settle.h"
 #include "tests/support/Tap.h"
+#include "tests/support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
 using namespace ferrolin;
-using foundation::RunLoop;
 
 namespace {
 
@@ -34,7 +33,7 @@ void answerPrompt(const std::shared_ptr<AuthenticationChallengeController>& aler
         if (action->title() == actionTitle)
             testsupport::tap(window, *alert->buttonFor(action.get()));
     }
-    EXPECT_TRUE(RunLoop::runUntil([&] { return !root->presentedViewController(); }, 2000));
+    EXPECT_TRUE(waitFor([&] { return !root->presentedViewController(); }));
 }
 
 } // namespace

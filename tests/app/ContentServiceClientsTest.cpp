@@ -7,16 +7,15 @@
 #include "Lib/Storage.h"
 #include "Models/ChannelObject.h"
 #include "Models/Program.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/objectdb/Database.h"
 #include "tests/support/TemporaryContainer.h"
 #include "tests/support/TestServiceValues.h"
+#include "tests/support/WaitFor.h"
 #include "tools/test-service/TestService.h"
 
 #include <gtest/gtest.h>
 
 using namespace ferrolin;
-using foundation::RunLoop;
 using testservice::Failure;
 using testsupport::answer;
 
@@ -68,13 +67,6 @@ protected:
         return std::make_shared<ZRAPIClient>(base, std::nullopt, std::weak_ptr<Tracker>(), nullptr);
     }
 
-    /// Waits for `calls` to reach one, then a little longer to catch a second call.
-    static void awaitOneCall(const int& calls) {
-        EXPECT_TRUE(RunLoop::runUntil([&] { return calls > 0; }, 10000));
-        RunLoop::runFor(20);
-        EXPECT_EQ(calls, 1);
-    }
-
     /// Runs one channel request and returns the error it completed with.
     std::optional<ZRAPIError>
     complete(const std::function<void(ContentChannelsAPI::Completion)>& request) {
@@ -84,7 +76,8 @@ protected:
             ++calls;
             error = e;
         });
-        awaitOneCall(calls);
+        EXPECT_TRUE(waitFor([&] { return calls > 0; }) && waitForQueuedCalls());
+        EXPECT_EQ(calls, 1);
         return error;
     }
 
@@ -159,7 +152,8 @@ TEST_F(ContentServiceClientsTest, AQuestionResponseIsPostedForTheProgram) {
         result = r;
     };
     responses.postResponse({{u"question_id"_qs, u"77"_qs}, {u"answer"_qs, u"Yes"_qs}}, completion);
-    awaitOneCall(calls);
+    EXPECT_TRUE(waitFor([&] { return calls > 0; }) && waitForQueuedCalls());
+    EXPECT_EQ(calls, 1);
     EXPECT_TRUE(std::holds_alternative<QJsonObject>(result));
     const auto sent = service.requestsTo("POST", "/api/v1/responses");
     ASSERT_EQ(sent.size(), 1u);
@@ -171,7 +165,8 @@ TEST_F(ContentServiceClientsTest, AQuestionResponseIsPostedForTheProgram) {
     calls = 0;
     service.fail("POST", "/api/v1/responses", Failure{});
     responses.postResponse({}, completion);
-    awaitOneCall(calls);
+    EXPECT_TRUE(waitFor([&] { return calls > 0; }) && waitForQueuedCalls());
+    EXPECT_EQ(calls, 1);
     EXPECT_TRUE(std::holds_alternative<ZRAPIError>(result));
 
     calls = 0;

@@ -3,7 +3,6 @@
 // never for a GIF, and never shown on a row that has moved on to another channel.
 #include "Views/Explore/ExploreTableViewCell.h"
 
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
@@ -14,12 +13,12 @@
 #include "platform/webimage/ImageManager.h"
 #include "tests/support/ImageRoutes.h"
 #include "tests/support/TemporaryContainer.h"
+#include "tests/support/WaitFor.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace ferrolin;
-using foundation::RunLoop;
 
 namespace {
 
@@ -108,22 +107,23 @@ TEST_F(ExploreRowTest, AFollowTapShowsTheSpinnerAndAsksTheOwner) {
 TEST_F(ExploreRowTest, TheBackgroundIsBlurredOnceAndThenReadFromTheCache) {
     const QUrl red = imageUrl("red.png");
     row->setViewModel(model(7, red));
-    ASSERT_TRUE(
-        RunLoop::runUntil([&] { return !row->backgroundImageView()->image().isNull(); }, 10000));
+    ASSERT_TRUE(waitFor([&] { return !row->backgroundImageView()->image().isNull(); }));
     // The disk copy is written in the background.
-    EXPECT_TRUE(RunLoop::runUntil([&] { return blurredCached(red); }, 10000));
+    EXPECT_TRUE(waitFor([&] { return blurredCached(red); }));
     EXPECT_EQ(imageRequests(), 1);
     manager->imageCache()->clearMemory();
     row->prepareForReuse();
     row->setViewModel(model(7, red));
     EXPECT_FALSE(row->backgroundImageView()->image().isNull()); // at once, from the disk
-    RunLoop::runFor(50);
+    EXPECT_TRUE(waitForQueuedCalls());
+    EXPECT_EQ(manager->runningOperations(), 0);
     EXPECT_EQ(imageRequests(), 1);
 
     // A GIF, anywhere in the URL, is never loaded.
     row->prepareForReuse();
     row->setViewModel(model(8, QUrl(imageUrl("spinner.gif").toString() + u"?size=2"_qs)));
-    RunLoop::runFor(100);
+    EXPECT_TRUE(waitForQueuedCalls());
+    EXPECT_EQ(manager->runningOperations(), 0);
     EXPECT_TRUE(row->backgroundImageView()->image().isNull());
     EXPECT_TRUE(service.requestsTo("GET", "/images/spinner.gif").empty());
 }
@@ -138,16 +138,20 @@ TEST_F(ExploreRowTest, ALateBackgroundOfAnEarlierChannelIsDropped) {
     // to the main queue, where the row drops it.
     const QString blurredKey =
         imageUrl("red.png").toString() + QLatin1String(ExploreTableViewCell::blurredKeySuffix);
-    ASSERT_TRUE(RunLoop::runUntil(
-        [&] { return manager->imageCache()->imageFromMemory(blurredKey).has_value(); }, 10000));
-    ASSERT_TRUE(RunLoop::runUntil([&] { return row->backgroundImageView()->alpha() == 1; }, 10000));
+    ASSERT_TRUE(
+        waitFor([&] { return manager->imageCache()->imageFromMemory(blurredKey).has_value(); }));
+    ASSERT_TRUE(waitFor([&] { return row->backgroundImageView()->alpha() == 1; }));
     EXPECT_TRUE(row->backgroundImageView()->image().isNull());
 }
 
 TEST_F(ExploreRowTest, AMissingImageIsNotCachedAsBlurred) {
     const QUrl missing = imageUrl("missing.png");
     row->setViewModel(model(7, missing));
-    RunLoop::runFor(400);
+    ASSERT_TRUE(waitFor([&] {
+        return !service.requests().empty() && service.answeredEveryRequest() &&
+               manager->runningOperations() == 0;
+    }));
+    EXPECT_TRUE(waitForQueuedCalls());
     EXPECT_TRUE(row->backgroundImageView()->image().isNull());
     EXPECT_FALSE(blurredCached(missing));
 }

@@ -9,15 +9,14 @@
 #include "Lib/SessionCache.h"
 #include "Models/Program.h"
 #include "Models/ZRFeedContentItem.h"
-#include "platform/foundation/RunLoop.h"
 #include "tests/support/TemporaryContainer.h"
 #include "tests/support/TestServiceValues.h"
+#include "tests/support/WaitFor.h"
 #include "tools/test-service/TestService.h"
 
 #include <gtest/gtest.h>
 
 using namespace ferrolin;
-using foundation::RunLoop;
 using testservice::Failure;
 using testsupport::answer;
 
@@ -84,8 +83,8 @@ protected:
             ++calls;
             received = value;
         });
-        EXPECT_TRUE(RunLoop::runUntil([&] { return calls > 0; }, 10000));
-        RunLoop::runFor(20);
+        EXPECT_TRUE(waitFor([&] { return calls > 0; }));
+        EXPECT_TRUE(waitForQueuedCalls());
         EXPECT_EQ(calls, 1);
         return *received;
     }
@@ -134,7 +133,7 @@ TEST_F(FeedServiceClientsTest, ReactionsAreAddedAndRemovedForTheProgram) {
     // Without a completion the request still goes out.
     service.clearRequests();
     reactions.addReaction(ZRReactionType::like, 7);
-    EXPECT_TRUE(RunLoop::runUntil([&] { return !service.requests().empty(); }, 10000));
+    EXPECT_TRUE(waitFor([&] { return !service.requests().empty(); }));
 
     // A refused request reports false.
     service.fail("POST", "/api/v2/contents/43/reactions/like", Failure{});
@@ -214,7 +213,8 @@ TEST_F(FeedServiceClientsTest, ReactionPageShapes) {
 
 TEST_F(FeedServiceClientsTest, ReactionsThatAreNeverSent) {
     auto errorless = std::make_shared<ErrorlessFailingClient>();
-    ZRReactionsAPIFactory reactions(clientV2(), session);
+    const std::shared_ptr<ZRAPIClient> client = clientV2();
+    ZRReactionsAPIFactory reactions(client, session);
     ZRReactionsAPIFactory overErrorless(errorless, session);
     using Result = ZRReactionsAPIFactory::FetchResult;
     const QString badRequest = ZRAPIError::incorrectRequestError().title();
@@ -234,7 +234,8 @@ TEST_F(FeedServiceClientsTest, ReactionsThatAreNeverSent) {
     reactions.fetchReactions(ZRReactionType::view, 1, 20, std::nullopt, fetch);
     EXPECT_EQ(changes, std::vector<bool>(4, false));
     EXPECT_EQ(fetches, std::vector<std::optional<QString>>(2, badRequest));
-    RunLoop::runFor(50);
+    // A task stays under way until its completion runs on a later turn of the loop.
+    EXPECT_TRUE(client->tasks().empty());
     EXPECT_TRUE(service.requests().empty());
 
     // A failure without an error completes with an error all the same, never with nothing.
@@ -268,7 +269,7 @@ TEST_F(FeedServiceClientsTest, TheDiscoveryFlowIsFetchedWithoutParameters) {
             .catchError([&](const std::exception_ptr& error) {
                 outcome = async::errorAs<ZRAPIError>(error)->title();
             });
-        EXPECT_TRUE(RunLoop::runUntil([&] { return outcome.has_value(); }, 10000));
+        EXPECT_TRUE(waitFor([&] { return outcome.has_value(); }));
         return *outcome;
     };
     EXPECT_TRUE(std::holds_alternative<std::shared_ptr<ZRLoginFlow>>(settle(discovery)));
@@ -317,7 +318,8 @@ QVariantMap engagementParameters(const char* key = nullptr, const QVariant& valu
 }
 
 TEST_F(FeedServiceClientsTest, TrackableLinksAreCreatedForTheProgram) {
-    TrackableLinksAPI links(clientV2(), session);
+    const std::shared_ptr<ZRAPIClient> client = clientV2();
+    TrackableLinksAPI links(client, session);
     using Result = TrackableLinksAPI::Result;
     const ZRFeedContentItem item = contentItem(501);
     const Result created =
@@ -354,7 +356,7 @@ TEST_F(FeedServiceClientsTest, TrackableLinksAreCreatedForTheProgram) {
     links.createTrackableLink(item, [&](const Result& result) { refused = result; });
     ASSERT_TRUE(refused);
     EXPECT_EQ(errorTitle(*refused), ZRAPIError::incorrectRequestError().title());
-    RunLoop::runFor(50);
+    EXPECT_TRUE(client->tasks().empty());
     EXPECT_TRUE(service.requests().empty());
 }
 
@@ -385,7 +387,8 @@ TEST_F(FeedServiceClientsTest, AnEngagementCarriesOneShareIntent) {
 }
 
 TEST_F(FeedServiceClientsTest, EngagementsThatAreNeverSent) {
-    MobileEngagementsAPI engagements(clientV2(), session);
+    const std::shared_ptr<ZRAPIClient> client = clientV2();
+    MobileEngagementsAPI engagements(client, session);
     using Keys = MobileEngagementsAPI::Constants;
     struct Case {
         const char* what;
@@ -419,7 +422,7 @@ TEST_F(FeedServiceClientsTest, EngagementsThatAreNeverSent) {
         EXPECT_EQ(refusal(c.parameters), std::vector<std::optional<QString>>{badRequest}) << c.what;
     session.setProgram(std::nullopt);
     EXPECT_EQ(refusal(engagementParameters()), std::vector<std::optional<QString>>{badRequest});
-    RunLoop::runFor(50);
+    EXPECT_TRUE(client->tasks().empty());
     EXPECT_TRUE(service.requests().empty());
 }
 
@@ -478,7 +481,7 @@ TEST_F(FeedServiceClientsTest, SharingClientsMayGoAwayOnceSentAndAlwaysReportAFa
                                 });
     links.reset();
     engagements.reset();
-    EXPECT_TRUE(RunLoop::runUntil([&] { return completed == 2; }, 10000));
+    EXPECT_TRUE(waitFor([&] { return completed == 2; }));
 
     // A failure without an error still completes with one, so neither caller takes it for a
     // recorded share.

@@ -1,10 +1,10 @@
 // Loading a view model's image through the image manager, against the test service.
 #include "Lib/ImageLoadingProtocol.h"
 #include "Lib/ImageCacheSettings.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TableViewCell.h"
 #include "tests/support/ImageRoutes.h"
+#include "tests/support/WaitFor.h"
 
 #include <QPointer>
 #include <QTemporaryDir>
@@ -14,7 +14,6 @@ namespace {
 
 using ferrolin::ImageLoadingProtocol;
 using ferrolin::LoadImageResult;
-using foundation::RunLoop;
 using Kind = LoadImageResult::Kind;
 
 class ImageAdopter : public ImageLoadingProtocol {
@@ -85,8 +84,8 @@ protected:
             ++calls;
             received = result;
         });
-        EXPECT_TRUE(RunLoop::runUntil([&] { return calls > 0; }, 10000));
-        RunLoop::runFor(10);
+        EXPECT_TRUE(waitFor([&] { return calls > 0; }));
+        EXPECT_TRUE(waitForQueuedCalls());
         EXPECT_EQ(calls, 1);
         return received;
     }
@@ -143,7 +142,7 @@ TEST_F(ImageLoadingProtocolTest, AResultForAUrlNoLongerShownIsStale) {
     EXPECT_EQ(current.kind, Kind::image);
     EXPECT_EQ(current.image.toQImage().pixelColor(0, 0), QColor(Qt::blue));
 
-    ASSERT_TRUE(RunLoop::runUntil([&] { return late.has_value(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return late.has_value(); }));
     EXPECT_EQ(late->kind, Kind::error);
     EXPECT_FALSE(late->error) << "stale, not failed";
 
@@ -152,7 +151,7 @@ TEST_F(ImageLoadingProtocolTest, AResultForAUrlNoLongerShownIsStale) {
     std::optional<LoadImageResult> failed;
     adopter.loadImage([&](const LoadImageResult& result) { failed = result; });
     adopter.url = url("/images/blue.png");
-    ASSERT_TRUE(RunLoop::runUntil([&] { return failed.has_value(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return failed.has_value(); }));
     EXPECT_EQ(failed->kind, Kind::error);
     ASSERT_TRUE(failed->error);
     EXPECT_EQ(failed->error->statusCode, 404);
@@ -163,15 +162,17 @@ TEST_F(ImageLoadingProtocolTest, AReusedCellKeepsTheImageOfItsNewRow) {
     ThumbnailCell cell(manager);
     cell.configure(url("/images/red.png"));
     std::weak_ptr<webimage::ImageOperation> first = cell.viewModel->operation;
-    ASSERT_TRUE(RunLoop::runUntil([&] { return !service.requests().empty(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return !service.requests().empty(); }));
 
     cell.prepareForReuse();
     EXPECT_TRUE(first.lock() && first.lock()->isCancelled());
     cell.configure(url("/images/blue.png"));
-    ASSERT_TRUE(RunLoop::runUntil([&] { return !cell.thumbnail->image().isNull(); }, 5000));
-    RunLoop::runFor(400); // past the time the first row's image would have come
-    EXPECT_EQ(cell.thumbnail->image().toQImage().pixelColor(0, 0), QColor(Qt::blue));
+    ASSERT_TRUE(waitFor([&] { return !cell.thumbnail->image().isNull(); }));
+    // The first row's image has gone out, and nothing is left running that could show it.
+    ASSERT_TRUE(waitFor([&] { return service.answeredEveryRequest(); }));
     EXPECT_EQ(manager->runningOperations(), 0);
+    EXPECT_TRUE(waitForQueuedCalls());
+    EXPECT_EQ(cell.thumbnail->image().toQImage().pixelColor(0, 0), QColor(Qt::blue));
 }
 
 TEST_F(ImageLoadingProtocolTest, AnAdopterGoneBeforeItsResultGetsAnError) {
@@ -181,7 +182,7 @@ TEST_F(ImageLoadingProtocolTest, AnAdopterGoneBeforeItsResultGetsAnError) {
     std::optional<LoadImageResult> received;
     adopter->loadImage([&](const LoadImageResult& result) { received = result; });
     adopter.reset();
-    ASSERT_TRUE(RunLoop::runUntil([&] { return received.has_value(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return received.has_value(); }));
     EXPECT_EQ(received->kind, Kind::error);
     EXPECT_FALSE(received->error);
 }

@@ -2,12 +2,12 @@
 // field posts, and hand-made ones with missing parts.
 #include "Views/KeyboardLayoutConstraint.h"
 
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
+#include "tests/support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -52,13 +52,13 @@ TEST(KeyboardLayoutConstraintTest, FollowsTheKeyboardOfAFocusedTextField) {
     EXPECT_EQ(box->frame().bottom(), 667);
 
     ASSERT_TRUE(field->becomeFirstResponder());
-    ASSERT_TRUE(foundation::RunLoop::runUntil([&] { return bottom->constant() != 0; }, 1000));
+    ASSERT_TRUE(waitFor([&] { return bottom->constant() != 0; }));
     window.layoutIfNeeded();
     EXPECT_EQ(bottom->constant(), -(ui::Keyboard::height - 49));
     EXPECT_EQ(box->frame().bottom(), 667 - (ui::Keyboard::height - 49));
 
     field->resignFirstResponder();
-    ASSERT_TRUE(foundation::RunLoop::runUntil([&] { return bottom->constant() == 0; }, 1000));
+    ASSERT_TRUE(waitFor([&] { return bottom->constant() == 0; }));
     window.layoutIfNeeded();
     EXPECT_EQ(box->frame().bottom(), 667);
     ui::setAnimationsCompleteImmediately(false);

@@ -5,15 +5,14 @@
 #include "API/ZRAPIClient.h"
 #include "Lib/SessionCache.h"
 #include "Models/Program.h"
-#include "platform/foundation/RunLoop.h"
 #include "tests/support/TemporaryContainer.h"
 #include "tests/support/TestServiceValues.h"
+#include "tests/support/WaitFor.h"
 #include "tools/test-service/TestService.h"
 
 #include <gtest/gtest.h>
 
 using namespace ferrolin;
-using foundation::RunLoop;
 using testsupport::answer;
 
 namespace {
@@ -56,8 +55,8 @@ protected:
             ++calls;
             outcome = {profile, error};
         });
-        EXPECT_TRUE(RunLoop::runUntil([&] { return calls > 0; }, 10000));
-        RunLoop::runFor(20);
+        EXPECT_TRUE(waitFor([&] { return calls > 0; }));
+        EXPECT_TRUE(waitForQueuedCalls());
         EXPECT_EQ(calls, 1);
         return outcome;
     }
@@ -131,7 +130,7 @@ TEST_F(MemberServiceClientsTest, TheBootstrapIsStoredAndABadAnswerKeepsTheStored
             ++calls;
             result = error;
         });
-        EXPECT_TRUE(RunLoop::runUntil([&] { return calls > 0; }, 10000));
+        EXPECT_TRUE(waitFor([&] { return calls > 0; }));
         return result;
     };
     EXPECT_FALSE(run());

@@ -4,12 +4,12 @@
 #include "Views/ModalTransitionDelegate.h"
 #include "Views/PassthroughNavigationBar.h"
 
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
 #include "tests/support/HeldTime.h"
 #include "tests/support/Settle.h"
+#include "tests/support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,7 @@ TEST_F(ModalPresentationTest, PresentsACardOverTheDimmingViewAndRemovesBothOnDis
         Screen screen(test.height);
         bool presented = false;
         screen.root->present(screen.card, true, [&] { presented = true; });
-        ASSERT_TRUE(foundation::RunLoop::runUntil([&] { return presented; }, 3000));
+        ASSERT_TRUE(waitFor([&] { return presented; }));
 
         EXPECT_EQ(screen.card->view()->frame(), test.frame);
         QPointer<ui::View> dimming = screen.dimmingView();
@@ -67,7 +67,7 @@ TEST_F(ModalPresentationTest, PresentsACardOverTheDimmingViewAndRemovesBothOnDis
 
         bool dismissed = false;
         screen.card->dismiss(true, [&] { dismissed = true; });
-        ASSERT_TRUE(foundation::RunLoop::runUntil([&] { return dismissed; }, 3000));
+        ASSERT_TRUE(waitFor([&] { return dismissed; }));
         EXPECT_EQ(screen.card->view()->superview(), nullptr);
         EXPECT_TRUE(dimming.isNull());
         EXPECT_EQ(screen.root->presentedViewController(), nullptr);
@@ -84,8 +84,7 @@ TEST_F(ModalPresentationTest, InterruptedTransitionsKeepTheDimmingViewOnlyWhileT
         QPointer<ui::View> dimming = screen.dimmingView();
         ASSERT_TRUE(dimming);
         screen.card->view()->removeAllAnimations();
-        ASSERT_TRUE(
-            foundation::RunLoop::runUntil([&] { return !screen.root->presentedViewController(); }));
+        ASSERT_TRUE(waitFor([&] { return !screen.root->presentedViewController(); }));
         EXPECT_TRUE(dimming.isNull() || dimming->superview() == nullptr);
     }
     // A dismissal that does not complete leaves the card and its dimming view in place.
@@ -94,14 +93,13 @@ TEST_F(ModalPresentationTest, InterruptedTransitionsKeepTheDimmingViewOnlyWhileT
         ui::setAnimationsCompleteImmediately(true);
         bool presented = false;
         screen.root->present(screen.card, true, [&] { presented = true; });
-        ASSERT_TRUE(foundation::RunLoop::runUntil([&] { return presented; }));
+        ASSERT_TRUE(waitFor([&] { return presented; }));
         ui::setAnimationsCompleteImmediately(false);
 
         bool dismissed = false;
         screen.card->dismiss(true, [&] { dismissed = true; });
         screen.card->view()->removeAllAnimations();
-        ASSERT_TRUE(
-            foundation::RunLoop::runUntil([&] { return !screen.card->isBeingDismissed(); }));
+        ASSERT_TRUE(waitFor([&] { return !screen.card->isBeingDismissed(); }));
         testsupport::settle();
         EXPECT_FALSE(dismissed);
         EXPECT_EQ(screen.root->presentedViewController(), screen.card.get());
@@ -126,7 +124,7 @@ TEST_F(ModalPresentationTest, CrossfadeAlwaysCompletesAndNeedsBothControllers) {
     crossfade.animateTransition(context);
     EXPECT_EQ(arriving->view()->superview(), &container);
     arriving->view()->removeAllAnimations();
-    ASSERT_TRUE(foundation::RunLoop::runUntil([&] { return finished.has_value(); }));
+    ASSERT_TRUE(waitFor([&] { return finished.has_value(); }));
     EXPECT_TRUE(*finished);
     EXPECT_EQ(leaving->view()->alpha(), 0.0);
     EXPECT_EQ(arriving->view()->alpha(), 1.0);

@@ -9,11 +9,11 @@
 #include "Lib/ZRAnalytics.h"
 
 #include "platform/foundation/Bundle.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/sdk/QueuedAnalyticsClient.h"
 #include "tests/app/ModelFixtures.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TemporaryContainer.h"
+#include "tests/support/WaitFor.h"
 #include "tools/test-service/TestService.h"
 
 #include <QCoreApplication>
@@ -309,14 +309,12 @@ protected:
 
     /// The identify messages that arrived before the event `event`, in order.
     QList<QJsonObject> identifiesBefore(const QString& event) const {
-        EXPECT_TRUE(foundation::RunLoop::runUntil(
-            [&] {
-                const QList<QJsonObject> messages = delivered();
-                return std::any_of(messages.begin(), messages.end(), [&](const QJsonObject& m) {
-                    return m["event"].toString() == event;
-                });
-            },
-            10000));
+        EXPECT_TRUE(waitFor([&] {
+            const QList<QJsonObject> messages = delivered();
+            return std::any_of(messages.begin(), messages.end(), [&](const QJsonObject& m) {
+                return m["event"].toString() == event;
+            });
+        }));
         QList<QJsonObject> identifies;
         for (const QJsonObject& message : delivered()) {
             if (message["event"].toString() == event)

@@ -4,11 +4,11 @@
 #include "Extensions/ViewZR.h"
 #include "Extensions/ZRAnimations.h"
 
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
 #include "tests/support/Settle.h"
+#include "tests/support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -30,12 +30,12 @@ TEST_F(ViewHelpersTest, AnimationsEndInTheirFinalStateAndComplete) {
 
     view.setTransform(QTransform::fromTranslate(5, 5));
     ZRAnimations::pulse(&view, 0.15, 1.6, 0.15, [&] { ++completions; });
-    ASSERT_TRUE(foundation::RunLoop::runUntil([&] { return completions == 1; }));
+    ASSERT_TRUE(waitFor([&] { return completions == 1; }));
     EXPECT_TRUE(view.transform().isIdentity());
 
     const ui::Color initial = ui::Color::rgb255(10, 20, 30);
     ZRAnimations::select(&view, 0.3, initial, ui::Color::black(), [&] { ++completions; });
-    ASSERT_TRUE(foundation::RunLoop::runUntil([&] { return completions == 2; }));
+    ASSERT_TRUE(waitFor([&] { return completions == 2; }));
     EXPECT_EQ(view.backgroundColor(), initial);
 
     ZRAnimations::unHide(&view);
@@ -55,7 +55,7 @@ TEST_F(ViewHelpersTest, AnimationsEndInTheirFinalStateAndComplete) {
     EXPECT_EQ(view.alpha(), 1.0);
     EXPECT_EQ(completions, 2);
     waits.front().second();
-    ASSERT_TRUE(foundation::RunLoop::runUntil([&] { return completions == 3; }));
+    ASSERT_TRUE(waitFor([&] { return completions == 3; }));
     EXPECT_EQ(view.alpha(), 0.0);
 }
 
@@ -64,7 +64,7 @@ TEST_F(ViewHelpersTest, ShowAndHideCompletesAlsoWhenTheViewIsGone) {
     bool completed = false;
     ZRAnimations::showAndHide(view, 0.3, 0.05, [&] { completed = true; });
     delete view;
-    EXPECT_TRUE(foundation::RunLoop::runUntil([&] { return completed; }));
+    EXPECT_TRUE(waitFor([&] { return completed; }));
 }
 
 TEST_F(ViewHelpersTest, FirstResponderIsFoundDepthFirst) {
@@ -81,7 +81,7 @@ TEST_F(ViewHelpersTest, FirstResponderIsFoundDepthFirst) {
 
     EXPECT_EQ(ViewZR::firstResponder(window), nullptr);
     ASSERT_TRUE(field->becomeFirstResponder());
-    ASSERT_TRUE(foundation::RunLoop::runUntil([&] { return field->isFirstResponder(); }, 1000));
+    ASSERT_TRUE(waitFor([&] { return field->isFirstResponder(); }));
     EXPECT_EQ(ViewZR::firstResponder(window), field);
     EXPECT_EQ(ViewZR::firstResponder(*first), nullptr);
     field->resignFirstResponder();
@@ -95,7 +95,7 @@ TEST_F(ViewHelpersTest, RemoveAllSubviewsReleasesThem) {
     parent.addSubview(b);
     ViewZR::removeAllSubviews(parent);
     EXPECT_TRUE(parent.subviews().empty());
-    EXPECT_TRUE(foundation::RunLoop::runUntil([&] { return a.isNull() && b.isNull(); }));
+    EXPECT_TRUE(waitFor([&] { return a.isNull() && b.isNull(); }));
 }
 
 TEST_F(ViewHelpersTest, DropShadowTakesBlurAndSpread) {

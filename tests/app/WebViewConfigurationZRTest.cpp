@@ -2,8 +2,8 @@
 // cookies, or the default store when the session holds none.
 #include "Extensions/WebViewConfigurationZR.h"
 #include "Lib/SessionCache.h"
-#include "platform/foundation/RunLoop.h"
 #include "tests/support/TemporaryContainer.h"
+#include "tests/support/WaitFor.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -55,8 +55,8 @@ TEST_F(WebViewConfigurationZRTest, HoldsTheSessionCookiesInAStoreOfItsOwn) {
             });
         // Without a list the completion runs at once; with one, later on the main queue.
         EXPECT_EQ(calls, c.cookies ? 0 : 1) << c.name;
-        foundation::RunLoop::runUntil([&] { return calls > 0; }, 2000);
-        foundation::RunLoop::runFor(10);
+        EXPECT_TRUE(waitFor([&] { return calls > 0; })) << c.name;
+        EXPECT_TRUE(waitForQueuedCalls());
         EXPECT_EQ(calls, 1) << c.name;
         EXPECT_TRUE(onMainThread) << c.name;
         if (!c.cookies) {

@@ -8,9 +8,9 @@
 #include "Lib/SessionCache.h"
 #include "Lib/UniqueIdentifier.h"
 #include "Models/Program.h"
-#include "platform/foundation/RunLoop.h"
 #include "tests/support/TemporaryContainer.h"
 #include "tests/support/TestServiceValues.h"
+#include "tests/support/WaitFor.h"
 #include "tools/test-service/TestService.h"
 
 #include <QCoreApplication>
@@ -20,7 +20,6 @@
 #include <gtest/gtest.h>
 
 using namespace ferrolin;
-using foundation::RunLoop;
 using testservice::Failure;
 using testsupport::answer;
 using testsupport::failure;
@@ -91,9 +90,8 @@ protected:
                 log << u"failure %1"_qs.arg(error ? error->status() : 0);
             },
             std::move(bodyConstructor));
-        EXPECT_TRUE(
-            RunLoop::runUntil([&] { return outcome.successes + outcome.failures > 0; }, 10000));
-        RunLoop::runFor(10);
+        EXPECT_TRUE(waitFor([&] { return outcome.successes + outcome.failures > 0; }));
+        EXPECT_TRUE(waitForQueuedCalls());
         EXPECT_EQ(outcome.successes + outcome.failures, 1);
         EXPECT_TRUE(outcome.onMainThread);
         return outcome;
@@ -273,7 +271,9 @@ TEST_F(ZRAPIClientTest, RequestsThatCannotBeBuiltFailAtOnce) {
         ASSERT_TRUE(error.has_value());
         EXPECT_EQ(error->title(), u"Unexpected API Request Parameters"_qs) << c.name;
     }
-    RunLoop::runFor(20);
+    // A task stays under way until its completion runs on a later turn of the loop.
+    EXPECT_TRUE(withoutBase.tasks().empty());
+    EXPECT_TRUE(client->tasks().empty());
     EXPECT_TRUE(service.requests().empty());
     EXPECT_TRUE(log.isEmpty());
 }
@@ -343,9 +343,10 @@ TEST_F(ZRAPIClientTest, ACancelledRequestFailsAsCancelledAndIsStillTracked) {
             ++outcome.failures;
             outcome.error = error;
         });
-    RunLoop::runFor(50);
+    // Cancelled while the service holds its answer.
+    ASSERT_TRUE(waitFor([&] { return service.requests().size() == 1; }));
     client->cancelAllTasks();
-    ASSERT_TRUE(RunLoop::runUntil([&] { return outcome.failures > 0; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return outcome.failures > 0; }));
     EXPECT_EQ(outcome.successes, 0);
     EXPECT_TRUE(outcome.error->cancelled());
     EXPECT_EQ(outcome.error->code(), -999);
@@ -383,7 +384,7 @@ TEST_F(ZRAPIClientTest, RequestsMayStartOnAnotherThread) {
     worker->start();
     worker->wait();
     delete worker;
-    ASSERT_TRUE(RunLoop::runUntil([&] { return outcome.successes + outcome.failures > 0; }, 10000));
+    ASSERT_TRUE(waitFor([&] { return outcome.successes + outcome.failures > 0; }));
     EXPECT_EQ(outcome.successes, 1);
     EXPECT_TRUE(outcome.onMainThread);
     EXPECT_EQ(lastRequest().query, "from=worker");

@@ -1,10 +1,10 @@
 // The analytics wrapper over a real queued client that delivers to the test service.
 #include "Lib/ZRAnalytics.h"
 
-#include "platform/foundation/RunLoop.h"
 #include "platform/sdk/QueuedAnalyticsClient.h"
 #include "platform/storage/UserDefaults.h"
 #include "tests/support/TemporaryContainer.h"
+#include "tests/support/WaitFor.h"
 #include "tools/test-service/TestService.h"
 
 #include <QJsonArray>
@@ -14,7 +14,6 @@
 
 using ferrolin::AnalyticsMember;
 using ferrolin::ZRAnalytics;
-using foundation::RunLoop;
 
 namespace {
 
@@ -43,24 +42,41 @@ protected:
         return std::make_shared<ZRAnalytics>(client, std::move(source));
     }
 
-    /// Every message the service received, in order of arrival.
-    QList<QJsonObject> delivered() const {
+    /// Every message the service received, in order of arrival; `markers` counts the markers
+    /// among them, which are left out.
+    QList<QJsonObject> delivered(int* markers = nullptr) const {
         QList<QJsonObject> messages;
         for (const auto& request : service.requestsTo("POST", "/v1/batch")) {
             const QJsonArray batch =
                 QJsonDocument::fromJson(QByteArray::fromStdString(request.body))["batch"].toArray();
-            for (const QJsonValue& message : batch)
+            for (const QJsonValue& message : batch) {
+                if (message["event"].toString() == markerEvent) {
+                    if (markers)
+                        ++*markers;
+                    continue;
+                }
                 messages.append(message.toObject());
+            }
         }
         return messages;
     }
 
-    /// Waits for `count` messages.
-    QList<QJsonObject> waitForMessages(qsizetype count) const {
-        EXPECT_TRUE(RunLoop::runUntil([&] { return delivered().size() >= count; }, 10000));
-        RunLoop::runFor(50); // nothing further arrives
+    /// Waits for `count` messages, then for a marker sent after them: the client keeps the
+    /// order of its calls, so a message that the wrapper sent by then has arrived too.
+    QList<QJsonObject> waitForMessages(qsizetype count) {
+        EXPECT_TRUE(waitFor([&] { return delivered().size() >= count; }));
+        client->track(markerEvent, {});
+        const int expectedMarkers = ++markersSent;
+        EXPECT_TRUE(waitFor([&] {
+            int markers = 0;
+            delivered(&markers);
+            return markers == expectedMarkers;
+        }));
         return delivered();
     }
+
+    static inline const QString markerEvent = QStringLiteral("test:marker");
+    int markersSent = 0;
 
     /// The properties of each tracked event, by event name.
     static QMap<QString, QJsonObject> eventsByName(const QList<QJsonObject>& messages) {

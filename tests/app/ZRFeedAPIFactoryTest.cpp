@@ -13,11 +13,11 @@
 #include "Models/FeedSourceObject.h"
 #include "Models/SingleItemFeedSource.h"
 #include "Models/SubmissionSummaryFeedSource.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/objectdb/Configuration.h"
 #include "platform/objectdb/Database.h"
 #include "tests/support/TemporaryContainer.h"
 #include "tests/support/TestServiceValues.h"
+#include "tests/support/WaitFor.h"
 #include "tools/test-service/TestService.h"
 
 #include <QCoreApplication>
@@ -27,7 +27,6 @@
 #include <gtest/gtest.h>
 
 using namespace ferrolin;
-using foundation::RunLoop;
 using testservice::Failure;
 using testsupport::answer;
 using testsupport::failure;
@@ -90,8 +89,8 @@ public:
     }
     /// Runs the main loop until `count` completions have run.
     std::vector<Call> await(size_t count) const {
-        EXPECT_TRUE(RunLoop::runUntil([&] { return calls().size() >= count; }, 10000));
-        RunLoop::runFor(20);
+        EXPECT_TRUE(waitFor([&] { return calls().size() >= count; }));
+        EXPECT_TRUE(waitForQueuedCalls());
         return calls();
     }
 
@@ -335,7 +334,7 @@ TEST_F(ZRFeedAPIFactoryTest, FailedRequestsAreTrackedAndFeedsWithoutAPathSendNot
     // A fetch without a completion still stores; a completion that fetches the same feed
     // again starts a request of its own.
     factory->fetch(channelFeed(1001), 0, nullptr);
-    EXPECT_TRUE(RunLoop::runUntil([&] { return stored(u"1001_101"_qs).size() == 20; }, 10000));
+    EXPECT_TRUE(waitFor([&] { return stored(u"1001_101"_qs).size() == 20; }));
     service.clearRequests();
     std::weak_ptr<ZRFeedAPIFactory> weakFactory = factory;
     auto again = completions.make(4);

@@ -4,6 +4,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "tests/support/TestServiceValues.h"
 #include "tests/support/UntrustedCertificate.h"
+#include "tests/support/WaitFor.h"
 #include "tools/test-service/TestService.h"
 
 #include <QSslCertificate>
@@ -133,7 +134,7 @@ TEST(ZRURLProtocolTest, PassesTheLoadOnUncachedAndNeverTakesItsOwnRequest) {
         EXPECT_FALSE(
             net::URLProtocol::property(u"ZRURLProtocolActive"_qs, protocol.request()).isValid());
 
-        ASSERT_TRUE(RunLoop::runUntil([&] { return client->events.size() >= 3; }, 10000));
+        ASSERT_TRUE(waitFor([&] { return client->events.size() >= 3; }));
         EXPECT_EQ(client->events,
                   (QStringList{u"response, not cached"_qs, u"data"_qs, u"finished"_qs}));
         EXPECT_EQ(client->response->statusCode, c.status);
@@ -152,7 +153,7 @@ TEST(ZRURLProtocolTest, FailedAndStoppedLoads) {
     auto client = std::make_shared<RecordingClient>();
     ZRURLProtocol failing(requestFor(u"http://127.0.0.1:%1/adfs/ls/"_qs.arg(port)), client);
     failing.startLoading();
-    ASSERT_TRUE(RunLoop::runUntil([&] { return !client->events.isEmpty(); }, 10000));
+    ASSERT_TRUE(waitFor([&] { return !client->events.isEmpty(); }));
     EXPECT_EQ(client->events, QStringList{u"failed"_qs});
     EXPECT_EQ(client->error->code, net::NetworkError::cannotConnectToHost);
 
@@ -171,6 +172,8 @@ TEST(ZRURLProtocolTest, FailedAndStoppedLoads) {
         ZRURLProtocol dropped(request, quiet);
         dropped.startLoading();
     }
+    // A fixed wait: the protocols' own sessions are gone, and whether their requests reached
+    // the service before that is not known, so no count of answers marks the end.
     RunLoop::runFor(500);
     EXPECT_TRUE(quiet->events.isEmpty());
 }
@@ -260,8 +263,8 @@ TEST(ZRURLProtocolTest, NtlmAsksThroughTheAppsPrompt) {
             reply.handler()(d, cr);
         });
         EXPECT_EQ(reply.calls, 0) << c.name << ": asked later, on the main queue";
-        ASSERT_TRUE(RunLoop::runUntil([&] { return reply.calls > 0; }, 2000)) << c.name;
-        RunLoop::runFor(10);
+        ASSERT_TRUE(waitFor([&] { return reply.calls > 0; })) << c.name;
+        EXPECT_TRUE(waitForQueuedCalls());
         EXPECT_EQ(reply.calls, 1) << c.name;
         EXPECT_EQ(order, c.order) << c.name;
         EXPECT_EQ(reply.disposition, c.disposition) << c.name;

@@ -3,8 +3,8 @@
 // ends, and that every check claims the reader and gives it back.
 #include "platform/auth/AuthContext.h"
 #include "platform/auth/FingerprintLockout.h"
-#include "platform/foundation/RunLoop.h"
 #include "tests/support/FingerprintStandIn.h"
+#include "tests/support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ protected:
                 outcome = Outcome{success, error ? std::optional(error->code()) : std::nullopt};
             });
         EXPECT_FALSE(outcome) << "the reply came inside the call";
-        foundation::RunLoop::runUntil([&] { return outcome.has_value(); }, 5000);
+        EXPECT_TRUE(waitFor([&] { return outcome.has_value(); }));
         return outcome;
     }
 };
@@ -121,8 +121,7 @@ TEST_F(AuthContextTest, EachVerdictEndsTheCheckAndReleasesTheReader) {
         ASSERT_TRUE(outcome) << test.name;
         EXPECT_EQ(outcome->success, !test.code) << test.name;
         EXPECT_EQ(outcome->code, test.code) << test.name;
-        ASSERT_TRUE(foundation::RunLoop::runUntil(
-            [&] { return standIn().calls().size() >= test.calls.size(); }, 5000));
+        ASSERT_TRUE(waitFor([&] { return standIn().calls().size() >= test.calls.size(); }));
         EXPECT_EQ(standIn().calls(), test.calls) << test.name;
     }
 }
@@ -136,13 +135,11 @@ TEST_F(AuthContextTest, TheMembersCancelEndsTheCheck) {
     context.evaluatePolicy(
         Policy::deviceOwnerAuthenticationWithBiometrics, u"reason"_qs,
         [&code](bool, const std::optional<auth::AuthError>& error) { code = error->code(); });
-    ASSERT_TRUE(foundation::RunLoop::runUntil(
-        [&] { return standIn().calls().contains(u"VerifyStart any"_qs); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return standIn().calls().contains(u"VerifyStart any"_qs); }));
     context.cancelByUser();
-    ASSERT_TRUE(foundation::RunLoop::runUntil([&] { return code.has_value(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return code.has_value(); }));
     EXPECT_EQ(code, AuthErrorCode::userCancel);
-    ASSERT_TRUE(foundation::RunLoop::runUntil(
-        [&] { return standIn().calls().contains(u"Release"_qs); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return standIn().calls().contains(u"Release"_qs); }));
 }
 
 TEST_F(AuthContextTest, FiveFailedMatchesInARowLockTheReaderOut) {

@@ -19,7 +19,6 @@
 #include "Lib/Storage.h"
 #include "Models/ChannelDecodable.h"
 #include "Models/ZRFeedQuestionItem.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/objectdb/Configuration.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/ImageView.h"
@@ -28,6 +27,7 @@
 #include "tests/cards/CardFixtures.h"
 #include "tests/support/ImageRoutes.h"
 #include "tests/support/TemporaryContainer.h"
+#include "tests/support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,6 @@ namespace {
 
 using namespace ferrolin;
 using cardfixtures::Change;
-using foundation::RunLoop;
 
 struct CardKind {
     const char* name;
@@ -241,7 +240,9 @@ TEST_F(CardReuseTest, AReusedCardShowsNothingOfItsPreviousItem) {
         card->setItem(kind.second);
         card->setExpanded(std::nullopt);
         kind.expectSecond(*card);
-        RunLoop::runFor(500); // past the time the first item's picture arrives
+        // The first item's picture has gone out by now, and has had its turn on the main queue.
+        ASSERT_TRUE(waitFor([&] { return service.answeredEveryRequest(); }));
+        ASSERT_TRUE(waitForQueuedCalls());
         kind.expectSecond(*card);
     }
 }

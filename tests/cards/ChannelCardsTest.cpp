@@ -12,7 +12,6 @@
 
 #include "Lib/Storage.h"
 #include "Models/ZRFeedCallToActionItem.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -20,6 +19,7 @@
 #include "tests/cards/CardTest.h"
 #include "tests/cards/StoredChannels.h"
 #include "tests/support/Tap.h"
+#include "tests/support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,6 @@ using cardfixtures::AppStore;
 using cardfixtures::Change;
 using cardfixtures::channel;
 using cardfixtures::storeChannel;
-using foundation::RunLoop;
 
 std::shared_ptr<ZRFeedCallToActionItem> callToAction(const std::vector<Change>& changes = {}) {
     return std::dynamic_pointer_cast<ZRFeedCallToActionItem>(
@@ -103,14 +102,14 @@ TEST_F(CarouselCellTest, ShowsItsModelAndAReusedCellDropsOnlyThePicture) {
     window.layoutIfNeeded();
     EXPECT_EQ(card->detailLabel()->text(), u"12 Followers"_qs);
     EXPECT_EQ(card->titleLabel()->numberOfLines(), 2);
-    ASSERT_TRUE(RunLoop::runUntil([&] { return !card->loadingSpinner()->isAnimating(); }, 5000))
+    ASSERT_TRUE(waitFor([&] { return !card->loadingSpinner()->isAnimating(); }))
         << "no picture: the cache still answers";
     EXPECT_EQ(frameInCard(card->detailLabel()).bottom(), 150 - 16);
     EXPECT_EQ(frameInCard(card->titleLabel()).bottom(), frameInCard(card->detailLabel()).top() + 3);
 
     const QString blue = QString::fromStdString(service.baseUrl() + "/images/blue.png");
     card->setViewModel(std::make_shared<CarouselCellViewModel>(QUrl(blue), u"T"_qs, u"D"_qs));
-    ASSERT_TRUE(RunLoop::runUntil([&] { return !card->imageView()->image().isNull(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return !card->imageView()->image().isNull(); }));
     card->prepareForReuse();
     EXPECT_TRUE(card->imageView()->image().isNull());
     EXPECT_EQ(card->titleLabel()->attributedText().string(), u"T"_qs) << "kept until the next";
@@ -183,14 +182,13 @@ TEST_F(CallToActionCardTest, FollowsTheStoredChannelAndReportsTaps) {
     EXPECT_EQ(card->bounds().bottom() - frameInCard(card->containerView()).bottom(), 50);
     EXPECT_EQ(card->descriptionLabel()->text(), u"2 Followers"_qs);
     EXPECT_TRUE(card->isObserving());
-    ASSERT_TRUE(RunLoop::runUntil([&] { return !card->spinner()->isAnimating(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return !card->spinner()->isAnimating(); }));
     EXPECT_TRUE(card->mainImageView()->image().isNull()) << "an animated picture is not shown";
     EXPECT_EQ(card->mainImageView()->backgroundColor(), ui::Color::whiteColor());
 
     testsupport::tap(window, *card->ctaButton());
     storeChannel(9, 3, true);
-    ASSERT_TRUE(RunLoop::runUntil(
-        [&] { return card->descriptionLabel()->text() == u"3 Followers"_qs; }, 5000))
+    ASSERT_TRUE(waitFor([&] { return card->descriptionLabel()->text() == u"3 Followers"_qs; }))
         << "the card follows the stored channel";
     testsupport::tap(window, *card->ctaButton());
     EXPECT_EQ(channelActions->follows, (std::vector<bool>{true, false}));

@@ -14,7 +14,6 @@
 #include "Extensions/ColorPalette.h"
 #include "Lib/Storage.h"
 #include "Models/ZRFeedCallToActionItem.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -22,6 +21,7 @@
 #include "tests/cards/StoredChannels.h"
 #include "tests/support/Tap.h"
 #include "tests/support/TemporaryContainer.h"
+#include "tests/support/WaitFor.h"
 
 #include <QJsonArray>
 #include <gtest/gtest.h>
@@ -29,7 +29,6 @@
 namespace {
 
 using namespace ferrolin;
-using foundation::RunLoop;
 
 std::shared_ptr<ZRFeedCallToActionItem> channelItem(const QString& subject,
                                                     bool withButton = true) {
@@ -71,10 +70,6 @@ protected:
     channelModel(const QString& subject) {
         return FollowChannelCarouselCellViewModel::make(channelItem(subject));
     }
-    static bool waitFor(const std::function<bool()>& condition) {
-        return RunLoop::runUntil(condition, 5000);
-    }
-
     cardfixtures::AppStore store;
     ui::Window window{QSizeF(375, 667)};
     std::shared_ptr<RecordedCellDelegate> delegate = std::make_shared<RecordedCellDelegate>();
@@ -153,8 +148,8 @@ TEST_F(ChannelCarouselTest, AChannelCellShowsItsStoredChannelUntilReused) {
     auto* cell = showCell(new FollowChannelCarouselCell());
     cell->setViewModel(channelModel(u"5"_qs));
     EXPECT_TRUE(cell->isObservingChannel());
-    RunLoop::runFor(20); // the watch takes its first look at the record on the main loop
-    EXPECT_EQ(cell->detailLabel()->text(), u"3 Followers"_qs);
+    // The watch takes its first look at the record on the main loop.
+    ASSERT_TRUE(waitFor([&] { return cell->detailLabel()->text() == u"3 Followers"_qs; }));
     EXPECT_FALSE(cell->followButton()->isFollowing());
     EXPECT_EQ(cell->followButton()->tintColor(), ui::Color::white(1));
     const QRectF button = cell->followButton()->convertRectTo(cell->followButton()->bounds(), cell);
@@ -170,15 +165,16 @@ TEST_F(ChannelCarouselTest, AChannelCellShowsItsStoredChannelUntilReused) {
     cell->prepareForReuse();
     EXPECT_FALSE(cell->isObservingChannel());
     cardfixtures::storeChannel(5, 9, false);
-    RunLoop::runFor(50);
+    // A commit reaches the observers of every instance of the store within two queued calls.
+    ASSERT_TRUE(waitForQueuedCalls(2));
     EXPECT_EQ(cell->detailLabel()->text(), u"4 Followers"_qs);
 
     // The removal of the channel from the store leaves the cell as it is.
     cell->setViewModel(channelModel(u"5"_qs));
     EXPECT_EQ(cell->detailLabel()->text(), u"9 Followers"_qs);
-    RunLoop::runFor(20);
+    ASSERT_TRUE(waitForQueuedCalls(2));
     Storage::shared().storeChannels({cardfixtures::channel(7, 1)});
-    RunLoop::runFor(50);
+    ASSERT_TRUE(waitForQueuedCalls(2));
     EXPECT_EQ(cell->detailLabel()->text(), u"9 Followers"_qs);
     EXPECT_TRUE(cell->viewModel());
 }

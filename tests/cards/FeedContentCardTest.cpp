@@ -9,13 +9,13 @@
 
 #include "Extensions/ColorPalette.h"
 #include "Views/CardActionsController.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "tests/cards/CardFixtures.h"
 #include "tests/cards/CardTest.h"
 #include "tests/support/Tap.h"
+#include "tests/support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,6 @@ namespace {
 
 using cardfixtures::Change;
 using ferrolin::LandscapeContentCard;
-using foundation::RunLoop;
 
 /// The content fixture as a landscape item (the fixture is a portrait one) with `changes`.
 std::shared_ptr<ferrolin::ZRFeedContentItem> landscapeContent(std::vector<Change> changes = {}) {
@@ -64,7 +63,7 @@ TEST_F(FeedContentCardTest, ShowsItsItemUnderThePicture) {
     EXPECT_EQ(frameInCard(card->mainContainer()).bottom() -
                   frameInCard(card->descriptionView()).bottom(),
               16);
-    ASSERT_TRUE(RunLoop::runUntil([&] { return card->cardImageView()->hasAnyImage(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return card->cardImageView()->hasAnyImage(); }));
     EXPECT_FALSE(card->loadingSpinner()->isAnimating());
     EXPECT_EQ(card->cardImageView()->backgroundColor(), ui::Color::whiteColor());
 }
@@ -72,14 +71,13 @@ TEST_F(FeedContentCardTest, ShowsItsItemUnderThePicture) {
 TEST_F(FeedContentCardTest, AFailedPictureCollapsesAndAGifAnimates) {
     show(landscapeContent(
         {{u"buttons"_qs, "[]"}, {u"background_image_url"_qs, imageUrl("missing.png").c_str()}}));
-    ASSERT_TRUE(RunLoop::runUntil([&] { return card->cardImageView()->isHidden(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return card->cardImageView()->isHidden(); }));
     card->layoutIfNeeded();
     EXPECT_EQ(frameInCard(card->titleLabel()).top(), 16);
     EXPECT_FALSE(card->loadingSpinner()->isAnimating());
 
     show(landscapeContent({{u"background_image_url"_qs, imageUrl("SPINNER.GIF").c_str()}}));
-    ASSERT_TRUE(
-        RunLoop::runUntil([&] { return card->cardImageView()->animatedImage() != nullptr; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return card->cardImageView()->animatedImage() != nullptr; }));
     EXPECT_FALSE(card->cardImageView()->image().isNull()) << "its first frame at least";
 }
 
@@ -151,11 +149,10 @@ TEST_F(FeedContentCardTest, AReusedCardShowsNothingOfItsPreviousItem) {
     service.fail("GET", "/images/red.png",
                  testsupport::failure(testservice::Failure::Kind::Delay, 0, "", 300));
     show(landscapeContent({{u"background_image_url"_qs, imageUrl("blue.png").c_str()}}));
-    ASSERT_TRUE(RunLoop::runUntil([&] { return card->cardImageView()->hasAnyImage(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return card->cardImageView()->hasAnyImage(); }));
 
     show(landscapeContent({{u"background_image_url"_qs, imageUrl("red.png").c_str()}}));
-    ASSERT_TRUE(RunLoop::runUntil(
-        [&] { return !service.requestsTo("GET", "/images/red.png").empty(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return !service.requestsTo("GET", "/images/red.png").empty(); }));
     card->prepareForReuse();
     EXPECT_FALSE(card->cardImageView()->hasAnyImage());
     EXPECT_EQ(card->cardImageView()->backgroundColor(),
@@ -164,7 +161,9 @@ TEST_F(FeedContentCardTest, AReusedCardShowsNothingOfItsPreviousItem) {
     EXPECT_FALSE(card->viewModel());
 
     show(landscapeContent({{u"title"_qs, "\"Next\""}, {u"background_image_url"_qs, nullptr}}));
-    RunLoop::runFor(500); // past the time the previous picture would have come
+    // The previous picture has gone out by now, and has had its turn on the main queue.
+    ASSERT_TRUE(waitFor([&] { return service.answeredEveryRequest(); }));
+    EXPECT_TRUE(waitForQueuedCalls());
     EXPECT_FALSE(card->cardImageView()->hasAnyImage());
     EXPECT_TRUE(card->cardImageView()->isHidden());
     EXPECT_EQ(card->titleLabel()->attributedText().string(), u"Next"_qs);

@@ -3,12 +3,12 @@
 #include "Views/ContentCardSourceView.h"
 #include "Views/ZRAnimatedImageView.h"
 
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "tests/cards/CardFixtures.h"
 #include "tests/cards/CardTest.h"
 #include "tests/support/Tap.h"
+#include "tests/support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,6 @@ namespace {
 
 using namespace ferrolin;
 using cardfixtures::Change;
-using foundation::RunLoop;
 
 class ImageContentCardTest : public cardfixtures::CardTest<ImageContentCard> {
 protected:
@@ -62,7 +61,7 @@ TEST_F(ImageContentCardTest, PictureBubbleAndSourceRowFollowTheItem) {
     };
     for (const Case& test : cases) {
         show(imagePost(test.changes));
-        ASSERT_TRUE(RunLoop::runUntil([&] { return card->cardImageView()->hasAnyImage(); }, 5000));
+        ASSERT_TRUE(waitFor([&] { return card->cardImageView()->hasAnyImage(); }));
         card->layoutIfNeeded();
         const QRectF picture = frameInCard(card->cardImageView());
         EXPECT_EQ(picture.top(), test.pictureTop);

@@ -14,7 +14,6 @@
 #include "Models/ZRFeedOnboardingItem.h"
 #include "Models/ZRQuestionModel.h"
 #include "Views/CardActionsController.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/StackView.h"
 #include "platform/ui/TextField.h"
@@ -25,6 +24,7 @@
 #include "tests/cards/RecordedCardActions.h"
 #include "tests/support/Tap.h"
 #include "tests/support/TemporaryContainer.h"
+#include "tests/support/WaitFor.h"
 #include "tools/test-service/TestService.h"
 
 #include <QApplication>
@@ -37,7 +37,6 @@ namespace {
 
 using namespace ferrolin;
 using cardfixtures::Change;
-using foundation::RunLoop;
 
 std::shared_ptr<ZRFeedOnboardingItem> onboardingItem(const char* questions) {
     return std::dynamic_pointer_cast<ZRFeedOnboardingItem>(
@@ -79,7 +78,8 @@ class OnboardingCardTest : public testsupport::ContainerTest {
 protected:
     void SetUp() override {
         ASSERT_GT(service.start(0), 0);
-        api = std::make_unique<ZROnboardingAPI>(cardfixtures::versionOneClient(service), session);
+        client = cardfixtures::versionOneClient(service);
+        api = std::make_unique<ZROnboardingAPI>(client, session);
         actions = std::make_shared<OnboardingSender>(*api);
         const std::optional<Program> program =
             Program::fromJSON(QJsonObject{{u"id"_qs, u"123"_qs},
@@ -99,7 +99,7 @@ protected:
     }
     /// The bodies the service received.
     std::vector<QJsonObject> sentBodies() {
-        EXPECT_TRUE(RunLoop::runUntil([&] { return !actions->results.empty(); }, 10000));
+        EXPECT_TRUE(waitFor([&] { return !actions->results.empty(); }));
         std::vector<QJsonObject> bodies;
         for (const auto& request : service.requestsTo("POST", "/api/v1/authorizations/onboarding"))
             bodies.push_back(
@@ -109,6 +109,7 @@ protected:
 
     testservice::TestService service;
     SessionCache session;
+    std::shared_ptr<ZRAPIClient> client;
     std::unique_ptr<ZROnboardingAPI> api;
     std::shared_ptr<OnboardingSender> actions;
     ui::Window window{QSizeF(375, 667)};
@@ -196,7 +197,8 @@ TEST_F(OnboardingCardTest, MissingRequiredAnswersShowRequiredOnceAndSendNothing)
     testsupport::tap(window, *card->saveButton());
     EXPECT_EQ(actions->saves, 1);
     EXPECT_EQ(card->errorView()->titleLabel()->text(), u"Required"_qs);
-    RunLoop::runFor(100);
+    // A request stays under way until its completion runs on a later turn of the loop.
+    EXPECT_TRUE(client->tasks().empty());
     EXPECT_TRUE(service.requestsTo("POST", "/api/v1/authorizations/onboarding").empty());
 }
 
@@ -252,7 +254,7 @@ TEST_F(OnboardingAPITest, WithoutAProgramNothingIsSentAndABodyOfAnotherShapeIsNo
                                                      {u"default_content_channel_id"_qs, u"1"_qs}}));
     api.submitResponses({},
                         [&](const ZROnboardingAPI::Result& result) { results.push_back(result); });
-    ASSERT_TRUE(RunLoop::runUntil([&] { return results.size() == 2; }, 10000));
+    ASSERT_TRUE(waitFor([&] { return results.size() == 2; }));
     EXPECT_TRUE(std::holds_alternative<std::monostate>(results[1]));
     const auto sent = service.requestsTo("POST", "/api/v1/authorizations/onboarding");
     ASSERT_EQ(sent.size(), 1u);

@@ -3,11 +3,11 @@
 #include "Views/PortraitContentCardViewModel.h"
 #include "Views/ZRAnimatedImageView.h"
 
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Label.h"
 #include "tests/cards/CardFixtures.h"
 #include "tests/cards/CardTest.h"
+#include "tests/support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,6 @@ namespace {
 
 using namespace ferrolin;
 using cardfixtures::content;
-using foundation::RunLoop;
 
 class PortraitContentCardTest : public cardfixtures::CardTest<PortraitContentCard> {
 protected:
@@ -55,14 +54,13 @@ TEST_F(PortraitContentCardTest, TextAndPictureStartBelowTheTagRowAndEndAboveTheT
 TEST_F(PortraitContentCardTest, StillAndAnimatedPicturesShow) {
     show(content({{u"background_image_url"_qs, imageUrl("blue.png").c_str()}}));
     EXPECT_TRUE(card->loadingSpinner()->isAnimating());
-    ASSERT_TRUE(RunLoop::runUntil([&] { return card->cardImageView()->hasAnyImage(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return card->cardImageView()->hasAnyImage(); }));
     EXPECT_TRUE(card->cardImageView()->stillImage());
     EXPECT_FALSE(card->loadingSpinner()->isAnimating());
 
     card->prepareForReuse();
     show(content({{u"background_image_url"_qs, imageUrl("SPINNER.GIF").c_str()}}));
-    ASSERT_TRUE(
-        RunLoop::runUntil([&] { return card->cardImageView()->animatedImage() != nullptr; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return card->cardImageView()->animatedImage() != nullptr; }));
     EXPECT_FALSE(card->cardImageView()->stillImage()) << "nothing of the previous item";
 }
 

@@ -14,7 +14,6 @@
 #include "Models/ZRQuestionModel.h"
 #include "Views/CardActionsController.h"
 #include "Views/ZRPickerControllerViewController.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
@@ -24,6 +23,7 @@
 #include "tests/cards/RecordedCardActions.h"
 #include "tests/support/Tap.h"
 #include "tests/support/TemporaryContainer.h"
+#include "tests/support/WaitFor.h"
 #include "tools/test-service/TestService.h"
 
 #include <QApplication>
@@ -35,7 +35,6 @@ namespace {
 
 using namespace ferrolin;
 using cardfixtures::Change;
-using foundation::RunLoop;
 
 std::shared_ptr<ZRFeedQuestionItem> questionItem(const std::vector<Change>& changes = {}) {
     return std::dynamic_pointer_cast<ZRFeedQuestionItem>(
@@ -149,8 +148,7 @@ protected:
 
     /// The "response" of each answer the service received.
     std::vector<QJsonObject> sentAnswers() {
-        EXPECT_TRUE(RunLoop::runUntil(
-            [&] { return actions->answered == int(actions->pressed.size()); }, 10000));
+        EXPECT_TRUE(waitFor([&] { return actions->answered == int(actions->pressed.size()); }));
         std::vector<QJsonObject> answers;
         for (const auto& request : service.requestsTo("POST", "/api/v1/responses")) {
             const QJsonObject body =

@@ -2,12 +2,12 @@
 #include "Views/VideoContentCard.h"
 #include "Views/ZRAnimatedImageView.h"
 
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "tests/cards/CardFixtures.h"
 #include "tests/cards/CardTest.h"
+#include "tests/support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,6 @@ namespace {
 
 using namespace ferrolin;
 using cardfixtures::Change;
-using foundation::RunLoop;
 
 class VideoContentCardTest : public cardfixtures::CardTest<VideoContentCard> {
 protected:
@@ -58,14 +57,14 @@ TEST_F(VideoContentCardTest, ThePreviewSpansTheCardBelowTheTagRow) {
 TEST_F(VideoContentCardTest, AGifPreviewShowsAndThePlaySymbolReturns) {
     show({{u"background_image_url"_qs, imageUrl("Spinner.GIF").c_str()}});
     EXPECT_TRUE(card->playImageView()->isHidden()) << "while the preview loads";
-    ASSERT_TRUE(RunLoop::runUntil([&] { return !card->playImageView()->isHidden(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return !card->playImageView()->isHidden(); }));
     ASSERT_TRUE(card->cardImageView()->animatedImage()) << "the GIF is not dropped";
     EXPECT_FALSE(card->cardImageView()->image().isNull());
     EXPECT_FALSE(card->loadingSpinner()->isAnimating());
 
     card->prepareForReuse();
     show({{u"background_image_url"_qs, imageUrl("missing.png").c_str()}});
-    ASSERT_TRUE(RunLoop::runUntil([&] { return !card->playImageView()->isHidden(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return !card->playImageView()->isHidden(); }));
     EXPECT_FALSE(card->cardImageView()->hasAnyImage()) << "nothing of the previous preview";
 }
 

@@ -5,12 +5,12 @@
 
 #include "Models/ZRButtonModel.h"
 #include "Views/ZRLoginFlowButtonView.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "tests/cards/CardFixtures.h"
 #include "tests/cards/CardTest.h"
 #include "tests/support/Tap.h"
+#include "tests/support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,6 @@ namespace {
 
 using namespace ferrolin;
 using cardfixtures::Change;
-using foundation::RunLoop;
 
 class WelcomeVideoCardTest : public cardfixtures::CardTest<ZRFeedVideoCard> {
 protected:
@@ -74,8 +73,7 @@ TEST_F(WelcomeVideoCardTest, TapsOnTheTextsOpenTheItemAndOtherItemsDoNothing) {
 
 TEST_F(WelcomeVideoCardTest, AReusedCardShowsNoPictureOfItsPreviousItem) {
     show(welcome({{u"background_image_url"_qs, imageUrl("blue.png").c_str()}}));
-    ASSERT_TRUE(
-        RunLoop::runUntil([&] { return !card->backgroundImageView()->image().isNull(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return !card->backgroundImageView()->image().isNull(); }));
     card->prepareForReuse();
     show(welcome({{u"background_image_url"_qs, nullptr}, {u"title"_qs, "\"Again\""}}));
     EXPECT_TRUE(card->backgroundImageView()->image().isNull());

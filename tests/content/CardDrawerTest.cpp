@@ -5,6 +5,7 @@
 
 #include "Controllers/ZRFeedCardDrawerViewController.h"
 #include "platform/ui/Label.h"
+#include "tests/support/WaitFor.h"
 
 using namespace ferrolin;
 using contenttest::ContentActionsTest;
@@ -59,7 +60,7 @@ TEST_F(CardDrawerTest, AnAnswerForAnotherItemIsDroppedAndGuestsSeeTheLocks) {
     second->Id = 502;
     drawer->setFeedItem(second); // shown before the first item's likers arrive
     ASSERT_TRUE(waitFor([&] { return !service.requestsTo("GET", likesPath).empty(); }));
-    foundation::RunLoop::runUntil([] { return false; }, 200);
+    ASSERT_TRUE(waitFor([&] { return requestsEnded(); }) && waitForQueuedCalls());
     EXPECT_TRUE(drawer->likesModel().empty());
 
     ProgramMembership membership;
@@ -73,7 +74,8 @@ TEST_F(CardDrawerTest, AnAnswerForAnotherItemIsDroppedAndGuestsSeeTheLocks) {
     EXPECT_FALSE(guestDrawer->inactiveUserLikesLabel()->isHidden());
     EXPECT_TRUE(
         guestDrawer->inactiveUserLikesLabel()->text().endsWith(u"Join now to see likes list"_qs));
-    foundation::RunLoop::runUntil([] { return false; }, 100);
+    ASSERT_TRUE(waitForQueuedCalls());
+    ASSERT_TRUE(waitFor([&] { return requestsEnded(); }));
     EXPECT_TRUE(service.requests().empty());
 }
 

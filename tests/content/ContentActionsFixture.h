@@ -24,6 +24,7 @@
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 #include "tests/support/TemporaryContainer.h"
+#include "tests/support/WaitFor.h"
 #include "tools/test-service/TestService.h"
 
 #include <QJsonArray>
@@ -123,17 +124,21 @@ protected:
     }
 
     void TearDown() override {
-        // Completions queued by the test (presentations, toasts) run while what they act on
-        // still exists.
-        foundation::RunLoop::runUntil([] { return false; }, 50);
+        // Requests end and completions queued by the test (presentations, toasts) run while
+        // what they act on still exists.
+        EXPECT_TRUE(waitFor([this] { return requestsEnded(); }) && waitForQueuedCalls());
         // The recorded contexts and what the root presents hold the tool-bar actions, which
         // hold this router: the app's router keeps neither.
         router->contexts.clear();
         if (router->root->presentedViewController()) {
             router->root->dismiss(false);
-            foundation::RunLoop::runUntil([] { return false; }, 50);
+            EXPECT_TRUE(waitForQueuedCalls());
         }
     }
+
+    /// Whether every request has its answer and the client has run its completion: a request
+    /// stays under way until then, so nothing the test started is left on its way.
+    bool requestsEnded() const { return service.answeredEveryRequest() && client->tasks().empty(); }
 
     /// A content item stored with `likes` likes, and its model.
     std::shared_ptr<ferrolin::ZRFeedContentItem> storedItem(qint64 likes, bool liked = false) {
@@ -161,10 +166,6 @@ protected:
     ferrolin::FeedItemObject record() const {
         return ferrolin::FeedItemObject(
             *store->object(QString::fromLatin1(ferrolin::FeedItemObject::typeName), itemId));
-    }
-
-    static bool waitFor(const std::function<bool()>& condition) {
-        return foundation::RunLoop::runUntil(condition, 10000);
     }
 
     testservice::TestService service;

@@ -10,6 +10,7 @@
 #include "platform/media/VideoPlayer.h"
 #include "tests/support/Tap.h"
 #include "tests/support/TestServiceValues.h"
+#include "tests/support/WaitFor.h"
 
 #include <QFile>
 
@@ -105,7 +106,7 @@ TEST_F(NativeVideoTest, TheCookieReachesTheClipAndOneEndLeavesTheOtherPlaying) {
     foundation::NotificationCenter::defaultCenter().removeObserver(token);
     EXPECT_EQ(pauses, 2);
 
-    ASSERT_TRUE(foundation::RunLoop::runUntil([&] { return shorterEnded > 0; }, 20000));
+    ASSERT_TRUE(waitFor([&] { return shorterEnded > 0; }, 20000));
     EXPECT_EQ(shorter->player()->state(), VideoPlayer::State::Ended);
     EXPECT_FALSE(shorter->player()->currentFrame().isNull());
     EXPECT_EQ(longerEnded, 0);
@@ -178,22 +179,23 @@ TEST_F(NativeVideoTest, APauseDropsALateAnswerAndAnInterruptionReloadsBeforeGoin
     auto controller = player(7);
     controller->play();
     controller->pause();
-    ASSERT_TRUE(waitFor([&] { return credentialRequests(7) == 1; }));
-    foundation::RunLoop::runFor(300);
+    ASSERT_TRUE(waitFor([&] { return credentialRequests(7) == 1 && requestsEnded(); }));
+    ASSERT_TRUE(waitForQueuedCalls());
     EXPECT_EQ(controller->player()->state(), VideoPlayer::State::Empty) << "the answer came late";
     EXPECT_FALSE(controller->isSpinning());
 
     // Nor does the answer for an item the player no longer shows.
     controller->loadVideo();
     controller->setItem(videoItem(8));
-    ASSERT_TRUE(waitFor([&] { return credentialRequests(7) == 2; }));
-    foundation::RunLoop::runFor(300);
+    ASSERT_TRUE(waitFor([&] { return credentialRequests(7) == 2 && requestsEnded(); }));
+    ASSERT_TRUE(waitForQueuedCalls());
     EXPECT_EQ(controller->player()->state(), VideoPlayer::State::Empty);
     controller->setItem(videoItem(7));
 
     controller->handleAudioInterruption(true);
     controller->handleAudioInterruption(false);
-    foundation::RunLoop::runFor(100);
+    ASSERT_TRUE(waitForQueuedCalls());
+    ASSERT_TRUE(waitFor([&] { return requestsEnded(); }));
     EXPECT_EQ(credentialRequests(7), 2u) << "an interruption while paused changes nothing";
 
     controller->play();

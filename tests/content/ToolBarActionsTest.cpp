@@ -4,6 +4,7 @@
 
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
+#include "tests/support/WaitFor.h"
 
 using namespace ferrolin;
 using contenttest::ContentActionsTest;
@@ -76,7 +77,8 @@ TEST_F(ToolBarActionsTest, GuestsAndRegisteringMembersAreToldWhatToDo) {
         actions = ToolBarActions::make(router, {}, rowServices);
         row.tap();
         EXPECT_EQ(presenter.floatingAlertView()->messageLabel()->text(), row.text);
-        foundation::RunLoop::runUntil([] { return false; }, 50);
+        ASSERT_TRUE(waitForQueuedCalls());
+        ASSERT_TRUE(waitFor([&] { return requestsEnded(); }));
         EXPECT_TRUE(service.requests().empty());
         EXPECT_TRUE(tracker->events.empty());
         EXPECT_TRUE(router->destinations.empty());

@@ -191,7 +191,7 @@ TEST_F(WebContentScreenTest, ASwipeToTheRightLeavesAndKeepsThePagesCookies) {
 
     testsupport::drag(surface, middle + QPointF(100, 0), middle - QPointF(100, 0),
                       testsupport::DragEnd::Flick);
-    foundation::RunLoop::runFor(50);
+    ASSERT_TRUE(waitForQueuedCalls());
     EXPECT_EQ(navigation->topViewController(), screen.get()) << "a stroke to the left stays";
 
     testsupport::drag(surface, middle - QPointF(100, 0), middle + QPointF(100, 0),

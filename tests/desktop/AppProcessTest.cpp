@@ -9,6 +9,7 @@
 #include "platform/net/NetworkManagerClient.h"
 #include "platform/storage/Keychain.h"
 #include "tests/support/TemporaryContainer.h"
+#include "tests/support/WaitFor.h"
 #include "tools/test-service/ServiceUrl.h"
 #include "tools/test-service/TestService.h"
 
@@ -90,7 +91,7 @@ TEST_F(AppProcessTest, SecondStartHandsItsURLToTheRunningAppAndExits) {
     first.setProcessEnvironment(environment(u"container"_qs));
     first.start(QString::fromUtf8(buildpaths::appExecutable), {});
     ASSERT_TRUE(first.waitForStarted());
-    ASSERT_TRUE(RunLoop::runUntil([&] { return sockets().size() == 1; }, 20000))
+    ASSERT_TRUE(waitFor([&] { return sockets().size() == 1; }, 20000))
         << first.readAllStandardError().toStdString();
 
     const QString url = u"zr://northwind/feed/1173?filter=top&q=caf%C3%A9"_qs;
@@ -102,13 +103,11 @@ TEST_F(AppProcessTest, SecondStartHandsItsURLToTheRunningAppAndExits) {
     EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
 
     QByteArray output;
-    RunLoop::runUntil(
-        [&] {
-            first.waitForReadyRead(100);
-            output += first.readAllStandardOutput();
-            return output.contains('\n');
-        },
-        10000);
+    EXPECT_TRUE(waitFor([&] {
+        first.waitForReadyRead(100);
+        output += first.readAllStandardOutput();
+        return output.contains('\n');
+    }));
     EXPECT_EQ(output, "opened URL: " + url.toUtf8() + "\n");
     EXPECT_EQ(first.state(), QProcess::Running);
 
@@ -116,7 +115,7 @@ TEST_F(AppProcessTest, SecondStartHandsItsURLToTheRunningAppAndExits) {
     QProcess other;
     other.setProcessEnvironment(environment(u"other-container"_qs));
     other.start(QString::fromUtf8(buildpaths::appExecutable), {url});
-    EXPECT_TRUE(RunLoop::runUntil([&] { return sockets().size() == 2; }, 20000));
+    EXPECT_TRUE(waitFor([&] { return sockets().size() == 2; }, 20000));
     EXPECT_EQ(other.state(), QProcess::Running);
     stop(other);
     stop(first);
@@ -243,12 +242,11 @@ TEST_F(AppProcessTest, AStartToTheHomeFeedLoadsNoWebEngineAndNoMediaBackend) {
     app.setProcessEnvironment(signedIn);
     app.start(QString::fromUtf8(buildpaths::appExecutable), {});
     ASSERT_TRUE(app.waitForStarted());
-    // The app runs until the home feed has asked for its items and had the time to show them
-    // (a settled first screen may come before that on a loaded machine).
-    const bool feedAskedFor = RunLoop::runUntil(
-        [&] { return !service.requestsTo("GET", "/api/v2/feed").empty(); }, 30000);
-    if (feedAskedFor)
-        RunLoop::runFor(1000);
+    // The app runs until the home feed has asked for its items and shown them: the last work of
+    // its first screen is the pictures of the cards, so it runs until they have been sent (a
+    // settled first screen may come before that on a loaded machine).
+    const bool feedAskedFor =
+        waitFor([&] { return !service.requestsTo("GET", "/api/v2/feed").empty(); }, 30000);
     // The organisation's pictures come from the service too: its icon over the home tab and
     // the cards' pictures.
     const auto asked = [&service](const std::string& prefix) {
@@ -257,9 +255,10 @@ TEST_F(AppProcessTest, AStartToTheHomeFeedLoadsNoWebEngineAndNoMediaBackend) {
                 return true;
         return false;
     };
-    const bool picturesAskedFor = RunLoop::runUntil(
+    const bool picturesAskedFor = waitFor(
         [&] {
-            return asked("/media/branding/northwind/icon.png") && asked("/media/pictures/");
+            return asked("/media/branding/northwind/icon.png") && asked("/media/pictures/") &&
+                   service.answeredEveryRequest();
         },
         30000);
     const bool stillRunning = app.state() == QProcess::Running;

@@ -76,17 +76,17 @@ protected:
         screen->tableView()->scrollToRow(row, ui::TableView::ScrollPosition::Top, false);
         window->layoutIfNeeded();
         Card* card = nullptr;
-        waitFor([&] {
+        EXPECT_TRUE(waitFor([&] {
             card = qobject_cast<Card*>(screen->tableView()->cellForRow(row));
             return card != nullptr;
-        });
+        }));
         return card;
     }
 
     /// The carousel cell of `channelId` on `card`, laid out.
     FollowChannelCarouselCell* carouselCell(CarouselPromotedFeedCard& card, qint64 channelId) {
         FollowChannelCarouselCell* found = nullptr;
-        waitFor([&] {
+        EXPECT_TRUE(waitFor([&] {
             for (ui::CollectionViewCell* shown :
                  card.carouselView()->collectionView()->visibleCells()) {
                 auto* cell = qobject_cast<FollowChannelCarouselCell*>(shown);
@@ -98,7 +98,7 @@ protected:
                     found = cell;
             }
             return found != nullptr;
-        });
+        }));
         window->layoutIfNeeded();
         return found;
     }
@@ -205,7 +205,8 @@ TEST_F(ChannelFollowFeedTest, FollowTapsThatSendNothing) {
         screen->cardActionsController()->carouselCallToActionButtonTapped(*card, button, true);
         EXPECT_EQ(button.loading(), test.loading);
     }
-    foundation::RunLoop::runFor(50);
+    ASSERT_TRUE(testsupport::waitForTrackedEvents());
+    ASSERT_TRUE(waitFor(testsupport::noRequestUnderWay));
     EXPECT_TRUE(service().requestsTo("PUT", "/api/v2/content_channels/1002/follow").empty());
     EXPECT_EQ(newEvents(u"ChannelCarousel:follow"_qs), 0);
 

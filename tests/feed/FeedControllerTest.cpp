@@ -187,7 +187,6 @@ TEST_F(FeedControllerTest, AnInPlaceVideoStopsWhenItsRowLeavesTheScreenOrTheScre
     card->playInPlace();
     ASSERT_TRUE(card->isPlaying());
     stack->pushViewController(std::make_shared<ui::ViewController>(), false);
-    foundation::RunLoop::runFor(20);
+    ASSERT_TRUE(waitFor([&] { return !card || !card->isPlaying(); }));
     ASSERT_TRUE(card);
-    EXPECT_FALSE(card->isPlaying());
 }

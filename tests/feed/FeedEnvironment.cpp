@@ -1,5 +1,6 @@
 #include "tests/feed/FeedEnvironment.h"
 #include "tests/support/AppTestEnvironment.h"
+#include "tests/support/EndTasksUnderWay.h"
 
 #include "API/APIClientV2.h"
 #include "Application/AppDelegate.h"
@@ -7,10 +8,11 @@
 #include "Lib/Storage.h"
 #include "Views/ZRStatusAlertController.h"
 #include "platform/foundation/FileLocations.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/objectdb/Database.h"
 #include "platform/storage/Keychain.h"
 #include "platform/ui/Animation.h"
+#include "platform/webimage/ImageManager.h"
+#include "tests/support/WaitFor.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,20 +63,17 @@ void FeedTest::SetUp() {
 }
 
 void FeedTest::TearDown() {
-    ferrolin::APIClientV2::shared()->cancelAllTasks();
-    foundation::RunLoop::runFor(50);
+    EXPECT_TRUE(testsupport::endTasksUnderWay({ferrolin::APIClientV2::shared().get()}));
+    // A picture decoded while the program ends would be decoded while Qt is taken down.
+    EXPECT_TRUE(waitFor([] { return webimage::ImageManager::shared()->runningOperations() == 0; }));
     ferrolin::ZRStatusAlertController::shared().hideBottomAlert();
     window.reset();
-    foundation::RunLoop::runFor(10);
+    EXPECT_TRUE(waitForQueuedCalls());
 }
 
 void FeedTest::show(std::shared_ptr<ui::ViewController> controller) {
     window->setRootViewController(std::move(controller));
     window->layoutIfNeeded();
-}
-
-bool FeedTest::waitFor(const std::function<bool()>& condition) {
-    return foundation::RunLoop::runUntil(condition, 10000);
 }
 
 } // namespace feedtest

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "Models/Program.h"
+#include "tests/support/AppTestEnvironment.h"
+#include "tests/support/WaitFor.h"
 #include "tools/test-service/TestService.h"
 
 #include "platform/ui/ViewController.h"
@@ -31,7 +33,6 @@ protected:
 
     /// Shows `controller` as the window's root (inside a navigation controller when asked).
     void show(std::shared_ptr<ui::ViewController> controller);
-    static bool waitFor(const std::function<bool()>& condition);
 
     std::unique_ptr<ui::Window> window;
 };

@@ -133,7 +133,8 @@ TEST_F(FeedScreenTest, AFilterWithoutPaginationNeverPages) {
     ASSERT_TRUE(waitFor([] { return feedRequests().size() == 1; }));
     EXPECT_EQ(queryItem(feedRequests()[0], "filter_type"), "top");
     screen->checkAndAddOlderFeedItems();
-    foundation::RunLoop::runFor(100);
+    ASSERT_TRUE(waitForQueuedCalls());
+    ASSERT_TRUE(waitFor(testsupport::noRequestUnderWay));
     EXPECT_EQ(feedRequests().size(), 1u);
 }
 
@@ -233,7 +234,7 @@ TEST_F(FeedScreenTest, CardsWhollyOnScreenAreReportedAsViewedEachTime) {
     };
     // Events of the first load may still be on their way to the queue: count from a settled
     // queue.
-    foundation::RunLoop::runFor(200);
+    ASSERT_TRUE(testsupport::waitForTrackedEvents());
     const auto& shown = screen->controller()->feedItems();
     const auto question = std::find_if(shown.begin(), shown.end(), [](const auto& item) {
         return item->type == ZRFeedItemType::question;

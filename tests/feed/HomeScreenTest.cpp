@@ -48,7 +48,7 @@ protected:
         Storage().storeChannels({stored});
         auto home = HomeViewControllerAssembler().assemble(filters, channel1001(), {});
         show(std::make_shared<ui::NavigationController>(home));
-        foundation::RunLoop::runFor(50);
+        EXPECT_TRUE(waitForQueuedCalls());
         return home;
     }
 };
@@ -117,7 +117,7 @@ TEST_F(HomeScreenTest, TheStripFollowsATapAndTheRouterSelectsByFilterType) {
     ASSERT_TRUE(waitFor([&] { return home->currentIndex() == 1; }));
     EXPECT_EQ(strip->currentIndex(), 1);
     home->selectFeedFilter(u"nonexistent"_qs);
-    foundation::RunLoop::runFor(50);
+    ASSERT_TRUE(waitForQueuedCalls());
     EXPECT_EQ(home->currentIndex(), 1);
 }
 

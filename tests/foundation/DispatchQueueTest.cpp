@@ -1,11 +1,12 @@
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/DispatchGroup.h"
-#include "platform/foundation/RunLoop.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QObject>
 #include <QSemaphore>
@@ -18,7 +19,6 @@
 
 using foundation::DispatchGroup;
 using foundation::DispatchQueue;
-using foundation::RunLoop;
 
 namespace {
 
@@ -81,27 +81,34 @@ TEST(DispatchQueueTest, WorkHopsBackToTheMainQueueInOrder) {
             });
         });
     }
-    ASSERT_TRUE(RunLoop::runUntil([&] { return order.values().size() == 3; }));
+    ASSERT_TRUE(waitFor([&] { return order.values().size() == 3; }));
     EXPECT_EQ(order.values(), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(onMainThread, (std::vector<bool>{true, true, true}));
     EXPECT_TRUE(DispatchQueue::main().isCurrent());
 }
 
-TEST(DispatchQueueTest, AsyncAfterRunsLaterThanWorkPostedAfterIt) {
+// Which of two delayed tasks comes first, or whether one comes before work posted after it,
+// depends on how soon each queue's thread gets to run; what holds whatever the load is the lower
+// bound: a delay counts from when the queue's thread takes the task, never before it was posted.
+TEST(DispatchQueueTest, AsyncAfterRunsOnItsQueueNoSoonerThanItsDelay) {
+    const int delayMs = 40;
     for (const DispatchQueue& queue :
          {DispatchQueue::main(), DispatchQueue(QStringLiteral("test.after")),
           DispatchQueue::global()}) {
-        Recorder order;
+        QElapsedTimer posted;
+        posted.start();
+        std::atomic<qint64> ranAfterMs = -1;
         std::atomic<bool> delayedOnQueue = false;
-        queue.asyncAfter(60, [&] { order.add(2); });
-        queue.asyncAfter(20, [&] {
+        std::atomic<bool> undelayedRan = false;
+        queue.asyncAfter(delayMs, [&] {
             delayedOnQueue = queue.isCurrent();
-            order.add(1);
+            ranAfterMs = posted.elapsed();
         });
-        queue.async([&] { order.add(0); });
-        ASSERT_TRUE(RunLoop::runUntil([&] { return order.values().size() == 3; }))
+        queue.async([&] { undelayedRan = true; });
+        ASSERT_TRUE(waitFor([&] { return ranAfterMs >= 0 && undelayedRan; }))
             << queue.label().toStdString();
-        EXPECT_EQ(order.values(), (std::vector<int>{0, 1, 2})) << queue.label().toStdString();
+        // A precise timer fires on the millisecond, which the elapsed time may round down.
+        EXPECT_GE(ranAfterMs, delayMs - 1) << queue.label().toStdString();
         EXPECT_TRUE(delayedOnQueue) << queue.label().toStdString();
     }
 }
@@ -124,13 +131,13 @@ TEST(DispatchQueueTest, GroupNotifiesOnTheGivenQueueAfterAllWorkLeft) {
         finishedWhenNotified = finished;
         EXPECT_TRUE(DispatchQueue::main().isCurrent());
     });
-    ASSERT_TRUE(RunLoop::runUntil([&] { return notified; }));
+    ASSERT_TRUE(waitFor([&] { return notified; }));
     EXPECT_EQ(finishedWhenNotified, 21);
 
     // With nothing outstanding the block is submitted at once.
     bool immediate = false;
     group.notify(DispatchQueue::main(), [&] { immediate = true; });
-    EXPECT_TRUE(RunLoop::runUntil([&] { return immediate; }));
+    EXPECT_TRUE(waitFor([&] { return immediate; }));
     EXPECT_TRUE(group.wait(0));
 }
 
@@ -171,7 +178,7 @@ TEST(DispatchQueueTest, AQueueMayEndInsideItsOwnTask) {
         });
     }
     outerHandleGone.release();
-    EXPECT_TRUE(RunLoop::runUntil([&] { return finished.load(); }));
+    EXPECT_TRUE(waitFor([&] { return finished.load(); }));
     // A pool thread waits for the queue's thread and deletes it; the test ends after that.
     QThreadPool::globalInstance()->waitForDone();
 }

@@ -3,6 +3,7 @@
 #include "platform/media/VideoPlayerView.h"
 
 #include "platform/foundation/RunLoop.h"
+#include "tests/support/WaitFor.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -42,8 +43,8 @@ TEST(VideoPlayerTest, AFileThatIsNoVideoFailsOnceAndTheViewShowsNoFrame) {
     player.onFailed = [&](const QString&) { ++failures; };
     player.setSource(QUrl::fromLocalFile(path));
     player.play();
-    ASSERT_TRUE(foundation::RunLoop::runUntil([&] { return failures > 0; }, 10000));
-    foundation::RunLoop::runFor(100);
+    ASSERT_TRUE(waitFor([&] { return failures > 0; }));
+    ASSERT_TRUE(waitForQueuedCalls());
     EXPECT_EQ(failures, 1);
     EXPECT_TRUE(player.currentFrame().isNull());
 }

@@ -4,6 +4,7 @@
 #include "platform/sdk/QueuedAnalyticsClient.h"
 #include "tests/support/TemporaryContainer.h"
 #include "tests/support/TestServiceValues.h"
+#include "tests/support/WaitFor.h"
 #include "tools/test-service/TestService.h"
 
 #include <QDir>
@@ -83,7 +84,7 @@ TEST_F(AnalyticsClientTest, QueuedEventsSurviveARestartAndArriveInOrder) {
     QueuedAnalyticsClient online(configuration(true));
     online.track("iOS:Event5", {});
     online.flush();
-    ASSERT_TRUE(RunLoop::runUntil([&] { return deliveredEvents().size() == 6; }, 10000));
+    ASSERT_TRUE(waitFor([&] { return deliveredEvents().size() == 6; }));
     EXPECT_EQ(deliveredEvents(), (QStringList{"", "iOS:Event1", "iOS:Event2", "iOS:Event3",
                                               "iOS:Event4", "iOS:Event5"}));
     const auto batches = service.requestsTo("POST", "/v1/batch");
@@ -98,7 +99,7 @@ TEST_F(AnalyticsClientTest, QueuedEventsSurviveARestartAndArriveInOrder) {
                   "Basic " + (QByteArray(writeKey) + ':').toBase64().toStdString());
         EXPECT_EQ(batch.body.find(writeKey), std::string::npos);
     }
-    ASSERT_TRUE(RunLoop::runUntil([&] { return QFile(queueFile()).size() == 0; }));
+    ASSERT_TRUE(waitFor([&] { return QFile(queueFile()).size() == 0; }));
 }
 
 TEST_F(AnalyticsClientTest, FailedUploadsAreRetriedWithoutLosingOrReorderingEvents) {
@@ -107,9 +108,11 @@ TEST_F(AnalyticsClientTest, FailedUploadsAreRetriedWithoutLosingOrReorderingEven
     client.track("A", {});
     client.track("B", {});
     client.flush();
-    ASSERT_TRUE(RunLoop::runUntil(
-        [&] { return service.requestsTo("POST", "/v1/batch").size() == 3; }, 10000));
-    RunLoop::runFor(100);
+    // Sent at the third attempt, the events leave the queue: nothing is left to send again.
+    ASSERT_TRUE(waitFor([&] {
+        return service.requestsTo("POST", "/v1/batch").size() == 3 &&
+               service.answeredEveryRequest() && QFile(queueFile()).size() == 0;
+    }));
     const auto attempts = service.requestsTo("POST", "/v1/batch");
     ASSERT_EQ(attempts.size(), 3u);
     for (const auto& attempt : attempts) {
@@ -134,7 +137,7 @@ TEST_F(AnalyticsClientTest, AnEntryCutOffByACrashIsDroppedAndTheRestIsSent) {
     QueuedAnalyticsClient client(configuration(true));
     client.track("after", {});
     client.flush();
-    ASSERT_TRUE(RunLoop::runUntil([&] { return deliveredEvents().size() == 3; }, 10000));
+    ASSERT_TRUE(waitFor([&] { return deliveredEvents().size() == 3; }));
     EXPECT_EQ(deliveredEvents(), (QStringList{"kept1", "kept2", "after"}));
 }
 

@@ -1,6 +1,7 @@
 #include "platform/async/Promise.h"
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/RunLoop.h"
+#include "tests/support/WaitFor.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -50,7 +51,7 @@ TEST(PromiseTest, StepsRunLaterInChainOrderOnTheMainThread) {
         .ensure([&] { finished = true; })
         .catchError([&](std::exception_ptr) { log.push_back("catch"); });
     EXPECT_EQ(log, std::vector<std::string>{"first"}); // only the first step runs at once
-    ASSERT_TRUE(RunLoop::runUntil([&] { return finished; }));
+    ASSERT_TRUE(waitFor([&] { return finished; }));
     EXPECT_EQ(log, (std::vector<std::string>{"first", "then 2", "map 20", "done 21"}));
 }
 
@@ -91,7 +92,7 @@ TEST(PromiseTest, FailureSkipsToCatchWithTheErrorUnchanged) {
                 EXPECT_FALSE(async::errorAs<std::runtime_error>(error));
                 log.push_back("catch");
             });
-        ASSERT_TRUE(RunLoop::runUntil([&] { return !log.empty(); }));
+        ASSERT_TRUE(waitFor([&] { return !log.empty(); }));
         EXPECT_EQ(log, std::vector<std::string>{"catch"});
         EXPECT_TRUE(ensured);
         ASSERT_TRUE(caught);
@@ -109,7 +110,7 @@ TEST(PromiseTest, RecoverReplacesAFailureAndLetsAValuePass) {
     later(7)
         .recover([](std::exception_ptr) { return Promise<int>::value(-1); })
         .done([&](int value) { values.push_back(value); });
-    ASSERT_TRUE(RunLoop::runUntil([&] { return values.size() == 2; }));
+    ASSERT_TRUE(waitFor([&] { return values.size() == 2; }));
     EXPECT_EQ(values, (std::vector<int>{101, 7}));
 }
 
@@ -119,7 +120,7 @@ TEST(PromiseTest, EnsureRunsAfterSuccessAndFailureBeforeLaterSteps) {
     Promise<void>::rejected(LookupError{})
         .ensure([&] { log.push_back("ensure failed"); })
         .catchError([&](std::exception_ptr) { log.push_back("catch"); });
-    ASSERT_TRUE(RunLoop::runUntil([&] { return log.size() == 4; }));
+    ASSERT_TRUE(waitFor([&] { return log.size() == 4; }));
     auto position = [&](const std::string& entry) {
         return std::find(log.begin(), log.end(), entry) - log.begin();
     };
@@ -140,8 +141,8 @@ TEST(PromiseTest, CancellationReachesOnlyCatchStepsThatAskForEveryError) {
             return Promise<int>::value(0);
         })
         .catchError([&](std::exception_ptr) { ++allErrorCatches; }, CatchPolicy::allErrors);
-    ASSERT_TRUE(RunLoop::runUntil([&] { return allErrorCatches == 1; }));
-    RunLoop::runFor(20);
+    ASSERT_TRUE(waitFor([&] { return allErrorCatches == 1; }));
+    ASSERT_TRUE(waitForQueuedCalls());
     EXPECT_EQ(defaultCatches, 0);
     EXPECT_FALSE(recovered);
 }
@@ -160,7 +161,7 @@ TEST(PromiseTest, SettlesOnceAndDeliversOnTheMainThreadWhenResolvedElsewhere) {
         resolver.reject(LookupError{});
     });
     worker.join();
-    ASSERT_TRUE(RunLoop::runUntil([&] { return received.has_value(); }));
+    ASSERT_TRUE(waitFor([&] { return received.has_value(); }));
     EXPECT_EQ(*received, 5);
     EXPECT_TRUE(onMainThread);
     EXPECT_TRUE(promise.isFulfilled());

@@ -5,6 +5,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/RunLoop.h"
 #include "tests/support/NetworkManagerStandIn.h"
+#include "tests/support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -82,22 +83,23 @@ TEST_F(ReachabilityTest, AChangeReachesTheHandlerAndTheNotificationOnce) {
     ASSERT_TRUE(reachability.startNotifier());
     EXPECT_TRUE(reachability.isNotifierRunning());
     // The first answer is where watching starts, not a change; a signal without a change
-    // reports nothing either.
+    // reports nothing either. A fixed wait: the first answer reports nothing when it comes, and
+    // a change signalled before it would be taken as the starting state.
     standIn_->announceChange();
     foundation::RunLoop::runFor(200);
     EXPECT_TRUE(handled.empty());
 
     standIn_->setScript(script(20, 1, QString()));
     standIn_->announceChange();
-    ASSERT_TRUE(foundation::RunLoop::runUntil([&] { return !handled.empty(); }));
-    foundation::RunLoop::runFor(100);
+    ASSERT_TRUE(waitFor([&] { return !handled.empty(); }));
+    ASSERT_TRUE(waitForQueuedCalls());
     EXPECT_EQ(handled, std::vector<Status>{Status::notReachable});
     EXPECT_EQ(posted, std::vector<int>{static_cast<int>(Status::notReachable)});
     EXPECT_EQ(reachability.status(), Status::notReachable);
 
     standIn_->setScript(script(70, 4, u"gsm"_qs));
     standIn_->announceChange();
-    ASSERT_TRUE(foundation::RunLoop::runUntil([&] { return handled.size() == 2; }));
+    ASSERT_TRUE(waitFor([&] { return handled.size() == 2; }));
     EXPECT_EQ(handled.back(), Status::reachableViaWWAN);
 
     // Stopped, it hears of nothing.
@@ -105,6 +107,8 @@ TEST_F(ReachabilityTest, AChangeReachesTheHandlerAndTheNotificationOnce) {
     EXPECT_FALSE(reachability.isNotifierRunning());
     standIn_->setScript(script(20, 1, QString()));
     standIn_->announceChange();
+    // A fixed wait: a stopped notifier has let go of the bus, so nothing it does afterwards can
+    // be seen, nor a later signal used as a marker.
     foundation::RunLoop::runFor(200);
     EXPECT_EQ(handled.size(), 2u);
     EXPECT_EQ(posted.size(), 2u);
@@ -118,6 +122,8 @@ TEST_F(ReachabilityTest, WithoutNetworkManagerTheDeviceCountsAsOnline) {
     EXPECT_EQ(Reachability::currentStatus(), Status::reachableViaWiFi);
     Reachability reachability;
     EXPECT_TRUE(reachability.startNotifier());
+    // A fixed wait: with no service on the bus the first answer is an error that reports no
+    // change, so nothing marks its arrival.
     foundation::RunLoop::runFor(100);
     EXPECT_TRUE(reachability.isReachable());
 

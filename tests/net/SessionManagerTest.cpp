@@ -5,6 +5,7 @@
 #include "platform/net/NetworkActivityIndicator.h"
 #include "tests/support/RecordedQtWarnings.h"
 #include "tests/support/TestServiceValues.h"
+#include "tests/support/WaitFor.h"
 #include "tools/test-service/TestService.h"
 
 #include <QCoreApplication>
@@ -57,8 +58,8 @@ protected:
         if (afterStart)
             afterStart(*task);
         EXPECT_EQ(calls, 0) << "completion ran inside the call";
-        EXPECT_TRUE(RunLoop::runUntil([&] { return calls > 0; }, 10000));
-        RunLoop::runFor(20);
+        EXPECT_TRUE(waitFor([&] { return calls > 0; }));
+        EXPECT_TRUE(waitForQueuedCalls());
         EXPECT_EQ(calls, 1);
         EXPECT_EQ(task->state(), SessionTask::State::completed);
         return received;
@@ -242,9 +243,9 @@ TEST_F(SessionManagerTest, CancelledRequestsFailOnceAndNoReplyIsFailedTwice) {
                   })
                   .error->code,
               NetworkError::cancelled);
-    ASSERT_TRUE(RunLoop::runUntil([&] { return page.has_value(); }, 10000));
+    ASSERT_TRUE(waitFor([&] { return page.has_value(); }));
     EXPECT_FALSE(page->error);
-    RunLoop::runFor(20);
+    ASSERT_TRUE(waitForQueuedCalls());
     const QStringList failedTwice = warnings.containing(u"must only be called once"_qs);
     EXPECT_TRUE(failedTwice.isEmpty()) << failedTwice.join(u'\n').toStdString();
 }
@@ -308,8 +309,8 @@ TEST_F(SessionManagerTest, CancelAllEndsEveryTaskOnceAndTheActivityCountFollows)
     EXPECT_EQ(manager.tasks().size(), 3u);
     manager.cancelAllTasks();
     EXPECT_TRUE(codes.empty());
-    ASSERT_TRUE(RunLoop::runUntil([&] { return codes.size() == 3; }));
-    RunLoop::runFor(20);
+    ASSERT_TRUE(waitFor([&] { return codes.size() == 3; }));
+    ASSERT_TRUE(waitForQueuedCalls());
     EXPECT_EQ(codes, (std::vector<int>{-999, -999, -999}));
     EXPECT_EQ(indicator.activityCount(), 0);
     EXPECT_TRUE(manager.tasks().empty());
@@ -341,7 +342,7 @@ TEST_F(SessionManagerTest, FileUploadReportsProgressUpToTheWholeFile) {
         request, file.fileName(),
         [&](const TaskProgress& progress) { reports.push_back(progress); },
         [&](const TaskResult& result) { received = result; });
-    ASSERT_TRUE(RunLoop::runUntil([&] { return received.has_value(); }, 20000));
+    ASSERT_TRUE(waitFor([&] { return received.has_value(); }, 20000));
     EXPECT_FALSE(received->error);
     ASSERT_FALSE(reports.empty());
     for (size_t index = 1; index < reports.size(); ++index)
@@ -356,7 +357,7 @@ TEST_F(SessionManagerTest, FileUploadReportsProgressUpToTheWholeFile) {
     std::optional<TaskResult> missing;
     manager.uploadTask(request, file.fileName() + ".gone", nullptr,
                        [&](const TaskResult& result) { missing = result; });
-    ASSERT_TRUE(RunLoop::runUntil([&] { return missing.has_value(); }));
+    ASSERT_TRUE(waitFor([&] { return missing.has_value(); }));
     EXPECT_EQ(missing->error->code, NetworkError::fileDoesNotExist);
 }
 

@@ -1,8 +1,8 @@
 // The single running instance: requests over its local socket, what it drops, and taking over
 // what an instance that died left behind.
 #include "platform/net/SingleInstance.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/net/InstanceRequest.h"
+#include "tests/support/WaitFor.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +15,6 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
-using foundation::RunLoop;
 using net::InstanceRequest;
 using net::SingleInstance;
 
@@ -46,12 +45,10 @@ protected:
         socket.write(bytes);
         socket.flush();
         QByteArray answer;
-        RunLoop::runUntil(
-            [&] {
-                answer += socket.readAll();
-                return socket.state() == QLocalSocket::UnconnectedState || !answer.isEmpty();
-            },
-            3000);
+        EXPECT_TRUE(waitFor([&] {
+            answer += socket.readAll();
+            return socket.state() == QLocalSocket::UnconnectedState || !answer.isEmpty();
+        }));
         return answer;
     }
 
@@ -144,7 +141,7 @@ TEST_F(SingleInstanceTest, RunningInstanceTakesRequestsAndDropsMalformedOnes) {
     const QByteArray good = *InstanceRequest::encode(
         {u"zr://northwind/feed/7"_qs, u"not a url"_qs, u"--push-payload={}"_qs});
     EXPECT_EQ(send(u"/container/one"_qs, good), "A");
-    RunLoop::runUntil([&] { return !opened.isEmpty(); }, 2000);
+    EXPECT_TRUE(waitFor([&] { return !opened.isEmpty(); }));
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0], QList<QUrl>{QUrl(u"zr://northwind/feed/7"_qs)});
     EXPECT_EQ(options, (QList<std::pair<QString, QString>>{{u"push-payload"_qs, u"{}"_qs}}));
@@ -164,11 +161,11 @@ TEST_F(SingleInstanceTest, SecondStartHandsOverAndOtherKeysNeverMeet) {
         secondOutcome = second.start({u"zr://northwind/feed/9"_qs});
     });
     sender->start();
-    RunLoop::runUntil([&] { return sender->isFinished(); }, 8000);
+    EXPECT_TRUE(waitFor([&] { return sender->isFinished(); }));
     sender->wait();
     delete sender;
     EXPECT_EQ(secondOutcome, SingleInstance::Outcome::handedOver);
-    RunLoop::runUntil([&] { return !opened.isEmpty(); }, 2000);
+    EXPECT_TRUE(waitFor([&] { return !opened.isEmpty(); }));
     EXPECT_EQ(opened, QList<QUrl>{QUrl(u"zr://northwind/feed/9"_qs)});
 
     SingleInstance other(u"/container/two"_qs);

@@ -2,6 +2,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/net/SessionManager.h"
 #include "tests/support/UntrustedCertificate.h"
+#include "tests/support/WaitFor.h"
 
 #include <QSslKey>
 #include <QSslServer>
@@ -39,7 +40,7 @@ TEST(TlsVerificationTest, AnUntrustedCertificateFailsTheRequestBeforeItIsSent) {
     request.url = *manager.resolvedURL(QStringLiteral("feed"));
     std::optional<TaskResult> received;
     manager.dataTask(request, [&](const TaskResult& result) { received = result; });
-    ASSERT_TRUE(foundation::RunLoop::runUntil([&] { return received.has_value(); }, 10000));
+    ASSERT_TRUE(waitFor([&] { return received.has_value(); }));
     ASSERT_TRUE(received->error);
     EXPECT_EQ(received->error->code, NetworkError::serverCertificateUntrusted);
     EXPECT_FALSE(requestReceived);
@@ -92,10 +93,11 @@ TEST(TlsVerificationTest, ARedirectFromHttpsDownToHttpIsNotFollowed) {
     request.setValue("Token token=\"s-1\"", "Authorization");
     std::optional<TaskResult> received;
     manager.dataTask(request, [&](const TaskResult& result) { received = result; });
-    ASSERT_TRUE(foundation::RunLoop::runUntil([&] { return received.has_value(); }, 10000));
+    ASSERT_TRUE(waitFor([&] { return received.has_value(); }));
     EXPECT_EQ(secureRequests, 1) << "the TLS peer was trusted and asked";
     ASSERT_TRUE(received->error);
     EXPECT_EQ(received->error->code, NetworkError::httpTooManyRedirects);
-    foundation::RunLoop::runFor(50);
+    // The redirect was judged before the task completed: it was never followed.
+    ASSERT_TRUE(waitForQueuedCalls());
     EXPECT_FALSE(plainRequestReceived);
 }

@@ -1,9 +1,8 @@
 #include "tests/objectdb/FeedSchema.h"
 
-#include "platform/foundation/RunLoop.h"
+#include "tests/support/WaitFor.h"
 
 using namespace objectdbtest;
-using foundation::RunLoop;
 
 namespace {
 
@@ -25,8 +24,8 @@ struct Received {
     auto callback() {
         return [this](const CollectionChange& change) { changes.push_back(change); };
     }
-    bool waitFor(size_t count) {
-        return RunLoop::runUntil([&] { return changes.size() >= count; }, 5000);
+    std::function<bool()> atLeast(size_t count) {
+        return [this, count] { return changes.size() >= count; };
     }
 };
 
@@ -88,16 +87,16 @@ TEST_F(MemoryStoreTest, ListChangeSetsMatchTheEdits) {
         Received received;
         List list = source.list("items");
         NotificationToken token = list.observe(received.callback());
-        ASSERT_TRUE(received.waitFor(1));
+        ASSERT_TRUE(waitFor(received.atLeast(1)));
         EXPECT_EQ(received.changes[0].kind, CollectionChange::Kind::Initial);
 
         store->write([&] { testCase.edit(list, *store); });
         if (!testCase.expected) {
-            RunLoop::runFor(20);
+            ASSERT_TRUE(waitForQueuedCalls());
             EXPECT_EQ(received.changes.size(), 1u);
             continue;
         }
-        ASSERT_TRUE(received.waitFor(2));
+        ASSERT_TRUE(waitFor(received.atLeast(2)));
         const CollectionChange& change = received.changes[1];
         EXPECT_EQ(change.kind, CollectionChange::Kind::Update);
         EXPECT_EQ(change.deletions, testCase.expected->deletions);
@@ -117,7 +116,7 @@ TEST_F(MemoryStoreTest, ResultsObserversSeeEachCommitOnceAndStopWhenTheTokenEnds
                            .sorted("index");
     Received received;
     NotificationToken token = followed.observe(received.callback());
-    ASSERT_TRUE(received.waitFor(1));
+    ASSERT_TRUE(waitFor(received.atLeast(1)));
 
     // Two commits before the loop turns arrive as one change.
     database->write([&] { database->object("ChannelObject", 2)->setValue("default", true); });
@@ -126,13 +125,13 @@ TEST_F(MemoryStoreTest, ResultsObserversSeeEachCommitOnceAndStopWhenTheTokenEnds
         record.setValue("default", true);
         record.setValue("index", qint64(-1));
     });
-    ASSERT_TRUE(received.waitFor(2));
-    RunLoop::runFor(20);
+    ASSERT_TRUE(waitFor(received.atLeast(2)));
+    ASSERT_TRUE(waitForQueuedCalls());
     ASSERT_EQ(received.changes.size(), 2u);
     EXPECT_EQ(received.changes[1].insertions, (std::vector<int>{0, 1}));
 
     database->write([&] { database->object("ChannelObject", 2)->setValue("name", "renamed"); });
-    ASSERT_TRUE(received.waitFor(3));
+    ASSERT_TRUE(waitFor(received.atLeast(3)));
     EXPECT_EQ(received.changes[2].modifications, std::vector<int>{1});
 
     // Ending the observation from inside its own callback stops further deliveries.
@@ -143,13 +142,13 @@ TEST_F(MemoryStoreTest, ResultsObserversSeeEachCommitOnceAndStopWhenTheTokenEnds
         if (change.kind == CollectionChange::Kind::Update)
             second.invalidate();
     });
-    ASSERT_TRUE(last.waitFor(1));
+    ASSERT_TRUE(waitFor(last.atLeast(1)));
     token.invalidate();
     database->write([&] { database->deleteObject(*database->object("ChannelObject", 3)); });
-    ASSERT_TRUE(last.waitFor(2));
+    ASSERT_TRUE(waitFor(last.atLeast(2)));
     EXPECT_EQ(last.changes[1].deletions, std::vector<int>{0});
     database->write([&] { database->deleteAll(); });
-    RunLoop::runFor(20);
+    ASSERT_TRUE(waitForQueuedCalls());
     EXPECT_EQ(last.changes.size(), 2u);
     EXPECT_EQ(received.changes.size(), 3u);
 }
@@ -160,18 +159,18 @@ TEST_F(MemoryStoreTest, RecordObserversNameTheChangedPropertiesAndSeeTheDeletion
     std::vector<ObjectChange> changes;
     NotificationToken token =
         item.observe([&](const ObjectChange& change) { changes.push_back(change); });
-    RunLoop::runFor(10);
+    ASSERT_TRUE(waitForQueuedCalls());
 
     database->write([&] {
         item.setValue("viewed", true);
         item.stringList("sharedSocialNetworks").append("mail");
     });
-    ASSERT_TRUE(RunLoop::runUntil([&] { return changes.size() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return changes.size() == 1; }));
     EXPECT_EQ(changes[0].kind, ObjectChange::Kind::Changed);
     EXPECT_EQ(changes[0].properties, (QStringList{"viewed", "sharedSocialNetworks"}));
 
     database->write([&] { database->deleteObject(item); });
-    ASSERT_TRUE(RunLoop::runUntil([&] { return changes.size() == 2; }));
+    ASSERT_TRUE(waitFor([&] { return changes.size() == 2; }));
     EXPECT_EQ(changes[1].kind, ObjectChange::Kind::Deleted);
     EXPECT_TRUE(item.isInvalidated());
 }
@@ -183,7 +182,7 @@ TEST_F(MemoryStoreTest, ARecordWrittenBeforeTheFirstDeliveryIsReportedChanged) {
     NotificationToken token =
         item.observe([&](const ObjectChange& change) { changes.push_back(change); });
     database->write([&] { item.setValue("likesCount", 7); });
-    ASSERT_TRUE(RunLoop::runUntil([&] { return changes.size() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return changes.size() == 1; }));
     EXPECT_EQ(changes[0].kind, ObjectChange::Kind::Changed);
     EXPECT_EQ(changes[0].properties, QStringList{"likesCount"});
 
@@ -193,7 +192,7 @@ TEST_F(MemoryStoreTest, ARecordWrittenBeforeTheFirstDeliveryIsReportedChanged) {
     NotificationToken otherToken =
         other.observe([&](const ObjectChange& change) { otherChanges.push_back(change); });
     database->write([&] { database->deleteObject(other); });
-    ASSERT_TRUE(RunLoop::runUntil([&] { return otherChanges.size() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return otherChanges.size() == 1; }));
     EXPECT_EQ(otherChanges[0].kind, ObjectChange::Kind::Deleted);
 }
 
@@ -203,9 +202,9 @@ TEST_F(MemoryStoreTest, AListWhoseOwnerIsDeletedReportsEveryEntryDeleted) {
     database->write([&] { database->add(source); });
     Received received;
     NotificationToken token = source.list("items").observe(received.callback());
-    ASSERT_TRUE(received.waitFor(1));
+    ASSERT_TRUE(waitFor(received.atLeast(1)));
     database->write([&] { database->deleteObject(source); });
-    ASSERT_TRUE(received.waitFor(2));
+    ASSERT_TRUE(waitFor(received.atLeast(2)));
     EXPECT_EQ(received.changes[1].deletions, (std::vector<int>{0, 1}));
     EXPECT_TRUE(source.list("items").isInvalidated());
 }

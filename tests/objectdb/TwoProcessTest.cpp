@@ -1,7 +1,7 @@
 #include "tests/objectdb/FeedSchema.h"
 
-#include "platform/foundation/RunLoop.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/WaitFor.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,7 +12,6 @@
 #include <sqlite3.h>
 
 using namespace objectdbtest;
-using foundation::RunLoop;
 using testsupport::ChildProcess;
 
 namespace {
@@ -83,11 +82,11 @@ TEST(TwoProcessTest, ARecordAddedByAnotherProcessIsNotified) {
     Results items = database->objects("FeedItemObject");
     NotificationToken token =
         items.observe([&](const CollectionChange& change) { changes.push_back(change); });
-    ASSERT_TRUE(RunLoop::runUntil([&] { return changes.size() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return changes.size() == 1; }));
 
     ChildProcess child(childTest, QStringLiteral("add"), storeAt(path));
     ASSERT_TRUE(child.finishedWell()) << child.output().toStdString();
-    ASSERT_TRUE(RunLoop::runUntil([&] { return changes.size() == 2; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return changes.size() == 2; }));
     EXPECT_EQ(changes[1].insertions, std::vector<int>{1});
     EXPECT_EQ(idsOf(items), (QStringList{"mine", "from-child"}));
 }

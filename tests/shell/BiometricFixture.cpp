@@ -43,7 +43,8 @@ void BiometricTest::SetUp() {
     session.setSsoSession(false);
     markEvents();
     // A toast of an earlier test in this program would hold back this test's toasts.
-    waitFor([] { return !ferrolin::ZRStatusAlertController::shared().floatingAnimating(); });
+    EXPECT_TRUE(
+        waitFor([] { return !ferrolin::ZRStatusAlertController::shared().floatingAnimating(); }));
 }
 
 void BiometricTest::markEvents() {
@@ -66,13 +67,13 @@ void BiometricTest::scriptReader(const QString& result) {
 
 ui::AlertController* BiometricTest::waitForAlert(const QString& title) {
     ui::AlertController* found = nullptr;
-    waitFor([&] {
+    EXPECT_TRUE(waitFor([&] {
         ui::ViewController* top =
             ui::ViewController::topMostVisible(delegate->window()->rootViewController());
         auto* alert = dynamic_cast<ui::AlertController*>(top);
         found = alert && alert->title() == title && !alert->isBeingDismissed() ? alert : nullptr;
         return found != nullptr;
-    });
+    }));
     return found;
 }
 

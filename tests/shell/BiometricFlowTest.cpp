@@ -202,7 +202,7 @@ TEST_F(BiometricFlowTest, RecurringFailureEndsAfterTwoRestarts) {
     makeController(false)->offerBiometrics(
         true, [&](bool configured) { completions.push_back(configured); });
     ASSERT_TRUE(waitFor([&] { return completions.size() == 8; }));
-    foundation::RunLoop::runFor(100);
+    ASSERT_TRUE(waitForQueuedCalls());
     EXPECT_EQ(completions, std::vector<bool>(8, false));
     ASSERT_TRUE(waitForEvents(13));
     const QStringList names = biometricEventNames();

@@ -34,10 +34,10 @@ protected:
         answerMemberships();
         showWindow();
         BiometricLoginViewController* lock = nullptr;
-        waitFor([&] {
+        EXPECT_TRUE(waitFor([&] {
             lock = dynamic_cast<BiometricLoginViewController*>(root()->presentedViewController());
             return lock != nullptr;
-        });
+        }));
         return lock;
     }
     TabBarController* tabBar() const {
@@ -126,7 +126,8 @@ TEST_F(BiometricLoginTest, ThePasswordPanelChecksThePasswordWithTheService) {
     EXPECT_EQ(bar->titleLabel()->alpha(), ActionKeyboardAccessoryView::Constants::disabledAlpha);
     pressReturn(lock);
     bar->tapGestureHandler();
-    foundation::RunLoop::runFor(50);
+    ASSERT_TRUE(waitForQueuedCalls());
+    ASSERT_TRUE(waitFor(noRequestUnderWay));
     EXPECT_TRUE(service().requestsTo("POST", "/api/v2/sessions/validate").empty());
 
     // A wrong password: the service's title inline; the panel stays.
@@ -192,7 +193,7 @@ TEST_F(BiometricLoginTest, WithoutTheReaderOnlyThePasswordOpensTheLock) {
     EXPECT_EQ(actionTitles(*alert), QStringList{u"Not now"_qs});
     ASSERT_TRUE(answerAlert(alert->title(), u"Not now"_qs));
     ASSERT_TRUE(waitFor([&] { return lock->isPasswordMode(); }));
-    foundation::RunLoop::runFor(50);
+    ASSERT_TRUE(waitForQueuedCalls());
     EXPECT_EQ(root()->presentedViewController(), lock);
     EXPECT_EQ(tabBar(), nullptr);
 }
@@ -210,7 +211,7 @@ TEST_F(BiometricLoginTest, ReturningToTheForegroundChecksAgainOrLiftsAnEndedLock
     ASSERT_TRUE(waitFor([&] { return claims() == 2; }));
     EXPECT_FALSE(lock->performAuth());
     enterForeground(); // a check runs: nothing more starts
-    foundation::RunLoop::runFor(50);
+    ASSERT_TRUE(waitForQueuedCalls());
     EXPECT_EQ(claims(), 2);
     ASSERT_TRUE(cancelCheck(lock));
 

@@ -41,7 +41,7 @@ protected:
         auto page = std::make_shared<ChannelViewController>(source, ZRFeedAPIFactory::shared());
         page->setApplicationRouter(router);
         showWindow(std::make_shared<ui::NavigationController>(page));
-        foundation::RunLoop::runFor(20);
+        EXPECT_TRUE(waitForQueuedCalls());
         return page.get();
     }
     static Channel sales() { return *Channel::channel(1002); }
@@ -77,8 +77,12 @@ TEST_F(ChannelPageTest, APullBeyondTheBannerStartsOneRefresh) {
     page->contentOffsetChanged(QPointF(0, -298));
     EXPECT_TRUE(control->isRefreshing());
     page->contentOffsetChanged(QPointF(0, -320));
-    ASSERT_TRUE(waitFor([&] { return !service().requestsTo("GET", "/api/v2/feed").empty(); }));
-    foundation::RunLoop::runFor(50);
+    // The refresh is over once its answer has gone out and its completion has run.
+    ASSERT_TRUE(waitFor([&] {
+        return !service().requestsTo("GET", "/api/v2/feed").empty() &&
+               service().answeredEveryRequest() && noRequestUnderWay();
+    }));
+    ASSERT_TRUE(waitForQueuedCalls());
     EXPECT_EQ(service().requestsTo("GET", "/api/v2/feed").size(), 1u);
 }
 
@@ -129,7 +133,7 @@ TEST_F(ChannelPageTest, AFailedFollowEndsTheSpinnersAndSendsNoEvent) {
     EXPECT_FALSE(page->channel()->following);
     EXPECT_EQ(page->bannerView()->followButton()->alpha(), 1);
     EXPECT_EQ(page->bannerView()->followButton()->button()->currentTitle(), u"FOLLOW"_qs);
-    foundation::RunLoop::runFor(100);
+    ASSERT_TRUE(waitForTrackedEvents());
     EXPECT_EQ(queuedEvents(u"Channel:follow"_qs).size(), follows);
 }
 
@@ -138,7 +142,8 @@ TEST_F(ChannelPageTest, WithoutAChannelFollowTapsDoNothing) {
     EXPECT_EQ(page->bannerView()->titleLabel()->text(), u""_qs);
     page->toggleFollow();
     EXPECT_FALSE(page->bannerView()->isLoading());
-    foundation::RunLoop::runFor(50);
+    ASSERT_TRUE(waitForQueuedCalls());
+    ASSERT_TRUE(waitFor(noRequestUnderWay));
     EXPECT_TRUE(service().requestsTo("PUT", "/api/v2/content_channels//follow").empty());
 }
 

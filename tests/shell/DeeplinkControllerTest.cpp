@@ -28,6 +28,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Window.h"
+#include "tests/support/WaitFor.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -67,7 +68,7 @@ std::string describe(const std::optional<ApplicationRouterWireContext>& context)
 
 // The properties of the newest queued event `name` beyond `before` of them, once it is there.
 std::optional<QJsonObject> nextEvent(const QString& name, qsizetype before) {
-    if (!foundation::RunLoop::runUntil([&] { return queuedEvents(name).size() > before; }, 10000))
+    if (!waitFor([&] { return queuedEvents(name).size() > before; }, 10000))
         return std::nullopt;
     const QJsonObject line = QJsonDocument::fromJson(queuedEvents(name).last().toUtf8()).object();
     QJsonObject properties = line.value(u"properties"_qs).toObject();
@@ -251,7 +252,7 @@ TEST_F(DeeplinkControllerTest, OpenAcceptsOnlyDeepLinksAndDropsOthers) {
     EXPECT_FALSE(controller->open(QUrl(u"https://evil.example/password_resets/abc"_qs)));
     EXPECT_FALSE(controller->openLink(QUrl(u"zr://post/abc"_qs), std::nullopt, true));
     EXPECT_TRUE(controller->open(QUrl(u"https://app.ferrolin.example/zr4#submit"_qs)));
-    foundation::RunLoop::runFor(20);
+    ASSERT_TRUE(waitForQueuedCalls());
     EXPECT_TRUE(router->destinations.empty());
 }
 
@@ -259,7 +260,7 @@ TEST_F(DeeplinkControllerTest, LinksWaitForTheTabBarExceptAccountLinks) {
     // No tab bar yet: the link is held, the newest replacing the older.
     controller->openLink(QUrl(u"zr://explore"_qs), std::nullopt, true);
     controller->openLink(QUrl(u"zr://menu"_qs), u"Title"_qs, true);
-    foundation::RunLoop::runFor(20);
+    ASSERT_TRUE(waitForQueuedCalls());
     EXPECT_TRUE(router->destinations.empty());
     EXPECT_EQ(controller->deferredDeepLink(), QUrl(u"zr://menu"_qs));
     EXPECT_EQ(controller->deeplinkNotificationTitle(), u"Title"_qs);
@@ -321,7 +322,7 @@ TEST_F(DeeplinkControllerTest, ProgramSwitchAlertCancelsOrSignsIntoTheLinkedProg
                          *alert->buttonFor(alert->actions()[confirm ? 0 : 1].get()));
         if (!confirm) {
             ASSERT_TRUE(waitFor([&] { return presentedAlert() == nullptr; }));
-            foundation::RunLoop::runFor(20);
+            ASSERT_TRUE(waitForQueuedCalls());
             EXPECT_TRUE(router->destinations.empty());
             EXPECT_FALSE(controller->deferredDeepLink());
             continue;
@@ -364,7 +365,7 @@ TEST_F(DeeplinkControllerTest, PushWhileInUseShowsTheBannerFirst) {
             banner->viewTapped();
         ASSERT_TRUE(bannerEnd);
         std::exchange(bannerEnd, nullptr)(); // the display time's end, after a tap too
-        foundation::RunLoop::runFor(20);
+        ASSERT_TRUE(waitForQueuedCalls());
         EXPECT_EQ(router->destinations.size(), test.tap ? 1u : 0u);
         clearRecords();
     }
@@ -425,7 +426,8 @@ TEST_F(DeeplinkControllerTest, FeedItemLinksFetchTheItemFirst) {
     service().clearRequests();
     controller->deeplinkFeedItemController()->openFeedItem(1187, false, u"push_deeplink"_qs,
                                                            std::nullopt);
-    foundation::RunLoop::runFor(50);
+    ASSERT_TRUE(waitForQueuedCalls());
+    ASSERT_TRUE(waitFor(noRequestUnderWay));
     // Pictures of the screens before may still load; no item is asked for.
     for (const auto& request : service().requests())
         EXPECT_FALSE(request.path.starts_with("/api/")) << request.path;
@@ -455,10 +457,10 @@ protected:
     }
     template <typename Screen> Screen* waitForTopScreen() {
         Screen* screen = nullptr;
-        waitFor([&] {
+        EXPECT_TRUE(waitFor([&] {
             screen = dynamic_cast<Screen*>(appRouter->topMostVisibleViewController());
             return screen != nullptr;
-        });
+        }));
         return screen;
     }
     std::shared_ptr<ApplicationRouter> appRouter;

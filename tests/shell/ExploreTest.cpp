@@ -62,7 +62,7 @@ protected:
         screen->setApplicationRouter(router);
         auto stack = std::make_shared<ui::NavigationController>(screen);
         showWindow(stack);
-        foundation::RunLoop::runFor(20);
+        EXPECT_TRUE(waitForQueuedCalls());
         return screen.get();
     }
 
@@ -144,7 +144,7 @@ TEST_F(ExploreTest, AFailedFollowEndsTheLoadingLookAndReportsNothing) {
     ASSERT_TRUE(waitFor([&] { return !row(screen, 0)->spinner()->isAnimating(); }));
     EXPECT_FALSE(row(screen, 0)->followButton()->isHidden());
     EXPECT_FALSE(row(screen, 0)->followButton()->isSelected());
-    foundation::RunLoop::runFor(100);
+    ASSERT_TRUE(waitForTrackedEvents());
     EXPECT_EQ(queuedEvents(u"ExploreChannel:follow"_qs).size(), follows);
 }
 
@@ -158,7 +158,8 @@ TEST_F(ExploreTest, AFollowOfAChannelNoLongerStoredEndsTheLoadingLook) {
     sales->followTapped();
     EXPECT_FALSE(sales->spinner()->isAnimating());
     EXPECT_FALSE(sales->followButton()->isHidden());
-    foundation::RunLoop::runFor(50);
+    ASSERT_TRUE(waitForQueuedCalls());
+    ASSERT_TRUE(waitFor(noRequestUnderWay));
     EXPECT_TRUE(service().requestsTo("PUT", "/api/v2/content_channels/999/follow").empty());
 }
 
@@ -216,7 +217,7 @@ TEST_F(ExploreTest, TheUnviewedRefreshCompletesOnceWhateverIsStored) {
     screen->refreshUnviewedCounts([&] { ++completions; });
     EXPECT_EQ(completions, 0); // never inside the call
     ASSERT_TRUE(waitFor([&] { return completions == 1; }));
-    foundation::RunLoop::runFor(50);
+    ASSERT_TRUE(waitForQueuedCalls());
     EXPECT_EQ(completions, 1);
 }
 

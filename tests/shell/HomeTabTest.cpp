@@ -44,7 +44,7 @@ protected:
         home = HomeViewControllerAssembler().assemble(std::nullopt, std::nullopt, router);
         stack = std::make_shared<ui::NavigationController>(home);
         showWindow(stack);
-        foundation::RunLoop::runFor(20);
+        EXPECT_TRUE(waitForQueuedCalls());
         delegate->window()->layoutIfNeeded();
         return home;
     }
@@ -52,9 +52,9 @@ protected:
     /// Leaves the home screen for another and comes back, as the member does.
     void appearAgain() {
         stack->pushViewController(std::make_shared<ui::ViewController>(), false);
-        foundation::RunLoop::runFor(20);
+        EXPECT_TRUE(waitForQueuedCalls());
         stack->popViewController(false);
-        foundation::RunLoop::runFor(20);
+        EXPECT_TRUE(waitForQueuedCalls());
         delegate->window()->layoutIfNeeded();
     }
 

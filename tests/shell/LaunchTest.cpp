@@ -93,7 +93,7 @@ TEST_F(LaunchTest, InstallIsReportedOncePerInstallationAndUpdatesByVersion) {
     persister.setObject(u"3.10"_qs, key);
     delegate->applicationDidBecomeActive();
     EXPECT_EQ(persister.object(key).toString(), u"3.10"_qs);
-    foundation::RunLoop::runFor(50);
+    ASSERT_TRUE(waitForTrackedEvents());
     EXPECT_EQ(queuedEvents(u"Install:success"_qs).size(), installs + 1);
     EXPECT_EQ(queuedEvents(u"Update:success"_qs).size(), updates + 1);
 }

@@ -98,7 +98,7 @@ protected:
     present(const QString& token, ui::Application::State state = ui::Application::State::Active) {
         showIdleWindow();
         // The window's own activation comes first; then the state the test asks for.
-        foundation::RunLoop::runFor(50);
+        EXPECT_TRUE(waitFor([&] { return delegate->window()->isActiveWindow(); }));
         ui::Application::shared().setApplicationState(state);
         router->destinations.clear();
         router->contexts.clear();
@@ -153,13 +153,15 @@ TEST_F(EmailConfirmationTest, ARefusedTokenShowsTheServicesMessage) {
 TEST_F(EmailConfirmationTest, ConfirmedOnceWhenTheAppBecomesActive) {
     ui::Application& application = ui::Application::shared();
     auto screen = present(u"sessionless-token"_qs, ui::Application::State::Background);
-    foundation::RunLoop::runFor(50);
+    ASSERT_TRUE(waitForQueuedCalls());
+    ASSERT_TRUE(waitFor(noRequestUnderWay));
     EXPECT_EQ(confirmations(), 0u);
     application.setApplicationState(ui::Application::State::Active);
     ASSERT_TRUE(waitFor([&] { return confirmations() == 1; }));
     application.setApplicationState(ui::Application::State::Background);
     application.setApplicationState(ui::Application::State::Active);
-    foundation::RunLoop::runFor(100);
+    ASSERT_TRUE(waitForQueuedCalls());
+    ASSERT_TRUE(waitFor(noRequestUnderWay));
     EXPECT_EQ(confirmations(), 1u);
 }
 

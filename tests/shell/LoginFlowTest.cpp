@@ -55,7 +55,7 @@ protected:
     }
     /// The queued lines of `event` once the analytics queue has written at least `count`.
     static qsizetype events(const QString& event, qsizetype count = 1) {
-        waitFor([&] { return queuedEvents(event).size() >= count; });
+        EXPECT_TRUE(waitFor([&] { return queuedEvents(event).size() >= count; }));
         return queuedEvents(event).size();
     }
     template <typename Screen> Screen* waitForScreen() {

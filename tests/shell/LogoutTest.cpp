@@ -113,7 +113,8 @@ TEST_F(LogoutTest, WithoutBiometricUnlockTheServiceIsNotTold) {
     SessionCache::sharedInstance().setProgram(seededProgram(101));
     ZRLogoutAction::logout(LogoutReason::apiFailure);
     ZRLogoutAction::logout(LogoutReason::apiFailure);
-    foundation::RunLoop::runFor(100);
+    ASSERT_TRUE(waitForQueuedCalls());
+    ASSERT_TRUE(waitFor(noRequestUnderWay));
     EXPECT_TRUE(service().requestsTo("PUT", "/api/v2/sessions").empty());
 }
 

@@ -93,7 +93,8 @@ TEST_F(PushTest, RegistrationMakesOneTokenAndUploadsItForTheSignedInProgram) {
     EXPECT_EQ(tokenFile.permissions() &
                   (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
               QFile::Permissions());
-    foundation::RunLoop::runFor(100);
+    ASSERT_TRUE(waitForQueuedCalls());
+    ASSERT_TRUE(waitFor(noRequestUnderWay));
     EXPECT_TRUE(service().requestsTo("POST", "/api/v1/push_notification_devices").empty());
 
     // Signed in: the one device object, for the program.
@@ -178,8 +179,15 @@ TEST_F(PushTest, PayloadsOpenInTheAppOrAsDesktopNotifications) {
     EXPECT_EQ(deeplinks->links[1].url, QUrl(u"zr://post/5"_qs));
     EXPECT_TRUE(deeplinks->links[1].initiated);
     emit server.ActionInvoked(1, u"default"_qs); // once only
-    foundation::RunLoop::runFor(50);
-    EXPECT_EQ(deeplinks->links.size(), 2);
+    // A second notification's activation, signalled after it, arrives after it.
+    EXPECT_TRUE(push.deliver(R"({"zr_url":"zr://post/6","aps":{"alert":"Later story"}})"));
+    ASSERT_TRUE(waitFor([&] { return server.shown.size() == 2; }));
+    ASSERT_TRUE(waitFor(
+        [] { return ApplicationController::shared().desktopNotifications().pendingCount() == 1; }));
+    emit server.ActionInvoked(2, u"default"_qs);
+    ASSERT_TRUE(waitFor([&] { return deeplinks->links.size() >= 3; }));
+    EXPECT_EQ(deeplinks->links.size(), 3);
+    EXPECT_EQ(deeplinks->links.back().url, QUrl(u"zr://post/6"_qs));
 
     // Without a server nothing shows and nothing breaks.
     serverBus.unregisterService(QString::fromLatin1(push::DesktopNotifications::service));

@@ -1,5 +1,6 @@
 #include "tests/shell/ShellEnvironment.h"
 #include "tests/support/AppTestEnvironment.h"
+#include "tests/support/EndTasksUnderWay.h"
 
 #include "API/APIClientUnversioned.h"
 #include "API/APIClientV1.h"
@@ -13,12 +14,13 @@
 #include "Views/ZRStatusAlertController.h"
 #include "platform/auth/FingerprintService.h"
 #include "platform/foundation/FileLocations.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/objectdb/Database.h"
 #include "platform/storage/Keychain.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Window.h"
+#include "platform/webimage/ImageManager.h"
 #include "tests/support/TestServiceValues.h"
+#include "tests/support/WaitFor.h"
 #include "tools/test-service/ServiceUrl.h"
 
 #include <QDir>
@@ -93,25 +95,21 @@ void ShellTest::SetUp() {
 }
 
 void ShellTest::TearDown() {
-    // Requests still under way end now, so that no completion reaches the next test (or the
-    // end of the program, where a queued call that holds a screen must not be left); what they
-    // show is taken away with this test's window. A chain of requests (the start-up refresh)
-    // may have queued its next request when cancelled: a few rounds end it.
-    for (int round = 0; round < 3; ++round) {
-        ferrolin::APIClientV1::shared()->cancelAllTasks();
-        ferrolin::APIClientV2::shared()->cancelAllTasks();
-        ferrolin::APIClientUnversioned::shared()->cancelAllTasks();
-        foundation::RunLoop::runFor(50);
-    }
+    // What the requests still under way would show is taken away with this test's window.
+    EXPECT_TRUE(testsupport::endTasksUnderWay({ferrolin::APIClientV1::shared().get(),
+                                               ferrolin::APIClientV2::shared().get(),
+                                               ferrolin::APIClientUnversioned::shared().get()}));
+    // A picture decoded while the program ends would be decoded while Qt is taken down.
+    EXPECT_TRUE(waitFor([] { return webimage::ImageManager::shared()->runningOperations() == 0; }));
     ferrolin::ZRLogoutAction::setShowRoot(nullptr);
     ferrolin::ZRSpinner::sharedInstance().dismiss();
     ferrolin::ZRStatusAlertController::shared().hideBottomAlert();
-    foundation::RunLoop::runFor(10);
+    EXPECT_TRUE(waitForQueuedCalls());
     delegate.reset();
     // A completion still queued (the launch refresh hops to the main queue between steps) may
     // hold the last reference to a screen: it runs now, while the application is there to take
     // the screen down, rather than being destroyed with the application's event queue.
-    foundation::RunLoop::runFor(50);
+    EXPECT_TRUE(waitForQueuedCalls());
 }
 
 void ShellTest::showIdleWindow() {
@@ -155,10 +153,6 @@ bool ShellTest::waitForTabBar() {
                          qint64(ferrolin::ApplicationRouterDestination::tabBar)) !=
                router->destinations.end();
     });
-}
-
-bool ShellTest::waitFor(const std::function<bool()>& condition) {
-    return foundation::RunLoop::runUntil(condition, 10000);
 }
 
 } // namespace shelltest

@@ -8,6 +8,8 @@
 #include "Application/ApplicationRouter.h"
 #include "Application/RootViewController.h"
 #include "Models/Program.h"
+#include "tests/support/AppTestEnvironment.h"
+#include "tests/support/WaitFor.h"
 #include "tools/test-service/TestService.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +40,9 @@ public:
     std::vector<bool> animations;
 };
 
+using testsupport::noRequestUnderWay;
+using testsupport::waitForTrackedEvents;
+
 /// The queued analytics lines of `event` (without the "iOS:" prefix), oldest first.
 QStringList queuedEvents(const QString& event);
 
@@ -66,8 +71,6 @@ protected:
     /// under way when the test ends.
     void answerMemberRefresh();
     bool waitForTabBar();
-    /// Runs the event loop until `condition` holds (at most 10 s).
-    static bool waitFor(const std::function<bool()>& condition);
 
     std::unique_ptr<ferrolin::AppDelegate> delegate;
     std::shared_ptr<RecordingRouter> router;

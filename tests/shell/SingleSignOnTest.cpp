@@ -106,7 +106,7 @@ protected:
         screen->ssoView()->webView()->evaluateJavaScript(
             u"document.body.innerText"_qs,
             [&](const QVariant& result) { text = result.toString(); });
-        waitFor([&] { return !text.isEmpty(); });
+        EXPECT_TRUE(waitFor([&] { return !text.isEmpty(); }));
         return text;
     }
     std::string service_;
@@ -139,8 +139,10 @@ TEST_F(SingleSignOnTest, AForeignPageCannotSignAnybodyIn) {
         open(other_ + path);
         const std::string landing =
             std::string(path) == "/forged/own" ? "/onboarding" : "/northwind/onboarding";
+        // The app judges a navigation before the page asks for it: the landing page asked
+        // for means the judgement is made, and what it queued has run after these calls.
         ASSERT_TRUE(waitFor([&] { return !service().requestsTo("GET", landing).empty(); }));
-        foundation::RunLoop::runFor(300);
+        ASSERT_TRUE(waitForQueuedCalls());
         EXPECT_TRUE(router->destinations.empty());
         EXPECT_FALSE(SessionCache::sharedInstance().hasPersistedSession());
         TearDown();

@@ -106,7 +106,8 @@ TEST_F(TabBarControllerTest, TheUnreadHighlightsAreResetOnlyWhenTheIconShowsABad
 
     application.setApplicationIconBadgeNumber(0);
     tabBar.resetUnreadHighlightsBadge();
-    foundation::RunLoop::runFor(50);
+    ASSERT_TRUE(waitForQueuedCalls());
+    ASSERT_TRUE(waitFor(noRequestUnderWay));
     EXPECT_TRUE(service().requestsTo("PUT", "/api/v2/program_memberships/12").empty());
 
     application.setApplicationIconBadgeNumber(3);
@@ -124,7 +125,7 @@ TEST_F(TabBarControllerTest, TheTabBarNeverDismissesItself) {
     ASSERT_TRUE(waitFor([&] { return !tabBar->isBeingPresented(); }));
     bool completed = false;
     tabBar->dismiss(false, [&] { completed = true; });
-    foundation::RunLoop::runFor(50);
+    ASSERT_TRUE(waitForQueuedCalls());
     EXPECT_EQ(root()->presentedViewController(), tabBar);
     EXPECT_FALSE(completed);
 
@@ -166,7 +167,7 @@ TEST_F(TabBarControllerTest, TappingTheCurrentTabAgainScrollsAFeedOnTopOfItsStac
     ASSERT_TRUE(waitFor([&] { return page->tableView()->numberOfRows(0) > 5; }));
     ASSERT_TRUE(scrolledDown(page->tableView()));
     tabBar->tabTapped(0);
-    foundation::RunLoop::runFor(50);
+    ASSERT_TRUE(waitForQueuedCalls());
     EXPECT_EQ(page->tableView()->contentOffset().y(), 600);
 
     // A feed pushed on the explore stack scrolls to its first row; the feed is refreshed too.

@@ -4,11 +4,16 @@
 // clients and session read these once, so a program sets them up once, before its first test.
 #pragma once
 
+#include "API/APIClientUnversioned.h"
+#include "API/APIClientV1.h"
+#include "API/APIClientV2.h"
 #include "Application/AppDelegate.h"
 #include "Lib/Storage.h"
 #include "platform/auth/FingerprintService.h"
 #include "platform/foundation/FileLocations.h"
+#include "platform/sdk/QueuedAnalyticsClient.h"
 #include "platform/storage/Keychain.h"
+#include "tests/support/WaitFor.h"
 #include "tools/test-service/TestService.h"
 
 #include <QDir>
@@ -63,6 +68,28 @@ inline QStringList queuedAnalyticsEvents(const QString& event) {
             lines << QString::fromUtf8(line);
     }
     return lines;
+}
+
+/// Whether the app's shared service clients have no request under way. A request stays under
+/// way until its completion has run (its answer recorded by the service by then), so once this
+/// holds after a step and the calls it queued, a request that the step did not make as the
+/// service recorded it was never made.
+inline bool noRequestUnderWay() {
+    return ferrolin::APIClientV1::shared()->tasks().empty() &&
+           ferrolin::APIClientV2::shared()->tasks().empty() &&
+           ferrolin::APIClientUnversioned::shared()->tasks().empty();
+}
+
+/// Waits until what the app has tracked so far is in the analytics queue: the client keeps the
+/// order of its calls, so a marker tracked after the main queue's calls is written after every
+/// event they tracked.
+[[nodiscard]] inline bool waitForTrackedEvents() {
+    const QString marker = QStringLiteral("test:marker");
+    if (!waitForQueuedCalls())
+        return false;
+    const qsizetype markers = queuedAnalyticsEvents(marker).size();
+    sdk::QueuedAnalyticsClient::shared()->track(QStringLiteral("iOS:") + marker, {});
+    return waitFor([&] { return queuedAnalyticsEvents(marker).size() > markers; });
 }
 
 } // namespace testsupport

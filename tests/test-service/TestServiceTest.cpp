@@ -3,8 +3,9 @@
 #include "tools/test-service/TestService.h"
 #include "tools/test-service/ServiceUrl.h"
 
+#include "tests/support/WaitFor.h"
+
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QHttpMultiPart>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,11 +14,10 @@
 #include <QNetworkReply>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QThread>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <future>
 #include <memory>
 #include <mutex>
 
@@ -37,16 +37,11 @@ struct HttpReply {
     QByteArray body;
 };
 
-// Runs the event loop until `reply` finishes; gives up after a generous time so that a service
-// that never answers fails the test instead of hanging it.
-HttpReply waitFor(QNetworkReply* reply) {
+// Runs the event loop until `reply` finishes; a service that never answers fails the test
+// instead of hanging it.
+HttpReply received(QNetworkReply* reply) {
     std::unique_ptr<QNetworkReply> owned(reply);
-    if (!reply->isFinished()) {
-        QEventLoop loop;
-        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
+    EXPECT_TRUE(waitFor([reply] { return reply->isFinished(); }, 30000));
     HttpReply result;
     result.finished = reply->isFinished();
     result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -79,13 +74,6 @@ RawExchange exchangeRaw(int port, const QByteArray& request) {
     return exchange;
 }
 
-// Waits until the service has recorded `count` requests (the answer may still be on its way).
-bool waitForRequests(const TestService& service, size_t count) {
-    for (int attempt = 0; attempt < 1000 && service.requests().size() < count; ++attempt)
-        QThread::msleep(10);
-    return service.requests().size() >= count;
-}
-
 class TestServiceTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_GT(service.start(), 0); }
@@ -94,7 +82,7 @@ protected:
         return QUrl(QString::fromStdString(service.baseUrl() + pathAndQuery));
     }
     HttpReply get(const std::string& pathAndQuery) {
-        return waitFor(network.get(QNetworkRequest(url(pathAndQuery))));
+        return received(network.get(QNetworkRequest(url(pathAndQuery))));
     }
 
     TestService service;
@@ -106,7 +94,7 @@ TEST_F(TestServiceTest, RecordsRequestWithHeadersQueryAndBody) {
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/vnd.api+json");
     request.setRawHeader("X-ZR-Locale", "en_US");
     const QByteArray body = R"({"data":{"type":"submissions","attributes":{"text":"héllo"}}})";
-    HttpReply reply = waitFor(network.post(request, body));
+    HttpReply reply = received(network.post(request, body));
 
     EXPECT_EQ(reply.status, 404);
     EXPECT_EQ(QJsonDocument::fromJson(reply.body)["errors"][0]["status"].toString(), "404");
@@ -142,7 +130,7 @@ TEST_F(TestServiceTest, RecordsMultipartBodyAsSent) {
     const std::string boundary = multiPart->boundary().toStdString();
     QNetworkReply* reply = network.post(QNetworkRequest(url("/api/v2/uploads")), multiPart);
     multiPart->setParent(reply);
-    waitFor(reply);
+    received(reply);
 
     const std::vector<RecordedRequest> recorded = service.requestsTo("POST", "/api/v2/uploads");
     ASSERT_EQ(recorded.size(), 1u);
@@ -167,7 +155,7 @@ TEST_F(TestServiceTest, AnswersSeededRoutesAndUnknownPathsWithJson) {
         EXPECT_EQ(QJsonDocument::fromJson(missing.body)["errors"][0]["status"].toString(), "404")
             << unknown;
     }
-    HttpReply wrongMethod = waitFor(network.deleteResource(QNetworkRequest(url("/health"))));
+    HttpReply wrongMethod = received(network.deleteResource(QNetworkRequest(url("/health"))));
     EXPECT_EQ(wrongMethod.status, 404);
 }
 
@@ -210,7 +198,7 @@ TEST_F(TestServiceTest, ServesItsSiteAndFillsInItsOwnAddress) {
             service.port(), "GET " + QByteArray(outside) + " HTTP/1.1\r\nHost: x\r\n\r\n");
         EXPECT_TRUE(exchange.received.startsWith("HTTP/1.1 404")) << outside;
     }
-    EXPECT_EQ(waitFor(network.post(QNetworkRequest(url("/northwind/terms")), QByteArray())).status,
+    EXPECT_EQ(received(network.post(QNetworkRequest(url("/northwind/terms")), QByteArray())).status,
               404);
 }
 
@@ -223,7 +211,7 @@ TEST_F(TestServiceTest, LogsALineForEveryAnsweredRequest) {
     });
     get("/health");
     get("/nothing?x=1&y=%C3%A9");
-    waitFor(network.deleteResource(QNetworkRequest(url("/api/v2/contents/7/reactions/like"))));
+    received(network.deleteResource(QNetworkRequest(url("/api/v2/contents/7/reactions/like"))));
     // Lines come from the server's threads, in the order the answers went out.
     const auto logged = [&] {
         std::lock_guard lock(mutex);
@@ -231,13 +219,13 @@ TEST_F(TestServiceTest, LogsALineForEveryAnsweredRequest) {
         std::sort(sorted.begin(), sorted.end());
         return sorted;
     };
-    for (int attempt = 0; attempt < 1000 && logged().size() < 3; ++attempt)
-        QThread::msleep(10);
+    ASSERT_TRUE(waitFor([&] { return service.finishedResponses() == 3; }));
     EXPECT_EQ(logged(),
               (std::vector<std::string>{"DELETE /api/v2/contents/7/reactions/like 200",
                                         "GET /health 200", "GET /nothing?x=1&y=%C3%A9 404"}));
     service.logRequests(nullptr);
     get("/health");
+    ASSERT_TRUE(waitFor([&] { return service.finishedResponses() == 4; }));
     EXPECT_EQ(logged().size(), 3u);
 }
 
@@ -347,6 +335,34 @@ TEST_F(TestServiceTest, AnswersAreGzippedWhereClientsAlsoAcceptBrotli) {
     }
 }
 
+TEST_F(TestServiceTest, CountsAnswersOnceTheyAreSentOrDropped) {
+    // The handler holds its answer until the test lets it go: received is not yet finished.
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    service.route("GET", "/held", [released](const RecordedRequest&) {
+        released.wait();
+        return Response{200, "{}", "application/json", {}};
+    });
+    std::unique_ptr<QNetworkReply> held(network.get(QNetworkRequest(url("/held"))));
+    ASSERT_TRUE(waitFor([&] { return service.requests().size() == 1; }));
+    EXPECT_EQ(service.finishedResponses(), 0u);
+    EXPECT_FALSE(service.answeredEveryRequest());
+    release.set_value();
+    ASSERT_TRUE(waitFor([&] { return service.finishedResponses() == 1; }));
+    EXPECT_TRUE(service.answeredEveryRequest());
+    EXPECT_TRUE(waitFor([&] { return held->isFinished(); }));
+
+    service.fail("*", "/api/v2/programs", {Failure::Kind::Drop, 0, "", 0, 1});
+    exchangeRaw(service.port(), "GET /api/v2/programs HTTP/1.1\r\nHost: x\r\n\r\n");
+    ASSERT_TRUE(waitFor([&] { return service.finishedResponses() == 2; }));
+    EXPECT_EQ(get("/health").status, 200);
+    ASSERT_TRUE(waitFor([&] { return service.finishedResponses() >= 3; }));
+    EXPECT_EQ(service.finishedResponses(), 3u) << "a dropped request counts once";
+
+    service.clearRequests();
+    EXPECT_EQ(service.finishedResponses(), 0u);
+}
+
 TEST_F(TestServiceTest, DropClosesTheConnectionWithoutAnswer) {
     service.fail("*", "/api/v2/programs", {Failure::Kind::Drop, 0, "", 0, 1});
     const QByteArray request = "GET /api/v2/programs HTTP/1.1\r\nHost: localhost\r\n"
@@ -389,7 +405,7 @@ TEST_F(TestServiceTest, TestRoutesTakePrecedence) {
 
     QNetworkRequest put(url("/api/v2/programs/12"));
     put.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
-    HttpReply answered = waitFor(network.put(put, QByteArray("{}")));
+    HttpReply answered = received(network.put(put, QByteArray("{}")));
     EXPECT_EQ(answered.status, 201);
     EXPECT_EQ(answered.body, "PUT /api/v2/programs/12");
     EXPECT_EQ(answered.headers.value("X-Seen"), "1");
@@ -410,7 +426,7 @@ TEST_F(TestServiceTest, StopEndsPendingAnswersAndCanStartAgain) {
     ASSERT_TRUE(socket.waitForConnected(10000));
     socket.write("GET /api/v2/programs HTTP/1.1\r\nHost: localhost\r\n\r\n");
     ASSERT_TRUE(socket.waitForBytesWritten(10000));
-    ASSERT_TRUE(waitForRequests(service, 1));
+    ASSERT_TRUE(waitFor([&] { return service.requests().size() == 1; }));
 
     service.stop(); // must not wait out the delay
     EXPECT_EQ(service.port(), -1);

@@ -1,11 +1,11 @@
 // Collection views: flow layout frames, reuse of cells while scrolling, batch updates,
 // section headers and footers, decoration views of a custom layout and scrolling to an item.
 #include "platform/ui/CollectionView.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/CollectionViewFlowLayout.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Window.h"
+#include "tests/support/WaitFor.h"
 
 #include <QCoreApplication>
 #include <cmath>
@@ -284,7 +284,7 @@ TEST(CollectionViewTest, BatchUpdatesKeepTheCellsThatStayAndReportTheirEnd) {
     for (int item = 0; item < 6; ++item)
         shown.push_back(fixture.cell(item)->text);
     EXPECT_EQ(shown, (QStringList{"new", "a", "b", "d", "E", "f"}));
-    foundation::RunLoop::runUntil([&] { return !completions.empty(); }, 1000);
+    EXPECT_TRUE(waitFor([&] { return !completions.empty(); }));
     EXPECT_EQ(completions, std::vector<bool>{true});
 
     // A section goes; the one after it moves up.

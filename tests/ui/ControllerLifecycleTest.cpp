@@ -1,11 +1,11 @@
 // Push, pop, tab switch, presentation and dismissal call the appearance methods in the
 // platform's order.
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/Window.h"
 #include "tests/support/Settle.h"
+#include "tests/support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ struct Case {
 };
 
 void settle(Fixture& fixture) {
-    ASSERT_TRUE(foundation::RunLoop::runUntil([&] { return fixture.done; }, 3000));
+    ASSERT_TRUE(waitFor([&] { return fixture.done; }));
     testsupport::settle();
 }
 

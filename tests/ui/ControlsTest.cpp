@@ -1,6 +1,5 @@
 // Text input vetoes, keyboard notifications, stack views that collapse hidden views, the size
 // buttons take from their background image and the colours of bar buttons.
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Application.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/Window.h"
 #include "tests/support/Settle.h"
 #include "tests/support/Tap.h"
+#include "tests/support/WaitFor.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -59,9 +59,9 @@ TEST(TextFieldTest, FocusPostsKeyboardNotificationsWithTheEndFrame) {
                 seen.emplace_back(name, info.value(ui::Keyboard::frameEndKey).toRectF());
         });
     ASSERT_TRUE(field->becomeFirstResponder());
-    foundation::RunLoop::runUntil([&] { return !seen.empty(); }, 1000);
+    EXPECT_TRUE(waitFor([&] { return !seen.empty(); }));
     field->resignFirstResponder();
-    foundation::RunLoop::runUntil([&] { return seen.size() >= 2; }, 1000);
+    EXPECT_TRUE(waitFor([&] { return seen.size() >= 2; }));
     ui::Application::shared().removeObserver(token);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].first, ui::Keyboard::willShowNotification);
@@ -122,7 +122,7 @@ TEST(AlertControllerTest, ChoosingAnActionDismissesAndThenRunsItsHandler) {
     ui::Control* button = alert->buttonFor(remove.get());
     ASSERT_NE(button, nullptr);
     testsupport::tap(window, *button);
-    foundation::RunLoop::runUntil([&] { return !events.empty(); }, 1000);
+    EXPECT_TRUE(waitFor([&] { return !events.empty(); }));
     EXPECT_EQ(events, QStringList{"handler after dismissal"});
     ui::setAnimationsCompleteImmediately(false);
 }

@@ -1,12 +1,12 @@
 // The pager: offsets, delegate events and appearance calls of swipes and of page changes
 // made in code.
 #include "platform/ui/PageViewController.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Window.h"
 #include "tests/support/HeldTime.h"
 #include "tests/support/PointerDrag.h"
+#include "tests/support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -99,9 +99,8 @@ struct Pager {
         book->events.clear();
         book->offsets.clear();
         testsupport::drag(window, QPointF(fromX, 300), QPointF(toX, 300), end);
-        foundation::RunLoop::runUntil(
-            [&] { return !book->events.isEmpty() && book->events.back().startsWith("finished"); },
-            2000);
+        EXPECT_TRUE(waitFor(
+            [&] { return !book->events.isEmpty() && book->events.back().startsWith("finished"); }));
     }
 };
 
@@ -154,7 +153,7 @@ TEST(PageViewControllerTest, APageChangeInCodeTellsOnlyItsCompletion) {
                                       ui::PageViewController::NavigationDirection::Forward, true,
                                       [&](bool finished) { completions.push_back(finished); });
     EXPECT_TRUE(completions.empty()); // never within the call
-    foundation::RunLoop::runUntil([&] { return !completions.empty(); }, 2000);
+    ASSERT_TRUE(waitFor([&] { return !completions.empty(); }));
     EXPECT_EQ(completions, std::vector<bool>{true});
     EXPECT_TRUE(fixture.book->events.isEmpty());
     EXPECT_EQ(fixture.current(), "three");
@@ -173,7 +172,7 @@ TEST(PageViewControllerTest, APageChangeInCodeTellsOnlyItsCompletion) {
                                       ui::PageViewController::NavigationDirection::Reverse, false,
                                       [&](bool finished) { completions.push_back(finished); });
     EXPECT_EQ(fixture.current(), "two");
-    foundation::RunLoop::runUntil([&] { return !completions.empty(); }, 1000);
+    EXPECT_TRUE(waitFor([&] { return !completions.empty(); }));
     EXPECT_EQ(completions, std::vector<bool>{true});
     EXPECT_EQ(fixture.offset(), 375);
     fixture.swipe(300, 100, testsupport::DragEnd::Flick);

@@ -1,12 +1,12 @@
 // Scroll views: dragging, flicking, bouncing, paging, the wheel, animated scrolling and the
 // pull-to-refresh control, as their delegate and their subviews see them.
 #include "platform/ui/ScrollView.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/RefreshControl.h"
 #include "platform/ui/Window.h"
 #include "tests/support/HeldTime.h"
 #include "tests/support/PointerDrag.h"
+#include "tests/support/WaitFor.h"
 
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -52,8 +52,8 @@ protected:
     }
     ~ScrollViewTest() override { ui::setAnimationsCompleteImmediately(false); }
 
-    bool settle() {
-        return foundation::RunLoop::runUntil([this] { return !scroll->isDecelerating(); }, 2000);
+    std::function<bool()> stopped() const {
+        return [this] { return !scroll->isDecelerating(); };
     }
 
     ui::Window window{QSizeF(300, 400)};
@@ -74,8 +74,8 @@ TEST_F(ScrollViewTest, FlickDeceleratesToATargetTheDelegateMayMove) {
     recorder->changeTarget = [](QPointF* target) { *target = QPointF(0, 640); };
     drag(window, QPointF(150, 300), QPointF(150, 200), DragEnd::Flick);
     EXPECT_GT(recorder->velocity.y(), 0.5) << "points per millisecond, towards later content";
-    ASSERT_TRUE(settle());
-    foundation::RunLoop::runUntil([this] { return recorder->events.size() >= 4; }, 1000);
+    ASSERT_TRUE(waitFor(stopped()));
+    EXPECT_TRUE(waitFor([this] { return recorder->events.size() >= 4; }));
     EXPECT_EQ(recorder->events,
               (QStringList{"willBegin", "willEnd", "didEnd decelerating", "stopped"}));
     EXPECT_EQ(scroll->contentOffset(), QPointF(0, 640));
@@ -99,8 +99,7 @@ TEST_F(ScrollViewTest, DragPastTheTopStretchesAndSpringsBackOnlyWhenBouncing) {
         recorder->changeTarget = [&](QPointF*) { seen = scroll->contentOffset(); };
         drag(window, QPointF(150, 100), QPointF(150, 300));
         EXPECT_EQ(seen, QPointF(0, c.whileDragging)) << "bounces " << c.bounces;
-        foundation::RunLoop::runUntil([&] { return recorder->events.size() >= c.events.size(); },
-                                      1000);
+        EXPECT_TRUE(waitFor([&] { return recorder->events.size() >= c.events.size(); }));
         EXPECT_EQ(recorder->events, c.events) << "bounces " << c.bounces;
         EXPECT_EQ(scroll->contentOffset(), QPointF(0, 0));
     }
@@ -125,7 +124,7 @@ TEST_F(ScrollViewTest, PagingRestsAtMultiplesOfTheWidth) {
     for (const Case& c : cases) {
         scroll->setContentOffset(QPointF(c.startOffset, 0));
         drag(window, QPointF(200, 200), QPointF(200 - c.dragBy, 200), c.end);
-        ASSERT_TRUE(settle());
+        ASSERT_TRUE(waitFor(stopped()));
         EXPECT_EQ(scroll->contentOffset(), QPointF(c.rest, 0))
             << c.startOffset << " by " << c.dragBy;
     }
@@ -206,18 +205,18 @@ TEST_F(ScrollViewTest, PullingPastTheThresholdRefreshesOnceUntilEnded) {
     refresh->addAction(ui::ControlEvent::ValueChanged, [&] { ++pulls; });
     drag(window, QPointF(150, 50), QPointF(150, 150)); // 50 points past the top: too little
     EXPECT_EQ(pulls, 0);
-    ASSERT_TRUE(settle());
+    ASSERT_TRUE(waitFor(stopped()));
     drag(window, QPointF(150, 50), QPointF(150, 390)); // 170 points past the top
     EXPECT_EQ(pulls, 1);
     EXPECT_TRUE(refresh->isRefreshing());
-    ASSERT_TRUE(settle());
+    ASSERT_TRUE(waitFor(stopped()));
     EXPECT_EQ(scroll->contentOffset(), QPointF(0, -ui::RefreshControl::height))
         << "the control stays in view";
     drag(window, QPointF(150, 50), QPointF(150, 390));
     EXPECT_EQ(pulls, 1) << "no second pull while refreshing";
-    ASSERT_TRUE(settle());
+    ASSERT_TRUE(waitFor(stopped()));
     refresh->endRefreshing();
-    foundation::RunLoop::runUntil([this] { return scroll->contentOffset().y() == 0; }, 1000);
+    EXPECT_TRUE(waitFor([this] { return scroll->contentOffset().y() == 0; }));
     EXPECT_EQ(scroll->contentOffset(), QPointF(0, 0));
     refresh->beginRefreshing();
     EXPECT_EQ(pulls, 1) << "starting from code sends nothing";

@@ -1,11 +1,11 @@
 // The side-menu presenter: the gestures it makes, where the menu goes when presented, and that
 // a tap beside it takes it away.
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/SideMenuManager.h"
 #include "platform/ui/Window.h"
 #include "tests/support/PointerDrag.h"
 #include "tests/support/Tap.h"
+#include "tests/support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -29,10 +29,9 @@ protected:
     }
     ui::ViewController* menu() const { return manager.leftMenuNavigationController().get(); }
     void dismissMenu() {
-        ASSERT_TRUE(foundation::RunLoop::runUntil([&] { return !menu()->isBeingPresented(); }));
+        ASSERT_TRUE(waitFor([&] { return !menu()->isBeingPresented(); }));
         content->dismiss(false);
-        EXPECT_TRUE(foundation::RunLoop::runUntil(
-            [&] { return content->presentedViewController() == nullptr; }, 5000));
+        EXPECT_TRUE(waitFor([&] { return content->presentedViewController() == nullptr; }));
     }
 
     ui::SideMenuManager& manager = ui::SideMenuManager::defaultManager();
@@ -46,11 +45,10 @@ TEST_F(SideMenuTest, ThePresentedMenuCoversTheLeftPartAndATapBesideItDismissesIt
     EXPECT_EQ(menu()->view()->frame(), QRectF(0, 0, 325, window.bounds().height()));
     // Presenting again while it shows changes nothing.
     EXPECT_FALSE(manager.presentLeftMenu(content.get(), true));
-    ASSERT_TRUE(foundation::RunLoop::runUntil([&] { return !menu()->isBeingPresented(); }));
+    ASSERT_TRUE(waitFor([&] { return !menu()->isBeingPresented(); }));
 
     testsupport::tapAt(window, QPointF(350, 300));
-    EXPECT_TRUE(foundation::RunLoop::runUntil(
-        [&] { return content->presentedViewController() == nullptr; }, 5000));
+    EXPECT_TRUE(waitFor([&] { return content->presentedViewController() == nullptr; }));
     // The same menu comes back on the next request.
     EXPECT_TRUE(manager.presentLeftMenu(content.get(), false));
     EXPECT_EQ(content->presentedViewController(), menu());

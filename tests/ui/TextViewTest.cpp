@@ -1,10 +1,10 @@
 // The multi-line text input: vetoed edits, editing hooks, keyboard notifications, fitting.
 #include "platform/ui/TextView.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Window.h"
 #include "tests/support/Settle.h"
+#include "tests/support/WaitFor.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -64,10 +64,10 @@ TEST(TextViewTest, FocusOfAnEditableViewRaisesTheKeyboardAndCallsTheHooks) {
     view->didEndEditing = [&] { events.push_back("end"); };
 
     ASSERT_TRUE(view->becomeFirstResponder());
-    foundation::RunLoop::runUntil([&] { return events.size() >= 2; }, 1000);
+    EXPECT_TRUE(waitFor([&] { return events.size() >= 2; }));
     EXPECT_TRUE(view->isFirstResponder());
     view->resignFirstResponder();
-    foundation::RunLoop::runUntil([&] { return events.size() >= 4; }, 1000);
+    EXPECT_TRUE(waitFor([&] { return events.size() >= 4; }));
     EXPECT_EQ(events, (QStringList{"begin", ui::Keyboard::willShowNotification, "end",
                                    ui::Keyboard::willHideNotification}));
 

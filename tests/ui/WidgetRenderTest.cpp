@@ -9,6 +9,7 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/Window.h"
+#include "tests/support/WaitFor.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -211,8 +212,8 @@ TEST(FirstResponderTest, NoInputTakesFocusByItselfNorRaisesTheKeyboard) {
             });
         window.makeKeyAndVisible();
         QApplication::setActiveWindow(&window);
-        foundation::RunLoop::runUntil([&] { return window.isActiveWindow(); }, 1000);
-        foundation::RunLoop::runFor(20);
+        ASSERT_TRUE(waitFor([&] { return window.isActiveWindow(); }));
+        ASSERT_TRUE(waitForQueuedCalls());
         EXPECT_TRUE(window.isActiveWindow());
         EXPECT_FALSE(first->isFirstResponder());
         EXPECT_FALSE(second->isFirstResponder());
@@ -223,7 +224,7 @@ TEST(FirstResponderTest, NoInputTakesFocusByItselfNorRaisesTheKeyboard) {
         ASSERT_TRUE(first->becomeFirstResponder());
         EXPECT_TRUE(first->isFirstResponder());
         first->setHidden(true);
-        foundation::RunLoop::runFor(20);
+        ASSERT_TRUE(waitForQueuedCalls());
         EXPECT_FALSE(first->isFirstResponder());
         EXPECT_FALSE(second->isFirstResponder());
         EXPECT_FALSE(text->isFirstResponder());

@@ -2,6 +2,7 @@
 // and gives up at its bound on one that never stops changing.
 #include "platform/ui/WindowSettleWatcher.h"
 #include "platform/foundation/RunLoop.h"
+#include "tests/support/WaitFor.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -52,9 +53,10 @@ TEST(WindowSettleWatcherTest, TellsOnceTheWindowHasStoppedChanging) {
         EXPECT_EQ(screen.remaining, 0); // not before the last change
         EXPECT_GE(screen.lastChange.elapsed(), WindowSettleWatcher::frameMilliseconds);
     });
-    ASSERT_TRUE(RunLoop::runUntil([&] { return quiet.has_value(); }, 10000));
+    ASSERT_TRUE(waitFor([&] { return quiet.has_value(); }));
     EXPECT_TRUE(*quiet);
-    RunLoop::runFor(100);
+    // Telling stops the frame timer at once; what was queued before has had its turn.
+    ASSERT_TRUE(waitForQueuedCalls());
     EXPECT_EQ(told, 1);
 }
 
@@ -64,7 +66,7 @@ TEST(WindowSettleWatcherTest, GivesUpAtItsBoundOnAScreenThatNeverSettles) {
     std::optional<bool> quiet;
     QObject::connect(watcher, &WindowSettleWatcher::settled,
                      [&](bool wasQuiet) { quiet = wasQuiet; });
-    ASSERT_TRUE(RunLoop::runUntil([&] { return quiet.has_value(); }, 10000));
+    ASSERT_TRUE(waitFor([&] { return quiet.has_value(); }));
     EXPECT_FALSE(*quiet);
 }
 

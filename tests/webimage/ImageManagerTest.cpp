@@ -1,8 +1,8 @@
 // The image manager, its caches and its prefetcher against the test service over loopback.
 #include "platform/webimage/ImageManager.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/webimage/ImagePrefetcher.h"
 #include "tests/support/ImageRoutes.h"
+#include "tests/support/WaitFor.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -10,7 +10,6 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
-using foundation::RunLoop;
 using webimage::ImageCache;
 using webimage::ImageManager;
 using CacheType = webimage::ImageCache::CacheType;
@@ -66,8 +65,8 @@ protected:
     Loaded load(ImageManager& on, const QUrl& target, ImageManager::Options options = 0) {
         Loaded loaded;
         start(on, target, loaded, options);
-        EXPECT_TRUE(RunLoop::runUntil([&] { return loaded.calls > 0; }, 10000));
-        RunLoop::runFor(10);
+        EXPECT_TRUE(waitFor([&] { return loaded.calls > 0; }));
+        EXPECT_TRUE(waitForQueuedCalls());
         EXPECT_EQ(loaded.calls, 1);
         return loaded;
     }
@@ -97,7 +96,7 @@ TEST_F(ImageManagerTest, ALoadedImageComesFromMemoryThenFromDiskWithoutAnotherRe
     // queue has written it).
     const QString file =
         manager->imageCache()->diskCache().pathFor(ImageManager::cacheKey(url("/images/red.png")));
-    ASSERT_TRUE(RunLoop::runUntil([&] { return QFile::exists(file); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return QFile::exists(file); }));
     auto restarted = makeManager();
     const Loaded third = load(*restarted, url("/images/red.png"));
     EXPECT_EQ(third.cacheType, CacheType::disk);
@@ -205,19 +204,17 @@ TEST_F(ImageManagerTest, OverlappingLoadsShareOneRequestAndACancelledLoadNeverCa
     start(*manager, url("/images/red.png"), kept);
     auto operation = start(*manager, url("/images/red.png"), cancelled);
     std::weak_ptr<webimage::ImageOperation> weakOperation = operation;
-    ASSERT_TRUE(RunLoop::runUntil(
-        [&] {
-            return manager->imageDownloader()->runningDownloads() == 1 &&
-                   requestsTo("/images/red.png") == 1;
-        },
-        5000));
+    ASSERT_TRUE(waitFor([&] {
+        return manager->imageDownloader()->runningDownloads() == 1 &&
+               requestsTo("/images/red.png") == 1;
+    }));
     operation->cancel();
     EXPECT_TRUE(operation->isCancelled());
     operation.reset();
     EXPECT_TRUE(weakOperation.expired()) << "the manager lets go of a cancelled load";
 
-    EXPECT_TRUE(RunLoop::runUntil([&] { return kept.calls > 0; }, 5000));
-    RunLoop::runFor(50);
+    // The shared download's completions run one after the other on the main queue.
+    EXPECT_TRUE(waitFor([&] { return kept.calls > 0; }) && waitForQueuedCalls());
     EXPECT_FALSE(kept.image.isNull());
     EXPECT_EQ(cancelled.calls, 0);
     EXPECT_EQ(requestsTo("/images/red.png"), 1u);
@@ -227,12 +224,14 @@ TEST_F(ImageManagerTest, OverlappingLoadsShareOneRequestAndACancelledLoadNeverCa
                  testsupport::failure(testservice::Failure::Kind::Delay, 0, "", 300));
     Loaded alone;
     auto lone = start(*manager, url("/images/blue.png"), alone);
-    ASSERT_TRUE(RunLoop::runUntil([&] { return requestsTo("/images/blue.png") == 1; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return requestsTo("/images/blue.png") == 1; }));
     lone->cancel();
     EXPECT_EQ(manager->imageDownloader()->runningDownloads(), 0);
-    RunLoop::runFor(500);
-    EXPECT_EQ(alone.calls, 0);
+    // Its answer has gone out, and nothing is left running that could hand it over.
+    ASSERT_TRUE(waitFor([&] { return service.answeredEveryRequest(); }));
     EXPECT_EQ(manager->runningOperations(), 0);
+    EXPECT_TRUE(waitForQueuedCalls());
+    EXPECT_EQ(alone.calls, 0);
     EXPECT_EQ(manager->imageCache()->memoryCache().count(), 1) << "only the red image";
 }
 
@@ -248,7 +247,7 @@ TEST_F(ImageManagerTest, ThePrefetcherFillsTheCacheAFewAtATime) {
                                 skipped = skippedCount;
                             });
     EXPECT_EQ(manager->runningOperations(), 2);
-    ASSERT_TRUE(RunLoop::runUntil([&] { return calls > 0; }, 10000));
+    ASSERT_TRUE(waitFor([&] { return calls > 0; }));
     EXPECT_EQ(finished, 3);
     EXPECT_EQ(skipped, 1);
     EXPECT_EQ(prefetcher.pendingCount(), 0);
@@ -259,9 +258,9 @@ TEST_F(ImageManagerTest, ThePrefetcherFillsTheCacheAFewAtATime) {
     manager->imageCache()->clearMemory();
     prefetcher.prefetchURLs({url("/images/red.png")}, [&](int, int) { ++calls; });
     prefetcher.cancelPrefetching();
-    RunLoop::runFor(100);
-    EXPECT_EQ(calls, 1);
     EXPECT_EQ(manager->runningOperations(), 0);
+    EXPECT_TRUE(waitForQueuedCalls());
+    EXPECT_EQ(calls, 1);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/webview/WebViewNavigationDelegate.h"
 #include "tests/support/TestServiceValues.h"
 #include "tests/support/UntrustedTlsServer.h"
+#include "tests/support/WaitFor.h"
 #include "tools/test-service/TestService.h"
 
 #include <QTimer>
@@ -71,8 +72,10 @@ protected:
         window_.show();
         return view;
     }
-    bool waitForEnds(int count) {
-        return foundation::RunLoop::runUntil([&] { return delegate_.ended() >= count; }, 30000);
+    // A page load takes the web engine's process far longer than a request takes the app.
+    static constexpr int loadTimeoutMs = 30000;
+    std::function<bool()> endedLoads(int count) const {
+        return [this, count] { return delegate_.ended() >= count; };
     }
     QUrl serviceUrl(const std::string& path) const {
         return QUrl(QString::fromStdString(service_.baseUrl() + path));
@@ -108,25 +111,24 @@ TEST_F(WebViewTest, HeadersGoWithTheLoadedRequestAloneAndNeverAcrossARedirect) {
     request.url = serviceUrl("/article");
     request.setValue("Secret value", "Authorization");
     view->load(request);
-    ASSERT_TRUE(waitForEnds(1));
+    ASSERT_TRUE(waitFor(endedLoads(1), loadTimeoutMs));
     EXPECT_EQ(delegate_.finished, 1);
     ASSERT_EQ(service_.requestsTo("GET", "/article").size(), 1u);
     EXPECT_EQ(service_.requestsTo("GET", "/article")[0].header("Authorization"), "Secret value");
-    ASSERT_TRUE(foundation::RunLoop::runUntil(
-        [&] { return !service_.requestsTo("GET", "/picture.png").empty(); }, 10000));
+    ASSERT_TRUE(waitFor([&] { return !service_.requestsTo("GET", "/picture.png").empty(); }));
     EXPECT_EQ(service_.requestsTo("GET", "/picture.png")[0].header("Authorization"), "");
 
     view->evaluateJavaScript(QStringLiteral("document.getElementById('next').click()"));
-    ASSERT_TRUE(waitForEnds(2));
+    ASSERT_TRUE(waitFor(endedLoads(2), loadTimeoutMs));
     ASSERT_EQ(service_.requestsTo("GET", "/next").size(), 1u);
     EXPECT_EQ(service_.requestsTo("GET", "/next")[0].header("Authorization"), "");
 
     request.url = serviceUrl("/away");
     view->load(request);
     // The redirected load is stopped and loaded afresh; it ends with the other site's page.
-    ASSERT_TRUE(foundation::RunLoop::runUntil(
+    ASSERT_TRUE(waitFor(
         [&] { return delegate_.finished == 3 && !other_.requestsTo("GET", "/elsewhere").empty(); },
-        30000));
+        loadTimeoutMs));
     EXPECT_EQ(view->url(), otherUrl("/elsewhere"));
     for (const auto& received : other_.requests())
         EXPECT_EQ(received.header("Authorization"), "") << received.path;
@@ -151,23 +153,21 @@ TEST_F(WebViewTest, CookiesComeFromTheConfigurationAndThePagesAndStayInTheView) 
     net::URLRequest request;
     request.url = serviceUrl("/login");
     view->load(request);
-    ASSERT_TRUE(waitForEnds(1));
+    ASSERT_TRUE(waitFor(endedLoads(1), loadTimeoutMs));
     EXPECT_EQ(service_.requestsTo("GET", "/login")[0].header("Cookie"), "sso=kept");
-    ASSERT_TRUE(foundation::RunLoop::runUntil(
-        [&] {
-            for (const net::HTTPCookie& cookie : view->cookies())
-                if (cookie.name == QStringLiteral("page_cookie"))
-                    return cookie.value == QStringLiteral("fresh");
-            return false;
-        },
-        10000));
+    ASSERT_TRUE(waitFor([&] {
+        for (const net::HTTPCookie& cookie : view->cookies())
+            if (cookie.name == QStringLiteral("page_cookie"))
+                return cookie.value == QStringLiteral("fresh");
+        return false;
+    }));
 
     // A second view has a store of its own: none of the first one's cookies.
     RecordingDelegate secondDelegate;
     WebView second;
     second.setNavigationDelegate(&secondDelegate);
     second.load(request);
-    ASSERT_TRUE(foundation::RunLoop::runUntil([&] { return secondDelegate.finished == 1; }, 30000));
+    ASSERT_TRUE(waitFor([&] { return secondDelegate.finished == 1; }, loadTimeoutMs));
     EXPECT_EQ(service_.requestsTo("GET", "/login")[1].header("Cookie"), "");
 }
 
@@ -183,17 +183,14 @@ TEST_F(WebViewTest, TheDelegateDecidesEveryNavigationAndNewWindowsStayInTheView)
     net::URLRequest request;
     request.url = serviceUrl("/links");
     view->load(request);
-    ASSERT_TRUE(waitForEnds(1));
+    ASSERT_TRUE(waitFor(endedLoads(1), loadTimeoutMs));
 
     view->evaluateJavaScript(QStringLiteral("document.getElementById('blocked').click()"));
-    ASSERT_TRUE(foundation::RunLoop::runUntil(
-        [&] {
-            return std::any_of(delegate_.actions.begin(), delegate_.actions.end(),
-                               [](const NavigationAction& a) {
-                                   return a.url.path() == QStringLiteral("/blocked");
-                               });
-        },
-        10000));
+    ASSERT_TRUE(waitFor([&] {
+        return std::any_of(
+            delegate_.actions.begin(), delegate_.actions.end(),
+            [](const NavigationAction& a) { return a.url.path() == QStringLiteral("/blocked"); });
+    }));
     const auto blocked = std::find_if(
         delegate_.actions.begin(), delegate_.actions.end(),
         [](const NavigationAction& a) { return a.url.path() == QStringLiteral("/blocked"); });
@@ -201,9 +198,9 @@ TEST_F(WebViewTest, TheDelegateDecidesEveryNavigationAndNewWindowsStayInTheView)
     EXPECT_TRUE(blocked->isMainFrame);
 
     view->evaluateJavaScript(QStringLiteral("document.getElementById('popup').click()"));
-    ASSERT_TRUE(foundation::RunLoop::runUntil(
+    ASSERT_TRUE(waitFor(
         [&] { return view->url().path() == QStringLiteral("/popup") && !view->isLoading(); },
-        30000));
+        loadTimeoutMs));
     EXPECT_TRUE(service_.requestsTo("GET", "/blocked").empty());
     EXPECT_EQ(delegate_.started, delegate_.ended());
 }
@@ -216,7 +213,7 @@ TEST_F(WebViewTest, APageWithAnUntrustedCertificateIsNeverShown) {
     request.url = server.url();
     request.setValue("Secret value", "Authorization");
     view->load(request);
-    ASSERT_TRUE(waitForEnds(1));
+    ASSERT_TRUE(waitFor(endedLoads(1), loadTimeoutMs));
     ASSERT_EQ(delegate_.failures.size(), 1u);
     EXPECT_FALSE(delegate_.failures[0].localizedDescription.isEmpty());
     EXPECT_FALSE(server.requestReceived());
@@ -260,7 +257,7 @@ TEST_F(WebViewTest, AChallengeOfThePageWaitsForTheDelegatesAnswer) {
         net::URLRequest request;
         request.url = serviceUrl("/protected");
         view->load(request);
-        ASSERT_TRUE(waitForEnds(1));
+        ASSERT_TRUE(waitFor(endedLoads(1), loadTimeoutMs));
         ASSERT_EQ(delegate_.challenges.size(), 1u);
         EXPECT_EQ(delegate_.challenges[0].host, u"127.0.0.1"_qs);
         EXPECT_EQ(delegate_.challenges[0].realm, u"Northwind"_qs);
@@ -272,7 +269,7 @@ TEST_F(WebViewTest, AChallengeOfThePageWaitsForTheDelegatesAnswer) {
         QString text;
         view->evaluateJavaScript(u"document.body.innerText"_qs,
                                  [&](const QVariant& result) { text = result.toString(); });
-        ASSERT_TRUE(foundation::RunLoop::runUntil([&] { return !text.isEmpty(); }, 10000));
+        ASSERT_TRUE(waitFor([&] { return !text.isEmpty(); }));
         EXPECT_EQ(text == u"inside"_qs, test.loadsThePage) << text.toStdString();
     }
 }
@@ -290,9 +287,10 @@ TEST_F(WebViewTest, OnlyThePagesOwnServerMayAskAndTheViewMayGoWhileItAsks) {
     net::URLRequest request;
     request.url = serviceUrl("/framing");
     view->load(request);
-    ASSERT_TRUE(waitForEnds(1));
-    ASSERT_TRUE(foundation::RunLoop::runUntil(
-        [&] { return !other_.requestsTo("GET", "/protected").empty(); }, 10000));
+    ASSERT_TRUE(waitFor(endedLoads(1), loadTimeoutMs));
+    ASSERT_TRUE(waitFor([&] { return !other_.requestsTo("GET", "/protected").empty(); }));
+    // A fixed wait: the engine decides in its own process whether the frame's challenge reaches
+    // the view, and tells nothing when it does not.
     foundation::RunLoop::runFor(300);
     EXPECT_TRUE(delegate_.challenges.empty());
     for (const auto& received : other_.requests())
@@ -307,8 +305,9 @@ TEST_F(WebViewTest, OnlyThePagesOwnServerMayAskAndTheViewMayGoWhileItAsks) {
     };
     request.url = serviceUrl("/protected");
     view->load(request);
-    ASSERT_TRUE(foundation::RunLoop::runUntil([&] { return !view; }, 30000));
+    ASSERT_TRUE(waitFor([&] { return !view; }, loadTimeoutMs));
     late(net::URLCredential::withUser(u"ann"_qs, u"pw"_qs, net::URLCredential::Persistence::none));
+    // A fixed wait: the answer goes to the engine's process, which tells nothing when it drops it.
     foundation::RunLoop::runFor(300);
     for (const auto& received : service_.requestsTo("GET", "/protected"))
         EXPECT_EQ(received.header("Authorization"), "");

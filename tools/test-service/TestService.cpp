@@ -38,6 +38,10 @@ const char* const parkedContentType = "x-test-service-parked-content-type";
 // the client's own list is parked under this name and restored when the request is recorded.
 const char* const parkedAcceptEncoding = "x-test-service-parked-accept-encoding";
 
+// Which recording a request belongs to (see finishedResponses): set on the request once it is
+// recorded, read back when its answer has gone out. A request counted already carries none.
+const char* const recordingHeader = "x-test-service-recording";
+
 std::string lowerCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -200,6 +204,16 @@ public:
     void clearRequests() {
         std::lock_guard lock(mutex_);
         requests_.clear();
+        ++recording_;
+        finishedResponses_ = 0;
+    }
+    std::size_t finishedResponses() const {
+        std::lock_guard lock(mutex_);
+        return finishedResponses_;
+    }
+    bool answeredEveryRequest() const {
+        std::lock_guard lock(mutex_);
+        return finishedResponses_ == requests_.size();
     }
     void fail(const std::string& method, const std::string& pathPattern, Failure failure) {
         FailureRule rule{method, PathPattern(pathPattern), failure};
@@ -236,6 +250,7 @@ private:
     void waitUnlessStopping(int milliseconds);
 
     void logAnswered(const httplib::Request& request, const httplib::Response& response);
+    void countFinished(const httplib::Request& request);
 
     const std::string dataDir_;
     const SiteFiles site_;
@@ -250,6 +265,8 @@ private:
     std::condition_variable stoppingChanged_;
     bool stopping_ = false;
     std::vector<RecordedRequest> requests_;
+    std::size_t recording_ = 0; // advances as the recorded requests are cleared
+    std::size_t finishedResponses_ = 0;
     std::vector<FailureRule> failures_;
     std::vector<RouteRule> routes_; // the latest first
 
@@ -279,8 +296,10 @@ int TestService::Server::start(int port) {
     // Headers and body go out in separate writes; without this, delayed acknowledgements hold
     // every answer up by tens of milliseconds.
     http->set_tcp_nodelay(true);
+    // httplib calls its logger once an answer's headers and body are written.
     http->set_logger([this](const httplib::Request& request, const httplib::Response& response) {
         logAnswered(request, response);
+        countFinished(request);
     });
     http->set_pre_routing_handler([](const httplib::Request& request, httplib::Response&) {
         // The request object is not const where httplib owns it; see parkedContentType.
@@ -370,6 +389,8 @@ void TestService::Server::handle(const httplib::Request& request, httplib::Respo
     {
         std::lock_guard lock(mutex_);
         requests_.push_back(recorded);
+        const_cast<httplib::Request&>(request).set_header(recordingHeader,
+                                                          std::to_string(recording_));
         failure = takeFailure(recorded);
         handler = findRoute(recorded);
         if (!handler)
@@ -406,6 +427,7 @@ void TestService::Server::handle(const httplib::Request& request, httplib::Respo
             // httplib cannot leave a request unanswered: with its socket shut down here, its
             // attempt to write the answer fails and it closes the connection.
             AcceptedSockets::shutDown(request.local_port, request.remote_port);
+            countFinished(request);
             return;
         case Failure::Kind::Delay:
             waitUnlessStopping(failure->delayMs);
@@ -438,6 +460,17 @@ void TestService::Server::logAnswered(const httplib::Request& request,
     std::lock_guard lock(logMutex_);
     if (log_)
         log_(request.method + " " + request.target + " " + std::to_string(response.status));
+}
+
+void TestService::Server::countFinished(const httplib::Request& request) {
+    auto& headers = const_cast<httplib::Request&>(request).headers;
+    std::lock_guard lock(mutex_);
+    const auto recording = headers.find(recordingHeader);
+    if (recording == headers.end())
+        return; // never recorded, or counted already
+    if (recording->second == std::to_string(recording_))
+        ++finishedResponses_;
+    headers.erase(recording);
 }
 
 std::optional<Failure> TestService::Server::takeFailure(const RecordedRequest& request) {
@@ -514,6 +547,14 @@ std::vector<RecordedRequest> TestService::requestsTo(const std::string& method,
 
 void TestService::clearRequests() {
     server_->clearRequests();
+}
+
+std::size_t TestService::finishedResponses() const {
+    return server_->finishedResponses();
+}
+
+bool TestService::answeredEveryRequest() const {
+    return server_->answeredEveryRequest();
 }
 
 void TestService::fail(const std::string& method, const std::string& pathPattern, Failure failure) {

@@ -89,8 +89,18 @@ public:
     void logRequests(std::function<void(const std::string& line)> log);
 
     std::vector<RecordedRequest> requests() const; // every request so far, in order
+    /// How many of the recorded requests the service has finished answering: their answer
+    /// written to the socket whole, or their connection dropped as a Drop failure told it to.
+    /// A test that runs the event loop until this reaches the number of requests it caused
+    /// knows that every answer is on its way to the client, so that what the client does next
+    /// (or does not do) can be asserted.
+    std::size_t finishedResponses() const;
+    /// Whether every recorded request has its answer finished (as finishedResponses counts).
+    bool answeredEveryRequest() const;
     std::vector<RecordedRequest> requestsTo(const std::string& method,
                                             const std::string& path) const;
+    /// Forgets the recorded requests and their count of finished answers: an answer to an
+    /// earlier request that goes out later is not counted.
     void clearRequests();
 
     /// Makes requests whose method matches (or any, for "*") and whose path matches

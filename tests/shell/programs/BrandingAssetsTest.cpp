@@ -124,7 +124,9 @@ TEST_F(BrandingAssetsTest, ResetDuringADownloadLeavesNoFile) {
     manager().resetAssets();
     ASSERT_TRUE(waitFor([&] { return outcome.has_value(); }));
     EXPECT_EQ(*outcome, u"failed"_qs);
-    foundation::RunLoop::runFor(600);
+    // The held image has gone out by now, and whatever it would have started has run.
+    ASSERT_TRUE(waitFor([] { return service().answeredEveryRequest(); }));
+    ASSERT_TRUE(waitForQueuedCalls());
     EXPECT_FALSE(QDir(manager().assetsDirectoryPath().toLocalFile()).exists());
     // A reset with no folder changes nothing, and the manager still works afterwards.
     manager().resetAssets();

@@ -99,7 +99,7 @@ protected:
         if (!waitFor([&] { return topFinder() != nullptr; }))
             return nullptr;
         searchFor(u"ana@example.com"_qs);
-        waitFor([&] { return topList() != nullptr; });
+        EXPECT_TRUE(waitFor([&] { return topList() != nullptr; }));
         return topList();
     }
     std::optional<qint64> loginProgram() const {
