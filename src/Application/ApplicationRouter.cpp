@@ -452,6 +452,11 @@ bool ApplicationRouter::showContentItem(const Snapshot& snapshot, const Context&
     const auto item = context.get(Key::feedItem);
     if (!snapshot.selectedTab || !item || !*item)
         return false;
+    // A video the app plays itself plays in its card (or in the native player destination);
+    // the in-app browser would open over the playing card.
+    if (const auto* video = dynamic_cast<const ZRFeedVideoItem*>(item->get());
+        video && video->isNativeVideo())
+        return false;
     const auto actions = context.get(Key::delegate);
     // Image items show full screen over everything; the others open on the tab.
     if ((*item)->type == ZRFeedItemType::content_image) {

@@ -443,6 +443,15 @@ TEST_F(RouterTest, ContentItemsOpenInTheInAppBrowser) {
     EXPECT_EQ(screen->item(), item);
     EXPECT_EQ(router->contentViewControllerInApplicationHierarchy(), screen);
 
+    // A video that the app plays itself plays in its card: nothing opens over it.
+    auto native = std::make_shared<ZRFeedVideoItem>(
+        QJsonObject{{u"id"_qs, 9}, {u"video"_qs, QJsonObject{{u"url"_qs, u"file:///v.mp4"_qs}}}});
+    native->type = ZRFeedItemType::content_video;
+    ASSERT_TRUE(native->isNativeVideo());
+    EXPECT_FALSE(router->navigate(Destination::contentItem,
+                                  ApplicationRouterTypedContext{{Key::feedItem, native}}));
+    EXPECT_EQ(router->topMostVisibleViewController(), screen);
+
     // The comments page opens with where the member came from.
     EXPECT_TRUE(router->navigate(
         Destination::comments,

@@ -1,0 +1,169 @@
+// The router's destinations as the member reaches them in the started app: the cards, buttons
+// and menu rows of the real screens, and the links a second start hands over, all through the
+// app's own router against the test service.
+#include "tests/shell/SignedInAppTest.h"
+#include "tests/support/Tap.h"
+#include "tests/support/TestServiceValues.h"
+
+#include "Application/SideMenuViewController.h"
+#include "Controllers/BookmarksViewController.h"
+#include "Controllers/Channel/ChannelViewController.h"
+#include "Controllers/Explore/ExploreViewController.h"
+#include "Controllers/Home/HomeViewController.h"
+#include "Controllers/WebPages/CommentsViewController.h"
+#include "Lib/SessionCache.h"
+#include "Models/BootstrapModel.h"
+#include "Models/ZRFeedContentItem.h"
+#include "Modules/Multitenant/MultitenantNavigationController.h"
+#include "Views/ContentCardHudView.h"
+#include "Views/FeedContentCard.h"
+#include "Views/NativeVideoContentCard.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/NavigationBar.h"
+#include "platform/ui/SideMenuManager.h"
+#include "platform/ui/Window.h"
+#include "tools/test-service/SeededRoutes.h"
+#include "tools/test-service/ServiceUrl.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QUrlQuery>
+
+#include <mutex>
+
+using namespace ferrolin;
+using namespace shelltest;
+
+namespace {
+
+/// The items of the seeded feed page `file` that `keep` accepts, each as `edit` leaves its
+/// attributes, as the body of a feed page.
+std::string seededFeed(const std::string& file, const std::function<bool(const QJsonObject&)>& keep,
+                       const std::function<void(QJsonObject&)>& edit) {
+    const std::string page = testservice::ServiceUrl::seededFile(file, service().baseUrl());
+    QJsonArray items;
+    for (const QJsonValue& entry :
+         QJsonDocument::fromJson(QByteArray::fromStdString(page))[u"feed"_qs].toArray()) {
+        QJsonObject item = entry.toObject();
+        if (!keep(item))
+            continue;
+        QJsonObject attributes = item[u"attributes"_qs].toObject();
+        edit(attributes);
+        item[u"attributes"_qs] = attributes;
+        items.append(item);
+    }
+    return QJsonDocument(QJsonObject{{u"feed"_qs, items}})
+        .toJson(QJsonDocument::Compact)
+        .toStdString();
+}
+
+class RouterJourneyTest : public SignedInAppTest {
+protected:
+    /// While this test runs, the first page of each feed whose query holds `query` is `body`
+    /// and its older pages are empty; the other feeds, and every feed once the test has ended,
+    /// come from the seeded data.
+    void answerFeed(const std::string& query, std::string body) {
+        feeds_.emplace_back(
+            std::make_shared<const std::pair<std::string, std::string>>(query, std::move(body)));
+        auto seeded = std::make_shared<testservice::SeededRoutes>();
+        std::string error;
+        ASSERT_TRUE(seeded->load(buildpaths::testServiceDataDir, error)) << error;
+        auto lock = std::make_shared<std::mutex>();
+        service().route(
+            "GET", "/api/v2/feed",
+            [feed = std::weak_ptr<const std::pair<std::string, std::string>>(feeds_.back()), seeded,
+             lock](const testservice::RecordedRequest& request) {
+                const auto answered = feed.lock();
+                if (answered && request.query.find(answered->first) != std::string::npos) {
+                    const bool older = request.query.find("older_than_id") != std::string::npos;
+                    return testsupport::answer(200, older ? R"({"feed":[]})" : answered->second);
+                }
+                std::lock_guard held(*lock);
+                const auto answer =
+                    seeded->find(request.method, request.path, request.queryItems, request.body);
+                return answer ? testsupport::answer(answer->status,
+                                                    testservice::ServiceUrl::fill(
+                                                        answer->body, service().baseUrl()))
+                              : testsupport::answer(404, "{}");
+            });
+    }
+    /// The first shown card of `Card` under `screen` that `usable` accepts, once there is one.
+    template <typename Card>
+    Card* waitForCard(ui::ViewController& screen, const std::function<bool(Card&)>& usable) {
+        Card* found = nullptr;
+        waitFor([&] {
+            delegate->window()->layoutIfNeeded();
+            for (Card* card : screen.view()->findChildren<Card*>()) {
+                if (card->isVisible() && card->item() && usable(*card)) {
+                    found = card;
+                    return true;
+                }
+            }
+            return false;
+        });
+        return found;
+    }
+    /// Whether the middle of `view` is within the window, where a tap reaches it.
+    bool inWindow(ui::View& view) const {
+        return delegate->window()->bounds().contains(
+            view.convertTo(view.bounds().center(), nullptr));
+    }
+    void tapMenuButton() {
+        ui::Button* menu = nullptr;
+        for (ui::Button* button : stack(Tab::home)->navigationBar()->findChildren<ui::Button*>()) {
+            if (button->accessibilityLabel() == u"Access Side Menu"_qs)
+                menu = button;
+        }
+        ASSERT_TRUE(menu);
+        testsupport::tap(*delegate->window(), *menu);
+    }
+    static bool sideMenuShown() {
+        const auto& menu = ui::SideMenuManager::defaultManager().leftMenuNavigationController();
+        return menu && menu->presentingViewController();
+    }
+
+private:
+    std::vector<std::shared_ptr<const std::pair<std::string, std::string>>> feeds_;
+};
+
+// The home feed holds one video that the app plays itself (no embed code).
+class NativeVideoJourneyTest : public RouterJourneyTest {
+protected:
+    void SetUp() override {
+        answerFeed("program=101", seededFeed(
+                                      "api/v2/feeds/home-101-page1.json",
+                                      [](const QJsonObject& item) {
+                                          return item[u"type"_qs].toString() == u"content_video"_qs;
+                                      },
+                                      [](QJsonObject& attributes) {
+                                          QJsonObject video = attributes[u"video"_qs].toObject();
+                                          video.remove(u"embed_html"_qs);
+                                          attributes[u"video"_qs] = video;
+                                      }));
+        RouterJourneyTest::SetUp();
+    }
+};
+
+TEST_F(NativeVideoJourneyTest, ThePlaySymbolPlaysTheVideoInItsCardAndOpensNothing) {
+    ui::NavigationController* home = stack(Tab::home);
+    ASSERT_TRUE(home);
+    auto* homeScreen = dynamic_cast<HomeViewController*>(home->topViewController());
+    ASSERT_TRUE(homeScreen);
+    NativeVideoContentCard* card =
+        waitForCard<NativeVideoContentCard>(*homeScreen, [this](NativeVideoContentCard& shown) {
+            return !shown.playImageView()->isHidden() && inWindow(*shown.playImageView());
+        });
+    ASSERT_TRUE(card);
+    const qsizetype taps = queuedEvents(u"ContentCard:tap"_qs).size();
+    ui::ImageView* play = card->playImageView();
+    testsupport::tapAt(*delegate->window(), play->convertTo(play->bounds().center(), nullptr));
+    EXPECT_TRUE(card->isPlaying());
+    EXPECT_TRUE(waitFor([&] { return queuedEvents(u"ContentCard:tap"_qs).size() > taps; }));
+    // Nothing covers the playing card.
+    EXPECT_EQ(home->viewControllers().size(), 1u);
+    EXPECT_EQ(appRouter->topMostVisibleViewController(), homeScreen);
+}
+
+} // namespace
