@@ -8,6 +8,7 @@
 #include "Application/SideMenuViewController.h"
 #include "Application/TabBarController.h"
 #include "Application/ZRLogoutAction.h"
+#include "Controllers/BookmarksViewController.h"
 #include "Controllers/Channel/ChannelViewController.h"
 #include "Controllers/Explore/ExploreViewController.h"
 #include "Controllers/Home/HomeViewController.h"
@@ -31,6 +32,7 @@
 #include "Views/NativeVideoViewController.h"
 #include "Views/ToolBarActionsController.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/SideMenuManager.h"
 #include "platform/ui/Window.h"
 
 #include <QUrlQuery>
@@ -148,6 +150,10 @@ bool ApplicationRouter::open(ApplicationRouterDestination destination, const Sna
         return showComments(snapshot, context, animated);
     case Destination::explore:
         return showExplore(snapshot, context);
+    case Destination::bookmarks:
+        return showBookmarks(snapshot, context, animated);
+    case Destination::organizationMenu:
+        return showOrganizationMenu(snapshot);
     case Destination::channel:
         return openChannel(snapshot, context, animated);
     case Destination::enableBiometrics:
@@ -290,6 +296,51 @@ bool ApplicationRouter::showExplore(const Snapshot& snapshot, const Context& con
             : nullptr;
     if (explore)
         explore->setOriginatedFromProfileId(context.get(ApplicationRouterContextKey::profileId));
+    return true;
+}
+
+bool ApplicationRouter::showBookmarks(const Snapshot& snapshot, const Context& context,
+                                      bool animated) {
+    if (!snapshot.tabBar)
+        return false;
+    // The bookmarks belong to the profile tab; while the bar has none, they open over the tab
+    // the member is on.
+    const bool onProfileTab = snapshot.tabBar->selectTab(Tab::profile);
+    auto* stack =
+        dynamic_cast<ui::NavigationController*>(snapshot.tabBar->selectedViewController());
+    if (!stack)
+        return false;
+    if (onProfileTab)
+        stack->popToRootViewController(animated);
+    auto screen = std::make_shared<BookmarksViewController>(
+        context.get(ApplicationRouterContextKey::bookmarkSorting));
+    screen->setApplicationRouter(weak_from_this());
+    stack->pushViewController(screen, animated);
+    return true;
+}
+
+ui::NavigationController* ApplicationRouter::tabStack(const Snapshot& snapshot, Tab tab) {
+    if (!snapshot.tabBar)
+        return nullptr;
+    const auto& stacks = snapshot.tabBar->viewControllers();
+    const auto position = size_t(tab);
+    return position < stacks.size()
+               ? dynamic_cast<ui::NavigationController*>(stacks[position].get())
+               : nullptr;
+}
+
+template <typename Screen> Screen* ApplicationRouter::rootScreen(ui::NavigationController* stack) {
+    if (!stack || stack->viewControllers().empty())
+        return nullptr;
+    return dynamic_cast<Screen*>(stack->viewControllers().front().get());
+}
+
+bool ApplicationRouter::showOrganizationMenu(const Snapshot& snapshot) {
+    ui::SideMenuManager& menus = ui::SideMenuManager::defaultManager();
+    auto* home = rootScreen<HomeViewController>(tabStack(snapshot, Tab::home));
+    if (!home || !menus.leftMenuNavigationController() || !snapshot.tabBar->selectTab(Tab::home))
+        return false;
+    menus.presentLeftMenu(home, true);
     return true;
 }
 

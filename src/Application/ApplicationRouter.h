@@ -20,6 +20,7 @@ class ViewController;
 namespace ferrolin {
 
 class BiometricModuleController;
+enum class Tab;
 class RootViewController;
 class SessionCache;
 class TabBarController;
@@ -95,6 +96,15 @@ private:
     bool showComments(const Snapshot& snapshot, const Context& context, bool animated);
     /// Selects the explore tab and tells its screen the profile the member came from.
     bool showExplore(const Snapshot& snapshot, const Context& context);
+    /// The member's bookmarks, pushed on the profile tab (or the current tab while the bar has
+    /// no profile tab).
+    bool showBookmarks(const Snapshot& snapshot, const Context& context, bool animated);
+    /// Selects the home tab, whose screen brings the organisation menu in.
+    bool showOrganizationMenu(const Snapshot& snapshot);
+    /// The navigation stack at the position of `tab` (home and explore are always the first
+    /// two tabs), and its first screen when that is a `Screen`.
+    static ui::NavigationController* tabStack(const Snapshot& snapshot, Tab tab);
+    template <typename Screen> static Screen* rootScreen(ui::NavigationController* stack);
     /// Pushes the page of the context's channel feed on the selected tab's stack.
     bool openChannel(const Snapshot& snapshot, const Context& context, bool animated);
     // Biometric unlock (ApplicationRouterBiometrics.cpp).

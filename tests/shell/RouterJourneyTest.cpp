@@ -166,4 +166,36 @@ TEST_F(NativeVideoJourneyTest, ThePlaySymbolPlaysTheVideoInItsCardAndOpensNothin
     EXPECT_EQ(appRouter->topMostVisibleViewController(), homeScreen);
 }
 
+// The home screen's menu button and a menu link both bring the organisation menu in over the
+// home tab, from whichever tab the member is on.
+TEST_F(RouterJourneyTest, TheMenuButtonAndAMenuLinkOpenTheOrganisationMenu) {
+    tapMenuButton();
+    ASSERT_TRUE(waitForTopScreen<SideMenuViewController>());
+    EXPECT_TRUE(sideMenuShown());
+    tabBar()->dismiss(false);
+    ASSERT_TRUE(waitFor([&] { return !sideMenuShown(); }));
+
+    ASSERT_TRUE(tabBar()->selectTab(Tab::explore));
+    delegate->openHandedOverURL(QUrl(u"zr://menu"_qs));
+    ASSERT_TRUE(waitForTopScreen<SideMenuViewController>());
+    EXPECT_EQ(tabBar()->selectedViewController(), stack(Tab::home));
+}
+
+// The bookmarks link opens the member's bookmarks, with the sorting it names.
+TEST_F(RouterJourneyTest, ABookmarksLinkOpensTheBookmarks) {
+    delegate->openHandedOverURL(QUrl(u"zr://bookmarks?loc=1"_qs));
+    auto* bookmarks = waitForTopScreen<BookmarksViewController>();
+    ASSERT_TRUE(bookmarks);
+    EXPECT_EQ(bookmarks->sorting(), BookmarkSorting::unread);
+    EXPECT_EQ(bookmarks->applicationRouter(), appRouter);
+    EXPECT_TRUE(waitFor([&] {
+        for (const auto& request : service().requests()) {
+            if (request.path.ends_with("/contents/bookmarked") &&
+                request.query.find("viewed=false") != std::string::npos)
+                return true;
+        }
+        return false;
+    }));
+}
+
 } // namespace

@@ -9,7 +9,9 @@
 #include "Modules/Login/ZRLoginModuleController.h"
 
 #include "Application/ApplicationController.h"
+#include "Application/SideMenuViewController.h"
 #include "Application/TabBarController.h"
+#include "Controllers/BookmarksViewController.h"
 #include "Controllers/Channel/ChannelViewController.h"
 #include "Controllers/Explore/ExploreViewController.h"
 #include "Controllers/Home/HomeViewController.h"
@@ -268,10 +270,13 @@ TEST_F(RouterTest, DestinationsWithoutTheirScreensReturnFalse) {
         {Key::resetPasswordToken, u"t"_qs},
         {Key::profileId, qint64(5)},
         {Key::feedItemId, qint64(1)}};
-    // The biometric destinations open their screens too (BiometricRouterTest), and the comments
-    // page opens with the address of the context.
+    // The biometric destinations open their screens too (BiometricRouterTest), the comments
+    // page opens with the address of the context, and the bookmarks and the organisation menu
+    // open over the tab bar (below).
     const std::set<Destination> opened{Destination::signedIn,
                                        Destination::home,
+                                       Destination::bookmarks,
+                                       Destination::organizationMenu,
                                        Destination::feedItem,
                                        Destination::posts,
                                        Destination::comments,
@@ -291,6 +296,14 @@ TEST_F(RouterTest, DestinationsWithoutTheirScreensReturnFalse) {
         EXPECT_FALSE(router->navigate(Destination(raw), context)) << raw;
     }
     EXPECT_EQ(tabBar()->presentedViewController(), nullptr);
+
+    // Without a profile tab the bookmarks open on the current tab; the menu comes in over home.
+    EXPECT_TRUE(router->navigate(Destination::bookmarks, context));
+    auto* stack = dynamic_cast<ui::NavigationController*>(tabBar()->selectedViewController());
+    ASSERT_TRUE(stack);
+    EXPECT_TRUE(dynamic_cast<BookmarksViewController*>(stack->topViewController()));
+    EXPECT_TRUE(router->navigate(Destination::organizationMenu, context));
+    EXPECT_TRUE(dynamic_cast<SideMenuViewController*>(router->topMostVisibleViewController()));
 }
 
 // The home tab is selected; a single item and a member's posts are pushed onto it, each with
