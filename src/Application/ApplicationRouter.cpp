@@ -149,7 +149,7 @@ bool ApplicationRouter::open(ApplicationRouterDestination destination, const Sna
     case Destination::comments:
         return showComments(snapshot, context, animated);
     case Destination::explore:
-        return showExplore(snapshot, context);
+        return showExplore(snapshot, context, animated);
     case Destination::bookmarks:
         return showBookmarks(snapshot, context, animated);
     case Destination::organizationMenu:
@@ -285,17 +285,39 @@ bool ApplicationRouter::selectSubmit(const Snapshot& snapshot) {
     return snapshot.tabBar->selectTab(Tab::submit);
 }
 
-bool ApplicationRouter::showExplore(const Snapshot& snapshot, const Context& context) {
-    if (!snapshot.tabBar || !snapshot.tabBar->selectTab(Tab::explore))
+ui::NavigationController* ApplicationRouter::tabStack(const Snapshot& snapshot, Tab tab) {
+    if (!snapshot.tabBar)
+        return nullptr;
+    const auto& stacks = snapshot.tabBar->viewControllers();
+    const auto position = size_t(tab);
+    return position < stacks.size()
+               ? dynamic_cast<ui::NavigationController*>(stacks[position].get())
+               : nullptr;
+}
+
+template <typename Screen> Screen* ApplicationRouter::rootScreen(ui::NavigationController* stack) {
+    if (!stack || stack->viewControllers().empty())
+        return nullptr;
+    return dynamic_cast<Screen*>(stack->viewControllers().front().get());
+}
+
+bool ApplicationRouter::showExplore(const Snapshot& snapshot, const Context& context,
+                                    bool animated) {
+    ui::NavigationController* stack = tabStack(snapshot, Tab::explore);
+    auto* explore = rootScreen<ExploreViewController>(stack);
+    if (!explore)
         return false;
-    auto* stack =
-        dynamic_cast<ui::NavigationController*>(snapshot.tabBar->selectedViewController());
-    auto* explore =
-        stack && !stack->viewControllers().empty()
-            ? dynamic_cast<ExploreViewController*>(stack->viewControllers().front().get())
-            : nullptr;
-    if (explore)
-        explore->setOriginatedFromProfileId(context.get(ApplicationRouterContextKey::profileId));
+    explore->setOriginatedFromProfileId(context.get(ApplicationRouterContextKey::profileId));
+    return showRootOfTab(snapshot, Tab::explore, *stack, animated);
+}
+
+bool ApplicationRouter::showRootOfTab(const Snapshot& snapshot, Tab tab,
+                                      ui::NavigationController& stack, bool animated) {
+    // What the member opened on the tab before goes, so that what follows acts on the page
+    // that shows.
+    if (!snapshot.tabBar->selectTab(tab))
+        return false;
+    stack.popToRootViewController(animated);
     return true;
 }
 
@@ -317,22 +339,6 @@ bool ApplicationRouter::showBookmarks(const Snapshot& snapshot, const Context& c
     screen->setApplicationRouter(weak_from_this());
     stack->pushViewController(screen, animated);
     return true;
-}
-
-ui::NavigationController* ApplicationRouter::tabStack(const Snapshot& snapshot, Tab tab) {
-    if (!snapshot.tabBar)
-        return nullptr;
-    const auto& stacks = snapshot.tabBar->viewControllers();
-    const auto position = size_t(tab);
-    return position < stacks.size()
-               ? dynamic_cast<ui::NavigationController*>(stacks[position].get())
-               : nullptr;
-}
-
-template <typename Screen> Screen* ApplicationRouter::rootScreen(ui::NavigationController* stack) {
-    if (!stack || stack->viewControllers().empty())
-        return nullptr;
-    return dynamic_cast<Screen*>(stack->viewControllers().front().get());
 }
 
 bool ApplicationRouter::showOrganizationMenu(const Snapshot& snapshot) {
@@ -377,17 +383,13 @@ bool ApplicationRouter::openFeed(ApplicationRouterDestination destination, const
     if (!snapshot.tabBar)
         return false;
     if (destination == ApplicationRouterDestination::home) {
-        if (!snapshot.tabBar->selectTab(Tab::home))
+        ui::NavigationController* stack = tabStack(snapshot, Tab::home);
+        auto* home = rootScreen<HomeViewController>(stack);
+        if (!home || !showRootOfTab(snapshot, Tab::home, *stack, animated))
             return false;
-        auto* navigation =
-            dynamic_cast<ui::NavigationController*>(snapshot.tabBar->selectedViewController());
-        auto* home =
-            navigation
-                ? dynamic_cast<HomeViewController*>(navigation->viewControllers().front().get())
-                : nullptr;
-        if (home && context.contains(Key::scrollToTop))
+        if (context.contains(Key::scrollToTop))
             home->scrollCurrentFeedToTop();
-        if (const auto filterType = context.get(Key::feedFilterType); home && filterType)
+        if (const auto filterType = context.get(Key::feedFilterType))
             home->selectFeedFilter(*filterType);
         return true;
     }

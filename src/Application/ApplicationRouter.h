@@ -94,8 +94,11 @@ private:
     bool showNativeVideo(const Context& context, bool animated);
     bool showLikesList(const Snapshot& snapshot, const Context& context, bool animated);
     bool showComments(const Snapshot& snapshot, const Context& context, bool animated);
-    /// Selects the explore tab and tells its screen the profile the member came from.
-    bool showExplore(const Snapshot& snapshot, const Context& context);
+    /// Shows the explore tab's list and tells it the profile the member came from.
+    bool showExplore(const Snapshot& snapshot, const Context& context, bool animated);
+    /// Selects `tab` and pops its `stack` to its first screen.
+    static bool showRootOfTab(const Snapshot& snapshot, Tab tab, ui::NavigationController& stack,
+                              bool animated);
     /// The member's bookmarks, pushed on the profile tab (or the current tab while the bar has
     /// no profile tab).
     bool showBookmarks(const Snapshot& snapshot, const Context& context, bool animated);

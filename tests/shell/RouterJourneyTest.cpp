@@ -198,4 +198,23 @@ TEST_F(RouterJourneyTest, ABookmarksLinkOpensTheBookmarks) {
     }));
 }
 
+// A home or explore link shows the root of its tab, whatever the member had opened on it.
+TEST_F(RouterJourneyTest, HomeAndExploreLinksShowTheRootOfTheirTab) {
+    for (const Tab tab : {Tab::home, Tab::explore}) {
+        SCOPED_TRACE(tab == Tab::home ? "home" : "explore");
+        ASSERT_TRUE(tabBar()->selectTab(tab));
+        delegate->openHandedOverURL(QUrl(u"zr://explore/1002"_qs));
+        ASSERT_TRUE(waitForTopScreen<ChannelViewController>());
+        EXPECT_EQ(stack(tab)->viewControllers().size(), 2u);
+        delegate->openHandedOverURL(QUrl(tab == Tab::home ? u"zr://home"_qs : u"zr://explore"_qs));
+        ui::ViewController* top = nullptr;
+        if (tab == Tab::home)
+            top = waitForTopScreen<HomeViewController>();
+        else
+            top = waitForTopScreen<ExploreViewController>();
+        ASSERT_TRUE(top);
+        EXPECT_EQ(stack(tab)->viewControllers().size(), 1u);
+    }
+}
+
 } // namespace
