@@ -22,6 +22,8 @@
 #include "Controllers/WebPages/CommentsViewController.h"
 #include "Controllers/ZRProgramListViewController.h"
 #include "Lib/SessionCache.h"
+#include "Models/Channel.h"
+#include "Models/FeedSource.h"
 #include "Models/ZRFeedContentItem.h"
 #include "Models/ZRFeedVideoItem.h"
 #include "Modules/Login/ZRLoginEmailConfirmationViewController.h"
@@ -555,15 +557,27 @@ bool ApplicationRouter::showLikesList(const Snapshot& snapshot, const Context& c
 bool ApplicationRouter::showComments(const Snapshot& snapshot, const Context& context,
                                      bool animated) {
     using Key = ApplicationRouterContextKey;
-    std::optional<QUrl> url = context.get(Key::commentsUrl);
-    if (!snapshot.selectedTab || !url)
+    if (!snapshot.tabBar)
         return false;
-    // Where the member came from travels with the page's address.
-    if (const std::optional<QString> location = context.get(Key::location)) {
-        QUrlQuery query(*url);
+    std::optional<QUrl> url = context.get(Key::commentsUrl);
+    if (!url || !url->isValid() || !snapshot.selectedTab)
+        return true;
+    // Where the member came from travels with the page's address: the location, and the
+    // channel or member whose feed it was.
+    QUrlQuery query(*url);
+    if (const std::optional<QString> location = context.get(Key::location))
         query.addQueryItem(u"location_data[location]"_qs, *location);
-        url->setQuery(query);
+    if (const std::optional<FeedSource> source = context.get(Key::feedSource)) {
+        if (source->type == FeedType::channel && source->channel) {
+            query.addQueryItem(u"location_data[content_channel_id]"_qs,
+                               source->channel->stringId().value_or(QString()));
+            query.addQueryItem(u"location_data[content_channel_name]"_qs, source->channel->name);
+        } else if (source->advocateId) {
+            query.addQueryItem(u"location_data[profile_id]"_qs,
+                               QString::number(*source->advocateId));
+        }
     }
+    url->setQuery(query);
     auto screen = std::make_shared<CommentsViewController>();
     screen->setUrl(*url);
     screen->setHidesBottomBarWhenPushed(true);

@@ -217,4 +217,29 @@ TEST_F(RouterJourneyTest, HomeAndExploreLinksShowTheRootOfTheirTab) {
     }
 }
 
+// The comment button of a card on a channel's page opens the comments with where the member
+// is: the page's location and its channel.
+TEST_F(RouterJourneyTest, CommentsFromAChannelPageCarryTheChannel) {
+    answerFeed("content_channel=1002",
+               seededFeed(
+                   "api/v2/feeds/channel-1002.json", [](const QJsonObject&) { return true; },
+                   [](QJsonObject& attributes) { attributes[u"is_commentable"_qs] = true; }));
+    delegate->openHandedOverURL(QUrl(u"zr://explore/1002"_qs));
+    auto* page = waitForTopScreen<ChannelViewController>();
+    ASSERT_TRUE(page);
+    FeedContentCard* card = waitForCard<FeedContentCard>(*page, [this](FeedContentCard& shown) {
+        return shown.hudView() && !shown.hudView()->commentButton()->isHidden() &&
+               inWindow(*shown.hudView()->commentButton());
+    });
+    ASSERT_TRUE(card);
+    testsupport::tap(*delegate->window(), *card->hudView()->commentButton());
+    auto* comments = waitForTopScreen<CommentsViewController>();
+    ASSERT_TRUE(comments);
+    ASSERT_TRUE(comments->url());
+    const QUrlQuery query(*comments->url());
+    EXPECT_EQ(query.queryItemValue(u"location_data[content_channel_id]"_qs), u"1002"_qs);
+    EXPECT_EQ(query.queryItemValue(u"location_data[content_channel_name]"_qs), u"Sales"_qs);
+    EXPECT_FALSE(query.hasQueryItem(u"location_data[profile_id]"_qs));
+}
+
 } // namespace

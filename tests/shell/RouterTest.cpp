@@ -465,15 +465,40 @@ TEST_F(RouterTest, ContentItemsOpenInTheInAppBrowser) {
                                   ApplicationRouterTypedContext{{Key::feedItem, native}}));
     EXPECT_EQ(router->topMostVisibleViewController(), screen);
 
-    // The comments page opens with where the member came from.
-    EXPECT_TRUE(router->navigate(
-        Destination::comments,
-        ApplicationRouterTypedContext{{Key::commentsUrl, QUrl(u"https://example.com/c"_qs)},
-                                      {Key::location, u"channel"_qs}}));
-    auto* comments = dynamic_cast<CommentsViewController*>(router->topMostVisibleViewController());
-    ASSERT_TRUE(comments);
-    EXPECT_EQ(comments->url()->toString(QUrl::FullyDecoded),
-              u"https://example.com/c?location_data[location]=channel"_qs);
+    // The comments page opens with where the member came from: the location, then the channel
+    // of a channel's feed or the member of a member's posts.
+    const Channel news(7, 1, u"News"_qs, {}, std::nullopt, std::nullopt, false, false, 0);
+    const struct {
+        QString url;
+        std::optional<QString> location;
+        std::optional<FeedSource> source;
+        QString expected;
+    } cases[] = {
+        {u"https://example.com/c?a=1"_qs, u"feed"_qs,
+         FeedSource(FeedType::channel, news, std::nullopt),
+         u"https://example.com/c?a=1&location_data[location]=feed"
+         "&location_data[content_channel_id]=7&location_data[content_channel_name]=News"_qs},
+        {u"https://example.com/c"_qs, std::nullopt,
+         FeedSource(FeedType::posts, std::nullopt, qint64(12)),
+         u"https://example.com/c?location_data[profile_id]=12"_qs},
+        {u"https://example.com/c"_qs, u"channel"_qs, std::nullopt,
+         u"https://example.com/c?location_data[location]=channel"_qs},
+    };
+    for (const auto& given : cases) {
+        SCOPED_TRACE(given.expected.toStdString());
+        EXPECT_TRUE(router->navigate(Destination::comments, ApplicationRouterTypedContext{
+                                                                {Key::commentsUrl, QUrl(given.url)},
+                                                                {Key::location, given.location},
+                                                                {Key::feedSource, given.source}}));
+        auto* comments =
+            dynamic_cast<CommentsViewController*>(router->topMostVisibleViewController());
+        ASSERT_TRUE(comments);
+        EXPECT_EQ(comments->url()->toString(QUrl::FullyDecoded), given.expected);
+    }
+    // Without an address nothing opens, and the tab bar was there.
+    const ui::ViewController* before = router->topMostVisibleViewController();
+    EXPECT_TRUE(router->navigate(Destination::comments, ApplicationRouterTypedContext{}));
+    EXPECT_EQ(router->topMostVisibleViewController(), before);
 
     auto image = std::make_shared<ZRFeedContentItem>(QJsonObject{{u"id"_qs, 8}});
     image->type = ZRFeedItemType::content_image;
