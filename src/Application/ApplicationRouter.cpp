@@ -251,12 +251,35 @@ bool ApplicationRouter::showProgramChooser(const Snapshot& snapshot, bool switch
     controller->setApplicationRouter(shared_from_this());
     auto navigation = std::make_shared<MultitenantNavigationController>(controller);
     controller->setNavigationController(navigation.get());
-    // Over whatever is presented last: the root's own screen, or the tab bar when switching.
+    if (switching)
+        return switchProgram(snapshot, controller, navigation);
+    // Over whatever is presented last: the root's own screen or what covers it.
     ui::ViewController* presenter = snapshot.root;
     while (presenter->presentedViewController())
         presenter = presenter->presentedViewController();
     presenter->present(navigation, animated);
     controller->start();
+    return true;
+}
+
+bool ApplicationRouter::switchProgram(const Snapshot& snapshot,
+                                      const std::shared_ptr<MultitenantController>& controller,
+                                      const std::shared_ptr<ui::ViewController>& navigation) {
+    // The chooser replaces what the tab bar shows over itself (the side menu the switch was
+    // chosen in) and comes in over the tab bar; with nothing over the root it is not shown.
+    const QPointer<ui::ViewController> over = snapshot.presented;
+    if (!over)
+        return true;
+    const auto show = [over, controller, navigation] {
+        if (!over)
+            return;
+        over->present(navigation, true);
+        controller->start();
+    };
+    if (ui::ViewController* covering = over->presentedViewController())
+        covering->dismiss(true, show);
+    else
+        show();
     return true;
 }
 

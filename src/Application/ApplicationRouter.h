@@ -20,6 +20,7 @@ class ViewController;
 namespace ferrolin {
 
 class BiometricModuleController;
+class MultitenantController;
 enum class Tab;
 class RootViewController;
 class SessionCache;
@@ -89,6 +90,9 @@ private:
     bool showLanding(const Snapshot& snapshot, bool animated);
     bool showProgramList(const Snapshot& snapshot, const Context& context);
     bool showProgramChooser(const Snapshot& snapshot, bool switching, bool animated);
+    static bool switchProgram(const Snapshot& snapshot,
+                              const std::shared_ptr<MultitenantController>& controller,
+                              const std::shared_ptr<ui::ViewController>& navigation);
     bool invite(const Snapshot& snapshot);
     bool showContentItem(const Snapshot& snapshot, const Context& context, bool animated);
     bool showNativeVideo(const Context& context, bool animated);

@@ -198,6 +198,28 @@ TEST_F(RouterJourneyTest, ABookmarksLinkOpensTheBookmarks) {
     }));
 }
 
+// Switching communities from the menu takes the menu away and shows the chooser over the tab
+// bar, started on the member's stored lookup.
+TEST_F(RouterJourneyTest, SwitchingCommunitiesReplacesTheMenuWithTheChooser) {
+    SessionCache::sharedInstance().setBootstrapModel(BootstrapModel(true));
+    SessionCache::sharedInstance().setProgramsListAPIParams(ProgramsListAPIParams(
+        ZRButtonModel::fromJSON(QJsonObject{{u"button_text"_qs, u"Find"_qs},
+                                            {u"endpoint"_qs, u"programs/lookup"_qs},
+                                            {u"method"_qs, u"POST"_qs}}),
+        u"email"_qs, u"demo@northwind.example"_qs));
+    tapMenuButton();
+    auto* menu = waitForTopScreen<SideMenuViewController>();
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(menu->switchTeamButton());
+    testsupport::tap(*delegate->window(), *menu->switchTeamButton());
+    ASSERT_TRUE(waitFor([&] {
+        return dynamic_cast<MultitenantNavigationController*>(tabBar()->presentedViewController());
+    }));
+    EXPECT_FALSE(sideMenuShown());
+    EXPECT_TRUE(
+        waitFor([&] { return !service().requestsTo("POST", "/api/programs/lookup").empty(); }));
+}
+
 // A home or explore link shows the root of its tab, whatever the member had opened on it.
 TEST_F(RouterJourneyTest, HomeAndExploreLinksShowTheRootOfTheirTab) {
     for (const Tab tab : {Tab::home, Tab::explore}) {

@@ -368,6 +368,13 @@ TEST_F(RouterTest, ChooserOpensForASelectionOrASwitchWithAStoredLookup) {
     // A switch needs the lookup of the last sign-in.
     EXPECT_FALSE(router->navigate(Destination::switchProgram));
     EXPECT_EQ(root()->presentedViewController(), nullptr);
+    // With it, the chooser comes in over what covers the root; over nothing it does not show.
+    SessionCache::sharedInstance().setProgramsListAPIParams(ProgramsListAPIParams(
+        ZRButtonModel::fromJSON(QJsonObject{{u"endpoint"_qs, u"programs/lookup"_qs}}), u"email"_qs,
+        u"old@example.com"_qs));
+    EXPECT_TRUE(router->navigate(Destination::switchProgram));
+    EXPECT_EQ(root()->presentedViewController(), nullptr);
+    SessionCache::sharedInstance().setProgramsListAPIParams(std::nullopt);
     EXPECT_TRUE(router->navigate(Destination::programSelection));
     ASSERT_TRUE(waitFor([&] { return root()->presentedViewController() != nullptr; }));
     auto* chooser =
