@@ -482,11 +482,11 @@ TEST_F(RouterTest, ContentItemsOpenInTheInAppBrowser) {
         QString expected;
     } cases[] = {
         {u"https://example.com/c?a=1"_qs, u"feed"_qs,
-         FeedSource(FeedType::channel, news, std::nullopt),
+         FeedSource(FeedType::channel, news, std::nullopt, std::nullopt),
          u"https://example.com/c?a=1&location_data[location]=feed"
          "&location_data[content_channel_id]=7&location_data[content_channel_name]=News"_qs},
         {u"https://example.com/c"_qs, std::nullopt,
-         FeedSource(FeedType::posts, std::nullopt, qint64(12)),
+         FeedSource(FeedType::posts, std::nullopt, qint64(12), std::nullopt),
          u"https://example.com/c?location_data[profile_id]=12"_qs},
         {u"https://example.com/c"_qs, u"channel"_qs, std::nullopt,
          u"https://example.com/c?location_data[location]=channel"_qs},

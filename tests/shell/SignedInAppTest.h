@@ -5,8 +5,8 @@
 
 #include "tests/shell/ShellEnvironment.h"
 
-#include "Application/DeeplinkHandling.h"
-#include "Controllers/TabBarController/TabBarController.h"
+#include "Application/TabBarController.h"
+#include "Routing/DeeplinkHandling.h"
 #include "platform/ui/NavigationController.h"
 
 #include <memory>
