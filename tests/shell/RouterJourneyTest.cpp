@@ -140,6 +140,9 @@ protected:
                                       [](QJsonObject& attributes) {
                                           QJsonObject video = attributes[u"video"_qs].toObject();
                                           video.remove(u"embed_html"_qs);
+                                          // Nothing to decode: what the tap opens is the point, not
+                                          // the film.
+                                          video[u"url"_qs] = u"file:///nonexistent/video.mp4"_qs;
                                           attributes[u"video"_qs] = video;
                                       }));
         RouterJourneyTest::SetUp();
