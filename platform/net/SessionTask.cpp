@@ -20,7 +20,9 @@ void SessionTask::cancel() {
 
 void SessionTask::stop(StopReason reason) {
     stopReason_ = reason;
-    if (reply_ && !reply_->isFinished())
+    // A reply that has failed by itself (an error status, a refused connection) finishes on the
+    // next turn; aborting it in between would fail it a second time.
+    if (reply_ && !reply_->isFinished() && reply_->error() == QNetworkReply::NoError)
         reply_->abort();
 }
 

@@ -8,6 +8,7 @@
 #include "Application/SideMenuViewController.h"
 #include "Application/TabBarController.h"
 #include "Application/ZRLogoutAction.h"
+#include "Controllers/BookmarksViewController.h"
 #include "Controllers/Channel/ChannelViewController.h"
 #include "Controllers/Explore/ExploreViewController.h"
 #include "Controllers/Home/HomeViewController.h"
@@ -21,6 +22,8 @@
 #include "Controllers/WebPages/CommentsViewController.h"
 #include "Controllers/ZRProgramListViewController.h"
 #include "Lib/SessionCache.h"
+#include "Models/Channel.h"
+#include "Models/FeedSource.h"
 #include "Models/ZRFeedContentItem.h"
 #include "Models/ZRFeedVideoItem.h"
 #include "Modules/Login/ZRLoginEmailConfirmationViewController.h"
@@ -31,6 +34,7 @@
 #include "Views/NativeVideoViewController.h"
 #include "Views/ToolBarActionsController.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/SideMenuManager.h"
 #include "platform/ui/Window.h"
 
 #include <QUrlQuery>
@@ -147,7 +151,11 @@ bool ApplicationRouter::open(ApplicationRouterDestination destination, const Sna
     case Destination::comments:
         return showComments(snapshot, context, animated);
     case Destination::explore:
-        return showExplore(snapshot, context);
+        return showExplore(snapshot, context, animated);
+    case Destination::bookmarks:
+        return showBookmarks(snapshot, context, animated);
+    case Destination::organizationMenu:
+        return showOrganizationMenu(snapshot);
     case Destination::channel:
         return openChannel(snapshot, context, animated);
     case Destination::enableBiometrics:
@@ -243,12 +251,35 @@ bool ApplicationRouter::showProgramChooser(const Snapshot& snapshot, bool switch
     controller->setApplicationRouter(shared_from_this());
     auto navigation = std::make_shared<MultitenantNavigationController>(controller);
     controller->setNavigationController(navigation.get());
-    // Over whatever is presented last: the root's own screen, or the tab bar when switching.
+    if (switching)
+        return switchProgram(snapshot, controller, navigation);
+    // Over whatever is presented last: the root's own screen or what covers it.
     ui::ViewController* presenter = snapshot.root;
     while (presenter->presentedViewController())
         presenter = presenter->presentedViewController();
     presenter->present(navigation, animated);
     controller->start();
+    return true;
+}
+
+bool ApplicationRouter::switchProgram(const Snapshot& snapshot,
+                                      const std::shared_ptr<MultitenantController>& controller,
+                                      const std::shared_ptr<ui::ViewController>& navigation) {
+    // The chooser replaces what the tab bar shows over itself (the side menu the switch was
+    // chosen in) and comes in over the tab bar; with nothing over the root it is not shown.
+    const QPointer<ui::ViewController> over = snapshot.presented;
+    if (!over)
+        return true;
+    const auto show = [over, controller, navigation] {
+        if (!over)
+            return;
+        over->present(navigation, true);
+        controller->start();
+    };
+    if (ui::ViewController* covering = over->presentedViewController())
+        covering->dismiss(true, show);
+    else
+        show();
     return true;
 }
 
@@ -279,17 +310,68 @@ bool ApplicationRouter::selectSubmit(const Snapshot& snapshot) {
     return snapshot.tabBar->selectTab(Tab::submit);
 }
 
-bool ApplicationRouter::showExplore(const Snapshot& snapshot, const Context& context) {
-    if (!snapshot.tabBar || !snapshot.tabBar->selectTab(Tab::explore))
+ui::NavigationController* ApplicationRouter::tabStack(const Snapshot& snapshot, Tab tab) {
+    if (!snapshot.tabBar)
+        return nullptr;
+    const auto& stacks = snapshot.tabBar->viewControllers();
+    const auto position = size_t(tab);
+    return position < stacks.size()
+               ? dynamic_cast<ui::NavigationController*>(stacks[position].get())
+               : nullptr;
+}
+
+template <typename Screen> Screen* ApplicationRouter::rootScreen(ui::NavigationController* stack) {
+    if (!stack || stack->viewControllers().empty())
+        return nullptr;
+    return dynamic_cast<Screen*>(stack->viewControllers().front().get());
+}
+
+bool ApplicationRouter::showExplore(const Snapshot& snapshot, const Context& context,
+                                    bool animated) {
+    ui::NavigationController* stack = tabStack(snapshot, Tab::explore);
+    auto* explore = rootScreen<ExploreViewController>(stack);
+    if (!explore)
         return false;
+    explore->setOriginatedFromProfileId(context.get(ApplicationRouterContextKey::profileId));
+    return showRootOfTab(snapshot, Tab::explore, *stack, animated);
+}
+
+bool ApplicationRouter::showRootOfTab(const Snapshot& snapshot, Tab tab,
+                                      ui::NavigationController& stack, bool animated) {
+    // What the member opened on the tab before goes, so that what follows acts on the page
+    // that shows.
+    if (!snapshot.tabBar->selectTab(tab))
+        return false;
+    stack.popToRootViewController(animated);
+    return true;
+}
+
+bool ApplicationRouter::showBookmarks(const Snapshot& snapshot, const Context& context,
+                                      bool animated) {
+    if (!snapshot.tabBar)
+        return false;
+    // The bookmarks belong to the profile tab; while the bar has none, they open over the tab
+    // the member is on.
+    const bool onProfileTab = snapshot.tabBar->selectTab(Tab::profile);
     auto* stack =
         dynamic_cast<ui::NavigationController*>(snapshot.tabBar->selectedViewController());
-    auto* explore =
-        stack && !stack->viewControllers().empty()
-            ? dynamic_cast<ExploreViewController*>(stack->viewControllers().front().get())
-            : nullptr;
-    if (explore)
-        explore->setOriginatedFromProfileId(context.get(ApplicationRouterContextKey::profileId));
+    if (!stack)
+        return false;
+    if (onProfileTab)
+        stack->popToRootViewController(animated);
+    auto screen = std::make_shared<BookmarksViewController>(
+        context.get(ApplicationRouterContextKey::bookmarkSorting));
+    screen->setApplicationRouter(weak_from_this());
+    stack->pushViewController(screen, animated);
+    return true;
+}
+
+bool ApplicationRouter::showOrganizationMenu(const Snapshot& snapshot) {
+    ui::SideMenuManager& menus = ui::SideMenuManager::defaultManager();
+    auto* home = rootScreen<HomeViewController>(tabStack(snapshot, Tab::home));
+    if (!home || !menus.leftMenuNavigationController() || !snapshot.tabBar->selectTab(Tab::home))
+        return false;
+    menus.presentLeftMenu(home, true);
     return true;
 }
 
@@ -326,17 +408,13 @@ bool ApplicationRouter::openFeed(ApplicationRouterDestination destination, const
     if (!snapshot.tabBar)
         return false;
     if (destination == ApplicationRouterDestination::home) {
-        if (!snapshot.tabBar->selectTab(Tab::home))
+        ui::NavigationController* stack = tabStack(snapshot, Tab::home);
+        auto* home = rootScreen<HomeViewController>(stack);
+        if (!home || !showRootOfTab(snapshot, Tab::home, *stack, animated))
             return false;
-        auto* navigation =
-            dynamic_cast<ui::NavigationController*>(snapshot.tabBar->selectedViewController());
-        auto* home =
-            navigation
-                ? dynamic_cast<HomeViewController*>(navigation->viewControllers().front().get())
-                : nullptr;
-        if (home && context.contains(Key::scrollToTop))
+        if (context.contains(Key::scrollToTop))
             home->scrollCurrentFeedToTop();
-        if (const auto filterType = context.get(Key::feedFilterType); home && filterType)
+        if (const auto filterType = context.get(Key::feedFilterType))
             home->selectFeedFilter(*filterType);
         return true;
     }
@@ -452,6 +530,11 @@ bool ApplicationRouter::showContentItem(const Snapshot& snapshot, const Context&
     const auto item = context.get(Key::feedItem);
     if (!snapshot.selectedTab || !item || !*item)
         return false;
+    // A video the app plays itself plays in its card (or in the native player destination);
+    // the in-app browser would open over the playing card.
+    if (const auto* video = dynamic_cast<const ZRFeedVideoItem*>(item->get());
+        video && video->isNativeVideo())
+        return false;
     const auto actions = context.get(Key::delegate);
     // Image items show full screen over everything; the others open on the tab.
     if ((*item)->type == ZRFeedItemType::content_image) {
@@ -497,15 +580,27 @@ bool ApplicationRouter::showLikesList(const Snapshot& snapshot, const Context& c
 bool ApplicationRouter::showComments(const Snapshot& snapshot, const Context& context,
                                      bool animated) {
     using Key = ApplicationRouterContextKey;
-    std::optional<QUrl> url = context.get(Key::commentsUrl);
-    if (!snapshot.selectedTab || !url)
+    if (!snapshot.tabBar)
         return false;
-    // Where the member came from travels with the page's address.
-    if (const std::optional<QString> location = context.get(Key::location)) {
-        QUrlQuery query(*url);
+    std::optional<QUrl> url = context.get(Key::commentsUrl);
+    if (!url || !url->isValid() || !snapshot.selectedTab)
+        return true;
+    // Where the member came from travels with the page's address: the location, and the
+    // channel or member whose feed it was.
+    QUrlQuery query(*url);
+    if (const std::optional<QString> location = context.get(Key::location))
         query.addQueryItem(u"location_data[location]"_qs, *location);
-        url->setQuery(query);
+    if (const std::optional<FeedSource> source = context.get(Key::feedSource)) {
+        if (source->type == FeedType::channel && source->channel) {
+            query.addQueryItem(u"location_data[content_channel_id]"_qs,
+                               source->channel->stringId().value_or(QString()));
+            query.addQueryItem(u"location_data[content_channel_name]"_qs, source->channel->name);
+        } else if (source->advocateId) {
+            query.addQueryItem(u"location_data[profile_id]"_qs,
+                               QString::number(*source->advocateId));
+        }
     }
+    url->setQuery(query);
     auto screen = std::make_shared<CommentsViewController>();
     screen->setUrl(*url);
     screen->setHidesBottomBarWhenPushed(true);

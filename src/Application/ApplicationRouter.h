@@ -20,6 +20,8 @@ class ViewController;
 namespace ferrolin {
 
 class BiometricModuleController;
+class MultitenantController;
+enum class Tab;
 class RootViewController;
 class SessionCache;
 class TabBarController;
@@ -88,13 +90,28 @@ private:
     bool showLanding(const Snapshot& snapshot, bool animated);
     bool showProgramList(const Snapshot& snapshot, const Context& context);
     bool showProgramChooser(const Snapshot& snapshot, bool switching, bool animated);
+    static bool switchProgram(const Snapshot& snapshot,
+                              const std::shared_ptr<MultitenantController>& controller,
+                              const std::shared_ptr<ui::ViewController>& navigation);
     bool invite(const Snapshot& snapshot);
     bool showContentItem(const Snapshot& snapshot, const Context& context, bool animated);
     bool showNativeVideo(const Context& context, bool animated);
     bool showLikesList(const Snapshot& snapshot, const Context& context, bool animated);
     bool showComments(const Snapshot& snapshot, const Context& context, bool animated);
-    /// Selects the explore tab and tells its screen the profile the member came from.
-    bool showExplore(const Snapshot& snapshot, const Context& context);
+    /// Shows the explore tab's list and tells it the profile the member came from.
+    bool showExplore(const Snapshot& snapshot, const Context& context, bool animated);
+    /// Selects `tab` and pops its `stack` to its first screen.
+    static bool showRootOfTab(const Snapshot& snapshot, Tab tab, ui::NavigationController& stack,
+                              bool animated);
+    /// The member's bookmarks, pushed on the profile tab (or the current tab while the bar has
+    /// no profile tab).
+    bool showBookmarks(const Snapshot& snapshot, const Context& context, bool animated);
+    /// Selects the home tab, whose screen brings the organisation menu in.
+    bool showOrganizationMenu(const Snapshot& snapshot);
+    /// The navigation stack at the position of `tab` (home and explore are always the first
+    /// two tabs), and its first screen when that is a `Screen`.
+    static ui::NavigationController* tabStack(const Snapshot& snapshot, Tab tab);
+    template <typename Screen> static Screen* rootScreen(ui::NavigationController* stack);
     /// Pushes the page of the context's channel feed on the selected tab's stack.
     bool openChannel(const Snapshot& snapshot, const Context& context, bool animated);
     // Biometric unlock (ApplicationRouterBiometrics.cpp).

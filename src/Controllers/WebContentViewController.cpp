@@ -181,15 +181,8 @@ void WebContentViewController::saveCookies() {
         return;
     // These cookies start every later web screen: what other sites set on this page (trackers,
     // their own sessions) stays with it.
-    const QList<QUrl> origins = services_.serviceOrigins();
-    QList<net::HTTPCookie> own;
-    for (const net::HTTPCookie& cookie : webView_->cookies()) {
-        if (std::any_of(origins.begin(), origins.end(), [&cookie](const QUrl& origin) {
-                return cookie.matchesHost(origin.host());
-            }))
-            own << cookie;
-    }
-    services_.session->setSsoCookies(own);
+    services_.session->setSsoCookies(
+        SessionPageRequest::serviceCookies(webView_->cookies(), services_.serviceOrigins()));
 }
 
 void WebContentViewController::appEnteredBackground() {

@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkReply>
 #include <QTcpServer>
 #include <QTemporaryFile>
 #include <QThread>
@@ -214,7 +215,8 @@ TEST_F(SessionManagerTest, TransportFailuresGiveTheirWellKnownCodes) {
 
 // Qt makes a reply for any scheme and fails one it has no transport for on a later turn; such a
 // reply cancelled before then was failed a second time, finished twice, and Qt warned. Links
-// and image addresses from outside name any scheme, and loads are cancelled all the time.
+// and image addresses from outside name any scheme, and loads are cancelled all the time; so is
+// a load whose error answer has come in and whose end is still on its way.
 TEST_F(SessionManagerTest, CancelledRequestsFailOnceAndNoReplyIsFailedTwice) {
     testsupport::RecordedQtWarnings warnings;
     service.fail("GET", "/api/v2/slow", failure(Failure::Kind::Delay, 0, "", 3000));
@@ -245,6 +247,20 @@ TEST_F(SessionManagerTest, CancelledRequestsFailOnceAndNoReplyIsFailedTwice) {
               NetworkError::cancelled);
     ASSERT_TRUE(waitFor([&] { return page.has_value(); }));
     EXPECT_FALSE(page->error);
+    // An error answer whose failure has come in, cancelled before it finishes.
+    service.fail("GET", "/api/v2/gone", failure(Failure::Kind::Status, 404));
+    SessionManager failing(base());
+    const URLRequest gone = std::get<URLRequest>(
+        failing.requestSerializer().request("GET", *failing.resolvedURL("gone"), {}));
+    EXPECT_EQ(run(failing, gone,
+                  [&failing](SessionTask& task) {
+                      auto* reply = failing.findChild<QNetworkReply*>();
+                      ASSERT_TRUE(reply);
+                      QObject::connect(reply, &QNetworkReply::errorOccurred, reply,
+                                       [&task] { task.cancel(); });
+                  })
+                  .error->code,
+              NetworkError::cancelled);
     ASSERT_TRUE(waitForQueuedCalls());
     const QStringList failedTwice = warnings.containing(u"must only be called once"_qs);
     EXPECT_TRUE(failedTwice.isEmpty()) << failedTwice.join(u'\n').toStdString();

@@ -5,6 +5,7 @@
 // them.
 #include "tests/shell/SessionFixtures.h"
 #include "tests/shell/ShellEnvironment.h"
+#include "tests/shell/SignedInAppTest.h"
 #include "tests/support/Settle.h"
 #include "tests/support/Tap.h"
 #include "tests/support/TestServiceValues.h"
@@ -433,39 +434,9 @@ TEST_F(DeeplinkControllerTest, FeedItemLinksFetchTheItemFirst) {
         EXPECT_FALSE(request.path.starts_with("/api/")) << request.path;
 }
 
-// A member signed in to the seeded organisation starts the app, which comes up on its tab bar;
-// a second start then hands over a link, which the app's own deep-link controller opens
-// through the app's own router.
-class DeepLinkJourneyTest : public ShellTest {
-protected:
-    void SetUp() override {
-        ShellTest::SetUp();
-        signInToSeededProgram(101);
-        answerMemberRefresh();
-        appRouter = std::make_shared<ApplicationRouter>();
-        launched = ApplicationController::shared().deeplinkController();
-        ApplicationController::shared().setDeeplinkController(
-            std::make_shared<DeeplinkController>(appRouter));
-        auto start = std::make_shared<RootViewController>();
-        start->setApplicationRouter(appRouter);
-        showWindow(start);
-        ASSERT_TRUE(waitFor([&] { return appRouter->tabBarControllerInApplicationHeirarchy(); }));
-    }
-    void TearDown() override {
-        ApplicationController::shared().setDeeplinkController(launched);
-        ShellTest::TearDown();
-    }
-    template <typename Screen> Screen* waitForTopScreen() {
-        Screen* screen = nullptr;
-        EXPECT_TRUE(waitFor([&] {
-            screen = dynamic_cast<Screen*>(appRouter->topMostVisibleViewController());
-            return screen != nullptr;
-        }));
-        return screen;
-    }
-    std::shared_ptr<ApplicationRouter> appRouter;
-    std::shared_ptr<DeeplinkHandling> launched;
-};
+// A second start hands over a link to the started app, which the app's own deep-link
+// controller opens through the app's own router.
+using DeepLinkJourneyTest = SignedInAppTest;
 
 TEST_F(DeepLinkJourneyTest, AnArticleLinkOpensTheArticleAndRecordsItRead) {
     const qsizetype reads = queuedEvents(u"ContentCard:read"_qs).size();

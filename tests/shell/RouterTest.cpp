@@ -9,7 +9,9 @@
 #include "Modules/Login/ZRLoginModuleController.h"
 
 #include "Application/ApplicationController.h"
+#include "Application/SideMenuViewController.h"
 #include "Application/TabBarController.h"
+#include "Controllers/BookmarksViewController.h"
 #include "Controllers/Channel/ChannelViewController.h"
 #include "Controllers/Explore/ExploreViewController.h"
 #include "Controllers/Home/HomeViewController.h"
@@ -268,10 +270,13 @@ TEST_F(RouterTest, DestinationsWithoutTheirScreensReturnFalse) {
         {Key::resetPasswordToken, u"t"_qs},
         {Key::profileId, qint64(5)},
         {Key::feedItemId, qint64(1)}};
-    // The biometric destinations open their screens too (BiometricRouterTest), and the comments
-    // page opens with the address of the context.
+    // The biometric destinations open their screens too (BiometricRouterTest), the comments
+    // page opens with the address of the context, and the bookmarks and the organisation menu
+    // open over the tab bar (below).
     const std::set<Destination> opened{Destination::signedIn,
                                        Destination::home,
+                                       Destination::bookmarks,
+                                       Destination::organizationMenu,
                                        Destination::feedItem,
                                        Destination::posts,
                                        Destination::comments,
@@ -291,6 +296,14 @@ TEST_F(RouterTest, DestinationsWithoutTheirScreensReturnFalse) {
         EXPECT_FALSE(router->navigate(Destination(raw), context)) << raw;
     }
     EXPECT_EQ(tabBar()->presentedViewController(), nullptr);
+
+    // Without a profile tab the bookmarks open on the current tab; the menu comes in over home.
+    EXPECT_TRUE(router->navigate(Destination::bookmarks, context));
+    auto* stack = dynamic_cast<ui::NavigationController*>(tabBar()->selectedViewController());
+    ASSERT_TRUE(stack);
+    EXPECT_TRUE(dynamic_cast<BookmarksViewController*>(stack->topViewController()));
+    EXPECT_TRUE(router->navigate(Destination::organizationMenu, context));
+    EXPECT_TRUE(dynamic_cast<SideMenuViewController*>(router->topMostVisibleViewController()));
 }
 
 // The home tab is selected; a single item and a member's posts are pushed onto it, each with
@@ -355,6 +368,13 @@ TEST_F(RouterTest, ChooserOpensForASelectionOrASwitchWithAStoredLookup) {
     // A switch needs the lookup of the last sign-in.
     EXPECT_FALSE(router->navigate(Destination::switchProgram));
     EXPECT_EQ(root()->presentedViewController(), nullptr);
+    // With it, the chooser comes in over what covers the root; over nothing it does not show.
+    SessionCache::sharedInstance().setProgramsListAPIParams(ProgramsListAPIParams(
+        ZRButtonModel::fromJSON(QJsonObject{{u"endpoint"_qs, u"programs/lookup"_qs}}), u"email"_qs,
+        u"old@example.com"_qs));
+    EXPECT_TRUE(router->navigate(Destination::switchProgram));
+    EXPECT_EQ(root()->presentedViewController(), nullptr);
+    SessionCache::sharedInstance().setProgramsListAPIParams(std::nullopt);
     EXPECT_TRUE(router->navigate(Destination::programSelection));
     ASSERT_TRUE(waitFor([&] { return root()->presentedViewController() != nullptr; }));
     auto* chooser =
@@ -443,15 +463,49 @@ TEST_F(RouterTest, ContentItemsOpenInTheInAppBrowser) {
     EXPECT_EQ(screen->item(), item);
     EXPECT_EQ(router->contentViewControllerInApplicationHierarchy(), screen);
 
-    // The comments page opens with where the member came from.
-    EXPECT_TRUE(router->navigate(
-        Destination::comments,
-        ApplicationRouterTypedContext{{Key::commentsUrl, QUrl(u"https://example.com/c"_qs)},
-                                      {Key::location, u"channel"_qs}}));
-    auto* comments = dynamic_cast<CommentsViewController*>(router->topMostVisibleViewController());
-    ASSERT_TRUE(comments);
-    EXPECT_EQ(comments->url()->toString(QUrl::FullyDecoded),
-              u"https://example.com/c?location_data[location]=channel"_qs);
+    // A video that the app plays itself plays in its card: nothing opens over it.
+    auto native = std::make_shared<ZRFeedVideoItem>(
+        QJsonObject{{u"id"_qs, 9}, {u"video"_qs, QJsonObject{{u"url"_qs, u"file:///v.mp4"_qs}}}});
+    native->type = ZRFeedItemType::content_video;
+    ASSERT_TRUE(native->isNativeVideo());
+    EXPECT_FALSE(router->navigate(Destination::contentItem,
+                                  ApplicationRouterTypedContext{{Key::feedItem, native}}));
+    EXPECT_EQ(router->topMostVisibleViewController(), screen);
+
+    // The comments page opens with where the member came from: the location, then the channel
+    // of a channel's feed or the member of a member's posts.
+    const Channel news(7, 1, u"News"_qs, {}, std::nullopt, std::nullopt, false, false, 0);
+    const struct {
+        QString url;
+        std::optional<QString> location;
+        std::optional<FeedSource> source;
+        QString expected;
+    } cases[] = {
+        {u"https://example.com/c?a=1"_qs, u"feed"_qs,
+         FeedSource(FeedType::channel, news, std::nullopt, std::nullopt),
+         u"https://example.com/c?a=1&location_data[location]=feed"
+         "&location_data[content_channel_id]=7&location_data[content_channel_name]=News"_qs},
+        {u"https://example.com/c"_qs, std::nullopt,
+         FeedSource(FeedType::posts, std::nullopt, qint64(12), std::nullopt),
+         u"https://example.com/c?location_data[profile_id]=12"_qs},
+        {u"https://example.com/c"_qs, u"channel"_qs, std::nullopt,
+         u"https://example.com/c?location_data[location]=channel"_qs},
+    };
+    for (const auto& given : cases) {
+        SCOPED_TRACE(given.expected.toStdString());
+        EXPECT_TRUE(router->navigate(Destination::comments, ApplicationRouterTypedContext{
+                                                                {Key::commentsUrl, QUrl(given.url)},
+                                                                {Key::location, given.location},
+                                                                {Key::feedSource, given.source}}));
+        auto* comments =
+            dynamic_cast<CommentsViewController*>(router->topMostVisibleViewController());
+        ASSERT_TRUE(comments);
+        EXPECT_EQ(comments->url()->toString(QUrl::FullyDecoded), given.expected);
+    }
+    // Without an address nothing opens, and the tab bar was there.
+    const ui::ViewController* before = router->topMostVisibleViewController();
+    EXPECT_TRUE(router->navigate(Destination::comments, ApplicationRouterTypedContext{}));
+    EXPECT_EQ(router->topMostVisibleViewController(), before);
 
     auto image = std::make_shared<ZRFeedContentItem>(QJsonObject{{u"id"_qs, 8}});
     image->type = ZRFeedItemType::content_image;

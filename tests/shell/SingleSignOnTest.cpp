@@ -40,10 +40,13 @@ protected:
         other_ = "http://localhost:" + port;
         const std::string serviceBase = service_;
         const std::string otherBase = other_;
+        // The organisation's page keeps a session of its own in a cookie of its host.
         service().route("GET", "/sso/northwind",
                         [serviceBase](const testservice::RecordedRequest&) {
-                            return ssoPage("Signing in<script>location.href='" + serviceBase +
-                                           "/sso/finish';</script>");
+                            return ssoPage("Signing in<script>"
+                                           "document.cookie='idp_session=idp-1; path=/';"
+                                           "location.href='" +
+                                           serviceBase + "/sso/finish';</script>");
                         });
         service().route("GET", "/sso/finish", [](const testservice::RecordedRequest&) {
             return testsupport::answer(302, "", "text/html",
@@ -125,7 +128,9 @@ TEST_F(SingleSignOnTest, TheSessionIsTakenAtTheServicesOnboarding) {
     const SessionCache& session = SessionCache::sharedInstance();
     EXPECT_EQ(session.sessionId(), u"sso-session-101"_qs);
     EXPECT_TRUE(session.ssoSession());
+    // Only the service's own cookies start later web screens; the organisation's stay behind.
     ASSERT_TRUE(session.ssoCookies());
+    ASSERT_EQ(session.ssoCookies()->size(), 1);
     EXPECT_EQ(session.ssoCookies()->front().name, u"_zra_session_id"_qs);
     // The onboarding page itself was never loaded.
     EXPECT_TRUE(service().requestsTo("GET", "/northwind/onboarding").empty());

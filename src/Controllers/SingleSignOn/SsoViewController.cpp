@@ -1,5 +1,6 @@
 #include "Controllers/SingleSignOn/SsoViewController.h"
 
+#include "Controllers/WebPages/SessionPageRequest.h"
 #include "Extensions/Localizable.h"
 #include "Lib/Environment.h"
 #include "Lib/SessionCache.h"
@@ -136,7 +137,10 @@ void SsoViewController::didFailLoading(int code, const QString& description,
 
 void SsoViewController::didObtainSession(const QString& sessionId,
                                          const QList<net::HTTPCookie>& cookies) {
-    SessionCache::sharedInstance().setSsoCookies(cookies);
+    // They start every later web screen: the organisation's own sign-in cookies (and any other
+    // site's) stay with this page.
+    SessionCache::sharedInstance().setSsoCookies(SessionPageRequest::serviceCookies(
+        cookies, SessionPageRequest::serviceOriginsFor(program)));
     finishSignIn(sessionId);
 }
 

@@ -5,6 +5,8 @@
 #include "Lib/SessionCache.h"
 #include "platform/foundation/Bundle.h"
 
+#include <algorithm>
+
 namespace ferrolin {
 
 net::URLRequest SessionPageRequest::make(const QUrl& url, const std::optional<QString>& sessionId,
@@ -24,13 +26,28 @@ net::URLRequest SessionPageRequest::make(const QUrl& url, const std::optional<QS
 }
 
 QList<QUrl> SessionPageRequest::serviceOrigins() {
+    return serviceOriginsFor(SessionCache::sharedInstance().program());
+}
+
+QList<QUrl> SessionPageRequest::serviceOriginsFor(const std::optional<Program>& program) {
     QList<QUrl> origins;
     if (const std::optional<QUrl> base = Environment::sharedInstance().baseUrl())
         origins << *base;
-    const std::optional<Program>& program = SessionCache::sharedInstance().program();
     if (program && program->tameruneRootUrl)
         origins << *program->tameruneRootUrl;
     return origins;
+}
+
+QList<net::HTTPCookie> SessionPageRequest::serviceCookies(const QList<net::HTTPCookie>& cookies,
+                                                          const QList<QUrl>& serviceOrigins) {
+    QList<net::HTTPCookie> own;
+    for (const net::HTTPCookie& cookie : cookies) {
+        if (std::any_of(
+                serviceOrigins.begin(), serviceOrigins.end(),
+                [&cookie](const QUrl& origin) { return cookie.matchesHost(origin.host()); }))
+            own << cookie;
+    }
+    return own;
 }
 
 } // namespace ferrolin

@@ -4,6 +4,8 @@
 // what the web view's own store holds.
 #pragma once
 
+#include "Models/Program.h"
+#include "platform/net/HTTPCookie.h"
 #include "platform/net/URLRequest.h"
 
 #include <QList>
@@ -22,6 +24,12 @@ public:
                                 const QList<QUrl>& serviceOrigins);
     /// The service's own origins: its base and the current program's web root.
     static QList<QUrl> serviceOrigins();
+    /// The service's base and the web root of `program`.
+    static QList<QUrl> serviceOriginsFor(const std::optional<Program>& program);
+    /// Those of `cookies` that the hosts of `serviceOrigins` receive: what a page leaves for
+    /// later web screens, without the cookies other sites set on it.
+    static QList<net::HTTPCookie> serviceCookies(const QList<net::HTTPCookie>& cookies,
+                                                 const QList<QUrl>& serviceOrigins);
 };
 
 } // namespace ferrolin

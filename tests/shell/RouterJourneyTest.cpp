@@ -1,0 +1,270 @@
+// The router's destinations as the member reaches them in the started app: the cards, buttons
+// and menu rows of the real screens, and the links a second start hands over, all through the
+// app's own router against the test service.
+#include "tests/shell/SignedInAppTest.h"
+#include "tests/support/Tap.h"
+#include "tests/support/TestServiceValues.h"
+
+#include "Application/SideMenuViewController.h"
+#include "Controllers/BookmarksViewController.h"
+#include "Controllers/Channel/ChannelViewController.h"
+#include "Controllers/Explore/ExploreViewController.h"
+#include "Controllers/Home/HomeViewController.h"
+#include "Controllers/WebPages/CommentsViewController.h"
+#include "Lib/SessionCache.h"
+#include "Models/BootstrapModel.h"
+#include "Models/ZRFeedContentItem.h"
+#include "Modules/Multitenant/MultitenantNavigationController.h"
+#include "Views/ContentCardHudView.h"
+#include "Views/FeedContentCard.h"
+#include "Views/NativeVideoContentCard.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/NavigationBar.h"
+#include "platform/ui/SideMenuManager.h"
+#include "platform/ui/Window.h"
+#include "tools/test-service/SeededRoutes.h"
+#include "tools/test-service/ServiceUrl.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QUrlQuery>
+
+#include <mutex>
+
+using namespace ferrolin;
+using namespace shelltest;
+
+namespace {
+
+/// The items of the seeded feed page `file` that `keep` accepts, each as `edit` leaves its
+/// attributes, as the body of a feed page.
+std::string seededFeed(const std::string& file, const std::function<bool(const QJsonObject&)>& keep,
+                       const std::function<void(QJsonObject&)>& edit) {
+    const std::string page = testservice::ServiceUrl::seededFile(file, service().baseUrl());
+    QJsonArray items;
+    for (const QJsonValue& entry :
+         QJsonDocument::fromJson(QByteArray::fromStdString(page))[u"feed"_qs].toArray()) {
+        QJsonObject item = entry.toObject();
+        if (!keep(item))
+            continue;
+        QJsonObject attributes = item[u"attributes"_qs].toObject();
+        edit(attributes);
+        item[u"attributes"_qs] = attributes;
+        items.append(item);
+    }
+    return QJsonDocument(QJsonObject{{u"feed"_qs, items}})
+        .toJson(QJsonDocument::Compact)
+        .toStdString();
+}
+
+class RouterJourneyTest : public SignedInAppTest {
+protected:
+    /// While this test runs, the first page of each feed whose query holds `query` is `body`
+    /// and its older pages are empty; the other feeds, and every feed once the test has ended,
+    /// come from the seeded data.
+    void answerFeed(const std::string& query, std::string body) {
+        feeds_.emplace_back(
+            std::make_shared<const std::pair<std::string, std::string>>(query, std::move(body)));
+        auto seeded = std::make_shared<testservice::SeededRoutes>();
+        std::string error;
+        ASSERT_TRUE(seeded->load(buildpaths::testServiceDataDir, error)) << error;
+        auto lock = std::make_shared<std::mutex>();
+        service().route(
+            "GET", "/api/v2/feed",
+            [feed = std::weak_ptr<const std::pair<std::string, std::string>>(feeds_.back()), seeded,
+             lock](const testservice::RecordedRequest& request) {
+                const auto answered = feed.lock();
+                if (answered && request.query.find(answered->first) != std::string::npos) {
+                    const bool older = request.query.find("older_than_id") != std::string::npos;
+                    return testsupport::answer(200, older ? R"({"feed":[]})" : answered->second);
+                }
+                std::lock_guard held(*lock);
+                const auto answer =
+                    seeded->find(request.method, request.path, request.queryItems, request.body);
+                return answer ? testsupport::answer(answer->status,
+                                                    testservice::ServiceUrl::fill(
+                                                        answer->body, service().baseUrl()))
+                              : testsupport::answer(404, "{}");
+            });
+    }
+    /// The first shown card of `Card` under `screen` that `usable` accepts, once there is one.
+    template <typename Card>
+    Card* waitForCard(ui::ViewController& screen, const std::function<bool(Card&)>& usable) {
+        Card* found = nullptr;
+        const bool shown = waitFor([&] {
+            delegate->window()->layoutIfNeeded();
+            for (Card* card : screen.view()->findChildren<Card*>()) {
+                if (card->isVisible() && card->item() && usable(*card)) {
+                    found = card;
+                    return true;
+                }
+            }
+            return false;
+        });
+        return shown ? found : nullptr;
+    }
+    /// Whether the middle of `view` is within the window, where a tap reaches it.
+    bool inWindow(ui::View& view) const {
+        return delegate->window()->bounds().contains(
+            view.convertTo(view.bounds().center(), nullptr));
+    }
+    void tapMenuButton() {
+        ui::Button* menu = nullptr;
+        for (ui::Button* button : stack(Tab::home)->navigationBar()->findChildren<ui::Button*>()) {
+            if (button->accessibilityLabel() == u"Access Side Menu"_qs)
+                menu = button;
+        }
+        ASSERT_TRUE(menu);
+        testsupport::tap(*delegate->window(), *menu);
+    }
+    static bool sideMenuShown() {
+        const auto& menu = ui::SideMenuManager::defaultManager().leftMenuNavigationController();
+        return menu && menu->presentingViewController();
+    }
+
+private:
+    std::vector<std::shared_ptr<const std::pair<std::string, std::string>>> feeds_;
+};
+
+// The home feed holds one video that the app plays itself (no embed code).
+class NativeVideoJourneyTest : public RouterJourneyTest {
+protected:
+    void SetUp() override {
+        answerFeed("program=101", seededFeed(
+                                      "api/v2/feeds/home-101-page1.json",
+                                      [](const QJsonObject& item) {
+                                          return item[u"type"_qs].toString() == u"content_video"_qs;
+                                      },
+                                      [](QJsonObject& attributes) {
+                                          QJsonObject video = attributes[u"video"_qs].toObject();
+                                          video.remove(u"embed_html"_qs);
+                                          // Nothing to decode: what the tap opens is the point, not
+                                          // the film.
+                                          video[u"url"_qs] = u"file:///nonexistent/video.mp4"_qs;
+                                          attributes[u"video"_qs] = video;
+                                      }));
+        RouterJourneyTest::SetUp();
+    }
+};
+
+TEST_F(NativeVideoJourneyTest, ThePlaySymbolPlaysTheVideoInItsCardAndOpensNothing) {
+    ui::NavigationController* home = stack(Tab::home);
+    ASSERT_TRUE(home);
+    auto* homeScreen = dynamic_cast<HomeViewController*>(home->topViewController());
+    ASSERT_TRUE(homeScreen);
+    NativeVideoContentCard* card =
+        waitForCard<NativeVideoContentCard>(*homeScreen, [this](NativeVideoContentCard& shown) {
+            return !shown.playImageView()->isHidden() && inWindow(*shown.playImageView());
+        });
+    ASSERT_TRUE(card);
+    const qsizetype taps = queuedEvents(u"ContentCard:tap"_qs).size();
+    ui::ImageView* play = card->playImageView();
+    testsupport::tapAt(*delegate->window(), play->convertTo(play->bounds().center(), nullptr));
+    EXPECT_TRUE(card->isPlaying());
+    EXPECT_TRUE(waitFor([&] { return queuedEvents(u"ContentCard:tap"_qs).size() > taps; }));
+    // Nothing covers the playing card.
+    EXPECT_EQ(home->viewControllers().size(), 1u);
+    EXPECT_EQ(appRouter->topMostVisibleViewController(), homeScreen);
+}
+
+// The home screen's menu button and a menu link both bring the organisation menu in over the
+// home tab, from whichever tab the member is on.
+TEST_F(RouterJourneyTest, TheMenuButtonAndAMenuLinkOpenTheOrganisationMenu) {
+    tapMenuButton();
+    ASSERT_TRUE(waitForTopScreen<SideMenuViewController>());
+    EXPECT_TRUE(sideMenuShown());
+    tabBar()->dismiss(false);
+    ASSERT_TRUE(waitFor([&] { return !sideMenuShown(); }));
+
+    ASSERT_TRUE(tabBar()->selectTab(Tab::explore));
+    delegate->openHandedOverURL(QUrl(u"zr://menu"_qs));
+    ASSERT_TRUE(waitForTopScreen<SideMenuViewController>());
+    EXPECT_EQ(tabBar()->selectedViewController(), stack(Tab::home));
+}
+
+// The bookmarks link opens the member's bookmarks, with the sorting it names.
+TEST_F(RouterJourneyTest, ABookmarksLinkOpensTheBookmarks) {
+    delegate->openHandedOverURL(QUrl(u"zr://bookmarks?loc=1"_qs));
+    auto* bookmarks = waitForTopScreen<BookmarksViewController>();
+    ASSERT_TRUE(bookmarks);
+    EXPECT_EQ(bookmarks->sorting(), BookmarkSorting::unread);
+    EXPECT_EQ(bookmarks->applicationRouter(), appRouter);
+    EXPECT_TRUE(waitFor([&] {
+        for (const auto& request : service().requests()) {
+            if (request.path.ends_with("/contents/bookmarked") &&
+                request.query.find("viewed=false") != std::string::npos)
+                return true;
+        }
+        return false;
+    }));
+}
+
+// Switching communities from the menu takes the menu away and shows the chooser over the tab
+// bar, started on the member's stored lookup.
+TEST_F(RouterJourneyTest, SwitchingCommunitiesReplacesTheMenuWithTheChooser) {
+    SessionCache::sharedInstance().setBootstrapModel(BootstrapModel(true));
+    SessionCache::sharedInstance().setProgramsListAPIParams(ProgramsListAPIParams(
+        ZRButtonModel::fromJSON(QJsonObject{{u"button_text"_qs, u"Find"_qs},
+                                            {u"endpoint"_qs, u"programs/lookup"_qs},
+                                            {u"method"_qs, u"POST"_qs}}),
+        u"email"_qs, u"demo@northwind.example"_qs));
+    tapMenuButton();
+    auto* menu = waitForTopScreen<SideMenuViewController>();
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(menu->switchTeamButton());
+    testsupport::tap(*delegate->window(), *menu->switchTeamButton());
+    ASSERT_TRUE(waitFor([&] {
+        return dynamic_cast<MultitenantNavigationController*>(tabBar()->presentedViewController());
+    }));
+    EXPECT_FALSE(sideMenuShown());
+    EXPECT_TRUE(
+        waitFor([&] { return !service().requestsTo("POST", "/api/programs/lookup").empty(); }));
+}
+
+// A home or explore link shows the root of its tab, whatever the member had opened on it.
+TEST_F(RouterJourneyTest, HomeAndExploreLinksShowTheRootOfTheirTab) {
+    for (const Tab tab : {Tab::home, Tab::explore}) {
+        SCOPED_TRACE(tab == Tab::home ? "home" : "explore");
+        ASSERT_TRUE(tabBar()->selectTab(tab));
+        delegate->openHandedOverURL(QUrl(u"zr://explore/1002"_qs));
+        ASSERT_TRUE(waitForTopScreen<ChannelViewController>());
+        EXPECT_EQ(stack(tab)->viewControllers().size(), 2u);
+        delegate->openHandedOverURL(QUrl(tab == Tab::home ? u"zr://home"_qs : u"zr://explore"_qs));
+        ui::ViewController* top = nullptr;
+        if (tab == Tab::home)
+            top = waitForTopScreen<HomeViewController>();
+        else
+            top = waitForTopScreen<ExploreViewController>();
+        ASSERT_TRUE(top);
+        EXPECT_EQ(stack(tab)->viewControllers().size(), 1u);
+    }
+}
+
+// The comment button of a card on a channel's page opens the comments with where the member
+// is: the page's location and its channel.
+TEST_F(RouterJourneyTest, CommentsFromAChannelPageCarryTheChannel) {
+    answerFeed("content_channel=1002",
+               seededFeed(
+                   "api/v2/feeds/channel-1002.json", [](const QJsonObject&) { return true; },
+                   [](QJsonObject& attributes) { attributes[u"is_commentable"_qs] = true; }));
+    delegate->openHandedOverURL(QUrl(u"zr://explore/1002"_qs));
+    auto* page = waitForTopScreen<ChannelViewController>();
+    ASSERT_TRUE(page);
+    FeedContentCard* card = waitForCard<FeedContentCard>(*page, [this](FeedContentCard& shown) {
+        return shown.hudView() && !shown.hudView()->commentButton()->isHidden() &&
+               inWindow(*shown.hudView()->commentButton());
+    });
+    ASSERT_TRUE(card);
+    testsupport::tap(*delegate->window(), *card->hudView()->commentButton());
+    auto* comments = waitForTopScreen<CommentsViewController>();
+    ASSERT_TRUE(comments);
+    ASSERT_TRUE(comments->url());
+    const QUrlQuery query(*comments->url());
+    EXPECT_EQ(query.queryItemValue(u"location_data[content_channel_id]"_qs), u"1002"_qs);
+    EXPECT_EQ(query.queryItemValue(u"location_data[content_channel_name]"_qs), u"Sales"_qs);
+    EXPECT_FALSE(query.hasQueryItem(u"location_data[profile_id]"_qs));
+}
+
+} // namespace
