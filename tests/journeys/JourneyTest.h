@@ -5,7 +5,7 @@
 
 #include "Application/AppDelegate.h"
 #include "Application/RootViewController.h"
-#include "Controllers/TabBarController/TabBarController.h"
+#include "Application/TabBarController.h"
 #include "platform/ui/ViewController.h"
 #include "tools/test-service/TestService.h"
 
