@@ -1,13 +1,13 @@
 #include "tests/shell/ShellEnvironment.h"
 #include "tests/support/AppTestEnvironment.h"
 #include "tests/support/EndTasksUnderWay.h"
+#include "tests/support/SeededSession.h"
 
 #include "API/APIClientUnversioned.h"
 #include "API/APIClientV1.h"
 #include "API/APIClientV2.h"
-#include "Application/NotificationsRequestManager.h"
+
 #include "Application/ZRLogoutAction.h"
-#include "Lib/Persister.h"
 #include "Lib/SessionCache.h"
 #include "Lib/Storage.h"
 #include "Views/ZRSpinner.h"
@@ -21,11 +21,9 @@
 #include "platform/webimage/ImageManager.h"
 #include "tests/support/TestServiceValues.h"
 #include "tests/support/WaitFor.h"
-#include "tools/test-service/ServiceUrl.h"
 
 #include <QDir>
 #include <QFile>
-#include <QJsonDocument>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -58,36 +56,16 @@ void answerMemberships() {
 }
 
 ferrolin::Program seededProgram(qint64 id) {
-    const std::string programs = testservice::ServiceUrl::seededFile(
-        "api/v2/programs/" + std::to_string(id) + ".json", service().baseUrl());
-    EXPECT_FALSE(programs.empty());
-    return *ferrolin::Program::programs(
-                QJsonDocument::fromJson(QByteArray::fromStdString(programs)).object())
-                ->begin();
+    return testsupport::seededProgram(service(), id);
 }
 
 void signInToSeededProgram(qint64 id) {
-    ferrolin::SessionCache& session = ferrolin::SessionCache::sharedInstance();
-    session.setSessionId(u"s-1"_qs);
-    session.setProgram(seededProgram(id));
+    testsupport::signInToSeededProgram(service(), id);
 }
 
 void ShellTest::SetUp() {
     (void)registered;
-    ui::setAnimationsCompleteImmediately(true);
-    ferrolin::SessionCache& session = ferrolin::SessionCache::sharedInstance();
-    session.resetCache(ferrolin::LogoutReason::userAction);
-    session.setBootstrapModel(std::nullopt);
-    // The push pre-prompt after the first feed would cover the screens a test looks at three
-    // seconds on; the test of that pre-prompt lets it come.
-    ferrolin::Persister::shared().setBool(
-        true,
-        QString::fromLatin1(
-            ferrolin::NotificationsRequestManager::Constants::alreadyAskedAfterFirstLoginKey));
-    const auto database = objectdb::Database::open();
-    database->write([&database] { database->deleteAll(); });
-    service().clearFailures();
-    service().clearRequests();
+    testsupport::startSignedOutAndEmpty(service());
     delegate = std::make_unique<ferrolin::AppDelegate>();
     router = std::make_shared<RecordingRouter>();
     ferrolin::ZRLogoutAction::setShowRoot(

@@ -2,7 +2,7 @@
 // feed from the service with the app's own router, card actions and tool-bar actions, and what
 // the member does there (the welcome card's buttons, the push pre-prompt after the first feed,
 // a content screen and back, a fast drag, a dropdown question, the cards' titles).
-#include "tests/shell/ShellEnvironment.h"
+#include "tests/journeys/JourneyTest.h"
 
 #include "Application/NotificationsRequestManager.h"
 #include "Application/TabBarController.h"
@@ -40,38 +40,23 @@
 #include <QMouseEvent>
 
 using namespace ferrolin;
-using namespace shelltest;
+using namespace journeys;
 
 namespace {
 
 const char* const askedAfterFirstLogin =
     NotificationsRequestManager::Constants::alreadyAskedAfterFirstLoginKey;
 
-/// The first controller of `controller`'s tree (itself, its children, what it presents) that
-/// is a `T` with its view loaded and shown.
-template <typename T> T* shownController(ui::ViewController* controller) {
-    if (!controller)
-        return nullptr;
-    if (auto* found = dynamic_cast<T*>(controller);
-        found && found->isViewLoaded() && found->view()->isVisible())
-        return found;
-    for (const auto& child : controller->childViewControllers())
-        if (T* found = shownController<T>(child.get()))
-            return found;
-    return shownController<T>(controller->presentedViewController());
-}
-
-class MemberJourneyTest : public ShellTest {
+class MemberJourneyTest : public JourneyTest {
 protected:
     void SetUp() override {
-        ShellTest::SetUp();
-        answerMemberships();
+        JourneyTest::SetUp();
         signInToSeededProgram(101);
     }
 
     /// Starts the app and waits for the home feed's first page on screen.
     void start() {
-        showWindow();
+        startApp();
         ASSERT_TRUE(waitFor([&] { return tabBar() != nullptr; }));
         ASSERT_TRUE(waitFor([&] {
             feed = shownController<FeedViewController>(tabBar());
@@ -79,14 +64,6 @@ protected:
                    !feed->tableView()->visibleCells().empty();
         }));
         window()->layoutIfNeeded();
-    }
-
-    ui::Window* window() const { return delegate->window(); }
-    TabBarController* tabBar() const {
-        return dynamic_cast<TabBarController*>(root()->presentedViewController());
-    }
-    ui::NavigationController* homeStack() const {
-        return dynamic_cast<ui::NavigationController*>(tabBar()->selectedViewController());
     }
 
     /// The row of the feed's item `id`.
@@ -170,15 +147,16 @@ TEST_F(MemberJourneyTest, TheFirstFeedAfterSigningInAsksAboutPushNotifications) 
 
 TEST_F(MemberJourneyTest, BackFromAContentScreenTheHomeBarShowsItsOwnItems) {
     start();
-    ui::NavigationBar* bar = homeStack()->navigationBar();
-    ui::View* homeTitle = homeStack()->topViewController()->navigationItem().titleView();
+    ui::NavigationBar* bar = selectedStack()->navigationBar();
+    ui::View* homeTitle = selectedStack()->topViewController()->navigationItem().titleView();
 
     auto* card = cardOf<FeedContentCard>(1187);
     ASSERT_TRUE(card);
     testsupport::tapAt(*window(), card->titleLabel()->convertTo(QPointF(2, 2), nullptr));
-    ASSERT_TRUE(waitFor(
-        [&] { return dynamic_cast<WebContentViewController*>(homeStack()->topViewController()); }));
-    auto* content = static_cast<WebContentViewController*>(homeStack()->topViewController());
+    ASSERT_TRUE(waitFor([&] {
+        return dynamic_cast<WebContentViewController*>(selectedStack()->topViewController());
+    }));
+    auto* content = static_cast<WebContentViewController*>(selectedStack()->topViewController());
     const QPointer<WebBrowsingView> browsing = content->webBrowsingView();
     EXPECT_EQ(browsing->superview(), bar);
     if (homeTitle) {
@@ -187,7 +165,7 @@ TEST_F(MemberJourneyTest, BackFromAContentScreenTheHomeBarShowsItsOwnItems) {
 
     ASSERT_TRUE(waitFor([&] { return content->webView() != nullptr; }));
     content->close();
-    ASSERT_TRUE(waitFor([&] { return homeStack()->viewControllers().size() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return selectedStack()->viewControllers().size() == 1; }));
     window()->layoutIfNeeded();
     EXPECT_TRUE(!browsing || browsing->superview() != bar);
     if (homeTitle) {

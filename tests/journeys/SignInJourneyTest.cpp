@@ -1,0 +1,94 @@
+// A member who is signed out finds the seeded organisation by e-mail, picks it, and signs in
+// on its landing with the keyboard alone (address, Return, password, Return), reaching the tab
+// bar.
+#include "tests/journeys/JourneyTest.h"
+
+#include "Lib/SessionCache.h"
+#include "Modules/Login/Views/Email/LoginEmailView.h"
+#include "Modules/Login/Views/ZRTwoIconTextField.h"
+#include "Modules/Login/ZRLoginLandingScreenController.h"
+#include "Modules/Login/ZRLoginModuleController.h"
+#include "Modules/Multitenant/LandingViewController.h"
+#include "Modules/Multitenant/ProgramsList/ProgramsListViewController.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/Window.h"
+#include "tests/support/AppTestEnvironment.h"
+#include "tests/support/Tap.h"
+#include "tools/test-service/ServiceUrl.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace ferrolin;
+using namespace journeys;
+
+namespace {
+
+class SignInJourneyTest : public JourneyTest {
+protected:
+    void SetUp() override {
+        JourneyTest::SetUp();
+        // The organisations the service offers a signed-out app: the seeded one alone.
+        const std::string northwind =
+            testservice::ServiceUrl::seededFile("api/v2/programs/101.json", service().baseUrl());
+        service().route("GET", "/api/v2/programs",
+                        [northwind](const testservice::RecordedRequest&) {
+                            testservice::Response response;
+                            response.body = northwind;
+                            return response;
+                        });
+    }
+    ZRLoginLandingScreenController* landing() const {
+        auto* module = shownController<ZRLoginModuleController>(root());
+        return module ? dynamic_cast<ZRLoginLandingScreenController*>(
+                            module->currentScreenController.get())
+                      : nullptr;
+    }
+};
+
+TEST_F(SignInJourneyTest, FindsTheOrganisationAndSignsInWithTheKeyboard) {
+    startApp();
+    ASSERT_TRUE(waitFor([&] { return shownController<LandingViewController>(root()) != nullptr; }));
+    ui::Button* getStarted = shownController<LandingViewController>(root())->actionButton();
+    ASSERT_TRUE(waitFor([&] { return getStarted->isEnabled(); })) << "once the service is known";
+    testsupport::tap(*window(), *getStarted);
+    waitFor([&] { return QApplication::focusWidget() != nullptr; });
+    QTest::keyClicks(QApplication::focusWidget(), u"demo@northwind.example"_qs);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ProgramsListViewController* programs = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        programs = shownController<ProgramsListViewController>(root());
+        return programs && programs->tableView()->cellForRow(ui::IndexPath::forRow(0, 0));
+    }));
+    window()->layoutIfNeeded();
+    ui::TableViewCell* northwind = programs->tableView()->cellForRow(ui::IndexPath::forRow(0, 0));
+    testsupport::tapAt(*window(), northwind->convertTo(northwind->bounds().center(), nullptr));
+    ASSERT_TRUE(waitFor([&] { return landing() != nullptr; }));
+    auto* form = landing()->loginEmailView();
+    ASSERT_TRUE(waitFor([&] { return form->emailField()->lineEdit()->isVisible(); }));
+    // The address the organisation was found by is there already; the member clicks into it
+    // and types it again.
+    EXPECT_EQ(form->emailField()->text(), u"demo@northwind.example"_qs);
+    QLineEdit* email = form->emailField()->lineEdit();
+    QTest::mouseClick(email, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), email);
+    QTest::keyClick(email, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), u"demo@northwind.example"_qs);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), form->passwordField()->lineEdit());
+    QTest::keyClicks(QApplication::focusWidget(), u"northwind-demo"_qs);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return shownController<TabBarController>(root()) != nullptr; }));
+    EXPECT_EQ(SessionCache::sharedInstance().sessionId(), u"demo-member-session-101"_qs);
+    const auto sent = service().requestsTo("POST", "/api/authentications/sign_in");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent.front().body.find("\"email\":\"demo@northwind.example\""), std::string::npos);
+    EXPECT_TRUE(waitFor(
+        [] { return !testsupport::queuedAnalyticsEvents(u"signin_success"_qs).isEmpty(); }));
+}
+
+} // namespace
