@@ -13,6 +13,7 @@
 #include "Routing/DeeplinkHandling.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/net/Reachability.h"
+#include "platform/ui/View.h"
 
 #include <QPointer>
 #include <QUrl>
@@ -31,7 +32,6 @@ class LocalPushService;
 } // namespace push
 
 namespace ui {
-class View;
 class ViewController;
 } // namespace ui
 

@@ -21,6 +21,7 @@
 #include "Controllers/WebContentViewController.h"
 #include "Controllers/WebPages/CommentsViewController.h"
 #include "Controllers/ZRProgramListViewController.h"
+#include "Extensions/BoundToContext.h"
 #include "Lib/SessionCache.h"
 #include "Models/Channel.h"
 #include "Models/FeedSource.h"
@@ -175,12 +176,9 @@ bool ApplicationRouter::open(ApplicationRouterDestination destination, const Sna
 }
 
 bool ApplicationRouter::showRoot(const Snapshot& snapshot, bool animated) {
-    const QPointer<RootViewController> root = snapshot.root;
+    RootViewController* const root = snapshot.root;
     if (snapshot.presented) {
-        root->dismiss(animated, [root] {
-            if (root)
-                root->startUp();
-        });
+        root->dismiss(animated, boundTo(root, [root] { root->startUp(); }));
     } else {
         root->startUp();
     }
@@ -193,16 +191,16 @@ bool ApplicationRouter::showTabBar(const Snapshot& snapshot, bool animated) {
     };
     if (!snapshot.tabBar) {
         auto tabBar = std::make_shared<TabBarController>(weak_from_this());
-        const QPointer<RootViewController> root = snapshot.root;
+        RootViewController* const root = snapshot.root;
         if (!snapshot.presented) {
             root->present(tabBar, animated, openDeferredDeepLink);
         } else {
             // Dismissing from what the root presents takes away what that presents, or the
             // presented controller itself.
-            snapshot.presented->dismiss(false, [root, tabBar, animated, openDeferredDeepLink] {
-                if (root)
+            snapshot.presented->dismiss(
+                false, boundTo(root, [root, tabBar, animated, openDeferredDeepLink] {
                     root->present(tabBar, animated, openDeferredDeepLink);
-            });
+                }));
         }
         return true;
     }
@@ -267,15 +265,13 @@ bool ApplicationRouter::switchProgram(const Snapshot& snapshot,
                                       const std::shared_ptr<ui::ViewController>& navigation) {
     // The chooser replaces what the tab bar shows over itself (the side menu the switch was
     // chosen in) and comes in over the tab bar; with nothing over the root it is not shown.
-    const QPointer<ui::ViewController> over = snapshot.presented;
+    ui::ViewController* const over = snapshot.presented;
     if (!over)
         return true;
-    const auto show = [over, controller, navigation] {
-        if (!over)
-            return;
+    auto show = boundTo(over, [over, controller, navigation] {
         over->present(navigation, true);
         controller->start();
-    };
+    });
     if (ui::ViewController* covering = over->presentedViewController())
         covering->dismiss(true, show);
     else
@@ -292,11 +288,8 @@ bool ApplicationRouter::invite(const Snapshot& snapshot) {
     };
     // The side menu goes first; the sheet then shows over what the menu covered.
     if (dynamic_cast<SideMenuViewController*>(top) && top->presentingViewController()) {
-        const QPointer<ui::ViewController> below = top->presentingViewController();
-        top->dismiss(true, [below, start] {
-            if (below)
-                start(below);
-        });
+        ui::ViewController* const below = top->presentingViewController();
+        top->dismiss(true, boundTo(below, [below, start] { start(below); }));
         return true;
     }
     start(top);

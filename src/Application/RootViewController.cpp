@@ -4,6 +4,7 @@
 #include "API/UserMigrationService.h"
 #include "Application/BiometricSensor.h"
 #include "Application/ZRLogoutAction.h"
+#include "Extensions/BoundToContext.h"
 #include "Lib/SessionCache.h"
 #include "Models/BrandedImage.h"
 #include "Modules/Biometric/BiometricOffer.h"
@@ -155,11 +156,7 @@ void RootViewController::programsLoaded(const std::optional<QList<Program>>& pro
 }
 
 void RootViewController::showRetryBanner(const std::optional<ZRAPIError>& error) {
-    const QPointer<RootViewController> self = this;
-    services().alerts->showBottomAlert(error, [self] {
-        if (self)
-            self->startUp();
-    });
+    services().alerts->showBottomAlert(error, boundTo(this, [this] { startUp(); }));
 }
 
 } // namespace ferrolin

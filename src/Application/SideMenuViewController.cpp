@@ -1,5 +1,6 @@
 #include "Application/SideMenuViewController.h"
 
+#include "Extensions/BoundToContext.h"
 #include "Extensions/ColorPalette.h"
 #include "Extensions/FontZR.h"
 #include "Extensions/Localizable.h"
@@ -106,24 +107,14 @@ void SideMenuViewController::viewDidLoad() {
     titleLabel_->setText(program && program->name ? *program->name : QString());
     setupIcon();
     setupTexts();
-    const QPointer<SideMenuViewController> self = this;
-    inviteView_->addGestureRecognizer(
-        std::make_shared<ui::TapGestureRecognizer>([self](ui::GestureRecognizer&) {
-            if (self)
-                self->inviteTapped();
-        }));
-    settingsButton_->addAction(ui::ControlEvent::TouchUpInside, [self] {
-        if (self)
-            self->settingsButtonTapped();
-    });
-    sendFeedbackButton_->addAction(ui::ControlEvent::TouchUpInside, [self] {
-        if (self)
-            self->sendFeedbackButtonTapped();
-    });
-    switchTeamButton_->addAction(ui::ControlEvent::TouchUpInside, [self] {
-        if (self)
-            self->switchTeamButtonTapped();
-    });
+    inviteView_->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>(
+        boundTo(this, [this](ui::GestureRecognizer&) { inviteTapped(); })));
+    settingsButton_->addAction(ui::ControlEvent::TouchUpInside,
+                               boundTo(this, [this] { settingsButtonTapped(); }));
+    sendFeedbackButton_->addAction(ui::ControlEvent::TouchUpInside,
+                                   boundTo(this, [this] { sendFeedbackButtonTapped(); }));
+    switchTeamButton_->addAction(ui::ControlEvent::TouchUpInside,
+                                 boundTo(this, [this] { switchTeamButtonTapped(); }));
     configureSwitchTeamVisibility();
 }
 
@@ -143,15 +134,16 @@ void SideMenuViewController::setupIcon() {
     const std::optional<Program>& program = session.program();
     if (!program || !program->sideMenuHeaderImageUrl)
         return;
-    const QPointer<ui::ImageView> imageView = iconImageView_;
+    ui::ImageView* const imageView = iconImageView_;
     headerLoad_ = webimage::ImageManager::shared()->loadImage(
         *program->sideMenuHeaderImageUrl, 0,
-        [imageView](const ui::Image& image, const QByteArray&,
-                    const std::optional<net::NetworkError>&, webimage::ImageCache::CacheType, bool,
-                    const std::optional<QUrl>&) {
-            if (imageView && !image.isNull())
-                imageView->setImage(image);
-        });
+        boundTo(imageView,
+                [imageView](const ui::Image& image, const QByteArray&,
+                            const std::optional<net::NetworkError>&,
+                            webimage::ImageCache::CacheType, bool, const std::optional<QUrl>&) {
+                    if (!image.isNull())
+                        imageView->setImage(image);
+                }));
 }
 
 void SideMenuViewController::setupTexts() {

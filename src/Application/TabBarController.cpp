@@ -11,6 +11,7 @@
 #include "Controllers/Feed/FeedViewController.h"
 #include "Controllers/Home/HomeViewControllerAssembler.h"
 #include "Controllers/TabBarController/TabContentProtocol.h"
+#include "Extensions/BoundToContext.h"
 #include "Extensions/ColorPalette.h"
 #include "Extensions/HexString.h"
 #include "Lib/SessionCache.h"
@@ -33,9 +34,8 @@ const QString tabBarVideoPauseNotification = u"NativeVideoPauseNotification"_qs;
 
 TabBarController::TabBarController(std::weak_ptr<ApplicationRouterProtocol> applicationRouter)
     : applicationRouter_(std::move(applicationRouter)),
-      programMembershipAPI_(std::make_shared<ProgramMembershipAPI>(APIClientV2::shared(),
-                                                                   SessionCache::sharedInstance())),
-      self_(std::make_shared<TabBarController*>(this)) {}
+      programMembershipAPI_(std::make_shared<ProgramMembershipAPI>(
+          APIClientV2::shared(), SessionCache::sharedInstance())) {}
 
 TabBarController::~TabBarController() {
     for (const auto token : observers_)
@@ -109,24 +109,17 @@ void TabBarController::reloadTabs(const std::function<void()>& completion) {
     }
     const QRectF windowFrame = keyWindow->frame();
     const double barHeight = tabBar()->frame().height();
-    const std::weak_ptr<TabBarController*> weakSelf = self_;
     ui::animate(
         tabBarSlideDuration,
-        [weakSelf, windowFrame, barHeight] {
-            if (const auto alive = weakSelf.lock())
-                (*alive)->view()->setFrame(windowFrame.adjusted(0, 0, 0, barHeight));
-        },
-        [weakSelf, windowFrame, completion](bool) {
-            if (const auto alive = weakSelf.lock()) {
-                (*alive)->setupTabs();
-                ui::animate(tabBarSlideDuration, [weakSelf, windowFrame] {
-                    if (const auto again = weakSelf.lock())
-                        (*again)->view()->setFrame(windowFrame);
-                });
-            }
+        boundTo(this, [this, windowFrame,
+                       barHeight] { view()->setFrame(windowFrame.adjusted(0, 0, 0, barHeight)); }),
+        boundTo(this, [this, windowFrame, completion](bool) {
+            setupTabs();
+            ui::animate(tabBarSlideDuration,
+                        boundTo(this, [this, windowFrame] { view()->setFrame(windowFrame); }));
             if (completion)
                 completion();
-        });
+        }));
 }
 
 bool TabBarController::selectTab(Tab tab) {
@@ -138,33 +131,23 @@ bool TabBarController::selectTab(Tab tab) {
 }
 
 void TabBarController::refreshProgramData() {
-    const std::weak_ptr<TabBarController*> weakSelf = self_;
-    ProgramsAPI::shared().getCurrentProgram(
-        [weakSelf](const std::optional<Program>& program, const std::optional<ZRAPIError>&) {
-            const auto alive = weakSelf.lock();
-            if (!program || !alive)
+    ProgramsAPI::shared().getCurrentProgram(boundTo(
+        this, [this](const std::optional<Program>& program, const std::optional<ZRAPIError>&) {
+            if (!program)
                 return;
-            (*alive)->reloadTabs([weakSelf] {
-                const auto stillAlive = weakSelf.lock();
-                if (!stillAlive)
-                    return;
-                (*stillAlive)
-                    ->programMembershipAPI_->getCurrentMembership(
-                        [weakSelf](const ProgramMembershipAPIProtocol::Result& result) {
-                            const auto tabBar = weakSelf.lock();
-                            const auto* membership = std::get_if<ProgramMembership>(&result);
-                            if (!tabBar || !membership)
-                                return;
-                            // The badge goes on the rebuilt stacks: the reload rebuilds at once
-                            // when nothing is on screen, else when the bar has slid out.
-                            const ProgramMembership stored = *membership;
-                            (*tabBar)->reloadTabs([weakSelf, stored] {
-                                if (const auto last = weakSelf.lock())
-                                    (*last)->updateAssistantBadge(stored);
-                            });
-                        });
-            });
-        });
+            reloadTabs(boundTo(this, [this] {
+                programMembershipAPI_->getCurrentMembership(
+                    boundTo(this, [this](const ProgramMembershipAPIProtocol::Result& result) {
+                        const auto* membership = std::get_if<ProgramMembership>(&result);
+                        if (!membership)
+                            return;
+                        // The badge goes on the rebuilt stacks: the reload rebuilds at once
+                        // when nothing is on screen, else when the bar has slid out.
+                        const ProgramMembership stored = *membership;
+                        reloadTabs(boundTo(this, [this, stored] { updateAssistantBadge(stored); }));
+                    }));
+            }));
+        }));
     ContentChannelsAPI::shared().fetchChannels();
 }
 

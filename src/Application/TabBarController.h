@@ -91,8 +91,6 @@ private:
     std::shared_ptr<ProgramMembershipAPIProtocol> programMembershipAPI_;
     bool showDefferedDeepLinkOnViewAppeared_ = false;
     std::vector<foundation::NotificationCenter::ObserverToken> observers_;
-    /// Completions of requests hold this weakly, to do nothing once the tab bar is gone.
-    std::shared_ptr<TabBarController*> self_;
 };
 
 } // namespace ferrolin

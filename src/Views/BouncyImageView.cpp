@@ -1,8 +1,7 @@
 #include "Views/BouncyImageView.h"
 
+#include "Extensions/BoundToContext.h"
 #include "platform/ui/Animation.h"
-
-#include <QPointer>
 
 namespace ferrolin {
 namespace {
@@ -24,31 +23,22 @@ BouncyImageView::~BouncyImageView() {
 
 void BouncyImageView::startBouncing() {
     startingPos_ = frame().topLeft();
-    QPointer<BouncyImageView> self(this);
     ui::animate(
         Constants::stepDuration, 0, easeOut(),
-        [self] {
-            if (self)
-                self->setFrame(self->frame().translated(0, -Constants::bounceOffset));
-        },
-        [self](bool finished) {
-            if (self && finished)
-                self->bounceBack();
-        });
+        boundTo(this, [this] { setFrame(frame().translated(0, -Constants::bounceOffset)); }),
+        boundTo(this, [this](bool finished) {
+            if (finished)
+                bounceBack();
+        }));
 }
 
 void BouncyImageView::bounceBack() {
-    QPointer<BouncyImageView> self(this);
-    ui::animate(
-        Constants::stepDuration, 0, easeOut(),
-        [self] {
-            if (self)
-                self->setFrame(QRectF(self->startingPos_, self->frame().size()));
-        },
-        [self](bool finished) {
-            if (self && finished)
-                self->startBouncing();
-        });
+    ui::animate(Constants::stepDuration, 0, easeOut(),
+                boundTo(this, [this] { setFrame(QRectF(startingPos_, frame().size())); }),
+                boundTo(this, [this](bool finished) {
+                    if (finished)
+                        startBouncing();
+                }));
 }
 
 void BouncyImageView::stopBouncing() {

@@ -1,5 +1,6 @@
 #include "Views/CallToActionCard.h"
 
+#include "Extensions/BoundToContext.h"
 #include "Models/ChannelObject.h"
 #include "Models/ZRFeedCallToActionItem.h"
 #include "Views/CallToActionCardViewModel.h"
@@ -12,8 +13,6 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"
-
-#include <QPointer>
 
 namespace ferrolin {
 namespace {
@@ -145,19 +144,16 @@ void CallToActionCard::configure(const CallToActionCardViewModel& viewModel) {
     headerImageView_->setImage(viewModel.headerImage);
     headerTitleLabel_->setText(viewModel.headerTitle);
     spinner_->startAnimating();
-    QPointer<CallToActionCard> self(this);
     const_cast<CallToActionCardViewModel&>(viewModel).loadImage(
-        [self](const LoadImageResult& result) {
-            if (!self)
-                return;
+        boundTo(this, [this](const LoadImageResult& result) {
             // Only a still picture shows; an animation or a failure leaves white behind
             // whatever the view showed.
             if (result.kind == LoadImageResult::Kind::image)
-                self->mainImageView_->setImage(result.image);
+                mainImageView_->setImage(result.image);
             else
-                self->mainImageView_->setBackgroundColor(ui::Color::whiteColor());
-            self->spinner_->stopAnimating();
-        });
+                mainImageView_->setBackgroundColor(ui::Color::whiteColor());
+            spinner_->stopAnimating();
+        }));
     imageGradientView()->setHidden(viewModel.hideGradientOnImage);
     titleLabel_->setText(viewModel.titleText);
     descriptionLabel_->setText(viewModel.descriptionText);
@@ -171,11 +167,8 @@ void CallToActionCard::observe(const std::shared_ptr<ZRFeedCallToActionItem>& it
     const std::optional<qint64> id = CallToActionCardViewModel::channelId(item->subjectId);
     if (!id)
         return;
-    QPointer<CallToActionCard> self(this);
-    notificationToken_ = ChannelObject::observeChanges(*id, [self, item] {
-        if (self)
-            self->channelChanged(item);
-    });
+    notificationToken_ =
+        ChannelObject::observeChanges(*id, boundTo(this, [this, item] { channelChanged(item); }));
 }
 
 void CallToActionCard::channelChanged(const std::shared_ptr<ZRFeedCallToActionItem>& item) {

@@ -1,13 +1,12 @@
 #include "Views/ContentCardSourceView.h"
 
+#include "Extensions/BoundToContext.h"
 #include "Views/ContentViewModelProtocol.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/webimage/ImageManager.h"
-
-#include <QPointer>
 
 namespace ferrolin {
 
@@ -75,18 +74,16 @@ void ContentCardSourceView::configure(const ContentCardSourceViewModelProtocol& 
     sourceImageView_->setImage(ui::Image());
     loadingSpinner_->startAnimating();
     if (const std::optional<QUrl> url = viewModel.sourceImageUrl(); url && !url->isEmpty()) {
-        QPointer<ContentCardSourceView> self(this);
         avatarLoad_ = webimage::ImageManager::shared()->loadImage(
             *url, webimage::ImageManager::avoidAutoSetImage,
-            [self](const ui::Image& image, const QByteArray&,
-                   const std::optional<net::NetworkError>& error, webimage::ImageCache::CacheType,
-                   bool, const std::optional<QUrl>&) {
-                if (!self)
-                    return;
-                if (!error && !image.isNull())
-                    self->sourceImageView_->setImage(image);
-                self->loadingSpinner_->stopAnimating();
-            });
+            boundTo(this,
+                    [this](const ui::Image& image, const QByteArray&,
+                           const std::optional<net::NetworkError>& error,
+                           webimage::ImageCache::CacheType, bool, const std::optional<QUrl>&) {
+                        if (!error && !image.isNull())
+                            sourceImageView_->setImage(image);
+                        loadingSpinner_->stopAnimating();
+                    }));
     } else {
         loadingSpinner_->stopAnimating();
     }

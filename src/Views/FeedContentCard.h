@@ -11,10 +11,9 @@
 // constructor that leaves it to them.
 #pragma once
 
+#include "Extensions/BoundToContext.h"
 #include "Views/ContentCardDescriptionView.h"
 #include "Views/FeedCard.h"
-
-#include <QPointer>
 
 #include <memory>
 #include <vector>
@@ -86,15 +85,12 @@ protected:
         if (!model.hasImage())
             return;
         card->loadingSpinner()->startAnimating();
-        QPointer<Card> self(card);
-        model.loadCardImage([self, show](const auto&) {
-            if (!self)
-                return;
-            if (auto* current = dynamic_cast<Model*>(self->viewModel().get())) {
-                (self.data()->*show)(*current);
-                self->loadingSpinner()->stopAnimating();
+        model.loadCardImage(boundTo(card, [card, show](const auto&) {
+            if (auto* current = dynamic_cast<Model*>(card->viewModel().get())) {
+                (card->*show)(*current);
+                card->loadingSpinner()->stopAnimating();
             }
-        });
+        }));
     }
 
     /// The text column under the title: the source and date row 2 points below it and the

@@ -1,13 +1,12 @@
 #include "Views/ImageDescriptionView.h"
 
+#include "Extensions/BoundToContext.h"
 #include "Views/ImageDescriptionViewModel.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"
-
-#include <QPointer>
 
 namespace ferrolin {
 
@@ -60,17 +59,16 @@ void ImageDescriptionView::configure(const std::shared_ptr<ImageDescriptionViewM
     descriptionLabel_->setText(model->description());
     avatarView_->setImage(ui::Image());
     loadingSpinner_->startAnimating();
-    QPointer<ImageDescriptionView> self(this);
     const std::weak_ptr<ImageDescriptionViewModel> loading = model;
-    model->loadImage([self, loading](const LoadImageResult& result) {
+    model->loadImage(boundTo(this, [this, loading](const LoadImageResult& result) {
         // Dropped once the view is gone or shows another model.
-        if (!self || loading.expired() || self->viewModel_ != loading.lock())
+        if (loading.expired() || viewModel_ != loading.lock())
             return;
-        self->loadingSpinner_->stopAnimating();
+        loadingSpinner_->stopAnimating();
         // An animated picture is not played in the small avatar: it stays empty, as on error.
         if (result.kind == LoadImageResult::Kind::image)
-            self->avatarView_->setImage(result.image);
-    });
+            avatarView_->setImage(result.image);
+    }));
 }
 
 } // namespace ferrolin

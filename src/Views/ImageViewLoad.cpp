@@ -1,5 +1,6 @@
 #include "Views/ImageViewLoad.h"
 
+#include "Extensions/BoundToContext.h"
 #include "platform/ui/ImageView.h"
 #include "platform/webimage/ImageManager.h"
 
@@ -7,21 +8,21 @@ namespace ferrolin {
 
 void ImageViewLoad::load(const std::optional<QUrl>& url, Completion completion, bool show) {
     cancel();
-    QPointer<ui::ImageView> view = imageView_;
+    ui::ImageView* const view = imageView_;
+    if (!view)
+        return; // nobody would see the picture or hear of it
     operation_ = webimage::ImageManager::shared()->loadImage(
         url.value_or(QUrl()), webimage::ImageManager::avoidAutoSetImage,
-        [view, completion, show](const ui::Image& image, const QByteArray& data,
-                                 const std::optional<net::NetworkError>& error,
-                                 webimage::ImageCache::CacheType, bool,
-                                 const std::optional<QUrl>&) {
-            if (!view)
-                return;
+        boundTo(view, [view, completion, show](const ui::Image& image, const QByteArray& data,
+                                               const std::optional<net::NetworkError>& error,
+                                               webimage::ImageCache::CacheType, bool,
+                                               const std::optional<QUrl>&) {
             const bool came = !error && !image.isNull();
             if (came && show)
                 view->setImage(image);
             if (completion)
                 completion(came ? std::optional<ui::Image>(image) : std::nullopt, data);
-        });
+        }));
 }
 
 void ImageViewLoad::cancel() {

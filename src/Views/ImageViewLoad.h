@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
 
 #include <QPointer>
 #include <QUrl>
@@ -12,9 +13,6 @@
 #include <memory>
 #include <optional>
 
-namespace ui {
-class ImageView;
-}
 namespace webimage {
 class ImageOperation;
 }

@@ -1,5 +1,6 @@
 #include "Views/InAppNotificationView.h"
 
+#include "Extensions/BoundToContext.h"
 #include "Extensions/ColorPalette.h"
 
 #include "platform/ui/Animation.h"
@@ -7,8 +8,6 @@
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/Window.h"
-
-#include <QPointer>
 
 namespace ferrolin {
 
@@ -48,19 +47,14 @@ InAppNotificationView::InAppNotificationView(const std::optional<QString>& messa
                                              Handler cancel)
     : InAppNotificationView(frameBelowStatusBar()) {
     label_->setText(message.value_or(QString()));
-    QPointer<InAppNotificationView> self = this;
-    addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([self](auto&) {
-        if (self)
-            self->viewTapped();
-    }));
+    addGestureRecognizer(
+        std::make_shared<ui::TapGestureRecognizer>(boundTo(this, [this](auto&) { viewTapped(); })));
     action_ = std::move(action);
     cancel_ = std::move(cancel);
     for (const int direction :
          {ui::SwipeGestureRecognizer::Left, ui::SwipeGestureRecognizer::Right}) {
-        auto swipe = std::make_shared<ui::SwipeGestureRecognizer>([self](auto&) {
-            if (self)
-                self->viewSwiped();
-        });
+        auto swipe = std::make_shared<ui::SwipeGestureRecognizer>(
+            boundTo(this, [this](auto&) { viewSwiped(); }));
         swipe->setDirection(direction);
         addGestureRecognizer(swipe);
     }
@@ -77,47 +71,28 @@ void InAppNotificationView::show() {
     window->bringSubviewToFront(this);
     animating_ = true;
 
-    QPointer<InAppNotificationView> self = this;
     ui::AnimationOptions options;
     options.curve = ui::AnimationCurve::EaseIn;
-    ui::animate(
-        fadeInDuration, 0, options,
-        [self] {
-            if (self)
-                self->setAlpha(1);
-        },
-        [self](bool finished) {
-            if (!self)
-                return;
-            if (!finished) {
-                self->dismiss();
-                return;
-            }
-            self->scheduler_(Constants::displayTime, [self] {
-                if (self)
-                    self->dismiss();
-            });
-        });
+    ui::animate(fadeInDuration, 0, options, boundTo(this, [this] { setAlpha(1); }),
+                boundTo(this, [this](bool finished) {
+                    if (!finished) {
+                        dismiss();
+                        return;
+                    }
+                    scheduler_(Constants::displayTime, boundTo(this, [this] { dismiss(); }));
+                }));
 }
 
 void InAppNotificationView::fadeOut() {
     if (!animating_)
         return;
-    QPointer<InAppNotificationView> self = this;
     ui::AnimationOptions options;
     options.curve = ui::AnimationCurve::EaseOut;
-    ui::animate(
-        fadeOutDuration, 0, options,
-        [self] {
-            if (self)
-                self->setAlpha(0);
-        },
-        [self](bool) {
-            if (!self)
-                return;
-            self->removeFromSuperview();
-            self->animating_ = false;
-        });
+    ui::animate(fadeOutDuration, 0, options, boundTo(this, [this] { setAlpha(0); }),
+                boundTo(this, [this](bool) {
+                    removeFromSuperview();
+                    animating_ = false;
+                }));
 }
 
 void InAppNotificationView::viewTapped() {

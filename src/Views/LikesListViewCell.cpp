@@ -1,5 +1,6 @@
 #include "Views/LikesListViewCell.h"
 
+#include "Extensions/BoundToContext.h"
 #include "Views/LikesListItemViewModel.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
@@ -54,14 +55,16 @@ void LikesListViewCell::configure(const LikesListItemViewModel& viewModel) {
     avatarLoad_.reset();
     if (!viewModel.imageUrl)
         return;
-    QPointer<ui::ImageView> avatar(avatarImageView_);
+    ui::ImageView* const avatar = avatarImageView_;
     avatarLoad_ = webimage::ImageManager::shared()->loadImage(
         *viewModel.imageUrl, 0,
-        [avatar](const ui::Image& image, const QByteArray&, const std::optional<net::NetworkError>&,
-                 webimage::ImageCache::CacheType, bool, const std::optional<QUrl>&) {
-            if (avatar && !image.isNull())
-                avatar->setImage(image);
-        });
+        boundTo(avatar,
+                [avatar](const ui::Image& image, const QByteArray&,
+                         const std::optional<net::NetworkError>&, webimage::ImageCache::CacheType,
+                         bool, const std::optional<QUrl>&) {
+                    if (!image.isNull())
+                        avatar->setImage(image);
+                }));
 }
 
 void LikesListViewCell::prepareForReuse() {

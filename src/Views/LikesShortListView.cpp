@@ -1,5 +1,6 @@
 #include "Views/LikesShortListView.h"
 
+#include "Extensions/BoundToContext.h"
 #include "Extensions/ColorPalette.h"
 #include "Extensions/V330.h"
 #include "platform/ui/ActivityIndicatorView.h"
@@ -57,15 +58,15 @@ void LikesShortListView::configure(const LikesShortListViewModel& viewModel) {
                 delegate_->didTapItem(position);
         });
         if (liker.imageUrl) {
-            QPointer<ui::Button> guard(avatar);
             webimage::ImageManager::shared()->loadImage(
                 *liker.imageUrl, 0,
-                [guard](const ui::Image& image, const QByteArray&,
-                        const std::optional<net::NetworkError>&, webimage::ImageCache::CacheType,
-                        bool, const std::optional<QUrl>&) {
-                    if (guard && !image.isNull())
-                        guard->setBackgroundImage(image);
-                });
+                boundTo(avatar, [avatar](const ui::Image& image, const QByteArray&,
+                                         const std::optional<net::NetworkError>&,
+                                         webimage::ImageCache::CacheType, bool,
+                                         const std::optional<QUrl>&) {
+                    if (!image.isNull())
+                        avatar->setBackgroundImage(image);
+                }));
         }
         addSubview(avatar);
         itemViews_.push_back(avatar);

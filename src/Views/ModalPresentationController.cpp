@@ -1,5 +1,6 @@
 #include "Views/ModalPresentationController.h"
 
+#include "Extensions/BoundToContext.h"
 #include "platform/ui/TransitionContext.h"
 #include "platform/ui/ViewController.h"
 
@@ -45,11 +46,9 @@ void ModalPresentationController::presentationTransitionWillBegin() {
     }
     if (ui::TransitionCoordinator* coordinator =
             presentingViewController()->transitionCoordinator()) {
-        QPointer<ui::View> dimming = dimmingView();
-        coordinator->animateAlongsideTransition([dimming] {
-            if (dimming)
-                dimming->setAlpha(1.0);
-        });
+        ui::View* const dimming = dimmingView();
+        coordinator->animateAlongsideTransition(
+            boundTo(dimming, [dimming] { dimming->setAlpha(1.0); }));
     }
 }
 
@@ -61,11 +60,9 @@ void ModalPresentationController::presentationTransitionDidEnd(bool completed) {
 void ModalPresentationController::dismissalTransitionWillBegin() {
     if (ui::TransitionCoordinator* coordinator =
             presentingViewController()->transitionCoordinator()) {
-        QPointer<ui::View> dimming = dimmingView();
-        coordinator->animateAlongsideTransition([dimming] {
-            if (dimming)
-                dimming->setAlpha(0);
-        });
+        ui::View* const dimming = dimmingView();
+        coordinator->animateAlongsideTransition(
+            boundTo(dimming, [dimming] { dimming->setAlpha(0); }));
     }
 }
 

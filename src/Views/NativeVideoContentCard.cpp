@@ -1,5 +1,6 @@
 #include "Views/NativeVideoContentCard.h"
 
+#include "Extensions/BoundToContext.h"
 #include "Lib/FeedItemTrackingProperties.h"
 #include "Lib/ZRAnalytics.h"
 #include "Models/ZRFeedVideoItem.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/LayoutConstraint.h"
 
 #include <QJsonObject>
-#include <QPointer>
 
 namespace ferrolin {
 namespace {
@@ -25,22 +25,16 @@ NativeVideoContentCard::NativeVideoContentCard(Style style, const QString& reuse
       videoController_(std::make_shared<NativeVideoViewController>(false)) {
     finishSetup();
     auto& center = foundation::NotificationCenter::defaultCenter();
-    QPointer<NativeVideoContentCard> self(this);
-    observers_.push_back(center.addObserver(NativeVideoViewController::pauseNotification, nullptr,
-                                            [self](const foundation::Notification& notification) {
-                                                if (self)
-                                                    self->playerDidPauseVideo(notification);
-                                            }));
-    observers_.push_back(center.addObserver(NativeVideoViewController::loadVideoNotification,
-                                            nullptr, [self](const foundation::Notification&) {
-                                                if (self)
-                                                    self->videoController_->loadVideo();
-                                            }));
+    observers_.push_back(
+        center.addObserver(NativeVideoViewController::pauseNotification, nullptr,
+                           boundTo(this, [this](const foundation::Notification& notification) {
+                               playerDidPauseVideo(notification);
+                           })));
+    observers_.push_back(center.addObserver(
+        NativeVideoViewController::loadVideoNotification, nullptr,
+        boundTo(this, [this](const foundation::Notification&) { videoController_->loadVideo(); })));
     videoController_->delegate = this;
-    videoController_->onEnded = [self] {
-        if (self)
-            self->setPlaying(false);
-    };
+    videoController_->onEnded = boundTo(this, [this] { setPlaying(false); });
     // Only the play symbol starts the video (and opens the item).
     mainContainer()->removeGestureRecognizer(cardTapGestureRecognizer().get());
     playImageView()->addGestureRecognizer(cardTapGestureRecognizer());
@@ -88,11 +82,8 @@ void NativeVideoContentCard::setItem(std::shared_ptr<ZRFeedItem> item) {
 
 void NativeVideoContentCard::setPlaying(bool playing) {
     isPlaying_ = playing;
-    QPointer<NativeVideoContentCard> self(this);
-    ui::animate(previewFadeDuration, [self, playing] {
-        if (self)
-            self->setPreviewAlpha(playing ? 0.0 : 1.0);
-    });
+    ui::animate(previewFadeDuration,
+                boundTo(this, [this, playing] { setPreviewAlpha(playing ? 0.0 : 1.0); }));
 }
 
 void NativeVideoContentCard::setPreviewAlpha(double alpha) {

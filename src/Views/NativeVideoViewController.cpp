@@ -1,6 +1,7 @@
 #include "Views/NativeVideoViewController.h"
 
 #include "API/ZRVideoLoader.h"
+#include "Extensions/BoundToContext.h"
 #include "Extensions/ImageZR.h"
 #include "Models/ZRFeedVideoItem.h"
 #include "Views/ZRStatusAlertController.h"
@@ -34,19 +35,11 @@ const QString nativeVideoLoadingErrorTitle = u"Error loading asset"_qs;
 NativeVideoViewController::NativeVideoViewController(bool autoPlayVideo, Services services)
     : services_(nativeVideoDefaults(services)), autoPlayVideo_(autoPlayVideo),
       player_(new media::VideoPlayer(this)) {
-    QPointer<NativeVideoViewController> self(this);
-    player_->onReady = [self] {
-        if (self)
-            self->playerReady();
-    };
-    player_->onEnded = [self] {
-        if (self)
-            self->stopAndRewind();
-    };
-    player_->onFailed = [self](const QString& reason) {
-        if (self)
-            self->loadingFailed(ZRAPIError(reason), ZRAPIError(nativeVideoLoadingErrorTitle));
-    };
+    player_->onReady = boundTo(this, [this] { playerReady(); });
+    player_->onEnded = boundTo(this, [this] { stopAndRewind(); });
+    player_->onFailed = boundTo(this, [this](const QString& reason) {
+        loadingFailed(ZRAPIError(reason), ZRAPIError(nativeVideoLoadingErrorTitle));
+    });
 }
 
 NativeVideoViewController::~NativeVideoViewController() {
@@ -85,13 +78,10 @@ void NativeVideoViewController::viewWillAppear(bool animated) {
     backButton_ = new ui::Button;
     const ui::Image chevron = ui::Image::named(u"chevron-back"_qs);
     backButton_->setImage(ImageZR::tinted(chevron, ui::Color::whiteColor()).value_or(chevron));
-    QPointer<NativeVideoViewController> self(this);
-    backButton_->addAction(ui::ControlEvent::TouchUpInside, [self] {
-        if (self) {
-            self->pause();
-            self->dismiss(true);
-        }
-    });
+    backButton_->addAction(ui::ControlEvent::TouchUpInside, boundTo(this, [this] {
+                               pause();
+                               dismiss(true);
+                           }));
     view()->addSubview(backButton_);
     ui::LayoutConstraint::activate({
         backButton_->leftAnchor().constraintEqualTo(view()->leftAnchor(), 10),
@@ -142,12 +132,12 @@ void NativeVideoViewController::loadVideo() {
         return;
     player_->setSource(QUrl());
     const quint64 generation = ++loadGeneration_;
-    QPointer<NativeVideoViewController> self(this);
-    services_.loader->load(*item_, [self, generation](const std::optional<VideoAsset>& asset,
-                                                      const std::optional<ZRAPIError>& error) {
-        if (self && generation == self->loadGeneration_)
-            self->assetLoaded(asset, error);
-    });
+    services_.loader->load(
+        *item_, boundTo(this, [this, generation](const std::optional<VideoAsset>& asset,
+                                                 const std::optional<ZRAPIError>& error) {
+            if (generation == loadGeneration_)
+                assetLoaded(asset, error);
+        }));
 }
 
 void NativeVideoViewController::assetLoaded(const std::optional<VideoAsset>& asset,

@@ -1,5 +1,6 @@
 #include "Views/PortraitContentCard.h"
 
+#include "Extensions/BoundToContext.h"
 #include "Views/AnimatedImage.h"
 #include "Views/ContentCardHudView.h"
 #include "Views/PortraitContentCardViewModel.h"
@@ -7,8 +8,6 @@
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"
-
-#include <QPointer>
 
 namespace ferrolin {
 namespace {
@@ -61,14 +60,11 @@ void PortraitContentCard::setupConstraints() {
 void PortraitContentCard::configure(const std::shared_ptr<FeedContentCardViewModel>& viewModel) {
     FeedContentCard::configure(viewModel);
     loadingSpinner()->startAnimating();
-    QPointer<PortraitContentCard> self(this);
-    viewModel->loadImage([self](const LoadImageResult& result) {
-        if (!self)
-            return;
+    viewModel->loadImage(boundTo(this, [this](const LoadImageResult& result) {
         // A result for a picture the card no longer shows arrives as an error.
-        self->showLoadedPicture(result);
-        self->loadingSpinner()->stopAnimating();
-    });
+        showLoadedPicture(result);
+        loadingSpinner()->stopAnimating();
+    }));
     if (auto* portrait = dynamic_cast<PortraitContentCardViewModel*>(viewModel.get())) {
         titleTopConstraint_->setConstant(portrait->contentTopOffset());
         imageTopConstraint_->setConstant(portrait->contentTopOffset());

@@ -1,5 +1,6 @@
 #include "Views/VideoContentCard.h"
 
+#include "Extensions/BoundToContext.h"
 #include "Views/AnimatedImage.h"
 #include "Views/ContentCardHudView.h"
 #include "Views/VideoContentCardViewModel.h"
@@ -8,8 +9,6 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"
-
-#include <QPointer>
 
 namespace ferrolin {
 namespace {
@@ -91,15 +90,12 @@ void VideoContentCard::configure(const std::shared_ptr<FeedContentCardViewModel>
     if (viewModel->hasImage()) {
         loadingSpinner()->startAnimating();
         playImageView_->setHidden(true);
-        QPointer<VideoContentCard> self(this);
-        viewModel->loadImage([self](const LoadImageResult& result) {
-            if (!self)
-                return;
+        viewModel->loadImage(boundTo(this, [this](const LoadImageResult& result) {
             // A GIF preview shows too (its frames), not only a still picture.
-            self->showLoadedPicture(result);
-            self->loadingSpinner()->stopAnimating();
-            self->playImageView_->setHidden(false);
-        });
+            showLoadedPicture(result);
+            loadingSpinner()->stopAnimating();
+            playImageView_->setHidden(false);
+        }));
     } else {
         // Nothing to load: the play symbol shows at once, also on a card reused while the
         // previous item's preview was loading.

@@ -1,10 +1,9 @@
 #include "Views/XToTextButton.h"
 
+#include "Extensions/BoundToContext.h"
 #include "Views/ZRPathImages.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/GestureRecognizer.h"
-
-#include <QPointer>
 
 namespace ferrolin {
 namespace {
@@ -40,11 +39,8 @@ XToTextButton::XToTextButton(const QRectF& frame)
         xCircleImage_->heightAnchor().constraintEqualTo(heightAnchor()),
     });
 
-    QPointer<XToTextButton> self(this);
-    addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([self](ui::GestureRecognizer&) {
-        if (self)
-            self->viewTapped();
-    }));
+    addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>(
+        boundTo(this, [this](ui::GestureRecognizer&) { viewTapped(); })));
 }
 
 void XToTextButton::configureWith(const std::optional<QString>& title) {
@@ -87,23 +83,18 @@ void XToTextButton::animateToTitle() {
     backgroundViewWidthConstraint_->setConstant(
         Constants::expandedWidth(titleLabel_->intrinsicContentSize().width()));
     backgroundView_->setHidden(false);
-    QPointer<XToTextButton> self(this);
-    ui::animate(
-        Constants::animationDuration,
-        [self] {
-            if (!self)
-                return;
-            self->layoutIfNeeded();
-            self->xCircleImage_->setAlpha(0);
-        },
-        [self](bool finished) {
-            if (self && finished)
-                self->xCircleImage_->setHidden(true);
-        });
-    ui::animate(Constants::animationTextDuration, Constants::titleFadeInDelay, {}, [self] {
-        if (self)
-            self->titleLabel_->setAlpha(1);
-    });
+    ui::animate(Constants::animationDuration,
+                boundTo(this,
+                        [this] {
+                            layoutIfNeeded();
+                            xCircleImage_->setAlpha(0);
+                        }),
+                boundTo(this, [this](bool finished) {
+                    if (finished)
+                        xCircleImage_->setHidden(true);
+                }));
+    ui::animate(Constants::animationTextDuration, Constants::titleFadeInDelay, {},
+                boundTo(this, [this] { titleLabel_->setAlpha(1); }));
 }
 
 void XToTextButton::animateToX() {
@@ -111,25 +102,20 @@ void XToTextButton::animateToX() {
         return;
     buttonState_ = XToTextButtonState::showingX;
     backgroundViewWidthConstraint_->setConstant(bounds().height());
-    QPointer<XToTextButton> self(this);
-    ui::animate(
-        Constants::animationDuration,
-        [self] {
-            if (!self)
-                return;
-            self->layoutIfNeeded();
-            self->xCircleImage_->setAlpha(1);
-        },
-        [self](bool finished) {
-            if (!self || !finished)
-                return;
-            self->xCircleImage_->setHidden(false);
-            self->backgroundView_->setHidden(true);
-        });
-    ui::animate(Constants::animationTextDuration, [self] {
-        if (self)
-            self->titleLabel_->setAlpha(0);
-    });
+    ui::animate(Constants::animationDuration,
+                boundTo(this,
+                        [this] {
+                            layoutIfNeeded();
+                            xCircleImage_->setAlpha(1);
+                        }),
+                boundTo(this, [this](bool finished) {
+                    if (!finished)
+                        return;
+                    xCircleImage_->setHidden(false);
+                    backgroundView_->setHidden(true);
+                }));
+    ui::animate(Constants::animationTextDuration,
+                boundTo(this, [this] { titleLabel_->setAlpha(0); }));
 }
 
 ui::View* XToTextButton::hitTest(const QPointF& point) {

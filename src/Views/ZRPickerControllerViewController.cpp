@@ -1,5 +1,6 @@
 #include "Views/ZRPickerControllerViewController.h"
 
+#include "Extensions/BoundToContext.h"
 #include "Extensions/Localizable.h"
 
 #include "platform/ui/LayoutConstraint.h"
@@ -70,17 +71,12 @@ void ZRPickerControllerViewController::viewDidLoad() {
         pickerView_->centerYAnchor().constraintEqualTo(root->centerYAnchor()),
     });
 
-    QPointer<ZRPickerControllerViewController> self = this;
     auto cancel = std::make_shared<ui::BarButtonItem>(Localizable::genericAlertCancel(),
-                                                      ui::BarButtonItem::Style::Plain, [self] {
-                                                          if (self)
-                                                              self->cancelTapped();
-                                                      });
+                                                      ui::BarButtonItem::Style::Plain,
+                                                      boundTo(this, [this] { cancelTapped(); }));
     auto done = std::make_shared<ui::BarButtonItem>(Localizable::genericAlertOk(),
-                                                    ui::BarButtonItem::Style::Done, [self] {
-                                                        if (self)
-                                                            self->doneTapped();
-                                                    });
+                                                    ui::BarButtonItem::Style::Done,
+                                                    boundTo(this, [this] { doneTapped(); }));
     toolBar_->setItems({cancel, ui::BarButtonItem::flexibleSpace(), done});
     toolBar_->setBackgroundColor(ui::Color::whiteColor());
     root->addSubview(toolBar_);

@@ -1,9 +1,8 @@
 #include "Views/ZRRefreshControl.h"
 
+#include "Extensions/BoundToContext.h"
 #include "Extensions/Localizable.h"
 #include "platform/ui/Font.h"
-
-#include <QPointer>
 
 namespace ferrolin {
 
@@ -21,11 +20,10 @@ ZRRefreshControl::ZRRefreshControl(std::function<void()> refreshFunction,
 void ZRRefreshControl::refreshPulled() {
     if (refreshFunction_)
         refreshFunction_();
-    QPointer<ZRRefreshControl> self(this);
-    scheduler_(endRefreshingDelay, [self] {
-        if (self && self->isRefreshing())
-            self->endRefreshing();
-    });
+    scheduler_(endRefreshingDelay, boundTo(this, [this] {
+                   if (isRefreshing())
+                       endRefreshing();
+               }));
 }
 
 } // namespace ferrolin

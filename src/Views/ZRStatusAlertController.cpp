@@ -1,5 +1,6 @@
 #include "Views/ZRStatusAlertController.h"
 
+#include "Extensions/BoundToContext.h"
 #include "Extensions/Localizable.h"
 #include "Extensions/V350.h"
 #include "Extensions/ZRAnimations.h"
@@ -91,11 +92,7 @@ void ZRStatusAlertController::showBottomAlert(const std::optional<ZRAPIError>& e
     auto* banner = new ZRBannerAlertView(std::move(retryHandler));
     if (error)
         banner->textLabel()->setText(error->title());
-    QPointer<ZRStatusAlertController> self = this;
-    banner->onRetryPressed = [self] {
-        if (self)
-            self->bottomAlertGone();
-    };
+    banner->onRetryPressed = boundTo(this, [this] { bottomAlertGone(); });
 
     QRectF frame = banner->frame();
     frame.moveTop(window->bounds().height());
@@ -118,20 +115,13 @@ void ZRStatusAlertController::showBottomAlert(const std::optional<ZRAPIError>& e
     window->setNeedsLayout();
 
     bottomAlertView_ = banner;
-    QPointer<ui::Window> weakWindow = window;
     QPointer<ZRBannerAlertView> weakBanner = banner;
     ui::AnimationOptions options;
     options.curve = ui::AnimationCurve::EaseIn;
     ui::animate(
         Constants::bottomAlertSlideInDuration, 0, options,
-        [weakWindow] {
-            if (weakWindow)
-                weakWindow->layoutIfNeeded();
-        },
-        [self, weakBanner, hasRetry](bool) {
-            if (self)
-                self->slideInEnded(weakBanner, hasRetry);
-        });
+        boundTo(window, [window] { window->layoutIfNeeded(); }),
+        boundTo(this, [this, weakBanner, hasRetry](bool) { slideInEnded(weakBanner, hasRetry); }));
 }
 
 void ZRStatusAlertController::slideInEnded(const QPointer<ZRBannerAlertView>& banner,
@@ -146,21 +136,13 @@ void ZRStatusAlertController::slideInEnded(const QPointer<ZRBannerAlertView>& ba
     }
     if (hasRetry)
         return;
-    QPointer<ZRStatusAlertController> self = this;
-    banner->hide(Constants::bottomAlertDisplayTime, [self] {
-        if (self)
-            self->bottomAlertGone();
-    });
+    banner->hide(Constants::bottomAlertDisplayTime, boundTo(this, [this] { bottomAlertGone(); }));
 }
 
 void ZRStatusAlertController::hideBottomAlert() {
     if (!bottomAlertView_)
         return;
-    QPointer<ZRStatusAlertController> self = this;
-    bottomAlertView_->hide(0, [self] {
-        if (self)
-            self->bottomAlertGone();
-    });
+    bottomAlertView_->hide(0, boundTo(this, [this] { bottomAlertGone(); }));
 }
 
 void ZRStatusAlertController::showSubmissionError(const std::optional<ZRAPIError>& error) {

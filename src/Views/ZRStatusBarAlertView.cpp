@@ -1,12 +1,11 @@
 #include "Views/ZRStatusBarAlertView.h"
 
+#include "Extensions/BoundToContext.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/Window.h"
-
-#include <QPointer>
 
 namespace ferrolin {
 
@@ -64,11 +63,8 @@ ZRStatusBarAlertView::ZRStatusBarAlertView(const std::optional<QString>& message
     });
 
     if (tapBlock_) {
-        QPointer<ZRStatusBarAlertView> self = this;
-        addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([self](auto&) {
-            if (self)
-                self->tapAction();
-        }));
+        addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>(
+            boundTo(this, [this](ui::GestureRecognizer&) { tapAction(); })));
     }
 }
 
@@ -83,51 +79,36 @@ void ZRStatusBarAlertView::show(double delay, double dismissAfter) {
     }
     animating_ = true;
 
-    QPointer<ZRStatusBarAlertView> self = this;
     ui::AnimationOptions options;
     options.curve = ui::AnimationCurve::EaseIn;
-    ui::animate(
-        slideInDuration, delay, options,
-        [self, statusBar] {
-            if (self)
-                self->setFrame(QRectF(statusBar.topLeft(), self->size()));
-        },
-        [self, dismissAfter](bool finished) {
-            if (!self)
-                return;
-            if (!finished) {
-                self->hide();
-            } else if (dismissAfter > 0) {
-                self->scheduler_(dismissAfter, [self] {
-                    if (self)
-                        self->hide();
-                });
-            }
-        });
+    ui::animate(slideInDuration, delay, options,
+                boundTo(this, [this, statusBar] { setFrame(QRectF(statusBar.topLeft(), size())); }),
+                boundTo(this, [this, dismissAfter](bool finished) {
+                    if (!finished)
+                        hide();
+                    else if (dismissAfter > 0)
+                        scheduler_(dismissAfter, boundTo(this, [this] { hide(); }));
+                }));
 }
 
 void ZRStatusBarAlertView::hide() {
     if (!animating_)
         return;
     const QRectF statusBar = statusBarFrame();
-    QPointer<ZRStatusBarAlertView> self = this;
     ui::AnimationOptions options;
     options.curve = ui::AnimationCurve::EaseOut;
-    ui::animate(
-        statusBarSlideOutDuration, 0, options,
-        [self, statusBar] {
-            if (self)
-                self->setFrame(QRectF(QPointF(statusBar.x(), statusBar.y() - self->size().height()),
-                                      self->size()));
-        },
-        [self](bool) {
-            if (!self)
-                return;
-            self->removeFromSuperview();
-            if (ui::Window* window = ui::Application::shared().keyWindow())
-                window->setWindowLevel(ui::Window::normalLevel);
-            self->animating_ = false;
-        });
+    ui::animate(statusBarSlideOutDuration, 0, options,
+                boundTo(this,
+                        [this, statusBar] {
+                            setFrame(QRectF(QPointF(statusBar.x(), statusBar.y() - size().height()),
+                                            size()));
+                        }),
+                boundTo(this, [this](bool) {
+                    removeFromSuperview();
+                    if (ui::Window* window = ui::Application::shared().keyWindow())
+                        window->setWindowLevel(ui::Window::normalLevel);
+                    animating_ = false;
+                }));
 }
 
 void ZRStatusBarAlertView::tapAction() {

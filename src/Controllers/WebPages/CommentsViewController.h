@@ -5,14 +5,11 @@
 
 #include "Controllers/WebPages/AppPageNavigation.h"
 #include "platform/ui/ViewController.h"
+#include "platform/webview/WebView.h"
 
 #include <QPointer>
 #include <QUrl>
 #include <optional>
-
-namespace webview {
-class WebView;
-}
 
 namespace ferrolin {
 

@@ -1,5 +1,6 @@
 #include "Modules/Biometric/BiometricLoginViewController.h"
 
+#include "Extensions/BoundToContext.h"
 #include "Extensions/FontZR.h"
 #include "Extensions/ImageZR.h"
 #include "Extensions/StringZR.h"
@@ -159,30 +160,20 @@ void BiometricLoginViewController::loadView() {
 void BiometricLoginViewController::viewDidLoad() {
     ui::ViewController::viewDidLoad();
     configureViews();
-    const QPointer<BiometricLoginViewController> self = this;
-    biometricButton_->addAction(ui::ControlEvent::TouchUpInside, [self] {
-        if (self)
-            self->authenticateIfNeeded();
-    });
-    switchMethodButton_->addAction(ui::ControlEvent::TouchUpInside, [self] {
-        if (self)
-            self->switchMethod();
-    });
-    conventionalLoginButton_->addAction(ui::ControlEvent::TouchUpInside, [self] {
-        if (self)
-            self->conventionalLoginButtonTapped();
-    });
+    biometricButton_->addAction(ui::ControlEvent::TouchUpInside,
+                                boundTo(this, [this] { authenticateIfNeeded(); }));
+    switchMethodButton_->addAction(ui::ControlEvent::TouchUpInside,
+                                   boundTo(this, [this] { switchMethod(); }));
+    conventionalLoginButton_->addAction(ui::ControlEvent::TouchUpInside,
+                                        boundTo(this, [this] { conventionalLoginButtonTapped(); }));
 }
 
 void BiometricLoginViewController::configureViews() {
     const BiometricLoginViewModel& model = viewModel_;
     backgroundImageView_->setImage(loadBrandedImage(BrandedImage::splash).value_or(ui::Image()));
-    const QPointer<ui::TextField> field = passwordTextField_;
-    backgroundImageView_->addGestureRecognizer(
-        std::make_shared<ui::TapGestureRecognizer>([field](ui::GestureRecognizer&) {
-            if (field)
-                field->resignFirstResponder();
-        }));
+    ui::TextField* const field = passwordTextField_;
+    backgroundImageView_->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>(
+        boundTo(field, [field](ui::GestureRecognizer&) { field->resignFirstResponder(); })));
     errorView_->setHidden(true);
 
     biometricButton_->setTintColor(model.primaryColor);
@@ -209,10 +200,9 @@ void BiometricLoginViewController::configureViews() {
     // The show/hide button on the right, the lock icon on the left.
     auto* toggle = new ui::Button(QRectF(0, 0, 30, 20));
     toggle->setImage(tintedLockImage(u"eye"_qs, model.textFieldPlaceholderColor));
-    toggle->addAction(ui::ControlEvent::TouchUpInside, [field] {
-        if (field)
-            field->setSecureTextEntry(!field->isSecureTextEntry());
-    });
+    toggle->addAction(ui::ControlEvent::TouchUpInside, boundTo(field, [field] {
+                          field->setSecureTextEntry(!field->isSecureTextEntry());
+                      }));
     passwordTextField_->setRightView(toggle);
     passwordTextField_->setLeftView(
         new ui::ImageView(tintedLockImage(u"password_icon"_qs, model.textFieldPlaceholderColor),
@@ -229,11 +219,10 @@ void BiometricLoginViewController::configureViews() {
     placeholder.foregroundColor = model.textFieldPlaceholderColor;
     passwordTextField_->setAttributedPlaceholder(
         ui::AttributedString(model.passwordFieldPrompt, placeholder));
+    passwordTextField_->addAction(ui::ControlEvent::EditingChanged,
+                                  boundTo(this, [this] { updateAccessoryView(); }));
+    // Answers the field at once, so it cannot be a bound callback, which answers nothing.
     const QPointer<BiometricLoginViewController> self = this;
-    passwordTextField_->addAction(ui::ControlEvent::EditingChanged, [self] {
-        if (self)
-            self->updateAccessoryView();
-    });
     passwordTextField_->shouldReturn = [self] {
         if (self)
             self->submitPassword();
@@ -270,13 +259,10 @@ void BiometricLoginViewController::viewDidAppear(bool animated) {
     ui::ViewController::viewDidAppear(animated);
     if (foregroundObserver_)
         return;
-    const QPointer<BiometricLoginViewController> self = this;
     foregroundObserver_ = foundation::NotificationCenter::defaultCenter().addObserver(
         ui::Application::willEnterForegroundNotification, nullptr,
-        [self](const foundation::Notification&) {
-            if (self)
-                self->applicationWillEnterForeground();
-        });
+        boundTo(this,
+                [this](const foundation::Notification&) { applicationWillEnterForeground(); }));
 }
 
 void BiometricLoginViewController::viewDidDisappear(bool animated) {
@@ -324,11 +310,9 @@ void BiometricLoginViewController::switchMethod() {
         passwordTextField_->resignFirstResponder();
         options.curve = ui::AnimationCurve::EaseIn;
     }
-    const QPointer<ui::View> root = view();
-    ui::animate(Constants::animationDuration, 0, options, [root] {
-        if (root)
-            root->layoutIfNeeded();
-    });
+    ui::View* const root = view();
+    ui::animate(Constants::animationDuration, 0, options,
+                boundTo(root, [root] { root->layoutIfNeeded(); }));
 }
 
 void BiometricLoginViewController::updateAccessoryView() {
@@ -346,12 +330,10 @@ void BiometricLoginViewController::submitPassword() {
     if (StringZR::trimWhiteSpaceNewline(password).isEmpty() || !moduleController_)
         return;
     hideError();
-    const QPointer<BiometricLoginViewController> self = this;
     moduleController_->validatePassword(
-        password, [self](bool success, const std::optional<ZRAPIError>& error) {
-            if (self)
-                self->passwordChecked(success, error);
-        });
+        password, boundTo(this, [this](bool success, const std::optional<ZRAPIError>& error) {
+            passwordChecked(success, error);
+        }));
     passwordTextField_->resignFirstResponder();
 }
 
@@ -374,28 +356,17 @@ void BiometricLoginViewController::passwordChecked(bool success,
 void BiometricLoginViewController::showError(const QString& message) {
     errorView_->setAlpha(0);
     errorLabel_->setText(message);
-    const QPointer<ui::View> error = errorView_;
-    ui::animate(
-        Constants::animationDuration,
-        [error] {
-            if (error)
-                error->setHidden(false);
-        },
-        [error](bool) {
-            if (error)
-                error->setAlpha(1);
-        });
+    ui::View* const error = errorView_;
+    ui::animate(Constants::animationDuration, boundTo(error, [error] { error->setHidden(false); }),
+                boundTo(error, [error](bool) { error->setAlpha(1); }));
 }
 
 void BiometricLoginViewController::hideError() {
     if (errorView_->isHidden())
         return;
     errorView_->setAlpha(0);
-    const QPointer<ui::View> error = errorView_;
-    ui::animate(Constants::animationDuration, [error] {
-        if (error)
-            error->setHidden(true);
-    });
+    ui::View* const error = errorView_;
+    ui::animate(Constants::animationDuration, boundTo(error, [error] { error->setHidden(true); }));
 }
 
 void BiometricLoginViewController::applicationWillEnterForeground() {

@@ -19,16 +19,13 @@
 #include "Modules/Biometric/BiometricAnalyticsEvent.h"
 #include "Routing/ApplicationRouterProtocol.h"
 #include "platform/async/Promise.h"
+#include "platform/ui/ViewController.h"
 
 #include <QPointer>
 
 #include <functional>
 #include <memory>
 #include <optional>
-
-namespace ui {
-class ViewController;
-}
 
 namespace ferrolin {
 

@@ -1,5 +1,6 @@
 #include "Modules/Login/LoginRegisterScreenController.h"
 
+#include "Extensions/BoundToContext.h"
 #include "Extensions/StringZR.h"
 #include "Extensions/V302.h"
 #include "Lib/ZRAnalytics.h"
@@ -90,11 +91,8 @@ void LoginRegisterScreenController::didSubmitRegistration(const ZRButtonModel& b
                                                           LoginEmailView* form) {
     showErrorMessage(std::nullopt);
     if (ZRRequirementsView* rules = form->passwordRulesView()) {
-        const QPointer<ZRRequirementsView> bubble = rules;
-        ui::animate(0.2, [bubble] {
-            if (bubble)
-                bubble->setAlpha(0);
-        });
+        ZRRequirementsView* const bubble = rules;
+        ui::animate(0.2, boundTo(bubble, [bubble] { bubble->setAlpha(0); }));
     }
     ZRLoginModuleController* module = moduleController();
     // Only the address is trimmed; a password is sent exactly as typed.
@@ -108,11 +106,9 @@ void LoginRegisterScreenController::didSubmitRegistration(const ZRButtonModel& b
         showErrorMessage(V302::blankPassword());
         return;
     }
-    const QPointer<LoginRegisterScreenController> self = this;
-    module->submit(button, [self](const ZRAPIError& error) {
-        if (self)
-            self->showErrorMessage(error.title());
-    });
+    module->submit(button, boundTo(this, [this](const ZRAPIError& error) {
+                       showErrorMessage(error.title());
+                   }));
     ZRAnalytics::shared()->track(u"register_submit"_qs, std::nullopt, std::nullopt);
 }
 

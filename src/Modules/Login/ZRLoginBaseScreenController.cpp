@@ -1,5 +1,6 @@
 #include "Modules/Login/ZRLoginBaseScreenController.h"
 
+#include "Extensions/BoundToContext.h"
 #include "Extensions/ViewZR.h"
 #include "Modules/Login/ZRLoginModuleController.h"
 #include "platform/ui/Animation.h"
@@ -126,19 +127,16 @@ void ZRLoginBaseScreenController::viewWillAppear(bool animated) {
     ui::ViewController::viewWillAppear(animated);
     stopObservingKeyboard();
     foundation::NotificationCenter& center = foundation::NotificationCenter::defaultCenter();
-    const QPointer<ZRLoginBaseScreenController> self = this;
     keyboardObservers_.push_back(
         center.addObserver(ui::Keyboard::willShowNotification, nullptr,
-                           [self](const foundation::Notification& notification) {
-                               if (self)
-                                   self->keyboardWillAppear(notification);
-                           }));
+                           boundTo(this, [this](const foundation::Notification& notification) {
+                               keyboardWillAppear(notification);
+                           })));
     keyboardObservers_.push_back(
         center.addObserver(ui::Keyboard::willHideNotification, nullptr,
-                           [self](const foundation::Notification& notification) {
-                               if (self)
-                                   self->keyboardWillDisappear(notification);
-                           }));
+                           boundTo(this, [this](const foundation::Notification& notification) {
+                               keyboardWillDisappear(notification);
+                           })));
 }
 
 void ZRLoginBaseScreenController::viewWillDisappear(bool animated) {

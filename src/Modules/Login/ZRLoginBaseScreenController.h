@@ -7,6 +7,9 @@
 
 #include "Models/ZRLoginFlowModel.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/ViewController.h"
 
@@ -15,13 +18,6 @@
 #include <memory>
 #include <optional>
 #include <vector>
-
-namespace ui {
-class Button;
-class ImageView;
-class Label;
-class ScrollView;
-} // namespace ui
 
 namespace ferrolin {
 

@@ -1,5 +1,6 @@
 #include "Modules/Login/ZRLoginEmailConfirmationViewController.h"
 
+#include "Extensions/BoundToContext.h"
 #include "Extensions/ColorPalette.h"
 #include "Extensions/V302.h"
 #include "Routing/DeeplinkDetector.h"
@@ -40,15 +41,12 @@ void ZRLoginEmailConfirmationViewController::viewDidLoad() {
         startConfirmation();
         return;
     }
-    const QPointer<ZRLoginEmailConfirmationViewController> self = this;
     activationObserver_ = foundation::NotificationCenter::defaultCenter().addObserver(
         ui::Application::didBecomeActiveNotification, nullptr,
-        [self](const foundation::Notification&) {
-            foundation::DispatchQueue::main().async([self] {
-                if (self)
-                    self->startConfirmation();
-            });
-        });
+        boundTo(this, [this](const foundation::Notification&) {
+            QMetaObject::invokeMethod(
+                this, [this] { startConfirmation(); }, Qt::QueuedConnection);
+        }));
 }
 
 void ZRLoginEmailConfirmationViewController::stopObservingActivation() {
@@ -64,6 +62,7 @@ void ZRLoginEmailConfirmationViewController::startConfirmation() {
         return;
     started_ = true;
     ZRSpinner::sharedInstance().show();
+    // The answer is shown even when the screen is gone by then, so the callback is not bound to it.
     const QPointer<ZRLoginEmailConfirmationViewController> self = this;
     authenticationsAPI.confirmEmail(program.programId, token,
                                     [self](const std::optional<ZRLoginSuccessResponse>& response,

@@ -1,5 +1,6 @@
 #include "Modules/Login/ZRLoginLandingScreenController.h"
 
+#include "Extensions/BoundToContext.h"
 #include "Extensions/StringZR.h"
 #include "Extensions/V302.h"
 #include "Lib/ZRAnalytics.h"
@@ -94,11 +95,8 @@ void ZRLoginLandingScreenController::setupStageViews() {
     loginOptionsBar_ = new LoginOptionsBar();
     loginOptionsBar_->setModel(LoginOptionsBarModel(flow->canvas->pills));
     loginOptionsBar_->applyColor(primary);
-    const QPointer<ZRLoginLandingScreenController> self = this;
-    loginOptionsBar_->addTarget(ui::ControlEvent::ValueChanged, [self] {
-        if (self)
-            self->loginOptionsChanged();
-    });
+    loginOptionsBar_->addTarget(ui::ControlEvent::ValueChanged,
+                                boundTo(this, [this] { loginOptionsChanged(); }));
     contentView_->addSubview(loginOptionsBar_);
     ui::LayoutConstraint::activate({
         loginOptionsBar_->bottomAnchor().constraintEqualTo(loginEmailView_->topAnchor(),
@@ -155,11 +153,10 @@ void ZRLoginLandingScreenController::didSubmitSignIn(const ZRButtonModel& button
         form->showError(V302::blankPassword());
         return;
     }
-    const QPointer<LoginEmailView> shown = loginEmailView_;
-    module->submit(button, [shown](const ZRAPIError& error) {
-        if (shown)
-            shown->showError(error.title());
-    });
+    LoginEmailView* const shown = loginEmailView_;
+    module->submit(button, boundTo(shown, [shown](const ZRAPIError& error) {
+                       shown->showError(error.title());
+                   }));
 }
 
 void ZRLoginLandingScreenController::didTapForgotPassword(const ZRButtonModel& button,
@@ -173,11 +170,9 @@ void ZRLoginLandingScreenController::didTapCreateAccount(const ZRButtonModel& bu
 }
 
 void ZRLoginLandingScreenController::didTapGuestAccess(const ZRButtonModel& button) {
-    const QPointer<ZRLoginModuleController> module = moduleController();
-    module->submit(button, [module](const ZRAPIError& error) {
-        if (module)
-            module->handleError(error);
-    });
+    ZRLoginModuleController* const module = moduleController();
+    module->submit(
+        button, boundTo(module, [module](const ZRAPIError& error) { module->handleError(error); }));
 }
 
 void ZRLoginLandingScreenController::didTapSsoButton(const ZRButtonModel& button) {

@@ -1,6 +1,7 @@
 #include "Modules/Login/ZRLoginModuleController.h"
 
 #include "Extensions/AppLog.h"
+#include "Extensions/BoundToContext.h"
 #include "Extensions/ColorPalette.h"
 #include "Lib/SessionCache.h"
 #include "Lib/ZRAnalytics.h"
@@ -99,22 +100,17 @@ void ZRLoginModuleController::firstLoad() {
         return;
     }
     ZRSpinner::sharedInstance().show();
-    const QPointer<ZRLoginModuleController> self = this;
-    downloadImage(program.wallpaperImageUrl, [self](std::optional<ui::Image> splash) {
-        if (!self)
-            return;
-        if (splash)
-            self->programSplashImage = splash;
-        self->downloadImage(self->program.blurredWallpaperImageUrl,
-                            [self](std::optional<ui::Image> blurred) {
-                                if (!self)
-                                    return;
-                                if (blurred)
-                                    self->programSplashBlurredImage = blurred;
-                                ZRSpinner::sharedInstance().dismiss();
-                                self->fetchFlow();
-                            });
-    });
+    downloadImage(program.wallpaperImageUrl, boundTo(this, [this](std::optional<ui::Image> splash) {
+                      if (splash)
+                          programSplashImage = splash;
+                      downloadImage(program.blurredWallpaperImageUrl,
+                                    boundTo(this, [this](std::optional<ui::Image> blurred) {
+                                        if (blurred)
+                                            programSplashBlurredImage = blurred;
+                                        ZRSpinner::sharedInstance().dismiss();
+                                        fetchFlow();
+                                    }));
+                  }));
 }
 
 void ZRLoginModuleController::downloadImage(
@@ -150,8 +146,9 @@ void ZRLoginModuleController::fetchFlow() {
     email.clear();
     password.clear();
     ZRSpinner::sharedInstance().show();
-    const QPointer<ZRLoginModuleController> self = this;
     const bool hadToken = !resetPasswordToken.isEmpty();
+    // The spinner goes even when the module is gone by then, so the callback is not bound to it.
+    const QPointer<ZRLoginModuleController> self = this;
     const auto completion = [self, hadToken](const AuthenticationsAPI::FlowResult& result) {
         if (self) {
             self->flowRequestInFlight_ = false;
@@ -191,11 +188,8 @@ void ZRLoginModuleController::flowFetchFailed(const std::optional<ZRAPIError>& e
     if (isFirstScreen()) {
         if (error && error->cancelled())
             return;
-        const QPointer<ZRLoginModuleController> self = this;
-        ZRStatusAlertController::shared().showBottomAlert(error.value_or(ZRAPIError()), [self] {
-            if (self)
-                self->fetchFlow();
-        });
+        ZRStatusAlertController::shared().showBottomAlert(error.value_or(ZRAPIError()),
+                                                          boundTo(this, [this] { fetchFlow(); }));
         return;
     }
     // Pushed over the screen the program was chosen on: the root waits for the member to
@@ -303,14 +297,11 @@ void ZRLoginModuleController::animateStageChange(const std::shared_ptr<ui::ViewC
     const QPointer<ui::View> newContent = newScreen->scrollView();
     const QPointer<ui::View> oldImage = oldScreen->imageView();
     const QPointer<ui::View> newImage = newScreen->imageView();
-    const QPointer<ZRLoginModuleController> self = this;
-    const auto completed = [self, old, screen](bool) {
-        if (!self)
-            return;
-        screen->didMoveToParentViewController(self);
+    const auto completed = boundTo(this, [this, old, screen](bool) {
+        screen->didMoveToParentViewController(this);
         old->view()->removeFromSuperview();
         old->removeFromParentViewController();
-    };
+    });
     const auto moved = [](const QPointer<ui::View>& view, double dx, double dy) {
         if (view)
             view->setTransform(QTransform::fromTranslate(dx, dy));
@@ -414,17 +405,17 @@ void ZRLoginModuleController::restart(const QString& token, const Program& newPr
     // the member types meanwhile stays.
     if (activationObserver_)
         return;
-    const QPointer<ZRLoginModuleController> self = this;
     activationObserver_ = foundation::NotificationCenter::defaultCenter().addObserver(
         ui::Application::didBecomeActiveNotification, nullptr,
-        [self](const foundation::Notification&) {
-            foundation::DispatchQueue::main().async([self] {
-                if (!self)
-                    return;
-                self->stopObservingActivation();
-                self->fetchFlow();
-            });
-        });
+        boundTo(this, [this](const foundation::Notification&) {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    stopObservingActivation();
+                    fetchFlow();
+                },
+                Qt::QueuedConnection);
+        }));
 }
 
 void ZRLoginModuleController::stopObservingActivation() {
@@ -449,10 +440,11 @@ void ZRLoginModuleController::submit(const ZRButtonModel& button, ErrorCallback 
         button.method->isEmpty())
         return;
     ZRSpinner::sharedInstance().show();
-    const QPointer<ZRLoginModuleController> self = this;
     const std::shared_ptr<const ZRLoginFlowModel> submitted = currentFlowModel;
     flowAPI.submit(*button.method, *button.endpoint, submissionParameters(*button.method),
-                   [self, submitted, onError](const ZRLoginAPI::Outcome& outcome) {
+                   [self = QPointer<ZRLoginModuleController>(this), submitted,
+                    onError](const ZRLoginAPI::Outcome& outcome) {
+                       // The spinner goes even when the module is gone by then.
                        ZRSpinner::sharedInstance().dismiss();
                        if (self)
                            self->answerReceived(outcome, submitted, onError);

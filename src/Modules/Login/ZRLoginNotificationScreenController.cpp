@@ -1,5 +1,6 @@
 #include "Modules/Login/ZRLoginNotificationScreenController.h"
 
+#include "Extensions/BoundToContext.h"
 #include "Extensions/StringZR.h"
 #include "Extensions/V302.h"
 #include "Lib/SessionCache.h"
@@ -272,11 +273,8 @@ std::optional<QString> ZRLoginNotificationScreenController::validateText(const Q
 }
 
 void ZRLoginNotificationScreenController::animateRules(double opacity) {
-    const QPointer<ZRRequirementsView> bubble = requirementsView_;
-    ui::animate(0.2, [bubble, opacity] {
-        if (bubble)
-            bubble->setAlpha(opacity);
-    });
+    ZRRequirementsView* const bubble = requirementsView_;
+    ui::animate(0.2, boundTo(bubble, [bubble, opacity] { bubble->setAlpha(opacity); }));
 }
 
 bool ZRLoginNotificationScreenController::textFieldShouldBeginEditing() {
@@ -303,11 +301,8 @@ void ZRLoginNotificationScreenController::actionButtonTapped() {
         return;
     const ZRButtonModel button = flowModel_->buttons.front();
     ZRLoginModuleController* module = moduleController();
-    const QPointer<ZRLoginNotificationScreenController> self = this;
-    const auto onError = [self](const ZRAPIError& error) {
-        if (self)
-            self->setErrorMessage(error.title());
-    };
+    const auto onError =
+        boundTo(this, [this](const ZRAPIError& error) { setErrorMessage(error.title()); });
     switch (button.type) {
     case ZRButtonModel::ButtonType::submission: {
         const std::optional<QString> text = validateText(textField_->text());
@@ -339,12 +334,10 @@ void ZRLoginNotificationScreenController::secondaryButtonTapped() {
     if (flowModel_->buttons.size() < 2)
         return;
     const ZRButtonModel button = flowModel_->buttons[1];
-    const QPointer<ZRLoginNotificationScreenController> self = this;
     if (button.type == ZRButtonModel::ButtonType::submission)
-        moduleController()->submit(button, [self](const ZRAPIError& error) {
-            if (self)
-                self->setErrorMessage(error.title());
-        });
+        moduleController()->submit(button, boundTo(this, [this](const ZRAPIError& error) {
+                                       setErrorMessage(error.title());
+                                   }));
     else
         follow(button);
 }

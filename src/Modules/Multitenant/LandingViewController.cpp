@@ -1,6 +1,7 @@
 #include "Modules/Multitenant/LandingViewController.h"
 
 #include "API/BootstrapAPI.h"
+#include "Extensions/BoundToContext.h"
 #include "Extensions/FontZR.h"
 #include "Extensions/V340.h"
 #include "Lib/SessionCache.h"
@@ -65,11 +66,8 @@ void LandingViewController::setupView() {
     actionButton_->titleLabel()->setFont(ui::Font::system(14, ui::Font::Weight::Medium));
     actionButton_->titleLabel()->setAdjustsFontSizeToFitWidth(true);
     actionButton_->setTitleColor(theme);
-    const QPointer<LandingViewController> self = this;
-    actionButton_->addAction(ui::ControlEvent::TouchUpInside, [self] {
-        if (self)
-            self->actionButtonTapped();
-    });
+    actionButton_->addAction(ui::ControlEvent::TouchUpInside,
+                             boundTo(this, [this] { actionButtonTapped(); }));
     actionButton_->setEnabled(false);
 }
 

@@ -1,5 +1,6 @@
 #include "Modules/Multitenant/ProgramsFinderViewController.h"
 
+#include "Extensions/BoundToContext.h"
 #include "Extensions/FontZR.h"
 #include "Extensions/StringZR.h"
 #include "Extensions/ViewZR.h"
@@ -140,24 +141,17 @@ void ProgramsFinderViewController::viewDidLoad() {
     setupLayout();
     setupViews();
     configure(*flow());
+    view()->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>(
+        boundTo(this, [this](ui::GestureRecognizer&) { viewTapped(); })));
+    backButton_->addAction(ui::ControlEvent::TouchUpInside,
+                           boundTo(this, [this] { backButtonTapped(); }));
+    secondaryActionButton_->addAction(ui::ControlEvent::TouchUpInside, boundTo(this, [this] {
+                                          secondaryButtonTapped(secondaryActionButton_);
+                                      }));
+    inputTextField_->addAction(ui::ControlEvent::EditingChanged,
+                               boundTo(this, [this] { textFieldDidChange(); }));
+    // Answers the field at once, so it cannot be a bound callback, which answers nothing.
     const QPointer<ProgramsFinderViewController> self = this;
-    view()->addGestureRecognizer(
-        std::make_shared<ui::TapGestureRecognizer>([self](ui::GestureRecognizer&) {
-            if (self)
-                self->viewTapped();
-        }));
-    backButton_->addAction(ui::ControlEvent::TouchUpInside, [self] {
-        if (self)
-            self->backButtonTapped();
-    });
-    secondaryActionButton_->addAction(ui::ControlEvent::TouchUpInside, [self] {
-        if (self)
-            self->secondaryButtonTapped(self->secondaryActionButton_);
-    });
-    inputTextField_->addAction(ui::ControlEvent::EditingChanged, [self] {
-        if (self)
-            self->textFieldDidChange();
-    });
     inputTextField_->shouldReturn = [self] { return self ? self->textFieldShouldReturn() : true; };
 }
 
@@ -237,39 +231,25 @@ void ProgramsFinderViewController::search(const QString& query,
     hideError();
     if (!buttonModel || !viewModel_)
         return;
-    const QPointer<ProgramsFinderViewController> self = this;
-    controller()->search(query, viewModel_->inputName, *buttonModel, completion_,
-                         [self](const ZRAPIError& error) {
-                             if (self)
-                                 self->showError(error.title());
-                         });
+    controller()->search(
+        query, viewModel_->inputName, *buttonModel, completion_,
+        boundTo(this, [this](const ZRAPIError& error) { showError(error.title()); }));
 }
 
 void ProgramsFinderViewController::showError(const QString& message) {
     errorView_->setAlpha(0);
     errorLabel_->setText(message);
-    const QPointer<ui::View> row = errorView_;
-    ui::animate(
-        0.3,
-        [row] {
-            if (row)
-                row->setHidden(false);
-        },
-        [row](bool) {
-            if (row)
-                row->setAlpha(1.0);
-        });
+    ui::View* const row = errorView_;
+    ui::animate(0.3, boundTo(row, [row] { row->setHidden(false); }),
+                boundTo(row, [row](bool) { row->setAlpha(1.0); }));
 }
 
 void ProgramsFinderViewController::hideError() {
     if (errorView_->isHidden())
         return;
     errorView_->setAlpha(0);
-    const QPointer<ui::View> row = errorView_;
-    ui::animate(0.3, [row] {
-        if (row)
-            row->setHidden(true);
-    });
+    ui::View* const row = errorView_;
+    ui::animate(0.3, boundTo(row, [row] { row->setHidden(true); }));
 }
 
 void ProgramsFinderViewController::secondaryButtonTapped(ZRButton* sender) {

@@ -1,5 +1,6 @@
 #include "Views/Carousel/CarouselCell.h"
 
+#include "Extensions/BoundToContext.h"
 #include "Extensions/ColorPalette.h"
 #include "Views/Carousel/CarouselCellViewModel.h"
 #include "Views/GradientView.h"
@@ -109,12 +110,10 @@ void CarouselCell::setViewModel(std::shared_ptr<CarouselCellViewModel> viewModel
 
 void CarouselCell::configure(const CarouselCellViewModel& viewModel) {
     loadingSpinner_->startAnimating();
-    QPointer<ui::ActivityIndicatorView> spinner = loadingSpinner_;
+    ui::ActivityIndicatorView* const spinner = loadingSpinner_;
     imageLoad_->load(viewModel.image,
-                     [spinner](const std::optional<ui::Image>&, const QByteArray&) {
-                         if (spinner)
-                             spinner->stopAnimating();
-                     });
+                     boundTo(spinner, [spinner](const std::optional<ui::Image>&,
+                                                const QByteArray&) { spinner->stopAnimating(); }));
     titleLabel_->setAttributedText(viewModel.title);
     detailLabel_->setText(viewModel.details);
 }

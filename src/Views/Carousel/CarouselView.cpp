@@ -1,10 +1,9 @@
 #include "Views/Carousel/CarouselView.h"
 
+#include "Extensions/BoundToContext.h"
 #include "Views/Carousel/CarouselCell.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/LayoutConstraint.h"
-
-#include <QPointer>
 
 namespace ferrolin {
 
@@ -36,16 +35,13 @@ CarouselView::CarouselView(std::shared_ptr<CarouselViewModel> viewModel,
         collectionView_->bottomAnchor().constraintEqualTo(bottomAnchor()),
     });
 
-    QPointer<CarouselView> self(this);
-    collectionView_->addGestureRecognizer(
-        std::make_shared<ui::TapGestureRecognizer>([self](ui::GestureRecognizer& tap) {
-            if (!self)
-                return;
-            const QPointF point = tap.location(self->collectionView_);
+    collectionView_->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>(
+        boundTo(this, [this](ui::GestureRecognizer& tap) {
+            const QPointF point = tap.location(collectionView_);
             if (const std::optional<ui::IndexPath> indexPath =
-                    self->collectionView_->indexPathForItem(point))
-                self->didSelectItemAt(*indexPath);
-        }));
+                    collectionView_->indexPathForItem(point))
+                didSelectItemAt(*indexPath);
+        })));
 }
 
 void CarouselView::setViewModel(std::shared_ptr<CarouselViewModel> viewModel) {

@@ -1,12 +1,11 @@
 #include "Views/Carousel/FollowChannelCarouselCell.h"
 
+#include "Extensions/BoundToContext.h"
 #include "Models/ChannelObject.h"
 #include "Views/Carousel/FollowChannelCarouselCellDelegate.h"
 #include "Views/Carousel/FollowChannelCarouselCellViewModel.h"
 #include "Views/FollowChannelCarouselButton.h"
 #include "platform/ui/LayoutConstraint.h"
-
-#include <QPointer>
 
 namespace ferrolin {
 
@@ -70,14 +69,13 @@ void FollowChannelCarouselCell::observeChannel(
     const FollowChannelCarouselCellViewModel& viewModel) {
     if (notificationToken_)
         return;
-    QPointer<FollowChannelCarouselCell> self(this);
     const std::shared_ptr<ZRFeedCallToActionItem> item = viewModel.item;
     // The view model is rebuilt from the item the watch began with, reading the channel again;
     // none (the channel can no longer be read) leaves the views as they are.
-    notificationToken_ = ChannelObject::observeChanges(viewModel.channel.id, [self, item] {
-        if (self)
-            self->setViewModel(FollowChannelCarouselCellViewModel::make(item));
-    });
+    notificationToken_ = ChannelObject::observeChanges(
+        viewModel.channel.id, boundTo(this, [this, item] {
+            setViewModel(FollowChannelCarouselCellViewModel::make(item));
+        }));
 }
 
 } // namespace ferrolin

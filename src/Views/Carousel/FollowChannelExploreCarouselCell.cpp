@@ -1,5 +1,6 @@
 #include "Views/Carousel/FollowChannelExploreCarouselCell.h"
 
+#include "Extensions/BoundToContext.h"
 #include "Extensions/ColorPalette.h"
 #include "Views/Carousel/FollowChannelCarouselCellDelegate.h"
 #include "Views/Carousel/FollowChannelExploreCarouselCellViewModel.h"
@@ -10,8 +11,6 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"
-
-#include <QPointer>
 
 namespace ferrolin {
 
@@ -29,12 +28,8 @@ FollowChannelExploreCarouselCell::FollowChannelExploreCarouselCell(const QRectF&
     maskingView_->setBackgroundColor(ui::Color(0.2, 0.2, 0.2, 1.0));
     maskingView_->setAlpha(0.06);
     finishSetup();
-    QPointer<FollowChannelExploreCarouselCell> self(this);
-    contentView()->addGestureRecognizer(
-        std::make_shared<ui::TapGestureRecognizer>([self](ui::GestureRecognizer&) {
-            if (self)
-                self->tapped();
-        }));
+    contentView()->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>(
+        boundTo(this, [this](ui::GestureRecognizer&) { tapped(); })));
 }
 
 FollowChannelExploreCarouselCell::~FollowChannelExploreCarouselCell() = default;

@@ -1,5 +1,6 @@
 #include "Views/ChannelBanner/ChannelBannerView.h"
 
+#include "Extensions/BoundToContext.h"
 #include "Extensions/ColorPalette.h"
 #include "Views/ChannelBanner/ChannelBannerFollowButton.h"
 #include "platform/ui/ActivityIndicatorView.h"
@@ -175,16 +176,16 @@ void ChannelBannerView::setViewModel(ChannelBannerViewModel viewModel) {
 void ChannelBannerView::configure(const ChannelBannerViewModel& viewModel) {
     backgroundImageView_->setImage(viewModel.backgroundPlaceholder);
     if (viewModel.backgroundImageUrl) {
-        const QPointer<ui::ImageView> view(backgroundImageView_);
+        ui::ImageView* const view = backgroundImageView_;
         const QUrl url = *viewModel.backgroundImageUrl;
         webimage::ImageManager::shared()->loadImage(
             url, webimage::ImageManager::avoidAutoSetImage,
-            [view, url, this](const ui::Image& image, const QByteArray&, const auto&, auto, bool,
-                              const std::optional<QUrl>&) {
+            boundTo(view, [view, url, this](const ui::Image& image, const QByteArray&, const auto&,
+                                            auto, bool, const std::optional<QUrl>&) {
                 // Only the image of the URL the banner still shows replaces the placeholder.
-                if (view && !image.isNull() && viewModel_.backgroundImageUrl == url)
+                if (!image.isNull() && viewModel_.backgroundImageUrl == url)
                     view->setImage(image);
-            });
+            }));
     }
     navigationTitleLabel_->setText(viewModel.title);
     titleLabel_->setText(viewModel.title);

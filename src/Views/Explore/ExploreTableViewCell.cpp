@@ -1,5 +1,6 @@
 #include "Views/Explore/ExploreTableViewCell.h"
 
+#include "Extensions/BoundToContext.h"
 #include "Extensions/ColorPalette.h"
 #include "Extensions/ImageBlur.h"
 #include "Extensions/ImageZR.h"
@@ -163,38 +164,36 @@ void ExploreTableViewCell::loadBackgroundImage(const QUrl& url) {
     if (backgroundOperation_)
         backgroundOperation_->cancel();
     const QSizeF size = bounds().size();
-    const QPointer<ExploreTableViewCell> guard(this);
     const std::weak_ptr<webimage::ImageManager> weakManager = manager;
+    // Shown through the main queue: the bound callback is checked on its context's thread.
+    auto show =
+        boundTo(this, [this, text](const ui::Image& shown) { showBackground(text, shown); });
     backgroundOperation_ = manager->loadImage(
         url, webimage::ImageManager::avoidAutoSetImage,
-        [guard, text, blurredKey, size, weakManager](
-            const ui::Image& image, const QByteArray&, const std::optional<net::NetworkError>&,
-            webimage::ImageCache::CacheType, bool, const std::optional<QUrl>&) {
-            if (!guard)
-                return;
-            guard->backgroundImageView_->setAlpha(0);
-            foundation::DispatchQueue::global().async(
-                [guard, text, blurredKey, size, weakManager, image] {
-                    ui::Image shown = image;
-                    if (!image.isNull()) {
-                        const std::optional<ui::Image> blurred =
-                            ImageBlur::blurred(ImageZR::resized(image, size), blurRadius,
-                                               blurIterations, ui::Color(0, 0, 0));
-                        // Only a real blur is kept under the blurred key: caching the plain image
-                        // there would stop every later row from ever blurring it.
-                        if (blurred) {
-                            shown = *blurred;
-                            if (const auto manager = weakManager.lock())
-                                manager->imageCache()->store(blurredKey, shown,
-                                                             exploreRowPngData(shown));
-                        }
+        boundTo(this, [this, blurredKey, size, weakManager,
+                       show](const ui::Image& image, const QByteArray&,
+                             const std::optional<net::NetworkError>&,
+                             webimage::ImageCache::CacheType, bool, const std::optional<QUrl>&) {
+            backgroundImageView_->setAlpha(0);
+            foundation::DispatchQueue::global().async([blurredKey, size, weakManager, image,
+                                                       show]() mutable {
+                ui::Image shown = image;
+                if (!image.isNull()) {
+                    const std::optional<ui::Image> blurred =
+                        ImageBlur::blurred(ImageZR::resized(image, size), blurRadius,
+                                           blurIterations, ui::Color(0, 0, 0));
+                    // Only a real blur is kept under the blurred key: caching the plain image
+                    // there would stop every later row from ever blurring it.
+                    if (blurred) {
+                        shown = *blurred;
+                        if (const auto manager = weakManager.lock())
+                            manager->imageCache()->store(blurredKey, shown,
+                                                         exploreRowPngData(shown));
                     }
-                    foundation::DispatchQueue::main().async([guard, text, shown] {
-                        if (guard)
-                            guard->showBackground(text, shown);
-                    });
-                });
-        });
+                }
+                foundation::DispatchQueue::main().async([show, shown]() mutable { show(shown); });
+            });
+        }));
 }
 
 void ExploreTableViewCell::showBackground(const QString& urlText, const ui::Image& image) {
@@ -206,11 +205,8 @@ void ExploreTableViewCell::showBackground(const QString& urlText, const ui::Imag
         return;
     }
     backgroundImageView_->setImage(image);
-    const QPointer<ui::ImageView> view(backgroundImageView_);
-    ui::animate(fadeInDuration, [view] {
-        if (view)
-            view->setAlpha(1);
-    });
+    ui::ImageView* const view = backgroundImageView_;
+    ui::animate(fadeInDuration, boundTo(view, [view] { view->setAlpha(1); }));
 }
 
 void ExploreTableViewCell::followTapped() {

@@ -1,5 +1,6 @@
 #include "Modules/Multitenant/AssetsDownloading/AssetsDownloadingViewController.h"
 
+#include "Extensions/BoundToContext.h"
 #include "Modules/Multitenant/MultitenantFlowArt.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/LayoutConstraint.h"
@@ -46,20 +47,14 @@ void AssetsDownloadingViewController::setupConstraints() {
 
 void AssetsDownloadingViewController::pauseAnimation() {
     animationView_->pause();
-    const QPointer<LottieAnimationView> dots = animationView_;
-    ui::animate(Constants::fadeDuration, [dots] {
-        if (dots)
-            dots->setAlpha(0);
-    });
+    LottieAnimationView* const dots = animationView_;
+    ui::animate(Constants::fadeDuration, boundTo(dots, [dots] { dots->setAlpha(0); }));
 }
 
 void AssetsDownloadingViewController::playAnimation() {
     animationView_->play();
-    const QPointer<LottieAnimationView> dots = animationView_;
-    ui::animate(Constants::fadeDuration, [dots] {
-        if (dots)
-            dots->setAlpha(1);
-    });
+    LottieAnimationView* const dots = animationView_;
+    ui::animate(Constants::fadeDuration, boundTo(dots, [dots] { dots->setAlpha(1); }));
 }
 
 } // namespace ferrolin

@@ -1,5 +1,6 @@
 #include "Modules/Multitenant/ProgramsList/ProgramTableViewCell.h"
 
+#include "Extensions/BoundToContext.h"
 #include "Extensions/FontZR.h"
 #include "platform/ui/LayoutConstraint.h"
 
@@ -56,16 +57,13 @@ void ProgramTableViewCell::configure(std::shared_ptr<ProgramTableViewCellViewMod
     titleLabel_->setText(viewModel_->programName);
     subtitleLabel_->setText(viewModel_->brandName.value_or(QString()));
     spinner_->startAnimating();
-    const QPointer<ProgramTableViewCell> self = this;
-    viewModel_->loadImage([self](const LoadImageResult& result) {
-        if (!self)
-            return;
+    viewModel_->loadImage(boundTo(this, [this](const LoadImageResult& result) {
         if (result.kind == LoadImageResult::Kind::image)
-            self->iconImageView_->setImage(result.image);
+            iconImageView_->setImage(result.image);
         else
-            self->iconImageView_->setBackgroundColor(ui::Color::white(1));
-        self->spinner_->stopAnimating();
-    });
+            iconImageView_->setBackgroundColor(ui::Color::white(1));
+        spinner_->stopAnimating();
+    }));
 }
 
 void ProgramTableViewCell::prepareForReuse() {

@@ -1,5 +1,6 @@
 #include "Modules/Multitenant/ProgramsList/ProgramsListViewController.h"
 
+#include "Extensions/BoundToContext.h"
 #include "Extensions/FontZR.h"
 #include "Extensions/Localizable.h"
 #include "Extensions/V340.h"
@@ -75,15 +76,10 @@ void ProgramsListViewController::viewDidLoad() {
     ui::ViewController::viewDidLoad();
     setupStartOver();
     setupTableView();
-    const QPointer<ProgramsListViewController> self = this;
-    backButton_->addAction(ui::ControlEvent::TouchUpInside, [self] {
-        if (self)
-            self->backTapped();
-    });
-    startOverButton_->addAction(ui::ControlEvent::TouchUpInside, [self] {
-        if (self)
-            self->startOverTapped();
-    });
+    backButton_->addAction(ui::ControlEvent::TouchUpInside,
+                           boundTo(this, [this] { backTapped(); }));
+    startOverButton_->addAction(ui::ControlEvent::TouchUpInside,
+                                boundTo(this, [this] { startOverTapped(); }));
 }
 
 void ProgramsListViewController::viewWillAppear(bool animated) {
@@ -185,23 +181,18 @@ void ProgramsListViewController::didSelectRowAt(ui::TableView*, const ui::IndexP
             alive->select(program);
         return;
     }
-    const QPointer<ProgramsListViewController> self = this;
-    showSwitchProgramAlert(
-        [self, controller, program] {
-            if (!self)
-                return;
-            if (const auto alive = controller.lock())
-                alive->select(program);
-            self->backButton_->setHidden(true);
-            self->showAllPrograms();
-        },
-        [self] {
-            if (!self)
-                return;
-            if (const std::optional<ui::IndexPath> selected =
-                    self->tableView_->indexPathForSelectedRow())
-                self->tableView_->deselectRow(*selected, true);
-        });
+    showSwitchProgramAlert(boundTo(this,
+                                   [this, controller, program] {
+                                       if (const auto alive = controller.lock())
+                                           alive->select(program);
+                                       backButton_->setHidden(true);
+                                       showAllPrograms();
+                                   }),
+                           boundTo(this, [this] {
+                               if (const std::optional<ui::IndexPath> selected =
+                                       tableView_->indexPathForSelectedRow())
+                                   tableView_->deselectRow(*selected, true);
+                           }));
 }
 
 void ProgramsListViewController::showAllPrograms() {

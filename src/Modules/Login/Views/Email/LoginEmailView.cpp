@@ -1,5 +1,6 @@
 #include "Modules/Login/Views/Email/LoginEmailView.h"
 
+#include "Extensions/BoundToContext.h"
 #include "Extensions/StringZR.h"
 #include "Lib/SessionCache.h"
 #include "platform/ui/Animation.h"
@@ -237,11 +238,8 @@ bool LoginEmailView::textFieldShouldReturn(ui::TextField* field) {
 void LoginEmailView::setRulesOpacity(double opacity) {
     if (!passwordRulesView_)
         return;
-    const QPointer<ZRRequirementsView> rules = passwordRulesView_;
-    ui::animate(0.2, [rules, opacity] {
-        if (rules)
-            rules->setAlpha(opacity);
-    });
+    ZRRequirementsView* const rules = passwordRulesView_;
+    ui::animate(0.2, boundTo(rules, [rules, opacity] { rules->setAlpha(opacity); }));
 }
 
 void LoginEmailView::toggleSecureTextAction() {
