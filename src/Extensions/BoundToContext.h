@@ -4,11 +4,13 @@
 // completion that arrives after its screen or client went away never reaches freed memory.
 //
 // Called on the context's thread, the function runs at once (callers rely on completions that
-// come synchronously, such as a refusal before anything is sent). Called on another thread,
-// it is queued to the context's thread with copies of the arguments; Qt drops the call if the
-// context is destroyed before it runs.
+// come synchronously, such as a refusal before anything is sent). Called on another thread, it
+// is queued to the application's thread with copies of the arguments, and runs there if the
+// context still exists then: a context is one of the app's objects of the main thread, and the
+// other thread never touches it, since it may be destroyed meanwhile.
 #pragma once
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
@@ -21,19 +23,23 @@ namespace ferrolin {
 
 template <class Function> auto boundTo(QObject* context, Function function) {
     Q_ASSERT(context);
+    Q_ASSERT(!QCoreApplication::instance() ||
+             context->thread() == QCoreApplication::instance()->thread());
     return [context = QPointer<QObject>(context),
             function = std::move(function)](auto&&... arguments) mutable -> void {
-        if (!context)
-            return;
-        if (context->thread() == QThread::currentThread()) {
-            function(std::forward<decltype(arguments)>(arguments)...);
+        QCoreApplication* application = QCoreApplication::instance();
+        if (!application || QThread::currentThread() == application->thread()) {
+            if (context)
+                function(std::forward<decltype(arguments)>(arguments)...);
             return;
         }
         QMetaObject::invokeMethod(
-            context.data(),
-            [function, ... copies = std::decay_t<decltype(arguments)>(
-                           std::forward<decltype(arguments)>(arguments))]() mutable {
-                function(copies...);
+            application,
+            [context, function,
+             ... copies = std::decay_t<decltype(arguments)>(
+                 std::forward<decltype(arguments)>(arguments))]() mutable {
+                if (context)
+                    function(copies...);
             },
             Qt::QueuedConnection);
     };
