@@ -1,11 +1,13 @@
 #include "API/AssistantAPI.h"
 
+#include "API/Endpoint.h"
+
 #include "Lib/SessionCache.h"
 
 namespace ferrolin {
 
 AssistantAPI::AssistantAPI(std::shared_ptr<ZRAPIClientProtocol> client, SessionCache& session)
-    : client_(std::move(client)), session_(session), self_(std::make_shared<AssistantAPI*>(this)) {}
+    : client_(std::move(client)), session_(session) {}
 
 std::optional<QString> AssistantAPI::memberPath() const {
     const std::optional<Program>& program = session_.program();
@@ -17,32 +19,30 @@ std::optional<QString> AssistantAPI::memberPath() const {
 }
 
 void AssistantAPI::getBootstrap(BootstrapCompletion completion) {
+    using Bootstrap = AssistantBootstrapResponseCodable;
+    const EndpointReply<Bootstrap> reply = pairReply<Bootstrap>(std::move(completion));
     const std::optional<QString> path = memberPath();
     if (!path) {
-        completion(std::nullopt, ZRAPIError::incorrectRequestError());
+        reply.failed(ZRAPIError::incorrectRequestError());
         return;
     }
-    const std::weak_ptr<AssistantAPI*> client = self_;
-    client_->get(
-        *path + u"/assistant/bootstrap"_qs, std::nullopt,
-        [client, completion](const std::optional<QJsonValue>& body) {
-            if (!body || !body->isObject()) {
-                completion(std::nullopt, ZRAPIError::incorrectResponseError());
-                return;
-            }
-            const std::optional<AssistantBootstrapResponseCodable> bootstrap =
-                AssistantBootstrapResponseCodable::fromJSON(body->toObject());
-            if (!bootstrap) {
-                completion(std::nullopt,
-                           ZRAPIError(u"The assistant's answer lacks its landing, search or "
-                                      u"quick-access configuration."_qs));
-                return;
-            }
-            if (const std::shared_ptr<AssistantAPI*> alive = client.lock())
-                (*alive)->session_.setAssistantBootstrap(bootstrap);
-            completion(bootstrap, std::nullopt);
-        },
-        [completion](const std::optional<ZRAPIError>& error) { completion(std::nullopt, error); });
+    Endpoint::send<Bootstrap>(
+        *client_, &context_,
+        {.method = u"GET"_qs,
+         .path = *path + u"/assistant/bootstrap"_qs,
+         .parameters = std::nullopt,
+         .mapBody =
+             [this](const std::optional<QJsonValue>& body) {
+                 const std::optional<Bootstrap> bootstrap =
+                     Bootstrap::fromJSON(Endpoint::bodyObject(body));
+                 if (!bootstrap)
+                     throw ZRAPIError(u"The assistant's answer lacks its landing, search or "
+                                      u"quick-access configuration."_qs);
+                 session_.setAssistantBootstrap(bootstrap);
+                 return *bootstrap;
+             },
+         .defaultError = std::nullopt},
+        reply);
 }
 
 } // namespace ferrolin

@@ -6,6 +6,7 @@
 // has no current program or no profile to build the path from.
 #pragma once
 
+#include "API/ClientContext.h"
 #include "API/ZRAPIClientProtocol.h"
 #include "Models/AssistantBootstrapResponseCodable.h"
 #include "Models/ZRAPIError.h"
@@ -42,7 +43,8 @@ private:
 
     std::shared_ptr<ZRAPIClientProtocol> client_;
     SessionCache& session_;
-    std::shared_ptr<AssistantAPI*> self_;
+    /// The requests in flight end with the client: an answer after it is gone stores nothing.
+    ClientContext context_;
 };
 
 } // namespace ferrolin

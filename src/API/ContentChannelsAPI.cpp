@@ -1,6 +1,7 @@
 #include "API/ContentChannelsAPI.h"
 
 #include "API/APIClientV2.h"
+#include "API/Endpoint.h"
 #include "API/ZRJSONDecoder.h"
 #include "Lib/SessionCache.h"
 #include "Lib/Storage.h"
@@ -19,44 +20,30 @@ ContentChannelsAPI& ContentChannelsAPI::shared() {
 
 ContentChannelsAPI::ContentChannelsAPI(std::shared_ptr<ZRAPIClientProtocol> apiClient,
                                        SessionCache& session)
-    : apiClient(std::move(apiClient)), session_(session),
-      self_(std::make_shared<ContentChannelsAPI*>(this)) {}
-
-std::optional<QString> ContentChannelsAPI::programIdString() const {
-    return session_.programIdString();
-}
+    : apiClient(std::move(apiClient)), session_(session) {}
 
 void ContentChannelsAPI::fetchChannels(Completion completion) {
-    const std::optional<QString> programId = programIdString();
-    if (!programId || !session_.hasPersistedSession()) {
-        if (completion)
-            completion(ZRAPIError::incorrectRequestError());
+    const EndpointReply<std::monostate> reply = errorReply<std::monostate>(std::move(completion));
+    const std::optional<QString> programId = Endpoint::currentProgramId(session_, reply.failed);
+    if (!programId)
+        return;
+    if (!session_.hasPersistedSession()) {
+        reply.failed(ZRAPIError::incorrectRequestError());
         return;
     }
     const QString width = QString::number(ui::Screen::current().nativeWidth);
-    const net::RequestParameters parameters = {{u"program_id"_qs, *programId},
-                                               {u"width"_qs, width}};
-    const std::weak_ptr<ContentChannelsAPI*> client = self_;
-    apiClient->get(
-        u"content_channels"_qs, ZRAPIClientProtocol::Parameters(parameters),
-        [client, completion](const std::optional<QJsonValue>& body) {
-            std::optional<ZRAPIError> error;
-            if (const std::shared_ptr<ContentChannelsAPI*> alive = client.lock()) {
-                try {
-                    (*alive)->saveChannelList(body);
-                } catch (const coding::DecodingError&) {
-                    error = ZRAPIError::incorrectResponseError();
-                } catch (const std::exception& failure) {
-                    error = ZRAPIError(QString::fromUtf8(failure.what()));
-                }
-            }
-            if (completion)
-                completion(error);
-        },
-        [completion](const std::optional<ZRAPIError>& error) {
-            if (completion)
-                completion(error ? *error : ZRAPIError());
-        });
+    Endpoint::send<std::monostate>(
+        *apiClient, &context_,
+        {.method = u"GET"_qs,
+         .path = u"content_channels"_qs,
+         .parameters = net::RequestParameters{{u"program_id"_qs, *programId}, {u"width"_qs, width}},
+         .mapBody =
+             [this](const std::optional<QJsonValue>& body) {
+                 saveChannelList(body);
+                 return std::monostate();
+             },
+         .defaultError = ZRAPIError()},
+        reply);
 }
 
 void ContentChannelsAPI::saveChannelList(const std::optional<QJsonValue>& body) {
@@ -69,29 +56,22 @@ void ContentChannelsAPI::saveChannelList(const std::optional<QJsonValue>& body) 
 
 void ContentChannelsAPI::setFollowing(const QString& channelId, bool following,
                                       Completion completion) {
-    const std::optional<QString> programId = programIdString();
-    if (!programId) {
-        if (completion)
-            completion(ZRAPIError::incorrectRequestError());
+    const EndpointReply<std::monostate> reply = errorReply<std::monostate>(std::move(completion));
+    const std::optional<QString> programId = Endpoint::currentProgramId(session_, reply.failed);
+    if (!programId)
         return;
-    }
-    const QString path =
-        u"content_channels/"_qs + channelId + (following ? u"/follow"_qs : u"/unfollow"_qs);
-    const net::RequestParameters parameters = {{u"program_id"_qs, *programId}};
-    apiClient->put(
-        path, ZRAPIClientProtocol::Parameters(parameters),
-        [completion](const std::optional<QJsonValue>& body) {
-            storeFollowedChannel(body, completion);
-        },
-        [completion](const std::optional<ZRAPIError>& error) {
-            if (completion)
-                completion(error ? *error : ZRAPIError::unknownError());
-        });
+    Endpoint::send<std::monostate>(
+        *apiClient, &context_,
+        {.method = u"PUT"_qs,
+         .path =
+             u"content_channels/"_qs + channelId + (following ? u"/follow"_qs : u"/unfollow"_qs),
+         .parameters = net::RequestParameters{{u"program_id"_qs, *programId}},
+         .mapBody = storeFollowedChannel,
+         .defaultError = ZRAPIError::unknownError()},
+        reply);
 }
 
-void ContentChannelsAPI::storeFollowedChannel(const std::optional<QJsonValue>& body,
-                                              const Completion& completion) {
-    std::optional<ZRAPIError> error;
+std::monostate ContentChannelsAPI::storeFollowedChannel(const std::optional<QJsonValue>& body) {
     try {
         if (!body)
             throw coding::DecodingError(coding::DecodingError::Kind::valueNotFound, {},
@@ -106,10 +86,9 @@ void ContentChannelsAPI::storeFollowedChannel(const std::optional<QJsonValue>& b
                 throw;
         }
     } catch (const std::exception&) {
-        error = ZRAPIError::incorrectResponseError();
+        throw ZRAPIError::incorrectResponseError();
     }
-    if (completion)
-        completion(error);
+    return std::monostate();
 }
 
 } // namespace ferrolin

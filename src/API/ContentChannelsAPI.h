@@ -11,6 +11,7 @@
 //   success: the service's state changed, there is just nothing local to update.
 #pragma once
 
+#include "API/ClientContext.h"
 #include "API/ZRAPIClientProtocol.h"
 #include "Models/ZRAPIError.h"
 
@@ -20,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <variant>
 
 namespace ferrolin {
 
@@ -51,13 +53,11 @@ public:
     const std::shared_ptr<ZRAPIClientProtocol> apiClient;
 
 private:
-    std::optional<QString> programIdString() const;
-    static void storeFollowedChannel(const std::optional<QJsonValue>& body,
-                                     const Completion& completion);
+    static std::monostate storeFollowedChannel(const std::optional<QJsonValue>& body);
 
     SessionCache& session_;
-    /// Callbacks of requests in flight hold this weakly, to do nothing once the client is gone.
-    std::shared_ptr<ContentChannelsAPI*> self_;
+    /// The requests in flight end with the client: an answer after it is gone stores nothing.
+    ClientContext context_;
 };
 
 } // namespace ferrolin

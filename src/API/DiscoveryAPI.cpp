@@ -1,24 +1,27 @@
 #include "API/DiscoveryAPI.h"
 
+#include "API/Endpoint.h"
+
 namespace ferrolin {
 
 DiscoveryAPI::DiscoveryAPI(std::shared_ptr<ZRAPIClientProtocol> apiClient)
     : apiClient(std::move(apiClient)) {}
 
 void DiscoveryAPI::discover(Completion completion) {
-    apiClient->get(
-        u"discovery"_qs, std::nullopt,
-        [completion](const std::optional<QJsonValue>& body) {
-            std::shared_ptr<ZRLoginFlow> flow =
-                body && body->isObject() ? ZRLoginFlow::fromJSON(body->toObject()) : nullptr;
-            if (flow)
-                completion(std::move(flow));
-            else
-                completion(ZRAPIError::incorrectResponseError());
-        },
-        [completion](const std::optional<ZRAPIError>& error) {
-            completion(error ? *error : ZRAPIError::incorrectResponseError());
-        });
+    using Flow = std::shared_ptr<ZRLoginFlow>;
+    Endpoint::send<Flow>(*apiClient, nullptr,
+                         {.method = u"GET"_qs,
+                          .path = u"discovery"_qs,
+                          .parameters = std::nullopt,
+                          .mapBody =
+                              [](const std::optional<QJsonValue>& body) {
+                                  Flow flow = ZRLoginFlow::fromJSON(Endpoint::bodyObject(body));
+                                  if (!flow)
+                                      throw ZRAPIError::incorrectResponseError();
+                                  return flow;
+                              },
+                          .defaultError = ZRAPIError::incorrectResponseError()},
+                         resultReply<Flow>(std::move(completion)));
 }
 
 async::Promise<std::shared_ptr<ZRLoginFlow>> DiscoveryAPI::discover() {

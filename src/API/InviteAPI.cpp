@@ -1,9 +1,21 @@
 #include "API/InviteAPI.h"
 
 #include "API/APIClientV2.h"
+#include "API/Endpoint.h"
 #include "Lib/SessionCache.h"
 
 namespace ferrolin {
+
+namespace {
+
+QString inviteLinkOf(const std::optional<QJsonValue>& body) {
+    const QJsonValue link = Endpoint::bodyObject(body).value(u"invite_link"_qs);
+    if (!link.isString())
+        throw ZRAPIError::incorrectResponseError();
+    return link.toString();
+}
+
+} // namespace
 
 InviteAPI& InviteAPI::shared() {
     static InviteAPI* api = new InviteAPI(APIClientV2::shared(), SessionCache::sharedInstance());
@@ -14,25 +26,17 @@ InviteAPI::InviteAPI(std::shared_ptr<ZRAPIClientProtocol> apiClient, SessionCach
     : apiClient_(std::move(apiClient)), session_(session) {}
 
 void InviteAPI::createInviteLink(Completion completion) {
-    const std::optional<QString> programId = session_.programIdString();
-    if (!programId) {
-        completion(ZRAPIError::incorrectRequestError());
+    const EndpointReply<QString> reply = resultReply<QString>(std::move(completion));
+    const std::optional<QString> programId = Endpoint::currentProgramId(session_, reply.failed);
+    if (!programId)
         return;
-    }
-    const net::RequestParameters parameters = {{u"program"_qs, *programId}};
-    apiClient_->post(
-        u"invite_links"_qs, ZRAPIClientProtocol::Parameters(parameters),
-        [completion](const std::optional<QJsonValue>& body) {
-            const QJsonValue link =
-                body && body->isObject() ? body->toObject().value(u"invite_link"_qs) : QJsonValue();
-            if (link.isString())
-                completion(link.toString());
-            else
-                completion(ZRAPIError::incorrectResponseError());
-        },
-        [completion](const std::optional<ZRAPIError>& error) {
-            completion(error ? *error : ZRAPIError());
-        });
+    Endpoint::send<QString>(*apiClient_, nullptr,
+                            {.method = u"POST"_qs,
+                             .path = u"invite_links"_qs,
+                             .parameters = net::RequestParameters{{u"program"_qs, *programId}},
+                             .mapBody = inviteLinkOf,
+                             .defaultError = ZRAPIError()},
+                            reply);
 }
 
 } // namespace ferrolin

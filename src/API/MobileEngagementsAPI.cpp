@@ -1,5 +1,7 @@
 #include "API/MobileEngagementsAPI.h"
 
+#include "API/Endpoint.h"
+
 #include "Lib/SessionCache.h"
 #include "Models/ZRFeedContentItem.h"
 
@@ -23,11 +25,11 @@ std::optional<QUrl> url(const QVariantMap& parameters, const char* key) {
     return value.toUrl();
 }
 
-MobileEngagementsAPI::Result firstEngagement(const std::optional<QJsonValue>& body) {
+MobileEngagement firstEngagementOf(const std::optional<QJsonValue>& body) {
     const std::optional<std::vector<MobileEngagement>> engagements =
-        body && body->isObject() ? MobileEngagement::engagements(body->toObject()) : std::nullopt;
+        MobileEngagement::engagements(Endpoint::bodyObject(body));
     if (!engagements || engagements->empty())
-        return ZRAPIError::incorrectResponseError();
+        throw ZRAPIError::incorrectResponseError();
     return engagements->front();
 }
 
@@ -42,14 +44,18 @@ MobileEngagementsAPI::MobileEngagementsAPI(std::shared_ptr<ZRAPIClientProtocol> 
 
 void MobileEngagementsAPI::postEngagement(const ZRFeedContentItem& item,
                                           const QVariantMap& parameters, Completion completion) {
-    const std::optional<QString> programId = session_.programIdString();
+    const EndpointReply<MobileEngagement> reply =
+        resultReply<MobileEngagement>(std::move(completion));
     const std::optional<QUrl> trackableURL = url(parameters, Constants::trackableURL);
     const std::optional<QString> shareChannel = text(parameters, Constants::shareChannel);
     const std::optional<QString> contentChannelId = text(parameters, Constants::contentChannelId);
-    if (!programId || !trackableURL || !shareChannel || !contentChannelId) {
-        completion(ZRAPIError::incorrectRequestError());
+    if (!trackableURL || !shareChannel || !contentChannelId) {
+        reply.failed(ZRAPIError::incorrectRequestError());
         return;
     }
+    const std::optional<QString> programId = Endpoint::currentProgramId(session_, reply.failed);
+    if (!programId)
+        return;
     const QVariantMap shareIntent = {
         {u"channel"_qs, *shareChannel},
         {u"trackable_url"_qs, trackableURL->toString(QUrl::FullyEncoded)},
@@ -58,17 +64,15 @@ void MobileEngagementsAPI::postEngagement(const ZRFeedContentItem& item,
         {u"content_channel_id"_qs, *contentChannelId},
         {u"share_intents_attributes"_qs, QVariantList{shareIntent}},
     };
-    const net::RequestParameters body = {{u"program"_qs, *programId},
-                                         {u"engagements"_qs, QVariantList{engagement}}};
-    client->post(
-        u"contents/"_qs + QString::number(item.Id) + u"/engagements"_qs,
-        ZRAPIClientProtocol::Parameters(body),
-        [completion](const std::optional<QJsonValue>& answer) {
-            completion(firstEngagement(answer));
-        },
-        [completion](const std::optional<ZRAPIError>& error) {
-            completion(error ? *error : ZRAPIError::incorrectResponseError());
-        });
+    Endpoint::send<MobileEngagement>(
+        *client, nullptr,
+        {.method = u"POST"_qs,
+         .path = u"contents/"_qs + QString::number(item.Id) + u"/engagements"_qs,
+         .parameters = net::RequestParameters{{u"program"_qs, *programId},
+                                              {u"engagements"_qs, QVariantList{engagement}}},
+         .mapBody = firstEngagementOf,
+         .defaultError = ZRAPIError::incorrectResponseError()},
+        reply);
 }
 
 } // namespace ferrolin

@@ -3,6 +3,7 @@
 // resolution class and width.
 #pragma once
 
+#include "API/Endpoint.h"
 #include "API/ZRAPIClientProtocol.h"
 #include "Models/ZRAPIError.h"
 #include "Models/ZRButtonModel.h"
@@ -43,24 +44,19 @@ public:
     void request(
         const ZRButtonModel& button, const std::optional<Inputs>& inputs,
         std::function<void(const std::optional<T>&, const std::optional<ZRAPIError>&)> completion) {
-        perform(
-            button, inputs,
-            [completion](const std::optional<QJsonValue>& body) {
-                std::optional<T> answer;
+        auto [success, failure] = Endpoint::callbacks<T>(
+            nullptr,
+            [](const std::optional<QJsonValue>& body) {
                 try {
-                    answer = T::fromJSON(body);
-                } catch (const ZRAPIError& error) {
-                    completion(std::nullopt, error);
-                    return;
+                    return T::fromJSON(body);
+                } catch (const ZRAPIError&) {
+                    throw;
                 } catch (const std::exception&) {
-                    completion(std::nullopt, unknownError());
-                    return;
+                    throw unknownError();
                 }
-                completion(answer, std::nullopt);
             },
-            [completion](const std::optional<ZRAPIError>& error) {
-                completion(std::nullopt, error);
-            });
+            std::nullopt, pairReply<T>(std::move(completion)));
+        perform(button, inputs, std::move(success), std::move(failure));
     }
 
     /// The same as a promise; rejected with a ZRAPIError ("Unknown error" when none came).

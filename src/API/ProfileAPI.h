@@ -5,6 +5,7 @@
 // when there is no current program to ask in.
 #pragma once
 
+#include "API/ClientContext.h"
 #include "API/ZRAPIClientProtocol.h"
 #include "Models/ProfileModel.h"
 #include "Models/ZRAPIError.h"
@@ -39,8 +40,8 @@ public:
 private:
     std::shared_ptr<ZRAPIClientProtocol> apiClient_;
     SessionCache& session_;
-    /// Callbacks of requests in flight hold this weakly, to store nothing once the client is gone.
-    std::shared_ptr<ProfileAPI*> self_;
+    /// The requests in flight end with the client: an answer after it is gone stores nothing.
+    ClientContext context_;
 };
 
 } // namespace ferrolin

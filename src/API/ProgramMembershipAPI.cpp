@@ -1,5 +1,7 @@
 #include "API/ProgramMembershipAPI.h"
 
+#include "API/Endpoint.h"
+
 #include "Lib/SessionCache.h"
 
 #include <QVariantList>
@@ -9,80 +11,68 @@ namespace ferrolin {
 
 ProgramMembershipAPI::ProgramMembershipAPI(std::shared_ptr<ZRAPIClientProtocol> apiClient,
                                            SessionCache& session)
-    : apiClient_(std::move(apiClient)), session_(session),
-      self_(std::make_shared<ProgramMembershipAPI*>(this)) {}
+    : apiClient_(std::move(apiClient)), session_(session) {}
 
-ZRAPIClientProtocol::Failure ProgramMembershipAPI::failureFor(Completion completion) {
-    return [completion](const std::optional<ZRAPIError>& error) {
-        if (completion)
-            completion(error ? *error : ZRAPIError());
-    };
-}
-
-ZRAPIClientProtocol::Success ProgramMembershipAPI::storeAnswer(Completion completion) {
-    const std::weak_ptr<ProgramMembershipAPI*> client = self_;
-    return [client, completion](const std::optional<QJsonValue>& body) {
-        std::optional<std::vector<ProgramMembership>> memberships;
-        if (body && body->isObject())
-            memberships = ProgramMembership::programMemberships(body->toObject());
-        if (!memberships || memberships->empty()) {
-            if (completion)
-                completion(ZRAPIError::incorrectResponseError());
-            return;
-        }
-        if (const std::shared_ptr<ProgramMembershipAPI*> alive = client.lock())
-            (*alive)->session_.setProgramMembership(memberships->front());
-        if (completion)
-            completion(memberships->front());
-    };
+ProgramMembership ProgramMembershipAPI::storeAnswer(const std::optional<QJsonValue>& body) {
+    const std::optional<std::vector<ProgramMembership>> memberships =
+        ProgramMembership::programMemberships(Endpoint::bodyObject(body));
+    if (!memberships || memberships->empty())
+        throw ZRAPIError::incorrectResponseError();
+    session_.setProgramMembership(memberships->front());
+    return memberships->front();
 }
 
 void ProgramMembershipAPI::getCurrentMembership(Completion completion) {
-    const std::optional<QString> programId = session_.programIdString();
-    if (!programId || !session_.hasPersistedSession()) {
-        completion(ZRAPIError::incorrectRequestError());
+    const EndpointReply<ProgramMembership> reply =
+        resultReply<ProgramMembership>(std::move(completion));
+    const std::optional<QString> programId = Endpoint::currentProgramId(session_, reply.failed);
+    if (!programId)
+        return;
+    if (!session_.hasPersistedSession()) {
+        reply.failed(ZRAPIError::incorrectRequestError());
         return;
     }
-    const net::RequestParameters parameters = {{u"program_id"_qs, *programId}};
-    apiClient_->get(u"program_memberships"_qs, ZRAPIClientProtocol::Parameters(parameters),
-                    storeAnswer(completion), failureFor(completion));
+    Endpoint::send<ProgramMembership>(
+        *apiClient_, &context_,
+        {.method = u"GET"_qs,
+         .path = u"program_memberships"_qs,
+         .parameters = net::RequestParameters{{u"program_id"_qs, *programId}},
+         .mapBody = [this](const std::optional<QJsonValue>& body) { return storeAnswer(body); },
+         .defaultError = ZRAPIError()},
+        reply);
+}
+
+template <class Value>
+void ProgramMembershipAPI::changeMembership(
+    const QVariantMap& change, EndpointReply<Value> reply,
+    std::function<Value(const std::optional<QJsonValue>&)> mapBody) {
+    const std::optional<ProgramMembership>& membership = session_.programMembership();
+    if (!membership) {
+        reply.failed(ZRAPIError::incorrectRequestError());
+        return;
+    }
+    Endpoint::send<Value>(
+        *apiClient_, &context_,
+        {.method = u"PUT"_qs,
+         .path = u"program_memberships/"_qs + QString::number(membership->id),
+         .parameters = net::RequestParameters{{u"program_memberships"_qs, QVariantList{change}}},
+         .mapBody = std::move(mapBody),
+         .defaultError = ZRAPIError()},
+        std::move(reply));
 }
 
 void ProgramMembershipAPI::resetUnreadHighlights(Completion completion) {
-    const std::optional<ProgramMembership>& membership = session_.programMembership();
-    if (!membership) {
-        if (completion)
-            completion(ZRAPIError::incorrectRequestError());
-        return;
-    }
-    const QVariantList reset{QVariantMap{{u"unviewed_highlights_counter"_qs, 0}}};
-    const net::RequestParameters parameters = {{u"program_memberships"_qs, reset}};
-    apiClient_->put(u"program_memberships/"_qs + QString::number(membership->id),
-                    ZRAPIClientProtocol::Parameters(parameters), storeAnswer(completion),
-                    failureFor(completion));
+    changeMembership<ProgramMembership>(
+        {{u"unviewed_highlights_counter"_qs, 0}},
+        resultReply<ProgramMembership>(std::move(completion)),
+        [this](const std::optional<QJsonValue>& body) { return storeAnswer(body); });
 }
 
 void ProgramMembershipAPI::setWelcomeVideoWatched(
     std::function<void(const std::optional<ZRAPIError>&)> completion) {
-    const std::optional<ProgramMembership>& membership = session_.programMembership();
-    if (!membership) {
-        if (completion)
-            completion(ZRAPIError::incorrectRequestError());
-        return;
-    }
-    const QVariantList watched{QVariantMap{{u"welcome_video_watched"_qs, true}}};
-    const net::RequestParameters parameters = {{u"program_memberships"_qs, watched}};
-    apiClient_->put(
-        u"program_memberships/"_qs + QString::number(membership->id),
-        ZRAPIClientProtocol::Parameters(parameters),
-        [completion](const std::optional<QJsonValue>&) {
-            if (completion)
-                completion(std::nullopt);
-        },
-        [completion](const std::optional<ZRAPIError>& error) {
-            if (completion)
-                completion(error ? *error : ZRAPIError());
-        });
+    changeMembership<std::monostate>(
+        {{u"welcome_video_watched"_qs, true}}, errorReply<std::monostate>(std::move(completion)),
+        [](const std::optional<QJsonValue>&) { return std::monostate(); });
 }
 
 } // namespace ferrolin

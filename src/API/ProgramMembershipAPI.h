@@ -5,9 +5,13 @@
 // when the request cannot be built. Only a decoded success writes the session.
 #pragma once
 
+#include "API/ClientContext.h"
+#include "API/EndpointReply.h"
 #include "API/ZRAPIClientProtocol.h"
 #include "Models/ProgramMembership.h"
 #include "Models/ZRAPIError.h"
+
+#include <QVariantMap>
 
 #include <functional>
 #include <memory>
@@ -46,12 +50,17 @@ public:
         std::function<void(const std::optional<ZRAPIError>&)> completion = nullptr) override;
 
 private:
-    ZRAPIClientProtocol::Success storeAnswer(Completion completion);
-    static ZRAPIClientProtocol::Failure failureFor(Completion completion);
+    /// The first membership of an answer, stored in the session.
+    ProgramMembership storeAnswer(const std::optional<QJsonValue>& body);
+    /// PUTs one change of the stored membership; the answer is read as `mapBody` says.
+    template <class Value>
+    void changeMembership(const QVariantMap& change, EndpointReply<Value> reply,
+                          std::function<Value(const std::optional<QJsonValue>&)> mapBody);
 
     std::shared_ptr<ZRAPIClientProtocol> apiClient_;
     SessionCache& session_;
-    std::shared_ptr<ProgramMembershipAPI*> self_;
+    /// The requests in flight end with the client: an answer after it is gone stores nothing.
+    ClientContext context_;
 };
 
 } // namespace ferrolin

@@ -1,6 +1,7 @@
 #include "API/ProgramsAPI.h"
 
 #include "API/APIClientV2.h"
+#include "API/Endpoint.h"
 #include "Lib/Persister.h"
 #include "Lib/SessionCache.h"
 #include "platform/foundation/Bundle.h"
@@ -17,8 +18,7 @@ ProgramsAPI& ProgramsAPI::shared() {
 }
 
 ProgramsAPI::ProgramsAPI(std::shared_ptr<ZRAPIClientProtocol> apiClient, SessionCache& session)
-    : apiClient_(std::move(apiClient)), session_(session),
-      self_(std::make_shared<ProgramsAPI*>(this)) {}
+    : apiClient_(std::move(apiClient)), session_(session) {}
 
 QString ProgramsAPI::resolution() {
     const long scale = std::lround(ui::Screen::current().scale);
@@ -29,50 +29,43 @@ QString ProgramsAPI::resolution() {
     return u"large"_qs;
 }
 
-std::optional<QList<Program>> ProgramsAPI::programsOf(const std::optional<QJsonValue>& body) {
-    if (!body || !body->isObject())
-        return std::nullopt;
-    const std::optional<std::vector<Program>> programs = Program::programs(body->toObject());
-    if (!programs)
-        return std::nullopt;
-    return QList<Program>(programs->begin(), programs->end());
+QList<Program> ProgramsAPI::programsOf(const std::optional<QJsonValue>& body) {
+    const std::vector<Program> programs =
+        Endpoint::found(Program::programs(Endpoint::bodyObject(body)));
+    return QList<Program>(programs.begin(), programs.end());
 }
 
-ZRAPIClientProtocol::Failure ProgramsAPI::failureFor(const ProgramCompletion& completion) {
-    return [completion](const std::optional<ZRAPIError>& error) {
-        completion(std::nullopt, error ? *error : ZRAPIError());
-    };
+Program ProgramsAPI::firstProgramOf(const std::optional<QJsonValue>& body) {
+    const QList<Program> programs = programsOf(body);
+    if (programs.isEmpty())
+        throw ZRAPIError::incorrectResponseError();
+    return programs.first();
 }
 
 void ProgramsAPI::getPrograms(ProgramsCompletion completion) {
+    const EndpointReply<QList<Program>> reply = pairReply<QList<Program>>(std::move(completion));
     const std::optional<QString> bundleIdentifier = foundation::Bundle::main().bundleIdentifier();
     if (!bundleIdentifier) {
-        completion(std::nullopt, ZRAPIError::incorrectRequestError());
+        reply.failed(ZRAPIError::incorrectRequestError());
         return;
     }
-    const net::RequestParameters parameters = {{u"app_identifier"_qs, *bundleIdentifier},
-                                               {u"platform"_qs, u"ios"_qs},
-                                               {u"resolution"_qs, resolution()}};
-    const std::weak_ptr<ProgramsAPI*> client = self_;
-    apiClient_->get(
-        u"programs"_qs, ZRAPIClientProtocol::Parameters(parameters),
-        [client, completion](const std::optional<QJsonValue>& body) {
-            const std::optional<QList<Program>> programs = programsOf(body);
-            if (!programs) {
-                completion(std::nullopt, ZRAPIError::incorrectResponseError());
-                return;
-            }
-            if (programs->isEmpty()) {
-                completion(std::nullopt, ZRAPIError::noProgramsFoundError());
-                return;
-            }
-            if (const std::shared_ptr<ProgramsAPI*> alive = client.lock())
-                (*alive)->storeAllPrograms(*programs);
-            completion(programs, std::nullopt);
-        },
-        [completion](const std::optional<ZRAPIError>& error) {
-            completion(std::nullopt, error ? *error : ZRAPIError());
-        });
+    Endpoint::send<QList<Program>>(
+        *apiClient_, &context_,
+        {.method = u"GET"_qs,
+         .path = u"programs"_qs,
+         .parameters = net::RequestParameters{{u"app_identifier"_qs, *bundleIdentifier},
+                                              {u"platform"_qs, u"ios"_qs},
+                                              {u"resolution"_qs, resolution()}},
+         .mapBody =
+             [this](const std::optional<QJsonValue>& body) {
+                 const QList<Program> programs = programsOf(body);
+                 if (programs.isEmpty())
+                     throw ZRAPIError::noProgramsFoundError();
+                 storeAllPrograms(programs);
+                 return programs;
+             },
+         .defaultError = ZRAPIError()},
+        reply);
 }
 
 void ProgramsAPI::storeAllPrograms(const QList<Program>& programs) {
@@ -85,43 +78,37 @@ void ProgramsAPI::storeAllPrograms(const QList<Program>& programs) {
 }
 
 void ProgramsAPI::getCurrentProgram(ProgramCompletion completion) {
-    const std::optional<QString> programId = session_.programIdString();
-    if (!programId) {
-        completion(std::nullopt, ZRAPIError::incorrectRequestError());
+    const std::optional<QString> programId =
+        Endpoint::currentProgramId(session_, pairReply<Program>(completion).failed);
+    if (!programId)
         return;
-    }
-    const net::RequestParameters parameters = {
-        {u"resolution"_qs, resolution()},
-        {u"width"_qs, QString::number(ui::Screen::current().nativeWidth)}};
-    const std::weak_ptr<ProgramsAPI*> client = self_;
-    apiClient_->get(
-        u"programs/"_qs + *programId, ZRAPIClientProtocol::Parameters(parameters),
-        [client, completion](const std::optional<QJsonValue>& body) {
-            const std::optional<QList<Program>> programs = programsOf(body);
-            if (!programs || programs->isEmpty()) {
-                completion(std::nullopt, ZRAPIError::incorrectResponseError());
-                return;
-            }
-            if (const std::shared_ptr<ProgramsAPI*> alive = client.lock())
-                (*alive)->session_.setProgram(programs->first());
-            completion(programs->first(), std::nullopt);
+    fetchProgram(
+        *programId,
+        {{u"resolution"_qs, resolution()},
+         {u"width"_qs, QString::number(ui::Screen::current().nativeWidth)}},
+        [this](const std::optional<QJsonValue>& body) {
+            const Program program = firstProgramOf(body);
+            session_.setProgram(program);
+            return program;
         },
-        failureFor(completion));
+        std::move(completion));
 }
 
 void ProgramsAPI::getProgram(qint64 programId, ProgramCompletion completion) {
-    const net::RequestParameters parameters = {{u"resolution"_qs, resolution()}};
-    apiClient_->get(
-        u"programs/"_qs + QString::number(programId), ZRAPIClientProtocol::Parameters(parameters),
-        [completion](const std::optional<QJsonValue>& body) {
-            const std::optional<QList<Program>> programs = programsOf(body);
-            if (!programs || programs->isEmpty()) {
-                completion(std::nullopt, ZRAPIError::incorrectResponseError());
-                return;
-            }
-            completion(programs->first(), std::nullopt);
-        },
-        failureFor(completion));
+    fetchProgram(QString::number(programId), {{u"resolution"_qs, resolution()}}, firstProgramOf,
+                 std::move(completion));
+}
+
+void ProgramsAPI::fetchProgram(const QString& programId, const net::RequestParameters& parameters,
+                               std::function<Program(const std::optional<QJsonValue>&)> mapBody,
+                               ProgramCompletion completion) {
+    Endpoint::send<Program>(*apiClient_, &context_,
+                            {.method = u"GET"_qs,
+                             .path = u"programs/"_qs + programId,
+                             .parameters = parameters,
+                             .mapBody = std::move(mapBody),
+                             .defaultError = ZRAPIError()},
+                            pairReply<Program>(std::move(completion)));
 }
 
 } // namespace ferrolin

@@ -5,6 +5,7 @@
 // on the main queue, or before the call returns when the request cannot be built.
 #pragma once
 
+#include "API/ClientContext.h"
 #include "API/ZRAPIClientProtocol.h"
 #include "Models/Program.h"
 #include "Models/ZRAPIError.h"
@@ -44,13 +45,18 @@ public:
 
 private:
     void storeAllPrograms(const QList<Program>& programs);
-    static std::optional<QList<Program>> programsOf(const std::optional<QJsonValue>& body);
-    static ZRAPIClientProtocol::Failure failureFor(const ProgramCompletion& completion);
+    /// The programs of an answer; throws the incorrect-response error for a body without a
+    /// list, or an empty one.
+    static QList<Program> programsOf(const std::optional<QJsonValue>& body);
+    static Program firstProgramOf(const std::optional<QJsonValue>& body);
+    void fetchProgram(const QString& programId, const net::RequestParameters& parameters,
+                      std::function<Program(const std::optional<QJsonValue>&)> mapBody,
+                      ProgramCompletion completion);
 
     std::shared_ptr<ZRAPIClientProtocol> apiClient_;
     SessionCache& session_;
-    /// Callbacks of requests in flight hold this weakly, to do nothing once the client is gone.
-    std::shared_ptr<ProgramsAPI*> self_;
+    /// The requests in flight end with the client: an answer after it is gone stores nothing.
+    ClientContext context_;
 };
 
 } // namespace ferrolin

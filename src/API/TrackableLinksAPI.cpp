@@ -1,5 +1,7 @@
 #include "API/TrackableLinksAPI.h"
 
+#include "API/Endpoint.h"
+
 #include "Lib/SessionCache.h"
 #include "Models/ZRFeedContentItem.h"
 
@@ -13,26 +15,21 @@ TrackableLinksAPI::TrackableLinksAPI(std::shared_ptr<ZRAPIClientProtocol> client
     : client(std::move(client)), session_(session) {}
 
 void TrackableLinksAPI::createTrackableLink(const ZRFeedContentItem& item, Completion completion) {
-    const QString path = u"contents/"_qs + QString::number(item.Id) + u"/trackable_links"_qs;
-    const std::optional<QString> programId = session_.programIdString();
-    if (!programId) {
-        completion(ZRAPIError::incorrectRequestError());
+    const EndpointReply<TrackableLink> reply = resultReply<TrackableLink>(std::move(completion));
+    const std::optional<QString> programId = Endpoint::currentProgramId(session_, reply.failed);
+    if (!programId)
         return;
-    }
-    const net::RequestParameters parameters = {{u"program"_qs, *programId}};
-    client->post(
-        path, ZRAPIClientProtocol::Parameters(parameters),
-        [completion](const std::optional<QJsonValue>& body) {
-            std::optional<TrackableLink> link =
-                body && body->isObject() ? TrackableLink::fromJSON(body->toObject()) : std::nullopt;
-            if (link)
-                completion(std::move(*link));
-            else
-                completion(ZRAPIError::incorrectResponseError());
-        },
-        [completion](const std::optional<ZRAPIError>& error) {
-            completion(error ? *error : ZRAPIError::incorrectResponseError());
-        });
+    Endpoint::send<TrackableLink>(
+        *client, nullptr,
+        {.method = u"POST"_qs,
+         .path = u"contents/"_qs + QString::number(item.Id) + u"/trackable_links"_qs,
+         .parameters = net::RequestParameters{{u"program"_qs, *programId}},
+         .mapBody =
+             [](const std::optional<QJsonValue>& body) {
+                 return Endpoint::found(TrackableLink::fromJSON(Endpoint::bodyObject(body)));
+             },
+         .defaultError = ZRAPIError::incorrectResponseError()},
+        reply);
 }
 
 } // namespace ferrolin

@@ -1,6 +1,7 @@
 #include "API/ZRFeedAPIFactory.h"
 
 #include "API/APIClientV2.h"
+#include "API/Endpoint.h"
 #include "API/ZRJSONDecoder.h"
 #include "Lib/NonFatalError.h"
 #include "Lib/NonFatalErrorLog.h"
@@ -108,18 +109,24 @@ void ZRFeedAPIFactory::startOrJoinRequest(const QString& identifier, const Param
 
         // The paging flag is the starter's: it is fixed here, with the request.
         const bool isPaging = parameters.isPaging();
+        // The page is decoded off the main thread, so the body goes on as it came.
         std::weak_ptr<ZRFeedAPIFactory> weakSelf = weak_from_this();
-        apiClient_->get(
-            urlText, std::nullopt,
-            [weakSelf, feedSource, identifier, isPaging,
-             urlText](const std::optional<QJsonValue>& body) {
-                if (const auto self = weakSelf.lock())
-                    self->handleResponse(body, feedSource, identifier, isPaging, urlText);
-            },
-            [weakSelf, identifier](const std::optional<ZRAPIError>& error) {
-                if (const auto self = weakSelf.lock())
-                    self->handleFailure(error, identifier);
-            });
+        using Body = std::optional<QJsonValue>;
+        Endpoint::send<Body>(
+            *apiClient_, nullptr,
+            {.method = u"GET"_qs,
+             .path = urlText,
+             .parameters = std::nullopt,
+             .mapBody = [](const Body& body) { return body; },
+             .defaultError = std::nullopt},
+            {[weakSelf, feedSource, identifier, isPaging, urlText](const Body& body) {
+                 if (const auto self = weakSelf.lock())
+                     self->handleResponse(body, feedSource, identifier, isPaging, urlText);
+             },
+             [weakSelf, identifier](const std::optional<ZRAPIError>& error) {
+                 if (const auto self = weakSelf.lock())
+                     self->handleFailure(error, identifier);
+             }});
     }
     if (completion)
         shim->second.completionCallBacks.push_back(std::move(completion));

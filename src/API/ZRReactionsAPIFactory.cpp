@@ -1,6 +1,7 @@
 #include "API/ZRReactionsAPIFactory.h"
 
 #include "API/APIClientV2.h"
+#include "API/Endpoint.h"
 #include "Lib/SessionCache.h"
 #include "Models/JSONMapping.h"
 
@@ -8,14 +9,11 @@ namespace ferrolin {
 
 namespace {
 
-ZRReactionsAPIFactory::FetchResult reactionsOf(const std::optional<QJsonValue>& body) {
-    const std::optional<std::vector<QJsonObject>> reactions =
-        body && body->isObject() ? JSONMapping::objectArray(body->toObject(), u"reactions"_qs)
-                                 : std::nullopt;
-    if (!reactions)
-        return ZRAPIError::incorrectResponseError();
+std::vector<ReactionModel> reactionsOf(const std::optional<QJsonValue>& body) {
+    const std::vector<QJsonObject> reactions =
+        Endpoint::found(JSONMapping::objectArray(Endpoint::bodyObject(body), u"reactions"_qs));
     std::vector<ReactionModel> people;
-    for (const QJsonObject& reaction : *reactions) {
+    for (const QJsonObject& reaction : reactions) {
         if (std::optional<ReactionModel> person = ReactionModel::fromJSON(reaction))
             people.push_back(std::move(*person));
     }
@@ -42,8 +40,18 @@ std::optional<QString> ZRReactionsAPIFactory::path(ZRReactionType type, qint64 c
     return u"contents/"_qs + QString::number(contentItemId) + u"/reactions/"_qs + *word;
 }
 
-std::optional<QString> ZRReactionsAPIFactory::programIdString() const {
-    return session_.programIdString();
+std::optional<ZRReactionsAPIFactory::Target>
+ZRReactionsAPIFactory::targetOf(ZRReactionType type, qint64 contentItemId,
+                                const Endpoint::Failed& failed) const {
+    const std::optional<QString> requestPath = path(type, contentItemId);
+    if (!requestPath) {
+        failed(ZRAPIError::incorrectRequestError());
+        return std::nullopt;
+    }
+    const std::optional<QString> programId = Endpoint::currentProgramId(session_, failed);
+    if (!programId)
+        return std::nullopt;
+    return Target{*requestPath, *programId};
 }
 
 void ZRReactionsAPIFactory::addReaction(ZRReactionType type, qint64 contentItemId,
@@ -58,53 +66,47 @@ void ZRReactionsAPIFactory::removeReaction(ZRReactionType type, qint64 contentIt
 
 void ZRReactionsAPIFactory::changeReaction(bool adding, ZRReactionType type, qint64 contentItemId,
                                            ReactionCompletion completion) {
-    const std::optional<QString> requestPath = path(type, contentItemId);
-    const std::optional<QString> programId = programIdString();
-    if (!requestPath || !programId) {
-        if (completion)
-            completion(false);
+    // The answer's body is not read: any answer is the change accepted, any failure refused.
+    const EndpointReply<std::monostate> reply = {[completion](const std::monostate&) {
+                                                     if (completion)
+                                                         completion(true);
+                                                 },
+                                                 [completion](const std::optional<ZRAPIError>&) {
+                                                     if (completion)
+                                                         completion(false);
+                                                 }};
+    const std::optional<Target> target = targetOf(type, contentItemId, reply.failed);
+    if (!target)
         return;
-    }
-    const net::RequestParameters parameters = {{u"program"_qs, *programId}};
-    auto accepted = [completion](const std::optional<QJsonValue>&) {
-        if (completion)
-            completion(true);
-    };
-    auto refused = [completion](const std::optional<ZRAPIError>&) {
-        if (completion)
-            completion(false);
-    };
-    if (adding)
-        apiClient->post(*requestPath, ZRAPIClientProtocol::Parameters(parameters), accepted,
-                        refused);
-    else
-        apiClient->delete_(*requestPath, ZRAPIClientProtocol::Parameters(parameters), accepted,
-                           refused);
+    Endpoint::send<std::monostate>(
+        *apiClient, nullptr,
+        {.method = adding ? u"POST"_qs : u"DELETE"_qs,
+         .path = target->path,
+         .parameters = net::RequestParameters{{u"program"_qs, target->programId}},
+         .mapBody = [](const std::optional<QJsonValue>&) { return std::monostate(); },
+         .defaultError = std::nullopt},
+        reply);
 }
 
 void ZRReactionsAPIFactory::fetchReactions(ZRReactionType type, qint64 contentItemId, int pageSize,
                                            const std::optional<QString>& olderThanId,
                                            FetchCompletion completion) {
-    const std::optional<QString> requestPath = path(type, contentItemId);
-    const std::optional<QString> programId = programIdString();
-    if (!requestPath || !programId) {
-        if (completion)
-            completion(ZRAPIError::incorrectRequestError());
+    using People = std::vector<ReactionModel>;
+    const EndpointReply<People> reply = resultReply<People>(std::move(completion));
+    const std::optional<Target> target = targetOf(type, contentItemId, reply.failed);
+    if (!target)
         return;
-    }
-    net::RequestParameters parameters = {{u"program"_qs, *programId}, {u"page_size"_qs, pageSize}};
+    net::RequestParameters parameters = {{u"program"_qs, target->programId},
+                                         {u"page_size"_qs, pageSize}};
     if (olderThanId)
         parameters.append(u"older_than_id"_qs, *olderThanId);
-    apiClient->get(
-        *requestPath, ZRAPIClientProtocol::Parameters(parameters),
-        [completion](const std::optional<QJsonValue>& body) {
-            if (completion)
-                completion(reactionsOf(body));
-        },
-        [completion](const std::optional<ZRAPIError>& error) {
-            if (completion)
-                completion(error ? *error : ZRAPIError::unknownError());
-        });
+    Endpoint::send<People>(*apiClient, nullptr,
+                           {.method = u"GET"_qs,
+                            .path = target->path,
+                            .parameters = parameters,
+                            .mapBody = reactionsOf,
+                            .defaultError = ZRAPIError::unknownError()},
+                           reply);
 }
 
 } // namespace ferrolin

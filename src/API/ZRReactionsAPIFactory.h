@@ -7,6 +7,7 @@
 // exactly once, on the main thread.
 #pragma once
 
+#include "API/Endpoint.h"
 #include "API/ZRAPIClientProtocol.h"
 #include "API/ZRReactionType.h"
 #include "Models/ReactionModel.h"
@@ -57,7 +58,14 @@ public:
 
 private:
     static std::optional<QString> path(ZRReactionType type, qint64 contentItemId);
-    std::optional<QString> programIdString() const;
+    struct Target {
+        QString path;
+        QString programId;
+    };
+    /// The path and program of a request about the item; none after `failed` got the
+    /// incorrect-request error (no path word, or no current program).
+    std::optional<Target> targetOf(ZRReactionType type, qint64 contentItemId,
+                                   const Endpoint::Failed& failed) const;
     void changeReaction(bool adding, ZRReactionType type, qint64 contentItemId,
                         ReactionCompletion completion);
 

@@ -1,6 +1,7 @@
 #include "API/ZRVideoLoader.h"
 
 #include "API/APIClientV2.h"
+#include "API/Endpoint.h"
 #include "Lib/SessionCache.h"
 #include "Models/ZRFeedItem.h"
 
@@ -19,16 +20,17 @@ ZRVideoLoader::ZRVideoLoader(std::shared_ptr<ZRAPIClientProtocol> client, Sessio
 void ZRVideoLoader::load(const ZRFeedItem& item, Completion completion) {
     const std::optional<Program>& program = session_.program();
     const QString programId = program ? QString::number(program->programId) : QString();
-    const net::RequestParameters parameters = {{u"program_id"_qs, programId}};
-    auto once = std::make_shared<Completion>(std::move(completion));
-    client_->get(
-        u"feed/"_qs + QString::number(item.Id) + u"/video/credentials"_qs, parameters,
-        [once](const std::optional<QJsonValue>& body) {
-            const std::optional<VideoAsset> found =
-                body && body->isObject() ? asset(body->toObject()) : std::nullopt;
-            (*once)(found, std::nullopt);
-        },
-        [once](const std::optional<ZRAPIError>& error) { (*once)(std::nullopt, error); }, nullptr);
+    using Found = std::optional<VideoAsset>;
+    Endpoint::send<Found>(
+        *client_, nullptr,
+        {.method = u"GET"_qs,
+         .path = u"feed/"_qs + QString::number(item.Id) + u"/video/credentials"_qs,
+         .parameters = net::RequestParameters{{u"program_id"_qs, programId}},
+         .mapBody = [](const std::optional<QJsonValue>& body) -> Found {
+             return body && body->isObject() ? asset(body->toObject()) : std::nullopt;
+         },
+         .defaultError = std::nullopt},
+        pairReply<Found>(std::move(completion)));
 }
 
 std::optional<VideoAsset> ZRVideoLoader::asset(const QJsonObject& answer) {

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 using namespace ferrolin;
 using testsupport::answer;
 
@@ -32,6 +35,30 @@ ProgramMembership membershipOf(qint64 advocateId) {
     membership.status = UserStatus::active;
     return membership;
 }
+
+/// The real HTTP client, counting the requests it has ended (after their callbacks ran).
+class EndCountingClient : public ZRAPIClient {
+public:
+    using ZRAPIClient::ZRAPIClient;
+
+    void perform(const QString& method, const QString& path,
+                 const std::optional<Parameters>& parameters, Success success, Failure failure,
+                 BodyConstructor body) override {
+        ZRAPIClient::perform(
+            method, path, parameters,
+            [this, success](const std::optional<QJsonValue>& answer) {
+                success(answer);
+                ++ended;
+            },
+            [this, failure](const std::optional<ZRAPIError>& error) {
+                failure(error);
+                ++ended;
+            },
+            body);
+    }
+
+    int ended = 0;
+};
 
 class MemberServiceClientsTest : public testsupport::ContainerTest {
 protected:
@@ -150,3 +177,48 @@ TEST_F(MemberServiceClientsTest, TheBootstrapIsStoredAndABadAnswerKeepsTheStored
 }
 
 } // namespace
+
+TEST_F(MemberServiceClientsTest, AClientGoneWithItsRequestInFlightCompletesAndStoresNothing) {
+    session.setProgramMembership(membershipOf(5));
+    fetchProfile(5);
+    ASSERT_TRUE(session.profile());
+    struct Case {
+        const char* name;
+        std::string base;
+        std::string path;
+        /// Makes a client, sends its request and lets the client go.
+        std::function<void(std::shared_ptr<ZRAPIClientProtocol>, int& completions)> send;
+        std::function<bool()> stored;
+    };
+    const Case cases[] = {
+        {"assistant bootstrap", "/api", "/api/v3/programs/101/users/5/assistant/bootstrap",
+         [&](auto http, int& completions) {
+             AssistantAPI(http, session).getBootstrap([&](const auto&, const auto&) {
+                 ++completions;
+             });
+         },
+         [&] { return session.assistantBootstrap().has_value(); }},
+        {"own profile", "/api/v2", "/api/v2/profiles/5",
+         [&](auto http, int& completions) {
+             session.setProfile(std::nullopt);
+             ProfileAPI(http, session).getProfile(5, [&](const auto&, const auto&) {
+                 ++completions;
+             });
+         },
+         [&] { return session.profile().has_value(); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        auto http = std::make_shared<EndCountingClient>(
+            QUrl(QString::fromStdString(service.baseUrl() + test.base)), std::nullopt,
+            std::weak_ptr<Tracker>(), nullptr);
+        const size_t sentBefore = service.requestsTo("GET", test.path).size();
+        int completions = 0;
+        test.send(http, completions);
+        ASSERT_TRUE(waitFor([&] { return http->ended == 1; }));
+        EXPECT_TRUE(waitForQueuedCalls());
+        EXPECT_EQ(completions, 0);
+        EXPECT_FALSE(test.stored());
+        EXPECT_EQ(service.requestsTo("GET", test.path).size(), sentBefore + 1);
+    }
+}

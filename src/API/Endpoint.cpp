@@ -1,0 +1,47 @@
+#include "API/Endpoint.h"
+
+#include "Lib/SessionCache.h"
+#include "platform/coding/DecodingError.h"
+
+namespace ferrolin {
+
+std::optional<QString> Endpoint::currentProgramId(const SessionCache& session, const Failed& failed,
+                                                  const ZRAPIError& refusal) {
+    const std::optional<QString> programId = session.programIdString();
+    if (!programId)
+        failed(refusal);
+    return programId;
+}
+
+QJsonObject Endpoint::bodyObject(const std::optional<QJsonValue>& body) {
+    if (!body || !body->isObject())
+        throw ZRAPIError::incorrectResponseError();
+    return body->toObject();
+}
+
+ZRAPIError Endpoint::errorOf(const std::exception& refused) {
+    if (dynamic_cast<const coding::DecodingError*>(&refused))
+        return ZRAPIError::incorrectResponseError();
+    if (const auto* error = dynamic_cast<const ZRAPIError*>(&refused))
+        return *error;
+    return ZRAPIError(QString::fromUtf8(refused.what()));
+}
+
+void Endpoint::sendVerb(ZRAPIClientProtocol& client, const QString& method, const QString& path,
+                        const std::optional<ZRAPIClientProtocol::Parameters>& parameters,
+                        ZRAPIClientProtocol::Success success,
+                        ZRAPIClientProtocol::Failure failure) {
+    // The named verbs, so a client of the protocol sees the call it expects.
+    if (method == u"GET"_qs)
+        client.get(path, parameters, std::move(success), std::move(failure));
+    else if (method == u"POST"_qs)
+        client.post(path, parameters, std::move(success), std::move(failure));
+    else if (method == u"PUT"_qs)
+        client.put(path, parameters, std::move(success), std::move(failure));
+    else if (method == u"DELETE"_qs)
+        client.delete_(path, parameters, std::move(success), std::move(failure));
+    else
+        client.perform(method, path, parameters, std::move(success), std::move(failure));
+}
+
+} // namespace ferrolin

@@ -1,0 +1,118 @@
+// The steps every request of a feature client takes, written once.
+//
+// A client first checks what the request needs (the current program, mostly) and, lacking it,
+// fails the reply at once and sends nothing. Else the request goes out with its verb, path and
+// parameters; the answer's body is mapped to the client's value, a failure to an error, and
+// the reply gets exactly one of the two.
+//
+// A body mapping fails by throwing: a DecodingError becomes the incorrect-response error, a
+// ZRAPIError goes on as it is, any other exception becomes an error with its text. A failure
+// that carries no error gets the request's default error; a request without one passes the
+// failure on as it came.
+//
+// A client that keeps something of an answer (in the session, in the store) binds its requests
+// to a ClientContext it owns: once the client is gone, an answer does nothing, its reply
+// included. A client that keeps nothing gives no context: its requests hold only the reply, so
+// the client may go away as soon as it has sent.
+#pragma once
+
+#include "API/EndpointReply.h"
+#include "API/ZRAPIClientProtocol.h"
+#include "Extensions/BoundToContext.h"
+#include "Models/ZRAPIError.h"
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QObject>
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <optional>
+#include <utility>
+
+namespace ferrolin {
+
+class SessionCache;
+
+template <class Value> struct EndpointRequest {
+    /// "GET", "POST", "PUT", "DELETE" or any other method.
+    QString method;
+    QString path;
+    std::optional<ZRAPIClientProtocol::Parameters> parameters;
+    /// The value of an answer; throws when the answer holds none.
+    std::function<Value(const std::optional<QJsonValue>& body)> mapBody;
+    std::optional<ZRAPIError> defaultError;
+};
+
+class Endpoint {
+public:
+    using Failed = std::function<void(const std::optional<ZRAPIError>& error)>;
+
+    Endpoint() = delete;
+
+    /// Sends `request` over `client`; its callbacks are bound to `context` when one is given.
+    template <class Value>
+    static void send(ZRAPIClientProtocol& client, QObject* context, EndpointRequest<Value> request,
+                     EndpointReply<Value> reply) {
+        auto [success, failure] = callbacks(context, std::move(request.mapBody),
+                                            std::move(request.defaultError), std::move(reply));
+        sendVerb(client, request.method, request.path, request.parameters, std::move(success),
+                 std::move(failure));
+    }
+
+    /// The two callbacks of a request that maps its body with `mapBody` and its failure with
+    /// `defaultError` into `reply`, bound to `context` when one is given; for a client that
+    /// sends through a step of its own.
+    template <class Value>
+    static std::pair<ZRAPIClientProtocol::Success, ZRAPIClientProtocol::Failure>
+    callbacks(QObject* context, std::function<Value(const std::optional<QJsonValue>&)> mapBody,
+              std::optional<ZRAPIError> defaultError, EndpointReply<Value> reply) {
+        ZRAPIClientProtocol::Success success =
+            [mapBody = std::move(mapBody), answered = reply.answered,
+             failed = reply.failed](const std::optional<QJsonValue>& body) {
+                std::optional<Value> value;
+                std::optional<ZRAPIError> error;
+                try {
+                    value.emplace(mapBody(body));
+                } catch (const std::exception& refused) {
+                    error = errorOf(refused);
+                }
+                if (value)
+                    answered(*value);
+                else
+                    failed(error);
+            };
+        ZRAPIClientProtocol::Failure failure =
+            [defaultError = std::move(defaultError), failed = std::move(reply.failed)](
+                const std::optional<ZRAPIError>& error) { failed(error ? error : defaultError); };
+        if (!context)
+            return {std::move(success), std::move(failure)};
+        return {boundTo(context, std::move(success)), boundTo(context, std::move(failure))};
+    }
+
+    /// The current program's id as text; none after `failed` got `refusal` at once.
+    static std::optional<QString>
+    currentProgramId(const SessionCache& session, const Failed& failed,
+                     const ZRAPIError& refusal = ZRAPIError::incorrectRequestError());
+
+    /// The body as an object; throws the incorrect-response error for any other body.
+    static QJsonObject bodyObject(const std::optional<QJsonValue>& body);
+    /// The value an answer holds; throws the incorrect-response error when it holds none.
+    template <class T> static T found(std::optional<T> value) {
+        if (!value)
+            throw ZRAPIError::incorrectResponseError();
+        return std::move(*value);
+    }
+
+    /// The error a body mapping's exception stands for.
+    static ZRAPIError errorOf(const std::exception& refused);
+
+private:
+    static void sendVerb(ZRAPIClientProtocol& client, const QString& method, const QString& path,
+                         const std::optional<ZRAPIClientProtocol::Parameters>& parameters,
+                         ZRAPIClientProtocol::Success success,
+                         ZRAPIClientProtocol::Failure failure);
+};
+
+} // namespace ferrolin
