@@ -80,6 +80,10 @@ TEST(SeededSiteTest, EveryAddressInTheSeededDataAnswersFromTheService) {
             EXPECT_EQ(body.mid(4, 4), "ftyp") << what;
         else
             EXPECT_FALSE(body.contains(testservice::ServiceUrl::placeholder)) << what;
+        // Each page is one whole document, set in the site's frame once.
+        if (reply->header(QNetworkRequest::ContentTypeHeader).toString().startsWith(u"text/html")) {
+            EXPECT_EQ(body.count("<html"), 1) << what;
+        }
     }
 }
 

@@ -202,6 +202,39 @@ TEST_F(TestServiceTest, ServesItsSiteAndFillsInItsOwnAddress) {
               404);
 }
 
+// A page file holds only its own title and content; the service sets it in the site's one
+// frame, so the answer is a whole document with the header and footer once.
+TEST_F(TestServiceTest, ServesAPageInTheSitesFrame) {
+    const std::string page = testservice::ServiceUrl::seededFile(
+        "site/news/anniversary-harbour.html", service.baseUrl());
+    const QByteArray title = "Thirty years of Northwind &middot; Northwind Newsroom";
+    ASSERT_TRUE(page.starts_with("<title>" + title.toStdString() + "</title>\n"));
+    const QByteArray content = QByteArray::fromStdString(page.substr(page.find('\n') + 1));
+    ASSERT_FALSE(content.contains("<header>"));
+
+    const HttpReply reply = get("/news/anniversary-harbour.html");
+    ASSERT_EQ(reply.status, 200);
+    const QByteArray& body = reply.body;
+    EXPECT_TRUE(body.startsWith("<!doctype html>\n")) << body.data();
+    EXPECT_TRUE(body.endsWith("</html>\n")) << body.data();
+    const QByteArray base = QByteArray::fromStdString(service.baseUrl());
+    const std::vector<QByteArray> onceEach = {
+        "<html",
+        "<head>",
+        "<title>" + title + "</title>",
+        "<header>",
+        "<img src=\"" + base + "/media/branding/northwind/logo.png\"",
+        "<main>\n" + content,
+        "<footer>",
+        "<a href=\"" + base + "/northwind/privacy\">",
+    };
+    for (const QByteArray& once : onceEach)
+        EXPECT_EQ(body.count(once), 1) << once.data();
+    EXPECT_LT(body.indexOf("<title>"), body.indexOf("</head>"));
+    EXPECT_LT(body.indexOf(content), body.indexOf("</main>"));
+    EXPECT_FALSE(body.contains("{{")) << body.data();
+}
+
 TEST_F(TestServiceTest, LogsALineForEveryAnsweredRequest) {
     std::mutex mutex;
     std::vector<std::string> lines;

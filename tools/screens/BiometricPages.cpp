@@ -1,4 +1,5 @@
 #include "BiometricPages.h"
+#include "SeededOrganisation.h"
 
 #include "Lib/SessionCache.h"
 #include "Modules/Biometric/BiometricLoginViewController.h"
@@ -6,23 +7,13 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Window.h"
 
-#include <QJsonObject>
-
 namespace biometricpages {
 
 namespace {
 
-/// A program that allows unlock, with its brand colours, as the session's program.
+/// The seeded organisation's program, which allows unlock, as the session's program.
 ferrolin::Program sessionProgram() {
-    const ferrolin::Program program = *ferrolin::Program::fromJSON(
-        QJsonObject{{u"id"_qs, u"101"_qs},
-                    {u"default_content_channel_id"_qs, u"1001"_qs},
-                    {u"slug"_qs, u"northwind"_qs},
-                    {u"name"_qs, u"Northwind Voices"_qs},
-                    {u"brand_name"_qs, u"Northwind Traders"_qs},
-                    {u"theme"_qs, QJsonObject{{u"primary_color"_qs, u"#FFFFFF"_qs},
-                                              {u"secondary_color"_qs, u"#1F5FAF"_qs}}},
-                    {u"biometric_login_enabled"_qs, true}});
+    const ferrolin::Program program = screens::SeededOrganisation::program(101);
     ferrolin::SessionCache::sharedInstance().setProgram(program);
     return program;
 }

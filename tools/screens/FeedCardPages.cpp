@@ -64,10 +64,10 @@ std::shared_ptr<ferrolin::ZRFeedItem> fixtureItem(const QString& name, Changes c
     return ferrolin::ZRFeedItem::item(envelope);
 }
 
-/// The content fixture, published three hours ago, with some of its attributes replaced.
-std::shared_ptr<ferrolin::ZRFeedItem> contentItem(Changes changes) {
-    auto item = std::dynamic_pointer_cast<ferrolin::ZRFeedContentItem>(
-        fixtureItem(u"content.json"_qs, changes));
+/// The content fixture `file`, published three hours ago, with some of its attributes replaced.
+std::shared_ptr<ferrolin::ZRFeedItem> contentItem(Changes changes,
+                                                  const QString& file = u"content.json"_qs) {
+    auto item = std::dynamic_pointer_cast<ferrolin::ZRFeedContentItem>(fixtureItem(file, changes));
     item->publishedAt = QDateTime::currentDateTimeUtc().addSecs(-3 * 3600);
     return item;
 }
@@ -274,12 +274,12 @@ void nativeVideoCard(ui::Window& window) {
     const QString preview = u"https://cdn.example.com/screens/video.jpg"_qs;
     cachePicture(preview, QColor(30, 60, 90), QColor(200, 120, 60));
     auto item =
-        fixtureItem(u"content-video.json"_qs,
-                    {{u"publication_state"_qs, u"published"_qs},
+        contentItem({{u"publication_state"_qs, u"published"_qs},
                      {u"background_image_url"_qs, preview},
                      {u"title"_qs, u"Our new office, a tour"_qs},
                      {u"video"_qs, QJsonObject{{u"url"_qs, u"https://video.example.com/1.mp4"_qs},
-                                               {u"duration"_qs, u"03:05"_qs}}}});
+                                               {u"duration"_qs, u"03:05"_qs}}}},
+                    u"content-video.json"_qs);
     addCard(window, item, 0);
     window.layoutIfNeeded();
 }

@@ -1,4 +1,5 @@
 #include "ShellPages.h"
+#include "SeededOrganisation.h"
 
 #include "Application/DeeplinkController.h"
 #include "Application/NotificationsRequestManager.h"
@@ -12,18 +13,12 @@
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
 
-#include <QJsonObject>
-
 namespace shellpages {
 
 void sideMenu(ui::Window& window) {
     ferrolin::SessionCache& session = ferrolin::SessionCache::sharedInstance();
     session.setBootstrapModel(ferrolin::BootstrapModel(true));
-    session.setProgram(
-        ferrolin::Program::fromJSON(QJsonObject{{u"id"_qs, u"101"_qs},
-                                                {u"default_content_channel_id"_qs, u"1001"_qs},
-                                                {u"slug"_qs, u"northwind"_qs},
-                                                {u"name"_qs, u"Northwind Traders"_qs}}));
+    session.setProgram(screens::SeededOrganisation::program(101));
     // Presented as the home stack presents it: slid in over the screen, 50 points uncovered.
     auto screen = std::make_shared<ui::ViewController>();
     screen->view()->setBackgroundColor(ui::Color::white(0.85));
@@ -39,11 +34,8 @@ void sideMenu(ui::Window& window) {
 
 namespace {
 
-std::optional<ferrolin::Program> shellPageProgram() {
-    return ferrolin::Program::fromJSON(QJsonObject{{u"id"_qs, u"101"_qs},
-                                                   {u"default_content_channel_id"_qs, u"1001"_qs},
-                                                   {u"slug"_qs, u"northwind"_qs},
-                                                   {u"name"_qs, u"Northwind Traders"_qs}});
+ferrolin::Program shellPageProgram() {
+    return screens::SeededOrganisation::program(101);
 }
 
 void presentOverPlainRoot(ui::Window& window, const std::shared_ptr<ui::ViewController>& alert) {
@@ -61,8 +53,8 @@ void programSwitchAlert(ui::Window& window) {
 }
 
 void pushPrePrompt(ui::Window& window) {
-    presentOverPlainRoot(
-        window, ferrolin::NotificationsRequestManager::prePromptAlert(u"Northwind Traders"_qs, {}));
+    presentOverPlainRoot(window, ferrolin::NotificationsRequestManager::prePromptAlert(
+                                     shellPageProgram().name.value_or(QString()), {}));
 }
 
 void authenticationPrompt(ui::Window& window) {

@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -66,12 +67,16 @@ void drawMark(QPainter& painter, const Brand& brand, const QRectF& box) {
     painter.drawText(box, Qt::AlignCenter, brand.name.left(1));
 }
 
-void drawWordmark(QPainter& painter, const Brand& brand, const QRectF& box) {
+QFont wordmarkFont(double boxHeight) {
     QFont font(QStringLiteral("Inter"));
-    font.setPixelSize(int(box.height() * 0.4));
+    font.setPixelSize(int(boxHeight * 0.4));
     font.setWeight(QFont::DemiBold);
     font.setLetterSpacing(QFont::PercentageSpacing, 104);
-    painter.setFont(font);
+    return font;
+}
+
+void drawWordmark(QPainter& painter, const Brand& brand, const QRectF& box) {
+    painter.setFont(wordmarkFont(box.height()));
     painter.setPen(brand.light);
     painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, brand.name);
 }
@@ -149,8 +154,13 @@ QImage menuHeader(const Brand& brand) {
     fill.setColorAt(0, brand.mid);
     fill.setColorAt(1, brand.deep);
     painter.fillRect(image.rect(), fill);
-    drawMark(painter, brand, QRectF(48, 100, 120, 120));
-    drawWordmark(painter, brand, QRectF(196, 100, 520, 120));
+    // The menu shows the header filled into a box of another shape, cutting off its sides:
+    // the mark and the name stay whole in the middle.
+    const double mark = 120, gap = 28;
+    const double name = QFontMetricsF(wordmarkFont(mark)).horizontalAdvance(brand.name);
+    const double left = (image.width() - (mark + gap + name)) / 2;
+    drawMark(painter, brand, QRectF(left, 100, mark, mark));
+    drawWordmark(painter, brand, QRectF(left + mark + gap, 100, image.width(), mark));
     return image;
 }
 

@@ -1,5 +1,7 @@
 #include "tools/test-service/SiteFiles.h"
 
+#include "tools/test-service/PageFrame.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -35,9 +37,17 @@ bool isPlainPath(const QString& path) {
     return plain.match(path).hasMatch();
 }
 
+std::optional<std::string> contentsOf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll().toStdString();
+}
+
 } // namespace
 
-SiteFiles::SiteFiles(std::vector<std::string> folders) : folders_(std::move(folders)) {}
+SiteFiles::SiteFiles(std::vector<std::string> folders, std::string framePath)
+    : folders_(std::move(folders)), framePath_(std::move(framePath)) {}
 
 std::optional<SiteFiles::File> SiteFiles::find(const std::string& path) const {
     const QString requested = QString::fromStdString(path);
@@ -50,11 +60,19 @@ std::optional<SiteFiles::File> SiteFiles::find(const std::string& path) const {
             const QFileInfo info(candidate);
             if (!info.isFile())
                 continue;
-            QFile file(candidate);
-            if (!file.open(QIODevice::ReadOnly))
+            std::optional<std::string> body = contentsOf(candidate);
+            if (!body)
                 continue;
+            if (info.suffix().toLower() == QStringLiteral("html")) {
+                // A page without its frame would be no page at all.
+                const std::optional<std::string> frame =
+                    contentsOf(QString::fromStdString(framePath_));
+                if (!frame)
+                    return std::nullopt;
+                body = PageFrame::wrap(*frame, *body);
+            }
             const Kind kind = kindOf(info.suffix());
-            return File{file.readAll().toStdString(), kind.contentType, kind.isText};
+            return File{std::move(*body), kind.contentType, kind.isText};
         }
     }
     return std::nullopt;

@@ -1,7 +1,7 @@
 // The files that the service serves as a web site beside its API: the pages that cards open,
 // the policy pages, the pictures and the video. A request path names a file under one of the
 // folders, the first that has it; a folder's page is its index.html, and a path without an
-// extension may leave off ".html".
+// extension may leave off ".html". Pages are set in the site's one frame as they are served.
 #pragma once
 
 #include <optional>
@@ -12,7 +12,8 @@ namespace testservice {
 
 class SiteFiles {
 public:
-    explicit SiteFiles(std::vector<std::string> folders);
+    /// `framePath` names the frame that every .html file is set in (see PageFrame).
+    SiteFiles(std::vector<std::string> folders, std::string framePath);
     struct File {
         std::string body;
         std::string contentType;
@@ -24,6 +25,7 @@ public:
 
 private:
     std::vector<std::string> folders_;
+    std::string framePath_;
 };
 
 } // namespace testservice

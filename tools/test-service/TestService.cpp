@@ -184,7 +184,8 @@ void reuseAddressOnly(socket_t socket) {
 class TestService::Server {
 public:
     Server(std::string dataDir, const std::string& picturesDir)
-        : dataDir_(std::move(dataDir)), site_({dataDir_ + "/site", picturesDir}) {}
+        : dataDir_(std::move(dataDir)),
+          site_({dataDir_ + "/site", picturesDir}, dataDir_ + "/page-frame.html") {}
 
     int start(int port);
     void stop();

@@ -65,8 +65,9 @@ using Handler = std::function<Response(const RecordedRequest&)>;
 class TestService {
 public:
     /// Seeded data from `dataDir` (default: the repository's tools/test-service/data), its
-    /// site from the folder "site" in it, then from `picturesDir` (default: the pictures that
-    /// the build draws for the seeded data).
+    /// site from the folder "site" in it (its pages set in the frame page-frame.html beside
+    /// that folder), then from `picturesDir` (default: the pictures that the build draws for
+    /// the seeded data).
     explicit TestService(std::string dataDir = buildpaths::testServiceDataDir,
                          std::string picturesDir = buildpaths::testServicePicturesDir);
     ~TestService(); // stops
