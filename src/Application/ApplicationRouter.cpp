@@ -1,6 +1,15 @@
 #include "Application/ApplicationRouter.h"
 
+#include "API/APIClientV2.h"
+#include "API/ContentChannelsAPI.h"
+#include "API/InviteAPI.h"
+#include "API/MobileEngagementsAPI.h"
+#include "API/ProgramMembershipAPI.h"
+#include "API/TrackableLinksAPI.h"
 #include "API/ZRFeedAPIFactory.h"
+#include "API/ZROnboardingAPI.h"
+#include "API/ZRReactionsAPIFactory.h"
+#include "API/ZRResponsesAPI.h"
 #include "Application/AppDelegate.h"
 #include "Application/ApplicationController.h"
 #include "Application/NotificationsRequestManager.h"
@@ -22,6 +31,7 @@
 #include "Controllers/WebPages/CommentsViewController.h"
 #include "Controllers/ZRProgramListViewController.h"
 #include "Lib/SessionCache.h"
+#include "Lib/Storage.h"
 #include "Models/Channel.h"
 #include "Models/FeedSource.h"
 #include "Models/ZRFeedContentItem.h"
@@ -287,8 +297,9 @@ bool ApplicationRouter::invite(const Snapshot& snapshot) {
     ui::ViewController* top = snapshot.root;
     while (top->presentedViewController())
         top = top->presentedViewController();
-    const auto start = [](ui::ViewController* presenter) {
-        InviteToProgramAction().invite(presenter->shared_from_this());
+    const ScreenClients clients = screenServices().clients;
+    const auto start = [clients](ui::ViewController* presenter) {
+        InviteToProgramAction(*clients.invites).invite(presenter->shared_from_this());
     };
     // The side menu goes first; the sheet then shows over what the menu covered.
     if (dynamic_cast<SideMenuViewController*>(top) && top->presentingViewController()) {
@@ -360,7 +371,7 @@ bool ApplicationRouter::showBookmarks(const Snapshot& snapshot, const Context& c
     if (onProfileTab)
         stack->popToRootViewController(animated);
     auto screen = std::make_shared<BookmarksViewController>(
-        context.get(ApplicationRouterContextKey::bookmarkSorting));
+        context.get(ApplicationRouterContextKey::bookmarkSorting), screenServices().clients.feeds);
     screen->setApplicationRouter(weak_from_this());
     stack->pushViewController(screen, animated);
     return true;
@@ -381,7 +392,7 @@ bool ApplicationRouter::openChannel(const Snapshot& snapshot, const Context& con
     if (!source || !snapshot.selectedTab)
         return false;
     auto page = std::make_shared<ChannelViewController>(std::make_shared<const FeedSource>(*source),
-                                                        ZRFeedAPIFactory::shared());
+                                                        screenServices().clients.feeds);
     page->setApplicationRouter(weak_from_this());
     snapshot.selectedTab->pushViewController(page, animated);
     return true;
@@ -430,12 +441,12 @@ bool ApplicationRouter::openFeed(ApplicationRouterDestination destination, const
             return false;
         screen = std::make_shared<SingleItemFeedViewController>(
             *programId, *itemId, context.get(Key::campaignToken), context.get(Key::location),
-            context.get(Key::isContentId).value_or(false));
+            context.get(Key::isContentId).value_or(false), screenServices().clients.feeds);
     } else {
         const std::optional<qint64> profileId = context.get(Key::profileId);
         if (!profileId)
             return false;
-        screen = std::make_shared<PostsViewController>(*profileId);
+        screen = std::make_shared<PostsViewController>(*profileId, screenServices().clients.feeds);
     }
     screen->setApplicationRouter(weak_from_this());
     snapshot.selectedTab->pushViewController(screen, animated);
@@ -612,7 +623,25 @@ ScreenServices ApplicationRouter::screenServices() const {
     return {
         []() -> const net::Reachability* { return ApplicationController::shared().reachability(); },
         [] { ApplicationController::shared().displayReachabilityError(); }, logout_,
-        [] { NotificationsRequestManager::shared().requestAfterFirstLoginIfNeeded(); }};
+        [] { NotificationsRequestManager::shared().requestAfterFirstLoginIfNeeded(); },
+        appClients()};
+}
+
+const ScreenClients& ApplicationRouter::appClients() {
+    // Made on first use and never released, like the shared clients it holds.
+    static const ScreenClients* clients =
+        new ScreenClients{&Storage::shared(),
+                          ZRFeedAPIFactory::shared(),
+                          &ContentChannelsAPI::shared(),
+                          &ZRReactionsAPIFactory::shared(),
+                          &ZRResponsesAPI::shared(),
+                          &ZROnboardingAPI::shared(),
+                          std::make_shared<ProgramMembershipAPI>(APIClientV2::shared(),
+                                                                 SessionCache::sharedInstance()),
+                          std::make_shared<TrackableLinksAPI>(APIClientV2::shared()),
+                          std::make_shared<MobileEngagementsAPI>(APIClientV2::shared()),
+                          &InviteAPI::shared()};
+    return *clients;
 }
 
 } // namespace ferrolin

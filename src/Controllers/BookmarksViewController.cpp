@@ -24,7 +24,7 @@ BookmarksViewController::BookmarksViewController(std::optional<BookmarkSorting> 
     : FeedViewController(std::make_shared<BookmarkFeedSource>(
                              preSelectedSorting.value_or(BookmarkSorting::latest),
                              bookmarksMemberId(), SessionCache::sharedInstance().program()),
-                         factory ? std::move(factory) : ZRFeedAPIFactory::shared()),
+                         std::move(factory)),
       preSelectedSorting_(preSelectedSorting), filterBar_(new BookmarksFilterBar()) {}
 
 BookmarksViewController::~BookmarksViewController() {

@@ -1,6 +1,5 @@
 #include "Controllers/CardActions.h"
 
-#include "API/APIClientV2.h"
 #include "API/ContentChannelsAPI.h"
 #include "API/ProgramMembershipAPI.h"
 #include "API/ZROnboardingAPI.h"
@@ -37,19 +36,19 @@ namespace ferrolin {
 std::shared_ptr<CardActions> CardActions::make(std::shared_ptr<ApplicationRouterProtocol> router,
                                                std::weak_ptr<CardActionsDelegate> delegate,
                                                Services services) {
+    const ScreenClients clients = ApplicationRouterProtocol::screenServicesOf(router.get()).clients;
     if (!services.reactions)
-        services.reactions = &ZRReactionsAPIFactory::shared();
+        services.reactions = clients.reactions;
     if (!services.responses)
-        services.responses = &ZRResponsesAPI::shared();
+        services.responses = clients.responses;
     if (!services.onboarding)
-        services.onboarding = &ZROnboardingAPI::shared();
+        services.onboarding = clients.onboarding;
     if (!services.channels)
-        services.channels = &ContentChannelsAPI::shared();
+        services.channels = clients.channels;
     if (!services.membership)
-        services.membership = std::make_shared<ProgramMembershipAPI>(
-            APIClientV2::shared(), SessionCache::sharedInstance());
+        services.membership = clients.membership;
     if (!services.storage)
-        services.storage = &Storage::shared();
+        services.storage = clients.storage;
     if (!services.alerts)
         services.alerts = &ZRStatusAlertController::shared();
     if (!services.tracker)

@@ -25,7 +25,8 @@ LikesListViewController::LikesListViewController(std::shared_ptr<ZRFeedContentIt
     : data_(std::move(reactions)), feedItem_(std::move(feedItem)), router_(std::move(router)),
       services_(std::move(services)) {
     if (!services_.reactions)
-        services_.reactions = &ZRReactionsAPIFactory::shared();
+        services_.reactions =
+            ApplicationRouterProtocol::screenServicesOf(router_.lock().get()).clients.reactions;
     if (!services_.alerts)
         services_.alerts = &ZRStatusAlertController::shared();
     if (!services_.tracker)

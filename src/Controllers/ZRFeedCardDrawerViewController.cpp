@@ -63,7 +63,8 @@ ZRFeedCardDrawerViewController::ZRFeedCardDrawerViewController(
     std::weak_ptr<ApplicationRouterProtocol> router, CardDrawerServices services)
     : router_(std::move(router)), services_(std::move(services)) {
     if (!services_.reactions)
-        services_.reactions = &ZRReactionsAPIFactory::shared();
+        services_.reactions =
+            ApplicationRouterProtocol::screenServicesOf(router_.lock().get()).clients.reactions;
     if (!services_.session)
         services_.session = &SessionCache::sharedInstance();
     if (!services_.tracker)

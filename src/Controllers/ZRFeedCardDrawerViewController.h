@@ -32,7 +32,8 @@ class Tracker;
 class ZRFeedContentItem;
 class ZRReactionsAPIFactory;
 
-/// What the drawer reaches; every member has the app's shared instance by default.
+/// What the drawer reaches; by default the router's store and clients
+/// and the app's UI services.
 struct CardDrawerServices {
     ZRReactionsAPIFactory* reactions = nullptr;
     SessionCache* session = nullptr;

@@ -6,6 +6,7 @@
 
 #include "API/ContentChannelsAPI.h"
 #include "API/ZRFeedAPIFactory.h"
+#include "Application/ApplicationRouter.h"
 #include "Controllers/CardActions.h"
 #include "Controllers/Feed/FeedViewController.h"
 #include "Models/Channel.h"
@@ -40,6 +41,11 @@ public:
         return true;
     }
     int navigations = 0;
+    ScreenServices screenServices() const override {
+        ScreenServices services;
+        services.clients = ApplicationRouter::appClients();
+        return services;
+    }
     ui::ViewController* topMostVisibleViewController() override { return nullptr; }
     ui::ViewController* tabBarControllerInApplicationHeirarchy() override { return nullptr; }
     ui::ViewController* contentViewControllerInApplicationHierarchy() override { return nullptr; }

@@ -535,10 +535,12 @@ void FeedViewController::setItemExpanded(const std::shared_ptr<ZRFeedItem>& item
 }
 
 void FeedViewController::removeItem(const std::shared_ptr<ZRFeedItem>& item) {
-    if (!item)
+    Storage* storage =
+        ApplicationRouterProtocol::screenServicesOf(applicationRouter().get()).clients.storage;
+    if (!item || !storage)
         return;
     try {
-        Storage::shared().deleteFeedItem(item->Id);
+        storage->deleteFeedItem(item->Id);
     } catch (const std::exception&) {
         // An item already gone has nothing left to remove.
     }
