@@ -1,9 +1,13 @@
 #include "Application/ApplicationRouter.h"
 
+#include "API/APIClientUnversioned.h"
 #include "API/APIClientV2.h"
+#include "API/BootstrapAPI.h"
 #include "API/ContentChannelsAPI.h"
+#include "API/DiscoveryAPI.h"
 #include "API/InviteAPI.h"
 #include "API/MobileEngagementsAPI.h"
+#include "API/MultitenantAPI.h"
 #include "API/ProgramMembershipAPI.h"
 #include "API/TrackableLinksAPI.h"
 #include "API/ZRFeedAPIFactory.h"
@@ -231,7 +235,7 @@ bool ApplicationRouter::showTabBar(const Snapshot& snapshot, bool animated) {
 }
 
 bool ApplicationRouter::showLanding(const Snapshot& snapshot, bool animated) {
-    auto landing = std::make_shared<LandingViewController>();
+    auto landing = std::make_shared<LandingViewController>(*screenServices().clients.bootstrap);
     landing->setApplicationRouter(shared_from_this());
     snapshot.root->present(landing, animated);
     return true;
@@ -257,7 +261,11 @@ bool ApplicationRouter::showProgramChooser(const Snapshot& snapshot, bool switch
         if (!stored)
             return false;
     }
-    auto controller = std::make_shared<MultitenantController>(stored);
+    const ScreenClients clients = screenServices().clients;
+    MultitenantController::Services services;
+    services.discoveryApi = clients.discovery;
+    services.multitenantApi = clients.multitenant;
+    auto controller = std::make_shared<MultitenantController>(stored, std::move(services));
     controller->setApplicationRouter(shared_from_this());
     auto navigation = std::make_shared<MultitenantNavigationController>(controller);
     controller->setNavigationController(navigation.get());
@@ -640,7 +648,10 @@ const ScreenClients& ApplicationRouter::appClients() {
                                                                  SessionCache::sharedInstance()),
                           std::make_shared<TrackableLinksAPI>(APIClientV2::shared()),
                           std::make_shared<MobileEngagementsAPI>(APIClientV2::shared()),
-                          &InviteAPI::shared()};
+                          &InviteAPI::shared(),
+                          &BootstrapAPI::shared(),
+                          std::make_shared<DiscoveryAPI>(APIClientV2::shared()),
+                          std::make_shared<MultitenantAPI>(APIClientUnversioned::shared())};
     return *clients;
 }
 

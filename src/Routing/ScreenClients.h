@@ -7,9 +7,12 @@
 
 namespace ferrolin {
 
+class BootstrapAPI;
 class ContentChannelsAPI;
+class DiscoveryAPI;
 class InviteAPI;
 class MobileEngagementsAPI;
+class MultitenantAPI;
 class ProgramMembershipAPIProtocol;
 class Storage;
 class TrackableLinksAPI;
@@ -29,6 +32,9 @@ struct ScreenClients {
     std::shared_ptr<TrackableLinksAPI> trackableLinks;
     std::shared_ptr<MobileEngagementsAPI> engagements;
     InviteAPI* invites = nullptr;
+    BootstrapAPI* bootstrap = nullptr;
+    std::shared_ptr<DiscoveryAPI> discovery;
+    std::shared_ptr<MultitenantAPI> multitenant;
 };
 
 } // namespace ferrolin
