@@ -6,7 +6,9 @@
 #include "API/ZRReactionsAPIFactory.h"
 #include "API/ZRResponsesAPI.h"
 #include "Controllers/CardActionsDelegate.h"
+#include "Controllers/Channel/ChannelFollowing.h"
 #include "Controllers/ContentItemOpening.h"
+#include "Extensions/BoundToContext.h"
 #include "Lib/FeedItemTrackingProperties.h"
 #include "Lib/SessionCache.h"
 #include "Lib/Storage.h"
@@ -258,16 +260,17 @@ void CardActions::setFollowing(const std::shared_ptr<ZRFeedItem>& cardItem, ZRBu
     const std::optional<Channel> channel = channelId ? Channel::channel(*channelId) : std::nullopt;
     if (!channel)
         return;
-    services_.tracker->track(QString::fromLatin1(event), channelProperties(*cardItem, *channel));
+    const ChannelFollowing::Event tracked{QString::fromLatin1(event),
+                                          channelProperties(*cardItem, *channel)};
     button.setLoading(true);
     // The client writes the stored channel on success; the cards redraw from it. A failure
     // only ends the loading look, which then shows the stored state again.
-    QPointer<ZRButton> buttonGuard(&button);
-    services_.channels->setFollowing(action->subjectId, follow,
-                                     [buttonGuard](const std::optional<ZRAPIError>&) {
-                                         if (buttonGuard)
-                                             buttonGuard->setLoading(false);
-                                     });
+    ChannelFollowing(services_.channels, services_.tracker)
+        .setFollowing(
+            action->subjectId, follow, [tracked] { return tracked; },
+            boundTo(&button, [button = &button](const std::optional<ZRAPIError>&) {
+                button->setLoading(false);
+            }));
 }
 
 QJsonObject CardActions::channelProperties(const ZRFeedItem& item, const Channel& channel) const {

@@ -157,6 +157,8 @@ TEST_F(ChannelFollowFeedTest, ACarouselCellFollowsOnlyWithTheServicesAnswer) {
     EXPECT_FALSE(storedFollowing(1003));
     EXPECT_FALSE(refused->isFollowing());
     EXPECT_TRUE(refused->isUserInteractionEnabled());
+    ASSERT_TRUE(testsupport::waitForTrackedEvents());
+    EXPECT_EQ(newEvents(u"ChannelCarousel:follow"_qs), 1) << "a refused follow is not reported";
 }
 
 TEST_F(ChannelFollowFeedTest, TheRecommendedChannelCardFollowsAndUnfollows) {
