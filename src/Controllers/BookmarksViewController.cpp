@@ -1,5 +1,6 @@
 #include "Controllers/BookmarksViewController.h"
 
+#include "Extensions/BoundToContext.h"
 #include "Extensions/StringZR.h"
 #include "Extensions/V330.h"
 #include "Lib/SessionCache.h"
@@ -71,11 +72,8 @@ void BookmarksViewController::viewDidLoad() {
     // So does the empty view.
     updateEmptyView();
     // Registered after the preselection, which sends nothing: setting up never switches feeds.
-    const std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();
-    filterBar_->addAction(ui::ControlEvent::ValueChanged, [weakSelf] {
-        if (const auto self = weakSelf.lock())
-            static_cast<BookmarksViewController*>(self.get())->filterBarValueChanged();
-    });
+    filterBar_->addAction(ui::ControlEvent::ValueChanged,
+                          boundTo(this, [this] { filterBarValueChanged(); }));
 }
 
 void BookmarksViewController::filterBarValueChanged() {
