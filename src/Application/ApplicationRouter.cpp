@@ -1,6 +1,19 @@
 #include "Application/ApplicationRouter.h"
 
+#include "API/APIClientUnversioned.h"
+#include "API/APIClientV2.h"
+#include "API/BootstrapAPI.h"
+#include "API/ContentChannelsAPI.h"
+#include "API/DiscoveryAPI.h"
+#include "API/InviteAPI.h"
+#include "API/MobileEngagementsAPI.h"
+#include "API/MultitenantAPI.h"
+#include "API/ProgramMembershipAPI.h"
+#include "API/TrackableLinksAPI.h"
 #include "API/ZRFeedAPIFactory.h"
+#include "API/ZROnboardingAPI.h"
+#include "API/ZRReactionsAPIFactory.h"
+#include "API/ZRResponsesAPI.h"
 #include "Application/AppDelegate.h"
 #include "Application/ApplicationController.h"
 #include "Application/NotificationsRequestManager.h"
@@ -23,6 +36,7 @@
 #include "Controllers/ZRProgramListViewController.h"
 #include "Extensions/BoundToContext.h"
 #include "Lib/SessionCache.h"
+#include "Lib/Storage.h"
 #include "Models/Channel.h"
 #include "Models/FeedSource.h"
 #include "Models/ZRFeedContentItem.h"
@@ -219,7 +233,7 @@ bool ApplicationRouter::showTabBar(const Snapshot& snapshot, bool animated) {
 }
 
 bool ApplicationRouter::showLanding(const Snapshot& snapshot, bool animated) {
-    auto landing = std::make_shared<LandingViewController>();
+    auto landing = std::make_shared<LandingViewController>(*screenServices().clients.bootstrap);
     landing->setApplicationRouter(shared_from_this());
     snapshot.root->present(landing, animated);
     return true;
@@ -245,7 +259,11 @@ bool ApplicationRouter::showProgramChooser(const Snapshot& snapshot, bool switch
         if (!stored)
             return false;
     }
-    auto controller = std::make_shared<MultitenantController>(stored);
+    const ScreenClients clients = screenServices().clients;
+    MultitenantController::Services services;
+    services.discoveryApi = clients.discovery;
+    services.multitenantApi = clients.multitenant;
+    auto controller = std::make_shared<MultitenantController>(stored, std::move(services));
     controller->setApplicationRouter(shared_from_this());
     auto navigation = std::make_shared<MultitenantNavigationController>(controller);
     controller->setNavigationController(navigation.get());
@@ -283,8 +301,9 @@ bool ApplicationRouter::invite(const Snapshot& snapshot) {
     ui::ViewController* top = snapshot.root;
     while (top->presentedViewController())
         top = top->presentedViewController();
-    const auto start = [](ui::ViewController* presenter) {
-        InviteToProgramAction().invite(presenter->shared_from_this());
+    const ScreenClients clients = screenServices().clients;
+    const auto start = [clients](ui::ViewController* presenter) {
+        InviteToProgramAction(*clients.invites).invite(presenter->shared_from_this());
     };
     // The side menu goes first; the sheet then shows over what the menu covered.
     if (dynamic_cast<SideMenuViewController*>(top) && top->presentingViewController()) {
@@ -353,7 +372,7 @@ bool ApplicationRouter::showBookmarks(const Snapshot& snapshot, const Context& c
     if (onProfileTab)
         stack->popToRootViewController(animated);
     auto screen = std::make_shared<BookmarksViewController>(
-        context.get(ApplicationRouterContextKey::bookmarkSorting));
+        context.get(ApplicationRouterContextKey::bookmarkSorting), screenServices().clients.feeds);
     screen->setApplicationRouter(weak_from_this());
     stack->pushViewController(screen, animated);
     return true;
@@ -374,7 +393,7 @@ bool ApplicationRouter::openChannel(const Snapshot& snapshot, const Context& con
     if (!source || !snapshot.selectedTab)
         return false;
     auto page = std::make_shared<ChannelViewController>(std::make_shared<const FeedSource>(*source),
-                                                        ZRFeedAPIFactory::shared());
+                                                        screenServices().clients.feeds);
     page->setApplicationRouter(weak_from_this());
     snapshot.selectedTab->pushViewController(page, animated);
     return true;
@@ -423,12 +442,12 @@ bool ApplicationRouter::openFeed(ApplicationRouterDestination destination, const
             return false;
         screen = std::make_shared<SingleItemFeedViewController>(
             *programId, *itemId, context.get(Key::campaignToken), context.get(Key::location),
-            context.get(Key::isContentId).value_or(false));
+            context.get(Key::isContentId).value_or(false), screenServices().clients.feeds);
     } else {
         const std::optional<qint64> profileId = context.get(Key::profileId);
         if (!profileId)
             return false;
-        screen = std::make_shared<PostsViewController>(*profileId);
+        screen = std::make_shared<PostsViewController>(*profileId, screenServices().clients.feeds);
     }
     screen->setApplicationRouter(weak_from_this());
     snapshot.selectedTab->pushViewController(screen, animated);
@@ -605,7 +624,28 @@ ScreenServices ApplicationRouter::screenServices() const {
     return {
         []() -> const net::Reachability* { return ApplicationController::shared().reachability(); },
         [] { ApplicationController::shared().displayReachabilityError(); }, logout_,
-        [] { NotificationsRequestManager::shared().requestAfterFirstLoginIfNeeded(); }};
+        [] { NotificationsRequestManager::shared().requestAfterFirstLoginIfNeeded(); },
+        appClients()};
+}
+
+const ScreenClients& ApplicationRouter::appClients() {
+    // Made on first use and never released, like the shared clients it holds.
+    static const ScreenClients* clients =
+        new ScreenClients{&Storage::shared(),
+                          ZRFeedAPIFactory::shared(),
+                          &ContentChannelsAPI::shared(),
+                          &ZRReactionsAPIFactory::shared(),
+                          &ZRResponsesAPI::shared(),
+                          &ZROnboardingAPI::shared(),
+                          std::make_shared<ProgramMembershipAPI>(APIClientV2::shared(),
+                                                                 SessionCache::sharedInstance()),
+                          std::make_shared<TrackableLinksAPI>(APIClientV2::shared()),
+                          std::make_shared<MobileEngagementsAPI>(APIClientV2::shared()),
+                          &InviteAPI::shared(),
+                          &BootstrapAPI::shared(),
+                          std::make_shared<DiscoveryAPI>(APIClientV2::shared()),
+                          std::make_shared<MultitenantAPI>(APIClientUnversioned::shared())};
+    return *clients;
 }
 
 } // namespace ferrolin

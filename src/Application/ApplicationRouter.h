@@ -41,6 +41,8 @@ public:
     ui::ViewController* topMostVisibleViewController() override;
     /// The application controller's monitor and offline toast, and the router's sign-out.
     ScreenServices screenServices() const override;
+    /// The app's store and shared service clients, as screens receive them.
+    static const ScreenClients& appClients();
     ui::ViewController* tabBarControllerInApplicationHeirarchy() override;
     ui::ViewController* contentViewControllerInApplicationHierarchy() override;
 

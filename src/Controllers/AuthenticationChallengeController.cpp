@@ -1,5 +1,6 @@
 #include "Controllers/AuthenticationChallengeController.h"
 
+#include "Extensions/BoundToContext.h"
 #include "Extensions/Localizable.h"
 #include "Extensions/V321.h"
 
@@ -30,15 +31,12 @@ void AuthenticationChallengeController::configureAlert() {
     });
     // The actions hold the alert weakly: it owns them. Their handlers run after the dismissal,
     // while the dismissing transition still keeps the alert alive.
-    std::weak_ptr<ViewController> weakSelf = weak_from_this();
-    auto handlerOf = [weakSelf](bool confirmed) {
-        return [weakSelf, confirmed] {
-            auto self =
-                std::static_pointer_cast<AuthenticationChallengeController>(weakSelf.lock());
-            if (!self || !self->authenticationHandler_)
-                return;
-            self->authenticationHandler_(confirmed ? self->enteredCredential() : std::nullopt);
-        };
+    auto handlerOf = [this](bool confirmed) {
+        return boundTo(this, [this, confirmed] {
+            // A copy: the answer may end the alert's life.
+            if (const auto handler = authenticationHandler_)
+                handler(confirmed ? enteredCredential() : std::nullopt);
+        });
     };
     addAction(std::make_shared<ui::AlertAction>(Localizable::genericAlertOk(),
                                                 ui::AlertAction::Style::Default, handlerOf(true)));

@@ -1,5 +1,6 @@
 #include "Controllers/BookmarksViewController.h"
 
+#include "Extensions/BoundToContext.h"
 #include "Extensions/StringZR.h"
 #include "Extensions/V330.h"
 #include "Lib/SessionCache.h"
@@ -24,7 +25,7 @@ BookmarksViewController::BookmarksViewController(std::optional<BookmarkSorting> 
     : FeedViewController(std::make_shared<BookmarkFeedSource>(
                              preSelectedSorting.value_or(BookmarkSorting::latest),
                              bookmarksMemberId(), SessionCache::sharedInstance().program()),
-                         factory ? std::move(factory) : ZRFeedAPIFactory::shared()),
+                         std::move(factory)),
       preSelectedSorting_(preSelectedSorting), filterBar_(new BookmarksFilterBar()) {}
 
 BookmarksViewController::~BookmarksViewController() {
@@ -71,11 +72,8 @@ void BookmarksViewController::viewDidLoad() {
     // So does the empty view.
     updateEmptyView();
     // Registered after the preselection, which sends nothing: setting up never switches feeds.
-    const std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();
-    filterBar_->addAction(ui::ControlEvent::ValueChanged, [weakSelf] {
-        if (const auto self = weakSelf.lock())
-            static_cast<BookmarksViewController*>(self.get())->filterBarValueChanged();
-    });
+    filterBar_->addAction(ui::ControlEvent::ValueChanged,
+                          boundTo(this, [this] { filterBarValueChanged(); }));
 }
 
 void BookmarksViewController::filterBarValueChanged() {

@@ -14,10 +14,9 @@ namespace ferrolin {
 class BookmarksViewController : public FeedViewController {
     Q_OBJECT
 public:
-    /// Sorted by `preSelectedSorting`, latest when none. `factory`: the feed fetch factory
-    /// (the shared one when none).
+    /// Sorted by `preSelectedSorting`, latest when none. `factory`: the feed fetch factory.
     explicit BookmarksViewController(std::optional<BookmarkSorting> preSelectedSorting,
-                                     std::shared_ptr<ZRFeedAPIFactory> factory = nullptr);
+                                     std::shared_ptr<ZRFeedAPIFactory> factory);
     ~BookmarksViewController() override;
 
     const std::optional<BookmarkSorting>& preSelectedSorting() const { return preSelectedSorting_; }

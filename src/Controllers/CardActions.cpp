@@ -1,13 +1,14 @@
 #include "Controllers/CardActions.h"
 
-#include "API/APIClientV2.h"
 #include "API/ContentChannelsAPI.h"
 #include "API/ProgramMembershipAPI.h"
 #include "API/ZROnboardingAPI.h"
 #include "API/ZRReactionsAPIFactory.h"
 #include "API/ZRResponsesAPI.h"
 #include "Controllers/CardActionsDelegate.h"
+#include "Controllers/Channel/ChannelFollowing.h"
 #include "Controllers/ContentItemOpening.h"
+#include "Extensions/BoundToContext.h"
 #include "Lib/FeedItemTrackingProperties.h"
 #include "Lib/SessionCache.h"
 #include "Lib/Storage.h"
@@ -37,19 +38,19 @@ namespace ferrolin {
 std::shared_ptr<CardActions> CardActions::make(std::shared_ptr<ApplicationRouterProtocol> router,
                                                std::weak_ptr<CardActionsDelegate> delegate,
                                                Services services) {
+    const ScreenClients clients = ApplicationRouterProtocol::screenServicesOf(router.get()).clients;
     if (!services.reactions)
-        services.reactions = &ZRReactionsAPIFactory::shared();
+        services.reactions = clients.reactions;
     if (!services.responses)
-        services.responses = &ZRResponsesAPI::shared();
+        services.responses = clients.responses;
     if (!services.onboarding)
-        services.onboarding = &ZROnboardingAPI::shared();
+        services.onboarding = clients.onboarding;
     if (!services.channels)
-        services.channels = &ContentChannelsAPI::shared();
+        services.channels = clients.channels;
     if (!services.membership)
-        services.membership = std::make_shared<ProgramMembershipAPI>(
-            APIClientV2::shared(), SessionCache::sharedInstance());
+        services.membership = clients.membership;
     if (!services.storage)
-        services.storage = &Storage::shared();
+        services.storage = clients.storage;
     if (!services.alerts)
         services.alerts = &ZRStatusAlertController::shared();
     if (!services.tracker)
@@ -259,16 +260,17 @@ void CardActions::setFollowing(const std::shared_ptr<ZRFeedItem>& cardItem, ZRBu
     const std::optional<Channel> channel = channelId ? Channel::channel(*channelId) : std::nullopt;
     if (!channel)
         return;
-    services_.tracker->track(QString::fromLatin1(event), channelProperties(*cardItem, *channel));
+    const ChannelFollowing::Event tracked{QString::fromLatin1(event),
+                                          channelProperties(*cardItem, *channel)};
     button.setLoading(true);
     // The client writes the stored channel on success; the cards redraw from it. A failure
     // only ends the loading look, which then shows the stored state again.
-    QPointer<ZRButton> buttonGuard(&button);
-    services_.channels->setFollowing(action->subjectId, follow,
-                                     [buttonGuard](const std::optional<ZRAPIError>&) {
-                                         if (buttonGuard)
-                                             buttonGuard->setLoading(false);
-                                     });
+    ChannelFollowing(services_.channels, services_.tracker)
+        .setFollowing(
+            action->subjectId, follow, [tracked] { return tracked; },
+            boundTo(&button, [button = &button](const std::optional<ZRAPIError>&) {
+                button->setLoading(false);
+            }));
 }
 
 QJsonObject CardActions::channelProperties(const ZRFeedItem& item, const Channel& channel) const {

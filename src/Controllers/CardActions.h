@@ -34,7 +34,8 @@ class ZROnboardingAPI;
 class ZRResponsesAPI;
 class ZRStatusAlertController;
 
-/// What the card actions reach; every member has the app's shared instance by default.
+/// What the card actions reach; by default the router's store and clients
+/// and the app's UI services.
 struct CardActionsServices {
     ZRReactionsAPIFactory* reactions = nullptr;
     ZRResponsesAPI* responses = nullptr;

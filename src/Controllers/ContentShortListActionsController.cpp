@@ -14,10 +14,12 @@ namespace ferrolin {
 ContentShortListActionsController::ContentShortListActionsController(
     std::shared_ptr<ApplicationRouterProtocol> router, Services services)
     : router_(std::move(router)), services_(std::move(services)) {
+    const ScreenClients clients =
+        ApplicationRouterProtocol::screenServicesOf(router_.get()).clients;
     if (!services_.reactions)
-        services_.reactions = &ZRReactionsAPIFactory::shared();
+        services_.reactions = clients.reactions;
     if (!services_.storage)
-        services_.storage = &Storage::shared();
+        services_.storage = clients.storage;
     if (!services_.alerts)
         services_.alerts = &ZRStatusAlertController::shared();
     toolBarActionsController_ = ToolBarActions::make(

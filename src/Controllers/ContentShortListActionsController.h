@@ -21,7 +21,8 @@ class ZRFeedItem;
 class ZRReactionsAPIFactory;
 class ZRStatusAlertController;
 
-/// What the short-list actions reach; every member has the app's shared instance by default.
+/// What the short-list actions reach; by default the router's store and clients
+/// and the app's UI services.
 struct ContentShortListActionsServices {
     ZRReactionsAPIFactory* reactions = nullptr;
     StorageProtocol* storage = nullptr;

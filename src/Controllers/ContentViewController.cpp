@@ -1,5 +1,6 @@
 #include "Controllers/ContentViewController.h"
 
+#include "Extensions/BoundToContext.h"
 #include "Models/FeedItemObject.h"
 #include "Models/ZRFeedContentItem.h"
 #include "Views/FeedContentCardViewModel.h"
@@ -13,8 +14,6 @@
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Toolbar.h"
-
-#include <QPointer>
 
 namespace ferrolin {
 namespace {
@@ -115,11 +114,11 @@ void ContentViewController::observeStoredItem() {
             store_->object(QString::fromLatin1(FeedItemObject::typeName), item_->Id);
         if (!record)
             return;
-        QPointer<ContentViewController> self(this);
-        notificationToken_ = record->observe([self](const objectdb::ObjectChange& change) {
-            if (self && change.kind == objectdb::ObjectChange::Kind::Changed)
-                self->storedItemChanged();
-        });
+        notificationToken_ =
+            record->observe(boundTo(this, [this](const objectdb::ObjectChange& change) {
+                if (change.kind == objectdb::ObjectChange::Kind::Changed)
+                    storedItemChanged();
+            }));
     } catch (const std::exception&) {
         // No store: the screen shows the item as it was given.
     }
@@ -172,11 +171,8 @@ ui::Button* ContentViewController::makeButton(ui::Button*& slot, double width,
     if (slot)
         return slot;
     slot = new ui::Button(QRectF(0, 0, width, Constants::buttonSize));
-    QPointer<ContentViewController> self(this);
-    slot->addAction(ui::ControlEvent::TouchUpInside, [self, action] {
-        if (self)
-            (self.data()->*action)();
-    });
+    slot->addAction(ui::ControlEvent::TouchUpInside,
+                    boundTo(this, [this, action] { (this->*action)(); }));
     return slot;
 }
 

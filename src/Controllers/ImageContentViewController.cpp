@@ -1,5 +1,6 @@
 #include "Controllers/ImageContentViewController.h"
 
+#include "Extensions/BoundToContext.h"
 #include "Extensions/ImageZR.h"
 #include "Extensions/Localizable.h"
 #include "Lib/LoadImageResult.h"
@@ -14,8 +15,6 @@
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/ZoomingScrollView.h"
 
-#include <QPointer>
-
 namespace ferrolin {
 
 ImageContentViewController::ImageContentViewController(
@@ -28,11 +27,8 @@ ImageContentViewController::ImageContentViewController(
     const ui::Image chevron = ui::Image::named(u"chevron-back"_qs);
     galleryBackButton_->setImage(
         ImageZR::tinted(chevron, ui::Color::whiteColor()).value_or(chevron));
-    QPointer<ImageContentViewController> self(this);
-    galleryBackButton_->addAction(ui::ControlEvent::TouchUpInside, [self] {
-        if (self)
-            self->backButtonTapped();
-    });
+    galleryBackButton_->addAction(ui::ControlEvent::TouchUpInside,
+                                  boundTo(this, [this] { backButtonTapped(); }));
 }
 
 void ImageContentViewController::viewDidLoad() {
@@ -73,11 +69,8 @@ void ImageContentViewController::viewDidLoad() {
         galleryBackButton_->heightAnchor().constraintEqualToConstant(Constants::backButtonSize),
     });
     captionView_->setViewModel(std::make_shared<ImageDescriptionViewModel>(*item()));
-    QPointer<ImageContentViewController> self(this);
-    viewModel()->loadImage([self](const LoadImageResult& result) {
-        if (self)
-            self->imageLoaded(result);
-    });
+    viewModel()->loadImage(
+        boundTo(this, [this](const LoadImageResult& result) { imageLoaded(result); }));
 }
 
 void ImageContentViewController::imageLoaded(const LoadImageResult& result) {

@@ -1,6 +1,7 @@
 #include "Controllers/LikesListViewController.h"
 
 #include "API/ZRReactionsAPIFactory.h"
+#include "Extensions/BoundToContext.h"
 #include "Extensions/TableViewReusableView.h"
 #include "Extensions/V320.h"
 #include "Lib/ZRAnalytics.h"
@@ -25,7 +26,8 @@ LikesListViewController::LikesListViewController(std::shared_ptr<ZRFeedContentIt
     : data_(std::move(reactions)), feedItem_(std::move(feedItem)), router_(std::move(router)),
       services_(std::move(services)) {
     if (!services_.reactions)
-        services_.reactions = &ZRReactionsAPIFactory::shared();
+        services_.reactions =
+            ApplicationRouterProtocol::screenServicesOf(router_.lock().get()).clients.reactions;
     if (!services_.alerts)
         services_.alerts = &ZRStatusAlertController::shared();
     if (!services_.tracker)
@@ -50,11 +52,7 @@ void LikesListViewController::viewDidLoad() {
     });
     registerCell<LikesListViewCell>(*tableView_);
     tableView_->setSeparatorStyle(ui::TableView::SeparatorStyle::None);
-    QPointer<LikesListViewController> guard(this);
-    refreshControl_ = new ZRRefreshControl([guard] {
-        if (guard)
-            guard->fetchLikes();
-    });
+    refreshControl_ = new ZRRefreshControl(boundTo(this, [this] { fetchLikes(); }));
     tableView_->setRefreshControl(refreshControl_);
     bottomSpinner_ = new ui::ActivityIndicatorView(ui::ActivityIndicatorView::Style::Gray);
     bottomSpinner_->setHidesWhenStopped(true);
@@ -82,23 +80,20 @@ void LikesListViewController::viewDidAppear(bool animated) {
 }
 
 void LikesListViewController::fetchLikes() {
-    QPointer<LikesListViewController> self(this);
     services_.reactions->fetchReactions(
         ZRReactionType::like, feedItem_->Id, Constants::pageSize, std::nullopt,
-        [self](const ZRReactionsAPIFactory::FetchResult& result) {
-            if (!self)
-                return;
+        boundTo(this, [this](const ZRReactionsAPIFactory::FetchResult& result) {
             if (const auto* page = std::get_if<std::vector<ReactionModel>>(&result)) {
-                if (*page != self->data_) {
-                    self->data_ = *page;
-                    self->tableView_->reloadData();
+                if (*page != data_) {
+                    data_ = *page;
+                    tableView_->reloadData();
                 }
             } else {
-                self->services_.alerts->showError(std::get<ZRAPIError>(result));
+                services_.alerts->showError(std::get<ZRAPIError>(result));
             }
-            self->refreshControl_->endRefreshing();
-            self->pageEnded();
-        });
+            refreshControl_->endRefreshing();
+            pageEnded();
+        }));
     fetchedFromAPI_ = true;
 }
 
@@ -109,18 +104,15 @@ void LikesListViewController::loadMoreLikes() {
     if (visible.empty() || visible.back().row() + 1 != int(data_.size()))
         return;
     bottomSpinner_->startAnimating();
-    QPointer<LikesListViewController> self(this);
     services_.reactions->fetchReactions(
         ZRReactionType::like, feedItem_->Id, Constants::pageSize, QString::number(data_.back().id),
-        [self](const ZRReactionsAPIFactory::FetchResult& result) {
-            if (!self)
-                return;
+        boundTo(this, [this](const ZRReactionsAPIFactory::FetchResult& result) {
             if (const auto* page = std::get_if<std::vector<ReactionModel>>(&result))
-                self->appendLikes(*page);
+                appendLikes(*page);
             else
-                self->services_.alerts->showError(std::get<ZRAPIError>(result));
-            self->pageEnded();
-        });
+                services_.alerts->showError(std::get<ZRAPIError>(result));
+            pageEnded();
+        }));
 }
 
 void LikesListViewController::appendLikes(const std::vector<ReactionModel>& page) {

@@ -27,7 +27,8 @@ class ZRReactionsAPIFactory;
 class ZRRefreshControl;
 class ZRStatusAlertController;
 
-/// What the screen reaches; every member has the app's shared instance by default.
+/// What the screen reaches; by default the router's store and clients
+/// and the app's UI services.
 struct LikesListServices {
     ZRReactionsAPIFactory* reactions = nullptr;
     ZRStatusAlertController* alerts = nullptr;

@@ -9,7 +9,7 @@ PostsViewController::PostsViewController(qint64 profileId,
                                          std::shared_ptr<ZRFeedAPIFactory> factory)
     : FeedViewController(std::make_shared<FeedSource>(FeedType::posts, std::nullopt, profileId,
                                                       SessionCache::sharedInstance().program()),
-                         factory ? std::move(factory) : ZRFeedAPIFactory::shared()) {}
+                         std::move(factory)) {}
 
 void PostsViewController::viewWillAppear(bool animated) {
     FeedViewController::viewWillAppear(animated);

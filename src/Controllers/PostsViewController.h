@@ -8,9 +8,8 @@ namespace ferrolin {
 class PostsViewController : public FeedViewController {
     Q_OBJECT
 public:
-    /// `factory`: the feed fetch factory (the shared one when none).
-    explicit PostsViewController(qint64 profileId,
-                                 std::shared_ptr<ZRFeedAPIFactory> factory = nullptr);
+    /// `factory`: the feed fetch factory.
+    PostsViewController(qint64 profileId, std::shared_ptr<ZRFeedAPIFactory> factory);
 
     void viewWillAppear(bool animated) override;
 };

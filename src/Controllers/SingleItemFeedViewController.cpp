@@ -12,7 +12,7 @@ SingleItemFeedViewController::SingleItemFeedViewController(
     : FeedViewController(std::make_shared<SingleItemFeedSource>(
                              programId, itemId, std::move(campaignToken), std::move(location),
                              isContentId, SessionCache::sharedInstance().program()),
-                         factory ? std::move(factory) : ZRFeedAPIFactory::shared()) {}
+                         std::move(factory)) {}
 
 void SingleItemFeedViewController::viewDidLoad() {
     FeedViewController::viewDidLoad();

@@ -9,11 +9,11 @@ namespace ferrolin {
 class SingleItemFeedViewController : public FeedViewController {
     Q_OBJECT
 public:
-    /// `factory`: the feed fetch factory (the shared one when none).
+    /// `factory`: the feed fetch factory.
     SingleItemFeedViewController(qint64 programId, qint64 itemId,
                                  std::optional<QString> campaignToken,
                                  std::optional<QString> location, bool isContentId,
-                                 std::shared_ptr<ZRFeedAPIFactory> factory = nullptr);
+                                 std::shared_ptr<ZRFeedAPIFactory> factory);
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;

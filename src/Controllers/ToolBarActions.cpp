@@ -25,10 +25,11 @@ namespace ferrolin {
 std::shared_ptr<ToolBarActions>
 ToolBarActions::make(std::shared_ptr<ApplicationRouterProtocol> router,
                      std::weak_ptr<ToolBarActionsDelegate> delegate, Services services) {
+    const ScreenClients clients = ApplicationRouterProtocol::screenServicesOf(router.get()).clients;
     if (!services.reactions)
-        services.reactions = &ZRReactionsAPIFactory::shared();
+        services.reactions = clients.reactions;
     if (!services.storage)
-        services.storage = &Storage::shared();
+        services.storage = clients.storage;
     if (!services.session)
         services.session = &SessionCache::sharedInstance();
     if (!services.alerts)

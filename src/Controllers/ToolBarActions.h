@@ -58,7 +58,8 @@ public:
         static constexpr const char* reactionCountKey = "reaction_count";
     };
 
-    /// What the actions reach; every member has the app's shared instance by default.
+    /// What the actions reach; by default the router's store and clients
+    /// and the app's UI services.
     using Services = ToolBarActionsServices;
 
     static std::shared_ptr<ToolBarActions> make(std::shared_ptr<ApplicationRouterProtocol> router,

@@ -3,6 +3,7 @@
 #include "API/ZRAPIClient.h"
 #include "Controllers/WebPages/AppWebView.h"
 #include "Controllers/WebPages/SessionPageRequest.h"
+#include "Extensions/BoundToContext.h"
 #include "Extensions/ImageZR.h"
 #include "Extensions/StringZR.h"
 #include "Extensions/WebViewConfigurationZR.h"
@@ -61,36 +62,25 @@ WebContentViewController::~WebContentViewController() {
 void WebContentViewController::viewDidLoad() {
     ContentViewController::viewDidLoad();
     if (!webView_) {
-        QPointer<WebContentViewController> self(this);
         WebViewConfigurationZR::withSessionCookies(
             SessionCache::sharedInstance().ssoCookies(),
-            [self](const net::WebViewConfiguration& configuration) {
-                if (self)
-                    self->makeWebView(configuration);
-            });
+            boundTo(this, [this](const net::WebViewConfiguration& configuration) {
+                makeWebView(configuration);
+            }));
     }
-    QPointer<WebContentViewController> self(this);
     const ui::Image chevron = ui::Image::named(u"chevron-back"_qs);
     navigationItem().setLeftBarButtonItem(std::make_shared<ui::BarButtonItem>(
         ImageZR::tinted(chevron, ui::Color::black()).value_or(chevron),
-        ui::BarButtonItem::Style::Plain, [self] {
-            if (self)
-                self->close();
-        }));
+        ui::BarButtonItem::Style::Plain, boundTo(this, [this] { close(); })));
     webBrowsingView_->setDelegate(this);
     navigationItem().setTitleView(webBrowsingView_);
     backgroundObserver_ = foundation::NotificationCenter::defaultCenter().addObserver(
         ui::Application::didEnterBackgroundNotification, nullptr,
-        [self](const foundation::Notification&) {
-            if (self)
-                self->appEnteredBackground();
-        });
+        boundTo(this, [this](const foundation::Notification&) { appEnteredBackground(); }));
     // A stroke to the right anywhere leaves like the back button; the page's own gestures
     // (scrolling, links, selection) go on working alongside it.
-    auto swipe = std::make_shared<ui::SwipeGestureRecognizer>([self](ui::GestureRecognizer&) {
-        if (self)
-            self->close();
-    });
+    auto swipe = std::make_shared<ui::SwipeGestureRecognizer>(
+        boundTo(this, [this](ui::GestureRecognizer&) { close(); }));
     swipe->setDirection(ui::SwipeGestureRecognizer::Right);
     swipe->shouldRecognizeSimultaneously = [](ui::GestureRecognizer&) { return true; };
     view()->addGestureRecognizer(swipe);

@@ -1,6 +1,7 @@
 #include "Controllers/ZRFeedCardDrawerViewController.h"
 
 #include "API/ZRReactionsAPIFactory.h"
+#include "Extensions/BoundToContext.h"
 #include "Extensions/DateFormatters.h"
 #include "Extensions/ImageZR.h"
 #include "Extensions/Localizable.h"
@@ -23,8 +24,6 @@
 #include "platform/ui/Screen.h"
 #include "platform/webimage/ImageManager.h"
 
-#include <QPointer>
-
 namespace ferrolin {
 namespace {
 const ui::Color drawerGrey = ui::Color::rgb255(129, 129, 129);
@@ -41,14 +40,14 @@ void loadDrawerImage(ui::ImageView* view, const std::optional<QUrl>& url) {
     view->setImage(ui::Image());
     if (!url)
         return;
-    QPointer<ui::ImageView> guard(view);
     webimage::ImageManager::shared()->loadImage(
         *url, 0,
-        [guard](const ui::Image& image, const QByteArray&, const std::optional<net::NetworkError>&,
-                webimage::ImageCache::CacheType, bool, const std::optional<QUrl>&) {
-            if (guard && !image.isNull())
-                guard->setImage(image);
-        });
+        boundTo(view, [view](const ui::Image& image, const QByteArray&,
+                             const std::optional<net::NetworkError>&,
+                             webimage::ImageCache::CacheType, bool, const std::optional<QUrl>&) {
+            if (!image.isNull())
+                view->setImage(image);
+        }));
 }
 } // namespace
 
@@ -63,7 +62,8 @@ ZRFeedCardDrawerViewController::ZRFeedCardDrawerViewController(
     std::weak_ptr<ApplicationRouterProtocol> router, CardDrawerServices services)
     : router_(std::move(router)), services_(std::move(services)) {
     if (!services_.reactions)
-        services_.reactions = &ZRReactionsAPIFactory::shared();
+        services_.reactions =
+            ApplicationRouterProtocol::screenServicesOf(router_.lock().get()).clients.reactions;
     if (!services_.session)
         services_.session = &SessionCache::sharedInstance();
     if (!services_.tracker)
@@ -83,12 +83,12 @@ void ZRFeedCardDrawerViewController::loadView() {
 void ZRFeedCardDrawerViewController::viewDidLoad() {
     ui::View* root = view();
     root->setBackgroundColor(ui::Color::black().withAlpha(0.7));
-    QPointer<ZRFeedCardDrawerViewController> self(this);
-    auto tap = std::make_shared<ui::TapGestureRecognizer>([self](ui::GestureRecognizer& tap) {
-        // Only a tap above the sheet closes the drawer.
-        if (self && tap.location(self->drawerView_).y() < 0)
-            self->dismissDrawer();
-    });
+    auto tap = std::make_shared<ui::TapGestureRecognizer>(
+        boundTo(this, [this](ui::GestureRecognizer& tap) {
+            // Only a tap above the sheet closes the drawer.
+            if (tap.location(drawerView_).y() < 0)
+                dismissDrawer();
+        }));
     root->addGestureRecognizer(tap);
 
     drawerView_ = new ui::View;
@@ -114,10 +114,8 @@ void ZRFeedCardDrawerViewController::viewDidLoad() {
     channelsTitleLabel_->setText(V320::channels().toUpper());
     channelsLabel_ = drawerLabel(ui::Font::system(14));
     channelsLabel_->setNumberOfLines(5);
-    channelsLabel_->onLinkTapped = [self](const QUrl& url) {
-        if (self)
-            self->channelLinkTapped(url);
-    };
+    channelsLabel_->onLinkTapped =
+        boundTo(this, [this](const QUrl& url) { channelLinkTapped(url); });
     likesTitleLabel_ = drawerLabel(ui::Font::boldSystem(12));
     likesTitleLabel_->setText(V320::feedArticleCardLikesLabel().toUpper());
     inactiveUserLikesLabel_ = drawerLabel(ui::Font::system(11), drawerGrey);
@@ -179,10 +177,8 @@ void ZRFeedCardDrawerViewController::viewDidLoad() {
         likesView_->heightAnchor().constraintEqualToConstant(55),
         likesView_->bottomAnchor().constraintEqualTo(drawerView_->bottomAnchor(), -20),
     });
-    auto swipe = std::make_shared<ui::SwipeGestureRecognizer>([self](ui::GestureRecognizer&) {
-        if (self)
-            self->dismissDrawer();
-    });
+    auto swipe = std::make_shared<ui::SwipeGestureRecognizer>(
+        boundTo(this, [this](ui::GestureRecognizer&) { dismissDrawer(); }));
     swipe->setDirection(ui::SwipeGestureRecognizer::Down);
     root->addGestureRecognizer(swipe);
     if (feedItem_)
@@ -255,18 +251,17 @@ void ZRFeedCardDrawerViewController::loadLikes(const std::shared_ptr<ZRFeedConte
     if (!fetchLikes_ || !item)
         return;
     likesView_->showLoading();
-    QPointer<ZRFeedCardDrawerViewController> self(this);
     services_.reactions->fetchReactions(
         ZRReactionType::like, item->Id, Constants::likesPageSize(), std::nullopt,
-        [self, item](const ZRReactionsAPIFactory::FetchResult& result) {
+        boundTo(this, [this, item](const ZRReactionsAPIFactory::FetchResult& result) {
             // An answer for another item than the one shown now is dropped.
-            if (!self || self->feedItem_ != item)
+            if (feedItem_ != item)
                 return;
             const auto* likers = std::get_if<std::vector<ReactionModel>>(&result);
-            self->likesModel_ = likers ? *likers : std::vector<ReactionModel>();
-            self->likesView_->configure(LikesShortListViewModel(
-                self->likesModel_, item->likesCount(), Constants::likesPageSize()));
-        });
+            likesModel_ = likers ? *likers : std::vector<ReactionModel>();
+            likesView_->configure(LikesShortListViewModel(likesModel_, item->likesCount(),
+                                                          Constants::likesPageSize()));
+        }));
     fetchLikes_ = false;
 }
 
@@ -275,27 +270,20 @@ void ZRFeedCardDrawerViewController::present(ui::ViewController* presenter) {
         return;
     view()->setAlpha(0);
     setModalPresentationStyle(ui::ModalPresentationStyle::OverFullScreen);
-    QPointer<ZRFeedCardDrawerViewController> self(this);
-    presenter->present(shared_from_this(), false, [self] {
-        if (!self)
-            return;
-        ui::AnimationOptions fade;
-        fade.curve = ui::AnimationCurve::EaseIn;
-        ui::animate(
-            Constants::fadeDuration, 0, fade, [self] { self->view()->setAlpha(1); },
-            [self](bool) {
-                if (!self)
-                    return;
-                self->showSheet(true);
-                ui::animateWithSpring(
-                    Constants::slideDuration, 0, Constants::springDamping, 0,
-                    [self] { self->view()->layoutIfNeeded(); },
-                    [self](bool) {
-                        if (self)
-                            self->isPresented_ = true;
-                    });
-            });
-    });
+    presenter->present(shared_from_this(), false, boundTo(this, [this] {
+                           ui::AnimationOptions fade;
+                           fade.curve = ui::AnimationCurve::EaseIn;
+                           ui::animate(Constants::fadeDuration, 0, fade,
+                                       boundTo(this, [this] { view()->setAlpha(1); }),
+                                       boundTo(this, [this](bool) { slideSheetIn(); }));
+                       }));
+}
+
+void ZRFeedCardDrawerViewController::slideSheetIn() {
+    showSheet(true);
+    ui::animateWithSpring(Constants::slideDuration, 0, Constants::springDamping, 0,
+                          boundTo(this, [this] { view()->layoutIfNeeded(); }),
+                          boundTo(this, [this](bool) { isPresented_ = true; }));
 }
 
 void ZRFeedCardDrawerViewController::showSheet(bool shown) {
@@ -307,31 +295,30 @@ void ZRFeedCardDrawerViewController::showSheet(bool shown) {
 }
 
 void ZRFeedCardDrawerViewController::dismissDrawer(std::function<void()> completion) {
-    QPointer<ZRFeedCardDrawerViewController> self(this);
     showSheet(false);
     ui::AnimationOptions easeOut;
     easeOut.curve = ui::AnimationCurve::EaseOut;
-    ui::animate(
-        Constants::slideDuration, 0, easeOut, [self] { self->view()->layoutIfNeeded(); },
-        [self, easeOut, completion = std::move(completion)](bool) {
-            if (!self)
-                return;
-            ui::animate(
-                Constants::fadeDuration, 0, easeOut, [self] { self->view()->setAlpha(0); },
-                [self, completion](bool) {
-                    if (!self)
-                        return;
-                    self->dismiss(false, [self, completion] {
-                        if (self) {
-                            self->isPresented_ = false;
-                            self->feedItem_.reset();
-                            self->fetchLikes_ = true;
-                        }
-                        if (completion)
-                            completion();
-                    });
-                });
-        });
+    ui::animate(Constants::slideDuration, 0, easeOut,
+                boundTo(this, [this] { view()->layoutIfNeeded(); }),
+                boundTo(this, [this, easeOut, completion = std::move(completion)](bool) {
+                    ui::animate(Constants::fadeDuration, 0, easeOut,
+                                boundTo(this, [this] { view()->setAlpha(0); }),
+                                boundTo(this, [this, completion](bool) { fadedOut(completion); }));
+                }));
+}
+
+void ZRFeedCardDrawerViewController::fadedOut(const std::function<void()>& completion) {
+    // The caller's completion runs once the drawer is dismissed, also when it is gone by then.
+    auto reset = boundTo(this, [this] {
+        isPresented_ = false;
+        feedItem_.reset();
+        fetchLikes_ = true;
+    });
+    dismiss(false, [reset, completion]() mutable {
+        reset();
+        if (completion)
+            completion();
+    });
 }
 
 void ZRFeedCardDrawerViewController::didTapMoreItem() {

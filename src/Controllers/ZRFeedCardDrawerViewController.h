@@ -32,7 +32,8 @@ class Tracker;
 class ZRFeedContentItem;
 class ZRReactionsAPIFactory;
 
-/// What the drawer reaches; every member has the app's shared instance by default.
+/// What the drawer reaches; by default the router's store and clients
+/// and the app's UI services.
 struct CardDrawerServices {
     ZRReactionsAPIFactory* reactions = nullptr;
     SessionCache* session = nullptr;
@@ -91,6 +92,10 @@ private:
     ui::AttributedString lockedText(const QString& text, const ui::Color& color) const;
     /// Pins the sheet to the screen's bottom edge (`shown`) or just below it.
     void showSheet(bool shown);
+    /// The sheet's slide up, once the drawer has faded in.
+    void slideSheetIn();
+    /// Dismisses the faded-out drawer, then runs `completion`.
+    void fadedOut(const std::function<void()>& completion);
 
     std::weak_ptr<ApplicationRouterProtocol> router_;
     CardDrawerServices services_;

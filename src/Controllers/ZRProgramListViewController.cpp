@@ -1,6 +1,7 @@
 #include "Controllers/ZRProgramListViewController.h"
 
 #include "Controllers/ZRNativeProgramListCell.h"
+#include "Extensions/BoundToContext.h"
 #include "Extensions/FontZR.h"
 #include "Extensions/V302.h"
 #include "Lib/SessionCache.h"
@@ -23,11 +24,7 @@ void ZRProgramListViewController::setPrograms(const QList<Program>& programs) {
     programs_ = programs;
     if (!isViewLoaded())
         return;
-    const QPointer<ZRProgramListViewController> self = this;
-    foundation::DispatchQueue::main().async([self] {
-        if (self)
-            self->reloadPrograms();
-    });
+    foundation::DispatchQueue::main().async(boundTo(this, [this] { reloadPrograms(); }));
 }
 
 void ZRProgramListViewController::loadView() {

@@ -34,6 +34,10 @@ public:
     virtual ui::ViewController* contentViewControllerInApplicationHierarchy() = 0;
     /// What the screens this router opens use of the app; none by default.
     virtual ScreenServices screenServices() const { return {}; }
+    /// The services of `router`; none without a router.
+    static ScreenServices screenServicesOf(const ApplicationRouterProtocol* router) {
+        return router ? router->screenServices() : ScreenServices();
+    }
 
     /// The entry every caller uses: converts the typed context and returns the router's answer.
     bool navigate(ApplicationRouterDestination destination,

@@ -1,10 +1,11 @@
 // What screens use of the app beyond opening other screens, handed to them with the router:
-// the reachability monitor, the offline toast, the sign-out and the push pre-prompt. Screens
-// built with a router that offers none (a test's) see no monitor, show no toast, sign nobody
-// out and ask nothing.
+// the reachability monitor, the offline toast, the sign-out, the push pre-prompt, and the store
+// and service clients. Screens built with a router that offers none (a test's) see no monitor,
+// show no toast, sign nobody out, ask nothing and reach no client.
 #pragma once
 
 #include "Lib/LogoutReason.h"
+#include "Routing/ScreenClients.h"
 
 #include <functional>
 
@@ -23,6 +24,8 @@ struct ScreenServices {
     std::function<void(LogoutReason)> logout;
     /// Asks about push notifications when this is the first feed after a sign-in.
     std::function<void()> pushPrePrompt;
+    /// The store and the service clients.
+    ScreenClients clients;
 
     const net::Reachability* reachabilityMonitor() const {
         return reachability ? reachability() : nullptr;

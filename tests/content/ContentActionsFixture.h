@@ -7,6 +7,7 @@
 #include "API/TrackableLinksAPI.h"
 #include "API/ZRAPIClient.h"
 #include "API/ZRReactionsAPIFactory.h"
+#include "Application/ApplicationRouter.h"
 #include "Controllers/Share/ShareBuilder.h"
 #include "Controllers/ToolBarActions.h"
 #include "Lib/SessionCache.h"
@@ -64,6 +65,12 @@ public:
     }
     ui::ViewController* tabBarControllerInApplicationHeirarchy() override { return nullptr; }
     ui::ViewController* contentViewControllerInApplicationHierarchy() override { return nullptr; }
+    /// The app's store and clients, for what a test does not give its own.
+    ferrolin::ScreenServices screenServices() const override {
+        ferrolin::ScreenServices services;
+        services.clients = ferrolin::ApplicationRouter::appClients();
+        return services;
+    }
 
     std::shared_ptr<ui::ViewController> root;
     std::vector<qint64> destinations;

@@ -6,6 +6,7 @@
 
 #include "API/ContentChannelsAPI.h"
 #include "API/ZRFeedAPIFactory.h"
+#include "Application/ApplicationRouter.h"
 #include "Controllers/CardActions.h"
 #include "Controllers/Feed/FeedViewController.h"
 #include "Models/Channel.h"
@@ -40,6 +41,11 @@ public:
         return true;
     }
     int navigations = 0;
+    ScreenServices screenServices() const override {
+        ScreenServices services;
+        services.clients = ApplicationRouter::appClients();
+        return services;
+    }
     ui::ViewController* topMostVisibleViewController() override { return nullptr; }
     ui::ViewController* tabBarControllerInApplicationHeirarchy() override { return nullptr; }
     ui::ViewController* contentViewControllerInApplicationHierarchy() override { return nullptr; }
@@ -151,6 +157,8 @@ TEST_F(ChannelFollowFeedTest, ACarouselCellFollowsOnlyWithTheServicesAnswer) {
     EXPECT_FALSE(storedFollowing(1003));
     EXPECT_FALSE(refused->isFollowing());
     EXPECT_TRUE(refused->isUserInteractionEnabled());
+    ASSERT_TRUE(testsupport::waitForTrackedEvents());
+    EXPECT_EQ(newEvents(u"ChannelCarousel:follow"_qs), 1) << "a refused follow is not reported";
 }
 
 TEST_F(ChannelFollowFeedTest, TheRecommendedChannelCardFollowsAndUnfollows) {

@@ -2,6 +2,7 @@
 // posts; the filter bar's selection; the empty view's texts per case.
 #include "tests/feed/FeedEnvironment.h"
 
+#include "API/ZRFeedAPIFactory.h"
 #include "Controllers/BookmarksViewController.h"
 #include "Controllers/PostsViewController.h"
 #include "Controllers/SingleItemFeedViewController.h"
@@ -98,7 +99,8 @@ TEST(FilterBarTest, SelectionSendsAnActionOnlyWhenItChanges) {
 }
 
 TEST_F(FeedVariantsTest, BookmarksStartOnTheirSortingAndSwitchWithTheBar) {
-    auto latest = std::make_shared<BookmarksViewController>(std::nullopt);
+    auto latest =
+        std::make_shared<BookmarksViewController>(std::nullopt, ZRFeedAPIFactory::shared());
     show(std::make_shared<ui::NavigationController>(latest));
     EXPECT_EQ(latest->title(), u"Bookmarks"_qs);
     EXPECT_EQ(latest->sorting(), BookmarkSorting::latest);
@@ -128,7 +130,8 @@ TEST_F(FeedVariantsTest, BookmarksStartOnTheirSortingAndSwitchWithTheBar) {
     for (const Case& c :
          {Case{BookmarkSorting::unread, 1, u"You Are Caught Up"_qs},
           Case{BookmarkSorting::shortList, -1, u"There Is Nothing Here Right Now"_qs}}) {
-        auto screen = std::make_shared<BookmarksViewController>(c.sorting);
+        auto screen =
+            std::make_shared<BookmarksViewController>(c.sorting, ZRFeedAPIFactory::shared());
         show(std::make_shared<ui::NavigationController>(screen));
         EXPECT_EQ(screen->sorting(), c.sorting);
         EXPECT_EQ(screen->filterBar()->segmentedControl()->selectedSegmentIndex(), c.segment);
@@ -140,8 +143,8 @@ TEST_F(FeedVariantsTest, BookmarksStartOnTheirSortingAndSwitchWithTheBar) {
 TEST_F(FeedVariantsTest, ASingleItemThatCannotBeFetchedSaysThePostIsNotAvailable) {
     feedtest::service().fail("GET", "/api/v2/feed/[0-9]+(/show_contents)?",
                              testsupport::failure(testservice::Failure::Kind::Status, 404));
-    auto screen =
-        std::make_shared<SingleItemFeedViewController>(101, 4242, u"tok"_qs, u"push"_qs, false);
+    auto screen = std::make_shared<SingleItemFeedViewController>(101, 4242, u"tok"_qs, u"push"_qs,
+                                                                 false, ZRFeedAPIFactory::shared());
     show(std::make_shared<ui::NavigationController>(screen));
     ASSERT_TRUE(waitFor([&] { return !screen->networkErrorView()->isHidden(); }));
     EXPECT_EQ(screen->networkErrorView()->titleLabel()->text(), u"Something’s Not Quite Right"_qs);
@@ -152,7 +155,7 @@ TEST_F(FeedVariantsTest, ASingleItemThatCannotBeFetchedSaysThePostIsNotAvailable
 }
 
 TEST_F(FeedVariantsTest, PostsShowAMembersSubmissions) {
-    auto posts = std::make_shared<PostsViewController>(77);
+    auto posts = std::make_shared<PostsViewController>(77, ZRFeedAPIFactory::shared());
     show(std::make_shared<ui::NavigationController>(posts));
     EXPECT_EQ(posts->title(), u"Posts"_qs);
     ASSERT_TRUE(waitFor([&] { return !posts->controller()->feedItems().empty(); }));

@@ -3,6 +3,7 @@
 // swipe and the router's selection by filter type.
 #include "tests/feed/FeedEnvironment.h"
 
+#include "API/ZRFeedAPIFactory.h"
 #include "Controllers/Home/HomeListViewController.h"
 #include "Controllers/Home/HomeViewControllerAssembler.h"
 #include "Lib/Storage.h"
@@ -46,7 +47,8 @@ protected:
         stored.id.intValue = 1001;
         stored.name = u"News"_qs;
         Storage().storeChannels({stored});
-        auto home = HomeViewControllerAssembler().assemble(filters, channel1001(), {});
+        auto home = HomeViewControllerAssembler(ZRFeedAPIFactory::shared())
+                        .assemble(filters, channel1001(), {});
         show(std::make_shared<ui::NavigationController>(home));
         EXPECT_TRUE(waitForQueuedCalls());
         return home;
@@ -71,7 +73,8 @@ TEST_F(HomeScreenTest, OnePagePerFilterEachTabAShareOfTheWidth) {
         {threeFilters(), std::nullopt, {u"Featured"_qs, u"Recent"_qs, u"Top"_qs}},
     };
     for (const Case& c : cases) {
-        auto home = HomeViewControllerAssembler().assemble(c.filters, c.channel, {});
+        auto home = HomeViewControllerAssembler(ZRFeedAPIFactory::shared())
+                        .assemble(c.filters, c.channel, {});
         ASSERT_EQ(home->tabItems().size(), c.titles.size());
         EXPECT_DOUBLE_EQ(*home->option().tabWidth, width / double(c.titles.size()));
         EXPECT_EQ(home->option().fontSize, 16);

@@ -84,7 +84,7 @@ const char* emailStage =
 
 void landing(ui::Window& window) {
     static BootstrapAPI* silent = new BootstrapAPI(std::make_shared<SilentClient>());
-    window.setRootViewController(std::make_shared<LandingViewController>(silent));
+    window.setRootViewController(std::make_shared<LandingViewController>(*silent));
 }
 
 void finderWithHelp(ui::Window& window) {

@@ -1,7 +1,8 @@
 #include "Controllers/Channel/ChannelViewController.h"
 
-#include "API/ContentChannelsAPI.h"
+#include "Controllers/Channel/ChannelFollowing.h"
 #include "Controllers/Feed/FeedController.h"
+#include "Extensions/BoundToContext.h"
 #include "Extensions/V330.h"
 #include "Lib/ZRAnalytics.h"
 #include "Models/ChannelObject.h"
@@ -64,12 +65,9 @@ void ChannelViewController::viewDidLoad() {
     if (!channel_)
         return;
     if (const std::optional<ChannelObject> stored = ChannelObject::channelObject(channel_->id)) {
-        const QPointer<ChannelViewController> page(this);
         const ChannelObject record = *stored;
-        notificationToken_ = record.object().observe([page](const objectdb::ObjectChange& change) {
-            if (page)
-                page->observeChannel(change);
-        });
+        notificationToken_ = record.object().observe(boundTo(
+            this, [this](const objectdb::ObjectChange& change) { observeChannel(change); }));
     }
 }
 
@@ -82,11 +80,7 @@ void ChannelViewController::viewWillAppear(bool animated) {
 
 void ChannelViewController::feedDidUpdate(const std::optional<ZRAPIError>& error) {
     FeedViewController::feedDidUpdate(error);
-    const QPointer<ChannelViewController> page(this);
-    foundation::DispatchQueue::main().async([page] {
-        if (page)
-            page->refreshBanner();
-    });
+    foundation::DispatchQueue::main().async(boundTo(this, [this] { refreshBanner(); }));
 }
 
 void ChannelViewController::refreshBanner() {
@@ -115,22 +109,22 @@ void ChannelViewController::toggleFollow() {
     const bool follow = !channel_->following;
     followInFlight_ = true;
     bannerView()->setLoading(true);
-    const QPointer<ChannelViewController> page(this);
     const QJsonObject properties = analyticsProperties();
-    ContentChannelsAPI::shared().setFollowing(
-        QString::number(channel_->id), follow,
-        [page, follow, properties](const std::optional<ZRAPIError>& error) {
-            if (error) {
-                if (page)
-                    page->followFailed(*error);
-                return;
-            }
-            // Reported once the service took the change, as the explore list does.
-            ZRAnalytics::shared()->track(QString::fromLatin1(follow ? followEvent : unfollowEvent),
-                                         properties);
-            if (page)
-                page->followSucceeded(follow);
-        });
+    ChannelFollowing(
+        ApplicationRouterProtocol::screenServicesOf(applicationRouter().get()).clients.channels,
+        ZRAnalytics::shared())
+        .setFollowing(
+            QString::number(channel_->id), follow,
+            [follow, properties] {
+                return ChannelFollowing::Event{
+                    QString::fromLatin1(follow ? followEvent : unfollowEvent), properties};
+            },
+            boundTo(this, [this, follow](const std::optional<ZRAPIError>& error) {
+                if (error)
+                    followFailed(*error);
+                else
+                    followSucceeded(follow);
+            }));
 }
 
 void ChannelViewController::followSucceeded(bool follow) {

@@ -2,7 +2,9 @@
 
 #include "API/ContentChannelsAPI.h"
 #include "API/ZRFeedAPIFactory.h"
+#include "Controllers/Channel/ChannelFollowing.h"
 #include "Extensions/AppLog.h"
+#include "Extensions/BoundToContext.h"
 #include "Extensions/V302.h"
 #include "Extensions/V331.h"
 #include "Lib/SessionCache.h"
@@ -113,11 +115,7 @@ void ExploreViewController::setupTableView() {
     tableView_->setRowHeight(0.4 * width);
     tableView_->setEstimatedRowHeight(0.4 * width);
     tableView_->setTableFooterView(new ui::View());
-    const std::weak_ptr<Adapter> weakAdapter = adapter_;
-    refreshControl_ = new ZRRefreshControl([weakAdapter] {
-        if (const auto adapter = weakAdapter.lock())
-            adapter->screen_->refreshChannels();
-    });
+    refreshControl_ = new ZRRefreshControl(boundTo(this, [this] { refreshChannels(); }));
     tableView_->insertSubview(refreshControl_, 0);
     view()->addSubview(tableView_);
 }
@@ -161,11 +159,8 @@ void ExploreViewController::observeChannels() {
     if (!results)
         return;
     channels_ = snapshot();
-    const std::weak_ptr<Adapter> weakAdapter = adapter_;
-    notificationToken_ = results->observe([weakAdapter](const objectdb::CollectionChange& change) {
-        if (const auto adapter = weakAdapter.lock())
-            adapter->screen_->channelsDidChange(change);
-    });
+    notificationToken_ = results->observe(boundTo(
+        this, [this](const objectdb::CollectionChange& change) { channelsDidChange(change); }));
 }
 
 void ExploreViewController::reloadTable() {
@@ -209,11 +204,7 @@ void ExploreViewController::viewWillAppear(bool animated) {
     ui::ViewController::viewWillAppear(animated);
     if (ui::NavigationController* navigation = navigationController())
         navigation->setNavigationBarHidden(false, true);
-    const std::weak_ptr<Adapter> weakAdapter = adapter_;
-    refreshUnviewedCounts([weakAdapter] {
-        if (const auto adapter = weakAdapter.lock())
-            adapter->screen_->reloadTable();
-    });
+    refreshUnviewedCounts(boundTo(this, [this] { reloadTable(); }));
     ZRAnalytics::shared()->track(QString::fromLatin1(exploreTabLoadEvent));
 }
 
@@ -223,18 +214,17 @@ void ExploreViewController::viewWillDisappear(bool animated) {
 }
 
 void ExploreViewController::refreshChannels() {
-    const std::weak_ptr<Adapter> weakAdapter = adapter_;
-    ContentChannelsAPI::shared().fetchChannels([weakAdapter](const std::optional<ZRAPIError>&) {
-        const auto adapter = weakAdapter.lock();
-        if (!adapter)
-            return;
-        adapter->screen_->refreshUnviewedCounts([weakAdapter] {
-            if (const auto again = weakAdapter.lock())
-                again->screen_->reloadTable();
-        });
-        if (adapter->screen_->refreshControl_)
-            adapter->screen_->refreshControl_->endRefreshing();
+    auto refreshed = boundTo(this, [this](const std::optional<ZRAPIError>&) {
+        refreshUnviewedCounts(boundTo(this, [this] { reloadTable(); }));
+        if (refreshControl_)
+            refreshControl_->endRefreshing();
     });
+    ContentChannelsAPI* channels = services().clients.channels;
+    if (!channels) {
+        refreshed(ZRAPIError::incorrectRequestError());
+        return;
+    }
+    channels->fetchChannels(refreshed);
 }
 
 void ExploreViewController::refreshUnviewedCounts(std::function<void()> completion) {
@@ -254,7 +244,8 @@ void ExploreViewController::refreshUnviewedCounts(std::function<void()> completi
                     SessionCache::sharedInstance().program()));
         }
     }
-    if (sources.empty()) {
+    const std::shared_ptr<ZRFeedAPIFactory> feeds = services().clients.feeds;
+    if (sources.empty() || !feeds) {
         foundation::DispatchQueue::main().async(std::move(completion));
         return;
     }
@@ -262,11 +253,10 @@ void ExploreViewController::refreshUnviewedCounts(std::function<void()> completi
     auto remaining = std::make_shared<std::atomic<int>>(int(sources.size()));
     auto finish = std::make_shared<std::function<void()>>(std::move(completion));
     for (const auto& source : sources) {
-        ZRFeedAPIFactory::shared()->fetch(
-            source, unviewedRefreshItemCount, [remaining, finish](bool, const auto&) {
-                if (remaining->fetch_sub(1) == 1)
-                    foundation::DispatchQueue::main().async([finish] { (*finish)(); });
-            });
+        feeds->fetch(source, unviewedRefreshItemCount, [remaining, finish](bool, const auto&) {
+            if (remaining->fetch_sub(1) == 1)
+                foundation::DispatchQueue::main().async([finish] { (*finish)(); });
+        });
     }
 }
 
@@ -301,31 +291,28 @@ void ExploreViewController::toggleFollow(const ExploreTableViewCellViewModel& vi
     }
     const std::optional<qint64> profileId = originatedFromProfileId_;
     const qint64 position = viewModel.index;
-    const std::weak_ptr<Adapter> weakAdapter = adapter_;
     const Channel followed = *channel;
-    ContentChannelsAPI::shared().setFollowing(
-        QString::number(followed.id), follow,
-        [weakAdapter, profileId, position, followed,
-         follow](const std::optional<ZRAPIError>& error) {
-            const auto adapter = weakAdapter.lock();
-            if (error) {
-                if (adapter)
-                    adapter->screen_->reloadRowOfChannel(followed.id);
-                return;
-            }
-            if (profileId && adapter) {
-                const AnalyticsEvent event(follow ? AnalyticsEvent::Kind::follow
-                                                  : AnalyticsEvent::Kind::unfollow,
-                                           followed, position);
-                ZRAnalytics::shared()->track(event.name(),
-                                             adapter->screen_->trackingProperties(event));
-            } else {
-                ZRAnalytics::shared()->track(
-                    QString::fromLatin1(follow ? exploreChannelFollowEvent
-                                               : exploreChannelUnfollowEvent),
-                    QJsonObject{{u"content_channel_name"_qs, followed.name}});
-            }
-        });
+    // The profile's event needs the screen's properties; once the screen is gone the plain
+    // event goes out instead.
+    const QPointer<ExploreViewController> screen(this);
+    const auto event = [screen, profileId, position, followed, follow] {
+        if (profileId && screen) {
+            const AnalyticsEvent event(follow ? AnalyticsEvent::Kind::follow
+                                              : AnalyticsEvent::Kind::unfollow,
+                                       followed, position);
+            return ChannelFollowing::Event{event.name(), screen->trackingProperties(event)};
+        }
+        return ChannelFollowing::Event{
+            QString::fromLatin1(follow ? exploreChannelFollowEvent : exploreChannelUnfollowEvent),
+            QJsonObject{{u"content_channel_name"_qs, followed.name}}};
+    };
+    ChannelFollowing(services().clients.channels, ZRAnalytics::shared())
+        .setFollowing(
+            QString::number(followed.id), follow, event,
+            boundTo(this, [this, id = followed.id](const std::optional<ZRAPIError>& error) {
+                if (error)
+                    reloadRowOfChannel(id);
+            }));
 }
 
 void ExploreViewController::reloadRowOfChannel(qint64 channelId) {
@@ -367,6 +354,10 @@ void ExploreViewController::didTapPromotionButton() {
             ApplicationRouterDestination::home,
             ApplicationRouterTypedContext{{ApplicationRouterContextKey::scrollToTop, true}}, true);
     }
+}
+
+ScreenServices ExploreViewController::services() const {
+    return ApplicationRouterProtocol::screenServicesOf(applicationRouter_.lock().get());
 }
 
 QJsonObject ExploreViewController::trackingProperties(const AnalyticsEvent& event) const {

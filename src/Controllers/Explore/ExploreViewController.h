@@ -95,6 +95,7 @@ private:
     std::vector<Channel> snapshot();
     void reloadRowOfChannel(qint64 channelId);
     void reloadTable();
+    ScreenServices services() const;
 
     std::weak_ptr<ApplicationRouterProtocol> applicationRouter_;
     std::optional<qint64> originatedFromProfileId_;
@@ -105,7 +106,7 @@ private:
     std::optional<std::vector<Channel>> channels_;
     std::optional<objectdb::NotificationToken> notificationToken_;
     QPointer<ZRRefreshControl> refreshControl_;
-    /// Table source, row owner and notice delegate; callbacks hold it weakly.
+    /// Table source, row owner and notice delegate; the cells hold it weakly.
     std::shared_ptr<Adapter> adapter_;
 };
 

@@ -3,6 +3,7 @@
 #include "Controllers/CardActions.h"
 #include "Controllers/TabBarController/MainTabBar.h"
 #include "Controllers/ToolBarActions.h"
+#include "Extensions/BoundToContext.h"
 #include "Extensions/ColorPalette.h"
 #include "Extensions/StringZR.h"
 #include "Extensions/V330.h"
@@ -160,13 +161,8 @@ ui::View* FeedViewController::makeFooterView() {
 }
 
 void FeedViewController::setupRefreshControl() {
-    const std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();
-    auto* control = new ZRRefreshControl(
-        [weakSelf] {
-            if (const auto self = weakSelf.lock())
-                static_cast<FeedViewController*>(self.get())->handlePullToRefresh();
-        },
-        scheduler_);
+    auto* control =
+        new ZRRefreshControl(boundTo(this, [this] { handlePullToRefresh(); }), scheduler_);
     tableView_->insertSubview(control, 0);
     refreshControl_ = control;
 }
@@ -215,13 +211,11 @@ void FeedViewController::setFeedSource(std::shared_ptr<const FeedSource> source)
 void FeedViewController::viewWillAppear(bool animated) {
     ui::ViewController::viewWillAppear(animated);
     trackTabLoad();
-    const std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();
     observers_.push_back(foundation::NotificationCenter::defaultCenter().addObserver(
         ui::Keyboard::willShowNotification, nullptr,
-        [weakSelf](const foundation::Notification& notification) {
-            if (const auto self = weakSelf.lock())
-                static_cast<FeedViewController*>(self.get())->keyboardWillShow(notification);
-        }));
+        boundTo(this, [this](const foundation::Notification& notification) {
+            keyboardWillShow(notification);
+        })));
 }
 
 void FeedViewController::viewDidAppear(bool animated) {
@@ -282,20 +276,17 @@ void FeedViewController::scrollToTop() {
 }
 
 ZRFeedAPIFactory::Completion FeedViewController::completionOnMain(bool endsRefresh) {
-    const std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();
-    return [weakSelf, endsRefresh](bool, const ZRFeedAPIFactory::Result& result) {
-        const std::optional<ZRAPIError> error = result.error;
-        foundation::DispatchQueue::main().async([weakSelf, endsRefresh, error] {
-            const auto alive = weakSelf.lock();
-            if (!alive)
-                return;
-            auto* self = static_cast<FeedViewController*>(alive.get());
-            if (endsRefresh && self->refreshControl_)
-                self->refreshControl_->endRefreshing();
-            if (error)
-                ZRStatusAlertController::shared().showError(error);
-            self->feedDidUpdate(error);
-        });
+    auto finish = boundTo(this, [this, endsRefresh](const std::optional<ZRAPIError>& error) {
+        if (endsRefresh && refreshControl_)
+            refreshControl_->endRefreshing();
+        if (error)
+            ZRStatusAlertController::shared().showError(error);
+        feedDidUpdate(error);
+    });
+    // Always a later turn of the main queue, also for a completion that comes on it.
+    return [finish](bool, const ZRFeedAPIFactory::Result& result) {
+        foundation::DispatchQueue::main().async(
+            [finish, error = result.error]() mutable { finish(error); });
     };
 }
 
@@ -535,10 +526,12 @@ void FeedViewController::setItemExpanded(const std::shared_ptr<ZRFeedItem>& item
 }
 
 void FeedViewController::removeItem(const std::shared_ptr<ZRFeedItem>& item) {
-    if (!item)
+    Storage* storage =
+        ApplicationRouterProtocol::screenServicesOf(applicationRouter().get()).clients.storage;
+    if (!item || !storage)
         return;
     try {
-        Storage::shared().deleteFeedItem(item->Id);
+        storage->deleteFeedItem(item->Id);
     } catch (const std::exception&) {
         // An item already gone has nothing left to remove.
     }

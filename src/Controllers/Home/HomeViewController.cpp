@@ -2,6 +2,7 @@
 
 #include "Controllers/Home/HomeListViewController.h"
 #include "Controllers/TabBarController/MainTabBar.h"
+#include "Extensions/BoundToContext.h"
 #include "Extensions/ColorPalette.h"
 #include "Extensions/V363.h"
 #include "Lib/SessionCache.h"
@@ -19,8 +20,6 @@
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/webimage/ImageManager.h"
-
-#include <QPointer>
 
 namespace ferrolin {
 
@@ -55,12 +54,8 @@ void HomeViewController::setUpTitleView() {
     auto* imageView = new ui::ImageView();
     imageView->setContentMode(ui::ContentMode::ScaleAspectFit);
     imageView->setAlpha(0);
-    const QPointer<ui::ImageView> shown = imageView;
-    const auto fadeIn = [shown] {
-        ui::animate(0.3, [shown] {
-            if (shown)
-                shown->setAlpha(1);
-        });
+    const auto fadeIn = [imageView] {
+        ui::animate(0.3, boundTo(imageView, [imageView] { imageView->setAlpha(1); }));
     };
     if (multitenant) {
         imageView->setImage(loadBrandedImage(BrandedImage::icon).value_or(ui::Image()));
@@ -68,13 +63,13 @@ void HomeViewController::setUpTitleView() {
     } else {
         webimage::ImageManager::shared()->loadImage(
             *iconUrl, webimage::ImageManager::avoidAutoSetImage,
-            [shown, fadeIn](const ui::Image& image, const QByteArray&, const auto&, auto, bool,
-                            const auto&) {
-                if (!shown || image.isNull())
+            boundTo(imageView, [imageView, fadeIn](const ui::Image& image, const QByteArray&,
+                                                   const auto&, auto, bool, const auto&) {
+                if (image.isNull())
                     return;
-                shown->setImage(image);
+                imageView->setImage(image);
                 fadeIn();
-            });
+            }));
     }
     auto* container = new ui::View(QRectF(0, 0, 36, 36));
     imageView->setFrame(container->bounds());
@@ -83,12 +78,9 @@ void HomeViewController::setUpTitleView() {
 }
 
 void HomeViewController::setUpMenuButton() {
-    const std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();
     auto item = std::make_shared<ui::BarButtonItem>(
-        ui::Image::named(u"side-menu-icon"_qs), ui::BarButtonItem::Style::Done, [weakSelf] {
-            if (const auto self = weakSelf.lock())
-                static_cast<HomeViewController*>(self.get())->sideMenuButtonTapped();
-        });
+        ui::Image::named(u"side-menu-icon"_qs), ui::BarButtonItem::Style::Done,
+        boundTo(this, [this] { sideMenuButtonTapped(); }));
     item->setAccessibilityLabel(V363::sideMenuAccessibilityLabel());
     item->setTintColor(ColorPalette::tabIconGray);
     navigationItem().setLeftBarButtonItem(item);
@@ -128,11 +120,8 @@ InactiveUserPromotionButton* HomeViewController::makePromotionButton() {
         promotionButton_->rightAnchor().constraintEqualTo(view()->rightAnchor(),
                                                           -promotionButtonSideSpacing),
     });
-    const std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();
-    promotionButton_->addAction(ui::ControlEvent::TouchUpInside, [weakSelf] {
-        if (const auto self = weakSelf.lock())
-            static_cast<HomeViewController*>(self.get())->promotionButtonTapped();
-    });
+    promotionButton_->addAction(ui::ControlEvent::TouchUpInside,
+                                boundTo(this, [this] { promotionButtonTapped(); }));
     return promotionButton_;
 }
 

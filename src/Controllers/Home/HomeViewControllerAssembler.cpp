@@ -4,12 +4,13 @@
 #include "Controllers/Home/HomeListViewController.h"
 #include "Extensions/ColorPalette.h"
 #include "Lib/SessionCache.h"
+#include "Routing/ApplicationRouterProtocol.h"
 #include "platform/ui/Screen.h"
 
 namespace ferrolin {
 
 HomeViewControllerAssembler::HomeViewControllerAssembler(std::shared_ptr<ZRFeedAPIFactory> factory)
-    : factory_(factory ? std::move(factory) : ZRFeedAPIFactory::shared()) {}
+    : factory_(std::move(factory)) {}
 
 std::shared_ptr<HomeViewController> HomeViewControllerAssembler::assemble(
     const std::optional<std::vector<FeedFilter>>& feedFilters,
@@ -35,8 +36,11 @@ std::vector<TabPageViewController::TabItem> HomeViewControllerAssembler::makeTab
     const std::optional<std::vector<FeedFilter>>& feedFilters,
     const std::optional<Channel>& channel,
     const std::weak_ptr<ApplicationRouterProtocol>& router) const {
+    const std::shared_ptr<ZRFeedAPIFactory> factory =
+        factory_ ? factory_
+                 : ApplicationRouterProtocol::screenServicesOf(router.lock().get()).clients.feeds;
     const auto page = [&](std::shared_ptr<const FeedSource> source, const QString& title) {
-        auto list = std::make_shared<HomeListViewController>(std::move(source), factory_);
+        auto list = std::make_shared<HomeListViewController>(std::move(source), factory);
         list->setApplicationRouter(router);
         return TabPageViewController::TabItem{list, title, std::nullopt};
     };

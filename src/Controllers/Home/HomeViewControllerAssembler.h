@@ -21,7 +21,7 @@ public:
         static constexpr double tabFontSize = 16;
     };
 
-    /// `factory`: the feed fetch factory of every page (the shared one when none).
+    /// `factory`: the feed fetch factory of every page (the router's when none).
     explicit HomeViewControllerAssembler(std::shared_ptr<ZRFeedAPIFactory> factory = nullptr);
 
     std::shared_ptr<HomeViewController>

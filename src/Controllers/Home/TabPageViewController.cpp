@@ -1,5 +1,6 @@
 #include "Controllers/Home/TabPageViewController.h"
 
+#include "Extensions/BoundToContext.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/LayoutGuide.h"
 #include "platform/ui/NavigationBar.h"
@@ -104,11 +105,8 @@ TabView* TabPageViewController::makeTabView() {
     strip->reloadTabs();
     view()->layoutIfNeeded();
     strip->updateCurrentIndex(beforeIndex_, true);
-    const std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();
-    strip->setPageItemPressedBlock([weakSelf](int index, Direction direction) {
-        if (const auto self = weakSelf.lock())
-            static_cast<TabPageViewController*>(self.get())->showPage(index, direction, true);
-    });
+    strip->setPageItemPressedBlock(boundTo(
+        this, [this](int index, Direction direction) { showPage(index, direction, true); }));
     tabViewBottomConstraint_ = strip->bottomAnchor();
     return strip;
 }
@@ -116,18 +114,13 @@ TabView* TabPageViewController::makeTabView() {
 void TabPageViewController::showPage(int index, Direction direction, bool animated) {
     beforeIndex_ = index;
     shouldScrollCurrentBar_ = false;
-    const std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();
     setViewControllers({tabItems_.at(size_t(index)).viewController}, direction, animated,
-                       [weakSelf, index](bool) {
-                           const auto alive = weakSelf.lock();
-                           if (!alive)
-                               return;
-                           auto* self = static_cast<TabPageViewController*>(alive.get());
-                           self->shouldScrollCurrentBar_ = true;
-                           self->beforeIndex_ = index;
-                           if (self->tabPageVCDelegate_)
-                               self->tabPageVCDelegate_->tabPageViewController(self, index);
-                       });
+                       boundTo(this, [this, index](bool) {
+                           shouldScrollCurrentBar_ = true;
+                           beforeIndex_ = index;
+                           if (tabPageVCDelegate_)
+                               tabPageVCDelegate_->tabPageViewController(this, index);
+                       }));
     if (isViewLoaded())
         tabView()->updateCurrentIndex(index, true);
 }

@@ -1,5 +1,6 @@
 #include "Controllers/Home/TabView.h"
 
+#include "Extensions/BoundToContext.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/Screen.h"
@@ -133,12 +134,8 @@ void TabView::configure(TabCollectionCell& cell, const ui::IndexPath& indexPath)
     cell.setBadge(page.badgeText);
     cell.setOption(option_);
     cell.setCurrent(pageTabItemsCount_ > 0 && tab == currentIndex_ % pageTabItemsCount_);
-    const QPointer<TabView> strip = this;
     const int item = indexPath.item;
-    cell.setTabItemButtonPressedBlock([strip, item] {
-        if (strip)
-            strip->tabTapped(item);
-    });
+    cell.setTabItemButtonPressedBlock(boundTo(this, [this, item] { tabTapped(item); }));
 }
 
 void TabView::willDisplay(TabCollectionCell& cell, const ui::IndexPath& indexPath) const {
@@ -223,21 +220,13 @@ void TabView::moveCurrentBarView(const ui::IndexPath& indexPath, bool animated, 
         currentBarViewWidthValue_ = cell->frame().width();
         if (!isInfinity_)
             currentBarViewLeft_ = cell->frame().x();
-        const QPointer<TabView> strip = this;
         const QPointer<TabCollectionCell> movedCell = cell;
-        ui::animate(
-            0.2,
-            [strip] {
-                if (strip)
-                    strip->placeCurrentBar();
-            },
-            [strip, movedCell, animated, shouldScroll](bool) {
-                if (!strip)
-                    return;
-                if (shouldScroll && !animated && movedCell)
-                    movedCell->setCurrent(true);
-                strip->collectionView_->setUserInteractionEnabled(true);
-            });
+        ui::animate(0.2, boundTo(this, [this] { placeCurrentBar(); }),
+                    boundTo(this, [this, movedCell, animated, shouldScroll](bool) {
+                        if (shouldScroll && !animated && movedCell)
+                            movedCell->setCurrent(true);
+                        collectionView_->setUserInteractionEnabled(true);
+                    }));
     }
     beforeIndex_ = currentIndex_;
 }

@@ -11,8 +11,8 @@
 
 namespace ferrolin {
 
-InviteToProgramAction::InviteToProgramAction(InviteAPI* api, ShareSheet::Performer performer)
-    : api_(api ? *api : InviteAPI::shared()), performer_(std::move(performer)) {}
+InviteToProgramAction::InviteToProgramAction(InviteAPI& api, ShareSheet::Performer performer)
+    : api_(api), performer_(std::move(performer)) {}
 
 QJsonObject InviteToProgramAction::errorProperties(const ZRAPIError& error) {
     return QJsonObject{{u"location"_qs, QString::fromLatin1(Constants::location)},

@@ -24,9 +24,8 @@ public:
         static constexpr const char* location = "organization_menu";
     };
 
-    /// Through `api` (the shared client by default); `performer` goes to the sheet.
-    explicit InviteToProgramAction(InviteAPI* api = nullptr,
-                                   ShareSheet::Performer performer = nullptr);
+    /// Through `api`; `performer` goes to the sheet.
+    explicit InviteToProgramAction(InviteAPI& api, ShareSheet::Performer performer = nullptr);
 
     void invite(const std::shared_ptr<ui::ViewController>& presenter);
 

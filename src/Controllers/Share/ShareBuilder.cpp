@@ -1,6 +1,5 @@
 #include "Controllers/Share/ShareBuilder.h"
 
-#include "API/APIClientV2.h"
 #include "API/MobileEngagementsAPI.h"
 #include "API/TrackableLinksAPI.h"
 #include "Controllers/Share/ImageSharingSource.h"
@@ -21,17 +20,18 @@
 
 namespace ferrolin {
 
-ShareBuilderServices ShareBuilderServices::withDefaults(ShareBuilderServices services) {
+ShareBuilderServices ShareBuilderServices::withDefaults(ShareBuilderServices services,
+                                                        const ScreenClients& clients) {
     if (!services.trackableLinksAPI)
-        services.trackableLinksAPI = std::make_shared<TrackableLinksAPI>(APIClientV2::shared());
+        services.trackableLinksAPI = clients.trackableLinks;
     if (!services.engagementsAPI)
-        services.engagementsAPI = std::make_shared<MobileEngagementsAPI>(APIClientV2::shared());
+        services.engagementsAPI = clients.engagements;
     if (!services.imageManager)
         services.imageManager = webimage::ImageManager::shared();
     if (!services.tracker)
         services.tracker = ZRAnalytics::shared();
     if (!services.storage)
-        services.storage = &Storage::shared();
+        services.storage = clients.storage;
     if (!services.alerts)
         services.alerts = &ZRStatusAlertController::shared();
     if (!services.showSpinner)
@@ -45,8 +45,9 @@ ShareBuilderServices ShareBuilderServices::withDefaults(ShareBuilderServices ser
 
 std::shared_ptr<ShareBuilder> ShareBuilder::make(std::shared_ptr<ApplicationRouterProtocol> router,
                                                  Services services) {
+    const ScreenClients clients = ApplicationRouterProtocol::screenServicesOf(router.get()).clients;
     return std::shared_ptr<ShareBuilder>(new ShareBuilder(
-        std::move(router), ShareBuilderServices::withDefaults(std::move(services))));
+        std::move(router), ShareBuilderServices::withDefaults(std::move(services), clients)));
 }
 
 ShareBuilder::ShareBuilder(std::shared_ptr<ApplicationRouterProtocol> router, Services services)

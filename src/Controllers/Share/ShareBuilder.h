@@ -28,6 +28,7 @@ class ApplicationRouterProtocol;
 class LinkSharingSource;
 class MobileEngagement;
 class MobileEngagementsAPI;
+struct ScreenClients;
 class ShareBuilderDelegate;
 class Tracker;
 class TrackableLinksAPI;
@@ -49,13 +50,15 @@ struct ShareBuilderServices {
     /// Carries out the chosen target; the desktop's own by default (tests record instead).
     ShareSheet::Performer performer;
 
-    /// The shared instances, for whatever is not set.
-    static ShareBuilderServices withDefaults(ShareBuilderServices services);
+    /// For whatever is not set: the screen's clients and store, the app's UI services.
+    static ShareBuilderServices withDefaults(ShareBuilderServices services,
+                                             const ScreenClients& clients);
 };
 
 class ShareBuilder : public std::enable_shared_from_this<ShareBuilder> {
 public:
-    /// What a share reaches; every member has the app's shared instance by default.
+    /// What a share reaches; by default the router's clients and store and the app's UI
+    /// services.
     using Services = ShareBuilderServices;
 
     static std::shared_ptr<ShareBuilder> make(std::shared_ptr<ApplicationRouterProtocol> router,

@@ -1,6 +1,7 @@
 #include "Controllers/SingleSignOn/SsoViewController.h"
 
 #include "Controllers/WebPages/SessionPageRequest.h"
+#include "Extensions/BoundToContext.h"
 #include "Extensions/Localizable.h"
 #include "Lib/Environment.h"
 #include "Lib/SessionCache.h"
@@ -63,12 +64,9 @@ void SsoViewController::viewWillAppear(bool animated) {
     if (ui::NavigationController* navigation = navigationController()) {
         if (navigation->viewControllers().size() == 1 &&
             navigation->viewControllers().front().get() == this) {
-            const QPointer<SsoViewController> self = this;
             navigationItem().setLeftBarButtonItem(std::make_shared<ui::BarButtonItem>(
-                Localizable::genericAlertCancel(), ui::BarButtonItem::Style::Plain, [self] {
-                    if (self)
-                        self->cancelButtonTapped();
-                }));
+                Localizable::genericAlertCancel(), ui::BarButtonItem::Style::Plain,
+                boundTo(this, [this] { cancelButtonTapped(); })));
         }
         if (navigation->isNavigationBarHidden()) {
             navigation->setNavigationBarHidden(false, true);
@@ -76,13 +74,9 @@ void SsoViewController::viewWillAppear(bool animated) {
         }
     }
     stopObservingReachability();
-    const QPointer<SsoViewController> self = this;
     reachabilityObserver_ = foundation::NotificationCenter::defaultCenter().addObserver(
         QString::fromLatin1(net::Reachability::changedNotification), nullptr,
-        [self](const foundation::Notification&) {
-            if (self)
-                self->reachabilityChanged();
-        });
+        boundTo(this, [this](const foundation::Notification&) { reachabilityChanged(); }));
 }
 
 void SsoViewController::viewWillDisappear(bool animated) {

@@ -1,6 +1,7 @@
 #include "Controllers/SingleSignOn/SsoWebView.h"
 
 #include "Controllers/AlertCredentialPrompt.h"
+#include "Extensions/BoundToContext.h"
 #include "Extensions/ZRUtilities.h"
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/ui/LayoutConstraint.h"
@@ -83,11 +84,9 @@ void SsoWebView::awaitSessionCookie(const QUrl& onboarding, int stepsLeft) {
             owner->didObtainSession(*session, cookies);
         return;
     }
-    const QPointer<SsoWebView> self = this;
     if (stepsLeft > 0) {
-        QTimer::singleShot(Constants::cookieWaitStepMs, this, [self, onboarding, stepsLeft] {
-            if (self)
-                self->awaitSessionCookie(onboarding, stepsLeft - 1);
+        QTimer::singleShot(Constants::cookieWaitStepMs, this, [this, onboarding, stepsLeft] {
+            awaitSessionCookie(onboarding, stepsLeft - 1);
         });
         return;
     }
@@ -120,16 +119,13 @@ void SsoWebView::didFailProvisionalNavigation(webview::WebView&,
 void SsoWebView::didReceiveAuthenticationChallenge(
     webview::WebView&, const webview::AuthenticationChallenge& challenge,
     webview::AuthenticationAnswer answer) {
-    const QPointer<SsoWebView> self = this;
+    // A view that went meanwhile drops the answer, which cancels the challenge.
     foundation::DispatchQueue::main().async(
-        [self, host = challenge.host, answer = std::move(answer)]() mutable {
-            // A view that went meanwhile drops the answer, which cancels the challenge.
-            if (!self)
-                return;
-            if (SsoWebViewDelegate* owner = self->delegate())
+        boundTo(this, [this, host = challenge.host, answer = std::move(answer)]() mutable {
+            if (SsoWebViewDelegate* owner = delegate())
                 owner->didFinishLoading();
             AlertCredentialPrompt(host).askForCredential(std::move(answer));
-        });
+        }));
 }
 
 } // namespace ferrolin

@@ -2,6 +2,7 @@
 
 #include "Controllers/WebPages/AppWebView.h"
 #include "Controllers/WebPages/SessionPageRequest.h"
+#include "Extensions/BoundToContext.h"
 #include "Extensions/ImageZR.h"
 #include "Lib/SessionCache.h"
 #include "platform/ui/BarButtonItem.h"
@@ -25,14 +26,10 @@ void CommentsViewController::loadView() {
 
 void CommentsViewController::viewDidLoad() {
     webView_ = AppWebView::install(view(), &navigation_);
-    QPointer<CommentsViewController> self(this);
     const ui::Image chevron = ui::Image::named(u"chevron-back"_qs);
     navigationItem().setLeftBarButtonItem(std::make_shared<ui::BarButtonItem>(
         ImageZR::tinted(chevron, ui::Color::black()).value_or(chevron),
-        ui::BarButtonItem::Style::Plain, [self] {
-            if (self)
-                self->backButtonTapped();
-        }));
+        ui::BarButtonItem::Style::Plain, boundTo(this, [this] { backButtonTapped(); })));
     if (url_)
         webView_->load(SessionPageRequest::make(*url_, SessionCache::sharedInstance().sessionId(),
                                                 SessionPageRequest::serviceOrigins()));

@@ -1,10 +1,9 @@
 #include "Controllers/WebPages/ModalWebViewController.h"
 
 #include "Controllers/WebPages/WebViewController.h"
+#include "Extensions/BoundToContext.h"
 #include "Extensions/V331.h"
 #include "platform/ui/BarButtonItem.h"
-
-#include <QPointer>
 
 namespace ferrolin {
 
@@ -20,12 +19,9 @@ ModalWebViewController::ModalWebViewController(const QString& htmlString)
 
 void ModalWebViewController::addDoneButton() {
     page_ = static_cast<WebViewController*>(topViewController());
-    QPointer<ModalWebViewController> self(this);
     page_->navigationItem().setRightBarButtonItem(std::make_shared<ui::BarButtonItem>(
-        V331::genericButtonDone(), ui::BarButtonItem::Style::Done, [self] {
-            if (self)
-                self->doneTapped();
-        }));
+        V331::genericButtonDone(), ui::BarButtonItem::Style::Done,
+        boundTo(this, [this] { doneTapped(); })));
 }
 
 void ModalWebViewController::doneTapped() {

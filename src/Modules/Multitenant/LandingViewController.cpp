@@ -15,8 +15,8 @@
 
 namespace ferrolin {
 
-LandingViewController::LandingViewController(BootstrapAPI* bootstrapAPI)
-    : bootstrapAPI_(bootstrapAPI ? *bootstrapAPI : BootstrapAPI::shared()) {}
+LandingViewController::LandingViewController(BootstrapAPI& bootstrapAPI)
+    : bootstrapAPI_(bootstrapAPI) {}
 
 void LandingViewController::loadView() {
     auto* root = new ui::View(QRectF(QPointF(), ui::Screen::current().size));

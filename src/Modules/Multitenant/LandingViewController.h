@@ -21,8 +21,8 @@ class BootstrapAPI;
 class LandingViewController : public ui::ViewController {
     Q_OBJECT
 public:
-    /// Asks through `bootstrapAPI`, the shared client by default.
-    explicit LandingViewController(BootstrapAPI* bootstrapAPI = nullptr);
+    /// Asks through `bootstrapAPI`.
+    explicit LandingViewController(BootstrapAPI& bootstrapAPI);
 
     const std::shared_ptr<ApplicationRouterProtocol>& applicationRouter() const {
         return applicationRouter_;

@@ -1,7 +1,5 @@
 #include "Modules/Multitenant/MultitenantController.h"
 
-#include "API/APIClientUnversioned.h"
-#include "API/APIClientV2.h"
 #include "Lib/SessionCache.h"
 #include "Models/BrandingAssetsManager.h"
 #include "Modules/Multitenant/MultitenantNavigationController.h"
@@ -31,16 +29,9 @@ bool isShownByFinder(const ZRLoginFlowModel& stage) {
 
 } // namespace
 
-MultitenantController::MultitenantController(std::optional<ProgramsListAPIParams> storedParams)
-    : MultitenantController(std::move(storedParams), Services()) {}
-
 MultitenantController::MultitenantController(std::optional<ProgramsListAPIParams> storedParams,
                                              Services services)
     : services_(std::move(services)), storedParams_(std::move(storedParams)) {
-    if (!services_.discoveryApi)
-        services_.discoveryApi = std::make_shared<DiscoveryAPI>(APIClientV2::shared());
-    if (!services_.multitenantApi)
-        services_.multitenantApi = std::make_shared<MultitenantAPI>(APIClientUnversioned::shared());
     if (!services_.session)
         services_.session = &SessionCache::sharedInstance();
     if (!services_.applyAssets)

@@ -40,7 +40,8 @@ public:
         std::function<void(const Program&, std::function<void(std::exception_ptr)>)>;
     using Logout = std::function<void(LogoutReason)>;
 
-    /// What the controller talks to; the shared ones by default.
+    /// What the controller talks to: the two clients are the caller's (the router's), the
+    /// session, the branding and the sign-out the app's by default.
     struct Services {
         std::shared_ptr<DiscoveryAPI> discoveryApi;
         std::shared_ptr<MultitenantAPI> multitenantApi;
@@ -49,8 +50,6 @@ public:
         Logout logout;
     };
 
-    explicit MultitenantController(
-        std::optional<ProgramsListAPIParams> storedParams = std::nullopt);
     MultitenantController(std::optional<ProgramsListAPIParams> storedParams, Services services);
 
     MultitenantNavigationController* navigationController() const { return navigationController_; }

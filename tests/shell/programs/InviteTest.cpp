@@ -2,6 +2,7 @@
 // sheet with the invitation, and every outcome reported.
 #include "tests/shell/ShellEnvironment.h"
 
+#include "API/InviteAPI.h"
 #include "Controllers/Invite/InviteToProgramAction.h"
 #include "Controllers/Share/ShareActivityType.h"
 #include "Lib/SessionCache.h"
@@ -21,7 +22,7 @@ protected:
     std::shared_ptr<ui::AlertController> openSheet() {
         screen = std::make_shared<ui::ViewController>();
         showWindow(screen);
-        InviteToProgramAction(nullptr, [this](const ShareDelivery& delivery) {
+        InviteToProgramAction(InviteAPI::shared(), [this](const ShareDelivery& delivery) {
             delivered.push_back(delivery);
             return true;
         }).invite(screen);
@@ -87,7 +88,7 @@ TEST_F(InviteTest, FailuresAreShownAndReported) {
     screen = std::make_shared<ui::ViewController>();
     showWindow(screen);
     // Without a program nothing is sent.
-    InviteToProgramAction().invite(screen);
+    InviteToProgramAction(InviteAPI::shared()).invite(screen);
     ASSERT_TRUE(waitFor([&] { return queuedEvents(u"invite:error"_qs).size() == 1; }));
     EXPECT_TRUE(
         queuedEvents(u"invite:error"_qs)[0].contains(u"Unexpected API Request Parameters"_qs));
@@ -98,7 +99,7 @@ TEST_F(InviteTest, FailuresAreShownAndReported) {
     service().route("POST", "/api/v2/invite_links", [](const auto&) {
         return testsupport::answer(200, R"({"invite_link":"not a link"})");
     });
-    InviteToProgramAction().invite(screen);
+    InviteToProgramAction(InviteAPI::shared()).invite(screen);
     ASSERT_TRUE(waitFor([&] { return queuedEvents(u"invite:error"_qs).size() == 2; }));
     EXPECT_TRUE(queuedEvents(u"invite:error"_qs)[1].contains(u"Unexpected API Response Type"_qs));
     EXPECT_EQ(screen->presentedViewController(), nullptr);

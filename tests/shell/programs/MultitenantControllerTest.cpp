@@ -49,6 +49,8 @@ protected:
     /// A chooser as the router opens it, in the window; its branding and sign-out recorded.
     void openChooser(std::optional<ProgramsListAPIParams> stored = std::nullopt) {
         MultitenantController::Services services;
+        services.discoveryApi = ApplicationRouter::appClients().discovery;
+        services.multitenantApi = ApplicationRouter::appClients().multitenant;
         services.applyAssets = [this](const Program& program,
                                       std::function<void(std::exception_ptr)> done) {
             applied.push_back(program.programId);

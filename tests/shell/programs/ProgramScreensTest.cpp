@@ -3,6 +3,7 @@
 // cross-fade, and the badge text.
 #include "tests/shell/ShellEnvironment.h"
 
+#include "API/BootstrapAPI.h"
 #include "Controllers/ZRProgramListViewController.h"
 #include "Extensions/ColorPalette.h"
 #include "Lib/SessionCache.h"
@@ -43,7 +44,10 @@ protected:
     /// A finder of `stage` (JSON), with `inputsCache`, shown in the chooser's navigation.
     std::shared_ptr<ProgramsFinderViewController>
     showFinder(const QString& stage, const QMap<QString, QString>& inputsCache) {
-        auto controller = std::make_shared<MultitenantController>();
+        MultitenantController::Services services;
+        services.discoveryApi = ApplicationRouter::appClients().discovery;
+        services.multitenantApi = ApplicationRouter::appClients().multitenant;
+        auto controller = std::make_shared<MultitenantController>(std::nullopt, services);
         auto navigation = std::make_shared<MultitenantNavigationController>(controller);
         controller->setNavigationController(navigation.get());
         showWindow(navigation);
@@ -58,7 +62,7 @@ protected:
 TEST_F(ProgramScreensTest, LandingWaitsForTheAnswerAndRetriesAfterAFailure) {
     service().fail("GET", "/api/v2/bootstrap/detect",
                    testsupport::failure(testservice::Failure::Kind::Status, 500, "", 0, 1));
-    auto landing = std::make_shared<LandingViewController>();
+    auto landing = std::make_shared<LandingViewController>(BootstrapAPI::shared());
     landing->setApplicationRouter(router);
     showWindow(landing);
     EXPECT_EQ(landing->firstLabel()->text(), u"Stay connected"_qs);
