@@ -17,7 +17,7 @@ namespace ferrolin {
 ShortListView::ShortListView(std::shared_ptr<const ShortListViewModel> viewModel,
                              std::weak_ptr<ShortListViewDelegate> delegate)
     : ShortListSectionView(std::move(viewModel), delegate), shortListDelegate_(delegate),
-      seeMoreButton_(new ui::Button()) {
+      seeMoreButton_(makeSystemButton()) {
     seeMoreButton_->titleLabel()->setFont(ui::Font::system(13));
 }
 

@@ -216,6 +216,8 @@ void UserInformationView::setupConstraints() {
         detailsStackView_->rightAnchor().constraintEqualTo(contentView_->rightAnchor()),
         detailsStackView_->bottomAnchor().constraintEqualTo(contentView_->bottomAnchor(),
                                                             -Constants::nameGap),
+        // With every row hidden the stack has no height of its own: it then takes none.
+        detailsStackView_->heightAnchor().constraintEqualToConstant(0)->withPriority(1),
         loadingStateView_->topAnchor().constraintEqualTo(detailsStackView_->topAnchor()),
         loadingStateView_->leftAnchor().constraintEqualTo(detailsStackView_->leftAnchor()),
         loadingStateView_->rightAnchor().constraintEqualTo(detailsStackView_->rightAnchor()),

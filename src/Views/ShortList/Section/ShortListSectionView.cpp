@@ -35,7 +35,7 @@ ui::Label* makeEmptyStateLabel() {
 }
 
 ui::Button* makeEmptyActionButton() {
-    auto* button = new ui::Button();
+    ui::Button* button = ShortListSectionView::makeSystemButton();
     button->titleLabel()->setLineBreakMode(ui::LineBreakMode::TruncatingTail);
     button->titleLabel()->setFont(ui::Font::system(13));
     return button;
@@ -49,6 +49,12 @@ ui::StackView* makeContentView() {
 }
 
 } // namespace
+
+ui::Button* ShortListSectionView::makeSystemButton() {
+    auto* button = new ui::Button();
+    button->setTitleColor(button->tintColor(), ui::ControlState::Normal);
+    return button;
+}
 
 ShortListSectionView::ShortListSectionView(
     std::shared_ptr<const ShortListSectionViewModel> viewModel,

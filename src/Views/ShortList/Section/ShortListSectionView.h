@@ -81,6 +81,9 @@ public:
     virtual void addContent(ui::View* view);
     virtual void emptyActionButtonTapped();
 
+    /// A button of the system type: its title in the tint colour.
+    static ui::Button* makeSystemButton();
+
 protected:
     ShortListSectionView(std::shared_ptr<const ShortListSectionViewModel> viewModel,
                          std::weak_ptr<ShortListSectionViewDelegate> delegate);
