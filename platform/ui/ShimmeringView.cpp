@@ -1,6 +1,7 @@
 #include "platform/ui/ShimmeringView.h"
 
 #include "platform/ui/FrameClock.h"
+#include "platform/ui/LayoutConstraint.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -26,6 +27,25 @@ void ShimmeringView::setShimmering(bool shimmering) {
     update();
 }
 
+void ShimmeringView::setContentView(View* contentView) {
+    if (contentView == contentView_)
+        return;
+    if (contentView_) {
+        contentView_->removeFromSuperview();
+        contentView_->deleteLater();
+    }
+    contentView_ = contentView;
+    if (!contentView_)
+        return;
+    addSubview(contentView_);
+    LayoutConstraint::activate({
+        contentView_->leftAnchor().constraintEqualTo(leftAnchor()),
+        contentView_->rightAnchor().constraintEqualTo(rightAnchor()),
+        contentView_->topAnchor().constraintEqualTo(topAnchor()),
+        contentView_->bottomAnchor().constraintEqualTo(bottomAnchor()),
+    });
+}
+
 void ShimmeringView::paintEvent(QPaintEvent* event) {
     View::paintEvent(event);
     if (!isShimmering())
@@ -33,12 +53,16 @@ void ShimmeringView::paintEvent(QPaintEvent* event) {
     // The band's centre runs from one band width before the left edge to one after the right.
     const double width = frame().width();
     const double band = std::max(40.0, width / 3);
+    const double distance = width + 2 * band;
+    const double sweep = distance / speed_;
     const double elapsed = double(FrameClock::nowMs() - startedAt_) / 1000.0;
-    const double progress = std::fmod(elapsed, sweepDuration) / sweepDuration;
-    const double centre = -band + progress * (width + 2 * band);
+    const double intoCycle = std::fmod(elapsed, sweep + pauseDuration_);
+    if (intoCycle >= sweep)
+        return;
+    const double centre = -band + intoCycle * speed_;
     QLinearGradient gradient(centre - band / 2, 0, centre + band / 2, 0);
     gradient.setColorAt(0, QColor(255, 255, 255, 0));
-    gradient.setColorAt(0.5, QColor(255, 255, 255, 140));
+    gradient.setColorAt(0.5, QColor(255, 255, 255, int(255 * (1 - opacity_) * 0.75)));
     gradient.setColorAt(1, QColor(255, 255, 255, 0));
     QPainter painter(this);
     painter.fillRect(rect(), gradient);

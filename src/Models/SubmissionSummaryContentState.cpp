@@ -1,5 +1,7 @@
 #include "Models/SubmissionSummaryContentState.h"
 
+#include "Extensions/V350.h"
+
 #include <array>
 
 namespace ferrolin {
@@ -23,6 +25,22 @@ QString rawValue(SubmissionSummaryContentState state) {
             return QLatin1String(raw);
     }
     return QLatin1String("pending");
+}
+
+QString title(SubmissionSummaryContentState state) {
+    switch (state) {
+    case SubmissionSummaryContentState::pending:
+        return V350::submissionInReviewShortListTitle();
+    case SubmissionSummaryContentState::published:
+        return V350::submissionYourPostsShortListTitle();
+    case SubmissionSummaryContentState::scheduled:
+        return V350::submissionScheduledShortListTitle();
+    case SubmissionSummaryContentState::archived:
+        return V350::submissionArchivedShortListTitle();
+    case SubmissionSummaryContentState::uploading:
+        return V350::submissionUploadingShortListTitle();
+    }
+    return V350::submissionInReviewShortListTitle();
 }
 
 std::optional<SubmissionSummaryContentState>

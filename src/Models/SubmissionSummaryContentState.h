@@ -17,6 +17,8 @@ enum class SubmissionSummaryContentState {
 };
 
 QString rawValue(SubmissionSummaryContentState state);
+/// The localized title of the state's list, read from the catalog on every call.
+QString title(SubmissionSummaryContentState state);
 /// The state whose text is exactly `raw`, or nothing.
 std::optional<SubmissionSummaryContentState>
 submissionSummaryContentStateFromRawValue(const QString& raw);

@@ -7,6 +7,7 @@
 #include "FeedScreenPages.h"
 #include "LoginPages.h"
 #include "PlatformWidgetPages.h"
+#include "ProfilePages.h"
 #include "ProgramPages.h"
 #include "ShellPages.h"
 
@@ -77,6 +78,12 @@ std::vector<ScreenPage> screenPages() {
         {"Login: notification, confirmation sent", loginpages::confirmationNotice},
         {"Login: notification, new password", loginpages::newPassword},
         {"Login: e-mail confirmation", loginpages::emailConfirmation},
+        {"Profile: own header, bookmarks, connections", profilepages::ownProfile},
+        {"Profile: a guest's own private header, bookmarks loading",
+         profilepages::ownPrivateProfileOfAGuest},
+        {"Profile: another member's header and lists loading", profilepages::otherProfileLoading},
+        {"Profile: another member's private profile", profilepages::otherPrivateProfile},
+        {"Profile: short lists of two rows and of five with See All", profilepages::shortLists},
     };
 }
 

@@ -50,6 +50,10 @@ int main(int argc, char** argv) {
     parser.setApplicationDescription(QStringLiteral(
         "Renders every screen offscreen at device scale 2 into one contact sheet PNG."));
     parser.addHelpOption();
+    const QCommandLineOption only(QStringLiteral("only"),
+                                  QStringLiteral("Renders only the pages whose name holds <text>."),
+                                  QStringLiteral("text"));
+    parser.addOption(only);
     parser.addPositionalArgument(QStringLiteral("output"),
                                  QStringLiteral("The PNG file to write (build/screens.png)."));
     parser.process(application);
@@ -64,8 +68,11 @@ int main(int argc, char** argv) {
     // Screens are shown as they end up, not halfway through their animations.
     ui::setAnimationsCompleteImmediately(true);
     std::vector<screens::RenderedScreen> rendered;
-    for (const screens::ScreenPage& page : screens::screenPages())
+    for (const screens::ScreenPage& page : screens::screenPages()) {
+        if (!page.name.contains(parser.value(only)))
+            continue;
         rendered.push_back({page.name, render(page)});
+    }
     const QImage sheet = screens::contactSheet(rendered, sheetColumns);
     QDir().mkpath(QFileInfo(output).absolutePath());
     if (!sheet.save(output, "PNG")) {
