@@ -3,6 +3,7 @@
 #include "API/APIClientUnversioned.h"
 #include "API/APIClientV1.h"
 #include "API/APIClientV2.h"
+#include "Application/ApplicationController.h"
 #include "Lib/SessionCache.h"
 #include "Views/ZRSpinner.h"
 #include "Views/ZRStatusAlertController.h"
@@ -54,6 +55,12 @@ void JourneyTest::startApp() {
     delegate->run();
 }
 
+void JourneyTest::startSignedIn() {
+    signInToSeededProgram(101);
+    startApp();
+    ASSERT_TRUE(waitFor([&] { return tabBar() != nullptr; }));
+}
+
 void JourneyTest::stopApp() {
     ferrolin::ZRSpinner::sharedInstance().dismiss();
     ferrolin::ZRStatusAlertController::shared().hideBottomAlert();
@@ -83,6 +90,24 @@ ferrolin::TabBarController* JourneyTest::tabBar() const {
 ui::NavigationController* JourneyTest::selectedStack() const {
     ferrolin::TabBarController* bar = tabBar();
     return bar ? dynamic_cast<ui::NavigationController*>(bar->selectedViewController()) : nullptr;
+}
+
+ui::NavigationController* JourneyTest::stack(ferrolin::Tab tab) const {
+    ferrolin::TabBarController* bar = tabBar();
+    if (!bar)
+        return nullptr;
+    const auto position = size_t(tab);
+    if (position >= bar->viewControllers().size())
+        return nullptr;
+    return dynamic_cast<ui::NavigationController*>(bar->viewControllers()[position].get());
+}
+
+const std::shared_ptr<ferrolin::ApplicationRouterProtocol>& JourneyTest::router() {
+    return ferrolin::ApplicationController::shared().router();
+}
+
+std::optional<QJsonObject> JourneyTest::nextEvent(const QString& name, qsizetype before) {
+    return testsupport::nextQueuedAnalyticsEvent(name, before);
 }
 
 bool JourneyTest::waitFor(const std::function<bool()>& condition) {

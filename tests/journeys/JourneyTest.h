@@ -6,13 +6,19 @@
 #include "Application/AppDelegate.h"
 #include "Application/RootViewController.h"
 #include "Application/TabBarController.h"
+#include "Controllers/TabBarController/Tab.h"
+#include "Routing/ApplicationRouterProtocol.h"
 #include "platform/ui/ViewController.h"
 #include "tools/test-service/TestService.h"
 
 #include <gtest/gtest.h>
 
+#include <QJsonObject>
+#include <QString>
+
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace ui {
 class NavigationController;
@@ -48,6 +54,8 @@ protected:
     /// Starts the app as its program does: the delegate builds the window around the root
     /// screen, launches and shows it.
     void startApp();
+    /// Signed in to the seeded program 101, starts the app and waits for its tab bar.
+    void startSignedIn();
     /// Takes the app objects down as the program's end does (the stored state stays).
     void stopApp();
 
@@ -57,6 +65,22 @@ protected:
     ferrolin::TabBarController* tabBar() const;
     /// The navigation stack of the selected tab.
     ui::NavigationController* selectedStack() const;
+    /// The navigation stack of home or explore, always the first two tabs.
+    ui::NavigationController* stack(ferrolin::Tab tab) const;
+    /// The app's one router.
+    static const std::shared_ptr<ferrolin::ApplicationRouterProtocol>& router();
+    /// The top-most visible screen once it is a `Screen` (nothing after 10 s).
+    template <typename Screen> Screen* waitForTopScreen() {
+        Screen* screen = nullptr;
+        const bool shown = waitFor([&] {
+            screen = dynamic_cast<Screen*>(router()->topMostVisibleViewController());
+            return screen != nullptr;
+        });
+        return shown ? screen : nullptr;
+    }
+    /// The properties of the newest queued analytics event `name` beyond `before` of them, once
+    /// it is there.
+    static std::optional<QJsonObject> nextEvent(const QString& name, qsizetype before);
     /// Runs the event loop until `condition` holds (at most 10 s).
     static bool waitFor(const std::function<bool()>& condition);
 

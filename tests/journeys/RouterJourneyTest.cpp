@@ -1,7 +1,7 @@
 // The router's destinations as the member reaches them in the started app: the cards, buttons
 // and menu rows of the real screens, and the links a second start hands over, all through the
 // app's own router against the test service.
-#include "tests/shell/SignedInAppTest.h"
+#include "tests/journeys/JourneyTest.h"
 #include "tests/support/Tap.h"
 #include "tests/support/TestServiceValues.h"
 
@@ -34,7 +34,7 @@
 #include <mutex>
 
 using namespace ferrolin;
-using namespace shelltest;
+using namespace journeys;
 
 namespace {
 
@@ -59,8 +59,12 @@ std::string seededFeed(const std::string& file, const std::function<bool(const Q
         .toStdString();
 }
 
-class RouterJourneyTest : public SignedInAppTest {
+class RouterJourneyTest : public JourneyTest {
 protected:
+    void SetUp() override {
+        JourneyTest::SetUp();
+        startSignedIn();
+    }
     /// While this test runs, the first page of each feed whose query holds `query` is `body`
     /// and its older pages are empty; the other feeds, and every feed once the test has ended,
     /// come from the seeded data.
@@ -94,7 +98,7 @@ protected:
     Card* waitForCard(ui::ViewController& screen, const std::function<bool(Card&)>& usable) {
         Card* found = nullptr;
         const bool shown = waitFor([&] {
-            delegate->window()->layoutIfNeeded();
+            window()->layoutIfNeeded();
             for (Card* card : screen.view()->findChildren<Card*>()) {
                 if (card->isVisible() && card->item() && usable(*card)) {
                     found = card;
@@ -107,8 +111,7 @@ protected:
     }
     /// Whether the middle of `view` is within the window, where a tap reaches it.
     bool inWindow(ui::View& view) const {
-        return delegate->window()->bounds().contains(
-            view.convertTo(view.bounds().center(), nullptr));
+        return window()->bounds().contains(view.convertTo(view.bounds().center(), nullptr));
     }
     void tapMenuButton() {
         ui::Button* menu = nullptr;
@@ -117,7 +120,7 @@ protected:
                 menu = button;
         }
         ASSERT_TRUE(menu);
-        testsupport::tap(*delegate->window(), *menu);
+        testsupport::tap(*window(), *menu);
     }
     static bool sideMenuShown() {
         const auto& menu = ui::SideMenuManager::defaultManager().leftMenuNavigationController();
@@ -159,14 +162,15 @@ TEST_F(NativeVideoJourneyTest, ThePlaySymbolPlaysTheVideoInItsCardAndOpensNothin
             return !shown.playImageView()->isHidden() && inWindow(*shown.playImageView());
         });
     ASSERT_TRUE(card);
-    const qsizetype taps = queuedEvents(u"ContentCard:tap"_qs).size();
+    const qsizetype taps = testsupport::queuedAnalyticsEvents(u"ContentCard:tap"_qs).size();
     ui::ImageView* play = card->playImageView();
-    testsupport::tapAt(*delegate->window(), play->convertTo(play->bounds().center(), nullptr));
+    testsupport::tapAt(*window(), play->convertTo(play->bounds().center(), nullptr));
     EXPECT_TRUE(card->isPlaying());
-    EXPECT_TRUE(waitFor([&] { return queuedEvents(u"ContentCard:tap"_qs).size() > taps; }));
+    EXPECT_TRUE(waitFor(
+        [&] { return testsupport::queuedAnalyticsEvents(u"ContentCard:tap"_qs).size() > taps; }));
     // Nothing covers the playing card.
     EXPECT_EQ(home->viewControllers().size(), 1u);
-    EXPECT_EQ(appRouter->topMostVisibleViewController(), homeScreen);
+    EXPECT_EQ(router()->topMostVisibleViewController(), homeScreen);
 }
 
 // The home screen's menu button and a menu link both bring the organisation menu in over the
@@ -190,7 +194,7 @@ TEST_F(RouterJourneyTest, ABookmarksLinkOpensTheBookmarks) {
     auto* bookmarks = waitForTopScreen<BookmarksViewController>();
     ASSERT_TRUE(bookmarks);
     EXPECT_EQ(bookmarks->sorting(), BookmarkSorting::unread);
-    EXPECT_EQ(bookmarks->applicationRouter(), appRouter);
+    EXPECT_EQ(bookmarks->applicationRouter(), router());
     EXPECT_TRUE(waitFor([&] {
         for (const auto& request : service().requests()) {
             if (request.path.ends_with("/contents/bookmarked") &&
@@ -214,7 +218,7 @@ TEST_F(RouterJourneyTest, SwitchingCommunitiesReplacesTheMenuWithTheChooser) {
     auto* menu = waitForTopScreen<SideMenuViewController>();
     ASSERT_TRUE(menu);
     ASSERT_TRUE(menu->switchTeamButton());
-    testsupport::tap(*delegate->window(), *menu->switchTeamButton());
+    testsupport::tap(*window(), *menu->switchTeamButton());
     ASSERT_TRUE(waitFor([&] {
         return dynamic_cast<MultitenantNavigationController*>(tabBar()->presentedViewController());
     }));
@@ -257,7 +261,7 @@ TEST_F(RouterJourneyTest, CommentsFromAChannelPageCarryTheChannel) {
                inWindow(*shown.hudView()->commentButton());
     });
     ASSERT_TRUE(card);
-    testsupport::tap(*delegate->window(), *card->hudView()->commentButton());
+    testsupport::tap(*window(), *card->hudView()->commentButton());
     auto* comments = waitForTopScreen<CommentsViewController>();
     ASSERT_TRUE(comments);
     ASSERT_TRUE(comments->url());
