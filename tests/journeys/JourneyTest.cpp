@@ -15,7 +15,15 @@
 #include "tests/support/AppTestEnvironment.h"
 #include "tests/support/EndTasksUnderWay.h"
 #include "tests/support/SeededSession.h"
+#include "tests/support/TestServiceValues.h"
 #include "tests/support/WaitFor.h"
+#include "tools/test-service/SeededRoutes.h"
+#include "tools/test-service/ServiceUrl.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <mutex>
 
 namespace journeys {
 
@@ -108,6 +116,52 @@ const std::shared_ptr<ferrolin::ApplicationRouterProtocol>& JourneyTest::router(
 
 std::optional<QJsonObject> JourneyTest::nextEvent(const QString& name, qsizetype before) {
     return testsupport::nextQueuedAnalyticsEvent(name, before);
+}
+
+std::string JourneyTest::seededFeed(const std::string& file,
+                                    const std::function<bool(const QJsonObject&)>& keep,
+                                    const std::function<void(QJsonObject&)>& edit) {
+    const std::string page = testservice::ServiceUrl::seededFile(file, service().baseUrl());
+    QJsonArray items;
+    for (const QJsonValue& entry :
+         QJsonDocument::fromJson(QByteArray::fromStdString(page))[u"feed"_qs].toArray()) {
+        QJsonObject item = entry.toObject();
+        if (!keep(item))
+            continue;
+        QJsonObject attributes = item[u"attributes"_qs].toObject();
+        edit(attributes);
+        item[u"attributes"_qs] = attributes;
+        items.append(item);
+    }
+    return QJsonDocument(QJsonObject{{u"feed"_qs, items}})
+        .toJson(QJsonDocument::Compact)
+        .toStdString();
+}
+
+void JourneyTest::answerFeed(const std::string& query, std::string body) {
+    feeds_.emplace_back(
+        std::make_shared<const std::pair<std::string, std::string>>(query, std::move(body)));
+    auto seeded = std::make_shared<testservice::SeededRoutes>();
+    std::string error;
+    ASSERT_TRUE(seeded->load(buildpaths::testServiceDataDir, error)) << error;
+    auto lock = std::make_shared<std::mutex>();
+    service().route(
+        "GET", "/api/v2/feed",
+        [feed = std::weak_ptr<const std::pair<std::string, std::string>>(feeds_.back()), seeded,
+         lock](const testservice::RecordedRequest& request) {
+            const auto answered = feed.lock();
+            if (answered && request.query.find(answered->first) != std::string::npos) {
+                const bool older = request.query.find("older_than_id") != std::string::npos;
+                return testsupport::answer(200, older ? R"({"feed":[]})" : answered->second);
+            }
+            std::lock_guard held(*lock);
+            const auto answer =
+                seeded->find(request.method, request.path, request.queryItems, request.body);
+            return answer
+                       ? testsupport::answer(answer->status, testservice::ServiceUrl::fill(
+                                                                 answer->body, service().baseUrl()))
+                       : testsupport::answer(404, "{}");
+        });
 }
 
 bool JourneyTest::waitFor(const std::function<bool()>& condition) {

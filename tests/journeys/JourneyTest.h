@@ -19,6 +19,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace ui {
 class NavigationController;
@@ -81,10 +84,22 @@ protected:
     /// The properties of the newest queued analytics event `name` beyond `before` of them, once
     /// it is there.
     static std::optional<QJsonObject> nextEvent(const QString& name, qsizetype before);
+    /// The items of the seeded feed page `file` that `keep` accepts, each as `edit` leaves its
+    /// attributes, as the body of a feed page.
+    static std::string seededFeed(const std::string& file,
+                                  const std::function<bool(const QJsonObject&)>& keep,
+                                  const std::function<void(QJsonObject&)>& edit);
+    /// While this test runs, the first page of each feed whose query holds `query` is `body`
+    /// and its older pages are empty; the other feeds, and every feed once the test has ended,
+    /// come from the seeded data.
+    void answerFeed(const std::string& query, std::string body);
     /// Runs the event loop until `condition` holds (at most 10 s).
     static bool waitFor(const std::function<bool()>& condition);
 
     std::unique_ptr<ferrolin::AppDelegate> delegate;
+
+private:
+    std::vector<std::shared_ptr<const std::pair<std::string, std::string>>> feeds_;
 };
 
 } // namespace journeys

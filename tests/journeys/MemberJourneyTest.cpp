@@ -2,7 +2,7 @@
 // feed from the service with the app's own router, card actions and tool-bar actions, and what
 // the member does there (the welcome card's buttons, the push pre-prompt after the first feed,
 // a content screen and back, a fast drag, a dropdown question, the cards' titles).
-#include "tests/journeys/JourneyTest.h"
+#include "tests/journeys/MemberJourneyTest.h"
 
 #include "Application/NotificationsRequestManager.h"
 #include "Application/TabBarController.h"
@@ -46,49 +46,6 @@ namespace {
 
 const char* const askedAfterFirstLogin =
     NotificationsRequestManager::Constants::alreadyAskedAfterFirstLoginKey;
-
-class MemberJourneyTest : public JourneyTest {
-protected:
-    void SetUp() override {
-        JourneyTest::SetUp();
-        signInToSeededProgram(101);
-    }
-
-    /// Starts the app and waits for the home feed's first page on screen.
-    void start() {
-        startApp();
-        ASSERT_TRUE(waitFor([&] { return tabBar() != nullptr; }));
-        ASSERT_TRUE(waitFor([&] {
-            feed = shownController<FeedViewController>(tabBar());
-            return feed && !feed->controller()->feedItems().empty() &&
-                   !feed->tableView()->visibleCells().empty();
-        }));
-        window()->layoutIfNeeded();
-    }
-
-    /// The row of the feed's item `id`.
-    int rowOf(qint64 id) const {
-        const auto& items = feed->controller()->feedItems();
-        for (size_t index = 0; index < items.size(); ++index)
-            if (items[index]->Id == id)
-                return int(index);
-        return -1;
-    }
-
-    /// Scrolls the card of item `id` to the top of the feed and gives it.
-    template <typename Card> Card* cardOf(qint64 id) {
-        const int row = rowOf(id);
-        EXPECT_GE(row, 0) << "item " << id << " is not in the feed";
-        if (row < 0)
-            return nullptr;
-        const ui::IndexPath path = ui::IndexPath::forRow(row, 0);
-        feed->tableView()->scrollToRow(path, ui::TableView::ScrollPosition::Top, false);
-        window()->layoutIfNeeded();
-        return qobject_cast<Card*>(feed->tableView()->cellForRow(path));
-    }
-
-    FeedViewController* feed = nullptr;
-};
 
 TEST_F(MemberJourneyTest, AWelcomeButtonRecordsTheWelcomeWatchedAndTakesTheCardAway) {
     start();

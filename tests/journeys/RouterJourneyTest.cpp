@@ -38,60 +38,11 @@ using namespace journeys;
 
 namespace {
 
-/// The items of the seeded feed page `file` that `keep` accepts, each as `edit` leaves its
-/// attributes, as the body of a feed page.
-std::string seededFeed(const std::string& file, const std::function<bool(const QJsonObject&)>& keep,
-                       const std::function<void(QJsonObject&)>& edit) {
-    const std::string page = testservice::ServiceUrl::seededFile(file, service().baseUrl());
-    QJsonArray items;
-    for (const QJsonValue& entry :
-         QJsonDocument::fromJson(QByteArray::fromStdString(page))[u"feed"_qs].toArray()) {
-        QJsonObject item = entry.toObject();
-        if (!keep(item))
-            continue;
-        QJsonObject attributes = item[u"attributes"_qs].toObject();
-        edit(attributes);
-        item[u"attributes"_qs] = attributes;
-        items.append(item);
-    }
-    return QJsonDocument(QJsonObject{{u"feed"_qs, items}})
-        .toJson(QJsonDocument::Compact)
-        .toStdString();
-}
-
 class RouterJourneyTest : public JourneyTest {
 protected:
     void SetUp() override {
         JourneyTest::SetUp();
         startSignedIn();
-    }
-    /// While this test runs, the first page of each feed whose query holds `query` is `body`
-    /// and its older pages are empty; the other feeds, and every feed once the test has ended,
-    /// come from the seeded data.
-    void answerFeed(const std::string& query, std::string body) {
-        feeds_.emplace_back(
-            std::make_shared<const std::pair<std::string, std::string>>(query, std::move(body)));
-        auto seeded = std::make_shared<testservice::SeededRoutes>();
-        std::string error;
-        ASSERT_TRUE(seeded->load(buildpaths::testServiceDataDir, error)) << error;
-        auto lock = std::make_shared<std::mutex>();
-        service().route(
-            "GET", "/api/v2/feed",
-            [feed = std::weak_ptr<const std::pair<std::string, std::string>>(feeds_.back()), seeded,
-             lock](const testservice::RecordedRequest& request) {
-                const auto answered = feed.lock();
-                if (answered && request.query.find(answered->first) != std::string::npos) {
-                    const bool older = request.query.find("older_than_id") != std::string::npos;
-                    return testsupport::answer(200, older ? R"({"feed":[]})" : answered->second);
-                }
-                std::lock_guard held(*lock);
-                const auto answer =
-                    seeded->find(request.method, request.path, request.queryItems, request.body);
-                return answer ? testsupport::answer(answer->status,
-                                                    testservice::ServiceUrl::fill(
-                                                        answer->body, service().baseUrl()))
-                              : testsupport::answer(404, "{}");
-            });
     }
     /// The first shown card of `Card` under `screen` that `usable` accepts, once there is one.
     template <typename Card>
@@ -126,9 +77,6 @@ protected:
         const auto& menu = ui::SideMenuManager::defaultManager().leftMenuNavigationController();
         return menu && menu->presentingViewController();
     }
-
-private:
-    std::vector<std::shared_ptr<const std::pair<std::string, std::string>>> feeds_;
 };
 
 // The home feed holds one video that the app plays itself (no embed code).
