@@ -5,16 +5,20 @@
 #include "API/APIClientV2.h"
 #include "Application/ApplicationController.h"
 #include "Lib/SessionCache.h"
+#include "Models/BootstrapModel.h"
 #include "Views/ZRSpinner.h"
 #include "Views/ZRStatusAlertController.h"
 #include "platform/objectdb/Database.h"
 #include "platform/ui/Animation.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
 #include "platform/webimage/ImageManager.h"
 #include "tests/support/AppTestEnvironment.h"
 #include "tests/support/EndTasksUnderWay.h"
 #include "tests/support/SeededSession.h"
+#include "tests/support/Tap.h"
 #include "tests/support/TestServiceValues.h"
 #include "tests/support/WaitFor.h"
 #include "tools/test-service/SeededRoutes.h"
@@ -108,6 +112,27 @@ ui::NavigationController* JourneyTest::stack(ferrolin::Tab tab) const {
     if (position >= bar->viewControllers().size())
         return nullptr;
     return dynamic_cast<ui::NavigationController*>(bar->viewControllers()[position].get());
+}
+
+void JourneyTest::rememberSeveralCommunities() {
+    ferrolin::SessionCache& session = ferrolin::SessionCache::sharedInstance();
+    session.setBootstrapModel(ferrolin::BootstrapModel(true));
+    session.setProgramsListAPIParams(ferrolin::ProgramsListAPIParams(
+        ferrolin::ZRButtonModel::fromJSON(QJsonObject{{u"button_text"_qs, u"Find"_qs},
+                                                      {u"endpoint"_qs, u"programs/lookup"_qs},
+                                                      {u"method"_qs, u"POST"_qs}}),
+        u"email"_qs, u"demo@northwind.example"_qs));
+}
+
+void JourneyTest::tapMenuButton() {
+    ui::Button* menu = nullptr;
+    for (ui::Button* button :
+         stack(ferrolin::Tab::home)->navigationBar()->findChildren<ui::Button*>()) {
+        if (button->accessibilityLabel() == u"Access Side Menu"_qs)
+            menu = button;
+    }
+    ASSERT_TRUE(menu);
+    testsupport::tap(*window(), *menu);
 }
 
 const std::shared_ptr<ferrolin::ApplicationRouterProtocol>& JourneyTest::router() {

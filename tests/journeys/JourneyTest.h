@@ -70,6 +70,11 @@ protected:
     ui::NavigationController* selectedStack() const;
     /// The navigation stack of home or explore, always the first two tabs.
     ui::NavigationController* stack(ferrolin::Tab tab) const;
+    /// The member belongs to several communities, found by the e-mail lookup they signed in
+    /// with.
+    static void rememberSeveralCommunities();
+    /// Clicks the home screen's menu button.
+    void tapMenuButton();
     /// The app's one router.
     static const std::shared_ptr<ferrolin::ApplicationRouterProtocol>& router();
     /// The top-most visible screen once it is a `Screen` (nothing after 10 s).

@@ -64,15 +64,6 @@ protected:
     bool inWindow(ui::View& view) const {
         return window()->bounds().contains(view.convertTo(view.bounds().center(), nullptr));
     }
-    void tapMenuButton() {
-        ui::Button* menu = nullptr;
-        for (ui::Button* button : stack(Tab::home)->navigationBar()->findChildren<ui::Button*>()) {
-            if (button->accessibilityLabel() == u"Access Side Menu"_qs)
-                menu = button;
-        }
-        ASSERT_TRUE(menu);
-        testsupport::tap(*window(), *menu);
-    }
     static bool sideMenuShown() {
         const auto& menu = ui::SideMenuManager::defaultManager().leftMenuNavigationController();
         return menu && menu->presentingViewController();
@@ -156,12 +147,7 @@ TEST_F(RouterJourneyTest, ABookmarksLinkOpensTheBookmarks) {
 // Switching communities from the menu takes the menu away and shows the chooser over the tab
 // bar, started on the member's stored lookup.
 TEST_F(RouterJourneyTest, SwitchingCommunitiesReplacesTheMenuWithTheChooser) {
-    SessionCache::sharedInstance().setBootstrapModel(BootstrapModel(true));
-    SessionCache::sharedInstance().setProgramsListAPIParams(ProgramsListAPIParams(
-        ZRButtonModel::fromJSON(QJsonObject{{u"button_text"_qs, u"Find"_qs},
-                                            {u"endpoint"_qs, u"programs/lookup"_qs},
-                                            {u"method"_qs, u"POST"_qs}}),
-        u"email"_qs, u"demo@northwind.example"_qs));
+    rememberSeveralCommunities();
     tapMenuButton();
     auto* menu = waitForTopScreen<SideMenuViewController>();
     ASSERT_TRUE(menu);
