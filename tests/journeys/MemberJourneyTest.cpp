@@ -31,6 +31,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
+#include "platform/webview/WebView.h"
 #include "tests/support/PointerDrag.h"
 #include "tests/support/Tap.h"
 #include "tests/support/TestServiceValues.h"
@@ -109,6 +110,10 @@ TEST_F(MemberJourneyTest, BackFromAContentScreenTheHomeBarShowsItsOwnItems) {
 
     auto* card = cardOf<FeedContentCard>(1187);
     ASSERT_TRUE(card);
+    std::vector<qint64> homeItems;
+    for (const auto& item : feed->controller()->feedItems())
+        homeItems.push_back(item->Id);
+    const double homeOffset = feed->tableView()->bounds().top();
     testsupport::tapAt(*window(), card->titleLabel()->convertTo(QPointF(2, 2), nullptr));
     ASSERT_TRUE(waitFor([&] {
         return dynamic_cast<WebContentViewController*>(selectedStack()->topViewController());
@@ -121,10 +126,21 @@ TEST_F(MemberJourneyTest, BackFromAContentScreenTheHomeBarShowsItsOwnItems) {
     }
 
     ASSERT_TRUE(waitFor([&] { return content->webView() != nullptr; }));
+    // The article's page, from the service.
+    EXPECT_TRUE(waitFor([&] {
+        return content->webView()->url().path() == u"/news/lisbon-harbour-depot-opens.html"_qs &&
+               !content->webView()->isLoading();
+    })) << content->webView()->url().toString().toStdString();
+    EXPECT_FALSE(service().requestsTo("GET", "/news/lisbon-harbour-depot-opens.html").empty());
     content->close();
     ASSERT_TRUE(waitFor([&] { return selectedStack()->viewControllers().size() == 1; }));
     window()->layoutIfNeeded();
     EXPECT_TRUE(!browsing || browsing->superview() != bar);
+    std::vector<qint64> itemsAfter;
+    for (const auto& item : feed->controller()->feedItems())
+        itemsAfter.push_back(item->Id);
+    EXPECT_EQ(itemsAfter, homeItems);
+    EXPECT_EQ(feed->tableView()->bounds().top(), homeOffset);
     if (homeTitle) {
         EXPECT_EQ(homeTitle->superview(), bar);
     }
