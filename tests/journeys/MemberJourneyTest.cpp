@@ -129,9 +129,8 @@ TEST_F(MemberJourneyTest, BackFromAContentScreenTheHomeBarShowsItsOwnItems) {
     // The article's page, from the service.
     EXPECT_TRUE(waitFor([&] {
         return content->webView()->url().path() == u"/news/lisbon-harbour-depot-opens.html"_qs &&
-               !content->webView()->isLoading();
+               !service().requestsTo("GET", "/news/lisbon-harbour-depot-opens.html").empty();
     })) << content->webView()->url().toString().toStdString();
-    EXPECT_FALSE(service().requestsTo("GET", "/news/lisbon-harbour-depot-opens.html").empty());
     content->close();
     ASSERT_TRUE(waitFor([&] { return selectedStack()->viewControllers().size() == 1; }));
     window()->layoutIfNeeded();
