@@ -3,18 +3,31 @@
 #include "API/APIClientUnversioned.h"
 #include "API/APIClientV1.h"
 #include "API/APIClientV2.h"
+#include "Application/ApplicationController.h"
 #include "Lib/SessionCache.h"
+#include "Models/BootstrapModel.h"
 #include "Views/ZRSpinner.h"
 #include "Views/ZRStatusAlertController.h"
 #include "platform/objectdb/Database.h"
 #include "platform/ui/Animation.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
 #include "platform/webimage/ImageManager.h"
 #include "tests/support/AppTestEnvironment.h"
 #include "tests/support/EndTasksUnderWay.h"
 #include "tests/support/SeededSession.h"
+#include "tests/support/Tap.h"
+#include "tests/support/TestServiceValues.h"
 #include "tests/support/WaitFor.h"
+#include "tools/test-service/SeededRoutes.h"
+#include "tools/test-service/ServiceUrl.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <mutex>
 
 namespace journeys {
 
@@ -54,6 +67,12 @@ void JourneyTest::startApp() {
     delegate->run();
 }
 
+void JourneyTest::startSignedIn() {
+    signInToSeededProgram(101);
+    startApp();
+    ASSERT_TRUE(waitFor([&] { return tabBar() != nullptr; }));
+}
+
 void JourneyTest::stopApp() {
     ferrolin::ZRSpinner::sharedInstance().dismiss();
     ferrolin::ZRStatusAlertController::shared().hideBottomAlert();
@@ -83,6 +102,91 @@ ferrolin::TabBarController* JourneyTest::tabBar() const {
 ui::NavigationController* JourneyTest::selectedStack() const {
     ferrolin::TabBarController* bar = tabBar();
     return bar ? dynamic_cast<ui::NavigationController*>(bar->selectedViewController()) : nullptr;
+}
+
+ui::NavigationController* JourneyTest::stack(ferrolin::Tab tab) const {
+    ferrolin::TabBarController* bar = tabBar();
+    if (!bar)
+        return nullptr;
+    const auto position = size_t(tab);
+    if (position >= bar->viewControllers().size())
+        return nullptr;
+    return dynamic_cast<ui::NavigationController*>(bar->viewControllers()[position].get());
+}
+
+void JourneyTest::rememberSeveralCommunities() {
+    ferrolin::SessionCache& session = ferrolin::SessionCache::sharedInstance();
+    session.setBootstrapModel(ferrolin::BootstrapModel(true));
+    session.setProgramsListAPIParams(ferrolin::ProgramsListAPIParams(
+        ferrolin::ZRButtonModel::fromJSON(QJsonObject{{u"button_text"_qs, u"Find"_qs},
+                                                      {u"endpoint"_qs, u"programs/lookup"_qs},
+                                                      {u"method"_qs, u"POST"_qs}}),
+        u"email"_qs, u"demo@northwind.example"_qs));
+}
+
+void JourneyTest::tapMenuButton() {
+    ui::Button* menu = nullptr;
+    for (ui::Button* button :
+         stack(ferrolin::Tab::home)->navigationBar()->findChildren<ui::Button*>()) {
+        if (button->accessibilityLabel() == u"Access Side Menu"_qs)
+            menu = button;
+    }
+    ASSERT_TRUE(menu);
+    testsupport::tap(*window(), *menu);
+}
+
+const std::shared_ptr<ferrolin::ApplicationRouterProtocol>& JourneyTest::router() {
+    return ferrolin::ApplicationController::shared().router();
+}
+
+std::optional<QJsonObject> JourneyTest::nextEvent(const QString& name, qsizetype before) {
+    return testsupport::nextQueuedAnalyticsEvent(name, before);
+}
+
+std::string JourneyTest::seededFeed(const std::string& file,
+                                    const std::function<bool(const QJsonObject&)>& keep,
+                                    const std::function<void(QJsonObject&)>& edit) {
+    const std::string page = testservice::ServiceUrl::seededFile(file, service().baseUrl());
+    QJsonArray items;
+    for (const QJsonValue& entry :
+         QJsonDocument::fromJson(QByteArray::fromStdString(page))[u"feed"_qs].toArray()) {
+        QJsonObject item = entry.toObject();
+        if (!keep(item))
+            continue;
+        QJsonObject attributes = item[u"attributes"_qs].toObject();
+        edit(attributes);
+        item[u"attributes"_qs] = attributes;
+        items.append(item);
+    }
+    return QJsonDocument(QJsonObject{{u"feed"_qs, items}})
+        .toJson(QJsonDocument::Compact)
+        .toStdString();
+}
+
+void JourneyTest::answerFeed(const std::string& query, std::string body) {
+    feeds_.emplace_back(
+        std::make_shared<const std::pair<std::string, std::string>>(query, std::move(body)));
+    auto seeded = std::make_shared<testservice::SeededRoutes>();
+    std::string error;
+    ASSERT_TRUE(seeded->load(buildpaths::testServiceDataDir, error)) << error;
+    auto lock = std::make_shared<std::mutex>();
+    service().route(
+        "GET", "/api/v2/feed",
+        [feed = std::weak_ptr<const std::pair<std::string, std::string>>(feeds_.back()), seeded,
+         lock](const testservice::RecordedRequest& request) {
+            const auto answered = feed.lock();
+            if (answered && request.query.find(answered->first) != std::string::npos) {
+                const bool older = request.query.find("older_than_id") != std::string::npos;
+                return testsupport::answer(200, older ? R"({"feed":[]})" : answered->second);
+            }
+            std::lock_guard held(*lock);
+            const auto answer =
+                seeded->find(request.method, request.path, request.queryItems, request.body);
+            return answer
+                       ? testsupport::answer(answer->status, testservice::ServiceUrl::fill(
+                                                                 answer->body, service().baseUrl()))
+                       : testsupport::answer(404, "{}");
+        });
 }
 
 bool JourneyTest::waitFor(const std::function<bool()>& condition) {

@@ -6,13 +6,22 @@
 #include "Application/AppDelegate.h"
 #include "Application/RootViewController.h"
 #include "Application/TabBarController.h"
+#include "Controllers/TabBarController/Tab.h"
+#include "Routing/ApplicationRouterProtocol.h"
 #include "platform/ui/ViewController.h"
 #include "tools/test-service/TestService.h"
 
 #include <gtest/gtest.h>
 
+#include <QJsonObject>
+#include <QString>
+
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace ui {
 class NavigationController;
@@ -48,6 +57,8 @@ protected:
     /// Starts the app as its program does: the delegate builds the window around the root
     /// screen, launches and shows it.
     void startApp();
+    /// Signed in to the seeded program 101, starts the app and waits for its tab bar.
+    void startSignedIn();
     /// Takes the app objects down as the program's end does (the stored state stays).
     void stopApp();
 
@@ -57,10 +68,43 @@ protected:
     ferrolin::TabBarController* tabBar() const;
     /// The navigation stack of the selected tab.
     ui::NavigationController* selectedStack() const;
+    /// The navigation stack of home or explore, always the first two tabs.
+    ui::NavigationController* stack(ferrolin::Tab tab) const;
+    /// The member belongs to several communities, found by the e-mail lookup they signed in
+    /// with.
+    static void rememberSeveralCommunities();
+    /// Clicks the home screen's menu button.
+    void tapMenuButton();
+    /// The app's one router.
+    static const std::shared_ptr<ferrolin::ApplicationRouterProtocol>& router();
+    /// The top-most visible screen once it is a `Screen` (nothing after 10 s).
+    template <typename Screen> Screen* waitForTopScreen() {
+        Screen* screen = nullptr;
+        const bool shown = waitFor([&] {
+            screen = dynamic_cast<Screen*>(router()->topMostVisibleViewController());
+            return screen != nullptr;
+        });
+        return shown ? screen : nullptr;
+    }
+    /// The properties of the newest queued analytics event `name` beyond `before` of them, once
+    /// it is there.
+    static std::optional<QJsonObject> nextEvent(const QString& name, qsizetype before);
+    /// The items of the seeded feed page `file` that `keep` accepts, each as `edit` leaves its
+    /// attributes, as the body of a feed page.
+    static std::string seededFeed(const std::string& file,
+                                  const std::function<bool(const QJsonObject&)>& keep,
+                                  const std::function<void(QJsonObject&)>& edit);
+    /// While this test runs, the first page of each feed whose query holds `query` is `body`
+    /// and its older pages are empty; the other feeds, and every feed once the test has ended,
+    /// come from the seeded data.
+    void answerFeed(const std::string& query, std::string body);
     /// Runs the event loop until `condition` holds (at most 10 s).
     static bool waitFor(const std::function<bool()>& condition);
 
     std::unique_ptr<ferrolin::AppDelegate> delegate;
+
+private:
+    std::vector<std::shared_ptr<const std::pair<std::string, std::string>>> feeds_;
 };
 
 } // namespace journeys

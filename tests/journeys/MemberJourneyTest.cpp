@@ -2,7 +2,7 @@
 // feed from the service with the app's own router, card actions and tool-bar actions, and what
 // the member does there (the welcome card's buttons, the push pre-prompt after the first feed,
 // a content screen and back, a fast drag, a dropdown question, the cards' titles).
-#include "tests/journeys/JourneyTest.h"
+#include "tests/journeys/MemberJourneyTest.h"
 
 #include "Application/NotificationsRequestManager.h"
 #include "Application/TabBarController.h"
@@ -31,6 +31,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
+#include "platform/webview/WebView.h"
 #include "tests/support/PointerDrag.h"
 #include "tests/support/Tap.h"
 #include "tests/support/TestServiceValues.h"
@@ -46,49 +47,6 @@ namespace {
 
 const char* const askedAfterFirstLogin =
     NotificationsRequestManager::Constants::alreadyAskedAfterFirstLoginKey;
-
-class MemberJourneyTest : public JourneyTest {
-protected:
-    void SetUp() override {
-        JourneyTest::SetUp();
-        signInToSeededProgram(101);
-    }
-
-    /// Starts the app and waits for the home feed's first page on screen.
-    void start() {
-        startApp();
-        ASSERT_TRUE(waitFor([&] { return tabBar() != nullptr; }));
-        ASSERT_TRUE(waitFor([&] {
-            feed = shownController<FeedViewController>(tabBar());
-            return feed && !feed->controller()->feedItems().empty() &&
-                   !feed->tableView()->visibleCells().empty();
-        }));
-        window()->layoutIfNeeded();
-    }
-
-    /// The row of the feed's item `id`.
-    int rowOf(qint64 id) const {
-        const auto& items = feed->controller()->feedItems();
-        for (size_t index = 0; index < items.size(); ++index)
-            if (items[index]->Id == id)
-                return int(index);
-        return -1;
-    }
-
-    /// Scrolls the card of item `id` to the top of the feed and gives it.
-    template <typename Card> Card* cardOf(qint64 id) {
-        const int row = rowOf(id);
-        EXPECT_GE(row, 0) << "item " << id << " is not in the feed";
-        if (row < 0)
-            return nullptr;
-        const ui::IndexPath path = ui::IndexPath::forRow(row, 0);
-        feed->tableView()->scrollToRow(path, ui::TableView::ScrollPosition::Top, false);
-        window()->layoutIfNeeded();
-        return qobject_cast<Card*>(feed->tableView()->cellForRow(path));
-    }
-
-    FeedViewController* feed = nullptr;
-};
 
 TEST_F(MemberJourneyTest, AWelcomeButtonRecordsTheWelcomeWatchedAndTakesTheCardAway) {
     start();
@@ -152,6 +110,10 @@ TEST_F(MemberJourneyTest, BackFromAContentScreenTheHomeBarShowsItsOwnItems) {
 
     auto* card = cardOf<FeedContentCard>(1187);
     ASSERT_TRUE(card);
+    std::vector<qint64> homeItems;
+    for (const auto& item : feed->controller()->feedItems())
+        homeItems.push_back(item->Id);
+    const double homeOffset = feed->tableView()->bounds().top();
     testsupport::tapAt(*window(), card->titleLabel()->convertTo(QPointF(2, 2), nullptr));
     ASSERT_TRUE(waitFor([&] {
         return dynamic_cast<WebContentViewController*>(selectedStack()->topViewController());
@@ -164,10 +126,20 @@ TEST_F(MemberJourneyTest, BackFromAContentScreenTheHomeBarShowsItsOwnItems) {
     }
 
     ASSERT_TRUE(waitFor([&] { return content->webView() != nullptr; }));
+    // The article's page, from the service.
+    EXPECT_TRUE(waitFor([&] {
+        return content->webView()->url().path() == u"/news/lisbon-harbour-depot-opens.html"_qs &&
+               !service().requestsTo("GET", "/news/lisbon-harbour-depot-opens.html").empty();
+    })) << content->webView()->url().toString().toStdString();
     content->close();
     ASSERT_TRUE(waitFor([&] { return selectedStack()->viewControllers().size() == 1; }));
     window()->layoutIfNeeded();
     EXPECT_TRUE(!browsing || browsing->superview() != bar);
+    std::vector<qint64> itemsAfter;
+    for (const auto& item : feed->controller()->feedItems())
+        itemsAfter.push_back(item->Id);
+    EXPECT_EQ(itemsAfter, homeItems);
+    EXPECT_EQ(feed->tableView()->bounds().top(), homeOffset);
     if (homeTitle) {
         EXPECT_EQ(homeTitle->superview(), bar);
     }

@@ -1,23 +1,19 @@
 // The deep-link controller against the app's router in an offscreen window: what each link
 // opens and records, the program-switch alert, deferral until the tab bar shows, the banner of a
 // push that arrives while the app is in use, and the linked feed item fetched from the test
-// service. Last, links that a second start hands over to a started app, as the member meets
-// them.
+// service.
 #include "tests/shell/SessionFixtures.h"
 #include "tests/shell/ShellEnvironment.h"
-#include "tests/shell/SignedInAppTest.h"
 #include "tests/support/Settle.h"
 #include "tests/support/Tap.h"
 #include "tests/support/TestServiceValues.h"
 
 #include "Application/ApplicationController.h"
 #include "Application/DeeplinkController.h"
-#include "Controllers/Channel/ChannelViewController.h"
 #include "Controllers/WebContentViewController.h"
 #include "Lib/SessionCache.h"
 #include "Lib/Storage.h"
 #include "Models/BookmarkSorting.h"
-#include "Models/Channel.h"
 #include "Models/ChannelObject.h"
 #include "Models/FeedSource.h"
 #include "Models/ZRFeedContentItem.h"
@@ -67,14 +63,7 @@ std::string describe(const std::optional<ApplicationRouterWireContext>& context)
     return text;
 }
 
-// The properties of the newest queued event `name` beyond `before` of them, once it is there.
-std::optional<QJsonObject> nextEvent(const QString& name, qsizetype before) {
-    if (!waitFor([&] { return queuedEvents(name).size() > before; }, 10000))
-        return std::nullopt;
-    const QJsonObject line = QJsonDocument::fromJson(queuedEvents(name).last().toUtf8()).object();
-    QJsonObject properties = line.value(u"properties"_qs).toObject();
-    return properties;
-}
+using testsupport::nextQueuedAnalyticsEvent;
 
 std::string compact(const QJsonObject& object) {
     return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
@@ -211,7 +200,7 @@ TEST_F(DeeplinkControllerTest, EachLinkOpensItsDestinationAndRecordsItsEvent) {
         EXPECT_EQ(context, test.context);
         EXPECT_EQ(router->animations.front(), test.animated);
         if (test.event) {
-            const std::optional<QJsonObject> properties = nextEvent(event, before);
+            const std::optional<QJsonObject> properties = nextQueuedAnalyticsEvent(event, before);
             ASSERT_TRUE(properties);
             EXPECT_EQ(compact(*properties), test.properties);
         }
@@ -390,7 +379,7 @@ TEST_F(DeeplinkControllerTest, FeedItemLinksFetchTheItemFirst) {
     auto* article = dynamic_cast<WebContentViewController*>(router->topMostVisibleViewController());
     ASSERT_TRUE(article);
     EXPECT_EQ(article->item()->Id, 1187);
-    const std::optional<QJsonObject> read = nextEvent(u"ContentCard:read"_qs, reads);
+    const std::optional<QJsonObject> read = nextQueuedAnalyticsEvent(u"ContentCard:read"_qs, reads);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->value(u"location"_qs).toString(), u"push_deeplink"_qs);
     EXPECT_EQ(read->value(u"tok"_qs).toString(), u"c"_qs);
@@ -432,36 +421,4 @@ TEST_F(DeeplinkControllerTest, FeedItemLinksFetchTheItemFirst) {
     // Pictures of the screens before may still load; no item is asked for.
     for (const auto& request : service().requests())
         EXPECT_FALSE(request.path.starts_with("/api/")) << request.path;
-}
-
-// A second start hands over a link to the started app, which the app's own deep-link
-// controller opens through the app's own router.
-using DeepLinkJourneyTest = SignedInAppTest;
-
-TEST_F(DeepLinkJourneyTest, AnArticleLinkOpensTheArticleAndRecordsItRead) {
-    const qsizetype reads = queuedEvents(u"ContentCard:read"_qs).size();
-    delegate->openHandedOverURL(QUrl(u"zr://post/1187?tok=c"_qs));
-    WebContentViewController* article = waitForTopScreen<WebContentViewController>();
-    ASSERT_TRUE(article);
-    EXPECT_EQ(article->item()->Id, 1187);
-    EXPECT_EQ(appRouter->contentViewControllerInApplicationHierarchy(), article);
-    const std::optional<QJsonObject> read = nextEvent(u"ContentCard:read"_qs, reads);
-    ASSERT_TRUE(read);
-    EXPECT_EQ(read->value(u"location"_qs).toString(), u"push_deeplink"_qs);
-    EXPECT_EQ(read->value(u"tok"_qs).toString(), u"c"_qs);
-}
-
-TEST_F(DeepLinkJourneyTest, AChannelLinkOpensTheStoredChannelsPage) {
-    ASSERT_TRUE(Channel::channel(1002)) << "stored by the start's refresh";
-    const qsizetype opens = queuedEvents(u"DeeplinkPush:open"_qs).size();
-    delegate->openHandedOverURL(QUrl(u"zr://explore/1002"_qs));
-    ChannelViewController* page = waitForTopScreen<ChannelViewController>();
-    ASSERT_TRUE(page);
-    ASSERT_TRUE(page->channel());
-    EXPECT_EQ(page->channel()->name, u"Sales"_qs);
-    const std::optional<QJsonObject> opened = nextEvent(u"DeeplinkPush:open"_qs, opens);
-    ASSERT_TRUE(opened);
-    EXPECT_EQ(
-        compact(*opened),
-        R"({"content_channel_id":"1002","content_channel_name":"Sales","location":"channel"})");
 }

@@ -18,9 +18,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace testsupport {
 
@@ -68,6 +72,17 @@ inline QStringList queuedAnalyticsEvents(const QString& event) {
             lines << QString::fromUtf8(line);
     }
     return lines;
+}
+
+/// The properties of the newest queued analytics event `event` beyond `before` of them, once it
+/// is there.
+inline std::optional<QJsonObject> nextQueuedAnalyticsEvent(const QString& event, qsizetype before) {
+    if (!waitFor([&] { return queuedAnalyticsEvents(event).size() > before; }))
+        return std::nullopt;
+    return QJsonDocument::fromJson(queuedAnalyticsEvents(event).last().toUtf8())
+        .object()
+        .value(u"properties"_qs)
+        .toObject();
 }
 
 /// Whether the app's shared service clients have no request under way. A request stays under

@@ -1,7 +1,7 @@
 // The router's destinations as the member reaches them in the started app: the cards, buttons
 // and menu rows of the real screens, and the links a second start hands over, all through the
 // app's own router against the test service.
-#include "tests/shell/SignedInAppTest.h"
+#include "tests/journeys/JourneyTest.h"
 #include "tests/support/Tap.h"
 #include "tests/support/TestServiceValues.h"
 
@@ -34,67 +34,22 @@
 #include <mutex>
 
 using namespace ferrolin;
-using namespace shelltest;
+using namespace journeys;
 
 namespace {
 
-/// The items of the seeded feed page `file` that `keep` accepts, each as `edit` leaves its
-/// attributes, as the body of a feed page.
-std::string seededFeed(const std::string& file, const std::function<bool(const QJsonObject&)>& keep,
-                       const std::function<void(QJsonObject&)>& edit) {
-    const std::string page = testservice::ServiceUrl::seededFile(file, service().baseUrl());
-    QJsonArray items;
-    for (const QJsonValue& entry :
-         QJsonDocument::fromJson(QByteArray::fromStdString(page))[u"feed"_qs].toArray()) {
-        QJsonObject item = entry.toObject();
-        if (!keep(item))
-            continue;
-        QJsonObject attributes = item[u"attributes"_qs].toObject();
-        edit(attributes);
-        item[u"attributes"_qs] = attributes;
-        items.append(item);
-    }
-    return QJsonDocument(QJsonObject{{u"feed"_qs, items}})
-        .toJson(QJsonDocument::Compact)
-        .toStdString();
-}
-
-class RouterJourneyTest : public SignedInAppTest {
+class RouterJourneyTest : public JourneyTest {
 protected:
-    /// While this test runs, the first page of each feed whose query holds `query` is `body`
-    /// and its older pages are empty; the other feeds, and every feed once the test has ended,
-    /// come from the seeded data.
-    void answerFeed(const std::string& query, std::string body) {
-        feeds_.emplace_back(
-            std::make_shared<const std::pair<std::string, std::string>>(query, std::move(body)));
-        auto seeded = std::make_shared<testservice::SeededRoutes>();
-        std::string error;
-        ASSERT_TRUE(seeded->load(buildpaths::testServiceDataDir, error)) << error;
-        auto lock = std::make_shared<std::mutex>();
-        service().route(
-            "GET", "/api/v2/feed",
-            [feed = std::weak_ptr<const std::pair<std::string, std::string>>(feeds_.back()), seeded,
-             lock](const testservice::RecordedRequest& request) {
-                const auto answered = feed.lock();
-                if (answered && request.query.find(answered->first) != std::string::npos) {
-                    const bool older = request.query.find("older_than_id") != std::string::npos;
-                    return testsupport::answer(200, older ? R"({"feed":[]})" : answered->second);
-                }
-                std::lock_guard held(*lock);
-                const auto answer =
-                    seeded->find(request.method, request.path, request.queryItems, request.body);
-                return answer ? testsupport::answer(answer->status,
-                                                    testservice::ServiceUrl::fill(
-                                                        answer->body, service().baseUrl()))
-                              : testsupport::answer(404, "{}");
-            });
+    void SetUp() override {
+        JourneyTest::SetUp();
+        startSignedIn();
     }
     /// The first shown card of `Card` under `screen` that `usable` accepts, once there is one.
     template <typename Card>
     Card* waitForCard(ui::ViewController& screen, const std::function<bool(Card&)>& usable) {
         Card* found = nullptr;
         const bool shown = waitFor([&] {
-            delegate->window()->layoutIfNeeded();
+            window()->layoutIfNeeded();
             for (Card* card : screen.view()->findChildren<Card*>()) {
                 if (card->isVisible() && card->item() && usable(*card)) {
                     found = card;
@@ -107,25 +62,12 @@ protected:
     }
     /// Whether the middle of `view` is within the window, where a tap reaches it.
     bool inWindow(ui::View& view) const {
-        return delegate->window()->bounds().contains(
-            view.convertTo(view.bounds().center(), nullptr));
-    }
-    void tapMenuButton() {
-        ui::Button* menu = nullptr;
-        for (ui::Button* button : stack(Tab::home)->navigationBar()->findChildren<ui::Button*>()) {
-            if (button->accessibilityLabel() == u"Access Side Menu"_qs)
-                menu = button;
-        }
-        ASSERT_TRUE(menu);
-        testsupport::tap(*delegate->window(), *menu);
+        return window()->bounds().contains(view.convertTo(view.bounds().center(), nullptr));
     }
     static bool sideMenuShown() {
         const auto& menu = ui::SideMenuManager::defaultManager().leftMenuNavigationController();
         return menu && menu->presentingViewController();
     }
-
-private:
-    std::vector<std::shared_ptr<const std::pair<std::string, std::string>>> feeds_;
 };
 
 // The home feed holds one video that the app plays itself (no embed code).
@@ -159,14 +101,15 @@ TEST_F(NativeVideoJourneyTest, ThePlaySymbolPlaysTheVideoInItsCardAndOpensNothin
             return !shown.playImageView()->isHidden() && inWindow(*shown.playImageView());
         });
     ASSERT_TRUE(card);
-    const qsizetype taps = queuedEvents(u"ContentCard:tap"_qs).size();
+    const qsizetype taps = testsupport::queuedAnalyticsEvents(u"ContentCard:tap"_qs).size();
     ui::ImageView* play = card->playImageView();
-    testsupport::tapAt(*delegate->window(), play->convertTo(play->bounds().center(), nullptr));
+    testsupport::tapAt(*window(), play->convertTo(play->bounds().center(), nullptr));
     EXPECT_TRUE(card->isPlaying());
-    EXPECT_TRUE(waitFor([&] { return queuedEvents(u"ContentCard:tap"_qs).size() > taps; }));
+    EXPECT_TRUE(waitFor(
+        [&] { return testsupport::queuedAnalyticsEvents(u"ContentCard:tap"_qs).size() > taps; }));
     // Nothing covers the playing card.
     EXPECT_EQ(home->viewControllers().size(), 1u);
-    EXPECT_EQ(appRouter->topMostVisibleViewController(), homeScreen);
+    EXPECT_EQ(router()->topMostVisibleViewController(), homeScreen);
 }
 
 // The home screen's menu button and a menu link both bring the organisation menu in over the
@@ -190,7 +133,7 @@ TEST_F(RouterJourneyTest, ABookmarksLinkOpensTheBookmarks) {
     auto* bookmarks = waitForTopScreen<BookmarksViewController>();
     ASSERT_TRUE(bookmarks);
     EXPECT_EQ(bookmarks->sorting(), BookmarkSorting::unread);
-    EXPECT_EQ(bookmarks->applicationRouter(), appRouter);
+    EXPECT_EQ(bookmarks->applicationRouter(), router());
     EXPECT_TRUE(waitFor([&] {
         for (const auto& request : service().requests()) {
             if (request.path.ends_with("/contents/bookmarked") &&
@@ -204,17 +147,12 @@ TEST_F(RouterJourneyTest, ABookmarksLinkOpensTheBookmarks) {
 // Switching communities from the menu takes the menu away and shows the chooser over the tab
 // bar, started on the member's stored lookup.
 TEST_F(RouterJourneyTest, SwitchingCommunitiesReplacesTheMenuWithTheChooser) {
-    SessionCache::sharedInstance().setBootstrapModel(BootstrapModel(true));
-    SessionCache::sharedInstance().setProgramsListAPIParams(ProgramsListAPIParams(
-        ZRButtonModel::fromJSON(QJsonObject{{u"button_text"_qs, u"Find"_qs},
-                                            {u"endpoint"_qs, u"programs/lookup"_qs},
-                                            {u"method"_qs, u"POST"_qs}}),
-        u"email"_qs, u"demo@northwind.example"_qs));
+    rememberSeveralCommunities();
     tapMenuButton();
     auto* menu = waitForTopScreen<SideMenuViewController>();
     ASSERT_TRUE(menu);
     ASSERT_TRUE(menu->switchTeamButton());
-    testsupport::tap(*delegate->window(), *menu->switchTeamButton());
+    testsupport::tap(*window(), *menu->switchTeamButton());
     ASSERT_TRUE(waitFor([&] {
         return dynamic_cast<MultitenantNavigationController*>(tabBar()->presentedViewController());
     }));
@@ -257,7 +195,7 @@ TEST_F(RouterJourneyTest, CommentsFromAChannelPageCarryTheChannel) {
                inWindow(*shown.hudView()->commentButton());
     });
     ASSERT_TRUE(card);
-    testsupport::tap(*delegate->window(), *card->hudView()->commentButton());
+    testsupport::tap(*window(), *card->hudView()->commentButton());
     auto* comments = waitForTopScreen<CommentsViewController>();
     ASSERT_TRUE(comments);
     ASSERT_TRUE(comments->url());

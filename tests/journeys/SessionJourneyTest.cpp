@@ -1,0 +1,111 @@
+// A member of several communities leaves the one they are in from the side menu's community
+// chooser: picking another community asks first and signs out into its sign-in; starting over
+// asks first and signs out to the landing with the store emptied.
+#include "tests/journeys/JourneyTest.h"
+
+#include "Application/SideMenuViewController.h"
+#include "Lib/SessionCache.h"
+#include "Models/ChannelObject.h"
+#include "Modules/Login/ZRLoginModuleController.h"
+#include "Modules/Multitenant/LandingViewController.h"
+#include "Modules/Multitenant/ProgramsList/ProgramsListViewController.h"
+#include "platform/objectdb/Database.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/Window.h"
+#include "tests/support/AppTestEnvironment.h"
+#include "tests/support/Settle.h"
+#include "tests/support/Tap.h"
+
+using namespace ferrolin;
+using namespace journeys;
+
+namespace {
+
+class SessionJourneyTest : public JourneyTest {
+protected:
+    void SetUp() override {
+        JourneyTest::SetUp();
+        rememberSeveralCommunities();
+        startSignedIn();
+    }
+    /// Opens the community chooser from the side menu, once it lists the communities.
+    ProgramsListViewController* openChooser() {
+        tapMenuButton();
+        auto* menu = waitForTopScreen<SideMenuViewController>();
+        EXPECT_TRUE(menu && menu->switchTeamButton());
+        if (!menu || !menu->switchTeamButton())
+            return nullptr;
+        testsupport::tap(*window(), *menu->switchTeamButton());
+        ProgramsListViewController* chooser = nullptr;
+        EXPECT_TRUE(waitFor([&] {
+            chooser = shownController<ProgramsListViewController>(root());
+            return chooser && chooser->tableView()->cellForRow(ui::IndexPath::forRow(0, 0));
+        }));
+        window()->layoutIfNeeded();
+        return chooser;
+    }
+    /// Chooses the alert's action titled `title` once the alert shows.
+    void answerAlert(const QString& title) {
+        auto* alert = waitForTopScreen<ui::AlertController>();
+        ASSERT_TRUE(alert);
+        std::shared_ptr<ui::AlertAction> chosen;
+        for (const auto& action : alert->actions())
+            if (action->title() == title)
+                chosen = action;
+        ASSERT_TRUE(chosen) << alert->title().toStdString();
+        testsupport::settle();
+        testsupport::tap(*window(), *alert->buttonFor(chosen.get()));
+    }
+    static bool storeIsEmpty() {
+        return objectdb::Database::open()
+            ->objects(QString::fromLatin1(ChannelObject::typeName))
+            .isEmpty();
+    }
+};
+
+TEST_F(SessionJourneyTest, AnotherCommunityAsksToSignOutAndOpensItsSignIn) {
+    ASSERT_FALSE(storeIsEmpty()) << "the start stored the channels";
+    ProgramsListViewController* chooser = openChooser();
+    ASSERT_TRUE(chooser);
+    const auto& programs = chooser->model().programs;
+    int harbor = -1;
+    for (int row = 0; row < programs.size(); ++row)
+        if (programs.at(row).programId == 202)
+            harbor = row;
+    ASSERT_GE(harbor, 0);
+    // Below the community the member is in.
+    const ui::IndexPath path =
+        ui::IndexPath::forRow(harbor, chooser->model().regularSectionIndex());
+    chooser->tableView()->scrollToRow(path, ui::TableView::ScrollPosition::Top, false);
+    window()->layoutIfNeeded();
+    ui::TableViewCell* cell = chooser->tableView()->cellForRow(path);
+    ASSERT_TRUE(cell);
+    testsupport::tapAt(*window(), cell->convertTo(cell->bounds().center(), nullptr));
+    auto* alert = waitForTopScreen<ui::AlertController>();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(),
+              u"This will sign you out of Northwind Voices. Would you like to continue?"_qs);
+    answerAlert(u"Sign Out"_qs);
+    ASSERT_TRUE(waitForTopScreen<ZRLoginModuleController>());
+    EXPECT_FALSE(SessionCache::sharedInstance().hasPersistedSession());
+    EXPECT_TRUE(storeIsEmpty());
+}
+
+TEST_F(SessionJourneyTest, StartingOverAsksThenSignsOutToTheLandingWithTheStoreEmptied) {
+    ProgramsListViewController* chooser = openChooser();
+    ASSERT_TRUE(chooser);
+    ASSERT_TRUE(chooser->startOverButton());
+    const qsizetype signOuts = testsupport::queuedAnalyticsEvents(u"UserLogOut:success"_qs).size();
+    testsupport::tap(*window(), *chooser->startOverButton());
+    answerAlert(u"Start Over"_qs);
+    ASSERT_TRUE(waitFor([&] { return shownController<LandingViewController>(root()) != nullptr; }));
+    EXPECT_FALSE(tabBar());
+    EXPECT_FALSE(SessionCache::sharedInstance().hasPersistedSession());
+    EXPECT_FALSE(SessionCache::sharedInstance().program());
+    EXPECT_TRUE(storeIsEmpty());
+    EXPECT_TRUE(nextEvent(u"UserLogOut:success"_qs, signOuts));
+}
+
+} // namespace
