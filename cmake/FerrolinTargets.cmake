@@ -48,6 +48,18 @@ if(FERROLIN_SANITIZE)
     target_link_options(ferrolin_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# ferrolin_qt_strict(<targets...>)
+# Qt's strict forms for targets whose code builds with them: text never turns into bytes, a
+# QString or a QUrl without saying how, a connection never narrows its arguments, and the
+# bare foreach, signals, slots and emit are not taken.
+function(ferrolin_qt_strict)
+    foreach(target IN LISTS ARGN)
+        target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII
+            QT_NO_URL_CAST_FROM_STRING QT_NO_NARROWING_CONVERSIONS_IN_CONNECT QT_NO_FOREACH
+            QT_NO_KEYWORDS)
+    endforeach()
+endfunction()
+
 # ferrolin_unity(<target> [BATCH <n>])
 # Compiles the target's sources in batches of <n> (default FERROLIN_UNITY_BATCH_SIZE): the Qt
 # headers are parsed once per batch instead of once per file. Names at file scope (anonymous

@@ -20,13 +20,14 @@ public:
     /// Replaces the file at `path` with `contents` and the permissions `permissions`. Returns an
     /// empty string on success, else a description of what failed (it names the path, never the
     /// contents).
-    static QString write(const QString& path, const QByteArray& contents,
-                         QFileDevice::Permissions permissions);
+    [[nodiscard]] static QString write(const QString& path, const QByteArray& contents,
+                                       QFileDevice::Permissions permissions);
 
     /// Creates `path` (and missing parents) as a folder with `permissions` when it does not
     /// exist. An existing folder keeps its permissions. Returns whether the folder exists
     /// afterwards.
-    static bool ensureFolder(const QString& path, QFileDevice::Permissions permissions);
+    [[nodiscard]] static bool ensureFolder(const QString& path,
+                                           QFileDevice::Permissions permissions);
 
     /// Read and write for the owner alone.
     static constexpr QFileDevice::Permissions ownerOnlyFile =

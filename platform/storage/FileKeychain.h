@@ -47,7 +47,7 @@ private:
     QString folderPath() const;
     /// The stored items; nothing when the file is damaged.
     std::optional<Items> read(QByteArray* bytes = nullptr) const;
-    bool update(const std::function<void(Items&)>& change);
+    [[nodiscard]] bool update(const std::function<void(Items&)>& change);
 
     QString groupIdentifier_;
 };

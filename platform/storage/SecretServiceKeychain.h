@@ -33,10 +33,12 @@ public:
 
 private:
     enum class Outcome { Done, NotFound, Failed };
-    Outcome write(const QString& service, const QString& account, const QByteArray& secret);
-    Outcome read(const QString& service, const QString& account, QByteArray* secret);
-    Outcome erase(const QString& service, const QString& account);
-    bool changeAccounts(const QString& service, const std::function<void(QStringList&)>& change);
+    [[nodiscard]] Outcome write(const QString& service, const QString& account,
+                                const QByteArray& secret);
+    [[nodiscard]] Outcome read(const QString& service, const QString& account, QByteArray* secret);
+    [[nodiscard]] Outcome erase(const QString& service, const QString& account);
+    [[nodiscard]] bool changeAccounts(const QString& service,
+                                      const std::function<void(QStringList&)>& change);
 
     QString groupIdentifier_;
 };

@@ -4,6 +4,7 @@
 #include "platform/ui/View.h"
 
 #include <QCoreApplication>
+#include <QEasingCurve>
 #include <QTimer>
 #include <QTransform>
 #include <cmath>
@@ -22,11 +23,26 @@ struct Track {
 bool completesImmediately = false;
 int suspendedDepth = 0;
 
+QEasingCurve easingCurve(AnimationCurve curve) {
+    switch (curve) {
+    case AnimationCurve::Linear:
+        return QEasingCurve::Linear;
+    case AnimationCurve::EaseIn:
+        return QEasingCurve::InQuad;
+    case AnimationCurve::EaseOut:
+        return QEasingCurve::OutQuad;
+    case AnimationCurve::EaseInOut:
+        return QEasingCurve::InOutQuad;
+    }
+    return QEasingCurve::Linear;
+}
+
 double eased(const AnimationOptions& options, double progress) {
     if (progress >= 1.0)
         return 1.0;
     if (options.spring) {
-        // A damped spring from 0 to 1 that settles (to within 0.1%) by the end.
+        // A damped spring from 0 to 1 that settles (to within 0.1%) by the end. QEasingCurve
+        // has no spring that takes a damping ratio and a starting velocity.
         const double damping = std::clamp(options.springDamping, 0.05, 10.0);
         const double omega = 6.9 / damping;
         const double v0 = options.springVelocity;
@@ -39,17 +55,7 @@ double eased(const AnimationOptions& options, double progress) {
         }
         return 1 - std::exp(-omega * t) * (1 + (omega - v0) * t);
     }
-    switch (options.curve) {
-    case AnimationCurve::Linear:
-        return progress;
-    case AnimationCurve::EaseIn:
-        return progress * progress;
-    case AnimationCurve::EaseOut:
-        return 1 - (1 - progress) * (1 - progress);
-    case AnimationCurve::EaseInOut:
-        return progress < 0.5 ? 2 * progress * progress : 1 - 2 * (1 - progress) * (1 - progress);
-    }
-    return progress;
+    return easingCurve(options.curve).valueForProgress(progress);
 }
 
 double mix(double from, double to, double progress) {

@@ -4,21 +4,6 @@
 
 namespace ui {
 
-std::optional<Color> Color::fromHexString(const QString& text, double alpha) {
-    QString digits = text.trimmed();
-    if (digits.startsWith(QLatin1Char('#')))
-        digits.remove(0, 1);
-    else if (digits.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
-        digits.remove(0, 2);
-    if (digits.isEmpty() || digits.size() > 16)
-        return std::nullopt;
-    bool ok = false;
-    const std::uint64_t packed = digits.toULongLong(&ok, 16);
-    if (!ok)
-        return std::nullopt;
-    return fromPacked(packed, alpha);
-}
-
 Color Color::fromQColor(const QColor& color) {
     return Color(color.redF(), color.greenF(), color.blueF(), color.alphaF());
 }

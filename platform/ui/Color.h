@@ -1,13 +1,12 @@
 // A colour as the screens use it: red, green, blue and alpha from 0 to 1.
 //
-// Cheap to copy; converts to QColor for painting. Hex texts and packed 24-bit values read
-// red from bits 16-23, green from 8-15 and blue from 0-7, with higher bits ignored.
+// Cheap to copy; converts to QColor for painting. Packed 24-bit values read red from bits
+// 16-23, green from 8-15 and blue from 0-7, with higher bits ignored.
 #pragma once
 
 #include <QColor>
 #include <QString>
 #include <cstdint>
-#include <optional>
 
 namespace ui {
 
@@ -31,8 +30,6 @@ public:
         return rgb255(int((packed >> 16) & 0xFF), int((packed >> 8) & 0xFF), int(packed & 0xFF),
                       alpha);
     }
-    /// Parses "#RRGGBB", "RRGGBB" or "0xRRGGBB" (case-insensitive); nothing for other texts.
-    static std::optional<Color> fromHexString(const QString& text, double alpha = 1.0);
     static Color fromQColor(const QColor& color);
 
     static constexpr Color clear() { return Color(); }

@@ -5,6 +5,7 @@
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/RefreshControl.h"
 
+#include <QEasingCurve>
 #include <QPointer>
 #include <QWheelEvent>
 #include <cmath>
@@ -29,15 +30,6 @@ constexpr double pointsPerWheelNotch = 40;
 // The quiet time that ends a burst of wheel events.
 constexpr int wheelBurstEndMs = 150;
 constexpr int frameIntervalMs = 16;
-
-double easeOut(double progress) {
-    const double rest = 1 - progress;
-    return 1 - rest * rest * rest;
-}
-
-double easeInOut(double progress) {
-    return progress < 0.5 ? 2 * progress * progress : 1 - 2 * (1 - progress) * (1 - progress);
-}
 
 double stretchAxis(double value, double low, double high) {
     if (value < low)
@@ -317,7 +309,9 @@ void ScrollView::stepMotion() {
         motionSeconds_ > 0
             ? std::min(1.0, (FrameClock::nowMs() - motionStartMs_) / 1000.0 / motionSeconds_)
             : 1.0;
-    const double eased = motion_ == Motion::Decelerating ? easeOut(progress) : easeInOut(progress);
+    const QEasingCurve curve(motion_ == Motion::Decelerating ? QEasingCurve::OutCubic
+                                                             : QEasingCurve::InOutQuad);
+    const double eased = curve.valueForProgress(progress);
     applyOffset(motionFrom_ + (motionTo_ - motionFrom_) * eased);
     if (progress >= 1.0)
         finishMotion();

@@ -87,6 +87,7 @@ void ZoomingScrollView::placeContent() {
 }
 
 void ZoomingScrollView::applyZoom(double scale, const QPointF& anchor) {
+    Q_ASSERT(minimumZoomScale_ <= maximumZoomScale_);
     const double target = std::clamp(scale, minimumZoomScale_, maximumZoomScale_);
     const QRectF before = contentFrame();
     // The share of the content under the anchor, which stays under it.

@@ -2,7 +2,6 @@
 
 #include "Application/SideMenuViewController.h"
 #include "Extensions/ColorPalette.h"
-#include "Extensions/HexString.h"
 #include "Extensions/Localizable.h"
 #include "Extensions/V302.h"
 #include "Extensions/V330.h"
@@ -53,7 +52,7 @@ void TabStacks::setupTabBarItem(Tab tab, ui::TabBarItem& item,
         const QString hex = program && program->secondaryColor
                                 ? *program->secondaryColor
                                 : QString::fromLatin1(defaultBadgeColor);
-        item.setBadgeColor(ui::Color::fromPacked(HexString::unsignedValue(hex) & 0xFFFFFF));
+        item.setBadgeColor(ColorPalette::fromHex(hex));
     }
 }
 

@@ -6,6 +6,10 @@
 
 namespace ferrolin {
 
+ui::Color ColorPalette::fromHex(QStringView hexString) {
+    return ui::Color::fromPacked(HexString::unsignedValue(hexString));
+}
+
 ui::Color ColorPalette::fromRGBA(const QHash<QString, QString>& components) {
     const QLocale locale;
     auto component = [&](const char* key) {
@@ -21,13 +25,11 @@ ui::Color ColorPalette::rgbInverse(const ui::Color& color) {
 }
 
 ui::Color ColorPalette::programPrimaryColor(const std::optional<QString>& primaryColor) {
-    return ui::Color::fromPacked(
-        HexString::unsignedValue(primaryColor.value_or(QStringLiteral("0xffffff"))));
+    return fromHex(primaryColor.value_or(QStringLiteral("0xffffff")));
 }
 
 ui::Color ColorPalette::programSecondaryColor(const std::optional<QString>& secondaryColor) {
-    return ui::Color::fromPacked(
-        HexString::unsignedValue(secondaryColor.value_or(QStringLiteral("0x000000"))));
+    return fromHex(secondaryColor.value_or(QStringLiteral("0x000000")));
 }
 
 } // namespace ferrolin

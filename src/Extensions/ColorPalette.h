@@ -1,13 +1,14 @@
 // The app's fixed colours and the colour constructors that every screen shares: the palette,
-// a colour from a dictionary of decimal components, the inverse of a colour, and the
-// program's brand colours from their hex texts. Colours from packed 0xRRGGBB values are
-// ui::Color::fromPacked.
+// the colour of a hex text, a colour from a dictionary of decimal components, the inverse of a
+// colour, and the program's brand colours from their hex texts. Colours from packed 0xRRGGBB
+// values are ui::Color::fromPacked.
 #pragma once
 
 #include "platform/ui/Color.h"
 
 #include <QHash>
 #include <QString>
+#include <QStringView>
 #include <optional>
 
 namespace ferrolin {
@@ -16,6 +17,10 @@ class ColorPalette {
 public:
     ColorPalette() = delete;
 
+    /// The opaque colour of a hex text ("#4A90E2", "4A90E2", "0x4A90E2"), read by
+    /// HexString::unsignedValue; only the low 24 bits count, so a text without hexadecimal
+    /// digits is black and "#11223344" is 0x223344.
+    static ui::Color fromHex(QStringView hexString);
     /// The colour of the decimal texts under "r", "g", "b" and "a" (each 0 to 255, read with
     /// the current locale); a missing or unreadable value counts as 0, so no "a" is transparent.
     static ui::Color fromRGBA(const QHash<QString, QString>& components);

@@ -30,7 +30,7 @@ public:
     static std::shared_ptr<objectdb::Database> open(sdk::CrashReporter& reporter);
 
 private:
-    static bool setAside(const QString& path);
+    [[nodiscard]] static bool setAside(const QString& path);
 };
 
 } // namespace ferrolin

@@ -1,7 +1,6 @@
 #include "Models/AvatarModel.h"
 
 #include "Extensions/ColorPalette.h"
-#include "Extensions/HexString.h"
 #include "Models/ArchiveReads.h"
 #include "Models/ArchivedColor.h"
 #include "Models/JSONMapping.h"
@@ -12,8 +11,7 @@ namespace ferrolin {
 
 AvatarModel AvatarModel::fromJSON(const QJsonObject& json) {
     const std::optional<QString> hex = JSONMapping::string(json, u"color"_qs);
-    const ui::Color color = hex ? ui::Color::fromPacked(HexString::unsignedValue(*hex))
-                                : ColorPalette::imageBackgroundBlue;
+    const ui::Color color = hex ? ColorPalette::fromHex(*hex) : ColorPalette::imageBackgroundBlue;
     return AvatarModel(JSONMapping::url(json, u"url"_qs), color);
 }
 

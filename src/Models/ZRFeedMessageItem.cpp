@@ -1,6 +1,6 @@
 #include "Models/ZRFeedMessageItem.h"
 
-#include "Extensions/HexString.h"
+#include "Extensions/ColorPalette.h"
 #include "Models/JSONMapping.h"
 
 namespace ferrolin {
@@ -13,7 +13,7 @@ std::shared_ptr<ZRFeedMessageItem> ZRFeedMessageItem::fromJSON(const QJsonObject
     if (!border)
         return nullptr;
     return std::shared_ptr<ZRFeedMessageItem>(
-        new ZRFeedMessageItem(json, ui::Color::fromPacked(HexString::unsignedValue(*border))));
+        new ZRFeedMessageItem(json, ColorPalette::fromHex(*border)));
 }
 
 } // namespace ferrolin

@@ -33,6 +33,10 @@ private:
     std::optional<ui::Image> stillImage_;
     std::shared_ptr<AnimatedImage> animatedImage_;
     size_t frame_ = 0;
+    // The frames play on a timer of their own, not through QMovie: QMovie keeps each frame up
+    // for the delay the file asks, so a GIF that asks for 0 or 10 ms would race, where the
+    // decoded frames hold such a frame for 100 ms as browsers do. The frames are decoded once,
+    // so the poster's size is known before the first frame shows.
     QTimer frameTimer_;
 };
 

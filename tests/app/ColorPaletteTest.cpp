@@ -42,13 +42,30 @@ TEST(HexStringTest, ParsesHexColourTexts) {
         EXPECT_EQ(HexString::unsignedValue(QString::fromUtf8(c.text)), c.value) << c.text;
 }
 
+TEST(ColorPaletteTest, ColoursOfHexTexts) {
+    struct Case {
+        const char* text;
+        quint32 rgba;
+    };
+    const std::vector<Case> cases = {
+        {"#4A90E2", 0x4A90E2FF},
+        {"4a90e2", 0x4A90E2FF},
+        {"0x4A90E2", 0x4A90E2FF},
+        {"#fff", 0x000FFFFF},
+        // Only the low 24 bits count: eight digits take green as red, and so on.
+        {"#11223344", 0x223344FF},
+        {"12345678901234567", 0xFFFFFFFF},
+        // Texts it refuses are black, never an error.
+        {"", 0x000000FF},
+        {"zz", 0x000000FF},
+        {" #4A90E2", 0x000000FF},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rgba(ColorPalette::fromHex(QString::fromUtf8(c.text))), c.rgba) << c.text;
+}
+
 TEST(ColorPaletteTest, ColoursFromPackedValuesDictionariesAndInverses) {
     EXPECT_EQ(rgba(ui::Color::fromPacked(0x4A90E2)), 0x4A90E2FFu);
-    EXPECT_EQ(rgba(ui::Color::fromPacked(HexString::unsignedValue(u"#fff"))), 0x000FFFFFu);
-    // Only the low 24 bits count: eight digits take green as red, and so on.
-    EXPECT_EQ(rgba(ui::Color::fromPacked(HexString::unsignedValue(u"#11223344"))), 0x223344FFu);
-    EXPECT_EQ(rgba(ui::Color::fromPacked(HexString::unsignedValue(u"12345678901234567"))),
-              0xFFFFFFFFu);
     EXPECT_NEAR(ui::Color::fromPacked(0xFFFFFF, 0.25).alpha(), 0.25, 0.001);
 
     using Components = QHash<QString, QString>;

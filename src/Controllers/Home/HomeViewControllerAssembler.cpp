@@ -21,6 +21,7 @@ std::shared_ptr<HomeViewController> HomeViewControllerAssembler::assemble(
     home->setTabItems(makeTabItems(feedFilters, channel, router));
     TabPageOption& option = home->option();
     // There is always at least one page, so no width comes from a division by zero.
+    Q_ASSERT(!home->tabItems().empty());
     option.tabWidth = ui::Screen::current().size.width() / double(home->tabItems().size());
     option.isTranslucent = false;
     option.hidesTopViewOnSwipeType = HidesTopContentsOnSwipeType::navigationBar;

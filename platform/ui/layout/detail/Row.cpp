@@ -1,5 +1,6 @@
 #include "platform/ui/layout/detail/Row.h"
 
+#include <QtGlobal>
 #include <algorithm>
 
 namespace ui::layout::detail {
@@ -77,6 +78,7 @@ void Row::reverseSign() {
 
 void Row::solveFor(Symbol symbol) {
     auto position = find(symbol);
+    Q_ASSERT(position != cells_.end());
     double factor = -1.0 / position->second;
     cells_.erase(position);
     constant_ *= factor;

@@ -10,13 +10,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::prepare();
     const QString text = QString::fromUtf8(fuzz::bytes(data, size));
-    if (const std::optional<ui::Color> color = ui::Color::fromHexString(text)) {
-        const QString hex = QStringLiteral("#%1%2%3")
-                                .arg(qRound(color->red() * 255), 2, 16, QLatin1Char('0'))
-                                .arg(qRound(color->green() * 255), 2, 16, QLatin1Char('0'))
-                                .arg(qRound(color->blue() * 255), 2, 16, QLatin1Char('0'));
-        fuzz::check(ui::Color::fromHexString(hex) == color, "a colour reads back from its hex");
-    }
+    const ui::Color color = ferrolin::ColorPalette::fromHex(text);
+    const QString hex = QStringLiteral("#%1%2%3")
+                            .arg(qRound(color.red() * 255), 2, 16, QLatin1Char('0'))
+                            .arg(qRound(color.green() * 255), 2, 16, QLatin1Char('0'))
+                            .arg(qRound(color.blue() * 255), 2, 16, QLatin1Char('0'));
+    fuzz::check(ferrolin::ColorPalette::fromHex(hex) == color, "a colour reads back from its hex");
     const quint64 value = ferrolin::HexString::unsignedValue(text);
     fuzz::check(ferrolin::HexString::unsignedValue(QString::number(value, 16)) == value,
                 "a hex value reads back from its digits");
