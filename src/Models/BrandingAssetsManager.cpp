@@ -5,6 +5,7 @@
 #include "platform/net/NetworkError.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QImageReader>
@@ -40,8 +41,21 @@ bool decodesAsImage(const QByteArray& bytes) {
 } // namespace
 
 BrandingAssetsManager& BrandingAssetsManager::defaultManager() {
-    static BrandingAssetsManager* instance = new BrandingAssetsManager();
+    static BrandingAssetsManager* instance = [] {
+        auto* made = new BrandingAssetsManager();
+        // Its queue ends with the application object, as the global queue does: an image
+        // still being encoded while the program tears Qt down would use what is gone.
+        if (QCoreApplication::instance())
+            qAddPostRoutine(&BrandingAssetsManager::finishDefaultQueue);
+        return made;
+    }();
     return *instance;
+}
+
+void BrandingAssetsManager::finishDefaultQueue() {
+    // The old queue ends with its last handle, once the tasks under way and queued are done;
+    // the tasks hold none.
+    defaultManager().queue_ = foundation::DispatchQueue(u"branding-assets"_qs);
 }
 
 BrandingAssetsManager::BrandingAssetsManager() : queue_(u"branding-assets"_qs) {}
