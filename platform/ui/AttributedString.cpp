@@ -198,10 +198,14 @@ void AttributedString::fillDocument(QTextDocument& document, const Font& baseFon
     const Font defaultFont =
         fontScale == 1.0 ? baseFont : baseFont.withSize(baseFont.size() * fontScale);
     document.clear();
+    // The text is set once and never edited, so it keeps no undo history.
+    document.setUndoRedoEnabled(false);
     document.setDocumentMargin(0);
     document.setDefaultFont(defaultFont.toQFont());
     document.documentLayout()->registerHandler(attachmentObjectType, &attachmentRenderer());
     QTextCursor cursor(&document);
+    // One edit: the document is laid out once when it is done, not after every insertion.
+    cursor.beginEditBlock();
     cursor.setBlockFormat(blockFormat(attributesAt(0), alignment));
     for (const Run& run : runs_) {
         TextAttributes attributes = run.attributes;
@@ -242,6 +246,7 @@ void AttributedString::fillDocument(QTextDocument& document, const Font& baseFon
             position = end;
         }
     }
+    cursor.endEditBlock();
 }
 
 } // namespace ui

@@ -43,6 +43,11 @@ void prepareWidgets() {
     prepareApplication<QApplication>();
 }
 
+QImage& canvas() {
+    static QImage& image = *new QImage(320, 480, QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
+
 void check(bool holds, const char* what) {
     if (holds)
         return;

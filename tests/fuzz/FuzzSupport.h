@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 
 #include <cstddef>
@@ -24,6 +25,10 @@ void prepareGui();
 /// The same with a QApplication on the offscreen platform, for targets that lay out and draw
 /// views.
 void prepareWidgets();
+
+/// The image views are drawn into, one for the whole run: what falls outside it is clipped, and
+/// a new image of a view's size for every input would cost more than the drawing.
+QImage& canvas();
 
 /// The input as bytes (a deep copy: nothing may keep pointers into libFuzzer's buffer).
 inline QByteArray bytes(const std::uint8_t* data, std::size_t size) {

@@ -5,15 +5,16 @@
 // The input is two bytes of label settings, then runs: a byte of attribute flags, a byte that
 // picks the text's encoding, four bytes of attribute values and the run's text up to a zero
 // byte (UTF-8, or UTF-16 for an odd encoding byte, so that lone surrogates come through too).
+// Only the first 2,048 bytes count.
 #include "Extensions/LabelZR.h"
 #include "platform/ui/AttributedString.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "tests/fuzz/FuzzSupport.h"
 
-#include <QImage>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -40,6 +41,10 @@ private:
     std::size_t size_;
     std::size_t position_ = 0;
 };
+
+// Enough for a text longer than a one-line label lays out; a longer input costs layouts of its
+// whole length and reaches nothing more.
+constexpr std::size_t longestInput = 2048;
 
 enum Flag : std::uint8_t {
     HasFont = 0x01,
@@ -88,10 +93,25 @@ ui::TextAttributes attributes(std::uint8_t flags, const std::array<std::uint8_t,
     return attributes;
 }
 
+// A character the system fonts lack sends every layout of it to the font database for a
+// fallback (a miss is not remembered), which costs more than all the rest of an input and
+// reaches no code of ours that other characters miss: such characters become printable
+// ASCII. The alphabets up to U+07FF (right-to-left ones among them), general punctuation
+// (direction marks, separators, zero widths), U+FFFC and surrogates, lone ones too, stay.
+QChar withinFonts(QChar character) {
+    const char16_t code = character.unicode();
+    const bool kept = code < 0x800 || (code >= 0x2000 && code < 0x2070) || code == 0xFFFC ||
+                      character.isSurrogate();
+    return kept ? character : QChar(char16_t(u' ' + code % 0x5F));
+}
+
 QString runText(const QByteArray& field, bool utf16) {
-    if (!utf16)
-        return QString::fromUtf8(field);
-    return QString(reinterpret_cast<const QChar*>(field.constData()), field.size() / 2);
+    QString text =
+        utf16 ? QString(reinterpret_cast<const QChar*>(field.constData()), field.size() / 2)
+              : QString::fromUtf8(field);
+    for (QChar& character : text)
+        character = withinFonts(character);
+    return text;
 }
 
 void checkSize(const QSizeF& size, const char* what) {
@@ -104,7 +124,7 @@ void checkSize(const QSizeF& size, const char* what) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::prepareWidgets();
-    Input input(data, size);
+    Input input(data, std::min(size, longestInput));
     const std::uint8_t settings = input.byte();
     const std::uint8_t widthByte = input.byte();
     const double width = widthByte == 0 ? -1 : widthByte * 2;
@@ -147,8 +167,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     label.isTruncated();
     label.firstBaselineOffset();
     ferrolin::LabelZR::isTruncated(label);
-    QImage image(label.size().toSize(), QImage::Format_ARGB32_Premultiplied);
-    label.render(&image);
+    label.render(&fuzz::canvas());
 
     button.setFrame(QRectF(0, 0, 120, 44));
     button.setAttributedTitle(text);

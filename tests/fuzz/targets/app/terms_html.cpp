@@ -4,18 +4,24 @@
 // loads a resource by itself and finds nothing, is never called.
 //
 // The first byte picks whether the rest goes in as it is (a percent-encoded text) or is
-// percent-encoded first, so that every HTML reaches the reader.
+// percent-encoded first, so that every HTML reaches the reader. Only the first 4,096 bytes
+// count.
 #include "Modules/Login/Views/TermsTextView.h"
 #include "Modules/Login/Views/TermsTextViewModel.h"
 #include "tests/fuzz/FuzzSupport.h"
 
-#include <QImage>
 #include <QTextDocument>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
 bool resourceAskedFor = false;
+
+// A program's terms are a few paragraphs; a longer input costs a layout of its whole length and
+// reaches nothing more.
+constexpr std::size_t longestInput = 4096;
 
 } // namespace
 
@@ -31,6 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)watching;
     if (size < 1)
         return 0;
+    size = std::min(size, longestInput);
     const QByteArray body = fuzz::bytes(data + 1, size - 1);
     const QString text = QString::fromUtf8(data[0] & 0x01 ? body : QUrl::toPercentEncoding(body));
     const std::optional<ferrolin::TermsTextViewModel> model =
@@ -44,8 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     view.setModel(model);
     const QSizeF fitting = view.sizeThatFits(QSizeF(300, 0));
     view.setFrame(QRectF(QPointF(), QSizeF(300, std::min(fitting.height(), 2000.0))));
-    QImage image(view.size().toSize(), QImage::Format_ARGB32_Premultiplied);
-    view.render(&image);
+    view.render(&fuzz::canvas());
     fuzz::check(!resourceAskedFor, "the terms load no resource");
     return 0;
 }
