@@ -1,6 +1,8 @@
 #include "platform/mediaengine/QtVideoPlaybackEngine.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QVideoFrame>
 #include <QVideoSink>
@@ -22,12 +24,22 @@ QMediaPlayer* makeMediaPlayer(QObject* parent) {
     return new QMediaPlayer(parent);
 }
 
+// Sound goes to the machine's audio output; a machine with none (a server, a test run) plays the
+// picture alone, since the backend's audio renderer has nothing to write to there and has been
+// seen to write to a device it already released.
+QAudioOutput* audioOutputFor(QObject* owner) {
+    if (QMediaDevices::audioOutputs().isEmpty())
+        return nullptr;
+    return new QAudioOutput(owner);
+}
+
 } // namespace
 
 QtVideoPlaybackEngine::QtVideoPlaybackEngine(media::VideoPlaybackClient& client)
     : client_(client), owner_(std::make_unique<QObject>()), player_(makeMediaPlayer(owner_.get())),
-      audio_(new QAudioOutput(owner_.get())), sink_(new QVideoSink(owner_.get())) {
-    player_->setAudioOutput(audio_);
+      audio_(audioOutputFor(owner_.get())), sink_(new QVideoSink(owner_.get())) {
+    if (audio_)
+        player_->setAudioOutput(audio_);
     player_->setVideoSink(sink_);
     // The backend reports from its own threads, so a report can come after its source was
     // dropped: with no source in the backend it speaks of nothing the client shows.
@@ -90,7 +102,8 @@ void QtVideoPlaybackEngine::stop() {
 }
 
 void QtVideoPlaybackEngine::setMuted(bool muted) {
-    audio_->setMuted(muted);
+    if (audio_)
+        audio_->setMuted(muted);
 }
 
 } // namespace mediaengine

@@ -29,7 +29,7 @@ private:
     // Owns the player, its audio output and its sink (their parent), so they go together.
     std::unique_ptr<QObject> owner_;
     QMediaPlayer* player_;
-    QAudioOutput* audio_;
+    QAudioOutput* audio_; // none on a machine without an audio output
     QVideoSink* sink_;
 };
 
