@@ -1,5 +1,5 @@
 #include "Models/MobileEngagement.h"
-#include "ItemFixtures.h"
+#include "tests/app/ItemFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "Models/AnyFeedItemDecodable.h"
-#include "ItemFixtures.h"
 #include "Models/ActivitiesDecodable.h"
 #include "Models/CarouselFeedItemDecodable.h"
 #include "Models/OnboardingFeedItemDecodable.h"
 #include "Models/SubmissionsDecodable.h"
 #include "Models/WelcomeVideoFeedItemDecodable.h"
+#include "tests/app/ItemFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "Models/ZRFeedContentItem.h"
-#include "ItemFixtures.h"
+#include "tests/app/ItemFixtures.h"
 
 #include <gtest/gtest.h>
 

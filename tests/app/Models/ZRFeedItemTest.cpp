@@ -1,7 +1,6 @@
 // The card item factory and the kinds it builds: which class and kind each element type makes,
 // which elements are left out, the page lists, the card tables, and items rebuilt from stored
 // records with the member's flags.
-#include "ItemFixtures.h"
 #include "Lib/Storage.h"
 #include "Models/FeedItemObject.h"
 #include "Models/ZRFeedCallToActionItem.h"
@@ -11,6 +10,7 @@
 #include "Models/ZRFeedQuestionItem.h"
 #include "Models/ZRFeedVideoItem.h"
 #include "platform/objectdb/Database.h"
+#include "tests/app/ItemFixtures.h"
 #include "tests/support/TemporaryContainer.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,6 @@
 // policies, the e-mail form's layouts by stage, the options bar's choice of pills, the terms
 // text and the requirements list.
 #include "BuildPaths.h"
-#include "ItemFixtures.h"
 #include "Models/ZRLoginFlow.h"
 #include "Modules/Login/PoliciesModel.h"
 #include "Modules/Login/Views/Email/LoginEmailViewModel.h"
@@ -12,6 +11,7 @@
 #include "Modules/Login/Views/TermsTextViewModel.h"
 #include "Modules/Login/ZRLoginBaseScreenController.h"
 #include "Modules/Login/ZRLoginSuccessResponse.h"
+#include "tests/app/ItemFixtures.h"
 
 #include <gtest/gtest.h>
 

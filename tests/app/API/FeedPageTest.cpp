@@ -1,7 +1,6 @@
 // Pages of feed elements: decoding by page shape (all or nothing), the stored records made of
 // their elements, the stored channel lookups, and trackable links.
 #include "API/ZRJSONDecoder.h"
-#include "ItemFixtures.h"
 #include "Lib/Storage.h"
 #include "Lib/StoreRecordTypes.h"
 #include "Models/BookmarksDecodable.h"
@@ -10,6 +9,7 @@
 #include "Models/FeedDecodable.h"
 #include "Models/FeedSourceObject.h"
 #include "Models/TrackableLink.h"
+#include "tests/app/ItemFixtures.h"
 #include "tests/support/TemporaryContainer.h"
 
 #include "platform/objectdb/Configuration.h"

@@ -1,8 +1,8 @@
 #include "Models/ContentFeedItemDecodable.h"
-#include "ItemFixtures.h"
 #include "Models/AnyFeedItemDecodable.h"
 #include "Models/MessageContentFeedItemDecodable.h"
 #include "Models/VideoContentFeedItemDecodable.h"
+#include "tests/app/ItemFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "Extensions/ZRUtilities.h"
 
 #include <QVariantMap>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -17,13 +18,16 @@ quint32 packedRgba(const ui::Color& color) {
 } // namespace
 
 TEST(ZRUtilitiesTest, PlaceholderColoursCycleThroughEight) {
-    // No other test takes placeholder colours, so this is the process's first call.
+    // Other tests of the process may have taken colours before: the cycle is checked from
+    // wherever it stands.
     std::vector<quint32> handedOut;
-    for (int i = 0; i < 9; ++i)
+    for (int i = 0; i < 16; ++i)
         handedOut.push_back(packedRgba(ZRUtilities::backgroundCellColor()));
-    EXPECT_EQ(handedOut[0], packedRgba(ui::Color(0.95, 0.81, 0.31)));
-    EXPECT_EQ(handedOut[1], packedRgba(ui::Color(0.15, 0.55, 0.76)));
-    EXPECT_EQ(handedOut[7], packedRgba(ui::Color(0.95, 0.61, 0.17)));
+    const auto first = std::find(handedOut.begin(), handedOut.begin() + 8,
+                                 packedRgba(ui::Color(0.95, 0.81, 0.31)));
+    ASSERT_NE(first, handedOut.begin() + 8);
+    EXPECT_EQ(*(first + 1), packedRgba(ui::Color(0.15, 0.55, 0.76)));
+    EXPECT_EQ(*(first + 7), packedRgba(ui::Color(0.95, 0.61, 0.17)));
     EXPECT_EQ(handedOut[8], handedOut[0]);
     EXPECT_EQ(std::set<quint32>(handedOut.begin(), handedOut.end()).size(), 8u);
 }

@@ -1,7 +1,7 @@
 // Reading a server-described sign-in flow: the canvas it needs, stages by code, stage words,
 // percent-decoded texts, input requirements and the links from login options to stages.
 #include "Models/ZRLoginFlow.h"
-#include "ItemFixtures.h"
+#include "tests/app/ItemFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "Models/CallToActionFeedItemDecodable.h"
-#include "ItemFixtures.h"
 #include "Models/AnyFeedItemDecodable.h"
+#include "tests/app/ItemFixtures.h"
 
 #include <gtest/gtest.h>
 

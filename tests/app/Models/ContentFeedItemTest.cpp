@@ -1,5 +1,4 @@
 #include "Models/ContentFeedItem.h"
-#include "ItemFixtures.h"
 #include "Models/CallToActionFeedItem.h"
 #include "Models/CarouselFeedItem.h"
 #include "Models/FeedDecodable.h"
@@ -11,6 +10,7 @@
 #include "Models/QuestionFeedItem.h"
 #include "Models/VideoContentFeedItem.h"
 #include "Models/WelcomeVideoFeedItem.h"
+#include "tests/app/ItemFixtures.h"
 
 #include <gtest/gtest.h>
 
