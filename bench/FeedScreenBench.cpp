@@ -4,6 +4,9 @@
 //   (BM_QListViewScrollFrame);
 // - opening the home feed, to its first 20 cards laid out on screen, with 1,000 or 100,000 items
 //   stored by other feeds (BM_OpenHomeFeed);
+// - one stored item of the home feed changing (a like, then an unlike), from the store's write
+//   to the window painted with the row's new card, with 20 or 1,000 items in the feed
+//   (BM_HomeFeedItemChange);
 // - 1,000 catalog texts after their table's first use (BM_CatalogLookups) against a plain
 //   QHash lookup of the same keys (BM_QHashLookups).
 // Stores are in memory; the screens' fetches are held, so each shows what is stored.
@@ -15,6 +18,7 @@
 #include "Lib/StoreRecordTypes.h"
 #include "Lib/ZRAnalytics.h"
 #include "Models/FeedSourceObject.h"
+#include "Models/ZRFeedContentItem.h"
 
 #include "ScrollFrames.h"
 #include "SeededHomePage.h"
@@ -24,6 +28,9 @@
 #include "platform/objectdb/Database.h"
 #include "platform/ui/Window.h"
 
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -103,6 +110,59 @@ void BM_OpenHomeFeed(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenHomeFeed)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+/// The first row that shows a content item, which the member can like.
+int firstLikeableRow(const ferrolin::FeedViewController& screen) {
+    const auto& items = screen.controller()->feedItems();
+    for (std::size_t row = 0; row < items.size(); ++row) {
+        if (dynamic_cast<const ferrolin::ZRFeedContentItem*>(items[row].get()))
+            return int(row);
+    }
+    qFatal("no content card in the feed");
+}
+
+/// The stored id of the first of the feed's records whose element has `elementId`: the
+/// records are stored in order, and each element's cards keep the element's own id.
+qint64 firstRecordOf(qint64 elementId) {
+    for (qint64 id = 1; id <= qint64(seededhomepage::elements().size()); ++id) {
+        const QJsonObject element =
+            QJsonDocument::fromJson(seededhomepage::elementJson(id)).object();
+        if (element.value(u"attributes"_qs).toObject().value(u"id"_qs).toVariant().toLongLong() ==
+            elementId)
+            return id;
+    }
+    qFatal("no stored record of element %lld", elementId);
+}
+
+void BM_HomeFeedItemChange(benchmark::State& state) {
+    useFeedStore(int(state.range(0)), 0);
+    ui::Window window;
+    window.makeKeyAndVisible();
+    const auto screen = openHomeFeed(window);
+    const int row = firstLikeableRow(*screen);
+    screen->tableView()->scrollToRow(ui::IndexPath::forRow(row, 0),
+                                     ui::TableView::ScrollPosition::Top, false);
+    window.layoutIfNeeded();
+    const qint64 id = firstRecordOf(screen->controller()->feedItems().at(std::size_t(row))->Id);
+    const auto likedAtRow = [&] {
+        return static_cast<const ferrolin::ZRFeedContentItem&>(
+                   *screen->controller()->feedItems().at(std::size_t(row)))
+            .liked;
+    };
+    QImage frame(375, 667, QImage::Format_ARGB32_Premultiplied);
+    bool liked = likedAtRow();
+    for (auto _ : state) {
+        liked = !liked;
+        ferrolin::Storage::shared().updateFeedItem(id, std::nullopt, liked, std::nullopt,
+                                                   std::nullopt);
+        foundation::RunLoop::runUntil([&] { return likedAtRow() == liked; }, 10000);
+        window.layoutIfNeeded();
+        window.render(&frame);
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+    state.counters["rows"] = screen->tableView()->numberOfRows(0);
+}
+BENCHMARK(BM_HomeFeedItemChange)->Arg(20)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 /// The keys and English defaults of the catalog table "v3.3.0", 1,000 lookups' worth.
 const std::vector<std::pair<QString, QString>>& benchCatalogKeys() {

@@ -58,7 +58,7 @@ public:
         finish(AuthError(AuthErrorCode::userCancel, u"Cancelled by the member"_qs));
     }
 
-private slots:
+private Q_SLOTS:
     void verifyStatus(const QString& result, bool done);
 
 private:

@@ -9,6 +9,8 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 namespace foundation {
 
@@ -73,43 +75,36 @@ public:
 
 // A serial queue: one QThread whose event loop runs the tasks as queued calls on a context
 // object living there, so they run one at a time in the order they were posted. A delayed task
-// is a timer started in that thread. The thread starts with the first task.
+// is a timer started in that thread. The thread starts with the first task; a queue finished
+// with the application object starts a new one with its next task.
 class SerialExecutor final : public DispatchQueue::Executor {
 public:
-    explicit SerialExecutor(const QString& label)
-        : thread_(std::make_unique<QThread>()), context_(new QObject) {
-        thread_->setObjectName(label); // also the name of the system thread
-        context_->moveToThread(thread_.get());
-        // The context (and with it the timers of the dropped delayed tasks) goes in its own
-        // thread, once the loop has ended.
-        QObject::connect(thread_.get(), &QThread::finished, context_, &QObject::deleteLater);
-    }
+    explicit SerialExecutor(const QString& label) : label_(label), worker_(makeWorker(label)) {}
 
     // The running task and the tasks already posted still run, as they come before the quit;
     // delayed tasks are dropped.
-    ~SerialExecutor() override {
-        *ending_ = true;
-        if (!thread_->isRunning() && !thread_->isFinished()) { // never used
-            delete context_;
-            return;
+    ~SerialExecutor() override { endWorker(std::move(worker_)); }
+
+    // Ends the thread as the destructor does; a later task starts a new one. The lock is not
+    // held while the old thread finishes, since its tasks may post to this queue.
+    void finish() {
+        Worker old;
+        {
+            std::lock_guard lock(mutex_);
+            if (!worker_.started)
+                return;
+            old = std::exchange(worker_, makeWorker(label_));
+            finishing_ = old.thread.get();
         }
-        QMetaObject::invokeMethod(
-            context_, [] { QThread::currentThread()->quit(); }, Qt::QueuedConnection);
-        if (!isCurrent()) {
-            thread_->wait();
-            return;
-        }
-        // Ended inside one of its own tasks: the thread cannot wait for itself, so a pool thread
-        // waits for it to finish the queue and then deletes it.
-        QThreadPool::globalInstance()->start([thread = thread_.release()] {
-            thread->wait();
-            delete thread;
-        });
+        endWorker(std::move(old));
+        std::lock_guard lock(mutex_);
+        finishing_ = nullptr;
     }
 
     void async(Task task) override {
-        startThread();
-        QMetaObject::invokeMethod(context_, std::move(task), Qt::QueuedConnection);
+        std::lock_guard lock(mutex_);
+        startWorker();
+        QMetaObject::invokeMethod(worker_.context, std::move(task), Qt::QueuedConnection);
     }
 
     void asyncAfter(int milliseconds, Task task) override {
@@ -117,35 +112,143 @@ public:
             async(std::move(task));
             return;
         }
+        std::lock_guard lock(mutex_);
+        startWorker();
         // The timer must start in the queue's thread, so hop there first; as on the main queue,
         // the delay counts from there.
-        async([context = context_, milliseconds, task = std::move(task), ending = ending_] {
-            auto* timer = new QTimer(context); // goes with the context, and its task with it
-            timer->setSingleShot(true);
-            timer->setTimerType(Qt::PreciseTimer);
-            QObject::connect(timer, &QTimer::timeout, context, [timer, ending, task] {
-                timer->deleteLater();
-                if (!*ending)
-                    task();
-            });
-            timer->start(milliseconds);
-        });
+        QMetaObject::invokeMethod(
+            worker_.context,
+            [context = worker_.context, milliseconds, task = std::move(task),
+             ending = worker_.ending] {
+                auto* timer = new QTimer(context); // goes with the context, and its task with it
+                timer->setSingleShot(true);
+                timer->setTimerType(Qt::PreciseTimer);
+                QObject::connect(timer, &QTimer::timeout, context, [timer, ending, task] {
+                    timer->deleteLater();
+                    if (!*ending)
+                        task();
+                });
+                timer->start(milliseconds);
+            },
+            Qt::QueuedConnection);
     }
 
-    QString label() const override { return thread_->objectName(); }
+    QString label() const override { return label_; }
 
-    bool isCurrent() const override { return QThread::currentThread() == thread_.get(); }
+    bool isCurrent() const override {
+        std::lock_guard lock(mutex_);
+        const QThread* current = QThread::currentThread();
+        return current == worker_.thread.get() || (finishing_ && current == finishing_);
+    }
 
 private:
-    void startThread() {
-        std::call_once(started_, [this] { thread_->start(); });
+    struct Worker {
+        std::unique_ptr<QThread> thread;
+        QObject* context = nullptr; // lives in thread; deleted there when its loop ends
+        std::shared_ptr<std::atomic<bool>> ending;
+        bool started = false;
+    };
+
+    static Worker makeWorker(const QString& label);
+    static void endWorker(Worker worker);
+    static void finishAtExitOfApplication();
+
+    void startWorker() {
+        if (worker_.started)
+            return;
+        worker_.started = true;
+        worker_.thread->start();
+        finishAtExitOfApplication();
     }
 
-    std::unique_ptr<QThread> thread_;
-    QObject* context_; // lives in thread_; deleted there when its loop ends
-    std::once_flag started_;
-    const std::shared_ptr<std::atomic<bool>> ending_ = std::make_shared<std::atomic<bool>>(false);
+    const QString label_;
+    mutable std::mutex mutex_;
+    Worker worker_;                      // guarded by mutex_
+    const QThread* finishing_ = nullptr; // the thread finish() ends; guarded by mutex_
 };
+
+// The serial queues that exist, so that they all finish when the application object goes: the
+// tasks under way and queued still run while it exists, delayed tasks are dropped, and no task
+// runs while the program tears Qt down. One post routine per application object serves them all.
+class SerialQueues {
+public:
+    static SerialQueues& shared() {
+        static auto* queues = new SerialQueues(); // threads may still post as statics go
+        return *queues;
+    }
+
+    std::shared_ptr<SerialExecutor> make(const QString& label) {
+        auto executor = std::make_shared<SerialExecutor>(label);
+        std::lock_guard lock(mutex_);
+        std::erase_if(queues_, [](const auto& queue) { return queue.expired(); });
+        queues_.push_back(executor);
+        return executor;
+    }
+
+    void finishAtExit() {
+        if (QCoreApplication::instance() && !routineAdded_.exchange(true))
+            qAddPostRoutine(&SerialQueues::finishAll);
+    }
+
+private:
+    static void finishAll() {
+        SerialQueues& queues = shared();
+        queues.routineAdded_ = false;
+        std::vector<std::shared_ptr<SerialExecutor>> live;
+        {
+            std::lock_guard lock(queues.mutex_);
+            for (const auto& queue : queues.queues_) {
+                if (auto executor = queue.lock())
+                    live.push_back(std::move(executor));
+            }
+        }
+        for (const auto& executor : live)
+            executor->finish();
+        // What the finished tasks handed to the main queue goes too, before Qt takes down the
+        // event queue under its lock.
+        dropPendingMainTasks();
+    }
+
+    std::mutex mutex_;
+    std::vector<std::weak_ptr<SerialExecutor>> queues_; // guarded by mutex_
+    std::atomic<bool> routineAdded_ = false;
+};
+
+SerialExecutor::Worker SerialExecutor::makeWorker(const QString& label) {
+    Worker worker{std::make_unique<QThread>(), new QObject,
+                  std::make_shared<std::atomic<bool>>(false), false};
+    worker.thread->setObjectName(label); // also the name of the system thread
+    worker.context->moveToThread(worker.thread.get());
+    // The context (and with it the timers of the dropped delayed tasks) goes in its own thread,
+    // once the loop has ended.
+    QObject::connect(worker.thread.get(), &QThread::finished, worker.context,
+                     &QObject::deleteLater);
+    return worker;
+}
+
+void SerialExecutor::endWorker(Worker worker) {
+    *worker.ending = true;
+    if (!worker.started) {
+        delete worker.context;
+        return;
+    }
+    QMetaObject::invokeMethod(
+        worker.context, [] { QThread::currentThread()->quit(); }, Qt::QueuedConnection);
+    if (QThread::currentThread() != worker.thread.get()) {
+        worker.thread->wait();
+        return;
+    }
+    // Ended inside one of its own tasks: the thread cannot wait for itself, so a pool thread
+    // waits for it to finish the queue and then deletes it.
+    QThreadPool::globalInstance()->start([thread = worker.thread.release()] {
+        thread->wait();
+        delete thread;
+    });
+}
+
+void SerialExecutor::finishAtExitOfApplication() {
+    SerialQueues::shared().finishAtExit();
+}
 
 thread_local const DispatchQueue::Executor* currentPoolExecutor = nullptr;
 
@@ -211,7 +314,7 @@ void PoolExecutor::stopGlobalQueue() {
 DispatchQueue::DispatchQueue(std::shared_ptr<Executor> executor) : executor_(std::move(executor)) {}
 
 DispatchQueue::DispatchQueue(const QString& label)
-    : executor_(std::make_shared<SerialExecutor>(label)) {}
+    : executor_(SerialQueues::shared().make(label)) {}
 
 DispatchQueue DispatchQueue::main() {
     // Never destroyed: a serial queue's thread may still hand work to the main queue while the

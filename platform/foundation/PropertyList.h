@@ -19,14 +19,18 @@ namespace foundation {
 class PropertyList {
 public:
     /// Parses an XML property list document (the <plist> wrapper is optional).
-    static std::optional<QVariant> read(const QByteArray& xml, QString* error = nullptr);
+    [[nodiscard]] static std::optional<QVariant> read(const QByteArray& xml,
+                                                      QString* error = nullptr);
     /// Reads and parses the file at `path`.
-    static std::optional<QVariant> readFile(const QString& path, QString* error = nullptr);
+    [[nodiscard]] static std::optional<QVariant> readFile(const QString& path,
+                                                          QString* error = nullptr);
 
     /// The XML document of `value`; nothing when `value` holds a type a property list cannot hold.
-    static std::optional<QByteArray> write(const QVariant& value, QString* error = nullptr);
+    [[nodiscard]] static std::optional<QByteArray> write(const QVariant& value,
+                                                         QString* error = nullptr);
     /// Writes `value` to `path` atomically (a temporary file renamed into place).
-    static bool writeFile(const QVariant& value, const QString& path, QString* error = nullptr);
+    [[nodiscard]] static bool writeFile(const QVariant& value, const QString& path,
+                                        QString* error = nullptr);
 };
 
 } // namespace foundation

@@ -33,7 +33,7 @@ std::optional<URLComponents> URLComponents::fromString(const QString& text) {
         return std::nullopt;
     URLComponents components;
     components.url_ = *parsed;
-    components.url_.setQuery(nullptr);
+    components.url_.setQuery(QString());
     // The query exactly as written: from the first '?' up to the fragment.
     const qsizetype questionMark = text.indexOf(u'?');
     if (questionMark >= 0) {
@@ -48,7 +48,7 @@ std::optional<URLComponents> URLComponents::fromURL(const QUrl& url) {
         return std::nullopt;
     URLComponents components;
     components.url_ = url;
-    components.url_.setQuery(nullptr);
+    components.url_.setQuery(QString());
     if (url.hasQuery())
         components.query_ = url.query(QUrl::FullyEncoded);
     return components;

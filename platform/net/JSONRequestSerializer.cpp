@@ -69,7 +69,7 @@ JSONRequestSerializer::request(const QByteArray& method, const QUrl& url,
     if (encodesParametersInQuery(request->httpMethod)) {
         const QString query = parameters->percentEncodedQuery();
         const QString existing = request->url.query(QUrl::FullyEncoded);
-        request->url.setQuery(existing.isEmpty() ? query : existing + '&' + query,
+        request->url.setQuery(existing.isEmpty() ? query : existing + u'&' + query,
                               QUrl::StrictMode);
         if (!request->url.isValid())
             return NetworkError::withCode(NetworkError::badURL);

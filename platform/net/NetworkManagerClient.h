@@ -54,7 +54,7 @@ public:
     /// Asks for the state and listens for changes; false when the bus cannot be reached.
     bool start();
 
-private slots:
+private Q_SLOTS:
     void propertiesChanged(const QDBusMessage& message);
 
 private:

@@ -25,7 +25,7 @@ void flatten(const QString& name, const QVariant& value, Flattened& into) {
     } else if (value.typeId() == QMetaType::QVariantMap) {
         const QVariantMap map = value.toMap();
         for (auto entry = map.begin(); entry != map.end(); ++entry)
-            flatten(name + '[' + entry.key() + ']', entry.value(), into);
+            flatten(name + u'[' + entry.key() + u']', entry.value(), into);
     } else {
         into.append({name, textOf(value)});
     }
@@ -51,10 +51,10 @@ QString RequestParameters::percentEncodedQuery() const {
     for (const auto& [name, value] : flattened()) {
         QString pair = QString::fromLatin1(QUrl::toPercentEncoding(name));
         if (value)
-            pair += '=' + QString::fromLatin1(QUrl::toPercentEncoding(*value));
+            pair += u'=' + QString::fromLatin1(QUrl::toPercentEncoding(*value));
         pairs.append(pair);
     }
-    return pairs.join('&');
+    return pairs.join(u'&');
 }
 
 QJsonObject RequestParameters::toJsonObject() const {

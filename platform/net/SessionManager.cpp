@@ -107,8 +107,8 @@ std::optional<QUrl> SessionManager::resolvedURL(const QString& path) const {
     if (!baseURL_ || !baseURL_->isValid())
         return std::nullopt;
     QUrl directory = *baseURL_;
-    if (!directory.path().endsWith('/'))
-        directory.setPath(directory.path() + '/');
+    if (!directory.path().endsWith(u'/'))
+        directory.setPath(directory.path() + u'/');
     const QUrl relative(path);
     if (!relative.isValid())
         return std::nullopt;
@@ -314,7 +314,7 @@ void SessionManager::judgeRedirect(SessionTask& task, QNetworkReply* reply, cons
         return;
     }
     if (!sent.value("Authorization") || sameOrigin(from, to)) {
-        emit reply->redirectAllowed();
+        Q_EMIT reply->redirectAllowed();
         return;
     }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

@@ -156,9 +156,9 @@ void SingleInstance::receive(QLocalSocket* socket, const std::shared_ptr<QByteAr
         qInfo("net: %lld arguments of a second start are neither URLs nor options and are ignored",
               static_cast<long long>(ignored));
     if (!urls.isEmpty())
-        emit urlsOpened(urls);
+        Q_EMIT urlsOpened(urls);
     for (const auto& [name, value] : options)
-        emit optionReceived(name, value);
+        Q_EMIT optionReceived(name, value);
 }
 
 void SingleInstance::drop(QLocalSocket* socket, const QString& reason) {

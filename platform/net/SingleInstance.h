@@ -47,7 +47,7 @@ public:
     Outcome start(const QStringList& arguments);
     QString errorString() const { return errorString_; }
 
-signals:
+Q_SIGNALS:
     /// The URLs among the arguments of a second start, in their order, at most
     /// InstanceRequest::maximumURLs of them (the rest are dropped and counted in the log); not
     /// sent when none.

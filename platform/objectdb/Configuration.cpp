@@ -20,7 +20,7 @@ Configuration Configuration::defaultConfiguration() {
     if (storedDefault())
         return *storedDefault();
     Configuration configuration;
-    configuration.filePath = foundation::FileLocations::documents() + '/' + defaultFileName();
+    configuration.filePath = foundation::FileLocations::documents() + u'/' + defaultFileName();
     return configuration;
 }
 

@@ -181,19 +181,19 @@ void Database::buildTypes(const std::vector<ObjectSchema>& types) {
             assignments.append(QStringLiteral("%1 = ?%2").arg(column).arg(i + 1));
         }
         const int rowParameter = int(type->columns.size()) + 1;
-        type->insertSql =
-            columnNames.isEmpty()
-                ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(type->table)
-                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(type->table, columnNames.join(", "), placeholders.join(", "));
+        type->insertSql = columnNames.isEmpty()
+                              ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(type->table)
+                              : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                    .arg(type->table, columnNames.join(QStringLiteral(", ")),
+                                         placeholders.join(QStringLiteral(", ")));
         assignments.append(QStringLiteral("_v = _v + 1"));
         type->updateSql = QStringLiteral("UPDATE %1 SET %2 WHERE _id = ?%3")
-                              .arg(type->table, assignments.join(", "))
+                              .arg(type->table, assignments.join(QStringLiteral(", ")))
                               .arg(rowParameter);
         QStringList selected{QStringLiteral("_v")};
         selected.append(columnNames);
         type->selectSql = QStringLiteral("SELECT %1 FROM %2 WHERE _id = ?1")
-                              .arg(selected.join(", "), type->table);
+                              .arg(selected.join(QStringLiteral(", ")), type->table);
         if (type->primaryKey)
             type->findSql = QStringLiteral("SELECT _id FROM %1 WHERE %2 = ?1")
                                 .arg(type->table, TypeInfo::quoted(type->primaryKey->name));
@@ -501,7 +501,7 @@ qint64 Database::addRecord(ObjectData& record, UpdatePolicy policy) {
                 QStringLiteral("%1 = ?%2").arg(TypeInfo::quoted(type.links[i]->name)).arg(i + 1));
         Statement statement =
             connection_->prepare(QStringLiteral("UPDATE %1 SET %2 WHERE _id = ?%3")
-                                     .arg(type.table, assignments.join(", "))
+                                     .arg(type.table, assignments.join(QStringLiteral(", ")))
                                      .arg(type.links.size() + 1));
         for (int i = 0; i < int(targets.size()); ++i) {
             if (targets[i] == 0)
@@ -744,7 +744,7 @@ void Database::checkUnlistedOnOpen(bool migrated) {
         if (!type->tracksUnlisted)
             continue;
         // Per type, so that a type that starts tracking in a later version is checked too.
-        const QString key = unlistedCheckedKey + '.' + name;
+        const QString key = unlistedCheckedKey + u'.' + name;
         if (!migrated) {
             Statement checked = connection_->prepare(
                 QStringLiteral("SELECT 1 FROM %1 WHERE key = ?1").arg(metaTable));

@@ -33,6 +33,13 @@ struct StoredList {
         return rows;
     }
 
+    /// The targets and their versions, in order; parameter 1 is the owner's row.
+    QString versionedTargetsSql() const {
+        return QStringLiteral("SELECT l.target, t._v FROM %1 l JOIN %2 t ON t._id = l.target "
+                              "WHERE l.owner = ?1 ORDER BY l.pos")
+            .arg(table, target.table);
+    }
+
     int count() const {
         Statement statement = prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE owner = ?1"));
         statement.bind(1, ownerRow);
@@ -175,6 +182,23 @@ std::vector<Object> List::toVector(int first, int count) const {
     return records;
 }
 
+std::vector<List::VersionedEntry> List::toVersionedVector() const {
+    std::vector<VersionedEntry> entries;
+    if (!owner_.isManaged()) {
+        for (const Object& record : owner_.data()->lists.value(property_))
+            entries.push_back({record, 0, 0});
+        return entries;
+    }
+    const StoredList list = storedList(owner_, property_, false);
+    Statement statement = list.database.connection().prepare(list.versionedTargetsSql());
+    statement.bind(1, list.ownerRow);
+    while (statement.step()) {
+        const qint64 row = statement.integer(0);
+        entries.push_back({list.database.objectFor(list.target, row), row, statement.integer(1)});
+    }
+    return entries;
+}
+
 int List::indexOf(const Object& record) const {
     const std::vector<Object> entries = toVector();
     for (int i = 0; i < int(entries.size()); ++i) {
@@ -305,10 +329,7 @@ NotificationToken List::observe(std::function<void(const CollectionChange&)> cal
         throw DatabaseError(DatabaseError::Code::InvalidValue,
                             QStringLiteral("only the list of a stored record can be observed"));
     const StoredList list = storedList(owner_, property_, false);
-    const QString sql =
-        QStringLiteral("SELECT l.target, t._v FROM %1 l JOIN %2 t ON t._id = l.target "
-                       "WHERE l.owner = ?1 ORDER BY l.pos")
-            .arg(list.table, list.target.table);
+    const QString sql = list.versionedTargetsSql();
     Database* database = &list.database;
     const qint64 ownerRow = list.ownerRow;
     // The observer holds the owner handle, which keeps the database open while it observes.

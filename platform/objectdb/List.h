@@ -18,6 +18,15 @@ namespace objectdb {
 
 class List {
 public:
+    /// One entry with what tells a reader whether its record changed: the record's stored
+    /// identity (never reused for another record of the store) and its version, which grows
+    /// with every write of the record.
+    struct VersionedEntry {
+        Object record;
+        qint64 recordId = 0;
+        qint64 version = 0;
+    };
+
     List(Object owner, const QString& property);
 
     int count() const;
@@ -27,6 +36,10 @@ public:
     /// The entries from position `first` on, at most `count` of them, read with one bounded
     /// query (a screen's first page of a long list).
     std::vector<Object> toVector(int first, int count) const;
+    /// The entries with their records' identities and versions, read with one query, so that
+    /// a reader can keep what it made of a record until the record changes. Unmanaged
+    /// records have identity and version 0.
+    std::vector<VersionedEntry> toVersionedVector() const;
     /// Position of the first entry that is the same record, or -1.
     int indexOf(const Object& record) const;
     bool contains(const Object& record) const { return indexOf(record) >= 0; }

@@ -27,7 +27,7 @@ Property Property::real(const QString& name) {
 }
 
 Property Property::string(const QString& name) {
-    return make(name, PropertyType::String, QString(""));
+    return make(name, PropertyType::String, QStringLiteral(""));
 }
 
 Property Property::data(const QString& name) {

@@ -52,11 +52,13 @@ public:
         case Node::Kind::NotInAnyList:
             return notInAnyList();
         case Node::Kind::And:
-            return '(' + compile(*node.left) + QStringLiteral(" AND ") + compile(*node.right) + ')';
+            return u'(' + compile(*node.left) + QStringLiteral(" AND ") + compile(*node.right) +
+                   u')';
         case Node::Kind::Or:
-            return '(' + compile(*node.left) + QStringLiteral(" OR ") + compile(*node.right) + ')';
+            return u'(' + compile(*node.left) + QStringLiteral(" OR ") + compile(*node.right) +
+                   u')';
         case Node::Kind::Not:
-            return QStringLiteral("(NOT ") + compile(*node.left) + ')';
+            return QStringLiteral("(NOT ") + compile(*node.left) + u')';
         }
         return QStringLiteral("0");
     }
@@ -124,7 +126,7 @@ private:
         for (const QVariant& value : node.values)
             markers.append(bind(declared, value));
         return QStringLiteral("t.%1 IN (%2)")
-            .arg(TypeInfo::quoted(declared.name), markers.join(", "));
+            .arg(TypeInfo::quoted(declared.name), markers.join(QStringLiteral(", ")));
     }
 
     QString linkingCount(const Node& node) {
@@ -171,7 +173,8 @@ private:
                 QStringLiteral("NOT EXISTS (SELECT 1 FROM %1 l WHERE l.target = t._id)")
                     .arg(table));
         }
-        return conditions.isEmpty() ? QStringLiteral("1") : '(' + conditions.join(" AND ") + ')';
+        return conditions.isEmpty() ? QStringLiteral("1")
+                                    : u'(' + conditions.join(QStringLiteral(" AND ")) + u')';
     }
 
     Database& database_;

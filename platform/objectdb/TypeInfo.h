@@ -55,10 +55,12 @@ struct TypeInfo {
     /// By property name, for every list and string list property.
     QHash<QString, ListSql> listSql;
 
-    static QString quoted(const QString& name) { return '"' + name + '"'; }
+    static QString quoted(const QString& name) { return u'"' + name + u'"'; }
     /// The quoted name of the table that holds the entries of list `property` of this type.
-    QString listTable(const Property& property) const { return quoted(name + '.' + property.name); }
-    QString listTable(const QString& property) const { return quoted(name + '.' + property); }
+    QString listTable(const Property& property) const {
+        return quoted(name + u'.' + property.name);
+    }
+    QString listTable(const QString& property) const { return quoted(name + u'.' + property); }
 };
 
 } // namespace objectdb

@@ -62,7 +62,7 @@ QVariant ValueCodec::normalized(const Property& property, const QVariant& value,
     case PropertyType::String:
         if (typeId != QMetaType::QString)
             reject(property, typeName, "expects a string");
-        return value.toString().isNull() ? QString("") : value.toString();
+        return value.toString().isNull() ? QStringLiteral("") : value.toString();
     case PropertyType::Data:
         if (typeId != QMetaType::QByteArray)
             reject(property, typeName, "expects bytes");
@@ -175,7 +175,7 @@ QString ValueCodec::columnDeclaration(const Property& property) {
     case PropertyType::String:
         type = QStringLiteral("TEXT");
         if (!value.isNull())
-            defaultValue = '\'' + value.toString().replace('\'', QStringLiteral("''")) + '\'';
+            defaultValue = u'\'' + value.toString().replace(u'\'', QStringLiteral("''")) + u'\'';
         break;
     case PropertyType::Data:
         type = QStringLiteral("BLOB");

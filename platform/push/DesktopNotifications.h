@@ -32,7 +32,7 @@ public:
     /// Notifications shown and not yet activated or closed.
     int pendingCount() const { return int(pending_.size()); }
 
-private slots:
+private Q_SLOTS:
     void actionInvoked(uint id, const QString& actionKey);
     void notificationClosed(uint id, uint reason);
 

@@ -43,9 +43,9 @@ void LocalPushService::registerForRemoteNotifications() {
     }
     QTimer::singleShot(0, this, [this, token, failure] {
         if (failure.isEmpty())
-            emit didRegister(token);
+            Q_EMIT didRegister(token);
         else
-            emit didFailToRegister(failure);
+            Q_EMIT didFailToRegister(failure);
     });
 }
 
@@ -59,7 +59,7 @@ bool LocalPushService::deliver(const QByteArray& json) {
         return false;
     }
     const QVariantMap payload = document.object().toVariantMap();
-    QTimer::singleShot(0, this, [this, payload] { emit didReceive(payload); });
+    QTimer::singleShot(0, this, [this, payload] { Q_EMIT didReceive(payload); });
     return true;
 }
 

@@ -36,7 +36,7 @@ public:
     /// Hands over one payload; false (and logged) when it is not a JSON object.
     bool deliver(const QByteArray& json);
 
-signals:
+Q_SIGNALS:
     void didRegister(const QByteArray& deviceToken);
     void didFailToRegister(const QString& reason);
     void didReceive(const QVariantMap& payload);

@@ -14,6 +14,12 @@ BarButtonItem::BarButtonItem(const Image& image, Style style, std::function<void
 
 BarButtonItem::BarButtonItem(View* customView) : customView_(customView) {}
 
+BarButtonItem::~BarButtonItem() {
+    // Later: the item may go from inside a tap on its own view.
+    if (customView_ && !customView_->superview())
+        customView_->deleteLater();
+}
+
 std::shared_ptr<BarButtonItem> BarButtonItem::flexibleSpace() {
     std::shared_ptr<BarButtonItem> item(new BarButtonItem());
     item->systemItem_ = SystemItem::FlexibleSpace;

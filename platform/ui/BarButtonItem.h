@@ -22,8 +22,13 @@ public:
 
     BarButtonItem(const QString& title, Style style, std::function<void()> action);
     BarButtonItem(const Image& image, Style style, std::function<void()> action);
-    /// An item that shows `view` (owned by the bar once shown).
+    /// An item that shows `view`. The item owns it: a bar shows it while it shows the item,
+    /// takes it out when it stops, and the view is deleted with the item (unless it is then
+    /// in a superview, which deletes it in its turn). A view belongs to one item at a time.
     explicit BarButtonItem(View* customView);
+    ~BarButtonItem();
+    BarButtonItem(const BarButtonItem&) = delete;
+    BarButtonItem& operator=(const BarButtonItem&) = delete;
     static std::shared_ptr<BarButtonItem> flexibleSpace();
 
     const QString& title() const { return title_; }

@@ -18,7 +18,14 @@ void DatePicker::setDate(const QDate& date) {
     if (!date.isValid())
         return;
     date_ = std::clamp(date, QDate(minimumYear, 1, 1), QDate(maximumYear, 12, 31));
+    if (maximumDate_ && date_ > *maximumDate_)
+        date_ = *maximumDate_;
     showDate();
+}
+
+void DatePicker::setMaximumDate(const std::optional<QDate>& date) {
+    maximumDate_ = date && date->isValid() ? date : std::nullopt;
+    setDate(date_);
 }
 
 void DatePicker::showDate() {
@@ -80,6 +87,8 @@ void DatePicker::didSelectRow(PickerView*, int row, int component) {
     // A day past the end of the new month becomes its last day.
     d = std::min(d, QDate(y, m, 1).daysInMonth());
     date_ = QDate(y, m, d);
+    if (maximumDate_ && date_ > *maximumDate_)
+        date_ = *maximumDate_;
     showDate();
     if (onValueChanged)
         onValueChanged(date_);

@@ -1,6 +1,7 @@
 // A date picker of three wheels, month, day and year (from `minimumYear` to `maximumYear`),
 // in the locale's month names. The day wheel follows the chosen month's length. Every choice
-// the member makes is reported through `onValueChanged`; a date set in code is not.
+// the member makes is reported through `onValueChanged`; a date set in code is not. With a
+// maximum date, a choice past it turns the wheels back to it.
 #pragma once
 
 #include "platform/ui/PickerView.h"
@@ -9,6 +10,7 @@
 #include <QLocale>
 
 #include <functional>
+#include <optional>
 
 namespace ui {
 
@@ -24,6 +26,9 @@ public:
     QDate date() const { return date_; }
     /// Turns the wheels to `date`, kept within the wheels' years; an invalid date is ignored.
     void setDate(const QDate& date);
+    std::optional<QDate> maximumDate() const { return maximumDate_; }
+    /// The last day the member can choose; the shown date moves back to it when later.
+    void setMaximumDate(const std::optional<QDate>& date);
 
     std::function<void(const QDate& date)> onValueChanged;
 
@@ -41,6 +46,7 @@ private:
 
     QLocale locale_;
     QDate date_;
+    std::optional<QDate> maximumDate_;
     PickerView* picker_;
 };
 

@@ -73,7 +73,8 @@ QString Image::resourceDirectory() {
     const QString fromEnvironment = qEnvironmentVariable("FERROLIN_RESOURCES_DIR");
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
-    const QString besideExecutable = QCoreApplication::applicationDirPath() + "/resources";
+    const QString besideExecutable =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/resources");
     if (QFileInfo(besideExecutable).isDir())
         return besideExecutable;
     return QString::fromUtf8(buildpaths::resourcesDir);
@@ -86,14 +87,15 @@ void Image::setResourceDirectory(const QString& directory) {
 Image Image::named(const QString& name) {
     if (name.isEmpty() || name.contains(QLatin1String("..")))
         return Image();
-    const QDir images(resourceDirectory() + "/images");
+    const QDir images(resourceDirectory() + QStringLiteral("/images"));
     struct Variant {
         const char* suffix;
         double scale;
     };
     for (const Variant variant : {Variant{"@2x", 2.0}, Variant{"@3x", 3.0}, Variant{"", 1.0}}) {
         for (const char* extension : {".png", ".jpg"}) {
-            const QFileInfo file(images.filePath(name + variant.suffix + extension));
+            const QFileInfo file(
+                images.filePath(name + QLatin1String(variant.suffix) + QLatin1String(extension)));
             if (!file.exists())
                 continue;
             QImage image = NamedImageCache::shared().load(file);
@@ -116,7 +118,9 @@ Image Image::fromFile(const QString& path) {
     if (image.isNull())
         return Image();
     const QString base = QFileInfo(path).completeBaseName();
-    const double scale = base.endsWith("@3x") ? 3.0 : base.endsWith("@2x") ? 2.0 : 1.0;
+    const double scale = base.endsWith(QLatin1String("@3x"))   ? 3.0
+                         : base.endsWith(QLatin1String("@2x")) ? 2.0
+                                                               : 1.0;
     return Image(std::move(image), scale);
 }
 

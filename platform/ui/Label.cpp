@@ -22,6 +22,13 @@ constexpr std::size_t measuredSizeLimit = 8;
 // more than its lines could show, so a text of any length costs it a bounded time.
 constexpr int charactersPerLineBound = 1000;
 
+// A document is laid out whenever its text or its width is set, even to the width it has: the
+// width goes first, and only when it changes.
+void setTextWidth(QTextDocument& document, double width) {
+    if (document.textWidth() != width)
+        document.setTextWidth(width);
+}
+
 int lineCount(QTextDocument& document) {
     document.documentLayout()->documentSize(); // lays the document out
     int lines = 0;
@@ -158,9 +165,9 @@ std::unique_ptr<QTextDocument> Label::fullDocument(double width, double fontScal
                            ? QTextOption::WrapAnywhere
                            : QTextOption::WrapAtWordBoundaryOrAnywhere);
     document->setDefaultTextOption(option);
+    setTextWidth(*document, width > 0 ? width : -1);
     (wholeText ? text_ : laidOutText())
         .fillDocument(*document, font_, textColor_, alignment_, fontScale);
-    document->setTextWidth(width > 0 ? width : -1);
     return document;
 }
 
@@ -192,8 +199,8 @@ std::unique_ptr<QTextDocument> Label::layoutDocument(double width) const {
         AttributedString shown = cut;
         auto candidate = std::make_unique<QTextDocument>();
         candidate->setDefaultTextOption(document->defaultTextOption());
+        setTextWidth(*candidate, width);
         shown.fillDocument(*candidate, font_, textColor_, alignment_, scale);
-        candidate->setTextWidth(width);
         if (lineCount(*candidate) <= numberOfLines_)
             return candidate;
         keep -= attempt < characterTrimLimit ? 1 : std::max(1, keep / 10);
@@ -254,12 +261,12 @@ QSizeF Label::measure(double askedWidth) const {
     if (numberOfLines_ != 1) {
         // Laid out again at the width, the natural document is what layoutDocument would
         // build, unless its lines have to be cut.
-        document->setTextWidth(width > 0 ? width : -1);
+        setTextWidth(*document, width > 0 ? width : -1);
         if (numberOfLines_ > 0 && width > 0 && lineCount(*document) > numberOfLines_)
             document = layoutDocument(width);
     }
     if (numberOfLines_ != 1 && document->idealWidth() > 0)
-        document->setTextWidth(width);
+        setTextWidth(*document, width);
     const double height = heightOfLines(*document, numberOfLines_);
     return QSizeF(width, std::ceil(height));
 }

@@ -89,10 +89,16 @@ std::shared_ptr<LayoutConstraint> LayoutConstraint::withPriority(float priority)
 }
 
 void LayoutConstraint::markTreesDirty() const {
-    for (const LayoutItem* item : {&first_.item(), second_ ? &second_->item() : nullptr})
-        if (item)
-            if (View* view = item->owningView())
-                view->setNeedsUpdateConstraints();
+    View* first = first_.item().owningView();
+    View* second = second_ ? second_->item().owningView() : nullptr;
+    for (View* view : {first, second})
+        if (view)
+            view->setNeedsUpdateConstraints();
+    // The constraint belongs to the system of the views' nearest common ancestor, which may be
+    // neither of them.
+    if (first && second)
+        if (View* common = View::nearestCommonAncestor(first, second))
+            common->setNeedsUpdateConstraints();
 }
 
 void LayoutConstraint::removeConstraintsOf(const View* view) {

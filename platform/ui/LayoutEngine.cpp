@@ -11,6 +11,8 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <unordered_map>
+#include <utility>
 
 namespace ui {
 
@@ -204,6 +206,62 @@ private:
     std::map<LayoutGuide*, Box> guides_;
 };
 
+// The islands of one solve, joined into systems (a union-find whose representative is the
+// system's outermost island).
+class IslandSystems {
+public:
+    void add(View* island) { parent_.try_emplace(island, island); }
+
+    View* top(View* island) {
+        add(island);
+        View* top = island;
+        while (parent_.at(top) != top)
+            top = parent_.at(top);
+        while (parent_.at(island) != top)
+            island = std::exchange(parent_.at(island), top);
+        return top;
+    }
+
+    bool joined(View* first, View* second) { return top(first) == top(second); }
+
+    // Joins the systems of an island and of one above it: the outer of their tops heads both.
+    void join(View* inner, View* outer) {
+        View* innerTop = top(inner);
+        View* outerTop = top(outer);
+        if (innerTop == outerTop)
+            return;
+        if (innerTop->isDescendantOf(outerTop))
+            parent_.at(innerTop) = outerTop;
+        else
+            parent_.at(outerTop) = innerTop;
+    }
+
+    std::vector<View*> islands() const {
+        std::vector<View*> all;
+        all.reserve(parent_.size());
+        for (const auto& [island, parent] : parent_)
+            all.push_back(island);
+        return all;
+    }
+
+private:
+    std::unordered_map<View*, View*> parent_;
+};
+
+// Whether a guide with a fixed frame (the safe area's) would now be placed elsewhere than its
+// last solve put it: its frame follows its view's place in the window, which no constraint
+// of its island tells.
+bool fixedGuideMoved(const LayoutGuide* guide) {
+    if (!guide->isFixed())
+        return false;
+    const QRectF fixed = guide->fixedFrame();
+    const QRectF solved = guide->layoutFrame();
+    auto near = [](double a, double b) { return std::abs(a - b) < 1e-6; };
+    return !near(clean(fixed.x()), solved.x()) || !near(clean(fixed.y()), solved.y()) ||
+           !near(clean(fixed.width()), solved.width()) ||
+           !near(clean(fixed.height()), solved.height());
+}
+
 // The most rounds a fitting measurement runs while wrapped text changes its height with its
 // width; two settle any ordinary cell.
 constexpr int maximumFittingRounds = 4;
@@ -229,12 +287,64 @@ void LayoutEngine::solve(View* root) {
     }
     if (constraints.empty())
         return;
-    System system(root);
-    system.box(root);
-    for (const LayoutConstraint* constraint : constraints)
-        system.addConstraint(*constraint);
-    system.addItemConstraints();
-    system.apply();
+
+    // A view that keeps its own frame bounds an island: the constraints among the views inside
+    // it depend on nothing outside but its size. Each constraint belongs to the island of its
+    // items' nearest common ancestor; an island between an item and that one joins it, since
+    // the constraint reaches through its fixed frame. Joined islands are one system, solved
+    // only when something in it changed.
+    IslandSystems systems;
+    std::vector<View*> tops;
+    tops.reserve(constraints.size());
+    for (const LayoutConstraint* constraint : constraints) {
+        View* first = constraint->firstAnchor().item().owningView();
+        View* second =
+            constraint->secondAnchor() ? constraint->secondAnchor()->item().owningView() : first;
+        View* top = View::nearestCommonAncestor(first, second)->layoutIsland();
+        systems.add(top);
+        for (View* item : {first, second})
+            for (View* island = item->layoutIsland(); !systems.joined(island, top);
+                 island = island->superview_->layoutIsland())
+                systems.join(island, island->superview_->layoutIsland());
+        for (const LayoutItem* item :
+             {&constraint->firstAnchor().item(),
+              constraint->secondAnchor() ? &constraint->secondAnchor()->item() : nullptr})
+            if (item && item->guide() && fixedGuideMoved(item->guide()))
+                item->guide()->owningView()->layoutIsland()->islandChanged_ = true;
+        tops.push_back(top);
+    }
+
+    std::map<View*, std::vector<View*>> islandsBySystem;
+    for (View* island : systems.islands())
+        islandsBySystem[systems.top(island)].push_back(island);
+    std::set<View*> changed;
+    for (auto& [top, islands] : islandsBySystem) {
+        bool dirty = top->lastSystemIslands_ != int(islands.size());
+        for (View* island : islands) {
+            dirty = dirty || island->islandChanged_ || island->lastSystemTop_ != top ||
+                    (island != top && island->islandMoved_);
+            // Cleared before solving: what the new frames change marks them again.
+            island->islandChanged_ = false;
+            island->islandMoved_ = false;
+            island->lastSystemTop_ = top;
+            island->lastSystemIslands_ = island == top ? int(islands.size()) : 0;
+        }
+        if (dirty)
+            changed.insert(top);
+    }
+
+    std::map<View*, std::vector<const LayoutConstraint*>> constraintsBySystem;
+    for (std::size_t i = 0; i < constraints.size(); ++i)
+        if (View* top = systems.top(tops[i]); changed.count(top))
+            constraintsBySystem[top].push_back(constraints[i]);
+    for (const auto& [top, own] : constraintsBySystem) {
+        System system(top);
+        system.box(top);
+        for (const LayoutConstraint* constraint : own)
+            system.addConstraint(*constraint);
+        system.addItemConstraints();
+        system.apply();
+    }
 }
 
 std::optional<double> LayoutEngine::fittingHeight(View* view, double width) {

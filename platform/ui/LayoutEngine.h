@@ -1,14 +1,17 @@
 // Solves the active layout constraints of one view tree and gives the constrained views
 // (those that do not translate their frames into constraints) their frames.
 //
-// Each solve builds the system afresh for the tree's root: four variables (left, top,
-// width, height in root coordinates) for every view and guide that a constraint names and
-// for their ancestors; fixed frames as required equalities for the views that keep their
-// own frames; intrinsic sizes as hugging (<=) and compression resistance (>=) constraints
-// at the views' priorities. Rebuilding keeps the engine free of bookkeeping when views move
-// between trees, constraints come and go or unconstrained frames change. Measuring the
-// labels' texts costs a pass more than the solver does, and a kept solver would gain little
-// on a resize, where every wrapped label's size constraints change (see bench/README.md).
+// A view that keeps its own frame (the root, or one that translates its frame into
+// constraints) bounds an island: what is constrained inside it depends on nothing outside
+// but that frame's size. The tree's constraints fall into independent systems, one per island,
+// except where a constraint reaches into an inner island from outside, which joins the two.
+// A solve builds afresh, and solves, only the systems in which something changed since the
+// last one (a constraint, an intrinsic size, a fixed frame, a safe area): the cells of a table
+// are islands, so moving or refilling one solves that cell alone, not the whole window. Each
+// system has four variables (left, top, width, height in the island's coordinates) for every
+// view and guide that a constraint names and for their ancestors up to the island; fixed
+// frames as required equalities for the views that keep their own frames; intrinsic sizes as
+// hugging (<=) and compression resistance (>=) constraints at the views' priorities.
 #pragma once
 
 #include <QRectF>

@@ -16,6 +16,12 @@ NavigationBar::NavigationBar(const QRectF& frame) : View(frame) {
     addSubview(titleLabel_);
 }
 
+NavigationBar::~NavigationBar() {
+    for (const auto* views : {&leftViews_, &rightViews_})
+        for (const BarItemView& shown : *views)
+            shown.release(this);
+}
+
 void NavigationBar::setItems(NavigationItem* item, NavigationItem* backItem) {
     item_ = item;
     backItem_ = backItem;
@@ -43,12 +49,8 @@ void NavigationBar::setTitleTextAttributes(const TextAttributes& attributes) {
 }
 
 void NavigationBar::rebuild() {
-    for (View* view : leftViews_)
-        if (view->superview() == this)
-            view->removeFromSuperview(), view->deleteLater();
-    for (View* view : rightViews_)
-        if (view->superview() == this)
-            view->removeFromSuperview(), view->deleteLater();
+    std::vector<BarItemView> shownBefore = std::move(leftViews_);
+    shownBefore.insert(shownBefore.end(), rightViews_.begin(), rightViews_.end());
     leftViews_.clear();
     rightViews_.clear();
     // The title view stays its item's: it leaves the bar, undeleted, when another item shows.
@@ -57,21 +59,18 @@ void NavigationBar::rebuild() {
         shownTitleView_->removeFromSuperview();
     shownTitleView_ = titleView;
     if (!item_) {
+        takeDownViewsNoLongerShown(shownBefore, {}, this);
         titleLabel_->setText(QString());
         return;
     }
-    auto viewFor = [this](const std::shared_ptr<BarButtonItem>& item) -> View* {
-        if (item->customView())
-            return item->customView();
-        return makeBarButton(item, tintColor());
-    };
     for (const auto& item : item_->leftBarButtonItems())
-        leftViews_.push_back(viewFor(item));
+        leftViews_.push_back(BarItemView::forItem(item, tintColor()));
     if (leftViews_.empty() && backItem_ && !item_->hidesBackButton()) {
         auto* back = new Button();
         const QString title = !backItem_->backButtonTitle().isEmpty() ? backItem_->backButtonTitle()
-                              : !backItem_->title().isEmpty()         ? "‹ " + backItem_->title()
-                                                                      : QStringLiteral("‹ Back");
+                              : !backItem_->title().isEmpty()
+                                  ? QStringLiteral("‹ ") + backItem_->title()
+                                  : QStringLiteral("‹ Back");
         back->setTitle(title);
         back->setTitleColor(tintColor());
         back->titleLabel()->setFont(Font::system(17));
@@ -79,13 +78,13 @@ void NavigationBar::rebuild() {
             if (onBack)
                 onBack();
         });
-        leftViews_.push_back(back);
+        leftViews_.push_back(BarItemView::ownedByBar(back));
     }
     for (const auto& item : item_->rightBarButtonItems())
-        rightViews_.push_back(viewFor(item));
-    for (View* view : leftViews_)
-        addSubview(view);
-    for (View* view : rightViews_)
+        rightViews_.push_back(BarItemView::forItem(item, tintColor()));
+    const std::vector<View*> shown = shownItemViews();
+    takeDownViewsNoLongerShown(shownBefore, shown, this);
+    for (View* view : shown)
         addSubview(view);
     titleLabel_->setAttributedText(AttributedString(item_->title(), titleAttributes_));
     titleLabel_->setHidden(titleView != nullptr);
@@ -94,17 +93,32 @@ void NavigationBar::rebuild() {
     setNeedsLayout();
 }
 
+std::vector<View*> NavigationBar::shownItemViews() const {
+    std::vector<View*> views;
+    for (const auto* side : {&leftViews_, &rightViews_})
+        for (const BarItemView& shown : *side)
+            if (shown.view())
+                views.push_back(shown.view());
+    return views;
+}
+
 void NavigationBar::layoutSubviews() {
     const double h = bounds().height();
     double left = barSideMargin;
-    for (View* view : leftViews_) {
+    for (const BarItemView& shown : leftViews_) {
+        View* view = shown.view();
+        if (!view)
+            continue;
         const QSizeF size =
             view->intrinsicContentSize().width() >= 0 ? view->intrinsicContentSize() : view->size();
         view->setFrame(QRectF(left, (h - size.height()) / 2, size.width(), size.height()));
         left += size.width() + itemSpacing;
     }
     double right = bounds().width() - barSideMargin;
-    for (View* view : rightViews_) {
+    for (const BarItemView& shown : rightViews_) {
+        View* view = shown.view();
+        if (!view)
+            continue;
         const QSizeF size =
             view->intrinsicContentSize().width() >= 0 ? view->intrinsicContentSize() : view->size();
         right -= size.width();

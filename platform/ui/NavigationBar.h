@@ -4,6 +4,7 @@
 // Subclasses may change hit testing (a bar that lets touches through to views under it).
 #pragma once
 
+#include "platform/ui/BarItemView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationItem.h"
@@ -18,6 +19,8 @@ public:
     static constexpr double height = 44;
 
     explicit NavigationBar(const QRectF& frame = QRectF());
+    /// Gives the custom views it shows back to their items.
+    ~NavigationBar() override;
 
     /// Shows `item`; `backItem` is the item under it (none: no back button).
     void setItems(NavigationItem* item, NavigationItem* backItem);
@@ -40,6 +43,8 @@ protected:
 
 private:
     void rebuild();
+    /// What the bar shows for its item, left to right.
+    std::vector<View*> shownItemViews() const;
 
     NavigationItem* item_ = nullptr;
     NavigationItem* backItem_ = nullptr;
@@ -51,8 +56,8 @@ private:
     QSizeF titleViewSize_;    // the size its owner gave it
     QSizeF titleViewLaidOut_; // the size the last layout gave it
     QPointer<View> shownTitleView_;
-    std::vector<View*> leftViews_;
-    std::vector<View*> rightViews_;
+    std::vector<BarItemView> leftViews_;
+    std::vector<BarItemView> rightViews_;
     Color barTintColor_ = Color::white(0.97);
     bool translucent_ = true;
     std::optional<Image> shadowImage_;

@@ -161,6 +161,9 @@ void NavigationController::transition(ViewController* from, bool animated, bool 
     }
     const auto keepFrom = from ? from->shared_from_this() : nullptr;
     const bool visible = isAppeared();
+    // A push or pop while the stack itself is coming on screen (a tab switch or presentation
+    // under way) hands the appearance to the new top: the stack's own end of appearing ends it.
+    const bool appearing = isAppearing();
     animated = animated && visible;
     if (auto delegate = delegate_.lock())
         delegate->willShow(*this, to, animated);
@@ -168,9 +171,9 @@ void NavigationController::transition(ViewController* from, bool animated, bool 
     const QRectF frame = contentFrame();
     const double width = frame.width();
     View* toView = to->view(); // loads before the appearance calls
-    if (from && visible)
+    if (from && (visible || appearing))
         from->beginAppearanceTransition(false, animated);
-    if (visible)
+    if (visible || appearing)
         to->beginAppearanceTransition(true, animated);
     if (from && from->isViewLoaded() && toView != from->view()) {
         if (forward)
@@ -183,13 +186,14 @@ void NavigationController::transition(ViewController* from, bool animated, bool 
     updateBar();
     transitioning_ = true;
     QPointer<NavigationController> self(this);
-    auto finish = [self, keepFrom, to = to->shared_from_this(), visible, animated, released](bool) {
+    auto finish = [self, keepFrom, to = to->shared_from_this(), visible, appearing, animated,
+                   released](bool) {
         if (!self)
             return;
         self->transitioning_ = false;
         if (keepFrom && keepFrom != to && keepFrom->isViewLoaded())
             keepFrom->view()->removeFromSuperview();
-        if (keepFrom && visible)
+        if (keepFrom && (visible || appearing))
             keepFrom->endAppearanceTransition();
         if (visible)
             to->endAppearanceTransition();

@@ -363,8 +363,18 @@ void ScrollView::wheelEvent(QWheelEvent* event) {
     QPointF delta = event->pixelDelta().isNull()
                         ? QPointF(event->angleDelta()) * pointsPerWheelNotch / 120.0
                         : QPointF(event->pixelDelta());
-    // A vertical wheel scrolls sideways when only that way is open, as lists of pages expect.
-    if (delta.x() == 0 && !canScrollVertically() && canScrollHorizontally())
+    // A vertical wheel scrolls sideways when only that way is open, as lists of pages expect,
+    // unless a list around this one scrolls up and down: a strip inside a feed leaves the wheel
+    // to the feed, which is what the member turning it means to move.
+    const auto insideVerticalScroller = [this] {
+        for (const View* above = superview(); above; above = above->superview())
+            if (const auto* scroller = qobject_cast<const ScrollView*>(above);
+                scroller && scroller->scrollEnabled_ && scroller->canScrollVertically())
+                return true;
+        return false;
+    };
+    if (delta.x() == 0 && !canScrollVertically() && canScrollHorizontally() &&
+        !insideVerticalScroller())
         delta = QPointF(delta.y(), 0);
     if (!canScrollHorizontally())
         delta.setX(0);

@@ -19,7 +19,7 @@ class QLineEdit;
 namespace ui {
 
 enum class ReturnKeyType { Default, Go, Next, Done, Search, Send };
-enum class KeyboardType { Default, EmailAddress, NumberPad, PhonePad, URL };
+enum class KeyboardType { Default, EmailAddress, NumberPad, PhonePad, NamePhonePad, URL };
 
 class TextField : public Control {
     Q_OBJECT

@@ -9,23 +9,28 @@ Toolbar::Toolbar(const QRectF& frame) : View(frame) {
     setBackgroundColor(Color::white(0.97));
 }
 
+Toolbar::~Toolbar() {
+    for (const BarItemView& shown : shownViews_)
+        shown.release(this);
+}
+
 void Toolbar::setItems(std::vector<std::shared_ptr<BarButtonItem>> items) {
-    for (View* view : itemViews_) {
-        if (view && view->superview() == this) {
-            view->removeFromSuperview();
-            view->deleteLater();
-        }
-    }
+    const std::vector<BarItemView> shownBefore = std::move(shownViews_);
+    shownViews_.clear();
     itemViews_.clear();
     items_ = std::move(items);
     for (const auto& item : items_) {
         View* view = nullptr;
-        if (item->systemItem() == BarButtonItem::SystemItem::None)
-            view = item->customView() ? item->customView() : makeBarButton(item, tintColor());
-        if (view)
-            addSubview(view);
+        if (item->systemItem() == BarButtonItem::SystemItem::None) {
+            shownViews_.push_back(BarItemView::forItem(item, tintColor()));
+            view = shownViews_.back().view();
+        }
         itemViews_.push_back(view);
     }
+    takeDownViewsNoLongerShown(shownBefore, itemViews_, this);
+    for (View* view : itemViews_)
+        if (view)
+            addSubview(view);
     setNeedsLayout();
 }
 

@@ -2,7 +2,7 @@
 // width that the buttons leave, each button's action run when it is tapped.
 #pragma once
 
-#include "platform/ui/BarButtonItem.h"
+#include "platform/ui/BarItemView.h"
 #include "platform/ui/View.h"
 
 #include <memory>
@@ -16,6 +16,8 @@ public:
     static constexpr double height = 44;
 
     explicit Toolbar(const QRectF& frame = QRectF());
+    /// Gives the custom views it shows back to their items.
+    ~Toolbar() override;
 
     const std::vector<std::shared_ptr<BarButtonItem>>& items() const { return items_; }
     void setItems(std::vector<std::shared_ptr<BarButtonItem>> items);
@@ -31,6 +33,7 @@ private:
 
     std::vector<std::shared_ptr<BarButtonItem>> items_;
     std::vector<View*> itemViews_;
+    std::vector<BarItemView> shownViews_;
 };
 
 } // namespace ui

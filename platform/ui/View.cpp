@@ -56,9 +56,16 @@ View::~View() {
 // Geometry.
 
 void View::setFrame(const QRectF& frame) {
+    const QSizeF sizeBefore = frame_.size();
     if (!applyFrame(frame))
         return;
-    // Frames set from outside the solver feed it (as fixed frames of unconstrained views).
+    // Frames set from outside the solver feed it (as fixed frames of unconstrained views). A
+    // view that keeps its own frame and only moved changes nothing inside it; it matters only
+    // where constraints from outside reach into it.
+    if (translatesMask_ && superview_ && frame.size() == sizeBefore)
+        islandMoved_ = true;
+    else
+        layoutIsland()->islandChanged_ = true;
     rootView()->constraintsDirty_ = true;
     scheduleLayoutPass();
 }
@@ -219,6 +226,7 @@ void View::detachFromSuperview() {
     superview->setNeedsLayout();
     superview->setNeedsUpdateConstraints();
     constraintsDirty_ = true;
+    islandChanged_ = true;
 }
 
 void View::notifyWindowChanged(Window* before) {
@@ -499,8 +507,23 @@ void View::setNeedsLayout() {
 }
 
 void View::setNeedsUpdateConstraints() {
+    layoutIsland()->islandChanged_ = true;
     rootView()->constraintsDirty_ = true;
     scheduleLayoutPass();
+}
+
+View* View::layoutIsland() {
+    View* view = this;
+    while (view->superview_ && !view->translatesMask_)
+        view = view->superview_;
+    return view;
+}
+
+View* View::nearestCommonAncestor(View* first, View* second) {
+    for (View* candidate = first; candidate; candidate = candidate->superview_)
+        if (second->isDescendantOf(candidate))
+            return candidate;
+    return nullptr;
 }
 
 void View::scheduleLayoutPass() {
@@ -575,6 +598,8 @@ void View::sizeToFit() {
 void View::setTranslatesAutoresizingMaskIntoConstraints(bool translates) {
     if (translates == translatesMask_)
         return;
+    // Both the island the view leaves and the one it joins change.
+    setNeedsUpdateConstraints();
     translatesMask_ = translates;
     setNeedsUpdateConstraints();
 }

@@ -24,6 +24,7 @@
 #include "platform/ui/LayoutAnchor.h"
 
 #include <QPointF>
+#include <QPointer>
 #include <QRectF>
 #include <QTransform>
 #include <QWidget>
@@ -172,8 +173,11 @@ public:
     /// The part of the view not covered by bars or the window's unsafe edges.
     LayoutGuide* safeAreaLayoutGuide();
     EdgeInsets safeAreaInsets() const;
-    /// Marks the constraints of this view's tree for solving at the next layout pass.
+    /// Marks the constraints around this view for solving at the next layout pass.
     void setNeedsUpdateConstraints();
+    /// The deepest view that holds both `first` and `second` (either may be it); nothing when
+    /// they lie in different trees.
+    static View* nearestCommonAncestor(View* first, View* second);
 
     // Touches.
     bool isUserInteractionEnabled() const { return userInteractionEnabled_; }
@@ -242,6 +246,9 @@ private:
     void applyVisibility();
     void applyLayerEffect();
     void scheduleLayoutPass();
+    /// The view whose frame bounds the constraints around this one: the nearest of itself and
+    /// its ancestors that keeps its own frame (or the tree's root).
+    View* layoutIsland();
     void runLayoutPass();
     bool layoutDirtyViews();
     bool hasDirtyViews() const;
@@ -272,6 +279,13 @@ private:
     bool needsLayout_ = true;
     bool layoutPassQueued_ = false;
     bool constraintsDirty_ = true;
+    // Kept on the view that bounds a layout island (see layoutIsland()): whether something
+    // inside it changed since it was last solved, or only its own position did; and the island
+    // that headed the system it was last solved in, with that system's count of islands.
+    bool islandChanged_ = true;
+    bool islandMoved_ = false;
+    QPointer<View> lastSystemTop_;
+    int lastSystemIslands_ = 0;
     bool translatesMask_ = true;
     float hugging_[2] = {250, 250};
     float compressionResistance_[2] = {750, 750};

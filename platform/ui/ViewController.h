@@ -120,6 +120,7 @@ public:
     void beginAppearanceTransition(bool appearing, bool animated);
     void endAppearanceTransition();
     bool isAppeared() const { return appearance_ == Appearance::Appeared; }
+    bool isAppearing() const { return appearance_ == Appearance::Appearing; }
 
 protected:
     /// The children that appear and disappear with this controller: by default those whose

@@ -56,7 +56,7 @@ void WindowSettleWatcher::finish(bool quiet) {
     finished_ = true;
     frameTimer_.stop();
     QCoreApplication::instance()->removeEventFilter(this);
-    emit settled(quiet);
+    Q_EMIT settled(quiet);
 }
 
 } // namespace ui

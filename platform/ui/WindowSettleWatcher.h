@@ -25,7 +25,7 @@ public:
                                  int maximumWaitMilliseconds = defaultMaximumWaitMilliseconds);
     ~WindowSettleWatcher() override;
 
-signals:
+Q_SIGNALS:
     /// Sent once; `quiet` is false when the bound ran out before the window went quiet.
     void settled(bool quiet);
 

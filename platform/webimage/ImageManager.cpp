@@ -1,7 +1,5 @@
 #include "platform/webimage/ImageManager.h"
 
-#include <QCoreApplication>
-
 namespace webimage {
 namespace {
 
@@ -16,26 +14,11 @@ net::NetworkError errorWithDescription(int code, const QString& description) {
 std::shared_ptr<ImageManager> ImageManager::shared() {
     // Made on first use and never destroyed: its session must not outlive the application
     // object in a static destructor, and the app uses it until the process ends.
-    static const auto* manager = [] {
-        auto* made =
-            new std::shared_ptr<ImageManager>(make(ImageCache::make(), ImageDownloader::make()));
-        // Its decoding thread ends with the application object, as the global queue does, so
-        // that no decode still runs while the program ends.
-        if (QCoreApplication::instance())
-            qAddPostRoutine(&ImageManager::finishSharedDecoding);
-        return made;
-    }();
+    // Its decoding queue, like every named queue, finishes its decodes when the application
+    // object goes, so that none still runs while the program ends.
+    static const auto* manager =
+        new std::shared_ptr<ImageManager>(make(ImageCache::make(), ImageDownloader::make()));
     return *manager;
-}
-
-void ImageManager::finishSharedDecoding() {
-    shared()->finishDecoding();
-}
-
-void ImageManager::finishDecoding() {
-    // The queue ends with its last handle, after the tasks already queued on it; the decodes
-    // hold none.
-    decodeQueue_ = foundation::DispatchQueue(QStringLiteral("webimage.decode"));
 }
 
 std::shared_ptr<ImageManager> ImageManager::make(std::shared_ptr<ImageCache> cache,

@@ -60,13 +60,9 @@ public:
                                               Completion completion);
     /// How many loads have not yet delivered and were not cancelled.
     int runningOperations() const { return int(running_.size()); }
-    /// Ends the decoding thread once the decodes under way and queued are done; their images
-    /// are delivered no more if the application object is gone. A later load starts it again.
-    void finishDecoding();
 
 private:
     ImageManager(std::shared_ptr<ImageCache> cache, std::shared_ptr<ImageDownloader> downloader);
-    static void finishSharedDecoding();
     void download(const std::shared_ptr<ImageOperation>& operation, const QUrl& url,
                   Completion completion);
     void deliver(const std::shared_ptr<ImageOperation>& operation, const Completion& completion,

@@ -1,10 +1,27 @@
 #include "API/AssistantAPI.h"
 
 #include "API/Endpoint.h"
-
+#include "API/ZRJSONDecoder.h"
 #include "Lib/SessionCache.h"
+#include "platform/foundation/PercentEncoding.h"
+#include "platform/ui/Screen.h"
 
 namespace ferrolin {
+
+namespace {
+
+/// The answer's object read as `Reply`; a body that is no object is the incorrect-response
+/// error, one that does not read an error titled with the reading error's description.
+template <class Reply> Reply decodedReply(const std::optional<QJsonValue>& body) {
+    const QJsonObject object = Endpoint::bodyObject(body);
+    try {
+        return ZRJSONDecoder().decode<Reply>(object);
+    } catch (const coding::DecodingError& error) {
+        throw ZRAPIError(QString::fromUtf8(error.what()));
+    }
+}
+
+} // namespace
 
 AssistantAPI::AssistantAPI(std::shared_ptr<ZRAPIClientProtocol> client, SessionCache& session)
     : client_(std::move(client)), session_(session) {}
@@ -26,23 +43,132 @@ void AssistantAPI::getBootstrap(BootstrapCompletion completion) {
         reply.failed(ZRAPIError::incorrectRequestError());
         return;
     }
-    Endpoint::send<Bootstrap>(
-        *client_, &context_,
-        {.method = u"GET"_qs,
-         .path = *path + u"/assistant/bootstrap"_qs,
-         .parameters = std::nullopt,
-         .mapBody =
-             [this](const std::optional<QJsonValue>& body) {
-                 const std::optional<Bootstrap> bootstrap =
-                     Bootstrap::fromJSON(Endpoint::bodyObject(body));
-                 if (!bootstrap)
-                     throw ZRAPIError(u"The assistant's answer lacks its landing, search or "
-                                      u"quick-access configuration."_qs);
-                 session_.setAssistantBootstrap(bootstrap);
-                 return *bootstrap;
-             },
-         .defaultError = std::nullopt},
-        reply);
+    Endpoint::send<Bootstrap>(*client_, &context_,
+                              {.method = u"GET"_qs,
+                               .path = *path + u"/assistant/bootstrap"_qs,
+                               .parameters = std::nullopt,
+                               .mapBody =
+                                   [this](const std::optional<QJsonValue>& body) {
+                                       Bootstrap bootstrap = decodedReply<Bootstrap>(body);
+                                       session_.setAssistantBootstrap(bootstrap);
+                                       return bootstrap;
+                                   },
+                               .defaultError = ZRAPIError::incorrectResponseError()},
+                              reply);
+}
+
+void AssistantAPI::getNotifications(bool unacknowledged, int pageSize, int page,
+                                    NotificationsCompletion completion) {
+    using Page = AssistantNotificationResponseCodable;
+    const EndpointReply<Page> reply = pairReply<Page>(std::move(completion));
+    const std::optional<QString> path = memberPath();
+    if (!path) {
+        reply.failed(ZRAPIError::incorrectRequestError());
+        return;
+    }
+    net::RequestParameters parameters{{u"page_size"_qs, pageSize}, {u"page"_qs, page}};
+    if (unacknowledged)
+        parameters.append(u"unacknowledged"_qs, u"true"_qs);
+    Endpoint::send<Page>(*client_, nullptr,
+                         {.method = u"GET"_qs,
+                          .path = *path + u"/assistant"_qs,
+                          .parameters = std::move(parameters),
+                          .mapBody = &decodedReply<Page>,
+                          .defaultError = ZRAPIError::incorrectResponseError()},
+                         reply);
+}
+
+void AssistantAPI::getLandingNotifications(NotificationsCompletion completion) {
+    getNotifications(true, 10, 1, std::move(completion));
+}
+
+void AssistantAPI::getInitialSearch(InitialSearchCompletion completion) {
+    using Reply = AssistantInitialSearchResponseCodable;
+    const EndpointReply<Reply> reply = pairReply<Reply>(std::move(completion));
+    const std::optional<QString> path = memberPath();
+    if (!path) {
+        reply.failed(ZRAPIError::incorrectRequestError());
+        return;
+    }
+    Endpoint::send<Reply>(*client_, nullptr,
+                          {.method = u"GET"_qs,
+                           .path = *path + u"/assistant/search"_qs,
+                           .parameters = std::nullopt,
+                           .mapBody = &decodedReply<Reply>,
+                           .defaultError = ZRAPIError::incorrectResponseError()},
+                          reply);
+}
+
+void AssistantAPI::search(const QString& endpoint, const QString& query, qint64 programId,
+                          SearchCompletion completion) {
+    getEndpoint(
+        endpoint,
+        net::RequestParameters{{u"query"_qs, query},
+                               {u"program"_qs, programId},
+                               {u"width"_qs, QString::number(ui::Screen::current().nativeWidth)}},
+        std::move(completion));
+}
+
+void AssistantAPI::get(const QString& endpoint, qint64 programId, SearchCompletion completion) {
+    getEndpoint(
+        endpoint,
+        net::RequestParameters{{u"program"_qs, programId},
+                               {u"width"_qs, QString::number(ui::Screen::current().nativeWidth)}},
+        std::move(completion));
+}
+
+void AssistantAPI::getEndpoint(const QString& endpoint, net::RequestParameters parameters,
+                               SearchCompletion completion) {
+    using Reply = AssistantSearchResponseCodable;
+    const EndpointReply<Reply> reply = pairReply<Reply>(std::move(completion));
+    // The service hands its endpoints over unencoded; a blank or a "%" in one is text.
+    const std::optional<QString> encoded =
+        foundation::PercentEncoding::adding(endpoint, foundation::URLCharacterSet::urlQueryAllowed);
+    if (!encoded) {
+        reply.failed(ZRAPIError::incorrectRequestError());
+        return;
+    }
+    Endpoint::send<Reply>(*client_, nullptr,
+                          {.method = u"GET"_qs,
+                           .path = *encoded,
+                           .parameters = std::move(parameters),
+                           .mapBody = &decodedReply<Reply>,
+                           .defaultError = ZRAPIError::incorrectResponseError()},
+                          reply);
+}
+
+void AssistantAPI::acknowledge(const QString& notificationId,
+                               AssistantAcknowledgeCompletion completion) {
+    // Whatever the id holds, it stays one segment of the path.
+    const QString segment = QString::fromLatin1(QUrl::toPercentEncoding(notificationId));
+    put(u"/assistant/notifications/"_qs + segment + u"/acknowledge"_qs, std::move(completion));
+}
+
+void AssistantAPI::acknowledgeAll(AssistantAcknowledgeCompletion completion) {
+    put(u"/assistant/notifications/acknowledge_all"_qs, std::move(completion));
+}
+
+void AssistantAPI::put(const QString& suffix, AssistantAcknowledgeCompletion completion) {
+    const auto failed = [completion](const std::optional<ZRAPIError>& error) {
+        if (completion)
+            completion(error);
+    };
+    const std::optional<QString> path = memberPath();
+    if (!path) {
+        failed(ZRAPIError::incorrectRequestError());
+        return;
+    }
+    Endpoint::send<bool>(*client_, nullptr,
+                         {.method = u"PUT"_qs,
+                          .path = *path + suffix,
+                          .parameters = std::nullopt,
+                          .mapBody = [](const std::optional<QJsonValue>&) { return true; },
+                          .defaultError = ZRAPIError::incorrectResponseError()},
+                         {[completion](const bool&) {
+                              if (completion)
+                                  completion(std::nullopt);
+                          },
+                          failed});
 }
 
 } // namespace ferrolin

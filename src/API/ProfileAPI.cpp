@@ -3,6 +3,8 @@
 #include "API/Endpoint.h"
 
 #include "Lib/SessionCache.h"
+#include "Models/ZRFeedCallToActionItem.h"
+#include "Models/ZRFeedCarouselItem.h"
 #include "platform/ui/Screen.h"
 
 namespace ferrolin {
@@ -15,6 +17,20 @@ std::optional<qint64> ProfileAPI::currentProgramId() const {
     return program ? std::optional<qint64>(program->programId) : std::nullopt;
 }
 
+net::RequestParameters ProfileAPI::programParameters(qint64 programId) const {
+    return {{u"program_id"_qs, programId},
+            {u"width"_qs, QString::number(ui::Screen::current().nativeWidth)}};
+}
+
+ProfileModel ProfileAPI::profileOf(qint64 userId, const std::optional<QJsonValue>& body) {
+    std::optional<ProfileModel> profile =
+        body && body->isObject() ? ProfileModel::fromJSON(body->toObject()) : std::nullopt;
+    // Someone else's profile in the answer would be shown, or stored, as the one asked for.
+    if (!profile || profile->userId != userId)
+        throw ZRAPIError(Errors::invalidProfileResponse());
+    return std::move(*profile);
+}
+
 void ProfileAPI::getProfile(qint64 userId, ProfileCompletion completion) {
     const EndpointReply<ProfileModel> reply = pairReply<ProfileModel>(std::move(completion));
     const std::optional<qint64> programId = currentProgramId();
@@ -22,27 +38,103 @@ void ProfileAPI::getProfile(qint64 userId, ProfileCompletion completion) {
         reply.failed(ZRAPIError(Errors::invalidCurrentProgramId()));
         return;
     }
-    Endpoint::send<ProfileModel>(
-        *apiClient_, &context_,
+    Endpoint::send<ProfileModel>(*apiClient_, &context_,
+                                 {.method = u"GET"_qs,
+                                  .path = u"profiles/"_qs + QString::number(userId),
+                                  .parameters = programParameters(*programId),
+                                  .mapBody =
+                                      [this, userId](const std::optional<QJsonValue>& body) {
+                                          ProfileModel profile = profileOf(userId, body);
+                                          const std::optional<ProgramMembership>& membership =
+                                              session_.programMembership();
+                                          if (membership && membership->advocateID == userId)
+                                              session_.setProfile(profile);
+                                          return profile;
+                                      },
+                                  .defaultError = std::nullopt},
+                                 reply);
+}
+
+void ProfileAPI::getFollowingChannels(qint64 userId, FollowingChannelsCompletion completion) {
+    const EndpointReply<FollowedChannels> reply =
+        pairReply<FollowedChannels>(std::move(completion));
+    const std::optional<qint64> programId = currentProgramId();
+    if (!programId) {
+        reply.failed(ZRAPIError(Errors::invalidCurrentProgramId()));
+        return;
+    }
+    Endpoint::send<FollowedChannels>(
+        *apiClient_, nullptr,
         {.method = u"GET"_qs,
-         .path = u"profiles/"_qs + QString::number(userId),
-         .parameters = net::RequestParameters{{u"program_id"_qs, *programId},
-                                              {u"width"_qs,
-                                               QString::number(ui::Screen::current().nativeWidth)}},
+         .path = u"profiles/"_qs + QString::number(userId) + u"/contents/following"_qs,
+         .parameters = programParameters(*programId),
          .mapBody =
-             [this, userId](const std::optional<QJsonValue>& body) {
-                 std::optional<ProfileModel> profile =
-                     body && body->isObject() ? ProfileModel::fromJSON(body->toObject())
-                                              : std::nullopt;
-                 if (!profile)
-                     throw ZRAPIError(Errors::invalidProfileResponse());
-                 const std::optional<ProgramMembership>& membership = session_.programMembership();
-                 if (membership && membership->advocateID == userId)
-                     session_.setProfile(profile);
-                 return std::move(*profile);
+             [](const std::optional<QJsonValue>& body) {
+                 if (!body || !body->isObject())
+                     throw ZRAPIError(Errors::invalidFollowingResponse());
+                 std::vector<std::shared_ptr<ZRFeedCarouselItem>> carousels;
+                 for (const std::shared_ptr<ZRFeedItem>& item :
+                      ZRFeedItem::items(body->toObject())) {
+                     auto carousel = std::dynamic_pointer_cast<ZRFeedCarouselItem>(item);
+                     if (!carousel)
+                         throw ZRAPIError(Errors::invalidFollowingResponse());
+                     carousels.push_back(std::move(carousel));
+                 }
+                 return carousels.empty() ? FollowedChannels() : carousels.front()->cards;
              },
          .defaultError = std::nullopt},
         reply);
+}
+
+async::Promise<ProfileModel> ProfileAPI::updateProfile(const ProfileModel& profile) {
+    const std::optional<qint64> programId = currentProgramId();
+    return async::Promise<ProfileModel>(
+        [this, programId, profile](async::Resolver<ProfileModel> resolver) {
+            if (!programId) {
+                resolver.reject(ZRAPIError(Errors::invalidCurrentProgramId()));
+                return;
+            }
+            QJsonObject fields = profile.toJSON();
+            fields.insert(u"program_id"_qs, *programId);
+            net::RequestParameters parameters;
+            for (auto field = fields.begin(); field != fields.end(); ++field)
+                parameters.append(field.key(), field.value().toVariant());
+            Endpoint::send<ProfileModel>(
+                *apiClient_, nullptr,
+                {.method = u"PUT"_qs,
+                 .path = u"profiles/"_qs + QString::number(profile.userId),
+                 .parameters = std::move(parameters),
+                 .mapBody =
+                     [userId = profile.userId](const std::optional<QJsonValue>& body) {
+                         return profileOf(userId, body);
+                     },
+                 .defaultError = ZRAPIError(Errors::unknown())},
+                {[resolver](const ProfileModel& stored) mutable { resolver.fulfill(stored); },
+                 [resolver](const std::optional<ZRAPIError>& error) mutable {
+                     resolver.reject(error.value_or(ZRAPIError(Errors::unknown())));
+                 }});
+        });
+}
+
+async::Promise<void> ProfileAPI::uploadAvatar(qint64 userId, const QByteArray& imageData) {
+    const std::optional<qint64> programId = currentProgramId();
+    return async::Promise<void>(
+        [this, programId, userId, imageData](async::Resolver<void> resolver) {
+            if (!programId) {
+                resolver.reject(ZRAPIError(Errors::invalidCurrentProgramId()));
+                return;
+            }
+            apiClient_->post(
+                u"profiles/"_qs + QString::number(userId) + u"/avatar"_qs,
+                net::RequestParameters{{u"program_id"_qs, *programId}},
+                [resolver](const std::optional<QJsonValue>&) mutable { resolver.fulfill(); },
+                [resolver](const std::optional<ZRAPIError>& error) mutable {
+                    resolver.reject(error.value_or(ZRAPIError(Errors::unknown())));
+                },
+                [imageData](net::MultipartFormData& form) {
+                    form.appendPart(imageData, u"avatar"_qs, u"image.jpg"_qs, u"image/jpeg"_qs);
+                });
+        });
 }
 
 } // namespace ferrolin

@@ -99,9 +99,10 @@ public:
     virtual void completeShim(const QString& identifier, bool success, const Result& result);
     /// Decodes `body` by the feed's type and stores the page; the error to complete the
     /// callers with when the page cannot be used. `urlText` names the request in records.
-    virtual std::optional<ZRAPIError> storeFeed(const std::optional<QJsonValue>& body,
-                                                const FeedSource& feedSource, bool isPaging,
-                                                const QString& urlText);
+    [[nodiscard]] virtual std::optional<ZRAPIError> storeFeed(const std::optional<QJsonValue>& body,
+                                                              const FeedSource& feedSource,
+                                                              bool isPaging,
+                                                              const QString& urlText);
 
 private:
     /// A page as decoded off the main thread: its items, or why it could not be decoded (none

@@ -6,6 +6,7 @@
 #include "Application/TabBarController.h"
 #include "Application/ZRLogoutAction.h"
 #include "Controllers/AlertCredentialPrompt.h"
+#include "Extensions/MediaUtilities.h"
 #include "Lib/Environment.h"
 #include "Lib/LogoutReason.h"
 #include "Lib/Persister.h"
@@ -101,6 +102,9 @@ void AppDelegate::setupAnalytics() {
 }
 
 bool AppDelegate::didFinishLaunching() {
+    // Uploads end with the app and nothing resumes them: the compressed videos they left
+    // behind would otherwise stay in the documents folder for good.
+    MediaUtilities::removeCompressedVideos();
     ZRURLProtocol::setCredentialPrompt(std::make_shared<AlertCredentialPrompt>());
     sdk::LocalCrashReporter::shared().start();
 

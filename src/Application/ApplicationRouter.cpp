@@ -1,19 +1,24 @@
 #include "Application/ApplicationRouter.h"
+#include "Application/SubmissionModuleFactory.h"
 
 #include "API/APIClientUnversioned.h"
+#include "API/APIClientV1.h"
 #include "API/APIClientV2.h"
+#include "API/BiometricAPI.h"
 #include "API/BootstrapAPI.h"
 #include "API/ContentChannelsAPI.h"
 #include "API/DiscoveryAPI.h"
 #include "API/InviteAPI.h"
 #include "API/MobileEngagementsAPI.h"
 #include "API/MultitenantAPI.h"
+#include "API/ProfileAPI.h"
 #include "API/ProgramMembershipAPI.h"
 #include "API/TrackableLinksAPI.h"
 #include "API/ZRFeedAPIFactory.h"
 #include "API/ZROnboardingAPI.h"
 #include "API/ZRReactionsAPIFactory.h"
 #include "API/ZRResponsesAPI.h"
+#include "API/ZRVideoLoader.h"
 #include "Application/AppDelegate.h"
 #include "Application/ApplicationController.h"
 #include "Application/NotificationsRequestManager.h"
@@ -29,12 +34,15 @@
 #include "Controllers/Invite/InviteToProgramAction.h"
 #include "Controllers/LikesListViewController.h"
 #include "Controllers/PostsViewController.h"
+#include "Controllers/Profile/ProfileNavigationController.h"
+#include "Controllers/Profile/ProfileViewController.h"
 #include "Controllers/SingleItemFeedViewController.h"
 #include "Controllers/SingleSignOn/SsoViewController.h"
 #include "Controllers/WebContentViewController.h"
 #include "Controllers/WebPages/CommentsViewController.h"
 #include "Controllers/ZRProgramListViewController.h"
 #include "Extensions/BoundToContext.h"
+#include "Lib/Persister.h"
 #include "Lib/SessionCache.h"
 #include "Lib/Storage.h"
 #include "Models/Channel.h"
@@ -136,7 +144,7 @@ bool ApplicationRouter::open(ApplicationRouterDestination destination, const Sna
     case Destination::tabBar:
         return showTabBar(snapshot, animated);
     case Destination::submit:
-        return selectSubmit(snapshot);
+        return selectSubmit(snapshot, context);
     case Destination::signedIn:
         return signIn(context);
     case Destination::landing:
@@ -169,10 +177,18 @@ bool ApplicationRouter::open(ApplicationRouterDestination destination, const Sna
         return showExplore(snapshot, context, animated);
     case Destination::bookmarks:
         return showBookmarks(snapshot, context, animated);
+    case Destination::profile:
+        return showProfile(snapshot, context);
     case Destination::organizationMenu:
         return showOrganizationMenu(snapshot);
     case Destination::channel:
         return openChannel(snapshot, context, animated);
+    case Destination::profileEdit:
+        return showProfileEdit(snapshot, context, animated);
+    case Destination::settings:
+        return showSettings(snapshot, animated);
+    case Destination::feedback:
+        return sendFeedback(snapshot);
     case Destination::enableBiometrics:
         return enableBiometrics(context);
     case Destination::biometricLogin:
@@ -315,11 +331,21 @@ bool ApplicationRouter::invite(const Snapshot& snapshot) {
     return true;
 }
 
-bool ApplicationRouter::selectSubmit(const Snapshot& snapshot) {
+bool ApplicationRouter::selectSubmit(const Snapshot& snapshot, const Context& context) {
     const std::optional<Program>& program = session_.program();
     if (!snapshot.tabBar || !program || !program->allowMobileSubmission)
         return false;
-    return snapshot.tabBar->selectTab(Tab::submit);
+    if (snapshot.tabBar->selectTab(Tab::submit))
+        return true;
+    if (!snapshot.selectedTab)
+        return false;
+    submissionModuleController_ = SubmissionModuleFactory::make(weak_from_this(), session_);
+    submissionModuleController_->setNavigationController(snapshot.selectedTab);
+    if (const std::optional<QUrl> link = context.get(ApplicationRouterContextKey::url))
+        submissionModuleController_->showLinkView(link->toString());
+    else
+        submissionModuleController_->showAddNoteView();
+    return true;
 }
 
 ui::NavigationController* ApplicationRouter::tabStack(const Snapshot& snapshot, Tab tab) {
@@ -362,19 +388,45 @@ bool ApplicationRouter::showBookmarks(const Snapshot& snapshot, const Context& c
                                       bool animated) {
     if (!snapshot.tabBar)
         return false;
-    // The bookmarks belong to the profile tab; while the bar has none, they open over the tab
-    // the member is on.
-    const bool onProfileTab = snapshot.tabBar->selectTab(Tab::profile);
+    // The bookmarks belong to the profile tab.
+    snapshot.tabBar->selectTab(Tab::profile);
     auto* stack =
-        dynamic_cast<ui::NavigationController*>(snapshot.tabBar->selectedViewController());
+        dynamic_cast<ProfileNavigationController*>(snapshot.tabBar->selectedViewController());
     if (!stack)
         return false;
-    if (onProfileTab)
-        stack->popToRootViewController(animated);
+    stack->popToRootViewController(animated);
     auto screen = std::make_shared<BookmarksViewController>(
         context.get(ApplicationRouterContextKey::bookmarkSorting), screenServices().clients.feeds);
     screen->setApplicationRouter(weak_from_this());
     stack->pushViewController(screen, animated);
+    return true;
+}
+
+bool ApplicationRouter::showProfile(const Snapshot& snapshot, const Context& context) {
+    using Key = ApplicationRouterContextKey;
+    if (!snapshot.selectedTab)
+        return false;
+    const std::optional<ProfileModel>& own = session_.profile();
+    const auto isOwn = [&own](qint64 userId) { return own && own->userId == userId; };
+    std::shared_ptr<ProfileViewController> screen;
+    if (const std::optional<ReactionModel> reaction = context.get(Key::reaction)) {
+        if (!isOwn(reaction->userId))
+            screen = ProfileViewController::make(*reaction, shared_from_this());
+    } else if (const std::optional<qint64> profileId = context.get(Key::profileId);
+               profileId && !isOwn(*profileId)) {
+        screen = ProfileViewController::make(*profileId, shared_from_this());
+    }
+    if (screen) {
+        snapshot.selectedTab->pushViewController(screen, true);
+        return true;
+    }
+    // The member's own profile is the profile tab.
+    if (snapshot.tabBar && snapshot.tabBar->selectTab(Tab::profile)) {
+        auto* stack =
+            dynamic_cast<ui::NavigationController*>(snapshot.tabBar->selectedViewController());
+        if (stack && stack->viewControllers().size() > 1)
+            stack->popToRootViewController(true);
+    }
     return true;
 }
 
@@ -568,7 +620,8 @@ bool ApplicationRouter::showNativeVideo(const Context& context, bool animated) {
     ui::ViewController* top = topMostVisibleViewController();
     if (!video || !top)
         return false;
-    auto screen = std::make_shared<NativeVideoViewController>(true);
+    auto screen = std::make_shared<NativeVideoViewController>(
+        true, NativeVideoServices{screenServices().clients.videos, nullptr});
     screen->setItem(video);
     top->present(screen, animated);
     return true;
@@ -630,21 +683,27 @@ ScreenServices ApplicationRouter::screenServices() const {
 
 const ScreenClients& ApplicationRouter::appClients() {
     // Made on first use and never released, like the shared clients it holds.
-    static const ScreenClients* clients =
-        new ScreenClients{&Storage::shared(),
-                          ZRFeedAPIFactory::shared(),
-                          &ContentChannelsAPI::shared(),
-                          &ZRReactionsAPIFactory::shared(),
-                          &ZRResponsesAPI::shared(),
-                          &ZROnboardingAPI::shared(),
-                          std::make_shared<ProgramMembershipAPI>(APIClientV2::shared(),
-                                                                 SessionCache::sharedInstance()),
-                          std::make_shared<TrackableLinksAPI>(APIClientV2::shared()),
-                          std::make_shared<MobileEngagementsAPI>(APIClientV2::shared()),
-                          &InviteAPI::shared(),
-                          &BootstrapAPI::shared(),
-                          std::make_shared<DiscoveryAPI>(APIClientV2::shared()),
-                          std::make_shared<MultitenantAPI>(APIClientUnversioned::shared())};
+    static const ScreenClients* clients = new ScreenClients{
+        &Storage::shared(),
+        ZRFeedAPIFactory::shared(),
+        &ContentChannelsAPI::shared(),
+        &ZRReactionsAPIFactory::shared(),
+        &ZRResponsesAPI::shared(),
+        &ZROnboardingAPI::shared(),
+        std::make_shared<ProgramMembershipAPI>(APIClientV2::shared(),
+                                               SessionCache::sharedInstance()),
+        std::make_shared<TrackableLinksAPI>(APIClientV2::shared()),
+        std::make_shared<MobileEngagementsAPI>(APIClientV2::shared()),
+        &InviteAPI::shared(),
+        &BootstrapAPI::shared(),
+        std::make_shared<DiscoveryAPI>(APIClientV2::shared()),
+        std::make_shared<MultitenantAPI>(APIClientUnversioned::shared()),
+        BiometricAPI::shared(),
+        &ZRVideoLoader::shared(),
+        &Persister::shared(),
+        APIClientUnversioned::shared(),
+        APIClientV1::shared(),
+        std::make_shared<ProfileAPI>(APIClientV2::shared(), SessionCache::sharedInstance())};
     return *clients;
 }
 

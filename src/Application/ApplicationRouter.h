@@ -20,6 +20,7 @@ class ViewController;
 namespace ferrolin {
 
 class BiometricModuleController;
+class SubmissionModuleController;
 class MultitenantController;
 enum class Tab;
 class RootViewController;
@@ -88,7 +89,9 @@ private:
     bool openSingleSignOn(const Snapshot& snapshot, const Context& context, bool animated);
     bool resetPassword(const Context& context);
     bool confirmEmail(const Context& context, bool animated);
-    bool selectSubmit(const Snapshot& snapshot);
+    /// The submit tab; until the tab has its landing screen, the composer over the current tab
+    /// (for a note, or for the link under `url`).
+    bool selectSubmit(const Snapshot& snapshot, const Context& context);
     bool showLanding(const Snapshot& snapshot, bool animated);
     bool showProgramList(const Snapshot& snapshot, const Context& context);
     bool showProgramChooser(const Snapshot& snapshot, bool switching, bool animated);
@@ -107,6 +110,7 @@ private:
                               bool animated);
     /// The member's bookmarks, pushed on the profile tab (or the current tab while the bar has
     /// no profile tab).
+    bool showProfile(const Snapshot& snapshot, const Context& context);
     bool showBookmarks(const Snapshot& snapshot, const Context& context, bool animated);
     /// Selects the home tab, whose screen brings the organisation menu in.
     bool showOrganizationMenu(const Snapshot& snapshot);
@@ -116,6 +120,14 @@ private:
     template <typename Screen> static Screen* rootScreen(ui::NavigationController* stack);
     /// Pushes the page of the context's channel feed on the selected tab's stack.
     bool openChannel(const Snapshot& snapshot, const Context& context, bool animated);
+    // Profile editing, settings and feedback (ApplicationRouterSettings.cpp).
+    bool showProfileEdit(const Snapshot& snapshot, const Context& context, bool animated);
+    bool showSettings(const Snapshot& snapshot, bool animated);
+    bool sendFeedback(const Snapshot& snapshot);
+    /// Runs `show` over what the side menu covered once the menu is gone, or at once over the
+    /// top screen when no menu shows.
+    static void afterSideMenu(const Snapshot& snapshot,
+                              const std::function<void(ui::ViewController* presenter)>& show);
     // Biometric unlock (ApplicationRouterBiometrics.cpp).
     ui::ViewController* biometricPresenter(const Context& context);
     bool enableBiometrics(const Context& context);
@@ -128,6 +140,7 @@ private:
     SessionCache& session_;
     Logout logout_;
     std::shared_ptr<BiometricModuleController> biometricModuleController_;
+    std::shared_ptr<SubmissionModuleController> submissionModuleController_;
 };
 
 } // namespace ferrolin

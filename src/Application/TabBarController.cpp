@@ -10,6 +10,8 @@
 #include "Controllers/Explore/ExploreViewController.h"
 #include "Controllers/Feed/FeedViewController.h"
 #include "Controllers/Home/HomeViewControllerAssembler.h"
+#include "Controllers/Profile/ProfileNavigationController.h"
+#include "Controllers/Profile/ProfileViewController.h"
 #include "Controllers/TabBarController/TabContentProtocol.h"
 #include "Extensions/BoundToContext.h"
 #include "Extensions/ColorPalette.h"
@@ -184,6 +186,13 @@ TabBarController::makeStack(Tab tab, const std::shared_ptr<ApplicationRouterProt
     }
     case Tab::explore:
         return TabStacks::navigationController(tab, makeExploreScreen(), program);
+    case Tab::profile: {
+        auto stack =
+            std::make_shared<ProfileNavigationController>(ProfileViewController::make(router));
+        stack->navigationBar()->setTranslucent(false);
+        TabStacks::setupTabBarItem(tab, stack->tabBarItem(), program);
+        return stack;
+    }
     default:
         return nullptr;
     }

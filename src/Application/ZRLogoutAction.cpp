@@ -6,6 +6,7 @@
 #include "Application/ZRApplicationBadgeController.h"
 #include "Extensions/AppLog.h"
 #include "Extensions/Localizable.h"
+#include "Lib/AssistantStore.h"
 #include "Lib/Persister.h"
 #include "Lib/SessionCache.h"
 #include "Lib/Storage.h"
@@ -53,6 +54,11 @@ void ZRLogoutAction::logout(LogoutReason reason) {
     session.resetCache(reason);
     UnviewedFeedItemCounter::shared().reset();
     ZRAnalytics::shared()->track(u"UserLogOut:success"_qs, std::nullopt, std::nullopt);
+    try {
+        Storage::shared().deleteAllObjects(AssistantStore::shared());
+    } catch (const std::exception& error) {
+        qCWarning(appLog) << "Could not empty the assistant's store at sign-out:" << error.what();
+    }
     try {
         Storage::shared().deleteAllObjects();
     } catch (const std::exception& error) {

@@ -5,7 +5,8 @@
 // In this order: stops the shared clients' requests (each then ends in its failure callback as
 // cancelled), tells the service that a biometrically protected session is no longer protected,
 // clears the icon badge, resets the session cache for the reason, resets the unviewed counters,
-// reports "UserLogOut:success" and empties the object database. A program switch stops there;
+// reports "UserLogOut:success", empties the assistant's in-memory store, then the object
+// database. A program switch stops there;
 // a sign-out by the member also clears the shared user data and cookies; both a sign-out and a
 // refused session then remove the program's branding images and return the app to its root
 // screen (the app sets how at launch; the share extension has no root to return to).

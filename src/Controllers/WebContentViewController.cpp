@@ -4,12 +4,12 @@
 #include "Controllers/WebPages/AppWebView.h"
 #include "Controllers/WebPages/SessionPageRequest.h"
 #include "Extensions/BoundToContext.h"
-#include "Extensions/ImageZR.h"
 #include "Extensions/StringZR.h"
 #include "Extensions/WebViewConfigurationZR.h"
 #include "Lib/SessionCache.h"
 #include "Models/ZRFeedContentItem.h"
 #include "Models/ZRFeedVideoItem.h"
+#include "Views/BackChevronBarButtonItem.h"
 #include "Views/ZRStatusAlertController.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/BarButtonItem.h"
@@ -68,10 +68,9 @@ void WebContentViewController::viewDidLoad() {
                 makeWebView(configuration);
             }));
     }
-    const ui::Image chevron = ui::Image::named(u"chevron-back"_qs);
-    navigationItem().setLeftBarButtonItem(std::make_shared<ui::BarButtonItem>(
-        ImageZR::tinted(chevron, ui::Color::black()).value_or(chevron),
-        ui::BarButtonItem::Style::Plain, boundTo(this, [this] { close(); })));
+    ui::NavigationController* navigation = navigationController();
+    navigationItem().setLeftBarButtonItem(BackChevronBarButtonItem::make(
+        navigation ? navigation->navigationBar() : nullptr, boundTo(this, [this] { close(); })));
     webBrowsingView_->setDelegate(this);
     navigationItem().setTitleView(webBrowsingView_);
     backgroundObserver_ = foundation::NotificationCenter::defaultCenter().addObserver(

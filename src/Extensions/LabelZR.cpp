@@ -19,9 +19,10 @@ bool LabelZR::isTruncated(const ui::Label& label) {
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     document.setDefaultTextOption(option);
-    text.fillDocument(document, label.font(), label.textColor(), label.textAlignment());
+    // Set before the text, the width costs no second layout.
     const double width = label.bounds().width();
     document.setTextWidth(width > 0 ? width : -1);
+    text.fillDocument(document, label.font(), label.textColor(), label.textAlignment());
     return label.bounds().height() < document.size().height();
 }
 

@@ -3,6 +3,8 @@
 #include "Extensions/AppLog.h"
 #include "Lib/StorageError.h"
 #include "Lib/StoreChannelList.h"
+#include "Models/AssistantButtonObject.h"
+#include "Models/AssistantSearchResultObject.h"
 #include "Models/ChannelObject.h"
 #include "Models/FeedSourceObject.h"
 #include "Models/ObjectStoreError.h"
@@ -182,6 +184,47 @@ void Storage::deleteAllAssistantSections(Store store) {
     } catch (const objectdb::DatabaseError& error) {
         qCWarning(appLog, "The assistant sections could not be deleted: %s",
                   qPrintable(error.message()));
+    }
+}
+
+void Storage::deleteAssistantSectionArray(const QString& arrayId, const Store& store) {
+    try {
+        const auto found = store->object(type(AssistantSectionArrayObject::typeName), arrayId);
+        if (!found)
+            return;
+        store->write([&] { store->deleteObject(*found); });
+    } catch (const objectdb::DatabaseError& error) {
+        qCWarning(appLog, "The assistant section array could not be deleted: %s",
+                  qPrintable(error.message()));
+    }
+}
+
+void Storage::deleteAssistantConversation(const QString& arrayId, const Store& store) {
+    try {
+        const auto found = store->object(type(AssistantSectionArrayObject::typeName), arrayId);
+        if (!found)
+            return;
+        store->write([&] {
+            std::vector<objectdb::Object> doomed;
+            for (const objectdb::Object& section :
+                 AssistantSectionArrayObject(*found).items().toVector()) {
+                for (const objectdb::Object& row :
+                     AssistantSectionObject(section).rows().toVector()) {
+                    if (const auto subject = AssistantRowObject(row).subject())
+                        doomed.push_back(subject->object());
+                    doomed.push_back(row);
+                }
+                doomed.push_back(section);
+            }
+            doomed.push_back(*found);
+            store->deleteObjects(doomed);
+            // Results and buttons belong to rows only; those no remaining row lists go too.
+            store->deleteUnlisted(type(AssistantSearchResultObject::typeName));
+            store->deleteUnlisted(type(AssistantButtonObject::typeName));
+        });
+    } catch (const objectdb::DatabaseError& error) {
+        qCWarning(appLog, "The assistant conversation %s could not be deleted: %s",
+                  qPrintable(arrayId), qPrintable(error.message()));
     }
 }
 

@@ -36,6 +36,8 @@ public:
                              Store store = nullptr) override;
     std::optional<QString> lastAssistantSectionId(Store store = nullptr) override;
     void deleteAllAssistantSections(Store store = nullptr) override;
+    void deleteAssistantSectionArray(const QString& arrayId, const Store& store) override;
+    void deleteAssistantConversation(const QString& arrayId, const Store& store) override;
     void deleteAllObjects(const Store& store) override;
     void deleteAllObjects() override;
 

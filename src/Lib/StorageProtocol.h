@@ -80,6 +80,13 @@ public:
     virtual std::optional<QString> lastAssistantSectionId(Store store = nullptr) = 0;
     /// Deletes every section (not their rows). A failure is logged, never reported.
     virtual void deleteAllAssistantSections(Store store = nullptr) = 0;
+    /// Deletes the section array with that id (its sections stay); nothing when there is none.
+    /// A failure is logged, never reported.
+    virtual void deleteAssistantSectionArray(const QString& arrayId, const Store& store) = 0;
+    /// Deletes, in one write, the section array with that id together with its sections,
+    /// their rows and what only those rows showed (subjects, results and buttons that no other
+    /// row lists); the other screens' records stay. A failure is logged, never reported.
+    virtual void deleteAssistantConversation(const QString& arrayId, const Store& store) = 0;
 
     /// Deletes every record of `store`.
     virtual void deleteAllObjects(const Store& store) = 0;

@@ -2,6 +2,7 @@
 
 #include "Models/AssistantButtonObject.h"
 #include "Models/AssistantRowObject.h"
+#include "Models/AssistantSearchResultObject.h"
 #include "Models/AssistantSectionArrayObject.h"
 #include "Models/AssistantSectionObject.h"
 #include "Models/AssistantSubjectObject.h"
@@ -13,10 +14,15 @@ namespace ferrolin {
 
 std::vector<objectdb::ObjectSchema> StoreRecordTypes::all() {
     return {
-        FeedItemObject::schema(),         ChannelObject::schema(),
-        FeedSourceObject::schema(),       AssistantButtonObject::schema(),
-        AssistantSubjectObject::schema(), AssistantRowObject::schema(),
-        AssistantSectionObject::schema(), AssistantSectionArrayObject::schema(),
+        FeedItemObject::schema(),
+        ChannelObject::schema(),
+        FeedSourceObject::schema(),
+        AssistantButtonObject::schema(),
+        AssistantSubjectObject::schema(),
+        AssistantRowObject::schema(),
+        AssistantSectionObject::schema(),
+        AssistantSectionArrayObject::schema(),
+        AssistantSearchResultObject::schema(),
     };
 }
 

@@ -1,44 +1,41 @@
 #include "Models/AssistantBootstrapResponseCodable.h"
 
+#include "platform/coding/JSONDecoder.h"
+
 #include <stdexcept>
 
 namespace ferrolin {
 
-namespace {
+AssistantBootstrapResponseCodable
+AssistantBootstrapResponseCodable::decode(const coding::Decoder& decoder) {
+    AssistantBootstrapResponseCodable bootstrap;
+    bootstrap.landing = decoder.decode<AssistantBootstrapLandingCodable>(u"landing"_qs);
+    bootstrap.search = decoder.decode<AssistantBootstrapSearchCodable>(u"search"_qs);
+    bootstrap.quickAccess =
+        decoder.decode<AssistantBootstrapQuickAccessResponseCodable>(u"quick_access"_qs);
+    return bootstrap;
+}
 
-const QString landingKey = u"landing"_qs;
-const QString searchKey = u"search"_qs;
-const QString quickAccessKey = u"quick_access"_qs;
-
-} // namespace
-
-std::optional<AssistantBootstrapResponseCodable>
-AssistantBootstrapResponseCodable::fromJSON(const QJsonObject& json) {
-    for (const QString& key : {landingKey, searchKey, quickAccessKey}) {
-        if (!json.value(key).isObject())
-            return std::nullopt;
-    }
-    return AssistantBootstrapResponseCodable{json.value(landingKey).toObject().toVariantMap(),
-                                             json.value(searchKey).toObject().toVariantMap(),
-                                             json.value(quickAccessKey).toObject().toVariantMap()};
+QJsonObject AssistantBootstrapResponseCodable::toJSON() const {
+    return QJsonObject{{u"landing"_qs, landing.toJSON()},
+                       {u"search"_qs, search.toJSON()},
+                       {u"quick_access"_qs, quickAccess.toJSON()}};
 }
 
 AssistantBootstrapResponseCodable
 AssistantBootstrapResponseCodable::fromPropertyList(const QVariant& value) {
     if (value.typeId() != QMetaType::QVariantMap)
         throw std::invalid_argument("the assistant bootstrap is not a dictionary");
-    const QVariantMap map = value.toMap();
-    for (const QString& key : {landingKey, searchKey, quickAccessKey}) {
-        if (map.value(key).typeId() != QMetaType::QVariantMap)
-            throw std::invalid_argument("an assistant bootstrap member is missing");
+    try {
+        return coding::JSONDecoder(nullptr).decode<AssistantBootstrapResponseCodable>(
+            QJsonObject::fromVariantMap(value.toMap()));
+    } catch (const coding::DecodingError& error) {
+        throw std::invalid_argument(error.what());
     }
-    return AssistantBootstrapResponseCodable{map.value(landingKey).toMap(),
-                                             map.value(searchKey).toMap(),
-                                             map.value(quickAccessKey).toMap()};
 }
 
 QVariant AssistantBootstrapResponseCodable::toPropertyList() const {
-    return QVariantMap{{landingKey, landing}, {searchKey, search}, {quickAccessKey, quickAccess}};
+    return toJSON().toVariantMap();
 }
 
 } // namespace ferrolin

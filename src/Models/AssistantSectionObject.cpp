@@ -1,5 +1,7 @@
 #include "Models/AssistantSectionObject.h"
 
+#include "platform/foundation/UUID.h"
+
 namespace ferrolin {
 
 using objectdb::Property;
@@ -17,7 +19,15 @@ const objectdb::ObjectSchema& AssistantSectionObject::schema() {
 }
 
 AssistantSectionObject::AssistantSectionObject()
-    : AssistantSectionObject(objectdb::Object(schema())) {}
+    : AssistantSectionObject(objectdb::Object(schema())) {
+    setId(foundation::UUID().uuidString());
+    setType(rawValue(AssistantSectionObjectType::sent));
+}
+
+AssistantSectionObject::AssistantSectionObject(AssistantSectionObjectType type)
+    : AssistantSectionObject() {
+    setType(rawValue(type));
+}
 
 AssistantSectionObject::AssistantSectionObject(objectdb::Object object)
     : RecordObject(std::move(object), typeName) {}

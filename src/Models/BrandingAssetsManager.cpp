@@ -5,7 +5,6 @@
 #include "platform/net/NetworkError.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QImageReader>
@@ -41,21 +40,9 @@ bool decodesAsImage(const QByteArray& bytes) {
 } // namespace
 
 BrandingAssetsManager& BrandingAssetsManager::defaultManager() {
-    static BrandingAssetsManager* instance = [] {
-        auto* made = new BrandingAssetsManager();
-        // Its queue ends with the application object, as the global queue does: an image
-        // still being encoded while the program tears Qt down would use what is gone.
-        if (QCoreApplication::instance())
-            qAddPostRoutine(&BrandingAssetsManager::finishDefaultQueue);
-        return made;
-    }();
+    // Its queue, like every named queue, finishes its work when the application object goes.
+    static BrandingAssetsManager* instance = new BrandingAssetsManager();
     return *instance;
-}
-
-void BrandingAssetsManager::finishDefaultQueue() {
-    // The old queue ends with its last handle, once the tasks under way and queued are done;
-    // the tasks hold none.
-    defaultManager().queue_ = foundation::DispatchQueue(u"branding-assets"_qs);
 }
 
 BrandingAssetsManager::BrandingAssetsManager() : queue_(u"branding-assets"_qs) {}

@@ -39,8 +39,6 @@ public:
 
     /// The one manager of the process, created on first use and never released.
     static BrandingAssetsManager& defaultManager();
-    /// Lets the default manager's queue finish its work and end; a later change starts it anew.
-    static void finishDefaultQueue();
 
     BrandingAssetsManager(const BrandingAssetsManager&) = delete;
     BrandingAssetsManager& operator=(const BrandingAssetsManager&) = delete;

@@ -1,5 +1,6 @@
 #include "Models/ButtonCodable.h"
 
+#include "Models/JSONObjectWriting.h"
 #include "platform/foundation/PercentEncoding.h"
 
 namespace ferrolin {
@@ -22,6 +23,21 @@ ButtonCodable ButtonCodable::decode(const coding::Decoder& decoder) {
     button.name = decoder.decodeIfPresent<QString>(u"name"_qs);
     button.key = decoder.decodeIfPresent<QString>(u"key"_qs);
     return button;
+}
+
+QJsonObject ButtonCodable::toJSON() const {
+    using JSONObjectWriting::insertIfPresent;
+    QJsonObject json;
+    insertIfPresent(json, u"button_text"_qs, encodedButtonText);
+    insertIfPresent(json, u"destinationCode"_qs, destinationCode);
+    insertIfPresent(json, u"destination_url"_qs, destinationUrl);
+    insertIfPresent(json, u"destination_method"_qs, destinationMethod);
+    insertIfPresent(json, u"endpoint"_qs, endpoint);
+    insertIfPresent(json, u"method"_qs, method);
+    json.insert(u"type"_qs, rawValue(type));
+    insertIfPresent(json, u"name"_qs, name);
+    insertIfPresent(json, u"key"_qs, key);
+    return json;
 }
 
 } // namespace ferrolin

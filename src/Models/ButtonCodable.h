@@ -7,6 +7,7 @@
 #include "Models/ButtonActionType.h"
 #include "platform/coding/Decoder.h"
 
+#include <QJsonObject>
 #include <QString>
 
 #include <optional>
@@ -31,6 +32,10 @@ struct ButtonCodable {
     std::optional<QString> buttonText() const;
 
     static ButtonCodable decode(const coding::Decoder& decoder);
+    /// The same keys, absent members left out, the text still percent-encoded.
+    QJsonObject toJSON() const;
+
+    bool operator==(const ButtonCodable&) const = default;
 };
 
 } // namespace ferrolin

@@ -10,4 +10,15 @@ RecordObject::RecordObject(objectdb::Object object, const char* typeName)
         qFatal("A record of another type was taken for a %s", typeName);
 }
 
+std::optional<QString> RecordObject::optionalString(const QString& property) const {
+    const QVariant value = object_.value(property);
+    if (value.isNull())
+        return std::nullopt;
+    return value.toString();
+}
+
+void RecordObject::setOptionalString(const QString& property, const std::optional<QString>& value) {
+    object_.setValue(property, value ? QVariant(*value) : QVariant());
+}
+
 } // namespace ferrolin

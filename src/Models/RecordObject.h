@@ -11,6 +11,7 @@
 #include "platform/objectdb/Object.h"
 
 #include <memory>
+#include <optional>
 
 namespace ferrolin {
 
@@ -33,6 +34,10 @@ protected:
     /// Wraps `object`, which must be a record of `typeName`; anything else is a programming
     /// error and stops the program.
     RecordObject(objectdb::Object object, const char* typeName);
+
+    /// A text property that accepts none.
+    std::optional<QString> optionalString(const QString& property) const;
+    void setOptionalString(const QString& property, const std::optional<QString>& value);
 
     objectdb::Object object_;
 };

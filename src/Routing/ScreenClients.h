@@ -7,19 +7,24 @@
 
 namespace ferrolin {
 
+class BiometricAPI;
 class BootstrapAPI;
 class ContentChannelsAPI;
 class DiscoveryAPI;
 class InviteAPI;
 class MobileEngagementsAPI;
 class MultitenantAPI;
+class Persister;
+class ProfileAPI;
 class ProgramMembershipAPIProtocol;
 class Storage;
 class TrackableLinksAPI;
+class ZRAPIClientProtocol;
 class ZRFeedAPIFactory;
 class ZROnboardingAPI;
 class ZRReactionsAPIFactory;
 class ZRResponsesAPI;
+class ZRVideoLoader;
 
 struct ScreenClients {
     Storage* storage = nullptr;
@@ -35,6 +40,15 @@ struct ScreenClients {
     BootstrapAPI* bootstrap = nullptr;
     std::shared_ptr<DiscoveryAPI> discovery;
     std::shared_ptr<MultitenantAPI> multitenant;
+    std::shared_ptr<BiometricAPI> biometrics;
+    ZRVideoLoader* videos = nullptr;
+    /// The member's settings on this device.
+    Persister* defaults = nullptr;
+    /// The sign-in flows' steps go to "/api", the flows themselves and the e-mail confirmation
+    /// to "/api/v1".
+    std::shared_ptr<ZRAPIClientProtocol> unversionedClient;
+    std::shared_ptr<ZRAPIClientProtocol> v1Client;
+    std::shared_ptr<ProfileAPI> profiles;
 };
 
 } // namespace ferrolin

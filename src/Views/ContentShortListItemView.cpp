@@ -68,7 +68,11 @@ void ContentShortListItemView::setupConstraints() {
         dateLabel_->rightAnchor().constraintLessThanOrEqualTo(rightAnchor(), -10),
         titleLabel_->leftAnchor().constraintEqualTo(sourceLabel_->leftAnchor()),
         titleLabel_->rightAnchor().constraintLessThanOrEqualTo(rightAnchor(), -10),
-        titleLabel_->topAnchor().constraintEqualTo(sourceLabel_->bottomAnchor()),
+        // Under the source and date line, whichever of the two is there: a row without a
+        // source (an activity row in no channel) still has its date above the title.
+        titleLabel_->topAnchor().constraintGreaterThanOrEqualTo(sourceLabel_->bottomAnchor()),
+        titleLabel_->topAnchor().constraintGreaterThanOrEqualTo(dateLabel_->bottomAnchor()),
+        titleLabel_->topAnchor().constraintEqualTo(cardImageView_->topAnchor())->withPriority(250),
         titleLabel_->bottomAnchor().constraintLessThanOrEqualTo(bottomAnchor(), -5),
     });
 }

@@ -21,8 +21,6 @@ namespace {
 
 NativeVideoViewController::Services
 nativeVideoDefaults(NativeVideoViewController::Services services) {
-    if (!services.loader)
-        services.loader = &ZRVideoLoader::shared();
     if (!services.alerts)
         services.alerts = &ZRStatusAlertController::shared();
     return services;
@@ -128,7 +126,7 @@ void NativeVideoViewController::pause() {
 }
 
 void NativeVideoViewController::loadVideo() {
-    if (!item_)
+    if (!item_ || !services_.loader)
         return;
     player_->setSource(QUrl());
     const quint64 generation = ++loadGeneration_;

@@ -37,7 +37,8 @@ public:
     virtual void videoLoadingFailed(const std::optional<ZRAPIError>& error) = 0;
 };
 
-/// What a native video player reaches; the app's shared instances by default.
+/// What a native video player reaches: the loader its screen was given (with none, no video
+/// loads) and the alerts, the app's shared ones by default.
 struct NativeVideoServices {
     ZRVideoLoader* loader = nullptr;
     ZRStatusAlertController* alerts = nullptr;
@@ -59,6 +60,8 @@ public:
     ~NativeVideoViewController() override;
 
     const std::shared_ptr<ZRFeedVideoItem>& item() const { return item_; }
+    /// The loader of the next load; the card of a feed gets its screen's.
+    void setVideoLoader(ZRVideoLoader* loader) { services_.loader = loader; }
     /// Nothing loads until `play` or `loadVideo`.
     void setItem(std::shared_ptr<ZRFeedVideoItem> item);
     /// Loads the item's video afresh, tells the other players to pause and plays it once it
@@ -67,7 +70,7 @@ public:
     /// Stops and drops the video (the next `play` loads it again) and any start still waiting.
     void pause();
     /// Asks for the item's video again and gives it to the player without playing it;
-    /// nothing without an item.
+    /// nothing without an item or a loader.
     void loadVideo();
     /// The sound was taken away (`began`) or given back. A video that was playing stops;
     /// when the interruption ends it loads again and goes on.

@@ -35,7 +35,8 @@ FloatingAlertView* ZRStatusAlertController::floatingAlertView() {
 
 void ZRStatusAlertController::showFloatingAlert(const QString& message, double duration) {
     (void)duration; // every toast keeps the same timing
-    if (floatingAnimating_)
+    // A toast taken away with its window (which deletes it) is no longer showing.
+    if (floatingAnimating())
         return;
     const auto& windows = ui::Application::shared().windows();
     if (windows.empty())

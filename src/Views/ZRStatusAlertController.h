@@ -54,7 +54,7 @@ public:
     ~ZRStatusAlertController() override;
 
     bool bottomAnimating() const { return bottomAnimating_; }
-    bool floatingAnimating() const { return floatingAnimating_; }
+    bool floatingAnimating() const { return floatingAnimating_ && floatingAlertView_; }
     /// The banner presented last, while it exists.
     ZRBannerAlertView* bottomAlertView() const { return bottomAlertView_; }
     /// The one toast view, reused for every toast.

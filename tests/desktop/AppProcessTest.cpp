@@ -1,13 +1,21 @@
 // The app as the desktop and the demo start it: two starts sharing one container (the second
 // hands its URL to the first and ends), the screenshot and timed quit of a scripted run, and a
 // session seeded the way a sign-in stores it, and what a returning member's start loads.
+#include "API/SubmissionAPI.h"
+#include "API/ZRAPIClient.h"
 #include "AppExecutables.h"
 #include "BuildPaths.h"
+#include "Extensions/MediaUtilities.h"
 #include "Lib/SessionCache.h"
+#include "Models/Program.h"
+#include "Modules/Submission/SubmissionController.h"
 #include "platform/auth/FingerprintService.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/net/NetworkManagerClient.h"
 #include "platform/storage/Keychain.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/GeneratedClip.h"
 #include "tests/support/TemporaryContainer.h"
 #include "tests/support/WaitFor.h"
 #include "tools/test-service/ServiceUrl.h"
@@ -16,6 +24,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -24,6 +33,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <iostream>
 
 using foundation::RunLoop;
 
@@ -48,9 +59,42 @@ protected:
             environment.insert(QString::fromLatin1(key), u"unix:path=/nonexistent"_qs);
         for (const char* key : {"FERROLIN_SCREENSHOT", "FERROLIN_DEMO_SECONDS"})
             environment.remove(QString::fromLatin1(key));
+        // Nothing answers on the discard port: an app given no test service reaches no one.
+        environment.insert(u"FERROLIN_SERVICE_URL"_qs, u"http://127.0.0.1:9"_qs);
         return environment;
     }
     QString runtimePath() const { return root_.filePath(u"runtime"_qs); }
+    /// The app's environment in `container`, talking to `service`.
+    QProcessEnvironment environment(const QString& container,
+                                    const testservice::TestService& service) const {
+        QProcessEnvironment talking = environment(container);
+        talking.insert(u"FERROLIN_SERVICE_URL"_qs, QString::fromStdString(service.baseUrl()));
+        return talking;
+    }
+    /// Runs the seeding tool in `seeded` with the demo member's sign-in to program 101 of
+    /// `service`, and `more` arguments; it must succeed.
+    void seedDemoMember(const QProcessEnvironment& seeded, const testservice::TestService& service,
+                        const QStringList& more = {}) {
+        QProcess seed;
+        seed.setProcessEnvironment(seeded);
+        seed.start(QString::fromUtf8(buildpaths::seedSessionExecutable),
+                   QStringList{u"--programs"_qs, seededPrograms(service.baseUrl()),
+                               u"--program-id"_qs, u"101"_qs, u"--session-id"_qs,
+                               u"demo-member-session-101"_qs} +
+                       more);
+        ASSERT_TRUE(seed.waitForFinished(60000));
+        ASSERT_EQ(seed.exitCode(), 0) << seed.readAllStandardError().toStdString();
+    }
+    /// Hands `read` the session stored in the container "container", as the app would find it.
+    void readStoredSession(const std::function<void(const ferrolin::SessionCache&)>& read) const {
+        const QByteArray previousContainer = qgetenv("FERROLIN_CONTAINER_DIR");
+        const QByteArray previousKeychain = qgetenv(storage::Keychain::backendEnvironmentKey);
+        qputenv("FERROLIN_CONTAINER_DIR", root_.filePath(u"container"_qs).toLocal8Bit());
+        qputenv(storage::Keychain::backendEnvironmentKey, "file");
+        read(ferrolin::SessionCache());
+        qputenv("FERROLIN_CONTAINER_DIR", previousContainer);
+        qputenv(storage::Keychain::backendEnvironmentKey, previousKeychain);
+    }
     /// The seeded programs answer as the service at `baseUrl` sends it, in a file of its own.
     QString seededPrograms(const std::string& baseUrl = testservice::ServiceUrl::unservedBaseUrl) {
         const QString path = root_.filePath(u"programs.json"_qs);
@@ -132,14 +176,14 @@ TEST_F(AppProcessTest, ScriptedRunWritesTheSettledWindowAndQuits) {
     app.setProcessEnvironment(scripted);
     app.start(QString::fromUtf8(buildpaths::appExecutable), {});
     ASSERT_TRUE(app.waitForFinished(30000));
-    EXPECT_EQ(app.exitCode(), 0) << app.readAllStandardError().toStdString();
+    const QByteArray log = app.readAllStandardError();
+    EXPECT_EQ(app.exitCode(), 0) << log.toStdString();
     const QImage image(screenshot);
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size() / image.devicePixelRatio(), QSize(375, 667));
     // The log names the store file the app keeps, in its container.
     const QString store = root_.filePath(u"container/default.objectdb"_qs);
     EXPECT_TRUE(QFile::exists(store));
-    const QByteArray log = app.readAllStandardError();
     EXPECT_TRUE(log.contains("Object store file: " + QUrl::fromLocalFile(store).toEncoded()))
         << log.toStdString();
 }
@@ -202,20 +246,37 @@ TEST_F(AppProcessTest, SeededSessionIsTheOneASignInStores) {
                                                << seed.readAllStandardError().toStdString();
     }
 
-    const QByteArray previousContainer = qgetenv("FERROLIN_CONTAINER_DIR");
-    const QByteArray previousKeychain = qgetenv(storage::Keychain::backendEnvironmentKey);
-    qputenv("FERROLIN_CONTAINER_DIR", root_.filePath(u"container"_qs).toLocal8Bit());
-    qputenv(storage::Keychain::backendEnvironmentKey, "file");
-    {
-        const ferrolin::SessionCache session;
+    readStoredSession([](const ferrolin::SessionCache& session) {
         EXPECT_EQ(session.sessionId(), u"demo-session-northwind"_qs);
         ASSERT_TRUE(session.program());
         EXPECT_EQ(session.program()->programId, 101);
         EXPECT_EQ(session.program()->slug, u"northwind"_qs);
         EXPECT_FALSE(session.ssoSession());
-    }
-    qputenv("FERROLIN_CONTAINER_DIR", previousContainer);
-    qputenv(storage::Keychain::backendEnvironmentKey, previousKeychain);
+    });
+}
+
+// Seeded as a member who signed in through a multi-tenant service's program chooser, the app
+// finds what the chooser leaves: the service's multi-tenant answer, the e-mail lookup that
+// found the member's programs (which lets the member switch communities) and the program's
+// branding pictures, downloaded from the service.
+TEST_F(AppProcessTest, ASeededChooserSignInLeavesWhatTheChooserStores) {
+    testservice::TestService service;
+    ASSERT_GT(service.start(), 0);
+    ASSERT_NO_FATAL_FAILURE(seedDemoMember(
+        environment(u"container"_qs, service), service,
+        {u"--discovery"_qs,
+         QString::fromUtf8(buildpaths::testServiceDataDir) + u"/api/v2/discovery.json"_qs,
+         u"--email"_qs, u"demo@northwind.example"_qs}));
+    EXPECT_FALSE(service.requestsTo("GET", "/media/branding/northwind/icon.png").empty());
+    readStoredSession([](const ferrolin::SessionCache& session) {
+        EXPECT_EQ(session.sessionId(), u"demo-member-session-101"_qs);
+        ASSERT_TRUE(session.bootstrapModel());
+        EXPECT_TRUE(session.bootstrapModel()->isMultitenant);
+        ASSERT_TRUE(session.programsListAPIParams());
+        EXPECT_EQ(session.programsListAPIParams()->inputName, u"email"_qs);
+        EXPECT_EQ(session.programsListAPIParams()->queryString, u"demo@northwind.example"_qs);
+        EXPECT_EQ(session.programsListAPIParams()->buttonModel.endpoint, u"programs/lookup"_qs);
+    });
 }
 
 // The web engine and the media backend are plugins: a signed-in start to the home feed maps
@@ -225,15 +286,8 @@ TEST_F(AppProcessTest, SeededSessionIsTheOneASignInStores) {
 TEST_F(AppProcessTest, AStartToTheHomeFeedLoadsNoWebEngineAndNoMediaBackend) {
     testservice::TestService service;
     ASSERT_GT(service.start(), 0);
-    QProcessEnvironment signedIn = environment(u"container"_qs);
-    signedIn.insert(u"FERROLIN_SERVICE_URL"_qs, QString::fromStdString(service.baseUrl()));
-    QProcess seed;
-    seed.setProcessEnvironment(signedIn);
-    seed.start(QString::fromUtf8(buildpaths::seedSessionExecutable),
-               {u"--programs"_qs, seededPrograms(service.baseUrl()), u"--program-id"_qs, u"101"_qs,
-                u"--session-id"_qs, u"demo-member-session-101"_qs});
-    ASSERT_TRUE(seed.waitForFinished(20000));
-    ASSERT_EQ(seed.exitCode(), 0) << seed.readAllStandardError().toStdString();
+    QProcessEnvironment signedIn = environment(u"container"_qs, service);
+    ASSERT_NO_FATAL_FAILURE(seedDemoMember(signedIn, service));
 
     const QString loaderLog = root_.filePath(u"loader"_qs);
     signedIn.insert(u"LD_DEBUG"_qs, u"files"_qs);
@@ -283,6 +337,86 @@ TEST_F(AppProcessTest, AStartToTheHomeFeedLoadsNoWebEngineAndNoMediaBackend) {
     for (const char* library :
          {"libQt6WebEngineCore", "libQt6Multimedia", "libferrolin_", "networkinformation"})
         EXPECT_FALSE(opened.contains(library)) << library;
+}
+
+// The uploader of the test below: a video post of its own, through the real pipeline to the
+// test service, until it is killed while the file is being sent.
+TEST(VideoUploadChild, SendsAVideoUntilKilled) {
+    if (testsupport::ChildProcess::currentRole() != u"uploader"_qs)
+        GTEST_SKIP() << "runs as the uploader of another test";
+    ferrolin::SessionCache session;
+    session.setSessionId(u"demo-member-session-101"_qs);
+    session.setProgram(
+        *ferrolin::Program::fromJSON(QJsonObject{{u"id"_qs, u"101"_qs},
+                                                 {u"default_content_channel_id"_qs, u"1001"_qs},
+                                                 {u"slug"_qs, u"northwind"_qs},
+                                                 {u"name"_qs, u"Northwind Voices"_qs}}));
+    const QUrl base(qEnvironmentVariable("FERROLIN_SERVICE_URL") + u"/api/v2"_qs);
+    auto client = std::make_shared<ferrolin::ZRAPIClient>(
+        base, std::nullopt, std::weak_ptr<ferrolin::Tracker>(), nullptr);
+    auto pipeline = std::make_shared<ferrolin::SubmissionController>(
+        std::make_shared<ferrolin::SubmissionAPI>(client, session), session);
+    const QString home = qEnvironmentVariable("FERROLIN_HOME_DIR");
+    ASSERT_TRUE(QDir().mkpath(home));
+    const QString clip = QDir(home).filePath(u"clip.mov"_qs);
+    ASSERT_TRUE(testsupport::generateClip(clip, 2, 1280, 720));
+    bool sending = false;
+    foundation::NotificationCenter::defaultCenter().addObserver(
+        QString::fromLatin1(ferrolin::SubmissionController::Constants::stateChangedNotification),
+        nullptr, [&sending](const foundation::Notification& note) {
+            const auto state =
+                note.userInfo
+                    .value(QString::fromLatin1(ferrolin::SubmissionController::Constants::stateKey))
+                    .value<ferrolin::SubmissionState>();
+            if (state.kind == ferrolin::SubmissionState::Kind::videoUploading && !sending) {
+                sending = true;
+                std::cout << "sending" << std::endl;
+            }
+        });
+    ferrolin::SubmissionContent video;
+    video.id = QUuid::createUuid();
+    video.type = ferrolin::SubmissionContentType::video;
+    video.originalVideoPath = QUrl::fromLocalFile(clip);
+    video.fileName = u"clip.mov"_qs;
+    pipeline->submitContent(video, nullptr);
+    EXPECT_TRUE(testsupport::waitFor([] { return false; }, 120000)) << "killed before this";
+}
+
+// Uploads end with the app; the compressed video of one that was under way when the process
+// died is gone after the next start, and the stored session is untouched.
+TEST_F(AppProcessTest, AVideoUploadKilledMidwayLeavesNoCompressedVideoAfterTheNextStart) {
+    testservice::TestService service;
+    ASSERT_GT(service.start(), 0);
+    testservice::Failure slow;
+    slow.kind = testservice::Failure::Kind::Delay;
+    slow.delayMs = 8000;
+    service.fail("PUT", "/uploads/videos/.*", slow);
+    const QProcessEnvironment signedIn = environment(u"container"_qs, service);
+    ASSERT_NO_FATAL_FAILURE(seedDemoMember(signedIn, service));
+
+    testsupport::ChildProcess uploader(u"VideoUploadChild.SendsAVideoUntilKilled"_qs,
+                                       u"uploader"_qs, signedIn);
+    ASSERT_TRUE(uploader.printed("sending", 120000)) << uploader.output().toStdString();
+    const QByteArray previousHome = qgetenv("FERROLIN_HOME_DIR");
+    qputenv("FERROLIN_HOME_DIR", signedIn.value(u"FERROLIN_HOME_DIR"_qs).toLocal8Bit());
+    const QString folder = ferrolin::MediaUtilities::compressedVideoDirectory()->toLocalFile();
+    qputenv("FERROLIN_HOME_DIR", previousHome);
+    ASSERT_EQ(QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1)
+        << "the post's compressed video is on disk while it is sent";
+    ASSERT_TRUE(uploader.kill());
+
+    QProcess app;
+    app.setProcessEnvironment(signedIn);
+    app.start(QString::fromUtf8(buildpaths::appExecutable), {});
+    ASSERT_TRUE(app.waitForStarted());
+    const bool signedInStart =
+        waitFor([&] { return !service.requestsTo("GET", "/api/v2/feed").empty(); }, 30000);
+    stop(app);
+    EXPECT_TRUE(signedInStart) << "the stored session still signs the member in";
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    readStoredSession([](const ferrolin::SessionCache& session) {
+        EXPECT_EQ(session.sessionId(), u"demo-member-session-101"_qs);
+    });
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The feed's data controller over the real store: a store that cannot be opened, a stored item
-// that builds no card, expanded flags that outlive a rebuild of the models, and in-place videos
-// that stop when their row leaves the screen.
+// that builds no card, expanded flags that outlive a rebuild of the models, a change of one item
+// of a long feed building that item's model alone, and in-place videos that stop when their row
+// leaves the screen.
 #include "tests/feed/FeedEnvironment.h"
 #include "tests/support/TestServiceValues.h"
 #include "tools/test-service/ServiceUrl.h"
@@ -8,8 +9,11 @@
 #include "API/ZRFeedAPIFactory.h"
 #include "Controllers/Feed/FeedViewController.h"
 #include "Lib/NonFatalErrorLog.h"
+#include "Lib/Storage.h"
 #include "Models/FeedSourceObject.h"
+#include "Models/ZRFeedContentItem.h"
 #include "Models/ZRFeedItem.h"
+#include "Views/FeedCard.h"
 #include "Views/NativeVideoContentCard.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/objectdb/Configuration.h"
@@ -125,8 +129,11 @@ TEST_F(FeedControllerTest, ExpandedFlagsOutliveARebuildAndUnsetOnesStayAbsent) {
     const auto first = screen->controller()->feedItems()[0];
     screen->setItemExpanded(first, true);
 
-    // A store change rebuilds every model.
-    store->write([&] { feed.items().remove(1); });
+    // The first item is written as the second leaves, so its model is built again.
+    store->write([&] {
+        feed.items().remove(1);
+        FeedItemObject(feed.items().at(0)).setViewed(true);
+    });
     ASSERT_TRUE(waitFor([&] { return screen->controller()->feedItems().size() == 1; }));
     const auto rebuilt = screen->controller()->feedItems()[0];
     EXPECT_NE(rebuilt.get(), first.get());
@@ -134,6 +141,58 @@ TEST_F(FeedControllerTest, ExpandedFlagsOutliveARebuildAndUnsetOnesStayAbsent) {
     EXPECT_FALSE(screen->controller()->isItemExpanded(ZRFeedItem(QJsonObject{{u"id"_qs, 1183}})));
     EXPECT_EQ(screen->indexOfItem(*rebuilt), 0);
     EXPECT_FALSE(screen->indexOfItem(ZRFeedItem(QJsonObject{{u"id"_qs, 42}})));
+}
+
+TEST_F(FeedControllerTest, ALikeInALongFeedBuildsTheLikedItemsModelAloneAndShowsIt) {
+    const auto source = homeSource();
+    const auto store = objectdb::Database::open();
+    FeedSourceObject feed = FeedSourceObject::findOrCreate(source->identifier(), store);
+    std::vector<QByteArray> elements;
+    for (int index = 0; index < 20; ++index)
+        elements.push_back(seededElement(index));
+    // 1,000 records of the seeded page's kinds in turn; record 6 is the portrait story 1187.
+    std::vector<FeedItemObject> stored;
+    for (qint64 id = 1; id <= 1000; ++id)
+        stored.emplace_back(id, elements[std::size_t((id - 1) % 20)]);
+    feed.replaceItems(stored, false, store);
+    // The newest page arrives after the test, so that the stored feed stays as it is.
+    feedtest::service().fail("GET", "/api/v2/feed",
+                             testsupport::failure(Failure::Kind::Delay, 0, "", 3000));
+    auto screen = std::make_shared<FeedViewController>(source, ZRFeedAPIFactory::shared());
+    show(screen);
+    ASSERT_TRUE(waitFor([&] { return screen->controller()->feedItems().size() > 500; }));
+    const std::vector<std::shared_ptr<ZRFeedItem>> before = screen->controller()->feedItems();
+    int row = 0;
+    while (before[std::size_t(row)]->Id != 1187)
+        ++row;
+    ASSERT_TRUE(dynamic_cast<ZRFeedContentItem*>(before[std::size_t(row)].get()));
+    int built = 0;
+    screen->controller()->setModelBuilder([&built](const FeedItemObject& record) {
+        ++built;
+        return ZRFeedItem::item(record);
+    });
+
+    Storage::shared().updateFeedItem(6, std::nullopt, true, std::nullopt, std::nullopt, store);
+    const auto likedAtRow = [&] {
+        const auto& items = screen->controller()->feedItems();
+        return items.size() == before.size() &&
+               static_cast<const ZRFeedContentItem&>(*items[std::size_t(row)]).liked;
+    };
+    ASSERT_TRUE(waitFor(likedAtRow));
+    EXPECT_EQ(built, 1);
+    const std::vector<std::shared_ptr<ZRFeedItem>> after = screen->controller()->feedItems();
+    for (std::size_t index = 0; index < after.size(); ++index) {
+        if (int(index) != row) {
+            EXPECT_EQ(after[index], before[index]) << "row " << index;
+        }
+    }
+    // The table was reloaded: the row's card shows the new model.
+    ui::TableView* table = screen->tableView();
+    table->scrollToRow(ui::IndexPath::forRow(row, 0), ui::TableView::ScrollPosition::Top, false);
+    table->layoutIfNeeded();
+    const auto* card = qobject_cast<FeedCard*>(table->cellForRow(ui::IndexPath::forRow(row, 0)));
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->item(), after[std::size_t(row)]);
 }
 
 TEST_F(FeedControllerTest, AnInPlaceVideoStopsWhenItsRowLeavesTheScreenOrTheScreenGoes) {

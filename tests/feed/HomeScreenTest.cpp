@@ -13,6 +13,8 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Screen.h"
 
+#include <algorithm>
+
 using namespace ferrolin;
 
 namespace {
@@ -38,6 +40,20 @@ Channel channel1001() {
 const HomeListViewController* page(const HomeViewController& home, size_t index) {
     return dynamic_cast<const HomeListViewController*>(
         home.tabItems().at(index).viewController.get());
+}
+
+/// The titles of the strip's cells drawn as the current tab, left to right.
+QStringList currentTabs(const TabView& strip) {
+    std::vector<const TabCollectionCell*> cells;
+    for (ui::CollectionViewCell* cell : strip.collectionView()->visibleCells())
+        if (const auto* tab = qobject_cast<const TabCollectionCell*>(cell); tab && tab->isCurrent())
+            cells.push_back(tab);
+    std::sort(cells.begin(), cells.end(),
+              [](const auto* a, const auto* b) { return a->frame().x() < b->frame().x(); });
+    QStringList titles;
+    for (const TabCollectionCell* cell : cells)
+        titles << cell->item();
+    return titles;
 }
 
 class HomeScreenTest : public feedtest::FeedTest {
@@ -98,6 +114,8 @@ TEST_F(HomeScreenTest, TheStripFollowsATapAndTheRouterSelectsByFilterType) {
     ASSERT_EQ(home->currentIndex(), 0);
     TabView* strip = home->tabView();
     ASSERT_EQ(strip->collectionView()->numberOfItems(0), 3);
+    // The strip is laid out more than once while the screen comes up; one tab is current.
+    EXPECT_EQ(currentTabs(*strip), QStringList{u"Featured"_qs});
     const double tabWidth = ui::Screen::current().size.width() / 3;
     EXPECT_DOUBLE_EQ(strip->sizeForItem(ui::IndexPath::forItem(1, 0)).width(), tabWidth);
 
@@ -110,6 +128,8 @@ TEST_F(HomeScreenTest, TheStripFollowsATapAndTheRouterSelectsByFilterType) {
     EXPECT_EQ(strip->currentIndex(), 2);
     EXPECT_DOUBLE_EQ(strip->currentBarView()->frame().x(), 2 * tabWidth);
     EXPECT_DOUBLE_EQ(strip->currentBarView()->frame().width(), tabWidth);
+    // The new tab is marked current when the bar's move ends.
+    EXPECT_TRUE(waitFor([&] { return currentTabs(*strip) == QStringList{u"Top"_qs}; }));
     EXPECT_TRUE(waitFor([] {
         const QStringList taps = feedtest::queuedEvents(u"FeedFilter:tap"_qs);
         return !taps.isEmpty() && taps.last().contains(u"\"location\":\"top\""_qs);

@@ -14,6 +14,7 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <cstdio>
 #include <mutex>
 #include <vector>
 
@@ -203,4 +204,36 @@ TEST(DispatchQueueTest, AProgramEndsWhileMainQueueTasksArePending) {
     testsupport::ChildProcess child(u"DispatchQueueChild.EndsWithATaskPending"_qs,
                                     QLatin1String(pendingAtExitRole));
     EXPECT_TRUE(child.finishedWell(30000)) << child.output().toStdString();
+}
+
+namespace {
+constexpr const char* serialAtExitRole = "serial-at-exit";
+constexpr const char* ranWithApplication = "the queued job ran while the application existed";
+} // namespace
+
+// Runs only in a child process: a named queue, never released, holds a job that waits for the
+// application object to start going and a job queued behind it; then the process ends.
+TEST(DispatchQueueChild, EndsWithSerialWorkQueued) {
+    if (testsupport::ChildProcess::currentRole() != QLatin1String(serialAtExitRole))
+        GTEST_SKIP() << "runs as a child process only";
+    static auto* queue = new DispatchQueue(QStringLiteral("test.at-exit"));
+    static QSemaphore applicationGoing;
+    queue->async([] { applicationGoing.acquire(); });
+    queue->async([] {
+        if (QCoreApplication::instance()) {
+            std::fputs(ranWithApplication, stdout);
+            std::fflush(stdout);
+        }
+    });
+    // Added after the queue's own routine, so it runs before it: the first job is still under
+    // way when the application object starts to go.
+    qAddPostRoutine([] { applicationGoing.release(); });
+}
+
+TEST(DispatchQueueTest, NamedQueuesFinishTheirWorkWhenTheApplicationGoes) {
+    testsupport::ChildProcess child(u"DispatchQueueChild.EndsWithSerialWorkQueued"_qs,
+                                    QLatin1String(serialAtExitRole));
+    ASSERT_TRUE(child.finishedWell(30000)) << child.output().toStdString();
+    EXPECT_TRUE(child.output().contains(QLatin1String(ranWithApplication)))
+        << child.output().toStdString();
 }

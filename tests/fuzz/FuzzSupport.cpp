@@ -7,6 +7,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace fuzz {
 
@@ -53,6 +55,18 @@ void check(bool holds, const char* what) {
         return;
     std::fprintf(stderr, "fuzz check failed: %s\n", what);
     std::abort();
+}
+
+void limitInputLength(int* argc, char*** argv, std::size_t length) {
+    // libFuzzer reads its flags after this call, the last of a name counting.
+    static std::vector<char*> arguments;
+    static std::string flag;
+    arguments.assign(*argv, *argv + *argc);
+    flag = "-max_len=" + std::to_string(length);
+    arguments.push_back(flag.data());
+    arguments.push_back(nullptr);
+    *argc = static_cast<int>(arguments.size()) - 1;
+    *argv = arguments.data();
 }
 
 QString scratchFolder() {

@@ -14,6 +14,8 @@
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+/// Defined by the targets that adjust libFuzzer's flags before the run; the replay never calls it.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
 
 namespace fuzz {
 
@@ -37,6 +39,11 @@ inline QByteArray bytes(const std::uint8_t* data, std::size_t size) {
 
 /// Stops the run with `what` when `holds` is false, so that the fuzzer keeps the input.
 void check(bool holds, const char* what);
+
+/// For a target's LLVMFuzzerInitialize: libFuzzer makes no input longer than `length` bytes,
+/// whatever -max_len it was given, for a target that reads no more than that: the bytes past
+/// it would be mutated and run to no end.
+void limitInputLength(int* argc, char*** argv, std::size_t length);
 
 /// A folder of its own for the target's files, on a memory-backed file system where there is
 /// one; it lives as long as the process.

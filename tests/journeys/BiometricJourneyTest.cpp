@@ -3,6 +3,7 @@
 // comes.
 #include "tests/journeys/JourneyTest.h"
 
+#include "Lib/Persister.h"
 #include "Lib/SessionCache.h"
 #include "Modules/Biometric/BiometricLoginViewController.h"
 #include "Modules/Biometric/BiometricModuleController.h"
@@ -26,7 +27,9 @@ protected:
         reader().setScript({});
         reader().clearCalls();
         auth::FingerprintLockout::shared().reset();
-        BiometricModuleController::setBiometricConfigLaunchedInApp(false);
+        Persister::shared().setBool(
+            false, QString::fromLatin1(
+                       BiometricModuleController::Constants::biometricConfigLaunchedInAppKey));
     }
     void TearDown() override {
         JourneyTest::TearDown();

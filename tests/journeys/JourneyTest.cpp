@@ -6,9 +6,11 @@
 #include "Application/ApplicationController.h"
 #include "Lib/SessionCache.h"
 #include "Models/BootstrapModel.h"
+#include "Models/ChannelObject.h"
 #include "Views/ZRSpinner.h"
 #include "Views/ZRStatusAlertController.h"
 #include "platform/objectdb/Database.h"
+#include "platform/ui/AlertController.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationBar.h"
@@ -18,6 +20,7 @@
 #include "tests/support/AppTestEnvironment.h"
 #include "tests/support/EndTasksUnderWay.h"
 #include "tests/support/SeededSession.h"
+#include "tests/support/Settle.h"
 #include "tests/support/Tap.h"
 #include "tests/support/TestServiceValues.h"
 #include "tests/support/WaitFor.h"
@@ -163,30 +166,53 @@ std::string JourneyTest::seededFeed(const std::string& file,
         .toStdString();
 }
 
+testservice::Handler JourneyTest::seededAnswers() {
+    auto seeded = std::make_shared<testservice::SeededRoutes>();
+    std::string error;
+    EXPECT_TRUE(seeded->load(buildpaths::testServiceDataDir, error)) << error;
+    auto lock = std::make_shared<std::mutex>();
+    return [seeded, lock](const testservice::RecordedRequest& request) {
+        std::lock_guard held(*lock);
+        const auto answer =
+            seeded->find(request.method, request.path, request.queryItems, request.body);
+        return answer ? testsupport::answer(answer->status, testservice::ServiceUrl::fill(
+                                                                answer->body, service().baseUrl()))
+                      : testsupport::answer(404, "{}");
+    };
+}
+
 void JourneyTest::answerFeed(const std::string& query, std::string body) {
     feeds_.emplace_back(
         std::make_shared<const std::pair<std::string, std::string>>(query, std::move(body)));
-    auto seeded = std::make_shared<testservice::SeededRoutes>();
-    std::string error;
-    ASSERT_TRUE(seeded->load(buildpaths::testServiceDataDir, error)) << error;
-    auto lock = std::make_shared<std::mutex>();
     service().route(
         "GET", "/api/v2/feed",
-        [feed = std::weak_ptr<const std::pair<std::string, std::string>>(feeds_.back()), seeded,
-         lock](const testservice::RecordedRequest& request) {
+        [feed = std::weak_ptr<const std::pair<std::string, std::string>>(feeds_.back()),
+         seeded = seededAnswers()](const testservice::RecordedRequest& request) {
             const auto answered = feed.lock();
             if (answered && request.query.find(answered->first) != std::string::npos) {
                 const bool older = request.query.find("older_than_id") != std::string::npos;
                 return testsupport::answer(200, older ? R"({"feed":[]})" : answered->second);
             }
-            std::lock_guard held(*lock);
-            const auto answer =
-                seeded->find(request.method, request.path, request.queryItems, request.body);
-            return answer
-                       ? testsupport::answer(answer->status, testservice::ServiceUrl::fill(
-                                                                 answer->body, service().baseUrl()))
-                       : testsupport::answer(404, "{}");
+            return seeded(request);
         });
+}
+
+void JourneyTest::answerAlert(const QString& title) {
+    auto* alert = waitForTopScreen<ui::AlertController>();
+    ASSERT_TRUE(alert);
+    std::shared_ptr<ui::AlertAction> chosen;
+    for (const auto& action : alert->actions())
+        if (action->title() == title)
+            chosen = action;
+    ASSERT_TRUE(chosen) << alert->title().toStdString();
+    testsupport::settle();
+    testsupport::tap(*window(), *alert->buttonFor(chosen.get()));
+}
+
+bool JourneyTest::storeIsEmpty() {
+    return objectdb::Database::open()
+        ->objects(QString::fromLatin1(ferrolin::ChannelObject::typeName))
+        .isEmpty();
 }
 
 bool JourneyTest::waitFor(const std::function<bool()>& condition) {

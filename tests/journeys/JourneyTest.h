@@ -98,6 +98,13 @@ protected:
     /// and its older pages are empty; the other feeds, and every feed once the test has ended,
     /// come from the seeded data.
     void answerFeed(const std::string& query, std::string body);
+    /// The test service's seeded answer to a request, for a test's own route to fall back on
+    /// (once the test has ended, say).
+    static testservice::Handler seededAnswers();
+    /// Chooses the alert's action titled `title` once the alert shows.
+    void answerAlert(const QString& title);
+    /// Whether the store holds no channel (a sign-out emptied it).
+    static bool storeIsEmpty();
     /// Runs the event loop until `condition` holds (at most 10 s).
     static bool waitFor(const std::function<bool()>& condition);
 

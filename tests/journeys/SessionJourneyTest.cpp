@@ -6,6 +6,7 @@
 #include "Application/SideMenuViewController.h"
 #include "Lib/SessionCache.h"
 #include "Models/ChannelObject.h"
+#include "Modules/Login/ZRLoginLandingScreenController.h"
 #include "Modules/Login/ZRLoginModuleController.h"
 #include "Modules/Multitenant/LandingViewController.h"
 #include "Modules/Multitenant/ProgramsList/ProgramsListViewController.h"
@@ -46,23 +47,6 @@ protected:
         window()->layoutIfNeeded();
         return chooser;
     }
-    /// Chooses the alert's action titled `title` once the alert shows.
-    void answerAlert(const QString& title) {
-        auto* alert = waitForTopScreen<ui::AlertController>();
-        ASSERT_TRUE(alert);
-        std::shared_ptr<ui::AlertAction> chosen;
-        for (const auto& action : alert->actions())
-            if (action->title() == title)
-                chosen = action;
-        ASSERT_TRUE(chosen) << alert->title().toStdString();
-        testsupport::settle();
-        testsupport::tap(*window(), *alert->buttonFor(chosen.get()));
-    }
-    static bool storeIsEmpty() {
-        return objectdb::Database::open()
-            ->objects(QString::fromLatin1(ChannelObject::typeName))
-            .isEmpty();
-    }
 };
 
 TEST_F(SessionJourneyTest, AnotherCommunityAsksToSignOutAndOpensItsSignIn) {
@@ -88,7 +72,15 @@ TEST_F(SessionJourneyTest, AnotherCommunityAsksToSignOutAndOpensItsSignIn) {
     EXPECT_EQ(alert->title(),
               u"This will sign you out of Northwind Voices. Would you like to continue?"_qs);
     answerAlert(u"Sign Out"_qs);
-    ASSERT_TRUE(waitForTopScreen<ZRLoginModuleController>());
+    // The chosen community's sign-in, once its flow has come back from the service: the module
+    // alone is on top before that, and goes if the flow cannot be had.
+    ZRLoginModuleController* module = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        module = dynamic_cast<ZRLoginModuleController*>(router()->topMostVisibleViewController());
+        return module &&
+               dynamic_cast<ZRLoginLandingScreenController*>(module->currentScreenController.get());
+    }));
+    EXPECT_EQ(module->program.programId, 202);
     EXPECT_FALSE(SessionCache::sharedInstance().hasPersistedSession());
     EXPECT_TRUE(storeIsEmpty());
 }

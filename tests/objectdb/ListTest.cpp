@@ -151,3 +151,25 @@ TEST_F(MemoryStoreTest, ASliceOfAListEndsWithTheList) {
         EXPECT_THROW(owner.list("items").toVector(-1, 1), DatabaseError);
     }
 }
+
+TEST_F(MemoryStoreTest, AVersionedEntryChangesItsVersionWhenItsRecordIsWrittenAlone) {
+    Object feed = feedSource("feed");
+    const Object a = feedItem("a");
+    for (const Object& item : {a, feedItem("b"), a})
+        feed.list("items").append(item);
+    database->write([&] { database->add(feed); });
+    const std::vector<List::VersionedEntry> before = feed.list("items").toVersionedVector();
+    ASSERT_EQ(before.size(), 3u);
+    EXPECT_EQ(before[0].recordId, before[2].recordId); // one record listed twice
+    EXPECT_NE(before[0].recordId, before[1].recordId);
+
+    Object second = before[1].record;
+    database->write([&] { second.setValue("viewed", true); });
+    const std::vector<List::VersionedEntry> after = feed.list("items").toVersionedVector();
+    ASSERT_EQ(after.size(), 3u);
+    for (std::size_t index = 0; index < after.size(); ++index) {
+        EXPECT_EQ(after[index].recordId, before[index].recordId);
+        EXPECT_EQ(after[index].version != before[index].version, index == 1) << index;
+        EXPECT_TRUE(after[index].record.isSameObject(before[index].record));
+    }
+}

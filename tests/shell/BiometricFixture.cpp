@@ -34,7 +34,10 @@ void BiometricTest::SetUp() {
     scriptReader(u"verify-match"_qs);
     reader().clearCalls();
     auth::FingerprintLockout::shared().reset();
-    ferrolin::BiometricModuleController::setBiometricConfigLaunchedInApp(false);
+    ferrolin::Persister::shared().setBool(
+        false,
+        QString::fromLatin1(
+            ferrolin::BiometricModuleController::Constants::biometricConfigLaunchedInAppKey));
     ferrolin::SessionCache& session = ferrolin::SessionCache::sharedInstance();
     session.setSessionId(u"s-1"_qs);
     session.setProgram(seededProgram(101));

@@ -4,10 +4,10 @@
 #include "tests/shell/BiometricFixture.h"
 
 #include "API/APIClientV2.h"
+#include "API/BiometricAPI.h"
 #include "Application/ApplicationController.h"
 #include "Application/TabBarController.h"
 #include "Lib/SessionCache.h"
-#include "Modules/Biometric/BiometricAPI.h"
 #include "Modules/Biometric/BiometricModuleController.h"
 #include "Modules/Biometric/EnableBiometricsAlertController.h"
 #include "Views/ZRStatusAlertController.h"
@@ -288,7 +288,7 @@ TEST_F(BiometricFlowTest, DeclinedAndPostponedOffersLeaveForTheTabBar) {
         EXPECT_EQ(SessionCache::sharedInstance().programIdsWithBiometricsDenied().contains(101),
                   decline);
         EXPECT_EQ(BiometricModuleController::shouldOfferBiometrics(), !decline);
-        EXPECT_EQ(BiometricModuleController::biometricConfigLaunchedInApp(), !decline);
+        EXPECT_EQ(makeController(false)->biometricConfigLaunchedInApp(), !decline);
         EXPECT_TRUE(protectionRequests().isEmpty());
     }
 }

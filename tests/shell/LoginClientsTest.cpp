@@ -3,6 +3,7 @@
 // in only with a session, once, when the app is active.
 #include "tests/shell/ShellEnvironment.h"
 
+#include "API/APIClientUnversioned.h"
 #include "API/APIClientV1.h"
 #include "Lib/SessionCache.h"
 #include "Modules/Login/AuthenticationsAPI.h"
@@ -26,7 +27,7 @@ namespace {
 class LoginClientsTest : public ShellTest {};
 
 TEST_F(LoginClientsTest, FlowRequestsAndTokenPathSegments) {
-    AuthenticationsAPI api;
+    AuthenticationsAPI api(APIClientV1::shared());
     std::optional<AuthenticationsAPI::FlowResult> login;
     api.getLoginFlow(101, [&](const AuthenticationsAPI::FlowResult& result) { login = result; });
     ASSERT_TRUE(waitFor([&] { return login.has_value(); }));
@@ -60,7 +61,7 @@ TEST_F(LoginClientsTest, FlowRequestsAndTokenPathSegments) {
         response.body = "[1]";
         return response;
     });
-    ZRLoginAPI submissions;
+    ZRLoginAPI submissions(APIClientUnversioned::shared());
     std::optional<ZRLoginAPI::Outcome> outcome;
     submissions.submit(u"post"_qs, u"odd"_qs, {},
                        [&](const ZRLoginAPI::Outcome& o) { outcome = o; });
@@ -215,9 +216,10 @@ TEST_F(EmailConfirmationTest, ALinkTokenIsOnePathSegmentOrNothingIsSent) {
         if (!c.reset) {
             // The error the screens show for a refused token.
             std::optional<AuthenticationsAPI::FlowResult> refused;
-            AuthenticationsAPI().getPasswordResetFlow(
-                101, reset->token,
-                [&](const AuthenticationsAPI::FlowResult& result) { refused = result; });
+            AuthenticationsAPI(APIClientV1::shared())
+                .getPasswordResetFlow(
+                    101, reset->token,
+                    [&](const AuthenticationsAPI::FlowResult& result) { refused = result; });
             ASSERT_TRUE(waitFor([&] { return refused.has_value(); }));
             const auto* error = std::get_if<ZRAPIError>(&*refused);
             ASSERT_TRUE(error);

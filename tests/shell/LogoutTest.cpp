@@ -3,6 +3,7 @@
 #include "tests/shell/ShellEnvironment.h"
 
 #include "Application/ZRLogoutAction.h"
+#include "Lib/AssistantStore.h"
 #include "Lib/Persister.h"
 #include "Lib/SessionCache.h"
 #include "Lib/Storage.h"
@@ -40,6 +41,8 @@ protected:
         channel.id.intValue = 1;
         channel.name = u"One"_qs;
         Storage::shared().storeChannels({channel});
+        Storage::shared().updateAssistantSectionArray({AssistantSectionObject()}, u"search"_qs,
+                                                      AssistantStore::shared(), false);
         ui::Application::shared().setApplicationIconBadgeNumber(3);
         QDir().mkpath(BrandingAssetsManager::defaultManager().assetsDirectoryPath().toLocalFile());
         QFile branding(brandedFilePath(BrandedImage::splash).toLocalFile());
@@ -48,10 +51,14 @@ protected:
         branding.close();
         Persister::shared().setBool(true, u"someSetting"_qs);
     }
+    /// Both the object database and the assistant's in-memory store.
     static bool storeIsEmpty() {
         return objectdb::Database::open()
-            ->objects(QString::fromLatin1(ChannelObject::typeName))
-            .isEmpty();
+                   ->objects(QString::fromLatin1(ChannelObject::typeName))
+                   .isEmpty() &&
+               AssistantStore::shared()
+                   ->objects(QString::fromLatin1(AssistantSectionObject::typeName))
+                   .isEmpty();
     }
 };
 

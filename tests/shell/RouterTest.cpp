@@ -271,11 +271,16 @@ TEST_F(RouterTest, DestinationsWithoutTheirScreensReturnFalse) {
         {Key::profileId, qint64(5)},
         {Key::feedItemId, qint64(1)}};
     // The biometric destinations open their screens too (BiometricRouterTest), the comments
-    // page opens with the address of the context, and the bookmarks and the organisation menu
-    // open over the tab bar (below).
+    // page opens with the address of the context, another member's profile is pushed, submit
+    // opens the composer (SubmissionJourneyTest), and the bookmarks and the organisation menu
+    // are tried over the tab bar (below). Settings and the feedback mail open from the side
+    // menu (SettingsJourneyTest); the profile edit screen needs the profile, which this context
+    // does not carry.
     const std::set<Destination> opened{Destination::signedIn,
+                                       Destination::submit,
                                        Destination::home,
                                        Destination::bookmarks,
+                                       Destination::profile,
                                        Destination::organizationMenu,
                                        Destination::feedItem,
                                        Destination::posts,
@@ -289,7 +294,9 @@ TEST_F(RouterTest, DestinationsWithoutTheirScreensReturnFalse) {
                                        Destination::switchProgram,
                                        Destination::invite,
                                        Destination::explore,
-                                       Destination::login};
+                                       Destination::login,
+                                       Destination::settings,
+                                       Destination::feedback};
     for (int raw = 2; raw <= 34; ++raw) {
         if (opened.contains(Destination(raw)))
             continue;
@@ -297,11 +304,12 @@ TEST_F(RouterTest, DestinationsWithoutTheirScreensReturnFalse) {
     }
     EXPECT_EQ(tabBar()->presentedViewController(), nullptr);
 
-    // Without a profile tab the bookmarks open on the current tab; the menu comes in over home.
-    EXPECT_TRUE(router->navigate(Destination::bookmarks, context));
+    // The bookmarks belong to the profile tab: without one (no profile stored) they open
+    // nowhere; the menu comes in over home.
+    EXPECT_FALSE(router->navigate(Destination::bookmarks, context));
     auto* stack = dynamic_cast<ui::NavigationController*>(tabBar()->selectedViewController());
     ASSERT_TRUE(stack);
-    EXPECT_TRUE(dynamic_cast<BookmarksViewController*>(stack->topViewController()));
+    EXPECT_FALSE(dynamic_cast<BookmarksViewController*>(stack->topViewController()));
     EXPECT_TRUE(router->navigate(Destination::organizationMenu, context));
     EXPECT_TRUE(dynamic_cast<SideMenuViewController*>(router->topMostVisibleViewController()));
 }

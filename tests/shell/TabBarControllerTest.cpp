@@ -15,6 +15,8 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 
+#include <atomic>
+
 using namespace ferrolin;
 using namespace shelltest;
 
@@ -74,9 +76,12 @@ TEST_F(TabBarControllerTest, TheMembersStatusTheProgramAndTheProfileDecideTheTab
         session.setProgramMembership(membership);
         session.setProfile(test.profile ? std::optional(tabBarProfile()) : std::nullopt);
         EXPECT_EQ(Tabs::memberTabs(session), test.tabs);
-        // Until their root screens are part of the app, the tab bar leaves them out: home and
-        // explore are in.
-        EXPECT_EQ(Tabs::availableTabs(session), (QList<Tab>{Tab::home, Tab::explore}));
+        // Until their root screens are part of the app, the tab bar leaves them out: home,
+        // explore and the profile are in.
+        QList<Tab> built{Tab::home, Tab::explore};
+        if (test.profile)
+            built.append(Tab::profile);
+        EXPECT_EQ(Tabs::availableTabs(session), built);
     }
     for (int raw = 0; raw <= 4; ++raw)
         EXPECT_EQ(tabFromRawValue(raw), static_cast<Tab>(raw));
@@ -174,14 +179,21 @@ TEST_F(TabBarControllerTest, TappingTheCurrentTabAgainScrollsAFeedOnTopOfItsStac
     ASSERT_TRUE(tabBar->selectTab(Tab::explore));
     auto* explore = dynamic_cast<ui::NavigationController*>(tabBar->selectedViewController());
     ASSERT_TRUE(explore);
-    auto feed = std::make_shared<FeedViewController>(
-        std::make_shared<FeedSource>(FeedType::home, std::nullopt, std::nullopt,
-                                     seededProgram(101)),
-        ZRFeedAPIFactory::shared());
+    const auto source = std::make_shared<FeedSource>(FeedType::home, std::nullopt, std::nullopt,
+                                                     seededProgram(101));
+    auto feed = std::make_shared<FeedViewController>(source, ZRFeedAPIFactory::shared());
     explore->pushViewController(feed, false);
-    ASSERT_TRUE(waitFor([&] { return feed->tableView()->numberOfRows(0) > 5; }));
+    // A stack still coming on screen loads the pushed screen with itself.
+    ASSERT_TRUE(
+        waitFor([&] { return feed->tableView() && feed->tableView()->numberOfRows(0) > 5; }));
     ASSERT_TRUE(scrolledDown(feed->tableView()));
     EXPECT_FALSE(atTop(feed->tableView()));
+    // The rows above are the stored ones: the pushed feed's own first fetch may still be under
+    // way, and a refresh joins a fetch of the same feed. Joining it here waits for its end.
+    std::atomic<bool> fetched = false;
+    ZRFeedAPIFactory::shared()->fetch(source, 20,
+                                      [&fetched](bool, const auto&) { fetched = true; });
+    ASSERT_TRUE(waitFor([&] { return fetched.load(); }));
     service().clearRequests();
     tabBar->tabTapped(1);
     EXPECT_TRUE(waitFor([&] { return atTop(feed->tableView()); }));

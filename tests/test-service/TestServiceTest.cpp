@@ -90,7 +90,7 @@ protected:
 };
 
 TEST_F(TestServiceTest, RecordsRequestWithHeadersQueryAndBody) {
-    QNetworkRequest request(url("/api/v2/submissions?name=a%20b&tag=x&tag=y%2Bz&plus=1+2&flag"));
+    QNetworkRequest request(url("/api/v2/unseeded?name=a%20b&tag=x&tag=y%2Bz&plus=1+2&flag"));
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/vnd.api+json");
     request.setRawHeader("X-ZR-Locale", "en_US");
     const QByteArray body = R"({"data":{"type":"submissions","attributes":{"text":"héllo"}}})";
@@ -103,7 +103,7 @@ TEST_F(TestServiceTest, RecordsRequestWithHeadersQueryAndBody) {
     ASSERT_EQ(recorded.size(), 1u);
     const RecordedRequest& sent = recorded.front();
     EXPECT_EQ(sent.method, "POST");
-    EXPECT_EQ(sent.path, "/api/v2/submissions");
+    EXPECT_EQ(sent.path, "/api/v2/unseeded");
     EXPECT_EQ(sent.query, "name=a%20b&tag=x&tag=y%2Bz&plus=1+2&flag");
     const std::multimap<std::string, std::string> items = {
         {"name", "a b"}, {"tag", "x"}, {"tag", "y+z"}, {"plus", "1 2"}, {"flag", ""}};
@@ -115,8 +115,8 @@ TEST_F(TestServiceTest, RecordsRequestWithHeadersQueryAndBody) {
     EXPECT_EQ(sent.headers.count("remote_addr"), 0u) << "only what the client sent is recorded";
     EXPECT_EQ(sent.body, body.toStdString());
 
-    EXPECT_EQ(service.requestsTo("POST", "/api/v2/submissions").size(), 1u);
-    EXPECT_TRUE(service.requestsTo("GET", "/api/v2/submissions").empty());
+    EXPECT_EQ(service.requestsTo("POST", "/api/v2/unseeded").size(), 1u);
+    EXPECT_TRUE(service.requestsTo("GET", "/api/v2/unseeded").empty());
     service.clearRequests();
     EXPECT_TRUE(service.requests().empty());
 }

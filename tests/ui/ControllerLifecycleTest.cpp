@@ -129,6 +129,22 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// A screen pushed while its stack is still coming on screen (a tab switch under way) appears
+// when the stack does.
+TEST(ControllerLifecycleDuringAppearanceTest, APushWhileTheStackAppearsAppearsWithIt) {
+    Fixture fixture;
+    fixture.navigation = std::make_shared<ui::NavigationController>(fixture.a);
+    fixture.navigation->view();
+    fixture.navigation->beginAppearanceTransition(true, false);
+    fixture.log.clear();
+    fixture.navigation->onDidShow = [&fixture](ui::ViewController*, bool) { fixture.done = true; };
+    fixture.navigation->pushViewController(fixture.b, false);
+    settle(fixture);
+    fixture.navigation->endAppearanceTransition();
+    EXPECT_EQ(fixture.log, (Log{"B.didLoad", "A.willDisappear", "B.willAppear", "A.didDisappear",
+                                "B.didAppear"}));
+}
+
 TEST(ControllerChainTest, TopMostVisibleFollowsPresentationsStacksAndTabs) {
     ui::setAnimationsCompleteImmediately(true);
     ui::Window window;

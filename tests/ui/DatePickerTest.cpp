@@ -39,3 +39,23 @@ TEST(DatePickerTest, AChoiceOnAWheelIsReportedAndTheDayFollowsTheMonth) {
 }
 
 } // namespace
+
+TEST(DatePickerTest, AChoicePastTheMaximumDateTurnsBackToIt) {
+    ui::Window window;
+    auto* picker = new ui::DatePicker(QDate(2024, 6, 10), QLocale(QLocale::English));
+    window.addSubview(picker);
+    picker->setFrame(QRectF(0, 100, 375, picker->intrinsicContentSize().height()));
+    picker->setMaximumDate(QDate(2024, 6, 12));
+    window.makeKeyAndVisible();
+    window.layoutIfNeeded();
+    std::vector<QDate> reported;
+    picker->onValueChanged = [&](const QDate& date) { reported.push_back(date); };
+    // One row down on the month wheel: July, after the last day that can be chosen.
+    const double middle = 100 + picker->bounds().height() / 2;
+    testsupport::drag(window, QPointF(60, middle + 32), QPointF(60, middle + 32),
+                      testsupport::DragEnd::Rest, 1);
+    EXPECT_EQ(reported, std::vector<QDate>{QDate(2024, 6, 12)});
+    EXPECT_EQ(picker->pickerView()->selectedRowInComponent(0), 5);
+    picker->setDate(QDate(2030, 1, 1));
+    EXPECT_EQ(picker->date(), QDate(2024, 6, 12));
+}

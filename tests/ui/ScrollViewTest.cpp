@@ -8,6 +8,7 @@
 #include "tests/support/PointerDrag.h"
 #include "tests/support/WaitFor.h"
 
+#include <QSpontaneKeyEvent>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -195,6 +196,29 @@ TEST_F(ScrollViewTest, WheelStepsStayWithinTheLimitsAndEndAsADrag) {
     EXPECT_EQ(recorder->events, (QStringList{"willBegin", "willEnd", "didEnd"}));
     wheel(10);
     EXPECT_EQ(scroll->contentOffset(), QPointF(0, 0));
+}
+
+// A strip that scrolls only sideways takes a vertical wheel sideways when nothing around it
+// scrolls up and down; inside such a list it leaves the wheel to the list.
+TEST_F(ScrollViewTest, AVerticalWheelOverASidewaysStripGoesToTheListAroundIt) {
+    for (const bool insideList : {false, true}) {
+        SCOPED_TRACE(insideList ? "inside the list" : "on its own");
+        scroll->setContentOffset(QPointF(0, 0));
+        auto* strip = new ui::ScrollView(QRectF(0, 100, 300, 100));
+        strip->setContentSize(QSizeF(900, 100));
+        if (insideList)
+            scroll->addSubview(strip);
+        else
+            window.addSubview(strip);
+        QWheelEvent event(QPointF(150, 50), QPointF(150, 150), QPoint(), QPoint(0, -120 * 3),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        // As the mouse sends it: only such a wheel goes on to the views around the one under it.
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        qApp->notify(strip, &event);
+        EXPECT_EQ(strip->contentOffset(), insideList ? QPointF(0, 0) : QPointF(120, 0));
+        EXPECT_EQ(scroll->contentOffset(), insideList ? QPointF(0, 120) : QPointF(0, 0));
+        delete strip;
+    }
 }
 
 TEST_F(ScrollViewTest, PullingPastTheThresholdRefreshesOnceUntilEnded) {

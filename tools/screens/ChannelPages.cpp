@@ -88,9 +88,7 @@ void channelPage(ui::Window& window, const QString& storeName, double offset) {
         ferrolin::FeedType::channel, news, std::nullopt,
         screens::feedscreenpages::screensProgram());
     auto factory = std::make_shared<screens::feedscreenpages::HeldFeedFactory>();
-    factory->storeFeed(
-        QJsonValue(screens::feedscreenpages::seededPage(u"channel-1001-page1.json"_qs)), *source,
-        false, u"screens"_qs);
+    factory->storeSeededPage(u"channel-1001-page1.json"_qs, *source);
     auto page = std::make_shared<ferrolin::ChannelViewController>(source, factory);
     window.setRootViewController(std::make_shared<ui::NavigationController>(page));
     window.layoutIfNeeded();

@@ -30,6 +30,13 @@ HeldFeedFactory::HeldFeedFactory()
                                                                   &ferrolin::Storage::shared()),
                        ferrolin::ZRAnalytics::shared(), ferrolin::NonFatalErrorLog::shared()) {}
 
+void HeldFeedFactory::storeSeededPage(const QString& file, const ferrolin::FeedSource& source) {
+    if (const std::optional<ferrolin::ZRAPIError> error =
+            storeFeed(QJsonValue(seededPage(file)), source, false, u"screens"_qs))
+        qFatal("the seeded page %s was not stored: %s", qPrintable(file),
+               qPrintable(error->title()));
+}
+
 ferrolin::Program screensProgram() {
     return SeededOrganisation::program(101);
 }
@@ -45,6 +52,7 @@ void useScreensStore(const QString& name) {
     ferrolin::SessionCache& session = ferrolin::SessionCache::sharedInstance();
     session.setBootstrapModel(ferrolin::BootstrapModel(true));
     session.setProgram(screensProgram());
+    SeededOrganisation::storeBrandingImages(screensProgram());
 }
 
 QJsonObject seededPage(const QString& file) {
@@ -96,8 +104,7 @@ void homeFeedOf(ui::Window& window, const QString& storeName, const char* status
     const std::vector<ferrolin::FeedFilter> filters = SeededOrganisation::feedFilters();
     auto factory = std::make_shared<HeldFeedFactory>();
     const ferrolin::FeedSource latest(filters.front(), channel, screensProgram());
-    factory->storeFeed(QJsonValue(seededPage(u"home-101-page1.json"_qs)), latest, false,
-                       u"screens"_qs);
+    factory->storeSeededPage(u"home-101-page1.json"_qs, latest);
     auto home = ferrolin::HomeViewControllerAssembler(factory).assemble(filters, channel, {});
     showInNavigation(window, home);
 }

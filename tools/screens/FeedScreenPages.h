@@ -21,6 +21,9 @@ public:
     void fetch(std::shared_ptr<const ferrolin::FeedSource>, unsigned, qint64, qint64,
                Completion) override {}
     void fetch(std::shared_ptr<const ferrolin::FeedSource>, unsigned, Completion) override {}
+    /// Stores the seeded page `file` as the newest page of `source`; a page that cannot be
+    /// stored stops the program, since the screen would show nothing of it.
+    void storeSeededPage(const QString& file, const ferrolin::FeedSource& source);
 };
 
 /// The program every feed page shows.

@@ -81,7 +81,7 @@ void emailConfirmation(ui::Window& window) {
         ui::Application::shared().setApplicationState(ui::Application::State::Active);
     });
     window.setRootViewController(std::make_shared<ferrolin::ZRLoginEmailConfirmationViewController>(
-        QUrl(u"https://northwind.example/r/northwind/confirm-token-101"_qs), seededProgram(),
+        QUrl(SeededOrganisation::baseUrl() + u"/r/northwind/confirm-token-101"_qs), seededProgram(),
         nullptr));
     ferrolin::ZRSpinner::sharedInstance().show();
     QObject::connect(&window, &QObject::destroyed,

@@ -7,9 +7,12 @@
 #include "FeedScreenPages.h"
 #include "LoginPages.h"
 #include "PlatformWidgetPages.h"
+#include "ProfileEditPages.h"
 #include "ProfilePages.h"
+#include "ProfileScreenPages.h"
 #include "ProgramPages.h"
 #include "ShellPages.h"
+#include "SubmissionPages.h"
 
 namespace screens {
 
@@ -84,6 +87,21 @@ std::vector<ScreenPage> screenPages() {
         {"Profile: another member's header and lists loading", profilepages::otherProfileLoading},
         {"Profile: another member's private profile", profilepages::otherPrivateProfile},
         {"Profile: short lists of two rows and of five with See All", profilepages::shortLists},
+        {"Profile screen: own profile", profilescreenpages::ownProfile},
+        {"Profile screen: another member's profile", profilescreenpages::otherProfile},
+        {"Profile screen: another member's private profile", profilescreenpages::privateProfile},
+        {"Profile screen: loading", profilescreenpages::loadingProfile},
+        {"Profile edit: form", profileeditpages::editForm},
+        {"Profile edit: editing a date", profileeditpages::editingDate},
+        {"Settings", profileeditpages::settings},
+        {"Submission: note composer, program colours", submissionpages::noteComposer},
+        {"Submission: link composer with preview", submissionpages::linkComposer},
+        {"Submission: link composer loading (share)", submissionpages::linkComposerLoading},
+        {"Submission: photo composer", submissionpages::photoComposer},
+        {"Submission: video composer", submissionpages::videoComposer},
+        {"Submission: add-link sheet, invalid link", submissionpages::addLinkSheet},
+        {"Submission: channel selection", submissionpages::channelSelection},
+        {"Submission: name step, last name missing", submissionpages::identityStep},
     };
 }
 

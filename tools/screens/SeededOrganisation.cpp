@@ -1,6 +1,8 @@
 #include "SeededOrganisation.h"
 
 #include "BuildPaths.h"
+#include "Models/BrandingAssetsManager.h"
+#include "platform/foundation/RunLoop.h"
 #include "platform/webimage/ImageManager.h"
 #include "tools/test-service/ServiceUrl.h"
 #include "tools/test-service/TestService.h"
@@ -92,6 +94,25 @@ void SeededOrganisation::cachePictures(const QJsonValue& json) {
         auto manager = webimage::ImageManager::shared();
         manager->imageCache()->store(webimage::ImageManager::cacheKey(QUrl(url)), image, {});
     }
+}
+
+void SeededOrganisation::storeBrandingImages(const ferrolin::Program& program) {
+    using ferrolin::BrandedImage;
+    QList<std::pair<BrandedImage, QImage>> images;
+    for (const auto& [image, url] :
+         {std::pair{BrandedImage::splash, program.wallpaperImageUrl},
+          {BrandedImage::splashBlurred, program.blurredWallpaperImageUrl},
+          {BrandedImage::icon, program.iconImageUrl},
+          {BrandedImage::sideMenuHeader, program.sideMenuHeaderImageUrl}}) {
+        const ui::Image seeded = url ? picture(url->toString()) : ui::Image();
+        if (!seeded.isNull())
+            images.append({image, seeded.toQImage()});
+    }
+    bool written = false;
+    ferrolin::BrandingAssetsManager::defaultManager().storeImages(
+        images, [&written](std::exception_ptr) { written = true; });
+    if (!foundation::RunLoop::runUntil([&written] { return written; }, 10000))
+        qFatal("the branding pictures of program %lld were not written", program.programId);
 }
 
 } // namespace screens

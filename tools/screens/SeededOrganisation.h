@@ -31,6 +31,9 @@ public:
     static ui::Image picture(const QString& url);
     /// Puts every picture that `json` names on the service into the image cache.
     static void cachePictures(const QJsonValue& json);
+    /// Writes the program's branding pictures where a multi-tenant app keeps the ones it
+    /// downloaded while the member chose the program, and returns once they are written.
+    static void storeBrandingImages(const ferrolin::Program& program);
 };
 
 } // namespace screens

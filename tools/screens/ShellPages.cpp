@@ -19,6 +19,7 @@ void sideMenu(ui::Window& window) {
     ferrolin::SessionCache& session = ferrolin::SessionCache::sharedInstance();
     session.setBootstrapModel(ferrolin::BootstrapModel(true));
     session.setProgram(screens::SeededOrganisation::program(101));
+    screens::SeededOrganisation::storeBrandingImages(screens::SeededOrganisation::program(101));
     // Presented as the home stack presents it: slid in over the screen, 50 points uncovered.
     auto screen = std::make_shared<ui::ViewController>();
     screen->view()->setBackgroundColor(ui::Color::white(0.85));

@@ -2,6 +2,7 @@
 // one PNG file, each screen's name under it, so that the screens can be looked at together.
 #include "ContactSheet.h"
 #include "ScreenPages.h"
+#include "SeededOrganisation.h"
 
 #include "platform/ui/Animation.h"
 #include "platform/ui/Window.h"
@@ -65,6 +66,9 @@ int main(int argc, char** argv) {
     const QString output =
         arguments.isEmpty() ? QStringLiteral("build/screens.png") : arguments.first();
 
+    // Whatever a page asks of the service reaches the seeded organisation's test service, the
+    // one the pages' data comes from, never a service outside the sheet.
+    qputenv("FERROLIN_SERVICE_URL", screens::SeededOrganisation::baseUrl().toUtf8());
     // Screens are shown as they end up, not halfway through their animations.
     ui::setAnimationsCompleteImmediately(true);
     std::vector<screens::RenderedScreen> rendered;

@@ -6,8 +6,16 @@
 // environment names (FERROLIN_CONTAINER_DIR, FERROLIN_KEYCHAIN), as the app would find them.
 // It takes the session id on the command line, which other users of the machine can see: it is
 // meant for test sessions only.
+//
+// With --discovery and --email the member signed in through a multi-tenant app: it also stores
+// what that app's program chooser leaves behind, the service's multi-tenant answer, the e-mail
+// lookup that found the member's programs, and the program's branding pictures, downloaded
+// from the addresses the programs answer gives.
 #include "Lib/SessionCache.h"
+#include "Models/BrandingAssetsManager.h"
 #include "Models/Program.h"
+#include "Models/ZRLoginFlow.h"
+#include "platform/foundation/RunLoop.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -21,12 +29,16 @@ namespace {
 
 const char* const usage =
     "usage: ferrolin-seed-session --programs FILE --program-id ID --session-id TEXT\n"
+    "                             [--discovery FILE --email ADDRESS]\n"
     "       ferrolin-seed-session --signed-out\n"
     "  --signed-out       store no session, only the answer that the app serves one\n"
     "                     organisation, so that it starts at that organisation's sign-in\n"
     "  --programs FILE    a programs answer of the service ({\"programs\": [...]})\n"
     "  --program-id ID    the id of the program to sign in to, one of FILE's programs\n"
-    "  --session-id TEXT  the test session's id: 1-256 letters, digits, '.', '_', '~' or '-'\n";
+    "  --session-id TEXT  the test session's id: 1-256 letters, digits, '.', '_', '~' or '-'\n"
+    "  --discovery FILE   a multi-tenant service's discovery answer (a sign-in flow); its\n"
+    "                     first stage's first input and button make the e-mail lookup\n"
+    "  --email ADDRESS    the address the member's programs were looked up by\n";
 
 int fail(const QString& message) {
     std::fprintf(stderr, "ferrolin-seed-session: %s\n%s", qPrintable(message), usage);
@@ -50,14 +62,19 @@ int main(int argc, char** argv) {
             std::printf("ferrolin-seed-session: signed out of a single-organisation app\n");
             return 0;
         }
-        if (name != u"--programs"_qs && name != u"--program-id"_qs && name != u"--session-id"_qs)
+        static const QStringList known{u"--programs"_qs, u"--program-id"_qs, u"--session-id"_qs,
+                                       u"--discovery"_qs, u"--email"_qs};
+        if (!known.contains(name))
             return fail(u"unknown option "_qs + name);
         if (arguments.isEmpty())
             return fail(name + u" needs a value"_qs);
         options.insert(name, arguments.takeFirst());
     }
-    if (options.size() != 3)
+    if (!options.contains(u"--programs"_qs) || !options.contains(u"--program-id"_qs) ||
+        !options.contains(u"--session-id"_qs))
         return fail(u"--programs, --program-id and --session-id are all needed"_qs);
+    if (options.contains(u"--discovery"_qs) != options.contains(u"--email"_qs))
+        return fail(u"--discovery and --email go together"_qs);
 
     const QString sessionId = options.value(u"--session-id"_qs);
     static const QRegularExpression sessionIdPattern(u"^[A-Za-z0-9._~-]{1,256}$"_qs);
@@ -84,7 +101,53 @@ int main(int argc, char** argv) {
         return fail(file.fileName() + u" has no program with the id "_qs +
                     QString::number(programId));
 
+    std::optional<ferrolin::ProgramsListAPIParams> lookup;
+    if (options.contains(u"--discovery"_qs)) {
+        QFile discovery(options.value(u"--discovery"_qs));
+        if (!discovery.open(QIODevice::ReadOnly))
+            return fail(u"cannot read "_qs + discovery.fileName() + u": "_qs +
+                        discovery.errorString());
+        const QJsonDocument flowDocument = QJsonDocument::fromJson(discovery.readAll());
+        const auto flow = flowDocument.isObject()
+                              ? ferrolin::ZRLoginFlow::fromJSON(flowDocument.object())
+                              : nullptr;
+        const auto stage = flow ? flow->defaultStageModel() : nullptr;
+        if (!stage || stage->inputs.empty() || stage->buttons.empty())
+            return fail(discovery.fileName() +
+                        u" is not a discovery answer with an input and a button"_qs);
+        lookup = ferrolin::ProgramsListAPIParams(
+            stage->buttons.front(), stage->inputs.front().fieldName, options.value(u"--email"_qs));
+    }
+
     ferrolin::SessionCache session;
+    if (lookup) {
+        session.setBootstrapModel(ferrolin::BootstrapModel(true));
+        session.setProgramsListAPIParams(lookup);
+        std::optional<QString> failure;
+        bool done = false;
+        ferrolin::BrandingAssetsManager::defaultManager().applyAssets(
+            *program, [&](std::exception_ptr error) {
+                done = true;
+                if (!error)
+                    return;
+                try {
+                    std::rethrow_exception(error);
+                } catch (const std::exception& e) {
+                    failure = QString::fromUtf8(e.what());
+                } catch (...) {
+                    failure = u"unknown failure"_qs;
+                }
+            });
+        foundation::RunLoop::runUntil(
+            [&done] { return done; },
+            int(ferrolin::BrandingAssetsManager::Constants::downloadTimeout.count()) * 4 + 1000);
+        if (!done || failure) {
+            std::fprintf(stderr,
+                         "ferrolin-seed-session: the branding pictures were not stored: %s\n",
+                         qPrintable(failure.value_or(u"no answer in time"_qs)));
+            return 1;
+        }
+    }
     session.setProgram(*program);
     session.setSessionId(sessionId);
     session.setSsoSession(false);

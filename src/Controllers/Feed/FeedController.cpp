@@ -40,7 +40,8 @@ FeedController::FeedController(std::shared_ptr<const FeedSource> source,
                                std::weak_ptr<FeedView> view,
                                std::weak_ptr<FeedControllerDelegate> delegate,
                                std::shared_ptr<sdk::CrashReporter> crashReporter)
-    : view_(std::move(view)), delegate_(std::move(delegate)), source_(std::move(source)),
+    : modelBuilder_([](const FeedItemObject& stored) { return ZRFeedItem::item(stored); }),
+      view_(std::move(view)), delegate_(std::move(delegate)), source_(std::move(source)),
       crashReporter_(std::move(crashReporter)) {}
 
 FeedController::~FeedController() {
@@ -71,6 +72,7 @@ bool FeedController::configureItemsSubscription() {
         notificationToken_.reset();
     }
     feedSourceObject_.reset();
+    keptModels_.clear();
     try {
         const auto store = objectdb::Database::open();
         feedSourceObject_ = FeedSourceObject::findOrCreate(source_->identifier(), store);
@@ -105,18 +107,26 @@ void FeedController::itemsDidChange(bool isUpdate) {
 
 void FeedController::rebuildFeedItems() {
     std::vector<std::shared_ptr<ZRFeedItem>> items;
+    std::unordered_map<qint64, KeptModel> kept;
     try {
         const objectdb::List list = feedSourceObject_->items();
-        list.owner().database()->read([&] {
-            const std::vector<objectdb::Object> records = list.toVector();
-            items.reserve(records.size());
-            for (const objectdb::Object& record : records) {
-                const FeedItemObject stored(record);
-                std::shared_ptr<ZRFeedItem> item = ZRFeedItem::item(stored);
+        const std::shared_ptr<objectdb::Database> store = list.owner().database();
+        // Record identities are the store's own: another store's models are no use.
+        if (keptModelsStore_.lock() != store) {
+            keptModels_.clear();
+            keptModelsStore_ = store;
+        }
+        store->read([&] {
+            const std::vector<objectdb::List::VersionedEntry> entries = list.toVersionedVector();
+            items.reserve(entries.size());
+            for (const objectdb::List::VersionedEntry& entry : entries) {
+                std::shared_ptr<ZRFeedItem> item = modelOf(entry);
                 if (!item) {
-                    recordError(u"The stored item %1 builds no card"_qs.arg(stored.id()));
+                    recordError(u"The stored item %1 builds no card"_qs.arg(
+                        FeedItemObject(entry.record).id()));
                     continue;
                 }
+                kept[entry.recordId] = {entry.version, item};
                 // Kinds whose cards the app does not have yet are not shown.
                 if (!feedCardClass(item->cardClass()))
                     continue;
@@ -127,7 +137,16 @@ void FeedController::rebuildFeedItems() {
         recordError(u"Can't read the stored feed: "_qs + feedControllerErrorText(error));
         return;
     }
+    // Only the records listed now are kept, so the models held follow the feed's length.
+    keptModels_ = std::move(kept);
     feedItems_ = std::move(items);
+}
+
+std::shared_ptr<ZRFeedItem> FeedController::modelOf(const objectdb::List::VersionedEntry& entry) {
+    const auto found = keptModels_.find(entry.recordId);
+    if (found != keptModels_.end() && found->second.version == entry.version)
+        return found->second.model;
+    return modelBuilder_(FeedItemObject(entry.record));
 }
 
 void FeedController::reloadTable() {
@@ -198,6 +217,8 @@ ui::TableViewCell* FeedController::cellForRowAt(ui::TableView* table,
     card->setExpanded(isItemExpanded(*item));
     card->setToolBarActionsController(toolBarActionsController_);
     card->setCardActionsController(cardActionsController_);
+    if (auto* video = qobject_cast<NativeVideoContentCard*>(card))
+        video->videoController().setVideoLoader(videoLoader_);
     return card;
 }
 

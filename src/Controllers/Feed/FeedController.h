@@ -1,13 +1,14 @@
 // The data side of a feed screen: the data source and delegate of its table over the stored
 // record of one feed.
 //
-// It observes the stored feed's item list; every change rebuilds all card models from the
-// stored items (in one read transaction) on a later turn of the main loop and reloads the whole
-// table. It chooses and fills the card of each row, keeps the heights rows had when they last
-// appeared or left (for estimates), remembers which items are expanded, stops an in-place video
-// whose row has scrolled out of view, and passes scrolling on to its delegate. It never fetches:
-// the feed fetch factory writes pages into the store, and the store's change notification reaches
-// the table.
+// It observes the stored feed's item list; every change rebuilds the list of card models from
+// the stored items (in one read transaction) on a later turn of the main loop and reloads the
+// whole table. A model is kept per stored record and version: a record that was not written
+// since its model was built keeps that model, so a change of one item builds one model. It chooses
+// and fills the card of each row, keeps the heights rows had when they last appeared or left (for
+// estimates), remembers which items are expanded, stops an in-place video whose row has scrolled
+// out of view, and passes scrolling on to its delegate. It never fetches: the feed fetch factory
+// writes pages into the store, and the store's change notification reaches the table.
 //
 // A store that cannot be opened, or a feed record that can be neither found nor created, is
 // recorded as a non-fatal error: the controller then has no items and tries again on the next
@@ -23,9 +24,11 @@
 #include "platform/sdk/CrashReporter.h"
 #include "platform/ui/TableView.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -34,6 +37,7 @@ namespace ferrolin {
 class CardActionsController;
 class ToolBarActionsController;
 class ZRFeedItem;
+class ZRVideoLoader;
 
 class FeedController : public ui::TableViewDataSource,
                        public ui::TableViewDelegate,
@@ -47,6 +51,9 @@ public:
            std::weak_ptr<FeedControllerDelegate> delegate,
            std::shared_ptr<sdk::CrashReporter> crashReporter = nullptr);
     ~FeedController() override;
+
+    /// Builds the card model of a stored item; null when it builds none.
+    using ModelBuilder = std::function<std::shared_ptr<ZRFeedItem>(const FeedItemObject&)>;
 
     const std::shared_ptr<const FeedSource>& source() const { return source_; }
     /// Switches to the stored feed of `source`; its next reload with rows starts at the top.
@@ -66,6 +73,11 @@ public:
     void setCardActionsController(std::shared_ptr<CardActionsController> controller) {
         cardActionsController_ = std::move(controller);
     }
+
+    /// The video loader the native video cards load with; none loads no video.
+    void setVideoLoader(ZRVideoLoader* loader) { videoLoader_ = loader; }
+    /// Replaces `ZRFeedItem::item` as the builder of the models of records written from now on.
+    void setModelBuilder(ModelBuilder builder) { modelBuilder_ = std::move(builder); }
 
     /// Whether the stored feed is observed (false after a store that could not be opened).
     bool isSubscribed() const { return notificationToken_.has_value(); }
@@ -107,6 +119,8 @@ private:
     bool configureItemsSubscription();
     void itemsDidChange(bool isUpdate);
     void rebuildFeedItems();
+    /// The model of a list entry: the one kept for its record at this version, else built.
+    std::shared_ptr<ZRFeedItem> modelOf(const objectdb::List::VersionedEntry& entry);
     void reloadTable();
     void scrollingCameToRest(ui::ScrollView* scrollView);
     /// Stops the in-place video of `cell` when its row has left the rows in view.
@@ -115,10 +129,21 @@ private:
     void recordError(const QString& description) const;
     static std::pair<int, qint64> keyOf(const ZRFeedItem& item);
 
+    struct KeptModel {
+        qint64 version = 0;
+        std::shared_ptr<ZRFeedItem> model;
+    };
+
     std::map<ui::IndexPath, double> cellHeights_;
+    ModelBuilder modelBuilder_;
+    /// The models of the records the list held at the last rebuild, by record identity, and
+    /// the store they came from.
+    std::unordered_map<qint64, KeptModel> keptModels_;
+    std::weak_ptr<objectdb::Database> keptModelsStore_;
     std::map<std::pair<int, qint64>, bool> expandedCells_;
     std::shared_ptr<ToolBarActionsController> toolBarActionsController_;
     std::shared_ptr<CardActionsController> cardActionsController_;
+    ZRVideoLoader* videoLoader_ = nullptr;
     std::weak_ptr<FeedView> view_;
     std::weak_ptr<FeedControllerDelegate> delegate_;
     std::vector<std::shared_ptr<ZRFeedItem>> feedItems_;

@@ -195,6 +195,8 @@ void FeedViewController::makeController() {
     itemProperties_ = makeItemProperties();
     controller_->setToolBarActionsController(toolBarActionsController());
     controller_->setCardActionsController(cardActionsController());
+    controller_->setVideoLoader(
+        ApplicationRouterProtocol::screenServicesOf(applicationRouter().get()).clients.videos);
     shareItemProperties();
 }
 

@@ -223,7 +223,10 @@ void TabView::moveCurrentBarView(const ui::IndexPath& indexPath, bool animated, 
         const QPointer<TabCollectionCell> movedCell = cell;
         ui::animate(0.2, boundTo(this, [this] { placeCurrentBar(); }),
                     boundTo(this, [this, movedCell, animated, shouldScroll](bool) {
-                        if (shouldScroll && !animated && movedCell)
+                        // The strip may have moved on, or reloaded and given the cell another
+                        // tab, while the bar was moving: only the current tab's cell is marked.
+                        if (shouldScroll && !animated && movedCell &&
+                            movedCell == displayedCell(currentIndex_))
                             movedCell->setCurrent(true);
                         collectionView_->setUserInteractionEnabled(true);
                     }));

@@ -3,8 +3,8 @@
 #include "Controllers/WebPages/AppWebView.h"
 #include "Controllers/WebPages/SessionPageRequest.h"
 #include "Extensions/BoundToContext.h"
-#include "Extensions/ImageZR.h"
 #include "Lib/SessionCache.h"
+#include "Views/BackChevronBarButtonItem.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Screen.h"
@@ -26,10 +26,10 @@ void CommentsViewController::loadView() {
 
 void CommentsViewController::viewDidLoad() {
     webView_ = AppWebView::install(view(), &navigation_);
-    const ui::Image chevron = ui::Image::named(u"chevron-back"_qs);
-    navigationItem().setLeftBarButtonItem(std::make_shared<ui::BarButtonItem>(
-        ImageZR::tinted(chevron, ui::Color::black()).value_or(chevron),
-        ui::BarButtonItem::Style::Plain, boundTo(this, [this] { backButtonTapped(); })));
+    ui::NavigationController* navigation = navigationController();
+    navigationItem().setLeftBarButtonItem(
+        BackChevronBarButtonItem::make(navigation ? navigation->navigationBar() : nullptr,
+                                       boundTo(this, [this] { backButtonTapped(); })));
     if (url_)
         webView_->load(SessionPageRequest::make(*url_, SessionCache::sharedInstance().sessionId(),
                                                 SessionPageRequest::serviceOrigins()));

@@ -1,11 +1,11 @@
 #include "Modules/Biometric/BiometricModuleController.h"
 
+#include "API/BiometricAPI.h"
 #include "Extensions/Localizable.h"
 #include "Extensions/V341.h"
 #include "Lib/Persister.h"
 #include "Lib/SessionCache.h"
 #include "Lib/ZRAnalytics.h"
-#include "Modules/Biometric/BiometricAPI.h"
 #include "Modules/Biometric/BiometricError.h"
 #include "Modules/Biometric/BiometricOffer.h"
 #include "Modules/Biometric/BiometricPromptController.h"
@@ -81,7 +81,12 @@ BiometricModuleController::BiometricModuleController(
     ui::ViewController* presenter, std::weak_ptr<ApplicationRouterProtocol> router, Program program,
     bool triggeredFromSettings)
     : presenter_(presenter), router_(std::move(router)), program_(std::move(program)),
-      triggeredFromSettings_(triggeredFromSettings) {}
+      triggeredFromSettings_(triggeredFromSettings) {
+    const ScreenClients clients =
+        ApplicationRouterProtocol::screenServicesOf(router_.lock().get()).clients;
+    api_ = clients.biometrics;
+    defaults_ = clients.defaults;
+}
 
 // Predicates and analytics.
 
@@ -98,14 +103,15 @@ bool BiometricModuleController::isBiometricLoginEnabled(const Program& program) 
     return program.biometricAuthEnabled && isBiometricsConfigured(program);
 }
 
-bool BiometricModuleController::biometricConfigLaunchedInApp() {
-    return Persister::shared().boolean(
-        QString::fromLatin1(Constants::biometricConfigLaunchedInAppKey));
+bool BiometricModuleController::biometricConfigLaunchedInApp() const {
+    return defaults_ &&
+           defaults_->boolean(QString::fromLatin1(Constants::biometricConfigLaunchedInAppKey));
 }
 
 void BiometricModuleController::setBiometricConfigLaunchedInApp(bool launched) {
-    Persister::shared().setBool(launched,
-                                QString::fromLatin1(Constants::biometricConfigLaunchedInAppKey));
+    if (defaults_)
+        defaults_->setBool(launched,
+                           QString::fromLatin1(Constants::biometricConfigLaunchedInAppKey));
 }
 
 BiometricModuleController::Location BiometricModuleController::location() const {
@@ -279,10 +285,11 @@ async::Promise<void> BiometricModuleController::protectSession(bool isProtected)
     auto attempt = std::make_shared<std::function<void(bool)>>();
     *attempt = [self, isProtected, resolver = resolver,
                 weakAttempt = std::weak_ptr(attempt)](bool first) mutable {
-        const std::shared_ptr<BiometricAPI>& api = BiometricAPI::shared();
         ZRSpinner::sharedInstance().show();
-        (isProtected ? api->enableProtectedSession(self->program_)
-                     : api->disableProtectedSession(self->program_))
+        self->sessionRequest([&self, isProtected](BiometricAPI& api) {
+                return isProtected ? api.enableProtectedSession(self->program_)
+                                   : api.disableProtectedSession(self->program_);
+            })
             .ensure([] { ZRSpinner::sharedInstance().dismiss(); })
             .done([resolver = resolver]() mutable { resolver.fulfill(); })
             .catchError(
@@ -312,6 +319,14 @@ async::Promise<void> BiometricModuleController::protectSession(bool isProtected)
     (*attempt)(true);
     // The retries hold the attempt until the step settles.
     return promise.ensure([attempt] {});
+}
+
+async::Promise<void> BiometricModuleController::sessionRequest(
+    const std::function<async::Promise<void>(BiometricAPI&)>& request) const {
+    // Without a client nothing is sent, and the step fails as a request without a reason would.
+    if (!api_)
+        return async::Promise<void>::rejected(ZRAPIError::unknownError());
+    return request(*api_);
 }
 
 // The unlock screen's checks.
@@ -345,8 +360,8 @@ void BiometricModuleController::authenticate(Completion completion) {
 void BiometricModuleController::validatePassword(const QString& password,
                                                  PasswordCompletion completion) {
     ZRSpinner::sharedInstance().show();
-    BiometricAPI::shared()
-        ->validatePassword(program_, password)
+    sessionRequest(
+        [this, &password](BiometricAPI& api) { return api.validatePassword(program_, password); })
         .ensure([] { ZRSpinner::sharedInstance().dismiss(); })
         .done([completion] {
             if (completion)

@@ -8,6 +8,9 @@
 // ends in its catch step with one analytics event; no failure reaches the caller except as the
 // `false` of a completion. A run keeps the controller alive until it ends. Main thread only.
 //
+// The session client and the member's settings are the ones the router's services hold; a
+// controller made without them sends no session request and remembers no postponed offer.
+//
 // On this desktop the settings alert has no settings to open: it shows only "Not now", so a
 // flow never waits for a return from the settings. A failure the member did not cause restarts
 // the offer without its prompt at most twice; then the offer ends with the failure shown.
@@ -28,6 +31,9 @@
 #include <optional>
 
 namespace ferrolin {
+
+class BiometricAPI;
+class Persister;
 
 class BiometricModuleController : public Trackable<BiometricAnalyticsEvent>,
                                   public std::enable_shared_from_this<BiometricModuleController> {
@@ -73,8 +79,7 @@ public:
     static bool isBiometricLoginEnabled(const Program& program);
 
     /// Set once the member postponed an offer; decides the analytics location.
-    static bool biometricConfigLaunchedInApp();
-    static void setBiometricConfigLaunchedInApp(bool launched);
+    bool biometricConfigLaunchedInApp() const;
     Location location() const;
     static QString rawValue(Location location);
     QJsonObject trackingProperties(const Event& event) const override;
@@ -92,11 +97,15 @@ private:
     async::Promise<void> settingsAlert(SettingsAlertForm form);
     async::Promise<void> evaluateBiometrics(bool sendDisplayEvent);
     async::Promise<void> protectSession(bool isProtected);
+    /// `request` on the session client.
+    async::Promise<void>
+    sessionRequest(const std::function<async::Promise<void>(BiometricAPI&)>& request) const;
     void showRetryAlert(bool isProtected, async::Resolver<void> resolver);
     void offerFailed(const std::exception_ptr& error, const Completion& completion,
                      int unaskedRestarts);
     /// Presents `controller` on the presenter; false when there is none.
     bool present(const std::shared_ptr<ui::ViewController>& controller);
+    void setBiometricConfigLaunchedInApp(bool launched);
     void track(Event::Kind kind, const std::exception_ptr& error = nullptr) const;
     static Event::Failure failureOf(const std::exception_ptr& error);
     static QString failureMessage(const std::exception_ptr& error);
@@ -105,6 +114,8 @@ private:
     std::weak_ptr<ApplicationRouterProtocol> router_;
     Program program_;
     bool triggeredFromSettings_;
+    std::shared_ptr<BiometricAPI> api_;
+    Persister* defaults_;
 };
 
 } // namespace ferrolin

@@ -1,6 +1,5 @@
 #include "Modules/Login/AuthenticationsAPI.h"
 
-#include "API/APIClientV1.h"
 #include "API/FailureOutcome.h"
 #include "Extensions/AppLog.h"
 #include "platform/foundation/DispatchQueue.h"
@@ -19,7 +18,7 @@ ZRAPIClientProtocol::Parameters authenticationsParameters(qint64 programId) {
 } // namespace
 
 AuthenticationsAPI::AuthenticationsAPI(std::shared_ptr<ZRAPIClientProtocol> apiClient)
-    : apiClient(apiClient ? std::move(apiClient) : APIClientV1::shared()) {}
+    : apiClient(std::move(apiClient)) {}
 
 std::optional<QString> AuthenticationsAPI::pathSegment(const QString& token) {
     static const QString unreserved =
@@ -51,6 +50,10 @@ void AuthenticationsAPI::getPasswordResetFlow(qint64 programId, const QString& t
 
 void AuthenticationsAPI::getFlow(const QString& path, qint64 programId, bool addsCanvas,
                                  FlowCompletion completion) {
+    if (!apiClient) {
+        foundation::DispatchQueue::main().async([completion] { completion(std::monostate()); });
+        return;
+    }
     apiClient->get(
         path, authenticationsParameters(programId),
         [completion, addsCanvas](const std::optional<QJsonValue>& body) {
@@ -73,9 +76,11 @@ void AuthenticationsAPI::getFlow(const QString& path, qint64 programId, bool add
 void AuthenticationsAPI::confirmEmail(qint64 programId, const QString& token,
                                       ConfirmCompletion completion) {
     const std::optional<QString> segment = pathSegment(token);
-    if (!segment) {
+    if (!segment || !apiClient) {
+        const std::optional<ZRAPIError> error =
+            segment ? std::nullopt : std::optional(ZRAPIError::incorrectRequestError());
         foundation::DispatchQueue::main().async(
-            [completion] { completion(std::nullopt, ZRAPIError::incorrectRequestError()); });
+            [completion, error] { completion(std::nullopt, error); });
         return;
     }
     apiClient->put(

@@ -29,8 +29,8 @@ public:
     using ConfirmCompletion = std::function<void(const std::optional<ZRLoginSuccessResponse>&,
                                                  const std::optional<ZRAPIError>&)>;
 
-    /// On the shared version-1 client by default.
-    explicit AuthenticationsAPI(std::shared_ptr<ZRAPIClientProtocol> apiClient = nullptr);
+    /// On the version-1 client; without one, every call fails without an error.
+    explicit AuthenticationsAPI(std::shared_ptr<ZRAPIClientProtocol> apiClient);
 
     /// GET "authentications" with "program_id".
     void getLoginFlow(qint64 programId, FlowCompletion completion);

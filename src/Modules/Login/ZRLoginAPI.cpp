@@ -1,15 +1,19 @@
 #include "Modules/Login/ZRLoginAPI.h"
 
-#include "API/APIClientUnversioned.h"
 #include "API/FailureOutcome.h"
+#include "platform/foundation/DispatchQueue.h"
 
 namespace ferrolin {
 
 ZRLoginAPI::ZRLoginAPI(std::shared_ptr<ZRAPIClientProtocol> apiclient)
-    : apiclient(apiclient ? std::move(apiclient) : APIClientUnversioned::shared()) {}
+    : apiclient(std::move(apiclient)) {}
 
 void ZRLoginAPI::submit(const QString& method, const QString& path,
                         const net::RequestParameters& parameters, Completion completion) {
+    if (!apiclient) {
+        foundation::DispatchQueue::main().async([completion] { completion(std::monostate()); });
+        return;
+    }
     apiclient->perform(
         method.toUpper(), path, ZRAPIClientProtocol::Parameters(parameters),
         [completion](const std::optional<QJsonValue>& body) {

@@ -20,8 +20,8 @@ public:
     using Outcome = std::variant<std::monostate, ZRLoginSuccessResponse, ZRAPIError>;
     using Completion = std::function<void(const Outcome& outcome)>;
 
-    /// On the shared unversioned client by default.
-    explicit ZRLoginAPI(std::shared_ptr<ZRAPIClientProtocol> apiclient = nullptr);
+    /// On the unversioned client; without one, every step fails without an error.
+    explicit ZRLoginAPI(std::shared_ptr<ZRAPIClientProtocol> apiclient);
 
     /// Upper-cases `method` (nothing else), sends `parameters` to `path` as given and completes
     /// once, on the main queue.

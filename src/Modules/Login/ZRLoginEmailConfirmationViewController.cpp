@@ -29,7 +29,10 @@ void showSignedInBanner() {
 ZRLoginEmailConfirmationViewController::ZRLoginEmailConfirmationViewController(
     const QUrl& confirmationURL, Program program, std::shared_ptr<ApplicationRouterProtocol> router)
     : token(DeeplinkDetector::lastPathComponent(confirmationURL)),
-      applicationRouter(std::move(router)), program(std::move(program)) {}
+      applicationRouter(std::move(router)),
+      authenticationsAPI(
+          ApplicationRouterProtocol::screenServicesOf(applicationRouter.get()).clients.v1Client),
+      program(std::move(program)) {}
 
 ZRLoginEmailConfirmationViewController::~ZRLoginEmailConfirmationViewController() {
     stopObservingActivation();

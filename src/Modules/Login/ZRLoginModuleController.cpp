@@ -42,7 +42,11 @@ bool isNotificationScreen(const std::shared_ptr<ui::ViewController>& screen) {
 ZRLoginModuleController::ZRLoginModuleController(
     std::shared_ptr<ApplicationRouterProtocol> applicationRouter, Program program,
     QString resetPasswordToken)
-    : resetPasswordToken(std::move(resetPasswordToken)),
+    : flowAPI(ApplicationRouterProtocol::screenServicesOf(applicationRouter.get())
+                  .clients.unversionedClient),
+      authenitcationsAPI(
+          ApplicationRouterProtocol::screenServicesOf(applicationRouter.get()).clients.v1Client),
+      resetPasswordToken(std::move(resetPasswordToken)),
       applicationRouter(std::move(applicationRouter)), program(std::move(program)),
       programPrimaryColor(ColorPalette::programPrimaryColor(this->program.primaryColor)),
       programSecondaryColor(ColorPalette::programSecondaryColor(this->program.secondaryColor)),

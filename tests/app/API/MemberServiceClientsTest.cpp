@@ -222,3 +222,63 @@ TEST_F(MemberServiceClientsTest, AClientGoneWithItsRequestInFlightCompletesAndSt
         EXPECT_EQ(service.requestsTo("GET", test.path).size(), sentBefore + 1);
     }
 }
+
+TEST_F(MemberServiceClientsTest,
+       FollowedChannelsAreTheFirstCarouselsCardsAndAnythingElseIsRefused) {
+    const std::string card = R"({"type":"cta","attributes":{"id":1,"subject_id":"1002",
+        "subtype":"channel_follow","title":"Sales","buttons":[{"button_text":"Follow",
+        "type":"submission"}]}})";
+    const std::string carousel =
+        R"({"type":"carousel","attributes":{"id":9,"cards":[)" + card + "," + card + "]}}";
+    struct Case {
+        std::string body;
+        std::optional<size_t> cards;
+    };
+    const Case cases[] = {
+        {R"({"feed":[)" + carousel + "," + carousel + "]}", 2},
+        {R"({"feed":[]})", 0},
+        {R"({"feed":[)" + carousel + R"(,{"type":"content","attributes":{"id":3}}]})",
+         std::nullopt},
+        {R"([])", std::nullopt},
+    };
+    ProfileAPI profiles(clientAt("/api/v2"), session);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.body);
+        const std::string text = test.body;
+        service.route("GET", "/api/v2/profiles/34/contents/following",
+                      [text](const testservice::RecordedRequest&) { return answer(200, text); });
+        int calls = 0;
+        std::optional<ProfileAPI::FollowedChannels> channels;
+        std::optional<ZRAPIError> error;
+        profiles.getFollowingChannels(34, [&](const auto& given, const auto& failure) {
+            ++calls;
+            channels = given;
+            error = failure;
+        });
+        ASSERT_TRUE(waitFor([&] { return calls > 0; }));
+        if (test.cards) {
+            ASSERT_TRUE(channels);
+            EXPECT_EQ(channels->size(), *test.cards);
+        } else {
+            EXPECT_FALSE(channels);
+            ASSERT_TRUE(error);
+            EXPECT_EQ(error->title(), u"Invalid following channel response structure"_qs);
+        }
+    }
+}
+
+TEST_F(MemberServiceClientsTest, AnAvatarGoesAsOneJpegPartWhateverItsBytes) {
+    service.route("POST", "/api/v2/profiles/5/avatar",
+                  [](const testservice::RecordedRequest&) { return answer(200, "{}"); });
+    ProfileAPI profiles(clientAt("/api/v2"), session);
+    bool uploaded = false;
+    profiles.uploadAvatar(5, QByteArray("not really a jpeg")).done([&] { uploaded = true; });
+    ASSERT_TRUE(waitFor([&] { return uploaded; }));
+    const auto sent = service.requestsTo("POST", "/api/v2/profiles/5/avatar");
+    ASSERT_EQ(sent.size(), 1u);
+    const std::string& body = sent[0].body;
+    EXPECT_NE(body.find(R"(name="avatar"; filename="image.jpg")"), std::string::npos);
+    EXPECT_NE(body.find("Content-Type: image/jpeg"), std::string::npos);
+    EXPECT_NE(body.find("not really a jpeg"), std::string::npos);
+    EXPECT_NE(body.find(R"(name="program_id")"), std::string::npos);
+}

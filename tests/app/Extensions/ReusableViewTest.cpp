@@ -17,7 +17,8 @@ public:
     using ui::TableViewCell::TableViewCell;
 };
 
-namespace ferrolin {
+// Named like app cells (the app has a SettingsCell of its own), in a namespace of their own.
+namespace ferrolin::testcells {
 
 class SettingsCell : public ui::TableViewCell {
     Q_OBJECT
@@ -63,11 +64,12 @@ public:
     bool wokeFromNib = false;
 };
 
-} // namespace ferrolin
+} // namespace ferrolin::testcells
 
 namespace {
 
 using namespace ferrolin;
+using namespace ferrolin::testcells;
 
 /// Points the main bundle at a temporary folder for one test.
 class ReusableViewTest : public ::testing::Test {

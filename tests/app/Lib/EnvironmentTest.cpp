@@ -14,10 +14,13 @@ namespace {
 class BundleFolder {
 public:
     BundleFolder(const QVariant& info, const QVariant& config) {
-        if (info.isValid())
-            foundation::PropertyList::writeFile(info, dir_.filePath(u"Info.plist"_qs));
-        if (config.isValid())
-            foundation::PropertyList::writeFile(config, dir_.filePath(u"Config.plist"_qs));
+        if (info.isValid()) {
+            EXPECT_TRUE(foundation::PropertyList::writeFile(info, dir_.filePath(u"Info.plist"_qs)));
+        }
+        if (config.isValid()) {
+            EXPECT_TRUE(
+                foundation::PropertyList::writeFile(config, dir_.filePath(u"Config.plist"_qs)));
+        }
     }
     foundation::Bundle bundle() const { return foundation::Bundle(dir_.path()); }
 

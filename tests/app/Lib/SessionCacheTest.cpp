@@ -3,6 +3,7 @@
 // identifying the new member at once, and a second process (the share extension's stand-in)
 // that reads what the app stored.
 #include "Lib/SessionCache.h"
+#include "API/ZRJSONDecoder.h"
 
 #include "Lib/Persister.h"
 #include "Lib/UniqueIdentifier.h"
@@ -55,8 +56,16 @@ ProgramsListAPIParams lookup() {
 }
 
 AssistantBootstrapResponseCodable assistant() {
-    return *AssistantBootstrapResponseCodable::fromJSON(
-        parse(R"({"landing":{"title":"Hi"},"search":{"categories":[]},"quick_access":{}})"));
+    const QJsonObject category{{u"messages"_qs, QJsonArray()},
+                               {u"endpoint"_qs, u"find"_qs},
+                               {u"suggestion"_qs, u"Ask"_qs}};
+    return ZRJSONDecoder().decode<AssistantBootstrapResponseCodable>(QJsonObject{
+        {u"landing"_qs, parse(R"({"title":"Hi","description":"","buttons":[]})")},
+        {u"search"_qs, QJsonObject{{u"default"_qs, category},
+                                   {u"people"_qs, category},
+                                   {u"channels"_qs, category},
+                                   {u"contents"_qs, category}}},
+        {u"quick_access"_qs, parse(R"({"title":"Go","description":"","buttons":[]})")}});
 }
 
 class SessionCacheTest : public testsupport::ContainerTest {

@@ -6,6 +6,8 @@
 #include "Views/ZRAnimatedImageView.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/LayoutConstraint.h"
+#include "platform/ui/Window.h"
 #include "tests/cards/CardFixtures.h"
 #include "tests/support/TemporaryContainer.h"
 #include "tests/support/WaitFor.h"
@@ -97,4 +99,25 @@ TEST_F(ContentShortListRowTest, MessageRowsShowTheirColourAndTheIcon) {
     const ContentShortListItemViewModel plain(rowItem({}));
     EXPECT_FALSE(plain.isMessageType);
     EXPECT_FALSE(plain.messageBackgroundColor);
+}
+
+TEST_F(ContentShortListRowTest, TheTitleStaysBelowTheDateLineWithOrWithoutASource) {
+    for (const char* channels : {R"([{"id": 3, "name": "News"}])", "[]"}) {
+        SCOPED_TRACE(channels);
+        const auto model = std::make_shared<ActivityShortListItemViewModel>(rowItem(
+            {{u"content_channels"_qs, channels}, {u"publication_state"_qs, "\"published\""}}));
+        ASSERT_FALSE(model->date.string().isEmpty());
+        ui::Window window;
+        window.setFrame(QRectF(0, 0, 375, 200));
+        ShortListItemView* row = ContentShortListItemView::make(model);
+        window.addSubview(row);
+        ui::LayoutConstraint::activate({row->leftAnchor().constraintEqualTo(window.leftAnchor()),
+                                        row->rightAnchor().constraintEqualTo(window.rightAnchor()),
+                                        row->topAnchor().constraintEqualTo(window.topAnchor())});
+        window.layoutIfNeeded();
+        auto* content = qobject_cast<ContentShortListItemView*>(row);
+        EXPECT_GE(content->titleLabel()->frame().top(), content->dateLabel()->frame().bottom());
+        EXPECT_GE(content->titleLabel()->frame().top(), content->sourceLabel()->frame().bottom());
+        EXPECT_GT(content->dateLabel()->frame().height(), 0);
+    }
 }

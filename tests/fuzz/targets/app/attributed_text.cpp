@@ -122,6 +122,11 @@ void checkSize(const QSizeF& size, const char* what) {
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz::limitInputLength(argc, argv, longestInput);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::prepareWidgets();
     Input input(data, std::min(size, longestInput));
@@ -146,9 +151,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     QTextDocument document;
+    document.setTextWidth(width);
     text.fillDocument(document, ui::Font::system(15), ui::Color::black(),
                       ui::TextAlignment(settings % 5), settings & 0x20 ? 0.5 : 1.0);
-    document.setTextWidth(width);
     checkSize(document.size(), "a document has a size");
     fuzz::check(document.characterCount() <= text.length() + 1,
                 "a document holds no more characters than its text");
@@ -172,5 +177,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     button.setFrame(QRectF(0, 0, 120, 44));
     button.setAttributedTitle(text);
     checkSize(button.intrinsicContentSize(), "a button measures");
+
+    // Nothing of the input outlives it: libFuzzer counts an input that leaves more allocations
+    // than it frees as a possible leak and scans the whole heap for it, which costs more than
+    // a hundred inputs.
+    label.setAttributedText({});
+    button.setAttributedTitle(std::nullopt);
     return 0;
 }

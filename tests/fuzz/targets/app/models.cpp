@@ -80,7 +80,16 @@ const std::vector<Reader>& readers() {
         [](const QJsonObject& json) { MobileEngagement::fromJSON(json); },
         [](const QJsonObject& json) { TrackableLink::fromJSON(json); },
         [](const QJsonObject& json) { ShareIntent::fromJSON(json); },
-        [](const QJsonObject& json) { AssistantBootstrapResponseCodable::fromJSON(json); },
+        [](const QJsonObject& json) {
+            try {
+                const auto bootstrap =
+                    ZRJSONDecoder().decode<AssistantBootstrapResponseCodable>(json);
+                fuzz::check(AssistantBootstrapResponseCodable::fromPropertyList(
+                                bootstrap.toPropertyList()) == bootstrap,
+                            "a stored assistant bootstrap reads back the same");
+            } catch (const coding::DecodingError&) {
+            }
+        },
         [](const QJsonObject& json) { ZRFeedCallToActionItem::fromJSON(json); },
         [](const QJsonObject& json) { ZRFeedCarouselItem::fromJSON(json); },
         [](const QJsonObject& json) { ZRFeedMessageItem::fromJSON(json); },

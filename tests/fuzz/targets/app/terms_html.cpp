@@ -25,6 +25,11 @@ constexpr std::size_t longestInput = 4096;
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz::limitInputLength(argc, argv, longestInput);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::prepareWidgets();
     static const bool watching = [] {
@@ -53,5 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     view.setFrame(QRectF(QPointF(), QSizeF(300, std::min(fitting.height(), 2000.0))));
     view.render(&fuzz::canvas());
     fuzz::check(!resourceAskedFor, "the terms load no resource");
+
+    // Nothing of the input outlives it: libFuzzer counts an input that leaves more allocations
+    // than it frees as a possible leak and scans the whole heap for it.
+    view.setModel(std::nullopt);
+    view.setAttributedText({});
     return 0;
 }

@@ -1,4 +1,4 @@
-#include "Modules/Biometric/BiometricAPI.h"
+#include "API/BiometricAPI.h"
 
 #include "API/APIClientV2.h"
 

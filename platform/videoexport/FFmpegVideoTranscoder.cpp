@@ -1,0 +1,350 @@
+#include "platform/videoexport/FFmpegVideoTranscoder.h"
+
+#include <QFile>
+#include <QSize>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/log.h>
+#include <libavutil/opt.h>
+#include <libswscale/swscale.h>
+}
+
+#include <memory>
+
+namespace videoexport {
+
+namespace {
+
+using media::VideoTranscodeResult;
+
+struct InputDeleter {
+    void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
+};
+struct OutputDeleter {
+    void operator()(AVFormatContext* context) const {
+        if (context->pb)
+            avio_closep(&context->pb);
+        avformat_free_context(context);
+    }
+};
+struct CodecDeleter {
+    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
+};
+struct FrameDeleter {
+    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+};
+struct PacketDeleter {
+    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+};
+struct ScalerDeleter {
+    void operator()(SwsContext* context) const { sws_freeContext(context); }
+};
+
+using Input = std::unique_ptr<AVFormatContext, InputDeleter>;
+using Output = std::unique_ptr<AVFormatContext, OutputDeleter>;
+using Codec = std::unique_ptr<AVCodecContext, CodecDeleter>;
+using Frame = std::unique_ptr<AVFrame, FrameDeleter>;
+using Packet = std::unique_ptr<AVPacket, PacketDeleter>;
+using Scaler = std::unique_ptr<SwsContext, ScalerDeleter>;
+
+QString describe(int code) {
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return QString::fromUtf8(text);
+}
+
+/// The picture size that fits `width` x `height` into the box (turned to the picture's own
+/// orientation), never larger than the source; both sides even, as 4:2:0 needs.
+QSize fittedSize(int width, int height, const media::VideoTranscodeSettings& settings) {
+    int boxWidth = settings.maximumWidth;
+    int boxHeight = settings.maximumHeight;
+    if (height > width)
+        std::swap(boxWidth, boxHeight);
+    double scale = std::min(double(boxWidth) / width, double(boxHeight) / height);
+    scale = std::min(scale, 1.0);
+    const auto even = [](double side) { return std::max(2, int(side / 2) * 2); };
+    return {even(width * scale), even(height * scale)};
+}
+
+const AVCodec* videoEncoder() {
+    if (const AVCodec* x264 = avcodec_find_encoder_by_name("libx264"))
+        return x264;
+    if (const AVCodec* h264 = avcodec_find_encoder(AV_CODEC_ID_H264))
+        return h264;
+    return avcodec_find_encoder(AV_CODEC_ID_MPEG4);
+}
+
+/// One transcode's state; every step returns 0 or a negative FFmpeg error.
+class Transcode {
+public:
+    Transcode(const media::VideoTranscodeSettings& settings, const std::atomic_bool& cancelled)
+        : settings_(settings), cancelled_(cancelled) {}
+
+    VideoTranscodeResult run(const QByteArray& source, const QByteArray& destination) {
+        if (int failure = openInput(source))
+            return failed(failure, "cannot read the video");
+        if (int failure = openDecoder())
+            return failed(failure, "cannot decode the video track");
+        if (int failure = openOutput(destination))
+            return failed(failure, "cannot write the output file");
+        if (int failure = copy())
+            return cancelled_ ? VideoTranscodeResult{VideoTranscodeResult::Status::cancelled, {}}
+                              : failed(failure, "cannot transcode the video");
+        if (int failure = av_write_trailer(output_.get()))
+            return failed(failure, "cannot finish the output file");
+        return {VideoTranscodeResult::Status::completed, {}};
+    }
+
+private:
+    static VideoTranscodeResult failed(int code, const char* what) {
+        return {VideoTranscodeResult::Status::failed,
+                QString::fromLatin1(what) + QStringLiteral(": ") + describe(code)};
+    }
+
+    int openInput(const QByteArray& source) {
+        AVFormatContext* input = nullptr;
+        if (int failure = avformat_open_input(&input, source.constData(), nullptr, nullptr))
+            return failure;
+        input_.reset(input);
+        if (int failure = avformat_find_stream_info(input, nullptr); failure < 0)
+            return failure;
+        videoIndex_ = av_find_best_stream(input, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+        if (videoIndex_ < 0)
+            return videoIndex_;
+        audioIndex_ = av_find_best_stream(input, AVMEDIA_TYPE_AUDIO, -1, videoIndex_, nullptr, 0);
+        return 0;
+    }
+
+    int openDecoder() {
+        const AVStream* stream = input_->streams[videoIndex_];
+        const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
+        if (!codec)
+            return AVERROR_DECODER_NOT_FOUND;
+        decoder_.reset(avcodec_alloc_context3(codec));
+        if (!decoder_)
+            return AVERROR(ENOMEM);
+        if (int failure = avcodec_parameters_to_context(decoder_.get(), stream->codecpar))
+            return failure;
+        decoder_->thread_count = 0;
+        decoder_->pkt_timebase = stream->time_base;
+        return avcodec_open2(decoder_.get(), codec, nullptr);
+    }
+
+    int openOutput(const QByteArray& destination) {
+        AVFormatContext* output = nullptr;
+        if (int failure =
+                avformat_alloc_output_context2(&output, nullptr, "mp4", destination.constData());
+            failure < 0)
+            return failure;
+        output_.reset(output);
+        if (int failure = openEncoder())
+            return failure;
+        if (audioIndex_ >= 0) {
+            const AVCodecParameters* audio = input_->streams[audioIndex_]->codecpar;
+            // Only an audio track that MPEG-4 carries as it is goes along.
+            if (avformat_query_codec(output->oformat, audio->codec_id, FF_COMPLIANCE_NORMAL) == 1) {
+                AVStream* copied = avformat_new_stream(output, nullptr);
+                if (!copied)
+                    return AVERROR(ENOMEM);
+                if (int failure = avcodec_parameters_copy(copied->codecpar, audio))
+                    return failure;
+                copied->codecpar->codec_tag = 0;
+                copied->time_base = input_->streams[audioIndex_]->time_base;
+                audioOut_ = copied;
+            }
+        }
+        if (int failure = avio_open(&output->pb, destination.constData(), AVIO_FLAG_WRITE);
+            failure < 0)
+            return failure;
+        AVDictionary* options = nullptr;
+        if (settings_.fastStart)
+            av_dict_set(&options, "movflags", "+faststart", 0);
+        const int written = avformat_write_header(output, &options);
+        av_dict_free(&options);
+        return written < 0 ? written : 0;
+    }
+
+    int openEncoder() {
+        const AVCodec* codec = videoEncoder();
+        if (!codec)
+            return AVERROR_ENCODER_NOT_FOUND;
+        encoder_.reset(avcodec_alloc_context3(codec));
+        if (!encoder_)
+            return AVERROR(ENOMEM);
+        const AVStream* source = input_->streams[videoIndex_];
+        const QSize size = fittedSize(decoder_->width, decoder_->height, settings_);
+        AVRational rate = av_guess_frame_rate(input_.get(), const_cast<AVStream*>(source), nullptr);
+        if (rate.num <= 0 || rate.den <= 0)
+            rate = {30, 1};
+        encoder_->width = size.width();
+        encoder_->height = size.height();
+        encoder_->pix_fmt = AV_PIX_FMT_YUV420P;
+        encoder_->sample_aspect_ratio = decoder_->sample_aspect_ratio;
+        encoder_->framerate = rate;
+        encoder_->time_base = av_inv_q(rate);
+        encoder_->thread_count = 0;
+        if (codec->id == AV_CODEC_ID_H264) {
+            av_opt_set(encoder_->priv_data, "preset", "veryfast", 0);
+            av_opt_set(encoder_->priv_data, "crf", "23", 0);
+        } else {
+            encoder_->bit_rate = 5'000'000;
+        }
+        if (output_->oformat->flags & AVFMT_GLOBALHEADER)
+            encoder_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+        if (int failure = avcodec_open2(encoder_.get(), codec, nullptr))
+            return failure;
+        videoOut_ = avformat_new_stream(output_.get(), nullptr);
+        if (!videoOut_)
+            return AVERROR(ENOMEM);
+        videoOut_->time_base = encoder_->time_base;
+        videoOut_->avg_frame_rate = rate;
+        if (int failure = avcodec_parameters_from_context(videoOut_->codecpar, encoder_.get());
+            failure < 0)
+            return failure;
+        scaler_.reset(sws_getContext(decoder_->width, decoder_->height, decoder_->pix_fmt,
+                                     size.width(), size.height(), AV_PIX_FMT_YUV420P, SWS_BICUBIC,
+                                     nullptr, nullptr, nullptr));
+        return scaler_ ? 0 : AVERROR(EINVAL);
+    }
+
+    int copy() {
+        Packet packet(av_packet_alloc());
+        if (!packet)
+            return AVERROR(ENOMEM);
+        while (true) {
+            if (cancelled_)
+                return AVERROR_EXIT;
+            const int read = av_read_frame(input_.get(), packet.get());
+            if (read == AVERROR_EOF)
+                break;
+            if (read < 0)
+                return read;
+            int failure = 0;
+            if (packet->stream_index == videoIndex_)
+                failure = decode(packet.get());
+            else if (packet->stream_index == audioIndex_ && audioOut_)
+                failure = writeAudio(packet.get());
+            av_packet_unref(packet.get());
+            if (failure < 0)
+                return failure;
+        }
+        if (int failure = decode(nullptr); failure < 0)
+            return failure;
+        return encode(nullptr);
+    }
+
+    /// Sends `packet` (none: the end) to the decoder and encodes every frame it gives.
+    int decode(const AVPacket* packet) {
+        if (int failure = avcodec_send_packet(decoder_.get(), packet);
+            failure < 0 && failure != AVERROR_EOF)
+            return failure;
+        Frame decoded(av_frame_alloc());
+        if (!decoded)
+            return AVERROR(ENOMEM);
+        while (true) {
+            const int received = avcodec_receive_frame(decoder_.get(), decoded.get());
+            if (received == AVERROR(EAGAIN) || received == AVERROR_EOF)
+                return 0;
+            if (received < 0)
+                return received;
+            if (cancelled_)
+                return AVERROR_EXIT;
+            const int failure = encodeScaled(decoded.get());
+            av_frame_unref(decoded.get());
+            if (failure < 0)
+                return failure;
+        }
+    }
+
+    int encodeScaled(const AVFrame* decoded) {
+        Frame scaled(av_frame_alloc());
+        if (!scaled)
+            return AVERROR(ENOMEM);
+        scaled->format = AV_PIX_FMT_YUV420P;
+        scaled->width = encoder_->width;
+        scaled->height = encoder_->height;
+        if (int failure = av_frame_get_buffer(scaled.get(), 0))
+            return failure;
+        sws_scale(scaler_.get(), decoded->data, decoded->linesize, 0, decoder_->height,
+                  scaled->data, scaled->linesize);
+        const int64_t timestamp = decoded->best_effort_timestamp;
+        int64_t pts = timestamp == AV_NOPTS_VALUE
+                          ? nextPts_
+                          : av_rescale_q(timestamp, input_->streams[videoIndex_]->time_base,
+                                         encoder_->time_base);
+        // Timestamps must rise for the encoder, whatever the source holds.
+        if (pts < nextPts_)
+            pts = nextPts_;
+        nextPts_ = pts + 1;
+        scaled->pts = pts;
+        return encode(scaled.get());
+    }
+
+    /// Sends `frame` (none: the end) to the encoder and writes every packet it gives.
+    int encode(const AVFrame* frame) {
+        if (int failure = avcodec_send_frame(encoder_.get(), frame);
+            failure < 0 && failure != AVERROR_EOF)
+            return failure;
+        Packet encoded(av_packet_alloc());
+        if (!encoded)
+            return AVERROR(ENOMEM);
+        while (true) {
+            const int received = avcodec_receive_packet(encoder_.get(), encoded.get());
+            if (received == AVERROR(EAGAIN) || received == AVERROR_EOF)
+                return 0;
+            if (received < 0)
+                return received;
+            av_packet_rescale_ts(encoded.get(), encoder_->time_base, videoOut_->time_base);
+            encoded->stream_index = videoOut_->index;
+            if (int failure = av_interleaved_write_frame(output_.get(), encoded.get()); failure < 0)
+                return failure;
+        }
+    }
+
+    int writeAudio(AVPacket* packet) {
+        av_packet_rescale_ts(packet, input_->streams[audioIndex_]->time_base, audioOut_->time_base);
+        packet->stream_index = audioOut_->index;
+        packet->pos = -1;
+        const int written = av_interleaved_write_frame(output_.get(), packet);
+        return written < 0 ? written : 0;
+    }
+
+    const media::VideoTranscodeSettings& settings_;
+    const std::atomic_bool& cancelled_;
+    Input input_;
+    Output output_;
+    Codec decoder_;
+    Codec encoder_;
+    Scaler scaler_;
+    int videoIndex_ = -1;
+    int audioIndex_ = -1;
+    AVStream* videoOut_ = nullptr;
+    AVStream* audioOut_ = nullptr;
+    int64_t nextPts_ = 0;
+};
+
+} // namespace
+
+VideoTranscodeResult FFmpegVideoTranscoder::transcode(const QString& sourcePath,
+                                                      const QString& destinationPath,
+                                                      const media::VideoTranscodeSettings& settings,
+                                                      const std::atomic_bool& cancelled) {
+    // The libraries report every encode on standard error; only their errors matter here.
+    av_log_set_level(AV_LOG_ERROR);
+    const QString partial = destinationPath + QStringLiteral(".partial");
+    VideoTranscodeResult result;
+    {
+        Transcode transcode(settings, cancelled);
+        result = transcode.run(QFile::encodeName(sourcePath), QFile::encodeName(partial));
+    }
+    if (result.status == VideoTranscodeResult::Status::completed &&
+        !QFile::rename(partial, destinationPath))
+        result = {VideoTranscodeResult::Status::failed,
+                  QStringLiteral("cannot move the output file into place")};
+    QFile::remove(partial);
+    return result;
+}
+
+} // namespace videoexport

@@ -1,0 +1,141 @@
+#include "Modules/Assistant/AssistantController.h"
+
+#include "Extensions/AppLog.h"
+#include "Lib/Storage.h"
+
+namespace ferrolin {
+
+AssistantController::AssistantController(QString sectionsSourceId,
+                                         std::shared_ptr<AssistantAPI> api,
+                                         std::shared_ptr<objectdb::Database> store)
+    : sectionsSourceId_(std::move(sectionsSourceId)), api_(std::move(api)),
+      store_(std::move(store)) {
+    observeSectionsSource();
+}
+
+AssistantController::~AssistantController() {
+    notificationToken_.invalidate();
+    Storage::shared().deleteAssistantConversation(sectionsSourceId_, store_);
+}
+
+void AssistantController::observeSectionsSource() {
+    try {
+        sectionsSource_ = Storage::findOrCreateAssistantSectionArray(store_, sectionsSourceId_);
+    } catch (const std::exception& error) {
+        qCWarning(appLog) << "The assistant's sections cannot be kept:" << error.what();
+        return;
+    }
+    notificationToken_.invalidate();
+    // The token is invalidated before the controller goes, so no delivery outlives it.
+    notificationToken_ =
+        sectionsSource_->items().observe([this](const objectdb::CollectionChange& change) {
+            sections_.clear();
+            if (sectionsSource_ && !sectionsSource_->isInvalidated()) {
+                for (const objectdb::Object& section : sectionsSource_->items().toVector())
+                    sections_.emplace_back(section);
+            }
+            switch (change.kind) {
+            case objectdb::CollectionChange::Kind::Initial:
+                sectionsDidLoad();
+                break;
+            case objectdb::CollectionChange::Kind::Update:
+                sectionsDidUpdate(change.deletions, change.insertions, change.modifications);
+                break;
+            case objectdb::CollectionChange::Kind::Error:
+                qCWarning(appLog) << "The assistant's sections cannot be observed:"
+                                  << change.errorMessage;
+                break;
+            }
+        });
+}
+
+std::optional<AssistantCollectionViewSection> AssistantController::sectionModel(int index) const {
+    if (index < 0 || index >= int(sections_.size()) || sections_[size_t(index)].isInvalidated())
+        return std::nullopt;
+    return AssistantCollectionViewSection::fromObject(sections_[size_t(index)]);
+}
+
+bool AssistantController::showsSender(int section, int item) const {
+    const std::optional<AssistantCollectionViewSection> model = sectionModel(section);
+    return model && model->showsSenderDecoration() && item == int(model->rows.size()) - 1;
+}
+
+void AssistantController::showError(const std::optional<ZRAPIError>& error) {
+    const QString text = error ? error->title() : QString::fromUtf16(Constants::defaultErrorText);
+    try {
+        appendSection({text}, true, AssistantRowObjectType::error);
+    } catch (const std::exception& failure) {
+        qCWarning(appLog) << "The assistant's error could not be shown:" << failure.what();
+    }
+}
+
+void AssistantController::showError(const std::exception& error) {
+    if (const auto* apiError = dynamic_cast<const ZRAPIError*>(&error))
+        showError(std::optional<ZRAPIError>(*apiError));
+    else
+        showError(std::optional<ZRAPIError>());
+}
+
+AssistantSectionObject AssistantController::appendSection(const QStringList& texts, bool received,
+                                                          AssistantRowObjectType rowType) {
+    AssistantSectionObject section(received ? AssistantSectionObjectType::received
+                                            : AssistantSectionObjectType::sent);
+    for (const QString& text : texts)
+        section.rows().append(AssistantRowObject(rowType, text).object());
+    Storage::shared().updateAssistantSectionArray({section}, sectionsSourceId_, store_, false);
+    return section;
+}
+
+namespace {
+
+/// Whether `next` continues `last`: the same kind of section, and touching rows of one kind.
+bool continues(const AssistantSectionObject& last, const AssistantSectionObject& next) {
+    const objectdb::List lastRows = last.rows();
+    const objectdb::List nextRows = next.rows();
+    if (last.type() != next.type() || lastRows.isEmpty() || nextRows.isEmpty())
+        return false;
+    return AssistantRowObject(lastRows.at(lastRows.count() - 1)).type() ==
+           AssistantRowObject(nextRows.at(0)).type();
+}
+
+} // namespace
+
+std::vector<AssistantSectionObject>
+AssistantController::mergeSections(const std::vector<AssistantSectionObject>& sections) {
+    std::vector<AssistantSectionObject> result;
+    for (const AssistantSectionObject& section : sections) {
+        if (!result.empty() && continues(result.back(), section))
+            result.back().rows().append(section.rows().toVector());
+        else
+            result.push_back(section);
+    }
+    // The newest section of this conversation, not of the whole store: another screen's
+    // sections are never joined.
+    if (result.empty() || !sectionsSource_ || sectionsSource_->isInvalidated())
+        return result;
+    const objectdb::List items = sectionsSource_->items();
+    if (items.isEmpty())
+        return result;
+    const AssistantSectionObject newest(items.at(items.count() - 1));
+    if (!continues(newest, result.front()))
+        return result;
+    std::vector<AssistantRowObject> rows;
+    for (const objectdb::Object& row : result.front().rows().toVector())
+        rows.emplace_back(row);
+    Storage::shared().appendAssistantRows(newest.id(), rows, store_);
+    result.erase(result.begin());
+    return result;
+}
+
+void AssistantController::sectionsDidLoad() {
+    if (const std::shared_ptr<AssistantView> screen = view()) {
+        screen->reloadData();
+        screen->trackVisibleCells();
+        screen->scrollToBottom(true);
+    }
+}
+
+void AssistantController::sectionsDidUpdate(const std::vector<int>&, const std::vector<int>&,
+                                            const std::vector<int>&) {}
+
+} // namespace ferrolin

@@ -1,0 +1,223 @@
+#include "Modules/Assistant/AssistantSearchController.h"
+
+#include "Extensions/AppLog.h"
+#include "Extensions/BoundToContext.h"
+#include "Lib/SessionCache.h"
+#include "Lib/Storage.h"
+#include "Lib/ZRAnalytics.h"
+#include "Modules/Assistant/AssistantModuleController.h"
+#include "Modules/Assistant/AssistantSectionObjectFactory.h"
+#include "platform/foundation/URLComponents.h"
+
+#include <QJsonObject>
+
+namespace ferrolin {
+
+namespace {
+
+/// The capitalised "category" query item of a suggestion's endpoint; "Content" without one.
+QString categoryName(const QString& endpoint) {
+    QString name = u"content"_qs;
+    if (const auto components = foundation::URLComponents::fromString(endpoint)) {
+        for (const foundation::URLQueryItem& item :
+             components->queryItems().value_or(QList<foundation::URLQueryItem>())) {
+            if (item.name == u"category"_qs) {
+                if (item.value && !item.value->isEmpty())
+                    name = *item.value;
+                break;
+            }
+        }
+    }
+    return name.left(1).toUpper() + name.mid(1).toLower();
+}
+
+} // namespace
+
+AssistantSearchController::AssistantSearchController(AssistantSearchType searchType,
+                                                     std::shared_ptr<AssistantAPI> api,
+                                                     std::shared_ptr<objectdb::Database> store,
+                                                     SessionCache& session)
+    : AssistantController(QString::fromLatin1(Constants::search), std::move(api), std::move(store)),
+      session_(session), searchType_(searchType) {
+    loadInitialRows();
+}
+
+std::optional<AssistantBootstrapSearchCategoryCodable>
+AssistantSearchController::searchCategory() const {
+    const std::optional<AssistantBootstrapResponseCodable>& bootstrap =
+        session_.assistantBootstrap();
+    if (!bootstrap)
+        return std::nullopt;
+    switch (searchType_) {
+    case AssistantSearchType::people:
+        return bootstrap->search.people;
+    case AssistantSearchType::contents:
+        return bootstrap->search.contents;
+    case AssistantSearchType::channels:
+        return bootstrap->search.channels;
+    case AssistantSearchType::searchDefault:
+        return bootstrap->search.searchDefault;
+    }
+    return std::nullopt;
+}
+
+void AssistantSearchController::loadInitialRows() {
+    if (isCategorySearch()) {
+        if (const auto category = searchCategory())
+            showMessages(category->items);
+        return;
+    }
+    api()->getInitialSearch(boundTo(context(), [this](const auto& reply, const auto&) {
+        if (!reply)
+            return;
+        std::vector<AssistantResponseCodable> messages;
+        if (const auto category = searchCategory())
+            messages = category->items;
+        messages.insert(messages.end(), reply->responses.begin(), reply->responses.end());
+        showMessages(messages);
+    }));
+}
+
+void AssistantSearchController::storeMessages(
+    const std::vector<AssistantResponseCodable>& messages) {
+    const std::vector<AssistantSectionObject> sections =
+        mergeSections(AssistantSectionObjectFactory::sections(messages));
+    Storage::shared().updateAssistantSectionArray(sections, sectionsSourceId(), store(), false);
+}
+
+void AssistantSearchController::showMessages(
+    const std::vector<AssistantResponseCodable>& messages) {
+    try {
+        storeMessages(messages);
+    } catch (const std::exception& error) {
+        showError(error);
+    }
+}
+
+void AssistantSearchController::showLoading() {
+    removeLoading();
+    try {
+        lastLoadingSectionId_ =
+            appendSection({u"..."_qs}, true, AssistantRowObjectType::loading).id();
+    } catch (const std::exception& error) {
+        qCWarning(appLog) << "The assistant's loading row could not be shown:" << error.what();
+    }
+}
+
+void AssistantSearchController::removeLoading() {
+    if (const std::optional<QString> loading = std::exchange(lastLoadingSectionId_, std::nullopt)) {
+        try {
+            Storage::shared().deleteAssistantSection(*loading, store());
+        } catch (const std::exception& error) {
+            qCWarning(appLog) << "The assistant's loading row could not be removed:"
+                              << error.what();
+        }
+    }
+}
+
+void AssistantSearchController::search(const QString& query,
+                                       const std::optional<AssistantSearchButton>& button) {
+    const std::optional<Program>& program = session_.program();
+    if (!program)
+        return;
+    try {
+        appendSection({query}, false, AssistantRowObjectType::text);
+    } catch (const std::exception& error) {
+        qCWarning(appLog) << "The member's query could not be shown:" << error.what();
+    }
+    showLoading();
+    const auto reply = boundTo(context(), [this](const auto& answer, const auto& error) {
+        handleSearchResult(answer ? std::optional(answer->responses) : std::nullopt, error);
+    });
+    if (button) {
+        api()->get(button->endpoint, program->programId, reply);
+        return;
+    }
+    if (const auto category = searchCategory()) {
+        api()->search(category->endpoint, query, program->programId, reply);
+        return;
+    }
+    handleSearchResult(std::nullopt, ZRAPIError::incorrectRequestError());
+}
+
+void AssistantSearchController::handleSearchResult(
+    const std::optional<std::vector<AssistantResponseCodable>>& messages,
+    const std::optional<ZRAPIError>& error) {
+    removeLoading();
+    const auto trackError = [](const std::optional<ZRAPIError>& failure) {
+        const ZRAPIError reported = failure.value_or(ZRAPIError(u"Unknown error"_qs));
+        track(u"Search:Search:error"_qs,
+              {{u"status_code"_qs, reported.code()}, {u"error_type"_qs, reported.title()}});
+    };
+    if (messages) {
+        try {
+            storeMessages(*messages);
+            track(u"Search:Search:success"_qs);
+        } catch (const std::exception& failure) {
+            showError(failure);
+            trackError(std::nullopt);
+        }
+        return;
+    }
+    // A refused session signs the member out; the conversation shows nothing of it.
+    if (!(error && error->isFatal().value_or(false)))
+        showError(error);
+    trackError(error);
+}
+
+void AssistantSearchController::suggestionTapped(const AssistantSearchButton& button) {
+    search(button.title, button);
+    track(u"Category:"_qs + categoryName(button.endpoint) + u":tap"_qs);
+}
+
+void AssistantSearchController::suggestionShown(const AssistantSearchButton& button) const {
+    track(u"Category:"_qs + categoryName(button.endpoint) + u":view"_qs);
+}
+
+void AssistantSearchController::recentSearchTapped(const AssistantSearchButton& button) {
+    search(button.title, button);
+    track(u"RecentSearch:tap"_qs);
+}
+
+void AssistantSearchController::resultTapped(AssistantSearchResultCellType type,
+                                             const std::optional<QUrl>& deeplinkUrl,
+                                             const std::optional<QString>& title,
+                                             const std::optional<QString>& viewAllEndpoint) {
+    const std::shared_ptr<AssistantModuleController> module = moduleController();
+    if (type == AssistantSearchResultCellType::viewAll) {
+        if (module && viewAllEndpoint)
+            module->showResultsFeed(*viewAllEndpoint);
+        return;
+    }
+    if (!deeplinkUrl)
+        return;
+    if (module)
+        module->openDeeplink(deeplinkUrl);
+    QJsonObject properties;
+    QString event = u"Profile:tap"_qs;
+    if (type == AssistantSearchResultCellType::channel) {
+        event = u"ChannelCard:tap"_qs;
+        if (title)
+            properties.insert(u"content_channel_name"_qs, *title);
+    } else if (type == AssistantSearchResultCellType::content) {
+        event = u"ContentCard:tap"_qs;
+    }
+    track(event, properties);
+}
+
+void AssistantSearchController::sectionsDidUpdate(const std::vector<int>& deleted,
+                                                  const std::vector<int>& added,
+                                                  const std::vector<int>& modified) {
+    if (const std::shared_ptr<AssistantView> screen = view()) {
+        screen->applySectionChanges(deleted, added, modified);
+        screen->trackVisibleCells();
+        screen->scrollToBottom(true);
+    }
+}
+
+void AssistantSearchController::track(const QString& event, QJsonObject properties) {
+    properties.insert(u"location"_qs, u"search"_qs);
+    ZRAnalytics::shared()->track(event, properties);
+}
+
+} // namespace ferrolin

@@ -1,0 +1,69 @@
+// The assistant's search conversation. It opens with the messages of its search kind (the
+// general search also asks the service for its opening messages), then stores each query as
+// the member's bubble with a loading row below it, sends it, and stores the reply's messages
+// in place of the loading row. Suggestions and recent searches ask their own endpoints.
+//
+// Everything shown goes through the store; the screen is redrawn from its changes.
+#pragma once
+
+#include "Models/AssistantBootstrapSearchCategoryCodable.h"
+#include "Models/AssistantSearchResult.h"
+#include "Models/AssistantSearchType.h"
+#include "Modules/Assistant/AssistantController.h"
+#include "Views/AssistantSearchResultCellType.h"
+
+#include <QUrl>
+
+#include <optional>
+
+namespace ferrolin {
+
+class SessionCache;
+
+class AssistantSearchController : public AssistantController {
+public:
+    /// Binds to the "search" section array and fills it with the opening messages of
+    /// `searchType`.
+    AssistantSearchController(AssistantSearchType searchType, std::shared_ptr<AssistantAPI> api,
+                              std::shared_ptr<objectdb::Database> store, SessionCache& session);
+
+    AssistantSearchType searchType() const { return searchType_; }
+    /// True for people, contents and channels.
+    bool isCategorySearch() const { return searchType_ != AssistantSearchType::searchDefault; }
+    /// Whether a loading row is shown.
+    bool isLoading() const { return lastLoadingSectionId_.has_value(); }
+
+    /// Sends `query` to the category's endpoint, or `button`'s own endpoint when given. Does
+    /// nothing without a current program.
+    void search(const QString& query, const std::optional<AssistantSearchButton>& button);
+    void suggestionTapped(const AssistantSearchButton& button);
+    void suggestionShown(const AssistantSearchButton& button) const;
+    void recentSearchTapped(const AssistantSearchButton& button);
+    /// A result card (or the view-all card) was tapped.
+    void resultTapped(AssistantSearchResultCellType type, const std::optional<QUrl>& deeplinkUrl,
+                      const std::optional<QString>& title,
+                      const std::optional<QString>& viewAllEndpoint);
+
+protected:
+    void sectionsDidUpdate(const std::vector<int>& deleted, const std::vector<int>& added,
+                           const std::vector<int>& modified) override;
+
+private:
+    /// The bootstrap category of this search's kind, when a bootstrap is stored.
+    std::optional<AssistantBootstrapSearchCategoryCodable> searchCategory() const;
+    void loadInitialRows();
+    void showMessages(const std::vector<AssistantResponseCodable>& messages);
+    void showLoading();
+    void removeLoading();
+    void handleSearchResult(const std::optional<std::vector<AssistantResponseCodable>>& messages,
+                            const std::optional<ZRAPIError>& error);
+    /// Stores `messages` after the conversation; throws the store's errors.
+    void storeMessages(const std::vector<AssistantResponseCodable>& messages);
+    static void track(const QString& event, QJsonObject properties = {});
+
+    SessionCache& session_;
+    AssistantSearchType searchType_;
+    std::optional<QString> lastLoadingSectionId_;
+};
+
+} // namespace ferrolin

@@ -1,0 +1,56 @@
+// The member answers the home feed's dropdown question: a click on its field opens the picker
+// of its choices, the chosen one fills the field, and saving sends it as the card's response.
+#include "tests/journeys/MemberJourneyTest.h"
+
+#include "Views/ZRButton.h"
+#include "Views/ZRFeedQuestionCard.h"
+#include "Views/ZRPickerControllerViewController.h"
+#include "Views/ZRQuestionView.h"
+#include "platform/ui/PickerView.h"
+#include "platform/ui/TextField.h"
+#include "tests/support/Tap.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using namespace ferrolin;
+using namespace journeys;
+
+namespace {
+
+using DropdownAnswerJourneyTest = MemberJourneyTest;
+
+TEST_F(DropdownAnswerJourneyTest, TheChoicePickedIsSentAsTheAnswer) {
+    start();
+    auto* card = cardOf<ZRFeedQuestionCard>(1190);
+    ASSERT_TRUE(card);
+    ui::TextField* field = card->questionView()->textField();
+    testsupport::tapAt(*window(), field->convertTo(field->bounds().center(), nullptr));
+    ZRPickerControllerViewController* picker = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        picker = shownController<ZRPickerControllerViewController>(tabBar());
+        return picker != nullptr;
+    }));
+    picker->pickerView()->selectRow(1, 0, false);
+    picker->doneTapped();
+    ASSERT_EQ(field->text(), u"Lisbon"_qs);
+
+    ASSERT_TRUE(
+        waitFor([&] { return !shownController<ZRPickerControllerViewController>(tabBar()); }));
+    window()->layoutIfNeeded();
+    testsupport::tap(*window(), *card->saveButton());
+    ASSERT_TRUE(
+        waitFor([&] { return service().requestsTo("POST", "/api/v1/responses").size() == 1; }));
+    const QJsonObject sent =
+        QJsonDocument::fromJson(
+            QByteArray::fromStdString(service().requestsTo("POST", "/api/v1/responses")[0].body))
+            .object()
+            .value(u"response"_qs)
+            .toObject();
+    EXPECT_EQ(sent, (QJsonObject{{u"question_id"_qs, u"1190"_qs},
+                                 {u"answer_text"_qs, u"Lisbon"_qs},
+                                 {u"question_type"_qs, u"dropdown"_qs}}));
+    ASSERT_TRUE(waitFor([] { return service().answeredEveryRequest(); }));
+}
+
+} // namespace

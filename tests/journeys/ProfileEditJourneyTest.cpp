@@ -1,0 +1,171 @@
+// Editing the member's own profile in the started app: from the profile tab's edit button to the
+// edit screen, a changed name and job typed in, Done: the exact update went over the wire, the
+// header shows the stored values and the next edit starts from them.
+#include "tests/journeys/JourneyTest.h"
+
+#include "Controllers/Profile/ProfileViewController.h"
+#include "Controllers/ProfileEdit/ProfileEditViewController.h"
+#include "Lib/SessionCache.h"
+#include "Views/Profile/UserInformation/UserInformationFieldView.h"
+#include "Views/Profile/UserInformation/UserInformationView.h"
+#include "Views/ProfileEdit/ProfileEditTextFieldTableViewCell.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationBar.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Window.h"
+#include "tests/support/Tap.h"
+#include "tests/support/TestServiceValues.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QTest>
+
+#include <mutex>
+
+using namespace ferrolin;
+using namespace journeys;
+
+namespace {
+
+/// The member's profile as the service holds it: the seeded one, then as each update left it.
+class StoredProfile {
+public:
+    explicit StoredProfile(const std::string& service) {
+        profile_ = QJsonObject{
+            {u"user_id"_qs, 5},
+            {u"email"_qs, u"demo.member@northwind.example"_qs},
+            {u"first_name"_qs, u"Dana"_qs},
+            {u"last_name"_qs, u"Moreno"_qs},
+            {u"city"_qs, u"Lisbon"_qs},
+            {u"job_title"_qs, u"Communications lead"_qs},
+            {u"start_date"_qs, u"2019-03-07T00:00:00Z"_qs},
+            {u"display_name"_qs, u"dana"_qs},
+            {u"private_profile"_qs, false},
+            {u"avatar"_qs, QJsonObject{{u"color"_qs, u"#4A90E2"_qs},
+                                       {u"url"_qs, QString::fromStdString(service) +
+                                                       u"/media/avatars/dana-moreno.png"_qs}}},
+            {u"postal_code"_qs, u"1100-148"_qs},
+            {u"birthdate"_qs, u"1988-06-21T00:00:00Z"_qs}};
+    }
+    testservice::Response answer() {
+        std::lock_guard lock(mutex_);
+        return testsupport::answer(
+            200, QJsonDocument(QJsonObject{{u"profiles"_qs, QJsonArray{profile_}}})
+                     .toJson()
+                     .toStdString());
+    }
+    testservice::Response update(const testservice::RecordedRequest& request) {
+        const QJsonObject sent =
+            QJsonDocument::fromJson(QByteArray::fromStdString(request.body)).object();
+        {
+            std::lock_guard lock(mutex_);
+            for (const char* key : {"first_name", "last_name", "display_name", "job_title",
+                                    "postal_code", "phone_number", "private_profile"})
+                if (sent.contains(QString::fromLatin1(key)))
+                    profile_.insert(QString::fromLatin1(key), sent.value(QString::fromLatin1(key)));
+        }
+        return answer();
+    }
+
+private:
+    std::mutex mutex_;
+    QJsonObject profile_;
+};
+
+class ProfileEditJourneyTest : public JourneyTest {
+protected:
+    void SetUp() override {
+        JourneyTest::SetUp();
+        stored = std::make_shared<StoredProfile>(service().baseUrl());
+        // Once this test has ended, the seeded answers come back.
+        const testservice::Handler fallback = seededAnswers();
+        const std::weak_ptr<StoredProfile> held = stored;
+        service().route("GET", "/api/v2/profiles/5", [held, fallback](const auto& request) {
+            const auto profile = held.lock();
+            return profile ? profile->answer() : fallback(request);
+        });
+        service().route("PUT", "/api/v2/profiles/5", [held, fallback](const auto& request) {
+            const auto profile = held.lock();
+            return profile ? profile->update(request) : fallback(request);
+        });
+        startSignedIn();
+    }
+    ProfileEditViewController* openEditor(ProfileViewController& profile) {
+        EXPECT_TRUE(
+            waitFor([&] { return !profile.userInformationView()->viewModel()->detailsIsHidden; }));
+        window()->layoutIfNeeded();
+        testsupport::tap(*window(), *profile.userInformationView()->editButton());
+        ProfileEditViewController* editor = waitForTopScreen<ProfileEditViewController>();
+        EXPECT_TRUE(editor && waitFor([&] {
+                        return editor->tableView()->cellForRow(ui::IndexPath::forRow(0, 0));
+                    }));
+        return editor;
+    }
+    static ui::TextField* field(ProfileEditViewController& editor, ProfileField id) {
+        return qobject_cast<ProfileEditTextFieldTableViewCell*>(editor.viewModel()->cell(id))
+            ->textField();
+    }
+    /// Clicks into `text` and replaces what it holds by typing.
+    void retype(ui::TextField* text, const QString& typed) {
+        testsupport::tap(*window(), *text);
+        QLineEdit* line = text->lineEdit();
+        line->selectAll();
+        QTest::keyClick(line, Qt::Key_Backspace);
+        QTest::keyClicks(line, typed);
+    }
+    void tapBarButton(ProfileEditViewController& editor, const QString& title) {
+        for (ui::Button* button :
+             editor.navigationController()->navigationBar()->findChildren<ui::Button*>())
+            if (button->title() == title && button->isVisible()) {
+                testsupport::tap(*window(), *button);
+                return;
+            }
+        ADD_FAILURE() << "no bar button " << title.toStdString();
+    }
+
+    std::shared_ptr<StoredProfile> stored;
+};
+
+TEST_F(ProfileEditJourneyTest, TheEditedProfileIsSentStoredAndShown) {
+    ASSERT_TRUE(waitFor([&] { return tabBar()->selectTab(Tab::profile); }));
+    ProfileViewController* profile = waitForTopScreen<ProfileViewController>();
+    ASSERT_TRUE(profile);
+    ProfileEditViewController* editor = openEditor(*profile);
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->title(), u"Edit Account"_qs);
+    EXPECT_EQ(field(*editor, ProfileField::lastName)->text(), u"Moreno"_qs);
+
+    retype(field(*editor, ProfileField::lastName), u"Moreno-Silva"_qs);
+    QTest::keyClick(field(*editor, ProfileField::lastName)->lineEdit(), Qt::Key_Return);
+    EXPECT_TRUE(field(*editor, ProfileField::displayName)->isFirstResponder())
+        << "Return moves on to the next row";
+    retype(field(*editor, ProfileField::jobTitle), u"Head of communications"_qs);
+    tapBarButton(*editor, u"Done"_qs);
+
+    ASSERT_TRUE(waitFor([&] { return router()->topMostVisibleViewController() == profile; }));
+    const auto sent = service().requestsTo("PUT", "/api/v2/profiles/5");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(sent[0].body)).object(),
+              QJsonDocument::fromJson(R"({"program_id":101,"first_name":"Dana",
+                  "last_name":"Moreno-Silva","display_name":"dana","phone_number":"",
+                  "job_title":"Head of communications","postal_code":"1100-148",
+                  "start_date":1551916800,"birthdate":582854400,"private_profile":false})")
+                  .object());
+    EXPECT_TRUE(service().requestsTo("POST", "/api/v2/profiles/5/avatar").empty());
+    UserInformationView* header = profile->userInformationView();
+    EXPECT_EQ(header->nameLabel()->text(), u"Dana Moreno-Silva"_qs);
+    EXPECT_EQ(header->positionFieldView()->label()->text(),
+              u"Head of communications · March 2019"_qs);
+    EXPECT_EQ(SessionCache::sharedInstance().profile()->lastName, u"Moreno-Silva"_qs);
+
+    ProfileEditViewController* again = openEditor(*profile);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(field(*again, ProfileField::lastName)->text(), u"Moreno-Silva"_qs)
+        << "the next edit starts from the stored profile";
+    tapBarButton(*again, u"Cancel"_qs);
+    ASSERT_TRUE(waitFor([&] { return router()->topMostVisibleViewController() == profile; }));
+}
+
+} // namespace
