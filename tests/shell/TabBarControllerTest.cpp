@@ -14,6 +14,10 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
+#include "tools/test-service/ServiceUrl.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
 
 #include <atomic>
 
@@ -144,11 +148,23 @@ TEST_F(TabBarControllerTest, TheTabBarNeverDismissesItself) {
 
 TEST_F(TabBarControllerTest, TappingTheCurrentTabAgainScrollsAFeedOnTopOfItsStackToTheTop) {
     signInToSeededProgram(101);
+    // A returning member's start: the membership the service answers and the own profile are
+    // stored, so the refreshes after the bar appears bring the same tabs and its first build of
+    // the stacks is the one whose screens are held below.
+    SessionCache::sharedInstance().setProgramMembership(ProgramMembership::fromJSON(
+        QJsonDocument::fromJson(QByteArray::fromStdString(testservice::ServiceUrl::seededFile(
+                                    "api/v2/program_memberships.json", service().baseUrl())))
+            .object()
+            .value(u"program_memberships")
+            .toArray()
+            .first()
+            .toObject()));
+    ASSERT_TRUE(SessionCache::sharedInstance().programMembership());
+    SessionCache::sharedInstance().setProfile(tabBarProfile());
     showWindow();
     ASSERT_TRUE(router->navigate(ApplicationRouterDestination::tabBar));
     auto* tabBar = dynamic_cast<TabBarController*>(root()->presentedViewController());
     ASSERT_TRUE(tabBar);
-    ASSERT_TRUE(waitFor([&] { return tabBar->viewControllers().size() == 2; }));
     // Scrolls down once the table has laid out enough rows to scroll that far.
     const auto scrolledDown = [](ui::TableView* table) {
         return waitFor([table] {
