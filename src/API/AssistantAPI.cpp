@@ -8,21 +8,6 @@
 
 namespace ferrolin {
 
-namespace {
-
-/// The answer's object read as `Reply`; a body that is no object is the incorrect-response
-/// error, one that does not read an error titled with the reading error's description.
-template <class Reply> Reply decodedReply(const std::optional<QJsonValue>& body) {
-    const QJsonObject object = Endpoint::bodyObject(body);
-    try {
-        return ZRJSONDecoder().decode<Reply>(object);
-    } catch (const coding::DecodingError& error) {
-        throw ZRAPIError(QString::fromUtf8(error.what()));
-    }
-}
-
-} // namespace
-
 AssistantAPI::AssistantAPI(std::shared_ptr<ZRAPIClientProtocol> client, SessionCache& session)
     : client_(std::move(client)), session_(session) {}
 
@@ -49,7 +34,8 @@ void AssistantAPI::getBootstrap(BootstrapCompletion completion) {
                                .parameters = std::nullopt,
                                .mapBody =
                                    [this](const std::optional<QJsonValue>& body) {
-                                       Bootstrap bootstrap = decodedReply<Bootstrap>(body);
+                                       Bootstrap bootstrap =
+                                           Endpoint::decodedObject<Bootstrap>(body);
                                        session_.setAssistantBootstrap(bootstrap);
                                        return bootstrap;
                                    },
@@ -73,7 +59,7 @@ void AssistantAPI::getNotifications(bool unacknowledged, int pageSize, int page,
                          {.method = u"GET"_qs,
                           .path = *path + u"/assistant"_qs,
                           .parameters = std::move(parameters),
-                          .mapBody = &decodedReply<Page>,
+                          .mapBody = &Endpoint::decodedObject<Page>,
                           .defaultError = ZRAPIError::incorrectResponseError()},
                          reply);
 }
@@ -94,7 +80,7 @@ void AssistantAPI::getInitialSearch(InitialSearchCompletion completion) {
                           {.method = u"GET"_qs,
                            .path = *path + u"/assistant/search"_qs,
                            .parameters = std::nullopt,
-                           .mapBody = &decodedReply<Reply>,
+                           .mapBody = &Endpoint::decodedObject<Reply>,
                            .defaultError = ZRAPIError::incorrectResponseError()},
                           reply);
 }
@@ -132,7 +118,7 @@ void AssistantAPI::getEndpoint(const QString& endpoint, net::RequestParameters p
                           {.method = u"GET"_qs,
                            .path = *encoded,
                            .parameters = std::move(parameters),
-                           .mapBody = &decodedReply<Reply>,
+                           .mapBody = &Endpoint::decodedObject<Reply>,
                            .defaultError = ZRAPIError::incorrectResponseError()},
                           reply);
 }

@@ -18,6 +18,7 @@
 
 #include "API/EndpointReply.h"
 #include "API/ZRAPIClientProtocol.h"
+#include "API/ZRJSONDecoder.h"
 #include "Extensions/BoundToContext.h"
 #include "Models/ZRAPIError.h"
 
@@ -98,6 +99,16 @@ public:
 
     /// The body as an object; throws the incorrect-response error for any other body.
     static QJsonObject bodyObject(const std::optional<QJsonValue>& body);
+    /// The body's object read as `Reply`: a body that is no object throws the incorrect-response
+    /// error, one that does not read an error titled with the reading error's description.
+    template <class Reply> static Reply decodedObject(const std::optional<QJsonValue>& body) {
+        const QJsonObject object = bodyObject(body);
+        try {
+            return ZRJSONDecoder().decode<Reply>(object);
+        } catch (const coding::DecodingError& error) {
+            throw ZRAPIError(QString::fromUtf8(error.what()));
+        }
+    }
     /// The value an answer holds; throws the incorrect-response error when it holds none.
     template <class T> static T found(std::optional<T> value) {
         if (!value)

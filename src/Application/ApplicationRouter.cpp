@@ -1,5 +1,6 @@
 #include "Application/ApplicationRouter.h"
 #include "Application/SubmissionModuleFactory.h"
+#include "Controllers/Submission/SubmissionSummaryPostsViewController.h"
 
 #include "API/APIClientUnversioned.h"
 #include "API/APIClientV1.h"
@@ -173,6 +174,8 @@ bool ApplicationRouter::open(ApplicationRouterDestination destination, const Sna
         return showNativeVideo(context, animated);
     case Destination::comments:
         return showComments(snapshot, context, animated);
+    case Destination::submissions:
+        return showSubmissions(context, animated);
     case Destination::explore:
         return showExplore(snapshot, context, animated);
     case Destination::bookmarks:
@@ -335,16 +338,35 @@ bool ApplicationRouter::selectSubmit(const Snapshot& snapshot, const Context& co
     const std::optional<Program>& program = session_.program();
     if (!snapshot.tabBar || !program || !program->allowMobileSubmission)
         return false;
-    if (snapshot.tabBar->selectTab(Tab::submit))
-        return true;
-    if (!snapshot.selectedTab)
+    if (!snapshot.tabBar->selectTab(Tab::submit))
         return false;
-    submissionModuleController_ = SubmissionModuleFactory::make(weak_from_this(), session_);
-    submissionModuleController_->setNavigationController(snapshot.selectedTab);
-    if (const std::optional<QUrl> link = context.get(ApplicationRouterContextKey::url))
-        submissionModuleController_->showLinkView(link->toString());
-    else
-        submissionModuleController_->showAddNoteView();
+    // A link handed over opens in the composer on the submit tab, over its landing.
+    const std::optional<QUrl> link = context.get(ApplicationRouterContextKey::url);
+    auto* stack =
+        dynamic_cast<ui::NavigationController*>(snapshot.tabBar->selectedViewController());
+    auto* landing =
+        stack && !stack->viewControllers().empty()
+            ? dynamic_cast<SubmissionLandingViewController*>(stack->viewControllers().front().get())
+            : nullptr;
+    if (link && landing) {
+        stack->popToRootViewController(false);
+        landing->moduleController().showLinkView(link->toString());
+    }
+    return true;
+}
+
+bool ApplicationRouter::showSubmissions(const Context& context, bool animated) {
+    const std::optional<std::shared_ptr<ui::ViewController>> target =
+        context.get(ApplicationRouterContextKey::navigationController);
+    auto* navigation = target ? dynamic_cast<ui::NavigationController*>(target->get()) : nullptr;
+    const std::optional<SubmissionSummaryContentState> state =
+        context.get(ApplicationRouterContextKey::submissionState);
+    if (!navigation || !state)
+        return false;
+    auto screen = std::make_shared<SubmissionSummaryPostsViewController>(
+        *state, screenServices().clients.feeds);
+    screen->setApplicationRouter(weak_from_this());
+    navigation->pushViewController(screen, animated);
     return true;
 }
 

@@ -20,7 +20,6 @@ class ViewController;
 namespace ferrolin {
 
 class BiometricModuleController;
-class SubmissionModuleController;
 class MultitenantController;
 enum class Tab;
 class RootViewController;
@@ -103,6 +102,8 @@ private:
     bool showNativeVideo(const Context& context, bool animated);
     bool showLikesList(const Snapshot& snapshot, const Context& context, bool animated);
     bool showComments(const Snapshot& snapshot, const Context& context, bool animated);
+    /// Pushes the member's posts in one state on the navigation controller of the context.
+    bool showSubmissions(const Context& context, bool animated);
     /// Shows the explore tab's list and tells it the profile the member came from.
     bool showExplore(const Snapshot& snapshot, const Context& context, bool animated);
     /// Selects `tab` and pops its `stack` to its first screen.
@@ -140,7 +141,6 @@ private:
     SessionCache& session_;
     Logout logout_;
     std::shared_ptr<BiometricModuleController> biometricModuleController_;
-    std::shared_ptr<SubmissionModuleController> submissionModuleController_;
 };
 
 } // namespace ferrolin

@@ -5,6 +5,7 @@
 #include "API/ProgramsAPI.h"
 #include "Application/ApplicationController.h"
 #include "Application/NotificationsRequestManager.h"
+#include "Application/SubmissionModuleFactory.h"
 #include "Application/TabStacks.h"
 #include "Application/ZRApplicationBadgeController.h"
 #include "Controllers/Explore/ExploreViewController.h"
@@ -186,6 +187,12 @@ TabBarController::makeStack(Tab tab, const std::shared_ptr<ApplicationRouterProt
     }
     case Tab::explore:
         return TabStacks::navigationController(tab, makeExploreScreen(), program);
+    case Tab::submit: {
+        auto landing = SubmissionModuleFactory::makeLanding(router, SessionCache::sharedInstance());
+        auto stack = TabStacks::navigationController(tab, landing, program);
+        landing->moduleController().setNavigationController(stack.get());
+        return stack;
+    }
     case Tab::profile: {
         auto stack =
             std::make_shared<ProfileNavigationController>(ProfileViewController::make(router));

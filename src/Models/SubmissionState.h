@@ -28,6 +28,15 @@ struct SubmissionState {
     static SubmissionState submitting() { return {Kind::submitting, 0, 0, std::nullopt}; }
 };
 
+/// How the upload pipeline tells of a post's new state: the post's id as an upper-case UUID
+/// text under `idKey` and its state under `stateKey` (the centre compares senders by address,
+/// so the id travels in the user info).
+struct SubmissionStateNotification {
+    static constexpr const char* name = "SubmissionStateChangedNotification";
+    static constexpr const char* stateKey = "SubmissionStateKey";
+    static constexpr const char* idKey = "SubmissionIdKey";
+};
+
 } // namespace ferrolin
 
 Q_DECLARE_METATYPE(ferrolin::SubmissionState)

@@ -14,9 +14,10 @@ namespace ferrolin {
 
 using ContentShortListItems = std::vector<std::shared_ptr<ContentShortListItemViewModel>>;
 
-/// The content rows as a list model's rows, in order; absent when absent.
-inline std::optional<ShortListViewModel::Items>
-shortListItems(const std::optional<ContentShortListItems>& rows) {
+/// Rows of any kind as a list model's rows, in order; absent when absent.
+template <class Row>
+std::optional<ShortListViewModel::Items>
+shortListItems(const std::optional<std::vector<std::shared_ptr<Row>>>& rows) {
     if (!rows)
         return std::nullopt;
     return ShortListViewModel::Items(rows->begin(), rows->end());

@@ -1,11 +1,12 @@
-// The member's posts from the running app: the submit destination opens the composer, the
-// member writes a note or takes a link's preview, chooses channels through channel selection
-// and posts, through the app's own router, screens and upload pipeline against the test
-// service.
+// The member's posts from the running app: from the submit tab's note button the composer
+// opens (or, for a link handed to the submit destination, with the link's preview), the member
+// writes a note, chooses channels through channel selection and posts, through the app's own
+// router, screens and upload pipeline against the test service.
 #include "tests/journeys/JourneyTest.h"
 #include "tests/support/Tap.h"
 
 #include "Lib/SessionCache.h"
+#include "Modules/Submission/Landing/SubmissionLandingViewController.h"
 #include "Modules/Submission/SubmissionChannelCell.h"
 #include "Modules/Submission/SubmissionChannelsViewController.h"
 #include "Modules/Submission/SubmissionIdentityViewController.h"
@@ -34,6 +35,18 @@ protected:
     void SetUp() override {
         JourneyTest::SetUp();
         startSignedIn();
+    }
+
+    /// A new note's composer, opened as the member does: the submit tab, then its note button.
+    SubmissionViewController* openNoteComposer() {
+        if (!router()->navigate(ApplicationRouterDestination::submit))
+            return nullptr;
+        auto* landing = waitForTopScreen<SubmissionLandingViewController>();
+        if (!landing)
+            return nullptr;
+        window()->layoutIfNeeded();
+        testsupport::tap(*window(), *landing->noteButton());
+        return waitForComposer();
     }
 
     /// The composer, once its push has ended and its sections are laid out.
@@ -95,8 +108,7 @@ protected:
 };
 
 TEST_F(SubmissionJourneyTest, AMemberPostsANoteInTheProgramsColourToAChosenChannel) {
-    ASSERT_TRUE(router()->navigate(ApplicationRouterDestination::submit));
-    auto* composer = waitForComposer();
+    auto* composer = openNoteComposer();
     ASSERT_TRUE(composer);
     EXPECT_FALSE(composer->postButton()->isEnabled()) << "a note needs its text";
     EXPECT_FALSE(composer->colorSelectorView()->isHidden());
@@ -147,8 +159,7 @@ TEST_F(SubmissionJourneyTest, AMemberPostsALinkWithItsPreview) {
 }
 
 TEST_F(SubmissionJourneyTest, LeavingAChangedNoteAsksBeforeItIsDiscarded) {
-    ASSERT_TRUE(router()->navigate(ApplicationRouterDestination::submit));
-    auto* composer = waitForComposer();
+    auto* composer = openNoteComposer();
     ASSERT_TRUE(composer);
     typeInto(composer->descriptionTextView(), u"Draft"_qs);
     composer->backTapped();
@@ -167,8 +178,7 @@ TEST_F(SubmissionJourneyTest, AMemberWithoutALastNameGivesItBeforeTheNoteGoesOut
     nameless.displayName.reset();
     SessionCache::sharedInstance().setProfile(nameless);
 
-    ASSERT_TRUE(router()->navigate(ApplicationRouterDestination::submit));
-    auto* composer = waitForComposer();
+    auto* composer = openNoteComposer();
     ASSERT_TRUE(composer);
     typeInto(composer->descriptionTextView(), u"Depot open day"_qs);
     chooseFirstChannel(composer);

@@ -272,12 +272,14 @@ TEST_F(RouterTest, DestinationsWithoutTheirScreensReturnFalse) {
         {Key::feedItemId, qint64(1)}};
     // The biometric destinations open their screens too (BiometricRouterTest), the comments
     // page opens with the address of the context, another member's profile is pushed, submit
-    // opens the composer (SubmissionJourneyTest), and the bookmarks and the organisation menu
+    // selects the submit tab and a state's posts are pushed on the stack of the context
+    // (SubmissionLandingJourneyTest), and the bookmarks and the organisation menu
     // are tried over the tab bar (below). Settings and the feedback mail open from the side
     // menu (SettingsJourneyTest); the profile edit screen needs the profile, which this context
     // does not carry.
     const std::set<Destination> opened{Destination::signedIn,
                                        Destination::submit,
+                                       Destination::submissions,
                                        Destination::home,
                                        Destination::bookmarks,
                                        Destination::profile,

@@ -80,9 +80,11 @@ TEST_F(TabBarControllerTest, TheMembersStatusTheProgramAndTheProfileDecideTheTab
         session.setProgramMembership(membership);
         session.setProfile(test.profile ? std::optional(tabBarProfile()) : std::nullopt);
         EXPECT_EQ(Tabs::memberTabs(session), test.tabs);
-        // Until their root screens are part of the app, the tab bar leaves them out: home,
-        // explore and the profile are in.
+        // Until its root screen is part of the app, the tab bar leaves a tab out: home,
+        // explore, submit and the profile are in.
         QList<Tab> built{Tab::home, Tab::explore};
+        if (test.tabs.contains(Tab::submit))
+            built.append(Tab::submit);
         if (test.profile)
             built.append(Tab::profile);
         EXPECT_EQ(Tabs::availableTabs(session), built);

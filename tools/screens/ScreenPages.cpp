@@ -12,6 +12,7 @@
 #include "ProfileScreenPages.h"
 #include "ProgramPages.h"
 #include "ShellPages.h"
+#include "SubmissionLandingPages.h"
 #include "SubmissionPages.h"
 
 namespace screens {
@@ -102,6 +103,11 @@ std::vector<ScreenPage> screenPages() {
         {"Submission: add-link sheet, invalid link", submissionpages::addLinkSheet},
         {"Submission: channel selection", submissionpages::channelSelection},
         {"Submission: name step, last name missing", submissionpages::identityStep},
+        {"Submit tab: loading, a video uploading", submissionlandingpages::loading},
+        {"Submit tab: figures and posts, compressing and submitting",
+         submissionlandingpages::normal},
+        {"Submit tab: program figure, no posts, a failed upload", submissionlandingpages::empty},
+        {"Submit tab: Your Posts, all of them", submissionlandingpages::postsList},
     };
 }
 

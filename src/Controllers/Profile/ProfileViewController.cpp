@@ -16,6 +16,7 @@
 #include "Views/Carousel/FollowChannelCarouselViewModel.h"
 #include "Views/Profile/PrivateProfileView.h"
 #include "Views/Profile/ProfileNavigationBarView.h"
+#include "Views/ScrollContentStackView.h"
 #include "Views/ZRRefreshControl.h"
 #include "Views/ZRStatusAlertController.h"
 #include "Views/ZRStatusBarAlertView.h"
@@ -28,16 +29,6 @@
 
 namespace ferrolin {
 namespace {
-
-/// The scroll view's content: its size is the scroll view's content size.
-class ScrollContentStack : public ui::StackView {
-protected:
-    void frameSizeChanged(const QSizeF& before) override {
-        ui::StackView::frameSizeChanged(before);
-        if (auto* scrollView = dynamic_cast<ui::ScrollView*>(superview()))
-            scrollView->setContentSize(frame().size());
-    }
-};
 
 std::shared_ptr<const ShortListViewModel> loadingBookmarks(bool isPersonal) {
     return std::make_shared<BookmarkShortListViewModel>(std::nullopt, isPersonal);
@@ -196,9 +187,7 @@ void ProfileViewController::setupViews() {
     statusBarBackgroundView_->setBackgroundColor(ProfileNavigationBarView::barColor);
     scrollView_ = new ui::ScrollView();
     scrollView_->setAlwaysBounceVertical(true);
-    stackView_ = new ScrollContentStack();
-    stackView_->setAxis(ui::LayoutAxis::Vertical);
-    stackView_->setAlignment(ui::StackView::Alignment::Fill);
+    stackView_ = new ScrollContentStackView();
     userInformationView_ =
         new UserInformationView(viewModel_->defaultUserInformationViewModel(), actions_);
     bookmarkShortListView_ = ShortListView::make(loadingBookmarks(isPersonal), actions_);

@@ -29,18 +29,15 @@ class SubmissionController : public SubmissionControllerProtocol,
                              public std::enable_shared_from_this<SubmissionController> {
 public:
     struct Constants {
-        static constexpr const char* stateChangedNotification =
-            "SubmissionStateChangedNotification";
-        static constexpr const char* stateKey = "SubmissionStateKey";
-        /// The post's id as a UUID string (the notification centre compares senders by address,
-        /// so the id travels in the user info).
-        static constexpr const char* idKey = "SubmissionIdKey";
+        static constexpr const char* stateChangedNotification = SubmissionStateNotification::name;
+        static constexpr const char* stateKey = SubmissionStateNotification::stateKey;
+        static constexpr const char* idKey = SubmissionStateNotification::idKey;
     };
 
     SubmissionController(std::shared_ptr<SubmissionApiProtocol> submissionApi,
                          SessionCache& session);
 
-    void setDelegate(std::weak_ptr<SubmissionControllerDelegate> delegate) {
+    void setDelegate(std::weak_ptr<SubmissionControllerDelegate> delegate) override {
         delegate_ = std::move(delegate);
     }
     const QList<SubmissionContent>& items() const { return items_; }

@@ -8,6 +8,7 @@
 #include <QList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace ferrolin {
@@ -26,6 +27,8 @@ public:
     using Completion = std::function<void(const std::optional<ZRAPIError>& error)>;
 
     virtual ~SubmissionControllerProtocol() = default;
+    /// Who hears of every change of the list of uploads in progress; held weakly.
+    virtual void setDelegate(std::weak_ptr<SubmissionControllerDelegate> delegate) = 0;
     /// Uploads `content` (again, for a retry); `completion` runs once with no error when the
     /// post was accepted, or with the failure; never after a stop or a cancel.
     virtual void submitContent(const SubmissionContent& content, Completion completion) = 0;

@@ -23,6 +23,24 @@ void SubmissionModuleController::setNavigationController(ui::NavigationControlle
         navigation->setDelegate(shared_from_this());
 }
 
+void SubmissionModuleController::setSubmissionDelegate(
+    std::weak_ptr<SubmissionControllerDelegate> delegate) {
+    if (c_.submissionController)
+        c_.submissionController->setDelegate(std::move(delegate));
+}
+
+void SubmissionModuleController::showSeeAllSummaryPosts(SubmissionSummaryContentState state) {
+    const auto router = c_.router.lock();
+    if (!router || !navigationController_)
+        return;
+    router->navigate(
+        ApplicationRouterDestination::submissions,
+        ApplicationRouterTypedContext{{ApplicationRouterContextKey::navigationController,
+                                       navigationController_->shared_from_this()},
+                                      {ApplicationRouterContextKey::submissionState, state}},
+        true);
+}
+
 void SubmissionModuleController::track(const char* event) {
     ZRAnalytics::shared()->track(QString::fromLatin1(event));
 }

@@ -10,6 +10,7 @@
 
 #include "API/ProgramMembershipAPI.h"
 #include "API/SubmissionApiProtocol.h"
+#include "Models/SubmissionSummaryContentState.h"
 #include "Modules/Submission/SubmissionControllerProtocol.h"
 #include "Modules/Submission/SubmissionError.h"
 #include "Modules/Submission/SubmissionIdentityProtocol.h"
@@ -70,6 +71,9 @@ public:
     ui::NavigationController* navigationController() const { return navigationController_; }
     /// Hosts the composer there; the module becomes that navigation controller's delegate.
     void setNavigationController(ui::NavigationController* navigation);
+    SubmissionResultHandler* resultHandler() const { return c_.resultHandler; }
+    /// Who hears of every change of the uploads in progress; held weakly.
+    void setSubmissionDelegate(std::weak_ptr<SubmissionControllerDelegate> delegate);
 
     void showPhotosView();
     void showVideoView();
@@ -86,6 +90,10 @@ public:
     void showChannelsSelectionView();
     void checkAndDismissSubmissionView();
     void fetchLinkPreview(const QString& link, SubmissionViewController* composer);
+
+    /// The full list of the member's posts in `state`, pushed on the module's stack through
+    /// the router.
+    void showSeeAllSummaryPosts(SubmissionSummaryContentState state);
 
     /// The submit sequence for the post being composed.
     void submitContent();

@@ -15,6 +15,7 @@
 #include "Models/SubmissionSummaryFeedSource.h"
 #include "platform/objectdb/Configuration.h"
 #include "platform/objectdb/Database.h"
+#include "tests/support/StoredFeed.h"
 #include "tests/support/TemporaryContainer.h"
 #include "tests/support/TestServiceValues.h"
 #include "tests/support/WaitFor.h"
@@ -117,13 +118,7 @@ protected:
 
     /// The ids the stored feed lists, in order.
     static std::vector<qint64> stored(const QString& identifier) {
-        const auto store = objectdb::Database::open();
-        std::vector<qint64> ids;
-        if (const auto feed = store->object(u"FeedSourceObject"_qs, identifier)) {
-            for (const objectdb::Object& item : FeedSourceObject(*feed).items().toVector())
-                ids.push_back(item.integerValue(u"id"_qs));
-        }
-        return ids;
+        return testsupport::storedFeedIds(identifier);
     }
 
     std::vector<testservice::RecordedRequest> feedRequests() const {
@@ -223,7 +218,7 @@ TEST_F(ZRFeedAPIFactoryTest, EveryKindOfFeedIsFetchedAndStoredUnderItsIdentifier
         {std::make_shared<FeedSource>(FeedType::posts, std::nullopt, 5, program101()),
          "/api/v2/profiles/5/contents/submitted", 4},
         {std::make_shared<SubmissionSummaryFeedSource>(State::published, program101()),
-         "/api/v2/submissions/summary/published", 3},
+         "/api/v2/submissions/summary/published", 4},
         {std::make_shared<SubmissionSummaryFeedSource>(State::pending, program101()),
          "/api/v2/submissions/summary/pending", 2},
         {std::make_shared<SubmissionSummaryFeedSource>(State::uploading, program101()),

@@ -6,7 +6,7 @@
 
 using namespace ferrolin;
 using modelfixtures::parse;
-using Type = ZRButtonModel::ButtonType;
+using ButtonKind = ZRButtonModel::ButtonType;
 
 TEST(ZRButtonModelTest, SpellingsAndFallbacks) {
     struct Case {
@@ -14,22 +14,22 @@ TEST(ZRButtonModelTest, SpellingsAndFallbacks) {
         const char* text;
         const char* destination;
         std::optional<QString> endpoint;
-        Type type;
+        ButtonKind type;
     };
     const std::vector<Case> cases = {
-        {R"({})", "", "", std::nullopt, Type::undefinded},
+        {R"({})", "", "", std::nullopt, ButtonKind::undefinded},
         {R"({"button_text":"Sign%20in","buttonText":"Other"})", "Sign in", "", std::nullopt,
-         Type::undefinded},
-        {R"({"button_text":3,"buttonText":"Other"})", "Other", "", std::nullopt, Type::undefinded},
-        {R"({"button_text":"100%"})", "", "", std::nullopt, Type::undefinded},
+         ButtonKind::undefinded},
+        {R"({"button_text":3,"buttonText":"Other"})", "Other", "", std::nullopt, ButtonKind::undefinded},
+        {R"({"button_text":"100%"})", "", "", std::nullopt, ButtonKind::undefinded},
         {R"({"destinationCode":"home","type":"navigation"})", "", "home", std::nullopt,
-         Type::navigation},
+         ButtonKind::navigation},
         {R"({"destination_code":"a","destinationCode":"b","type":"Navigation"})", "", "a",
-         std::nullopt, Type::undefinded},
+         std::nullopt, ButtonKind::undefinded},
         {R"({"external_url":"https://x.example","endpoint":"programs","type":"submission"})", "",
-         "", u"programs"_qs, Type::submission},
+         "", u"programs"_qs, ButtonKind::submission},
         {R"({"external_url":"https://x.example","type":"external_navigation"})", "", "",
-         u"https://x.example"_qs, Type::external_navigation},
+         u"https://x.example"_qs, ButtonKind::external_navigation},
     };
     for (const Case& c : cases) {
         const ZRButtonModel button = ZRButtonModel::fromJSON(parse(c.json));

@@ -1,0 +1,56 @@
+#include "API/SubmissionLandingAPI.h"
+
+#include "API/Endpoint.h"
+#include "Lib/SessionCache.h"
+
+namespace ferrolin {
+
+namespace {
+
+net::RequestParameters programParameters(const Program& program) {
+    return {{u"program_id"_qs, program.programId}};
+}
+
+} // namespace
+
+SubmissionLandingAPI::SubmissionLandingAPI(std::shared_ptr<ZRAPIClientProtocol> client,
+                                           SessionCache& session)
+    : client_(std::move(client)), session_(session) {}
+
+void SubmissionLandingAPI::getStatistics(StatisticsCompletion completion) {
+    const EndpointReply<SubmissionStatistics> reply =
+        pairReply<SubmissionStatistics>(std::move(completion));
+    const std::optional<Program>& program = session_.program();
+    const std::optional<ProfileModel>& profile = session_.profile();
+    if (!program || !profile) {
+        reply.failed(ZRAPIError::incorrectRequestError());
+        return;
+    }
+    Endpoint::send<SubmissionStatistics>(
+        *client_, nullptr,
+        {.method = u"GET"_qs,
+         .path = u"profiles/"_qs + QString::number(profile->userId) + u"/submission_stats"_qs,
+         .parameters = programParameters(*program),
+         .mapBody = &Endpoint::decodedObject<SubmissionStatistics>,
+         .defaultError = ZRAPIError()},
+        reply);
+}
+
+void SubmissionLandingAPI::getSummary(SummaryCompletion completion) {
+    const EndpointReply<SubmissionSummary> reply =
+        pairReply<SubmissionSummary>(std::move(completion));
+    const std::optional<Program>& program = session_.program();
+    if (!program) {
+        reply.failed(ZRAPIError::incorrectRequestError());
+        return;
+    }
+    Endpoint::send<SubmissionSummary>(*client_, nullptr,
+                                      {.method = u"GET"_qs,
+                                       .path = u"submissions/summary"_qs,
+                                       .parameters = programParameters(*program),
+                                       .mapBody = &Endpoint::decodedObject<SubmissionSummary>,
+                                       .defaultError = ZRAPIError()},
+                                      reply);
+}
+
+} // namespace ferrolin

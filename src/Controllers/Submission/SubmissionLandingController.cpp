@@ -1,0 +1,61 @@
+#include "Controllers/Submission/SubmissionLandingController.h"
+
+#include "Extensions/AppLog.h"
+#include "Lib/SessionCache.h"
+#include "Lib/StorageProtocol.h"
+#include "Models/SubmissionSummaryFeedSource.h"
+
+namespace ferrolin {
+
+SubmissionLandingController::SubmissionLandingController(
+    std::shared_ptr<SubmissionLandingApiProtocol> landingApi, StorageProtocol& storage,
+    SessionCache& session)
+    : landingApi_(std::move(landingApi)), storage_(storage), session_(session) {}
+
+void SubmissionLandingController::load() {
+    const std::shared_ptr<SubmissionLandingController> self = shared_from_this();
+    landingApi_->getStatistics([self](const std::optional<SubmissionStatistics>& statistics,
+                                      const std::optional<ZRAPIError>& error) {
+        self->statisticsDidLoad(statistics, error);
+    });
+    landingApi_->getSummary(
+        [self](const std::optional<SubmissionSummary>& summary,
+               const std::optional<ZRAPIError>& error) { self->summaryDidLoad(summary, error); });
+}
+
+void SubmissionLandingController::statisticsDidLoad(
+    const std::optional<SubmissionStatistics>& statistics, const std::optional<ZRAPIError>& error) {
+    if (view_)
+        view_->showStatistics(SubmissionLandingStatisticsViewModel(statistics, error));
+}
+
+void SubmissionLandingController::summaryDidLoad(const std::optional<SubmissionSummary>& summary,
+                                                 const std::optional<ZRAPIError>& error) {
+    if (summary)
+        store(*summary);
+    const SubmissionLandingSummaryViewModel viewModel(summary);
+    if (view_)
+        view_->showSummary(viewModel, error);
+}
+
+void SubmissionLandingController::store(const SubmissionSummary& summary) {
+    const std::pair<SubmissionSummaryContentState, const SubmissionSummary::Items*> lists[] = {
+        {SubmissionSummaryContentState::archived, &summary.archivedItems},
+        {SubmissionSummaryContentState::pending, &summary.pendingItems},
+        {SubmissionSummaryContentState::published, &summary.publishedItems},
+        {SubmissionSummaryContentState::scheduled, &summary.scheduledItems},
+    };
+    const std::optional<Program>& program = session_.program();
+    for (const auto& [state, items] : lists) {
+        const QString identifier = SubmissionSummaryFeedSource(state, program).identifier();
+        try {
+            storage_.storeFeedItems(*items, identifier, std::nullopt, false);
+        } catch (const std::exception& error) {
+            // The lists still show; "See All" then opens without them and fetches its page.
+            qCWarning(appLog) << "The summary's" << identifier
+                              << "list was not stored:" << error.what();
+        }
+    }
+}
+
+} // namespace ferrolin
