@@ -9,6 +9,7 @@
 #include "Controllers/ContentViewController.h"
 #include "Controllers/Submission/SubmissionSummaryPostsViewController.h"
 #include "Modules/Submission/Landing/SubmissionLandingViewController.h"
+#include "Modules/Submission/SubmissionModuleController.h"
 #include "Views/Submission/SubmissionsShortListItemView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"

@@ -34,6 +34,8 @@ SubmissionsShortListItemView::SubmissionsShortListItemView(
     cancelButton_->setCornerRadius(13);
     cancelButton_->addAction(ui::ControlEvent::TouchUpInside, [this] { cancelButtonTapped(); });
     retryButton_->titleLabel()->setFont(ui::Font::system(13));
+    // A system button's title takes the tint colour.
+    retryButton_->setTitleColor(ColorPalette::systemButtonBlue);
     retryButton_->addAction(ui::ControlEvent::TouchUpInside, [this] { retryButtonTapped(); });
     setupViews();
     setupConstraints();
@@ -91,7 +93,10 @@ void SubmissionsShortListItemView::setupConstraints() {
         retryButton_->heightAnchor().constraintEqualToConstant(15),
         cancelButton_->topAnchor().constraintEqualTo(titleLabel_->bottomAnchor(), 5),
         cancelButton_->rightAnchor().constraintEqualTo(rightAnchor(), -20),
-        cancelButton_->bottomAnchor().constraintEqualTo(bottomAnchor(), -10),
+        // The retry button under the status line needs more height than the cancel button
+        // leaves: the row grows for it rather than dropping either.
+        cancelButton_->bottomAnchor().constraintEqualTo(bottomAnchor(), -10)->withPriority(750),
+        cancelButton_->bottomAnchor().constraintLessThanOrEqualTo(bottomAnchor(), -10),
         cancelButton_->widthAnchor().constraintEqualToConstant(26),
         cancelButton_->heightAnchor().constraintEqualToConstant(26),
         progressButton_->leftAnchor().constraintEqualTo(cancelButton_->leftAnchor()),
