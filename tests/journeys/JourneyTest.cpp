@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Window.h"
 #include "platform/webimage/ImageManager.h"
 #include "tests/support/AppTestEnvironment.h"
@@ -30,6 +31,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
 #include <mutex>
 
 namespace journeys {
@@ -136,6 +138,16 @@ void JourneyTest::tapMenuButton() {
     }
     ASSERT_TRUE(menu);
     testsupport::tap(*window(), *menu);
+}
+
+void JourneyTest::tapScrolledInto(ui::ScrollView& scroll, ui::View& view) {
+    window()->layoutIfNeeded();
+    // A scroll view's own coordinates are those of its content.
+    const QPointF top = view.convertTo(QPointF(), &scroll);
+    const double lowest = std::max(0.0, scroll.contentSize().height() - scroll.bounds().height());
+    scroll.setContentOffset(QPointF(0, std::clamp(top.y() - 100, 0.0, lowest)));
+    window()->layoutIfNeeded();
+    testsupport::tapAt(*window(), view.convertTo(view.bounds().center(), nullptr));
 }
 
 const std::shared_ptr<ferrolin::ApplicationRouterProtocol>& JourneyTest::router() {

@@ -25,6 +25,8 @@
 
 namespace ui {
 class NavigationController;
+class ScrollView;
+class View;
 class Window;
 } // namespace ui
 
@@ -75,6 +77,8 @@ protected:
     static void rememberSeveralCommunities();
     /// Clicks the home screen's menu button.
     void tapMenuButton();
+    /// Scrolls `scroll` until `view`, somewhere in its content, is in sight and taps its centre.
+    void tapScrolledInto(ui::ScrollView& scroll, ui::View& view);
     /// The app's one router.
     static const std::shared_ptr<ferrolin::ApplicationRouterProtocol>& router();
     /// The top-most visible screen once it is a `Screen` (nothing after 10 s).

@@ -82,13 +82,7 @@ protected:
     }
     /// Scrolls `view` of `screen` into sight and taps its centre.
     void tapOn(ferrolin::ProfileViewController& screen, ui::View& view) {
-        window()->layoutIfNeeded();
-        const QPointF top = view.convertTo(QPointF(), screen.stackView());
-        ui::ScrollView* scroll = screen.scrollView();
-        const double lowest = scroll->contentSize().height() - scroll->bounds().height();
-        scroll->setContentOffset(QPointF(0, std::clamp(top.y() - 100, 0.0, lowest)));
-        window()->layoutIfNeeded();
-        testsupport::tapAt(*window(), view.convertTo(view.bounds().center(), nullptr));
+        tapScrolledInto(*screen.scrollView(), view);
     }
 };
 

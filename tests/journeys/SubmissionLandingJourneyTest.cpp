@@ -50,15 +50,7 @@ protected:
     }
     /// Scrolls `view` of the landing into sight and taps its centre.
     void tapOn(SubmissionLandingViewController& landing, ui::View& view) {
-        window()->layoutIfNeeded();
-        const QPointF top = view.convertTo(QPointF(), landing.scrollView());
-        ui::ScrollView* scroll = landing.scrollView();
-        const double lowest =
-            std::max(0.0, scroll->contentSize().height() - scroll->bounds().height());
-        scroll->setContentOffset(
-            QPointF(0, std::clamp(top.y() + scroll->contentOffset().y() - 100, 0.0, lowest)));
-        window()->layoutIfNeeded();
-        testsupport::tapAt(*window(), view.convertTo(view.bounds().center(), nullptr));
+        tapScrolledInto(*landing.scrollView(), view);
     }
     static qsizetype eventCount(const char* name) {
         return testsupport::queuedAnalyticsEvents(QString::fromLatin1(name)).size();

@@ -7,6 +7,7 @@
 #include "Lib/SessionCache.h"
 #include "Lib/Storage.h"
 #include "Models/Program.h"
+#include "tests/app/SeededMember.h"
 #include "tests/support/StoredFeed.h"
 #include "tests/support/TemporaryContainer.h"
 #include "tests/support/TestServiceValues.h"
@@ -41,16 +42,7 @@ protected:
     void SetUp() override {
         ASSERT_GT(service.start(0), 0);
         Storage().configureMigration();
-        session.setSessionId(u"s-1"_qs);
-        session.setProgram(
-            *Program::fromJSON(QJsonObject{{u"id"_qs, u"101"_qs},
-                                           {u"default_content_channel_id"_qs, u"1001"_qs},
-                                           {u"slug"_qs, u"northwind"_qs},
-                                           {u"name"_qs, u"Northwind"_qs}}));
-        session.setProfile(ProfileModel(
-            5, std::nullopt, u"Dana"_qs, u"Reyes"_qs, std::nullopt, std::nullopt, std::nullopt,
-            std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-            AvatarModel(std::nullopt, ui::Color::rgb255(1, 2, 3)), false, std::nullopt));
+        seededmember::signIn(session);
     }
     void TearDown() override { objectdb::Configuration::setDefaultConfiguration(previous); }
 

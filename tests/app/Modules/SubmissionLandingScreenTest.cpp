@@ -16,6 +16,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ShimmeringView.h"
 #include "platform/ui/StackView.h"
+#include "tests/app/SeededMember.h"
 #include "tests/support/TemporaryContainer.h"
 #include "tests/support/TestServiceValues.h"
 #include "tests/support/WaitFor.h"
@@ -33,15 +34,7 @@ protected:
         ASSERT_GT(service.start(0), 0);
         Storage().configureMigration();
         SessionCache& session = SessionCache::sharedInstance();
-        session.setProgram(
-            *Program::fromJSON(QJsonObject{{u"id"_qs, u"101"_qs},
-                                           {u"default_content_channel_id"_qs, u"1001"_qs},
-                                           {u"slug"_qs, u"northwind"_qs},
-                                           {u"name"_qs, u"Northwind"_qs}}));
-        session.setProfile(ProfileModel(
-            5, std::nullopt, u"Dana"_qs, u"Reyes"_qs, std::nullopt, std::nullopt, std::nullopt,
-            std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-            AvatarModel(std::nullopt, ui::Color::rgb255(1, 2, 3)), false, std::nullopt));
+        seededmember::signIn(session);
         const QUrl base(QString::fromStdString(service.baseUrl() + "/api/v2"));
         auto landing = std::make_shared<SubmissionLandingController>(
             std::make_shared<SubmissionLandingAPI>(
