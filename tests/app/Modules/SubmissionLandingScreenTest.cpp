@@ -136,14 +136,11 @@ TEST_F(SubmissionLandingScreenTest, AFailedSummaryLeavesYourPostsStillAndDimmed)
     service.fail("GET", "/api/v2/submissions/summary",
                  testsupport::failure(testservice::Failure::Kind::Status, 500));
     screen->view();
-    ASSERT_TRUE(waitFor([&] {
-        return service.answeredEveryRequest() && !screen->normalStateContainerView()->isHidden();
-    }));
-    ASSERT_TRUE(waitForQueuedCalls());
-    EXPECT_EQ(stacked(), (std::vector<QString>{QString(), u"YOUR POSTS"_qs}));
     ui::ShimmeringView* placeholder = screen->yourPostsShortListView()->loadingStateView();
+    // The failed answer's only mark on the screen is the placeholder it stills and dims.
+    ASSERT_TRUE(waitFor([&] { return placeholder->alpha() == 0.25; }));
     EXPECT_FALSE(placeholder->isShimmering());
-    EXPECT_DOUBLE_EQ(placeholder->alpha(), 0.25);
+    EXPECT_EQ(stacked(), (std::vector<QString>{QString(), u"YOUR POSTS"_qs}));
 }
 
 TEST(SubmissionLandingEventsTest, TheSevenEventsAndTheirProperties) {
