@@ -95,13 +95,16 @@ void MediaAccessPermissionsViewController::closeButtonTapped() {
 }
 
 void MediaAccessPermissionsViewController::allowButtonTapped() {
-    // The request holds the card until it answers.
+    // The request holds the card until it answers. The action runs once the card has gone:
+    // an action that presents a screen (the picker) could not while the card is leaving.
     auto self = std::static_pointer_cast<MediaAccessPermissionsViewController>(shared_from_this());
     MediaAccessPermissionsController::requestAccess(
         mediaSource_, [self](MediaSourceAuthorizationStatus status) {
-            self->dismiss(true);
-            if (status == MediaSourceAuthorizationStatus::authorized && self->successAction_)
-                self->successAction_();
+            const bool granted = status == MediaSourceAuthorizationStatus::authorized;
+            self->dismiss(true, [self, granted] {
+                if (granted && self->successAction_)
+                    self->successAction_();
+            });
         });
 }
 
