@@ -6,6 +6,7 @@
 #include "FeedCardPages.h"
 #include "FeedScreenPages.h"
 #include "LoginPages.h"
+#include "MediaPickerPages.h"
 #include "PlatformWidgetPages.h"
 #include "ProfileEditPages.h"
 #include "ProfilePages.h"
@@ -102,6 +103,11 @@ std::vector<ScreenPage> screenPages() {
         {"Submission: add-link sheet, invalid link", submissionpages::addLinkSheet},
         {"Submission: channel selection", submissionpages::channelSelection},
         {"Submission: name step, last name missing", submissionpages::identityStep},
+        {"Media picker: photo sheet", mediapickerpages::photoSheet},
+        {"Media picker: video grid with lengths", mediapickerpages::videoGrid},
+        {"Media picker: crop view, 4:3", mediapickerpages::cropView},
+        {"Media picker: trim editor", mediapickerpages::trimEditor},
+        {"Media picker: permission card, files", mediapickerpages::permissionCard},
     };
 }
 

@@ -68,7 +68,7 @@ void ImageCropViewController::viewDidLoad() {
     for (const CropAspectRatioPreset preset : CropGeometry::presets) {
         auto* button = new ui::Button();
         button->setTitle(CropGeometry::title(preset));
-        button->titleLabel()->setFont(ui::Font::system(13, ui::Font::Weight::Medium));
+        button->titleLabel()->setFont(ui::Font::system(11, ui::Font::Weight::Medium));
         button->addAction(ui::ControlEvent::TouchUpInside,
                           [this, preset] { setAspectRatioPreset(preset); });
         presetBar_->addSubview(button);
