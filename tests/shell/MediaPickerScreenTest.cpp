@@ -14,6 +14,8 @@
 #include "Lib/SessionCache.h"
 #include "Modules/Submission/MediaParentViewController.h"
 #include "Modules/Submission/SubmissionMediaController.h"
+#include "Views/FloatingAlertView.h"
+#include "Views/ZRStatusAlertController.h"
 #include "platform/foundation/FileLocations.h"
 #include "platform/media/CameraDevice.h"
 #include "platform/media/VideoStills.h"
@@ -219,6 +221,20 @@ TEST_F(MediaPickerScreenTest, AVideoIsTrimmedExportedAndReportedWithItsFirstFram
                     .entryList({u"exported-*"_qs}, QDir::Files)
                     .isEmpty())
         << "no run leaves a temporary file";
+}
+
+TEST_F(MediaPickerScreenTest, AnItemThatCannotBeLoadedClosesThePickerWithAToast) {
+    const QString gone = library->addClip(u"gone.mp4"_qs, 1, minute(1));
+    showPicker(media::MediaType::video);
+    ASSERT_TRUE(QFile::remove(gone));
+    picker->didSelectItem(ui::IndexPath{0, 0});
+    ASSERT_TRUE(pickerClosed());
+    ASSERT_TRUE(waitFor([&] {
+        FloatingAlertView* toast = ZRStatusAlertController::shared().floatingAlertView();
+        return toast && toast->superview() &&
+               toast->messageLabel()->text().contains(u"PhotosError error 0"_qs);
+    }));
+    EXPECT_TRUE(owner->videos.empty()) << "a failure reports nothing";
 }
 
 TEST_F(MediaPickerScreenTest, AFileOf300MegabytesOrMoreIsRefused) {

@@ -7,6 +7,7 @@
 #include "Extensions/BoundToContext.h"
 #include "Extensions/CollectionViewReusableView.h"
 #include "Extensions/Localizable.h"
+#include "Extensions/MediaUtilities.h"
 #include "Extensions/V350.h"
 #include "Lib/ZRAnalytics.h"
 #include "Views/ZRAAPLImagePreheater.h"
@@ -34,6 +35,18 @@ namespace ferrolin {
 namespace {
 
 constexpr double cameraBarHeight = 44;
+
+/// What the member reads of a failed export: the encoder's reason, or the platform's text for
+/// an error without a message of its own.
+QString describe(const std::exception_ptr& error) {
+    if (const auto failure = async::errorAs<VideoExportFailure>(error))
+        return failure->reason;
+    const int code = int(async::errorAs<MediaUtilitiesError>(error).value_or(
+        MediaUtilitiesError::compressingFailed));
+    return QStringLiteral("The operation couldn\u2019t be completed. "
+                          "(ferrolin.MediaUtilitiesError error %1.)")
+        .arg(code);
+}
 
 QSize pixelSize(const QSizeF& points) {
     return QSize(int(std::lround(points.width())), int(std::lround(points.height())));
@@ -291,27 +304,27 @@ void SubmissionPhotosViewController::exportVideoFile(const std::shared_ptr<Run>&
                                                      const ui::Image& still) {
     ZRSpinner::sharedInstance().show();
     run->showsSpinner = true;
-    QString error;
-    run->exporting = media::VideoExportSession::make(
-        asset.localIdentifier, QString::fromLatin1(media::VideoExportSession::preset1280x720),
-        &error);
-    if (!run->exporting) {
-        fail(run, error);
-        return;
-    }
-    run->exporting->setOutputPath(run->exportPath);
-    run->exporting->setShouldOptimizeForNetworkUse(true);
-    run->exporting->exportAsynchronously(boundTo(this, [this, run, still] {
-        if (!isCurrent(run))
-            return;
+    QPointer<SubmissionPhotosViewController> self = this;
+    const auto ended = [run] {
         run->showsSpinner = false;
         ZRSpinner::sharedInstance().dismiss();
-        const auto session = std::exchange(run->exporting, nullptr);
-        if (session->status() == media::VideoExportSession::Status::completed)
-            stillReady(run, still, run->exportPath);
-        else
-            fail(run, session->error().value_or(QStringLiteral("The video cannot be exported.")));
-    }));
+    };
+    // A run a newer tap ended cancels its export, which ends the chain without a report.
+    MediaUtilities::compressVideo(QUrl::fromLocalFile(asset.localIdentifier),
+                                  QUrl::fromLocalFile(run->exportPath),
+                                  MediaUtilities::defaultPreset, &run->exporting)
+        .done([self, run, still, ended](const QUrl& exported) {
+            if (!self || !self->isCurrent(run))
+                return;
+            ended();
+            self->stillReady(run, still, exported.toLocalFile());
+        })
+        .catchError([self, run, ended](const std::exception_ptr& error) {
+            if (!self || !self->isCurrent(run))
+                return;
+            ended();
+            self->fail(run, describe(error));
+        });
 }
 
 void SubmissionPhotosViewController::stillReady(const std::shared_ptr<Run>& run,
@@ -424,7 +437,7 @@ bool SubmissionPhotosViewController::checkFileSize(const std::optional<QString>&
     if (!path)
         return true;
     // A size that cannot be read counts as 0.
-    if (QFileInfo(*path).size() < Constants::maxFileSize)
+    if (MediaUtilities::getFileSize(QUrl::fromLocalFile(*path)) < Constants::maxFileSize)
         return true;
     showTooBigAlert();
     return false;
