@@ -1,13 +1,14 @@
 // The photo picker as members reach it in the running app, on a library the test writes: a
-// photo post whose picture comes from the composer's media sheet (grid tap, crop, Done) and is
-// posted through the upload pipeline; and a new avatar from the profile editor, behind the
-// permission card the first time, cropped square and uploaded with the profile.
+// photo post whose picture comes from the composer's media sheet (grid tap, crop, Done), with a
+// new avatar picked on the name step behind the permission card, posted through the upload
+// pipeline; and a new avatar from the profile editor, cropped square.
 #include "tests/journeys/JourneyTest.h"
 #include "tests/support/Tap.h"
 #include "tests/support/TemporaryMediaLibrary.h"
 
 #include "Application/SubmissionModuleFactory.h"
 #include "Controllers/MediaPicker/ImageCropViewController.h"
+#include "Controllers/MediaPicker/MediaAccessPermissionsController.h"
 #include "Controllers/MediaPicker/MediaAccessPermissionsViewController.h"
 #include "Controllers/MediaPicker/SubmissionPhotosViewController.h"
 #include "Controllers/MediaPicker/ZRPhotoSelectionCell.h"
@@ -16,12 +17,17 @@
 #include "Lib/SessionCache.h"
 #include "Modules/Submission/MediaParentViewController.h"
 #include "Modules/Submission/SubmissionChannelsViewController.h"
+#include "Modules/Submission/SubmissionIdentityViewController.h"
 #include "Modules/Submission/SubmissionModuleController.h"
 #include "Modules/Submission/SubmissionViewController.h"
 #include "Views/Profile/UserInformation/UserInformationView.h"
 #include "Views/ProfileEdit/ProfileAvatarHeaderView.h"
+#include "platform/storage/UserDefaults.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
+
+#include <QApplication>
+#include <QTest>
 
 using namespace ferrolin;
 using namespace journeys;
@@ -37,6 +43,9 @@ protected:
         library.addPicture(u"quay.png"_qs, {1200, 900}, QColor(20, 90, 160), now.addSecs(-60));
         library.addPicture(u"Team/crane.png"_qs, {900, 1200}, QColor(200, 90, 20), now);
         startSignedIn();
+        // Every journey starts as a member who has never been asked for the library.
+        storage::UserDefaults::standard().removeObject(
+            MediaAccessPermissionsController::consentKey(MediaSource::photoLibrary));
     }
 
     /// The picker on screen (the sheet's child or a presented one), once its grid shows.
@@ -72,7 +81,13 @@ protected:
     TemporaryMediaLibrary library;
 };
 
-TEST_F(MediaPickerJourneyTest, APhotoFromTheLibraryIsCroppedAndPosted) {
+TEST_F(MediaPickerJourneyTest, APhotoFromTheLibraryIsCroppedAndPostedWithANewAvatar) {
+    // A member without a last name meets the name step, whose avatar comes from the picker too.
+    ASSERT_TRUE(waitFor([] { return SessionCache::sharedInstance().profile().has_value(); }));
+    ProfileModel nameless = *SessionCache::sharedInstance().profile();
+    nameless.lastName.reset();
+    SessionCache::sharedInstance().setProfile(nameless);
+
     // What the submit tab's photo button does: a module on the app's router opens the photo
     // composer, whose media sheet comes up once the composer is shown.
     ASSERT_TRUE(waitFor([&] { return selectedStack() != nullptr; }));
@@ -110,6 +125,35 @@ TEST_F(MediaPickerJourneyTest, APhotoFromTheLibraryIsCroppedAndPosted) {
     const size_t before = service().requestsTo("POST", "/api/v2/submissions").size();
     window()->layoutIfNeeded();
     testsupport::tap(*window(), *composer->postButton());
+
+    auto* names = waitForTopScreen<SubmissionIdentityViewController>();
+    ASSERT_TRUE(names);
+    ASSERT_TRUE(
+        waitFor([&] { return names->nextButton() && !selectedStack()->isTransitioning(); }));
+    window()->layoutIfNeeded();
+    testsupport::tapAt(
+        *window(), names->imageView()->convertTo(names->imageView()->bounds().center(), nullptr));
+    auto* card = waitForTopScreen<MediaAccessPermissionsViewController>();
+    ASSERT_TRUE(card && waitFor([&] { return card->isAppeared(); }));
+    window()->layoutIfNeeded();
+    testsupport::tap(*window(), *card->allowButton());
+    SubmissionPhotosViewController* avatarPicker = waitForPicker();
+    ASSERT_TRUE(avatarPicker);
+    EXPECT_EQ(avatarPicker->cropAspectRatio(), CropAspectRatioPreset::square);
+    tapCell(*avatarPicker, 1);
+    cropAsOpened();
+    names = waitForTopScreen<SubmissionIdentityViewController>();
+    ASSERT_TRUE(names && waitFor([&] { return names->viewModel()->image.has_value(); }));
+    EXPECT_EQ(names->viewModel()->image->toQImage().size(), QSize(900, 900)) << "square";
+
+    testsupport::tapAt(*window(), names->lastNameField()->convertTo(
+                                      names->lastNameField()->bounds().center(), nullptr));
+    QTest::keyClicks(QApplication::focusWidget(), u"Moreno"_qs);
+    ASSERT_TRUE(waitFor([&] { return names->nextButton()->isEnabled(); }));
+    testsupport::tap(*window(), *names->nextButton());
+    ASSERT_TRUE(waitFor([] {
+        return !service().requestsTo("POST", "/api/v2/profiles/5/avatar").empty();
+    })) << "the new avatar goes with the names";
     ASSERT_TRUE(waitFor(
         [&] { return service().requestsTo("POST", "/api/v2/submissions").size() > before; }));
     const std::string body = service().requestsTo("POST", "/api/v2/submissions").back().body;
