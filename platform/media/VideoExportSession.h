@@ -34,6 +34,11 @@ public:
     /// Accepts only `fileTypeMPEG4`.
     void setOutputFileType(const QString& fileType) { outputFileType_ = fileType; }
     void setShouldOptimizeForNetworkUse(bool optimize) { settings_.fastStart = optimize; }
+    /// Keeps only the part from `startSeconds` to `endSeconds` (negative: to the end).
+    void setTimeRange(double startSeconds, double endSeconds) {
+        settings_.startSeconds = startSeconds;
+        settings_.endSeconds = endSeconds;
+    }
 
     /// Starts the export; `completion` runs once on the main thread when it has ended. A second
     /// call does nothing.

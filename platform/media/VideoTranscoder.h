@@ -4,6 +4,8 @@
 // the standard library cross this boundary.
 #pragma once
 
+#include "platform/media/VideoFrameReader.h"
+
 #include <QObject>
 #include <QString>
 
@@ -14,11 +16,16 @@ namespace media {
 
 /// How a video is re-encoded: the picture is scaled down, keeping its shape, to fit a box of
 /// `maximumWidth` x `maximumHeight` (turned upright for a portrait video; never scaled up),
-/// written as H.264 in an MPEG-4 file, with the index at the front when `fastStart` is set.
+/// written as H.264 in an MPEG-4 file, with the index at the front when `fastStart` is set,
+/// keeping only the time range given.
 struct VideoTranscodeSettings {
     int maximumWidth = 1280;
     int maximumHeight = 720;
     bool fastStart = true;
+    /// The part of the source to keep, in seconds from its start; the whole when unset. The
+    /// output starts at 0.
+    double startSeconds = 0;
+    double endSeconds = -1;
 };
 
 /// How one transcode ended; `error` says why it failed, in the encoder's words.
@@ -48,9 +55,10 @@ public:
 
     virtual ~VideoTranscoderFactory() = default;
     virtual std::unique_ptr<VideoTranscoder> makeTranscoder() = 0;
+    virtual std::unique_ptr<VideoFrameReader> makeFrameReader() = 0;
 };
 
 } // namespace media
 
-#define FerrolinVideoTranscoderFactory_iid "ferrolin.media.VideoTranscoderFactory/1"
+#define FerrolinVideoTranscoderFactory_iid "ferrolin.media.VideoTranscoderFactory/2"
 Q_DECLARE_INTERFACE(media::VideoTranscoderFactory, FerrolinVideoTranscoderFactory_iid)

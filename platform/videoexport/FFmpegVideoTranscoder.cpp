@@ -11,6 +11,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <cmath>
 #include <memory>
 
 namespace videoexport {
@@ -89,6 +90,8 @@ public:
             return failed(failure, "cannot decode the video track");
         if (int failure = openOutput(destination))
             return failed(failure, "cannot write the output file");
+        if (int failure = seekToStart())
+            return failed(failure, "cannot find the start of the range");
         if (int failure = copy())
             return cancelled_ ? VideoTranscodeResult{VideoTranscodeResult::Status::cancelled, {}}
                               : failed(failure, "cannot transcode the video");
@@ -115,6 +118,24 @@ private:
             return videoIndex_;
         audioIndex_ = av_find_best_stream(input, AVMEDIA_TYPE_AUDIO, -1, videoIndex_, nullptr, 0);
         return 0;
+    }
+
+    /// Moves to the key frame at or before the range's start; frames before it are dropped
+    /// as they are decoded.
+    int seekToStart() {
+        if (settings_.startSeconds <= 0)
+            return 0;
+        const auto target = int64_t(settings_.startSeconds * AV_TIME_BASE);
+        const int sought = av_seek_frame(input_.get(), -1, target, AVSEEK_FLAG_BACKWARD);
+        if (sought < 0)
+            return sought;
+        avcodec_flush_buffers(decoder_.get());
+        return 0;
+    }
+
+    bool beforeStart(double seconds) const { return seconds < settings_.startSeconds - 1e-6; }
+    bool pastEnd(double seconds) const {
+        return settings_.endSeconds >= 0 && seconds >= settings_.endSeconds - 1e-6;
     }
 
     int openDecoder() {
@@ -213,7 +234,7 @@ private:
         Packet packet(av_packet_alloc());
         if (!packet)
             return AVERROR(ENOMEM);
-        while (true) {
+        while (!reachedEnd_) {
             if (cancelled_)
                 return AVERROR_EXIT;
             const int read = av_read_frame(input_.get(), packet.get());
@@ -251,7 +272,7 @@ private:
                 return received;
             if (cancelled_)
                 return AVERROR_EXIT;
-            const int failure = encodeScaled(decoded.get());
+            const int failure = reachedEnd_ ? 0 : encodeScaled(decoded.get());
             av_frame_unref(decoded.get());
             if (failure < 0)
                 return failure;
@@ -259,6 +280,16 @@ private:
     }
 
     int encodeScaled(const AVFrame* decoded) {
+        if (decoded->best_effort_timestamp != AV_NOPTS_VALUE) {
+            const double seconds =
+                decoded->best_effort_timestamp * av_q2d(input_->streams[videoIndex_]->time_base);
+            if (beforeStart(seconds))
+                return 0;
+            if (pastEnd(seconds)) {
+                reachedEnd_ = true;
+                return 0;
+            }
+        }
         Frame scaled(av_frame_alloc());
         if (!scaled)
             return AVERROR(ENOMEM);
@@ -270,10 +301,12 @@ private:
         sws_scale(scaler_.get(), decoded->data, decoded->linesize, 0, decoder_->height,
                   scaled->data, scaled->linesize);
         const int64_t timestamp = decoded->best_effort_timestamp;
-        int64_t pts = timestamp == AV_NOPTS_VALUE
-                          ? nextPts_
-                          : av_rescale_q(timestamp, input_->streams[videoIndex_]->time_base,
-                                         encoder_->time_base);
+        int64_t pts = nextPts_;
+        if (timestamp != AV_NOPTS_VALUE) {
+            const double seconds = timestamp * av_q2d(input_->streams[videoIndex_]->time_base);
+            pts = std::llround((seconds - std::max(0.0, settings_.startSeconds)) /
+                               av_q2d(encoder_->time_base));
+        }
         // Timestamps must rise for the encoder, whatever the source holds.
         if (pts < nextPts_)
             pts = nextPts_;
@@ -304,7 +337,20 @@ private:
     }
 
     int writeAudio(AVPacket* packet) {
-        av_packet_rescale_ts(packet, input_->streams[audioIndex_]->time_base, audioOut_->time_base);
+        const AVRational base = input_->streams[audioIndex_]->time_base;
+        if (packet->pts != AV_NOPTS_VALUE) {
+            const double seconds = packet->pts * av_q2d(base);
+            if (beforeStart(seconds) || pastEnd(seconds))
+                return 0;
+        }
+        if (settings_.startSeconds > 0) {
+            const auto offset = std::llround(settings_.startSeconds / av_q2d(base));
+            if (packet->pts != AV_NOPTS_VALUE)
+                packet->pts -= offset;
+            if (packet->dts != AV_NOPTS_VALUE)
+                packet->dts -= offset;
+        }
+        av_packet_rescale_ts(packet, base, audioOut_->time_base);
         packet->stream_index = audioOut_->index;
         packet->pos = -1;
         const int written = av_interleaved_write_frame(output_.get(), packet);
@@ -323,6 +369,7 @@ private:
     AVStream* videoOut_ = nullptr;
     AVStream* audioOut_ = nullptr;
     int64_t nextPts_ = 0;
+    bool reachedEnd_ = false;
 };
 
 } // namespace

@@ -1,11 +1,20 @@
 #include "platform/videoexport/VideoExportPlugin.h"
 
+#include "platform/videoexport/FFmpegVideoFrameReader.h"
 #include "platform/videoexport/FFmpegVideoTranscoder.h"
 
 namespace videoexport {
 
 std::unique_ptr<media::VideoTranscoder> VideoExportPlugin::makeTranscoder() {
     return std::make_unique<FFmpegVideoTranscoder>();
+}
+
+} // namespace videoexport
+
+namespace videoexport {
+
+std::unique_ptr<media::VideoFrameReader> VideoExportPlugin::makeFrameReader() {
+    return std::make_unique<FFmpegVideoFrameReader>();
 }
 
 } // namespace videoexport

@@ -1,4 +1,5 @@
-// The root object of the video export plugin: makes transcoders on the FFmpeg libraries.
+// The root object of the video export plugin: makes transcoders and frame readers on the
+// FFmpeg libraries.
 #pragma once
 
 #include "platform/media/VideoTranscoder.h"
@@ -13,6 +14,7 @@ class VideoExportPlugin : public QObject, public media::VideoTranscoderFactory {
     Q_INTERFACES(media::VideoTranscoderFactory)
 public:
     std::unique_ptr<media::VideoTranscoder> makeTranscoder() override;
+    std::unique_ptr<media::VideoFrameReader> makeFrameReader() override;
 };
 
 } // namespace videoexport

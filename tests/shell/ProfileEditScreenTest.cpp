@@ -1,19 +1,19 @@
-// The profile edit screen against the test service: a picture chosen in the file dialog on the
-// Pictures folder is shrunk, shown and uploaded after the update; a failed save keeps the edits
+// The profile edit screen against the test service: a picture chosen in the avatar picker (after
+// the permission card, cropped square) is shrunk, shown and uploaded after the update; a failed save keeps the edits
 // with the error in the banner; the buttons wait while a save runs; the privacy events.
 #include "tests/shell/ShellEnvironment.h"
 
+#include "Controllers/MediaPicker/ImageCropViewController.h"
+#include "Controllers/MediaPicker/MediaAccessPermissionsViewController.h"
+#include "Controllers/MediaPicker/SubmissionPhotosViewController.h"
 #include "Controllers/ProfileEdit/ProfileEditViewController.h"
 #include "Lib/SessionCache.h"
 #include "Views/ProfileEdit/ProfileEditSwitchTableViewCell.h"
 #include "Views/ZRStatusBarAlertView.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/PictureChooser.h"
+#include "tests/support/TemporaryMediaLibrary.h"
 #include "tests/support/TestServiceValues.h"
 
-#include <QApplication>
-#include <QFileDialog>
-#include <QTemporaryDir>
 
 using namespace ferrolin;
 using namespace shelltest;
@@ -78,25 +78,38 @@ protected:
 };
 
 TEST_F(ProfileEditScreenTest, AChosenPictureIsShrunkShownAndUploadedAfterTheUpdate) {
-    QTemporaryDir pictures;
-    const QString file = pictures.filePath(u"holiday.png"_qs);
-    ASSERT_TRUE(ui::Image::filled(ui::Color(10, 120, 200), QSizeF(600, 400)).toQImage().save(file));
+    testsupport::TemporaryMediaLibrary library;
+    library.addPicture(u"holiday.png"_qs, {600, 400}, QColor(10, 120, 200),
+                       QDateTime::currentDateTimeUtc());
     showEditor();
     switchToPrivate();
     const qsizetype optIns = queuedEvents(u"Profile:Edit:PrivacyOptIn:success"_qs).size();
 
+    // The first time, the member allows the library on the card; the picker opens square.
     editor->avatarHeaderViewDidTapUpload(editor->avatarHeaderView());
-    QFileDialog* dialog = nullptr;
+    MediaAccessPermissionsViewController* card = nullptr;
     ASSERT_TRUE(waitFor([&] {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* found = qobject_cast<QFileDialog*>(widget); found && found->isVisible())
-                dialog = found;
-        return dialog != nullptr;
+        card = dynamic_cast<MediaAccessPermissionsViewController*>(
+            ui::ViewController::topMostVisible(root()));
+        return card && card->isAppeared();
     }));
-    EXPECT_EQ(dialog->directory().absolutePath(),
-              QDir(ui::PictureChooser::picturesFolder()).absolutePath());
-    dialog->selectFile(file);
-    QMetaObject::invokeMethod(dialog, "accept"); // the dialog's Open button
+    card->allowButtonTapped();
+    SubmissionPhotosViewController* picker = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        picker = dynamic_cast<SubmissionPhotosViewController*>(
+            ui::ViewController::topMostVisible(root()));
+        return picker && picker->isAppeared() &&
+               !picker->collectionView()->visibleCells().empty();
+    }));
+    EXPECT_EQ(picker->cropAspectRatio(), CropAspectRatioPreset::square);
+    picker->didSelectItem(ui::IndexPath{0, 0});
+    ImageCropViewController* crop = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        crop = dynamic_cast<ImageCropViewController*>(ui::ViewController::topMostVisible(root()));
+        return crop && crop->isAppeared();
+    }));
+    EXPECT_EQ(crop->cropRect(), QRect(100, 0, 400, 400));
+    crop->doneTapped();
     ASSERT_TRUE(
         waitFor([&] { return editor->avatarHeaderView()->changedAvatarImage().has_value(); }));
     EXPECT_LE(editor->avatarHeaderView()->changedAvatarImage()->size().width(), 180);

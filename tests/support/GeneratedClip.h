@@ -8,9 +8,9 @@
 
 namespace testsupport {
 
-/// Writes an H.264 clip with AAC sound of `seconds` at `width` x `height` to `path`; false
-/// when ffmpeg is missing or fails.
-inline bool generateClip(const QString& path, int seconds, int width, int height) {
+/// Writes an H.264 clip with AAC sound of `seconds` (fractions too) at `width` x `height` to
+/// `path`; false when ffmpeg is missing or fails.
+inline bool generateClip(const QString& path, double seconds, int width, int height) {
     QProcess ffmpeg;
     const QString duration = QString::number(seconds);
     ffmpeg.start(QStringLiteral("ffmpeg"),

@@ -6,6 +6,7 @@
 #include "FeedCardPages.h"
 #include "FeedScreenPages.h"
 #include "LoginPages.h"
+#include "MediaPickerPages.h"
 #include "PlatformWidgetPages.h"
 #include "ProfileEditPages.h"
 #include "ProfilePages.h"
@@ -108,6 +109,11 @@ std::vector<ScreenPage> screenPages() {
          submissionlandingpages::normal},
         {"Submit tab: program figure, no posts, a failed upload", submissionlandingpages::empty},
         {"Submit tab: Your Posts, all of them", submissionlandingpages::postsList},
+        {"Media picker: photo sheet", mediapickerpages::photoSheet},
+        {"Media picker: video grid with lengths", mediapickerpages::videoGrid},
+        {"Media picker: crop view, 4:3", mediapickerpages::cropView},
+        {"Media picker: trim editor", mediapickerpages::trimEditor},
+        {"Media picker: permission card, files", mediapickerpages::permissionCard},
     };
 }
 

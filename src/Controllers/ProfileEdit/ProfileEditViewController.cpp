@@ -1,5 +1,8 @@
 #include "Controllers/ProfileEdit/ProfileEditViewController.h"
 
+#include "Controllers/MediaPicker/MediaAccessPermissionsController.h"
+#include "Controllers/MediaPicker/SubmissionPhotosViewController.h"
+
 #include "API/APIClientV2.h"
 #include "API/ProfileAPI.h"
 #include "Extensions/BoundToContext.h"
@@ -12,7 +15,7 @@
 #include "Views/ZRStatusBarAlertView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"
-#include "platform/ui/PictureChooser.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/Screen.h"
 
 namespace ferrolin {
@@ -180,11 +183,27 @@ bool ProfileEditViewController::textFieldShouldReturn(ui::TextField* textField) 
 }
 
 void ProfileEditViewController::avatarHeaderViewDidTapUpload(ProfileAvatarHeaderView*) {
-    // The desktop asks no permission for the member's own Pictures folder.
-    ui::PictureChooser::choose(view(),
-                               boundTo(this, [this](const std::optional<ui::Image>& picture) {
-                                   didSelectPhoto(picture);
-                               }));
+    QPointer<ProfileEditViewController> self = this;
+    MediaAccessPermissionsController::checkPermission(
+        MediaSource::photoLibrary, this,
+        [self] {
+            if (!self)
+                return;
+            // The avatar picker: photos only, cropped square, in a navigation bar of its own.
+            auto picker =
+                std::make_shared<SubmissionPhotosViewController>(&self->viewModel_->session());
+            picker->setCropAspectRatio(CropAspectRatioPreset::square);
+            picker->setDelegate(
+                std::static_pointer_cast<ProfileEditViewController>(self->shared_from_this()));
+            self->present(std::make_shared<ui::NavigationController>(picker), true);
+        },
+        &viewModel_->session());
+}
+
+void ProfileEditViewController::didSelectPhoto(const std::optional<ui::Image>& photo,
+                                               const std::optional<QString>&,
+                                               SubmissionPhotosViewController&) {
+    didSelectPhoto(photo);
 }
 
 void ProfileEditViewController::didSelectPhoto(const std::optional<ui::Image>& photo) {

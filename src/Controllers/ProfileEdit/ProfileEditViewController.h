@@ -10,6 +10,7 @@
 // profile, and the screen stays open with the picture's error.
 #pragma once
 
+#include "Controllers/MediaPicker/SubmissionPhotosViewControllerDelegate.h"
 #include "Controllers/ProfileEdit/ProfileEditAnalyticsEvent.h"
 #include "Controllers/ProfileEdit/ProfileEditController.h"
 #include "Controllers/ProfileEdit/ProfileEditViewModel.h"
@@ -48,6 +49,7 @@ class ProfileEditViewController : public ui::ViewController,
                                   public ProfileAvatarHeaderViewDelegate,
                                   public ProfileEditTextFieldTableViewCell::Delegate,
                                   public ui::TableViewDelegate,
+                                  public SubmissionPhotosViewControllerDelegate,
                                   public Trackable<ProfileEditAnalyticsEvent> {
     Q_OBJECT
 public:
@@ -79,6 +81,9 @@ public:
     void doneButtonTapped();
     /// A picture the member chose: shrunk, then shown in the header (none changes nothing).
     void didSelectPhoto(const std::optional<ui::Image>& photo);
+    /// The avatar picker's report, once it has closed.
+    void didSelectPhoto(const std::optional<ui::Image>& photo, const std::optional<QString>& name,
+                        SubmissionPhotosViewController& viewController) override;
 
     bool textFieldShouldReturn(ui::TextField* textField) override;
     void avatarHeaderViewDidTapUpload(ProfileAvatarHeaderView* header) override;

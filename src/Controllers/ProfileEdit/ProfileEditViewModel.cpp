@@ -16,7 +16,7 @@ using Cell = ProfileEditSettingTableViewCell;
 using TextCell = ProfileEditTextFieldTableViewCell;
 using DateCell = ProfileEditDateTableViewCell;
 using SwitchCell = ProfileEditSwitchTableViewCell;
-using Event = ProfileEditAnalyticsEvent;
+using EditEvent = ProfileEditAnalyticsEvent;
 
 ProfileEditViewModel::ProfileEditViewModel(ProfileModel profileModel, SessionCache* session)
     : profileModel_(std::move(profileModel)),
@@ -175,21 +175,22 @@ ProfileEditViewModel::PrivacyState ProfileEditViewModel::privacyState() {
     return PrivacyState{now};
 }
 
-std::optional<Event> ProfileEditViewModel::privacySuccessEvent() {
+std::optional<EditEvent> ProfileEditViewModel::privacySuccessEvent() {
     const PrivacyState state = privacyState();
     if (!state.changedTo)
         return std::nullopt;
-    return Event(*state.changedTo ? Event::Kind::privacyOptInSuccess
-                                  : Event::Kind::privacyOptOutSuccess);
+    return EditEvent(*state.changedTo ? EditEvent::Kind::privacyOptInSuccess
+                                      : EditEvent::Kind::privacyOptOutSuccess);
 }
 
-std::optional<Event>
+std::optional<EditEvent>
 ProfileEditViewModel::privacyErrorEvent(const std::optional<ZRAPIError>& error) {
     const PrivacyState state = privacyState();
     if (!state.changedTo)
         return std::nullopt;
-    return Event(
-        *state.changedTo ? Event::Kind::privacyOptInError : Event::Kind::privacyOptOutError, error);
+    return EditEvent(*state.changedTo ? EditEvent::Kind::privacyOptInError
+                                      : EditEvent::Kind::privacyOptOutError,
+                     error);
 }
 
 void ProfileEditViewModel::resizeAvatar(const ui::Image& image,

@@ -99,6 +99,7 @@ public:
     int numberOfRowsInSection(ui::TableView*, int section) override;
     ui::TableViewCell* cellForRowAt(ui::TableView*, const ui::IndexPath& indexPath) override;
     QString titleForHeaderInSection(ui::TableView*, int section) override;
+    const SessionCache& session() const { return session_; }
 
 private:
     void buildSections();

@@ -1,5 +1,8 @@
 #include "Modules/Submission/SubmissionIdentityController.h"
 
+#include "Controllers/MediaPicker/MediaAccessPermissionsController.h"
+#include "Controllers/MediaPicker/SubmissionPhotosViewController.h"
+
 #include "API/ProfileAPI.h"
 #include "Lib/SessionCache.h"
 #include "Lib/ZRAnalytics.h"
@@ -33,6 +36,40 @@ void SubmissionIdentityController::confirmIdentity(ui::NavigationController* nav
     auto screen = std::make_shared<SubmissionIdentityViewController>(shared_from_this());
     screen->setViewModel(std::make_shared<SubmissionIdentityViewModel>(*profile, profile));
     navigation->pushViewController(screen, true);
+}
+
+void SubmissionIdentityController::selectPhoto() {
+    if (!navigationController_)
+        return;
+    const std::weak_ptr<SubmissionIdentityController> weak = weak_from_this();
+    MediaAccessPermissionsController::checkPermission(
+        MediaSource::photoLibrary, navigationController_,
+        [weak] {
+            if (const auto self = weak.lock())
+                self->showPhotoPicker();
+        },
+        &session_);
+}
+
+void SubmissionIdentityController::showPhotoPicker() {
+    if (!navigationController_)
+        return;
+    auto picker = std::make_shared<SubmissionPhotosViewController>(&session_);
+    picker->setDelegate(weak_from_this());
+    picker->setCropAspectRatio(CropAspectRatioPreset::square);
+    navigationController_->present(std::make_shared<ui::NavigationController>(picker), true);
+}
+
+void SubmissionIdentityController::didSelectPhoto(const std::optional<ui::Image>& photo,
+                                                  const std::optional<QString>&,
+                                                  SubmissionPhotosViewController&) {
+    auto* screen = navigationController_ ? dynamic_cast<SubmissionIdentityViewController*>(
+                                               navigationController_->topViewController())
+                                         : nullptr;
+    if (!photo || !screen || !screen->viewModel())
+        return;
+    screen->viewModel()->image = photo;
+    screen->setViewModel(screen->viewModel());
 }
 
 void SubmissionIdentityController::denyIdentity() {

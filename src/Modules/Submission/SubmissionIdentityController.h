@@ -4,6 +4,7 @@
 // profile needs to be saved.
 #pragma once
 
+#include "Controllers/MediaPicker/SubmissionPhotosViewControllerDelegate.h"
 #include "Controllers/ProfileEdit/ProfileEditController.h"
 #include "Modules/Submission/SubmissionIdentityProtocol.h"
 #include "Modules/Submission/SubmissionIdentityViewModel.h"
@@ -25,6 +26,7 @@ class SessionCache;
 class SubmissionIdentityController
     : public SubmissionIdentityProtocol,
       public ProfileEditControllerDelegate,
+      public SubmissionPhotosViewControllerDelegate,
       public std::enable_shared_from_this<SubmissionIdentityController> {
 public:
     SubmissionIdentityController(std::shared_ptr<ProfileAPI> profileApi, SessionCache& session);
@@ -35,6 +37,12 @@ public:
     void denyIdentity();
     /// Saves the screen's names into the profile.
     void submitIdentity(const SubmissionIdentityViewModel& model);
+    /// The member taps the avatar: the permission gate, then the square photo picker.
+    void selectPhoto();
+    void showPhotoPicker();
+    /// A picked photo becomes the screen's avatar; it is uploaded with the names.
+    void didSelectPhoto(const std::optional<ui::Image>& photo, const std::optional<QString>& name,
+                        SubmissionPhotosViewController& viewController) override;
 
     void profileSaved(const ProfileModel& profile, const std::optional<ZRAPIError>& avatarError,
                       ProfileEditController& controller) override;

@@ -4,6 +4,7 @@
 #include "Lib/ZRAnalytics.h"
 #include "Modules/Submission/SubmissionIdentityController.h"
 #include "Modules/Submission/SubmissionText.h"
+#include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Screen.h"
 
@@ -40,6 +41,10 @@ void SubmissionIdentityViewController::viewDidLoad() {
     imageView_->setCornerRadius(40);
     imageView_->setClipsToBounds(true);
     imageView_->setContentMode(ui::ContentMode::ScaleAspectFill);
+    // A tap on the avatar replaces it with a photo from the library.
+    imageView_->setUserInteractionEnabled(true);
+    imageView_->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>(
+        [this](ui::GestureRecognizer&) { controller_->selectPhoto(); }));
     firstNameField_ = new ui::TextField();
     lastNameField_ = new ui::TextField();
     for (ui::TextField* field : {firstNameField_.data(), lastNameField_.data()}) {

@@ -30,6 +30,7 @@ public:
 
     ui::TextField* firstNameField() const { return firstNameField_; }
     ui::TextField* lastNameField() const { return lastNameField_; }
+    ui::ImageView* imageView() const { return imageView_; }
     ui::Button* nextButton() const { return nextButton_; }
     ui::Label* titleLabel() const { return titleLabel_; }
     bool isInputValid() const;

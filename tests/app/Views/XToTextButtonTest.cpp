@@ -13,7 +13,7 @@ using ferrolin::XToTextButton;
 using ferrolin::XToTextButtonState;
 using Constants = XToTextButton::Constants;
 
-struct CountingButtonDelegate : ferrolin::XtoTextButtonDelegate {
+struct CountingXToTextDelegate : ferrolin::XtoTextButtonDelegate {
     void didTapTitle() override { ++taps; }
     int taps = 0;
 };
@@ -40,7 +40,7 @@ protected:
 
     ui::Window window{QSizeF(375, 667)};
     XToTextButton* button = nullptr;
-    std::shared_ptr<CountingButtonDelegate> delegate = std::make_shared<CountingButtonDelegate>();
+    std::shared_ptr<CountingXToTextDelegate> delegate = std::make_shared<CountingXToTextDelegate>();
 };
 
 TEST_F(XToTextButtonScreenTest, ATapExpandsASecondTellsTheDelegateATouchElsewhereCollapses) {

@@ -1,0 +1,72 @@
+// The trim editor: the clip's first frame, its length and the range bar, Cancel and Save.
+// Save exports the kept part at 1280 x 720 into a file of its own in the temporary folder
+// (each editor its own name, so no other run overwrites it) and hands the path to the
+// delegate; a failed export reports its reason. Cancel closes the editor and stops an export
+// under way.
+#pragma once
+
+#include "Controllers/MediaPicker/TrimRangeView.h"
+#include "Controllers/MediaPicker/VideoEditorControllerDelegate.h"
+#include "platform/ui/ActivityIndicatorView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ViewController.h"
+
+#include <QPointer>
+
+#include <memory>
+
+namespace media {
+class VideoExportSession;
+}
+
+namespace ferrolin {
+
+class VideoEditorController : public ui::ViewController {
+    Q_OBJECT
+public:
+    explicit VideoEditorController(QString videoPath);
+    ~VideoEditorController() override;
+
+    const QString& videoPath() const { return videoPath_; }
+    void setDelegate(std::weak_ptr<VideoEditorControllerDelegate> delegate) {
+        delegate_ = std::move(delegate);
+    }
+    /// The export preset of Save; the desktop's editor has the 1280 x 720 one only.
+    QString videoQuality() const;
+
+    TrimRangeView* rangeView() const { return rangeView_; }
+    ui::Button* saveButton() const { return saveButton_; }
+    ui::Button* cancelButton() const { return cancelButton_; }
+    ui::ImageView* previewView() const { return previewView_; }
+    ui::Label* rangeLabel() const { return rangeLabel_; }
+    /// Whether the clip's length and frame have been read.
+    bool isLoaded() const { return loaded_; }
+
+    void saveTapped();
+    void cancelTapped();
+
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
+
+private:
+    void stillRead(double duration, const QImage& frame);
+    void updateRangeLabel();
+    void exportEnded();
+
+    QString videoPath_;
+    QString outputPath_;
+    std::weak_ptr<VideoEditorControllerDelegate> delegate_;
+    std::shared_ptr<media::VideoExportSession> session_;
+    bool loaded_ = false;
+    QPointer<ui::ImageView> previewView_;
+    QPointer<TrimRangeView> rangeView_;
+    QPointer<ui::Label> rangeLabel_;
+    QPointer<ui::Button> saveButton_;
+    QPointer<ui::Button> cancelButton_;
+    QPointer<ui::ActivityIndicatorView> activity_;
+};
+
+} // namespace ferrolin

@@ -1,0 +1,192 @@
+// The photo picker as members reach it in the running app, on a library the test writes: a
+// photo post whose picture comes from the composer's media sheet (grid tap, crop, Done), with a
+// new avatar picked on the name step behind the permission card, posted through the upload
+// pipeline; and a new avatar from the profile editor, cropped square.
+#include "tests/journeys/JourneyTest.h"
+#include "tests/support/Tap.h"
+#include "tests/support/TemporaryMediaLibrary.h"
+
+#include "Application/SubmissionModuleFactory.h"
+#include "Controllers/MediaPicker/ImageCropViewController.h"
+#include "Controllers/MediaPicker/MediaAccessPermissionsController.h"
+#include "Controllers/MediaPicker/MediaAccessPermissionsViewController.h"
+#include "Controllers/MediaPicker/SubmissionPhotosViewController.h"
+#include "Controllers/MediaPicker/ZRPhotoSelectionCell.h"
+#include "Controllers/Profile/ProfileViewController.h"
+#include "Controllers/ProfileEdit/ProfileEditViewController.h"
+#include "Lib/SessionCache.h"
+#include "Modules/Submission/MediaParentViewController.h"
+#include "Modules/Submission/SubmissionChannelsViewController.h"
+#include "Modules/Submission/SubmissionIdentityViewController.h"
+#include "Modules/Submission/SubmissionModuleController.h"
+#include "Modules/Submission/SubmissionViewController.h"
+#include "Views/Profile/UserInformation/UserInformationView.h"
+#include "Views/ProfileEdit/ProfileAvatarHeaderView.h"
+#include "platform/storage/UserDefaults.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/Window.h"
+
+#include <QApplication>
+#include <QTest>
+
+using namespace ferrolin;
+using namespace journeys;
+using testsupport::TemporaryMediaLibrary;
+
+namespace {
+
+class MediaPickerJourneyTest : public JourneyTest {
+protected:
+    void SetUp() override {
+        JourneyTest::SetUp();
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        library.addPicture(u"quay.png"_qs, {1200, 900}, QColor(20, 90, 160), now.addSecs(-60));
+        library.addPicture(u"Team/crane.png"_qs, {900, 1200}, QColor(200, 90, 20), now);
+        startSignedIn();
+        // Every journey starts as a member who has never been asked for the library.
+        storage::UserDefaults::standard().removeObject(
+            MediaAccessPermissionsController::consentKey(MediaSource::photoLibrary));
+    }
+
+    /// The picker on screen (the sheet's child or a presented one), once its grid shows.
+    SubmissionPhotosViewController* waitForPicker() {
+        SubmissionPhotosViewController* picker = nullptr;
+        const bool shown = waitFor([&] {
+            ui::ViewController* top = router()->topMostVisibleViewController();
+            picker = dynamic_cast<SubmissionPhotosViewController*>(top);
+            if (auto* sheet = dynamic_cast<MediaParentViewController*>(top))
+                picker = sheet->isAppeared() ? sheet->picker() : nullptr;
+            if (!picker || !picker->isAppeared())
+                return false;
+            picker->collectionView()->layoutIfNeeded();
+            return picker->collectionView()->visibleCells().size() == 2;
+        });
+        return shown ? picker : nullptr;
+    }
+    void tapCell(SubmissionPhotosViewController& picker, int item) {
+        window()->layoutIfNeeded();
+        ui::CollectionViewCell* cell = picker.collectionView()->cellForItem(ui::IndexPath{0, item});
+        ASSERT_TRUE(cell);
+        testsupport::tapAt(*window(), cell->convertTo(cell->bounds().center(), nullptr));
+    }
+    /// Crops with the box as it opened, with a tap on Done.
+    void cropAsOpened() {
+        ImageCropViewController* crop = waitForTopScreen<ImageCropViewController>();
+        ASSERT_TRUE(crop);
+        ASSERT_TRUE(waitFor([&] { return crop->isAppeared(); }));
+        window()->layoutIfNeeded();
+        testsupport::tap(*window(), *crop->doneButton());
+    }
+
+    TemporaryMediaLibrary library;
+};
+
+TEST_F(MediaPickerJourneyTest, APhotoFromTheLibraryIsCroppedAndPostedWithANewAvatar) {
+    // A member without a last name meets the name step, whose avatar comes from the picker too.
+    ASSERT_TRUE(waitFor([] { return SessionCache::sharedInstance().profile().has_value(); }));
+    ProfileModel nameless = *SessionCache::sharedInstance().profile();
+    nameless.lastName.reset();
+    SessionCache::sharedInstance().setProfile(nameless);
+
+    // What the submit tab's photo button does: a module on the app's router opens the photo
+    // composer, whose media sheet comes up once the composer is shown.
+    ASSERT_TRUE(waitFor([&] { return selectedStack() != nullptr; }));
+    const auto module = SubmissionModuleFactory::make(router(), SessionCache::sharedInstance());
+    module->setNavigationController(selectedStack());
+    module->showPhotosView();
+    SubmissionPhotosViewController* picker = waitForPicker();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->mediaType(), media::MediaType::image);
+    tapCell(*picker, 0);
+    cropAsOpened();
+
+    auto* composer = waitForTopScreen<SubmissionViewController>();
+    ASSERT_TRUE(composer);
+    ASSERT_TRUE(waitFor([&] { return composer->model() && composer->model()->contentImage; }));
+    EXPECT_EQ(composer->model()->contentImage->toQImage().size(), QSize(900, 1200))
+        << "the newest picture, whole";
+
+    window()->layoutIfNeeded();
+    ui::View* sendTo = composer->sendToView();
+    testsupport::tapAt(*window(), sendTo->convertTo(sendTo->bounds().center(), nullptr));
+    auto* channels = waitForTopScreen<SubmissionChannelsViewController>();
+    ASSERT_TRUE(channels);
+    ASSERT_TRUE(waitFor([&] {
+        channels->tableView()->layoutIfNeeded();
+        return !channels->tableView()->visibleCells().empty();
+    }));
+    ui::TableViewCell* first = channels->tableView()->visibleCells().front();
+    testsupport::tapAt(*window(), first->convertTo(first->bounds().center(), nullptr));
+    ASSERT_TRUE(waitFor([&] { return channels->doneButton()->isEnabled(); }));
+    channels->doneTapped();
+    composer = waitForTopScreen<SubmissionViewController>();
+    ASSERT_TRUE(composer && waitFor([&] { return composer->postButton()->isEnabled(); }));
+
+    const size_t before = service().requestsTo("POST", "/api/v2/submissions").size();
+    window()->layoutIfNeeded();
+    testsupport::tap(*window(), *composer->postButton());
+
+    auto* names = waitForTopScreen<SubmissionIdentityViewController>();
+    ASSERT_TRUE(names);
+    ASSERT_TRUE(
+        waitFor([&] { return names->nextButton() && !selectedStack()->isTransitioning(); }));
+    window()->layoutIfNeeded();
+    testsupport::tapAt(
+        *window(), names->imageView()->convertTo(names->imageView()->bounds().center(), nullptr));
+    auto* card = waitForTopScreen<MediaAccessPermissionsViewController>();
+    ASSERT_TRUE(card && waitFor([&] { return card->isAppeared(); }));
+    window()->layoutIfNeeded();
+    testsupport::tap(*window(), *card->allowButton());
+    SubmissionPhotosViewController* avatarPicker = waitForPicker();
+    ASSERT_TRUE(avatarPicker);
+    EXPECT_EQ(avatarPicker->cropAspectRatio(), CropAspectRatioPreset::square);
+    tapCell(*avatarPicker, 1);
+    cropAsOpened();
+    names = waitForTopScreen<SubmissionIdentityViewController>();
+    ASSERT_TRUE(names && waitFor([&] { return names->viewModel()->image.has_value(); }));
+    EXPECT_EQ(names->viewModel()->image->toQImage().size(), QSize(900, 900)) << "square";
+
+    testsupport::tapAt(*window(), names->lastNameField()->convertTo(
+                                      names->lastNameField()->bounds().center(), nullptr));
+    QTest::keyClicks(QApplication::focusWidget(), u"Moreno"_qs);
+    ASSERT_TRUE(waitFor([&] { return names->nextButton()->isEnabled(); }));
+    testsupport::tap(*window(), *names->nextButton());
+    ASSERT_TRUE(waitFor([] {
+        return !service().requestsTo("POST", "/api/v2/profiles/5/avatar").empty();
+    })) << "the new avatar goes with the names";
+    ASSERT_TRUE(waitFor(
+        [&] { return service().requestsTo("POST", "/api/v2/submissions").size() > before; }));
+    const std::string body = service().requestsTo("POST", "/api/v2/submissions").back().body;
+    EXPECT_NE(body.find(R"(name="image"; filename="image.jpg")"), std::string::npos);
+}
+
+TEST_F(MediaPickerJourneyTest, ANewAvatarComesFromTheSquarePickerAfterTheCard) {
+    ASSERT_TRUE(waitFor([&] { return tabBar()->selectTab(Tab::profile); }));
+    ProfileViewController* profile = waitForTopScreen<ProfileViewController>();
+    ASSERT_TRUE(profile);
+    ASSERT_TRUE(
+        waitFor([&] { return !profile->userInformationView()->viewModel()->detailsIsHidden; }));
+    window()->layoutIfNeeded();
+    testsupport::tap(*window(), *profile->userInformationView()->editButton());
+    ProfileEditViewController* editor = waitForTopScreen<ProfileEditViewController>();
+    ASSERT_TRUE(editor && waitFor([&] { return editor->isAppeared(); }));
+
+    editor->avatarHeaderViewDidTapUpload(editor->avatarHeaderView());
+    auto* card = waitForTopScreen<MediaAccessPermissionsViewController>();
+    ASSERT_TRUE(card && waitFor([&] { return card->isAppeared(); }));
+    window()->layoutIfNeeded();
+    testsupport::tap(*window(), *card->allowButton());
+    SubmissionPhotosViewController* picker = waitForPicker();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->cropAspectRatio(), CropAspectRatioPreset::square);
+    tapCell(*picker, 1);
+    cropAsOpened();
+    editor = waitForTopScreen<ProfileEditViewController>();
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(
+        waitFor([&] { return editor->avatarHeaderView()->changedAvatarImage().has_value(); }));
+    const QSize avatar = editor->avatarHeaderView()->changedAvatarImage()->toQImage().size();
+    EXPECT_EQ(avatar.width(), avatar.height()) << "cropped square";
+}
+
+} // namespace
