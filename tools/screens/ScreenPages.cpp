@@ -11,6 +11,7 @@
 #include "ProfilePages.h"
 #include "ProfileScreenPages.h"
 #include "ProgramPages.h"
+#include "SharePages.h"
 #include "ShellPages.h"
 #include "SubmissionPages.h"
 
@@ -102,6 +103,9 @@ std::vector<ScreenPage> screenPages() {
         {"Submission: add-link sheet, invalid link", submissionpages::addLinkSheet},
         {"Submission: channel selection", submissionpages::channelSelection},
         {"Submission: name step, last name missing", submissionpages::identityStep},
+        {"Share extension: composer with the shared link's preview",
+         sharepages::composerWithPreview},
+        {"Share extension: sign-in alert over the composer", sharepages::signInAlert},
     };
 }
 

@@ -13,7 +13,7 @@ using ferrolin::XToTextButton;
 using ferrolin::XToTextButtonState;
 using Constants = XToTextButton::Constants;
 
-struct CountingDelegate : ferrolin::XtoTextButtonDelegate {
+struct CountingTitleTapDelegate : ferrolin::XtoTextButtonDelegate {
     void didTapTitle() override { ++taps; }
     int taps = 0;
 };
@@ -40,7 +40,8 @@ protected:
 
     ui::Window window{QSizeF(375, 667)};
     XToTextButton* button = nullptr;
-    std::shared_ptr<CountingDelegate> delegate = std::make_shared<CountingDelegate>();
+    std::shared_ptr<CountingTitleTapDelegate> delegate =
+        std::make_shared<CountingTitleTapDelegate>();
 };
 
 TEST_F(XToTextButtonScreenTest, ATapExpandsASecondTellsTheDelegateATouchElsewhereCollapses) {
