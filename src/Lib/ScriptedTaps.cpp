@@ -3,6 +3,8 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
+#include "platform/ui/ViewController.h"
+#include "platform/ui/Window.h"
 #include "platform/ui/WindowSettleWatcher.h"
 
 #include <QApplication>
@@ -18,6 +20,19 @@ bool heldByDisabledControl(const ui::View* view) {
     for (const QWidget* widget = view; widget; widget = widget->parentWidget())
         if (const auto* control = qobject_cast<const ui::Control*>(widget);
             control && !control->isEnabled())
+            return true;
+    return false;
+}
+
+/// Whether a screen of `window` is on its way in or out: a tap now would land on a moving
+/// screen (a window that never goes quiet, such as one with a shimmer, settles by its time
+/// bound at any moment).
+bool inTransition(QWidget* window) {
+    auto* shown = qobject_cast<ui::Window*>(window);
+    ui::ViewController* top =
+        shown ? ui::ViewController::topMostVisible(shown->rootViewController()) : nullptr;
+    for (ui::ViewController* screen = top; screen; screen = screen->presentingViewController())
+        if (screen->isBeingPresented() || screen->isBeingDismissed())
             return true;
     return false;
 }
@@ -60,7 +75,8 @@ void ScriptedTaps::settled() {
     auto* window = qobject_cast<ui::View*>(window_.data());
     if (!window)
         return;
-    if (ui::Label* label = reachableLabel(*window, texts_.front())) {
+    ui::Label* label = inTransition(window) ? nullptr : reachableLabel(*window, texts_.front());
+    if (label) {
         const QPointF point = label->convertTo(label->bounds().center(), nullptr);
         std::fprintf(stderr, "tapped: %s\n", qPrintable(texts_.front()));
         texts_.removeFirst();

@@ -5,11 +5,13 @@
 // alert of the failed check.
 #include "tests/journeys/JourneyTest.h"
 #include "tests/support/AppTestEnvironment.h"
+#include "tests/support/FingerprintStandIn.h"
 #include "tests/support/NetworkManagerStandIn.h"
 #include "tests/support/Tap.h"
 
 #include "Lib/ScriptedTaps.h"
 #include "Lib/SessionCache.h"
+#include "Modules/Biometric/BiometricPromptController.h"
 #include "Modules/Submission/SubmissionChannelsViewController.h"
 #include "Modules/Submission/SubmissionViewController.h"
 #include "ShareExtension/RootViewController.h"
@@ -60,7 +62,14 @@ protected:
             const SessionCache& session = SessionCache::sharedInstance();
             return session.programMembership() && session.profile() && !storeIsEmpty();
         }));
+        // Its first screen's requests are answered before it stops, so none of them is
+        // recorded after the count starts again.
+        ASSERT_TRUE(waitFor([] {
+            return !service().requestsTo("GET", "/api/v2/feed").empty() &&
+                   service().answeredEveryRequest();
+        }));
         stopApp();
+        ASSERT_TRUE(waitFor([] { return service().answeredEveryRequest(); }));
         service().clearRequests();
     }
 
@@ -319,6 +328,27 @@ TEST_F(ShareExtensionJourneyTest, SharedTextGivesItsFirstWebLinkAndAPreviewError
     tapAction(alert, u"OK"_qs);
     EXPECT_TRUE(waitForShareScreen<SubmissionViewController>()) << "the composer stays";
     EXPECT_EQ(host->context()->outcome(), ExtensionContext::Outcome::pending);
+}
+
+// A lock the member turned on is asked of the fingerprint reader itself, under its prompt; a
+// matching finger lets the link through to its preview.
+TEST_F(ShareExtensionJourneyTest, ALockTurnedOnIsAnsweredByTheReaderBeforeTheLinkGoesOn) {
+    ASSERT_NO_FATAL_FAILURE(appStoresSession());
+    testsupport::FingerprintStandIn& reader = testsupport::FingerprintStandIn::shared();
+    ASSERT_TRUE(reader.isStarted());
+    reader.setScript({});
+    SessionCache::sharedInstance().setProgramIdsWithBiometricsConfigured({101});
+    reader.clearCalls();
+    startShare({sharedLink(u"https://northwind.example/depot"_qs)});
+    auto* prompt = waitForShareScreen<BiometricPromptController>();
+    ASSERT_TRUE(prompt);
+    EXPECT_EQ(prompt->title(), u"Use fingerprint to verify"_qs);
+    EXPECT_TRUE(waitForPreview()) << "the link went on once the finger matched";
+    EXPECT_EQ(reader.calls().count(u"Claim"_qs), 1);
+    SessionCache::sharedInstance().setProgramIdsWithBiometricsConfigured({});
+    testsupport::FingerprintStandIn::Script absent;
+    absent.present = false;
+    reader.setScript(absent);
 }
 
 // A composer that cannot be opened (here the entry screen already presents another screen)
