@@ -1,1 +1,2 @@
-set(FERROLIN_APP_LAYERS Extensions Models Lib API Routing Views Controllers Modules Application)
+set(FERROLIN_APP_LAYERS Extensions Models Lib API Routing Views Controllers Modules Application
+    ShareExtension)

@@ -31,6 +31,13 @@ void BarButtonItem::trigger() const {
         action_();
 }
 
+void BarButtonItem::setEnabled(bool enabled) {
+    enabled_ = enabled;
+    std::erase_if(buttons_, [](const QPointer<Button>& button) { return !button; });
+    for (const QPointer<Button>& button : buttons_)
+        button->setEnabled(enabled);
+}
+
 Button* makeBarButton(const std::shared_ptr<BarButtonItem>& item, const Color& tint) {
     auto* button = new Button();
     const Color shownTint = item->tintColor().value_or(tint);
@@ -46,6 +53,7 @@ Button* makeBarButton(const std::shared_ptr<BarButtonItem>& item, const Color& t
                                                        ? Font::Weight::Semibold
                                                        : Font::Weight::Regular));
     button->setEnabled(item->isEnabled());
+    item->buttons_.push_back(button);
     button->setAccessibilityLabel(item->accessibilityLabel());
     std::weak_ptr<BarButtonItem> weakItem = item;
     button->addAction(ControlEvent::TouchUpInside, [weakItem] {

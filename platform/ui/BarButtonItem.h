@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace ui {
 
@@ -38,7 +39,8 @@ public:
     SystemItem systemItem() const { return systemItem_; }
     View* customView() const { return customView_; }
     bool isEnabled() const { return enabled_; }
-    void setEnabled(bool enabled) { enabled_ = enabled; }
+    /// Also enables or disables the buttons that bars show for the item now.
+    void setEnabled(bool enabled);
     QString accessibilityLabel() const { return accessibilityLabel_; }
     void setAccessibilityLabel(const QString& label) { accessibilityLabel_ = label; }
     /// The item's own tint; none takes the bar's.
@@ -58,6 +60,10 @@ private:
     QString accessibilityLabel_;
     std::optional<Color> tintColor_;
     std::function<void()> action_;
+    /// The buttons made for the item (makeBarButton) that still exist.
+    std::vector<QPointer<Button>> buttons_;
+
+    friend Button* makeBarButton(const std::shared_ptr<BarButtonItem>& item, const Color& tint);
 };
 
 /// The button a bar shows for `item`: its title, and its image unless drawn in its original

@@ -1,5 +1,6 @@
 #include "Lib/DemoEnvironment.h"
 
+#include "Lib/ScriptedTaps.h"
 #include "platform/ui/WindowSettleWatcher.h"
 
 #include <QCoreApplication>
@@ -51,12 +52,22 @@ std::optional<DemoEnvironment> DemoEnvironment::read(QString* error) {
                 QLatin1String(secondsEnvironmentKey), QString::number(maximumSeconds), text));
         demo.seconds = seconds;
     }
+    if (qEnvironmentVariableIsSet(tapsEnvironmentKey)) {
+        const QString text = qEnvironmentVariable(tapsEnvironmentKey);
+        demo.taps = text.split(u'|');
+        for (const QString& tap : demo.taps)
+            if (tap.trimmed().isEmpty())
+                return fail(u"%1 must be texts to tap separated by \"|\", not \"%2\""_qs.arg(
+                    QLatin1String(tapsEnvironmentKey), text));
+    }
     return demo;
 }
 
 void DemoEnvironment::apply(QWidget* window) const {
     if (seconds && *seconds > 0)
         QTimer::singleShot(*seconds * 1000, qApp, &QCoreApplication::quit);
+    if (!taps.isEmpty())
+        new ScriptedTaps(window, taps);
     const bool quitWhenSettled = seconds == 0;
     if (!screenshotPath && !quitWhenSettled)
         return;

@@ -4,10 +4,13 @@
 //   the window there (replacing the file whole).
 // - FERROLIN_DEMO_SECONDS=<N>: quit after N whole seconds; 0 quits as soon as the first screen
 //   has settled (after the screenshot, when one is asked for).
+// - FERROLIN_DEMO_TAPS=<text>|<text>...: tap these texts one after the other, each once it can
+//   be reached on a settled window (ScriptedTaps), as a member answering alerts and posting.
 // Values are checked before the window opens, so a bad one stops the app with a clear message.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -19,6 +22,7 @@ class DemoEnvironment {
 public:
     static constexpr const char* screenshotEnvironmentKey = "FERROLIN_SCREENSHOT";
     static constexpr const char* secondsEnvironmentKey = "FERROLIN_DEMO_SECONDS";
+    static constexpr const char* tapsEnvironmentKey = "FERROLIN_DEMO_TAPS";
     static constexpr int maximumSeconds = 24 * 60 * 60;
 
     /// The values of the environment; nothing, with `error` set, when one is unusable.
@@ -30,6 +34,7 @@ public:
 
     std::optional<QString> screenshotPath;
     std::optional<int> seconds;
+    QStringList taps;
 };
 
 } // namespace ferrolin

@@ -1,15 +1,34 @@
-// The share extension: opens its window and runs until the window closes or it is asked to stop.
-#include "Lib/AppWindow.h"
+// The share extension: takes the link or text it was started with (or its standard input),
+// opens its window with the entry screen and runs until the request ends (status 0 when it
+// was completed, ShareExtensionHost::cancelledExitStatus when it was cancelled), the window
+// closes or it is asked to stop.
+#include "Lib/DemoEnvironment.h"
+#include "ShareExtension/ShareExtensionHost.h"
+#include "platform/extension/CommandLineItems.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/ui/Window.h"
 
 #include <QApplication>
-#include <QWidget>
+
+#include <cstdio>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ferrolinShare"));
+    QString demoError;
+    const auto demo = ferrolin::DemoEnvironment::read(&demoError);
+    if (!demo) {
+        std::fprintf(stderr, "ferrolinShare: %s\n", qPrintable(demoError));
+        return 2;
+    }
     foundation::RunLoop::quitOnTerminationSignals();
-    auto window = ferrolin::AppWindow::make(QStringLiteral("ferrolinShare"));
-    window->show();
-    return QApplication::exec();
+    ferrolin::share::ShareExtensionHost host(
+        extension::CommandLineItems::items(QApplication::arguments().mid(1)));
+    host.run();
+    demo->apply(host.window());
+    const int status = QApplication::exec();
+    // A scripted run that failed (its screenshot could not be written) says so itself.
+    if (status != 0 && status != ferrolin::share::ShareExtensionHost::cancelledExitStatus)
+        return status;
+    return host.finish();
 }

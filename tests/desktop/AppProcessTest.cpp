@@ -57,7 +57,8 @@ protected:
         for (const char* key : {auth::FingerprintService::busAddressEnvironmentKey,
                                 net::NetworkManagerClient::busAddressEnvironmentKey})
             environment.insert(QString::fromLatin1(key), u"unix:path=/nonexistent"_qs);
-        for (const char* key : {"FERROLIN_SCREENSHOT", "FERROLIN_DEMO_SECONDS"})
+        for (const char* key :
+             {"FERROLIN_SCREENSHOT", "FERROLIN_DEMO_SECONDS", "FERROLIN_DEMO_TAPS"})
             environment.remove(QString::fromLatin1(key));
         // Nothing answers on the discard port: an app given no test service reaches no one.
         environment.insert(u"FERROLIN_SERVICE_URL"_qs, u"http://127.0.0.1:9"_qs);
@@ -201,6 +202,8 @@ TEST_F(AppProcessTest, UnusableScriptedValuesStopTheAppWithAClearMessage) {
         {"FERROLIN_SCREENSHOT", u"/tmp/first-screen.jpg"_qs},
         {"FERROLIN_SCREENSHOT", u""_qs},
         {"FERROLIN_SCREENSHOT", u"/no/such/folder/first-screen.png"_qs},
+        {"FERROLIN_DEMO_TAPS", u""_qs},
+        {"FERROLIN_DEMO_TAPS", u"OK||POST"_qs},
     };
     for (const Case& c : cases) {
         QProcessEnvironment scripted = environment(u"container"_qs);

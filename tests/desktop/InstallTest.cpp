@@ -1,6 +1,6 @@
 // What `cmake --install` puts in place: both executables with their bundle and plugins beside them,
-// the app on the PATH, and the desktop entry that hands "zr" links to the app; the installed app
-// reads the installed bundle.
+// both on the PATH, the desktop entry that hands "zr" links to the app and the share extension's;
+// the installed app reads the installed bundle.
 #include "AppExecutables.h"
 
 #include <QDir>
@@ -40,6 +40,17 @@ TEST(InstallTest, InstallsTheAppItsBundleAndItsDesktopEntry) {
     for (const QString& line :
          {u"Type=Application"_qs, u"Exec=ferrolin %u"_qs, u"MimeType=x-scheme-handler/zr;"_qs})
         EXPECT_TRUE(entry.contains(line)) << line.toStdString();
+
+    // The share extension is on the PATH too, offered for shared text and link lists only.
+    EXPECT_TRUE(QFileInfo(prefix.filePath(u"bin/ferrolinShare"_qs)).isExecutable());
+    QFile shareFile(prefix.filePath(u"share/applications/ferrolinShare.desktop"_qs));
+    ASSERT_TRUE(shareFile.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString share = QString::fromUtf8(shareFile.readAll());
+    for (const QString& line :
+         {u"Exec=ferrolinShare %U"_qs, u"MimeType=text/plain;text/uri-list;"_qs})
+        EXPECT_TRUE(share.split(u'\n').contains(line)) << line.toStdString();
+    EXPECT_FALSE(share.contains(u"x-scheme-handler"_qs)) << "never a browser's schemes";
+    EXPECT_FALSE(QFileInfo::exists(appDir + u"/resources/ferrolinShare.desktop"_qs));
 
     // The installed app finds its bundle beside it: a changed bundle identifier names the
     // container it creates.

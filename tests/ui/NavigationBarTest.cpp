@@ -2,6 +2,7 @@
 // room between the buttons, and gives it back its size once there is room again.
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/BarButtonItem.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/NavigationItem.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,26 @@ TEST(NavigationBarTest, ATitleViewNarrowedWhileTheBarIsNarrowGetsItsSizeBack) {
     icon->setFrame(QRectF(0, 0, 120, 30));
     bar.layoutSubviews();
     EXPECT_EQ(icon->frame(), QRectF(187.5 - 60, 7, 120, 30));
+}
+
+// An item shown disabled and enabled later (Done once something is chosen) takes the tap: the
+// button the bar shows follows the item.
+TEST(NavigationBarTest, AButtonFollowsItsItemEnabledAfterItIsShown) {
+    int taps = 0;
+    ui::NavigationItem item;
+    auto done = std::make_shared<ui::BarButtonItem>(u"Done"_qs, ui::BarButtonItem::Style::Done,
+                                                    [&taps] { ++taps; });
+    done->setEnabled(false);
+    item.setRightBarButtonItem(done);
+    ui::NavigationBar bar;
+    bar.setItems(&item, nullptr);
+    const QList<ui::Button*> buttons = bar.findChildren<ui::Button*>();
+    ASSERT_EQ(buttons.size(), 1);
+    EXPECT_FALSE(buttons[0]->isEnabled());
+    done->setEnabled(true);
+    EXPECT_TRUE(buttons[0]->isEnabled());
+    buttons[0]->sendActions(ui::ControlEvent::TouchUpInside);
+    EXPECT_EQ(taps, 1);
 }
 
 } // namespace

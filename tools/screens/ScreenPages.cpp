@@ -12,6 +12,7 @@
 #include "ProfilePages.h"
 #include "ProfileScreenPages.h"
 #include "ProgramPages.h"
+#include "SharePages.h"
 #include "ShellPages.h"
 #include "SubmissionLandingPages.h"
 #include "SubmissionPages.h"
@@ -114,6 +115,9 @@ std::vector<ScreenPage> screenPages() {
         {"Media picker: crop view, 4:3", mediapickerpages::cropView},
         {"Media picker: trim editor", mediapickerpages::trimEditor},
         {"Media picker: permission card, files", mediapickerpages::permissionCard},
+        {"Share extension: composer with the shared link's preview",
+         sharepages::composerWithPreview},
+        {"Share extension: sign-in alert over the composer", sharepages::signInAlert},
     };
 }
 

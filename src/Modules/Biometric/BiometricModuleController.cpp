@@ -247,18 +247,10 @@ async::Promise<void> BiometricModuleController::evaluateBiometrics(bool sendDisp
     if (!type)
         return async::Promise<void>::rejected(BiometricError::unknownEvaluationError);
     auto [promise, resolver] = async::Promise<void>::pending();
-    const QString reason = *type == BiometricType::face ? V341::authenicateUseFace()
-                                                        : V341::authenicateUseFingerprint();
+    const QString reason = BiometricPromptController::reason(*type);
     auto context = std::make_shared<auth::AuthContext>();
     context->setLocalizedFallbackTitle(QString());
-    auto prompt = std::make_shared<BiometricPromptController>(reason, QString(),
-                                                              ui::AlertController::Style::Alert);
-    const std::weak_ptr<auth::AuthContext> weakContext = context;
-    prompt->addAction(alertAction(Localizable::logoutCancelButtonTitle(),
-                                  ui::AlertAction::Style::Cancel, [weakContext] {
-                                      if (const auto running = weakContext.lock())
-                                          running->cancelByUser();
-                                  }));
+    auto prompt = BiometricPromptController::make(*type, context);
     present(prompt);
     const QPointer<ui::AlertController> shownPrompt = prompt.get();
     context->evaluatePolicy(Policy::deviceOwnerAuthenticationWithBiometrics, reason,
