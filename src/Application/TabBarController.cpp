@@ -1,6 +1,8 @@
 #include "Application/TabBarController.h"
 
+#include "API/APIClientUnversioned.h"
 #include "API/APIClientV2.h"
+#include "API/AssistantAPI.h"
 #include "API/ContentChannelsAPI.h"
 #include "API/ProgramsAPI.h"
 #include "Application/ApplicationController.h"
@@ -17,6 +19,7 @@
 #include "Extensions/ColorPalette.h"
 #include "Extensions/HexString.h"
 #include "Lib/SessionCache.h"
+#include "Modules/Assistant/AssistantLandingViewController.h"
 #include "Views/CountBadgeText.h"
 #include "Views/CrossfadeAnimationController.h"
 #include "platform/ui/Animation.h"
@@ -186,6 +189,8 @@ TabBarController::makeStack(Tab tab, const std::shared_ptr<ApplicationRouterProt
     }
     case Tab::explore:
         return TabStacks::navigationController(tab, makeExploreScreen(), program);
+    case Tab::assistant:
+        return makeAssistantStack(router, program);
     case Tab::profile: {
         auto stack =
             std::make_shared<ProfileNavigationController>(ProfileViewController::make(router));
@@ -215,6 +220,21 @@ void TabBarController::setupTabs() {
     tabBar()->setTintColor(
         ColorPalette::programSecondaryColor(program ? program->secondaryColor : std::nullopt));
     tabBar()->setUnselectedItemTintColor(ColorPalette::tabIconGray);
+}
+
+std::shared_ptr<ui::ViewController>
+TabBarController::makeAssistantStack(const std::shared_ptr<ApplicationRouterProtocol>& router,
+                                     const std::optional<Program>& program) const {
+    auto module = std::make_shared<AssistantModuleController>(nullptr, router);
+    auto landing = std::make_shared<AssistantLandingViewController>(
+        module, std::make_unique<AssistantLandingController>(
+                    std::make_shared<AssistantAPI>(APIClientUnversioned::shared(),
+                                                   SessionCache::sharedInstance()),
+                    SessionCache::sharedInstance()));
+    const std::shared_ptr<ui::NavigationController> stack =
+        TabStacks::navigationController(Tab::assistant, landing, program);
+    module->setNavigationController(stack.get());
+    return stack;
 }
 
 std::shared_ptr<ui::ViewController> TabBarController::makeHomeScreen() const {

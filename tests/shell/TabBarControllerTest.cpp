@@ -80,11 +80,10 @@ TEST_F(TabBarControllerTest, TheMembersStatusTheProgramAndTheProfileDecideTheTab
         session.setProgramMembership(membership);
         session.setProfile(test.profile ? std::optional(tabBarProfile()) : std::nullopt);
         EXPECT_EQ(Tabs::memberTabs(session), test.tabs);
-        // Until their root screens are part of the app, the tab bar leaves them out: home,
-        // explore and the profile are in.
-        QList<Tab> built{Tab::home, Tab::explore};
-        if (test.profile)
-            built.append(Tab::profile);
+        // Until its root screen is part of the app, the tab bar leaves the submit tab out: home,
+        // explore, the assistant and the profile are in.
+        QList<Tab> built = test.tabs;
+        built.removeAll(Tab::submit);
         EXPECT_EQ(Tabs::availableTabs(session), built);
     }
     for (int raw = 0; raw <= 4; ++raw)

@@ -13,7 +13,7 @@ using ferrolin::XToTextButton;
 using ferrolin::XToTextButtonState;
 using Constants = XToTextButton::Constants;
 
-struct CountingDelegate : ferrolin::XtoTextButtonDelegate {
+struct TitleTapCounter : ferrolin::XtoTextButtonDelegate {
     void didTapTitle() override { ++taps; }
     int taps = 0;
 };
@@ -40,7 +40,7 @@ protected:
 
     ui::Window window{QSizeF(375, 667)};
     XToTextButton* button = nullptr;
-    std::shared_ptr<CountingDelegate> delegate = std::make_shared<CountingDelegate>();
+    std::shared_ptr<TitleTapCounter> delegate = std::make_shared<TitleTapCounter>();
 };
 
 TEST_F(XToTextButtonScreenTest, ATapExpandsASecondTellsTheDelegateATouchElsewhereCollapses) {
