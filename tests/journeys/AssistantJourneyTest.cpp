@@ -44,13 +44,17 @@ protected:
     /// The landing page of the assistant tab, once its cards are in (the tab joins the bar
     /// when the membership answer says the member is active).
     AssistantLandingViewController* landingWithCards() {
+        if (!waitFor([&] { return tabBar() && tabBar()->selectTab(Tab::assistant); }))
+            return nullptr;
         AssistantLandingViewController* landing = nullptr;
         const bool shown = waitFor([&] {
-            if (!tabBar() || !tabBar()->selectTab(Tab::assistant))
-                return false;
+            // A rebuilt bar selects its first tab again.
+            if (tabBar()->selectedViewController() != stack(Tab::assistant))
+                tabBar()->selectTab(Tab::assistant);
             landing = dynamic_cast<AssistantLandingViewController*>(
                 router()->topMostVisibleViewController());
-            return landing && !landing->notificationsStackView()->subviews().empty() &&
+            return landing && landing->isViewLoaded() && landing->loadingSpinner() &&
+                   !landing->notificationsStackView()->subviews().empty() &&
                    !landing->loadingSpinner()->isAnimating();
         });
         return shown ? landing : nullptr;

@@ -15,6 +15,7 @@
 #include "platform/ui/StackView.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
+#include "platform/webimage/ImageManager.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -31,7 +32,11 @@ namespace {
 void settleUntil(ui::Window& window, const std::function<bool()>& done) {
     QElapsedTimer clock;
     clock.start();
-    while (!done() && clock.elapsed() < 5000) {
+    // The pictures the screen shows come from the service too.
+    const auto settled = [&] {
+        return done() && webimage::ImageManager::shared()->runningOperations() == 0;
+    };
+    while (!settled() && clock.elapsed() < 5000) {
         QCoreApplication::processEvents();
         QThread::msleep(5);
     }
@@ -50,7 +55,9 @@ void signIn(ui::Window& window, const QString& storeName) {
     profilescreenpages::signInAsSeededMember(storeName);
     SessionCache::sharedInstance().setAssistantBootstrap(std::nullopt);
     bool loaded = false;
-    pageAPI()->getBootstrap([&](const auto&, const auto&) { loaded = true; });
+    // The client keeps its requests only while it lives.
+    const std::shared_ptr<AssistantAPI> api = pageAPI();
+    api->getBootstrap([&](const auto&, const auto&) { loaded = true; });
     settleUntil(window, [&] { return loaded; });
 }
 
@@ -101,7 +108,7 @@ void searchConversation(ui::Window& window) {
     auto screen = std::make_shared<AssistantSearchViewController>(std::move(controller));
     assistantStack(window, screen);
     settleUntil(window, [&] { return screen->collectionView()->numberOfSections() >= 2; });
-    search->search(u"Quarterly results"_qs, std::nullopt);
+    search->search(u"results"_qs, std::nullopt);
     settleUntil(window, [&] { return !search->isLoading(); });
     screen->scrollToBottom(false);
     window.layoutIfNeeded();

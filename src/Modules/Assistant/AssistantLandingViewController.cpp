@@ -119,7 +119,12 @@ void AssistantLandingViewController::viewDidLayoutSubviews() {
     emptyStateContainerView_->setFrame(
         QRectF(0, stackTop, width, std::max(0.0, containerBottom - stackTop)));
     loadingSpinner_->setCenter(QPointF(width / 2, stackTop + 60));
-    moreContentImageView_->setFrame(QRectF(width / 2 - 12, containerBottom + 14, 24, 24));
+    // The arrow rests under the cards; its bounce starts from there.
+    if (bounds.size() != laidOutSize_) {
+        laidOutSize_ = bounds.size();
+        moreContentImageView_->stopBouncing();
+        moreContentImageView_->setFrame(QRectF(width / 2 - 12, containerBottom + 14, 24, 24));
+    }
     stackView_->setFrame(QRectF(0, pageHeight - 20, width, 150));
     scrollView_->setContentSize(QSizeF(width, pageHeight + 150));
 }

@@ -128,6 +128,7 @@ private:
     std::shared_ptr<AssistantModuleController> moduleController_;
     std::unique_ptr<AssistantLandingController> landingController_;
     std::optional<AssistantLandingNotificationsViewModel> shown_;
+    QSizeF laidOutSize_;
     QPointer<ui::ImageView> backgroundImageView_;
     QPointer<GradientView> gradientOverlayView_;
     QPointer<ui::ScrollView> scrollView_;
