@@ -44,7 +44,14 @@ protected:
     /// The landing page of the assistant tab, once its cards are in (the tab joins the bar
     /// when the membership answer says the member is active).
     AssistantLandingViewController* landingWithCards() {
-        if (!waitFor([&] { return tabBar() && tabBar()->selectTab(Tab::assistant); }))
+        // The bar rebuilds its stacks as the member refresh's answers arrive: the landing is
+        // looked at once they have all come (the seeded membership counts the same 14 unread
+        // notifications as the landing's answer, whichever sets the badge last).
+        if (!waitFor([&] {
+                return tabBar() && testsupport::noRequestUnderWay() &&
+                       service().requestsTo("GET", "/api/v2/program_memberships").size() >= 2 &&
+                       tabBar()->selectTab(Tab::assistant);
+            }))
             return nullptr;
         AssistantLandingViewController* landing = nullptr;
         const bool shown = waitFor([&] {
@@ -114,7 +121,21 @@ TEST_F(AssistantJourneyTest, TheLandingShowsTheNewestCardsAndItsMoreRowOpensTheL
     std::cout << "landing: budget " << landing->notificationsBudget() << " points, " << cards
               << " cards, then \"" << more->titleLabel()->text().toStdString() << "\"\n";
 
-    tapView(*more);
+    // The rows fade in and a reload rebuilds them: the member taps the more row that shows.
+    ASSERT_TRUE(waitFor([&] {
+        if (dynamic_cast<AssistantNotificationsViewController*>(
+                router()->topMostVisibleViewController()))
+            return true;
+        auto* shown =
+            dynamic_cast<AssistantLandingViewController*>(router()->topMostVisibleViewController());
+        if (!shown || shown->notificationsStackView()->subviews().empty())
+            return false;
+        auto* row = dynamic_cast<AssistantLandingMoreNotificationsRowView*>(
+            shown->notificationsStackView()->subviews().back());
+        if (row && row->alpha() >= 1)
+            tapView(*row);
+        return false;
+    }));
     auto* list = waitForTopScreen<AssistantNotificationsViewController>();
     ASSERT_TRUE(list);
     EXPECT_TRUE(waitFor([&] { return requestsTo("PUT", acknowledgeAllPath) == 1; }));
