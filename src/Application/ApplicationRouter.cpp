@@ -50,6 +50,7 @@
 #include "Models/FeedSource.h"
 #include "Models/ZRFeedContentItem.h"
 #include "Models/ZRFeedVideoItem.h"
+#include "Modules/Assistant/AssistantLandingViewController.h"
 #include "Modules/Login/ZRLoginEmailConfirmationViewController.h"
 #include "Modules/Login/ZRLoginModuleController.h"
 #include "Modules/Multitenant/LandingViewController.h"
@@ -202,6 +203,10 @@ bool ApplicationRouter::open(ApplicationRouterDestination destination, const Sna
     case Destination::feedItem:
     case Destination::posts:
         return openFeed(destination, snapshot, context, animated);
+    case Destination::notifications:
+    case Destination::assistantSearch:
+    case Destination::assistant:
+        return openAssistant(destination, snapshot, context, animated);
     default:
         // The screen this destination opens is not part of the app yet.
         return false;
@@ -374,7 +379,10 @@ ui::NavigationController* ApplicationRouter::tabStack(const Snapshot& snapshot, 
     if (!snapshot.tabBar)
         return nullptr;
     const auto& stacks = snapshot.tabBar->viewControllers();
-    const auto position = size_t(tab);
+    // The tabs a member has decide the positions: without the submit tab, the assistant and
+    // the profile sit one place earlier than their raw values.
+    const std::optional<QList<Tab>>& tabs = snapshot.tabBar->enabledTabs();
+    const auto position = size_t(tabs ? tabs->indexOf(tab) : -1);
     return position < stacks.size()
                ? dynamic_cast<ui::NavigationController*>(stacks[position].get())
                : nullptr;
@@ -394,6 +402,35 @@ bool ApplicationRouter::showExplore(const Snapshot& snapshot, const Context& con
         return false;
     explore->setOriginatedFromProfileId(context.get(ApplicationRouterContextKey::profileId));
     return showRootOfTab(snapshot, Tab::explore, *stack, animated);
+}
+
+bool ApplicationRouter::openAssistant(ApplicationRouterDestination destination,
+                                      const Snapshot& snapshot, const Context& context,
+                                      bool animated) {
+    if (!snapshot.tabBar)
+        return false;
+    // The assistant's position depends on whether the submit tab is there, so the stack is
+    // the one selected, not the one at the tab's raw value.
+    snapshot.tabBar->selectTab(Tab::assistant);
+    auto* stack =
+        dynamic_cast<ui::NavigationController*>(snapshot.tabBar->selectedViewController());
+    auto* landing = rootScreen<AssistantLandingViewController>(stack);
+    if (!landing)
+        return false;
+    switch (destination) {
+    case ApplicationRouterDestination::notifications:
+        landing->moduleController()->showNotifications();
+        return true;
+    case ApplicationRouterDestination::assistantSearch:
+        landing->moduleController()->showSearch(
+            fromRawValue<AssistantSearchType>(
+                context.get(ApplicationRouterContextKey::assistantSubject).value_or(u"default"_qs))
+                .value_or(AssistantSearchType::searchDefault));
+        return true;
+    default:
+        stack->popToRootViewController(animated);
+        return true;
+    }
 }
 
 bool ApplicationRouter::showRootOfTab(const Snapshot& snapshot, Tab tab,

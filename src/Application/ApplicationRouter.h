@@ -106,6 +106,10 @@ private:
     bool showSubmissions(const Context& context, bool animated);
     /// Shows the explore tab's list and tells it the profile the member came from.
     bool showExplore(const Snapshot& snapshot, const Context& context, bool animated);
+    /// Selects the assistant tab, then shows its notifications, its search of the context's
+    /// subject, or its landing page.
+    bool openAssistant(ApplicationRouterDestination destination, const Snapshot& snapshot,
+                       const Context& context, bool animated);
     /// Selects `tab` and pops its `stack` to its first screen.
     static bool showRootOfTab(const Snapshot& snapshot, Tab tab, ui::NavigationController& stack,
                               bool animated);

@@ -1,6 +1,8 @@
 #include "Application/TabBarController.h"
 
+#include "API/APIClientUnversioned.h"
 #include "API/APIClientV2.h"
+#include "API/AssistantAPI.h"
 #include "API/ContentChannelsAPI.h"
 #include "API/ProgramsAPI.h"
 #include "Application/ApplicationController.h"
@@ -18,6 +20,7 @@
 #include "Extensions/ColorPalette.h"
 #include "Extensions/HexString.h"
 #include "Lib/SessionCache.h"
+#include "Modules/Assistant/AssistantLandingViewController.h"
 #include "Views/CountBadgeText.h"
 #include "Views/CrossfadeAnimationController.h"
 #include "platform/ui/Animation.h"
@@ -193,6 +196,8 @@ TabBarController::makeStack(Tab tab, const std::shared_ptr<ApplicationRouterProt
         landing->moduleController().setNavigationController(stack.get());
         return stack;
     }
+    case Tab::assistant:
+        return makeAssistantStack(router, program);
     case Tab::profile: {
         auto stack =
             std::make_shared<ProfileNavigationController>(ProfileViewController::make(router));
@@ -222,6 +227,21 @@ void TabBarController::setupTabs() {
     tabBar()->setTintColor(
         ColorPalette::programSecondaryColor(program ? program->secondaryColor : std::nullopt));
     tabBar()->setUnselectedItemTintColor(ColorPalette::tabIconGray);
+}
+
+std::shared_ptr<ui::ViewController>
+TabBarController::makeAssistantStack(const std::shared_ptr<ApplicationRouterProtocol>& router,
+                                     const std::optional<Program>& program) const {
+    auto module = std::make_shared<AssistantModuleController>(nullptr, router);
+    auto landing = std::make_shared<AssistantLandingViewController>(
+        module, std::make_unique<AssistantLandingController>(
+                    std::make_shared<AssistantAPI>(APIClientUnversioned::shared(),
+                                                   SessionCache::sharedInstance()),
+                    SessionCache::sharedInstance()));
+    const std::shared_ptr<ui::NavigationController> stack =
+        TabStacks::navigationController(Tab::assistant, landing, program);
+    module->setNavigationController(stack.get());
+    return stack;
 }
 
 std::shared_ptr<ui::ViewController> TabBarController::makeHomeScreen() const {

@@ -82,6 +82,10 @@ private:
     void updateAssistantBadge(const ProgramMembership& membership);
     /// The home tab's root screen: the home screen over the membership's feed filters.
     std::shared_ptr<ui::ViewController> makeHomeScreen() const;
+    /// The assistant's landing page in its stack, with the tab's module controller.
+    std::shared_ptr<ui::ViewController>
+    makeAssistantStack(const std::shared_ptr<ApplicationRouterProtocol>& router,
+                       const std::optional<Program>& program) const;
     std::shared_ptr<ui::ViewController> makeExploreScreen() const;
     const QList<Tab>& tabs();
 

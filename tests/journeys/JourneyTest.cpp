@@ -113,7 +113,9 @@ ui::NavigationController* JourneyTest::stack(ferrolin::Tab tab) const {
     ferrolin::TabBarController* bar = tabBar();
     if (!bar)
         return nullptr;
-    const auto position = size_t(tab);
+    // The member's tabs decide the positions: the assistant and submit tabs come and go.
+    const auto position = size_t(
+        ferrolin::Tabs::availableTabs(ferrolin::SessionCache::sharedInstance()).indexOf(tab));
     if (position >= bar->viewControllers().size())
         return nullptr;
     return dynamic_cast<ui::NavigationController*>(bar->viewControllers()[position].get());

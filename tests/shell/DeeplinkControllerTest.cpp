@@ -173,8 +173,7 @@ TEST_F(DeeplinkControllerTest, EachLinkOpensItsDestinationAndRecordsItsEvent) {
          "{}", ""},
         {"zr://search?category=people", Destination::assistantSearch, "29=people", false,
          "DeeplinkPush:open", "{}", ""},
-        {"zr://assistant", Destination::assistant, "none", false, "DeeplinkPush:open", "{}",
-         "This feature is not available."},
+        {"zr://assistant", Destination::assistant, "none", false, "DeeplinkPush:open", "{}", ""},
         {"zr://comments/42", Destination::comments,
          "21=push_deeplink 26=" +
              ZRFeedContentItem::commentsURL(42, SessionCache::sharedInstance().program())

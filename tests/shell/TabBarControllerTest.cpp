@@ -80,14 +80,8 @@ TEST_F(TabBarControllerTest, TheMembersStatusTheProgramAndTheProfileDecideTheTab
         session.setProgramMembership(membership);
         session.setProfile(test.profile ? std::optional(tabBarProfile()) : std::nullopt);
         EXPECT_EQ(Tabs::memberTabs(session), test.tabs);
-        // Until its root screen is part of the app, the tab bar leaves a tab out: home,
-        // explore, submit and the profile are in.
-        QList<Tab> built{Tab::home, Tab::explore};
-        if (test.tabs.contains(Tab::submit))
-            built.append(Tab::submit);
-        if (test.profile)
-            built.append(Tab::profile);
-        EXPECT_EQ(Tabs::availableTabs(session), built);
+        // Every tab's root screen is part of the app, so the bar shows every tab the member has.
+        EXPECT_EQ(Tabs::availableTabs(session), test.tabs);
     }
     for (int raw = 0; raw <= 4; ++raw)
         EXPECT_EQ(tabFromRawValue(raw), static_cast<Tab>(raw));

@@ -1,5 +1,6 @@
 #include "ScreenPages.h"
 
+#include "AssistantPages.h"
 #include "BiometricPages.h"
 #include "ChannelPages.h"
 #include "ContentPages.h"
@@ -94,6 +95,11 @@ std::vector<ScreenPage> screenPages() {
         {"Profile screen: another member's profile", profilescreenpages::otherProfile},
         {"Profile screen: another member's private profile", profilescreenpages::privateProfile},
         {"Profile screen: loading", profilescreenpages::loadingProfile},
+        {"Assistant: landing with notifications", assistantpages::landing},
+        {"Assistant: landing, empty", assistantpages::emptyLanding},
+        {"Assistant: search with a conversation", assistantpages::searchConversation},
+        {"Assistant: notifications list", assistantpages::notificationsList},
+        {"Assistant: view-all results", assistantpages::viewAllResults},
         {"Profile edit: form", profileeditpages::editForm},
         {"Profile edit: editing a date", profileeditpages::editingDate},
         {"Settings", profileeditpages::settings},

@@ -67,8 +67,8 @@ void AssistantLandingController::notificationTapped(const AssistantLandingRowVie
     trackCard("NotificationCard:tap", row);
 }
 
-void AssistantLandingController::clearAllNotifications() {
-    assistantApi_->acknowledgeAll(nullptr);
+void AssistantLandingController::clearAllNotifications(AssistantAcknowledgeCompletion completion) {
+    assistantApi_->acknowledgeAll(std::move(completion));
 }
 
 AssistantLandingRowViewModel AssistantLandingController::rowViewModel(

@@ -6,7 +6,7 @@
 
 #include "API/AssistantAPI.h"
 #include "API/ClientContext.h"
-#include "Modules/Assistant/AssistantLandingNotificationsViewModel.h"
+#include "Views/Assistant/Landing/AssistantLandingNotificationsViewModel.h"
 
 #include <QDateTime>
 
@@ -28,8 +28,8 @@ public:
     /// id sends nothing; its completion gets the request-parameters error.
     void notificationTapped(const AssistantLandingRowViewModel& row,
                             AssistantAcknowledgeCompletion completion);
-    /// Acknowledges every notification; nothing reports the outcome.
-    void clearAllNotifications();
+    /// Acknowledges every notification; `completion` (optional) hears of the outcome.
+    void clearAllNotifications(AssistantAcknowledgeCompletion completion = nullptr);
 
     /// The card of `notification` at `position`, its age measured at `now`.
     static AssistantLandingRowViewModel

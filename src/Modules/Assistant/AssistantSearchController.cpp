@@ -7,6 +7,7 @@
 #include "Lib/ZRAnalytics.h"
 #include "Modules/Assistant/AssistantModuleController.h"
 #include "Modules/Assistant/AssistantSectionObjectFactory.h"
+#include "Routing/DeeplinkDetector.h"
 #include "platform/foundation/URLComponents.h"
 
 #include <QJsonObject>
@@ -29,6 +30,39 @@ QString categoryName(const QString& endpoint) {
         }
     }
     return name.left(1).toUpper() + name.mid(1).toLower();
+}
+
+/// The event of a result card ("tap" or "view") with the ids its link names: the channel of
+/// an explore link, the item of a feed-item link, the member of a profile link.
+std::pair<QString, QJsonObject> resultEvent(AssistantSearchResultCellType type,
+                                            const std::optional<QUrl>& deeplinkUrl,
+                                            const std::optional<QString>& title,
+                                            const QString& verb) {
+    std::optional<DeeplinkType> link;
+    if (deeplinkUrl)
+        link = deeplinkUrl->scheme() == u"zr"_qs
+                   ? DeeplinkDetector::parseCustomSchemeLink(*deeplinkUrl)
+                   : DeeplinkDetector::parseUniversalLink(*deeplinkUrl);
+    QJsonObject properties;
+    switch (type) {
+    case AssistantSearchResultCellType::channel:
+        if (link && link->kind == DeeplinkType::Kind::explore && link->channelId)
+            properties.insert(u"content_channel_id"_qs, *link->channelId);
+        if (title)
+            properties.insert(u"content_channel_name"_qs, *title);
+        return {u"ChannelCard:"_qs + verb, properties};
+    case AssistantSearchResultCellType::content:
+        if (link && link->kind == DeeplinkType::Kind::feedItem)
+            properties.insert(u"content_id"_qs, link->itemId);
+        return {u"ContentCard:"_qs + verb, properties};
+    case AssistantSearchResultCellType::person:
+    case AssistantSearchResultCellType::viewAll:
+        break;
+    }
+    if (type == AssistantSearchResultCellType::person && link &&
+        link->kind == DeeplinkType::Kind::profile && link->profileId)
+        properties.insert(u"profile_id"_qs, *link->profileId);
+    return {u"Profile:"_qs + verb, properties};
 }
 
 } // namespace
@@ -145,9 +179,12 @@ void AssistantSearchController::handleSearchResult(
     const std::optional<ZRAPIError>& error) {
     removeLoading();
     const auto trackError = [](const std::optional<ZRAPIError>& failure) {
+        // The service's own status and title, which say what went wrong; the error's code
+        // stands in only when no answer came.
         const ZRAPIError reported = failure.value_or(ZRAPIError(u"Unknown error"_qs));
+        const int status = reported.status() >= 0 ? reported.status() : reported.code();
         track(u"Search:Search:error"_qs,
-              {{u"status_code"_qs, reported.code()}, {u"error_type"_qs, reported.title()}});
+              {{u"status_code"_qs, status}, {u"error_type"_qs, reported.title()}});
     };
     if (messages) {
         try {
@@ -193,15 +230,16 @@ void AssistantSearchController::resultTapped(AssistantSearchResultCellType type,
         return;
     if (module)
         module->openDeeplink(deeplinkUrl);
-    QJsonObject properties;
-    QString event = u"Profile:tap"_qs;
-    if (type == AssistantSearchResultCellType::channel) {
-        event = u"ChannelCard:tap"_qs;
-        if (title)
-            properties.insert(u"content_channel_name"_qs, *title);
-    } else if (type == AssistantSearchResultCellType::content) {
-        event = u"ContentCard:tap"_qs;
-    }
+    const auto [event, properties] = resultEvent(type, deeplinkUrl, title, u"tap"_qs);
+    track(event, properties);
+}
+
+void AssistantSearchController::resultShown(AssistantSearchResultCellType type,
+                                            const std::optional<QUrl>& deeplinkUrl,
+                                            const std::optional<QString>& title) const {
+    if (type == AssistantSearchResultCellType::viewAll)
+        return;
+    const auto [event, properties] = resultEvent(type, deeplinkUrl, title, u"view"_qs);
     track(event, properties);
 }
 

@@ -43,6 +43,9 @@ public:
     void resultTapped(AssistantSearchResultCellType type, const std::optional<QUrl>& deeplinkUrl,
                       const std::optional<QString>& title,
                       const std::optional<QString>& viewAllEndpoint);
+    /// A content, channel or person card lies wholly in view; the view-all card sends nothing.
+    void resultShown(AssistantSearchResultCellType type, const std::optional<QUrl>& deeplinkUrl,
+                     const std::optional<QString>& title) const;
 
 protected:
     void sectionsDidUpdate(const std::vector<int>& deleted, const std::vector<int>& added,

@@ -2,16 +2,11 @@
 // screen holds the controller; the controller holds the screen weakly).
 #pragma once
 
+#include "Views/Assistant/CollectionViewTrackable.h"
+
 #include <vector>
 
 namespace ferrolin {
-
-class CollectionViewTrackable {
-public:
-    virtual ~CollectionViewTrackable() = default;
-    /// Reports the parts of the view that are now wholly visible.
-    virtual void trackVisibleCells() = 0;
-};
 
 class AssistantView : public CollectionViewTrackable {
 public:
@@ -29,7 +24,7 @@ public:
     virtual bool isItemVisible(int section, int item) const = 0;
 };
 
-class AssistantNotificationsView : public AssistantView {
+class AssistantNotificationsView : public virtual AssistantView {
 public:
     /// The activity indicator at the top of the list, shown while an older page loads.
     virtual void startTopSpinner() = 0;

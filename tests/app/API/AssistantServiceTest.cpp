@@ -144,8 +144,8 @@ TEST_F(AssistantServiceTest, TheLandingAsksForTheBootstrapOnlyWhileNoneIsStored)
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].query, "page_size=10&page=1&unacknowledged=true");
     ASSERT_TRUE(landing->last);
-    ASSERT_EQ(landing->last->notificationsRows.size(), 3u);
-    EXPECT_EQ(landing->last->totalRecords, 3);
+    ASSERT_EQ(landing->last->notificationsRows.size(), 10u);
+    EXPECT_EQ(landing->last->totalRecords, 14);
     EXPECT_EQ(landing->last->notificationsRows[2].id, 302);
     EXPECT_EQ(landing->last->notificationsRows[2].position, 2);
 }

@@ -1,0 +1,100 @@
+#include "Modules/Assistant/AssistantCollectionSource.h"
+
+#include "Views/Assistant/AssistantCollectionViewCell.h"
+#include "platform/ui/CollectionView.h"
+
+namespace ferrolin {
+
+AssistantCollectionSource::AssistantCollectionSource(AssistantController& controller)
+    : controller_(controller) {}
+
+int AssistantCollectionSource::numberOfSections(ui::CollectionView*) {
+    return controller_.numberOfSections();
+}
+
+int AssistantCollectionSource::numberOfItems(ui::CollectionView*, int section) {
+    const std::optional<AssistantCollectionViewSection> model = controller_.sectionModel(section);
+    return model ? int(model->rows.size()) : 0;
+}
+
+std::optional<std::pair<AssistantCollectionViewRow, bool>>
+AssistantCollectionSource::row(const ui::IndexPath& indexPath) const {
+    const std::optional<AssistantCollectionViewSection> model =
+        controller_.sectionModel(indexPath.section);
+    if (!model || indexPath.item < 0 || size_t(indexPath.item) >= model->rows.size())
+        return std::nullopt;
+    return std::make_pair(model->rows[size_t(indexPath.item)],
+                          model->type == AssistantSectionObjectType::received);
+}
+
+ui::CollectionViewCell* AssistantCollectionSource::cellForItem(ui::CollectionView* collectionView,
+                                                               const ui::IndexPath& indexPath) {
+    const auto found = row(indexPath);
+    // The counts came from the same snapshot, so every asked item has a row; an empty cell
+    // of the message kind stands in should a stored row vanish between the two questions.
+    const AssistantCellClass::Kind kind =
+        found ? AssistantCellClass::forRow(found->first, found->second)
+              : AssistantCellClass::Kind::message;
+    const QString identifier = AssistantCellClass::reuseIdentifier(kind);
+    ui::CollectionViewCell* cell = collectionView->dequeueReusableCell(identifier, indexPath);
+    auto* assistantCell = dynamic_cast<AssistantCollectionViewCell*>(cell);
+    if (!assistantCell)
+        qFatal("Could not dequeue cell with identifier: %s", qPrintable(identifier));
+    if (found)
+        assistantCell->configure(AssistantCellClass::viewModel(found->first));
+    if (configureCell)
+        configureCell(cell, indexPath);
+    return cell;
+}
+
+std::optional<QSizeF> AssistantCollectionSource::sizeForItem(ui::CollectionView* collectionView,
+                                                             ui::CollectionViewLayout*,
+                                                             const ui::IndexPath& indexPath) {
+    const double width = collectionView->frame().width();
+    const auto found = row(indexPath);
+    if (!found)
+        return QSizeF(width, 0);
+    const AssistantCellClass::Kind kind = AssistantCellClass::forRow(found->first, found->second);
+    return QSizeF(width, AssistantCellClass::height(
+                             kind, AssistantCellClass::viewModel(found->first), width));
+}
+
+std::optional<ui::EdgeInsets> AssistantCollectionSource::insetForSection(ui::CollectionView*,
+                                                                         ui::CollectionViewLayout*,
+                                                                         int section) {
+    return sectionInset ? sectionInset(section) : std::nullopt;
+}
+
+void AssistantCollectionSource::willDisplayCell(ui::CollectionView*, ui::CollectionViewCell* cell,
+                                                const ui::IndexPath& indexPath) {
+    if (willDisplay)
+        willDisplay(cell, indexPath);
+}
+
+void AssistantCollectionSource::scrollViewWillBeginDragging(ui::ScrollView* scrollView) {
+    dragStartOffset_ = scrollView->contentOffset();
+}
+
+void AssistantCollectionSource::scrollViewDidEndDragging(ui::ScrollView* scrollView, bool) {
+    // Dragging the content down moves the offset towards the top.
+    if (dragEnded)
+        dragEnded(scrollView->contentOffset().y() < dragStartOffset_.y());
+}
+
+bool AssistantCollectionSource::showsSender(const ui::IndexPath& indexPath) const {
+    return controller_.showsSender(indexPath.section, indexPath.item);
+}
+
+std::optional<QString>
+AssistantCollectionSource::senderAvatarUrl(const ui::IndexPath& indexPath) const {
+    const auto model = controller_.sectionModel(indexPath.section);
+    return model ? model->avatarUrl() : std::nullopt;
+}
+
+std::optional<QString>
+AssistantCollectionSource::senderAvatarColor(const ui::IndexPath& indexPath) const {
+    const auto model = controller_.sectionModel(indexPath.section);
+    return model ? model->avatarColor() : std::nullopt;
+}
+
+} // namespace ferrolin

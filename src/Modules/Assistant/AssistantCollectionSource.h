@@ -1,0 +1,60 @@
+// Serves an assistant list's collection view from its controller's stored sections: one cell
+// per row, chosen and sized by the row's kind (AssistantCellClass) at the full width of the
+// list, and the sender's avatar beside the last row of each section that shows one, with the
+// picture and colour of the section's first row. The screen that owns the controller owns
+// this too and hooks into the cells it prepares and the scrolls it hears of.
+#pragma once
+
+#include "Modules/Assistant/AssistantController.h"
+#include "Views/Assistant/AssistantCellClass.h"
+#include "Views/Assistant/AssistantFlowLayoutDelegate.h"
+#include "platform/ui/CollectionViewFlowLayout.h"
+
+#include <functional>
+
+namespace ferrolin {
+
+class AssistantCollectionSource : public ui::CollectionViewDataSource,
+                                  public ui::CollectionViewDelegateFlowLayout,
+                                  public AssistantFlowLayoutDelegate {
+public:
+    /// `controller` outlives this source (both belong to one screen).
+    explicit AssistantCollectionSource(AssistantController& controller);
+
+    /// Runs for every cell handed out, after it is configured.
+    std::function<void(ui::CollectionViewCell* cell, const ui::IndexPath& indexPath)> configureCell;
+    std::function<void(ui::CollectionViewCell* cell, const ui::IndexPath& indexPath)> willDisplay;
+    /// A drag of the list ended; whether the content moved towards its top.
+    std::function<void(bool draggedDownwards)> dragEnded;
+    /// The inset of a section, when the list sets its own.
+    std::function<std::optional<ui::EdgeInsets>(int section)> sectionInset;
+
+    int numberOfSections(ui::CollectionView* collectionView) override;
+    int numberOfItems(ui::CollectionView* collectionView, int section) override;
+    ui::CollectionViewCell* cellForItem(ui::CollectionView* collectionView,
+                                        const ui::IndexPath& indexPath) override;
+    std::optional<QSizeF> sizeForItem(ui::CollectionView* collectionView,
+                                      ui::CollectionViewLayout* layout,
+                                      const ui::IndexPath& indexPath) override;
+    std::optional<ui::EdgeInsets> insetForSection(ui::CollectionView* collectionView,
+                                                  ui::CollectionViewLayout* layout,
+                                                  int section) override;
+    void willDisplayCell(ui::CollectionView* collectionView, ui::CollectionViewCell* cell,
+                         const ui::IndexPath& indexPath) override;
+    void scrollViewWillBeginDragging(ui::ScrollView* scrollView) override;
+    void scrollViewDidEndDragging(ui::ScrollView* scrollView, bool willDecelerate) override;
+
+    bool showsSender(const ui::IndexPath& indexPath) const override;
+    std::optional<QString> senderAvatarUrl(const ui::IndexPath& indexPath) const override;
+    std::optional<QString> senderAvatarColor(const ui::IndexPath& indexPath) const override;
+
+    /// The row at `indexPath` with whether its section is a received one.
+    std::optional<std::pair<AssistantCollectionViewRow, bool>>
+    row(const ui::IndexPath& indexPath) const;
+
+private:
+    AssistantController& controller_;
+    QPointF dragStartOffset_;
+};
+
+} // namespace ferrolin

@@ -1,0 +1,15 @@
+// The rounded suggestion button of the assistant (suggestion rows and the landing page's quick
+// access): blue-framed, light blue, 15-point medium title.
+#pragma once
+
+#include "platform/ui/Button.h"
+
+namespace ferrolin {
+
+class AssistantSuggestionButton {
+public:
+    AssistantSuggestionButton() = delete;
+    static ui::Button* make(int tag, const QString& title, double cornerRadius);
+};
+
+} // namespace ferrolin

@@ -1,0 +1,88 @@
+#include "Views/Assistant/Landing/AssistantLandingEmptyView.h"
+
+#include "Models/AssistantSearchResult.h"
+#include "Views/ImageViewLoad.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutConstraint.h"
+#include "platform/ui/StackView.h"
+
+namespace ferrolin {
+
+AssistantLandingEmptyViewModel AssistantLandingEmptyViewModel::fromLanding(
+    const std::optional<AssistantBootstrapLandingCodable>& landing) {
+    if (!landing)
+        return {};
+    return {landing->description(), landing->buttons,
+            AssistantSearchResult::urlOf(landing->iconUrl)};
+}
+
+AssistantLandingEmptyView::AssistantLandingEmptyView()
+    : titleLabel_(new ui::Label()), buttonStackView_(new ui::StackView()),
+      imageView_(new ui::ImageView()), imageLoad_(imageView_) {
+    setBackgroundColor(ui::Color::clear());
+    titleLabel_->setFont(ui::Font::system(25, ui::Font::Weight::Light));
+    titleLabel_->setTextColor(ui::Color::white(1));
+    titleLabel_->setNumberOfLines(0);
+    titleLabel_->setTextAlignment(ui::TextAlignment::Center);
+    imageView_->setContentMode(ui::ContentMode::ScaleAspectFit);
+    buttonStackView_->setAxis(ui::LayoutAxis::Vertical);
+    buttonStackView_->setSpacing(12);
+    buttonStackView_->setAlignment(ui::StackView::Alignment::Center);
+    for (ui::View* view : {static_cast<ui::View*>(titleLabel_), static_cast<ui::View*>(imageView_),
+                           static_cast<ui::View*>(buttonStackView_)})
+        addSubview(view);
+    ui::LayoutConstraint::activate({
+        titleLabel_->topAnchor().constraintEqualTo(topAnchor(), 24),
+        titleLabel_->leadingAnchor().constraintEqualTo(leadingAnchor(), 24),
+        titleLabel_->trailingAnchor().constraintEqualTo(trailingAnchor(), -24),
+        imageView_->topAnchor().constraintEqualTo(titleLabel_->bottomAnchor(), 16),
+        imageView_->centerXAnchor().constraintEqualTo(centerXAnchor()),
+        imageView_->widthAnchor().constraintEqualToConstant(80),
+        imageView_->heightAnchor().constraintEqualToConstant(80),
+        buttonStackView_->topAnchor().constraintEqualTo(imageView_->bottomAnchor(), 16),
+        buttonStackView_->leadingAnchor().constraintEqualTo(leadingAnchor(), 24),
+        buttonStackView_->trailingAnchor().constraintEqualTo(trailingAnchor(), -24),
+    });
+}
+
+void AssistantLandingEmptyView::configure(const AssistantLandingEmptyViewModel& model) {
+    model_ = model;
+    if (model.buttons) {
+        for (size_t index = 0; index < model.buttons->size(); ++index) {
+            auto* button = new ui::Button();
+            button->setTag(int(index));
+            button->setContentEdgeInsets(ui::EdgeInsets{10, 16, 10, 16});
+            button->setBackgroundColor(ui::Color::white(0.5));
+            if (const auto title = (*model.buttons)[index].buttonText())
+                button->setTitle(*title, ui::ControlState::Normal);
+            button->setTitleColor(ui::Color::white(1), ui::ControlState::Normal);
+            button->titleLabel()->setFont(ui::Font::system(15, ui::Font::Weight::Medium));
+            button->titleLabel()->setAdjustsFontSizeToFitWidth(true);
+            button->setBorderColor(ui::Color::white(1, 0.45));
+            button->setBorderWidth(1);
+            button->setCornerRadius(14);
+            const int tag = int(index);
+            button->addAction(ui::ControlEvent::TouchUpInside,
+                              [this, tag] { emptyButtonTapped(tag); });
+            buttonStackView_->addArrangedSubview(button);
+            ui::LayoutConstraint::activate({
+                button->heightAnchor().constraintEqualToConstant(38),
+                button->widthAnchor().constraintGreaterThanOrEqualToConstant(50),
+            });
+        }
+    }
+    titleLabel_->setText(model.titleText.value_or(QString()));
+    if (model.imageUrl)
+        imageLoad_.load(model.imageUrl);
+}
+
+void AssistantLandingEmptyView::emptyButtonTapped(int tag) {
+    if (!model_ || !model_->buttons || tag < 0 || size_t(tag) >= model_->buttons->size())
+        return;
+    if (const auto delegate = delegate_.lock())
+        delegate->emptyViewButtonTapped((*model_->buttons)[size_t(tag)]);
+}
+
+} // namespace ferrolin

@@ -1,0 +1,327 @@
+// The member's assistant in the started app: the assistant tab's landing page with the newest
+// notifications and its "N more" row, the notifications list and its paging, the search with
+// the reply's carousel and suggestion buttons, the view-all list, and the events they send,
+// through the app's own router, screens and actions against the test service.
+#include "tests/journeys/JourneyTest.h"
+#include "tests/support/PointerDrag.h"
+#include "tests/support/Tap.h"
+
+#include "Modules/Assistant/AssistantLandingViewController.h"
+#include "Modules/Assistant/AssistantNotificationsViewController.h"
+#include "Modules/Assistant/AssistantSearchResultsFeedViewController.h"
+#include "Modules/Assistant/AssistantSearchViewController.h"
+#include "Views/Assistant/AssistantMessageCollectionViewCell.h"
+#include "Views/Assistant/AssistantSearchResultItemCollectionViewCell.h"
+#include "Views/Assistant/AssistantSearchResultsCollectionViewCell.h"
+#include "Views/Assistant/AssistantSingleItemCollectionViewCell.h"
+#include "Views/Assistant/AssistantSuggestionsCollectionViewCell.h"
+#include "Views/FloatingAlertView.h"
+#include "Views/ZRStatusAlertController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/StackView.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/Window.h"
+#include "tests/support/AppTestEnvironment.h"
+#include "tests/support/TestServiceValues.h"
+
+#include <QApplication>
+#include <QTest>
+
+using namespace ferrolin;
+using namespace journeys;
+
+namespace {
+
+class AssistantJourneyTest : public JourneyTest {
+protected:
+    void SetUp() override {
+        JourneyTest::SetUp();
+        startSignedIn();
+    }
+
+    /// The landing page of the assistant tab, once its cards are in (the tab joins the bar
+    /// when the membership answer says the member is active).
+    AssistantLandingViewController* landingWithCards() {
+        // The bar rebuilds its stacks as the member refresh's answers arrive: the landing is
+        // looked at once they have all come (the seeded membership counts the same 14 unread
+        // notifications as the landing's answer, whichever sets the badge last).
+        if (!waitFor([&] {
+                return tabBar() && testsupport::noRequestUnderWay() &&
+                       service().requestsTo("GET", "/api/v2/program_memberships").size() >= 2 &&
+                       tabBar()->selectTab(Tab::assistant);
+            }))
+            return nullptr;
+        AssistantLandingViewController* landing = nullptr;
+        const bool shown = waitFor([&] {
+            // A rebuilt bar selects its first tab again.
+            if (tabBar()->selectedViewController() != stack(Tab::assistant))
+                tabBar()->selectTab(Tab::assistant);
+            landing = dynamic_cast<AssistantLandingViewController*>(
+                router()->topMostVisibleViewController());
+            return landing && landing->isViewLoaded() && landing->loadingSpinner() &&
+                   !landing->notificationsStackView()->subviews().empty() &&
+                   !landing->loadingSpinner()->isAnimating();
+        });
+        return shown ? landing : nullptr;
+    }
+
+    void tapView(ui::View& view) {
+        testsupport::tapAt(*window(), view.convertTo(view.bounds().center(), nullptr));
+    }
+
+    static size_t requestsTo(const std::string& method, const std::string& path,
+                             const std::string& query = {}) {
+        size_t count = 0;
+        for (const auto& request : service().requests()) {
+            if (request.method == method && request.path == path &&
+                request.query.find(query) != std::string::npos)
+                ++count;
+        }
+        return count;
+    }
+
+    static constexpr const char* notificationsPath = "/api/v3/programs/101/users/5/assistant";
+    static constexpr const char* acknowledgeAllPath =
+        "/api/v3/programs/101/users/5/assistant/notifications/acknowledge_all";
+};
+
+template <typename Cell> Cell* visibleCell(ui::CollectionView* list) {
+    for (ui::CollectionViewCell* cell : list->visibleCells()) {
+        if (auto* found = dynamic_cast<Cell*>(cell))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The landing page fits the newest cards under its title and says how many more there are;
+// the badge counts them all. The more row opens the list, which pages older notifications in
+// when the member drags its top down.
+TEST_F(AssistantJourneyTest, TheLandingShowsTheNewestCardsAndItsMoreRowOpensTheList) {
+    const qsizetype seeMore =
+        testsupport::queuedAnalyticsEvents(u"NotificationCard:seemore"_qs).size();
+    AssistantLandingViewController* landing = landingWithCards();
+    ASSERT_TRUE(landing);
+    const auto rows = landing->notificationsStackView()->subviews();
+    ASSERT_GE(rows.size(), 2u);
+    auto* more = dynamic_cast<AssistantLandingMoreNotificationsRowView*>(rows.back());
+    ASSERT_TRUE(more) << "ten cards do not fit one screen";
+    const qint64 cards = qint64(rows.size()) - 1;
+    EXPECT_EQ(more->titleLabel()->text(), QString::number(14 - cards) + u" more notifications"_qs);
+    auto* first = dynamic_cast<AssistantLandingNotificationRowView*>(rows.front());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->bodyLabel()->text(),
+              u"A new story was published: Quarterly results are in"_qs);
+    EXPECT_EQ(selectedStack()->tabBarItem().badgeValue(), u"14"_qs);
+    EXPECT_FALSE(landing->clearAllButton()->isHidden());
+    EXPECT_TRUE(testsupport::nextQueuedAnalyticsEvent(u"NotificationCard:seemore"_qs, seeMore));
+    std::cout << "landing: budget " << landing->notificationsBudget() << " points, " << cards
+              << " cards, then \"" << more->titleLabel()->text().toStdString() << "\"\n";
+
+    // The rows fade in and a reload rebuilds them: the member taps the more row that shows.
+    ASSERT_TRUE(waitFor([&] {
+        if (dynamic_cast<AssistantNotificationsViewController*>(
+                router()->topMostVisibleViewController()))
+            return true;
+        auto* shown =
+            dynamic_cast<AssistantLandingViewController*>(router()->topMostVisibleViewController());
+        if (!shown || shown->notificationsStackView()->subviews().empty())
+            return false;
+        auto* row = dynamic_cast<AssistantLandingMoreNotificationsRowView*>(
+            shown->notificationsStackView()->subviews().back());
+        if (row && row->alpha() >= 1)
+            tapView(*row);
+        return false;
+    }));
+    auto* list = waitForTopScreen<AssistantNotificationsViewController>();
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(waitFor([&] { return requestsTo("PUT", acknowledgeAllPath) == 1; }));
+    EXPECT_EQ(requestsTo("GET", notificationsPath, "page_size=20&page=1"), 1u);
+    // Each notification is its message, and its card when it has a subject: 20 of them, 7
+    // with cards.
+    ASSERT_TRUE(waitFor([&] { return list->controller().numberOfSections() == 27; }));
+    EXPECT_TRUE(waitFor([&] {
+        return visibleCell<AssistantSingleItemCollectionViewCell>(list->collectionView());
+    }));
+
+    // At the top of the list, a drag downwards asks for the next older page.
+    list->collectionView()->setContentOffset(QPointF(0, -20));
+    list->collectionView()->layoutIfNeeded();
+    const QPointF middle =
+        list->collectionView()->convertTo(list->collectionView()->bounds().center(), nullptr);
+    testsupport::drag(*window(), middle, middle + QPointF(0, 120));
+    EXPECT_TRUE(
+        waitFor([&] { return requestsTo("GET", notificationsPath, "page_size=20&page=2") == 1; }));
+    // The older page's three notifications with their cards go on top.
+    ASSERT_TRUE(waitFor([&] { return list->controller().numberOfSections() == 33; }));
+    std::cout << "notifications list: 27 sections after page 1, "
+              << list->controller().numberOfSections() << " after page 2\n";
+    EXPECT_TRUE(waitFor([&] { return !list->topSpinner()->isAnimating(); }));
+    EXPECT_TRUE(list->notificationsController().onLastPage());
+}
+
+// A card of the list opens its story and acknowledges its notification, with the events of
+// the list.
+TEST_F(AssistantJourneyTest, ACardOfTheListIsSeenAndTapped) {
+    const qsizetype views = testsupport::queuedAnalyticsEvents(u"NotificationCard:view"_qs).size();
+    delegate->openHandedOverURL(QUrl(u"zr://notifications"_qs));
+    auto* list = waitForTopScreen<AssistantNotificationsViewController>();
+    ASSERT_TRUE(list);
+    AssistantSingleItemCollectionViewCell* card = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        card = visibleCell<AssistantSingleItemCollectionViewCell>(list->collectionView());
+        return card && list->isWhollyVisible(card);
+    }));
+    const auto viewed = testsupport::nextQueuedAnalyticsEvent(u"NotificationCard:view"_qs, views);
+    ASSERT_TRUE(viewed);
+    EXPECT_EQ((*viewed)[u"location"_qs].toString(), u"notifications"_qs);
+    EXPECT_TRUE((*viewed)[u"notification_id"_qs].isString());
+
+    const qsizetype taps = testsupport::queuedAnalyticsEvents(u"NotificationCard:tap"_qs).size();
+    const QString id = card->viewModel()->id;
+    tapView(*card->containerView());
+    const auto tapped = testsupport::nextQueuedAnalyticsEvent(u"NotificationCard:tap"_qs, taps);
+    ASSERT_TRUE(tapped);
+    EXPECT_EQ((*tapped)[u"notification_id"_qs].toString(), id);
+    EXPECT_TRUE(waitFor([&] {
+        return requestsTo("PUT", std::string(notificationsPath) + "/notifications/" +
+                                     id.toStdString() + "/acknowledge") == 1;
+    }));
+}
+
+// A search sent from the chat comes back as the assistant's carousel of results with its
+// view-all card and the suggestion buttons; what the member sees is reported.
+TEST_F(AssistantJourneyTest, ASearchShowsTheReplysCarouselAndButtons) {
+    const qsizetype loads = testsupport::queuedAnalyticsEvents(u"SearchTab:load"_qs).size();
+    delegate->openHandedOverURL(QUrl(u"zr://search"_qs));
+    auto* search = waitForTopScreen<AssistantSearchViewController>();
+    ASSERT_TRUE(search);
+    EXPECT_TRUE(testsupport::nextQueuedAnalyticsEvent(u"SearchTab:load"_qs, loads));
+    // The general search opens with its bootstrap message and the service's opening ones.
+    ASSERT_TRUE(waitFor([&] { return search->collectionView()->numberOfSections() > 0; }));
+    EXPECT_TRUE(search->sendButton()->isHidden());
+
+    const qsizetype successes =
+        testsupport::queuedAnalyticsEvents(u"Search:Search:success"_qs).size();
+    const qsizetype contentViews =
+        testsupport::queuedAnalyticsEvents(u"ContentCard:view"_qs).size();
+    ASSERT_TRUE(search->inputTextField()->becomeFirstResponder());
+    QTest::keyClicks(QApplication::focusWidget(), u"  R&D "_qs);
+    EXPECT_FALSE(search->sendButton()->isHidden());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(search->inputTextField()->text().isEmpty());
+    EXPECT_TRUE(search->sendButton()->isHidden());
+    EXPECT_TRUE(waitFor([&] {
+        return requestsTo("GET", "/api/v3/programs/101/users/5/assistant/find",
+                          "category=all&query=R%26D") == 1;
+    }));
+
+    AssistantSearchResultsCollectionViewCell* results = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        results = visibleCell<AssistantSearchResultsCollectionViewCell>(search->collectionView());
+        return results && results->viewModel();
+    }));
+    const auto& cards = results->viewModel()->items;
+    ASSERT_EQ(cards.size(), 4u);
+    EXPECT_EQ(cards[0].title, u"Third-quarter results: growth in every region"_qs);
+    EXPECT_EQ(cards[1].type, AssistantSearchResultCellType::person);
+    EXPECT_EQ(cards[2].type, AssistantSearchResultCellType::channel);
+    EXPECT_EQ(cards[3].type, AssistantSearchResultCellType::viewAll);
+    AssistantSuggestionsCollectionViewCell* buttons = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        buttons = visibleCell<AssistantSuggestionsCollectionViewCell>(search->collectionView());
+        return buttons != nullptr;
+    }));
+    ASSERT_EQ(buttons->stackView()->subviews().size(), 1u);
+    EXPECT_EQ(dynamic_cast<ui::Button*>(buttons->stackView()->subviews()[0])->titleLabel()->text(),
+              u"More stories"_qs);
+    // The member's own bubble holds the trimmed query.
+    bool querySeen = false;
+    for (ui::CollectionViewCell* cell : search->collectionView()->visibleCells()) {
+        auto* bubble = dynamic_cast<AssistantMessageCollectionViewCell*>(cell);
+        if (bubble && bubble->kind() == AssistantMessageCollectionViewCell::Kind::query)
+            querySeen = querySeen || bubble->messageLabel()->text() == u"R&D"_qs;
+    }
+    EXPECT_TRUE(querySeen);
+    EXPECT_TRUE(testsupport::nextQueuedAnalyticsEvent(u"Search:Search:success"_qs, successes));
+    const auto contentView =
+        testsupport::nextQueuedAnalyticsEvent(u"ContentCard:view"_qs, contentViews);
+    ASSERT_TRUE(contentView);
+    EXPECT_EQ((*contentView)[u"content_id"_qs].toInteger(), 1183);
+    EXPECT_EQ((*contentView)[u"location"_qs].toString(), u"search"_qs);
+    std::cout << "ContentCard:view "
+              << QJsonDocument(*contentView).toJson(QJsonDocument::Compact).toStdString() << "\n";
+
+    // The view-all card opens the full list, which is emptied when the member leaves it.
+    results->selectItem(3);
+    auto* all = waitForTopScreen<AssistantSearchResultsFeedViewController>();
+    ASSERT_TRUE(all);
+    EXPECT_TRUE(waitFor([&] {
+        return requestsTo("GET", "/api/v3/programs/101/users/5/assistant/results",
+                          "category=content&program_id=101") >= 1;
+    }));
+    selectedStack()->popViewController(false);
+    EXPECT_TRUE(waitForTopScreen<AssistantSearchViewController>());
+}
+
+// A search the service refuses shows its title in the conversation, and the error event
+// carries the service's status and title.
+TEST_F(AssistantJourneyTest, ARefusedSearchReportsTheServicesStatusAndTitle) {
+    service().route("GET", "/api/v3/programs/101/users/5/assistant/find",
+                    [](const testservice::RecordedRequest&) {
+                        return testsupport::answer(
+                            503, R"({"errors":[{"title":"Search%20is%20resting"}]})");
+                    });
+    const qsizetype errors = testsupport::queuedAnalyticsEvents(u"Search:Search:error"_qs).size();
+    delegate->openHandedOverURL(QUrl(u"zr://search?category=people"_qs));
+    auto* search = waitForTopScreen<AssistantSearchViewController>();
+    ASSERT_TRUE(search);
+    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() != nullptr; }))
+        << "a people search opens with the keyboard up";
+    search->inputTextField()->setText(u"Ana"_qs);
+    search->sendButtonTap();
+    const auto error = testsupport::nextQueuedAnalyticsEvent(u"Search:Search:error"_qs, errors);
+    ASSERT_TRUE(error);
+    EXPECT_EQ((*error)[u"status_code"_qs].toInt(), 503);
+    EXPECT_EQ((*error)[u"error_type"_qs].toString(), u"Search is resting"_qs);
+    EXPECT_EQ((*error)[u"location"_qs].toString(), u"search"_qs);
+    std::cout << "Search:Search:error "
+              << QJsonDocument(*error).toJson(QJsonDocument::Compact).toStdString() << "\n";
+    EXPECT_TRUE(waitFor([&] {
+        for (ui::CollectionViewCell* cell : search->collectionView()->visibleCells()) {
+            auto* bubble = dynamic_cast<AssistantMessageCollectionViewCell*>(cell);
+            if (bubble && bubble->messageLabel()->text() == u"Search is resting"_qs)
+                return true;
+        }
+        return false;
+    }));
+}
+
+// Clearing all waits for the service: when it refuses, the cards and the badge come back and
+// the error shows.
+TEST_F(AssistantJourneyTest, ClearingAllThatTheServiceRefusesBringsTheCardsBack) {
+    AssistantLandingViewController* landing = landingWithCards();
+    ASSERT_TRUE(landing);
+    const size_t shown = landing->notificationsStackView()->subviews().size();
+    service().route("PUT", acknowledgeAllPath, [](const testservice::RecordedRequest&) {
+        return testsupport::answer(500, R"({"errors":[{"title":"Could%20not%20clear"}]})");
+    });
+    // The first tap opens the button to its title, the second clears.
+    tapView(*landing->clearAllButton());
+    ASSERT_TRUE(waitFor([&] {
+        return landing->clearAllButton()->buttonState() == XToTextButtonState::showingTitle;
+    }));
+    landing->didTapTitle();
+    EXPECT_TRUE(landing->notificationsContainerView()->isHidden());
+    EXPECT_FALSE(selectedStack()->tabBarItem().badgeValue());
+    ASSERT_TRUE(waitFor([&] { return !landing->notificationsContainerView()->isHidden(); }));
+    EXPECT_EQ(landing->notificationsStackView()->subviews().size(), shown);
+    EXPECT_TRUE(landing->emptyStateContainerView()->isHidden());
+    EXPECT_EQ(selectedStack()->tabBarItem().badgeValue(), u"14"_qs);
+    FloatingAlertView* toast = ZRStatusAlertController::shared().floatingAlertView();
+    ASSERT_TRUE(toast);
+    EXPECT_EQ(toast->messageLabel()->text(), u"Could not clear"_qs);
+}
