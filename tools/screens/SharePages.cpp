@@ -5,6 +5,7 @@
 #include "Lib/SessionCache.h"
 #include "Models/ProfileModel.h"
 #include "Models/ProgramMembership.h"
+#include "Routing/ApplicationRouterProtocol.h"
 #include "Modules/Submission/SubmissionViewController.h"
 #include "ShareExtension/RootViewController.h"
 #include "platform/extension/ItemProvider.h"
