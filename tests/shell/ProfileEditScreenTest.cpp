@@ -1,6 +1,7 @@
 // The profile edit screen against the test service: a picture chosen in the avatar picker (after
-// the permission card, cropped square) is shrunk, shown and uploaded after the update; a failed save keeps the edits
-// with the error in the banner; the buttons wait while a save runs; the privacy events.
+// the permission card, cropped square) is shrunk, shown and uploaded after the update; a failed
+// save keeps the edits with the error in the banner; the buttons wait while a save runs; the
+// privacy events.
 #include "tests/shell/ShellEnvironment.h"
 
 #include "Controllers/MediaPicker/ImageCropViewController.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/NavigationController.h"
 #include "tests/support/TemporaryMediaLibrary.h"
 #include "tests/support/TestServiceValues.h"
-
 
 using namespace ferrolin;
 using namespace shelltest;
@@ -98,8 +98,7 @@ TEST_F(ProfileEditScreenTest, AChosenPictureIsShrunkShownAndUploadedAfterTheUpda
     ASSERT_TRUE(waitFor([&] {
         picker = dynamic_cast<SubmissionPhotosViewController*>(
             ui::ViewController::topMostVisible(root()));
-        return picker && picker->isAppeared() &&
-               !picker->collectionView()->visibleCells().empty();
+        return picker && picker->isAppeared() && !picker->collectionView()->visibleCells().empty();
     }));
     EXPECT_EQ(picker->cropAspectRatio(), CropAspectRatioPreset::square);
     picker->didSelectItem(ui::IndexPath{0, 0});
