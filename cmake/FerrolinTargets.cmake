@@ -45,6 +45,11 @@ if(FERROLIN_SANITIZE)
     target_compile_options(ferrolin_options INTERFACE
         -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
         $<IF:$<BOOL:$<TARGET_PROPERTY:FERROLIN_TEST_CODE>>,-O0,-O1> -g1)
+    # GCC's uninitialised-use analysis at -O1 over instrumented code reports reads that cannot
+    # happen (an empty std::optional's vector, say); the ordinary build keeps the warning.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(ferrolin_options INTERFACE -Wno-maybe-uninitialized)
+    endif()
     target_link_options(ferrolin_options INTERFACE -fsanitize=address,undefined)
 endif()
 
