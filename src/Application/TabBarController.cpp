@@ -50,7 +50,7 @@ TabBarController::~TabBarController() {
 
 const QList<Tab>& TabBarController::tabs() {
     if (!enabledTabs_)
-        enabledTabs_ = Tabs::availableTabs(SessionCache::sharedInstance());
+        enabledTabs_ = Tabs::memberTabs(SessionCache::sharedInstance());
     return *enabledTabs_;
 }
 
@@ -99,7 +99,7 @@ void TabBarController::addApplicationStateObservers() {
 }
 
 void TabBarController::reloadTabs(const std::function<void()>& completion) {
-    enabledTabs_ = Tabs::availableTabs(SessionCache::sharedInstance());
+    enabledTabs_ = Tabs::memberTabs(SessionCache::sharedInstance());
     const qsizetype count = static_cast<qsizetype>(viewControllers().size());
     ui::Window* keyWindow = ui::Application::shared().keyWindow();
     if (!keyWindow || count == enabledTabs_->size()) {
@@ -176,8 +176,7 @@ void TabBarController::resetUnreadHighlightsBadge() {
 std::shared_ptr<ui::ViewController>
 TabBarController::makeStack(Tab tab, const std::shared_ptr<ApplicationRouterProtocol>& router,
                             const std::optional<Program>& program) {
-    // Each tab's root screen is made here, with everything it needs, once it is part of the
-    // app; until then the tab set leaves the tab out (Tabs::hasScreen). The home screen comes
+    // Each tab's root screen is made here, with everything it needs. The home screen comes
     // with the organisation menu (TabStacks::setupSideMenu on its stack); every root screen is
     // wrapped by TabStacks::navigationController, the profile in its own navigation controller
     // with the item of TabStacks::setupTabBarItem.

@@ -114,8 +114,8 @@ ui::NavigationController* JourneyTest::stack(ferrolin::Tab tab) const {
     if (!bar)
         return nullptr;
     // The member's tabs decide the positions: the assistant and submit tabs come and go.
-    const auto position = size_t(
-        ferrolin::Tabs::availableTabs(ferrolin::SessionCache::sharedInstance()).indexOf(tab));
+    const auto position =
+        size_t(ferrolin::Tabs::memberTabs(ferrolin::SessionCache::sharedInstance()).indexOf(tab));
     if (position >= bar->viewControllers().size())
         return nullptr;
     return dynamic_cast<ui::NavigationController*>(bar->viewControllers()[position].get());

@@ -80,8 +80,6 @@ TEST_F(TabBarControllerTest, TheMembersStatusTheProgramAndTheProfileDecideTheTab
         session.setProgramMembership(membership);
         session.setProfile(test.profile ? std::optional(tabBarProfile()) : std::nullopt);
         EXPECT_EQ(Tabs::memberTabs(session), test.tabs);
-        // Every tab's root screen is part of the app, so the bar shows every tab the member has.
-        EXPECT_EQ(Tabs::availableTabs(session), test.tabs);
     }
     for (int raw = 0; raw <= 4; ++raw)
         EXPECT_EQ(tabFromRawValue(raw), static_cast<Tab>(raw));

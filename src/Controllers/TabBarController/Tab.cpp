@@ -25,20 +25,4 @@ QList<Tab> Tabs::memberTabs(const SessionCache& session) {
     return tabs;
 }
 
-bool Tabs::hasScreen(Tab tab) {
-    // Each tab joins the bar when its root screen (home, explore, submission landing, assistant
-    // landing, profile) is part of the app.
-    return tab == Tab::home || tab == Tab::explore || tab == Tab::submit || tab == Tab::assistant ||
-           tab == Tab::profile;
-}
-
-QList<Tab> Tabs::availableTabs(const SessionCache& session) {
-    QList<Tab> tabs;
-    for (const Tab tab : memberTabs(session)) {
-        if (hasScreen(tab))
-            tabs.append(tab);
-    }
-    return tabs;
-}
-
 } // namespace ferrolin

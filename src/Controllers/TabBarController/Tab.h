@@ -19,10 +19,6 @@ struct Tabs {
     /// The member's tabs in display order: home and explore; submit (when the program allows
     /// mobile submission) and assistant for an active member; profile when a profile is stored.
     static QList<Tab> memberTabs(const SessionCache& session);
-    /// Whether the app has the root screen of `tab` yet.
-    static bool hasScreen(Tab tab);
-    /// The member's tabs whose screens the app has: what the tab bar shows.
-    static QList<Tab> availableTabs(const SessionCache& session);
 };
 
 } // namespace ferrolin
