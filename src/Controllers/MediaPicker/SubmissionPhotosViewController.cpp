@@ -271,7 +271,7 @@ void SubmissionPhotosViewController::processSelectedAsset() {
     run_ = std::make_shared<Run>();
     const std::shared_ptr<Run> run = run_;
     QPointer<SubmissionPhotosViewController> self = this;
-    const QSize side(int(Constants::fullImageSide), int(Constants::fullImageSide));
+    const QSize side{int(Constants::fullImageSide), int(Constants::fullImageSide)};
     foundation::DispatchQueue::global().async([self, run, asset, side] {
         const QImage image =
             media::CachingImageManager::loadImage(asset, side, media::ImageContentMode::aspectFit);

@@ -31,7 +31,7 @@ async::Promise<void> ProfileEditController::validateProfile(const ProfileModel& 
 
 async::Promise<QByteArray> ProfileEditController::jpegData(const ui::Image& image) {
     auto [promise, resolver] = async::Promise<QByteArray>::pending();
-    foundation::DispatchQueue::global().async([image, resolver]() mutable {
+    foundation::DispatchQueue::global().async([image, resolver = resolver]() mutable {
         QByteArray data;
         QBuffer buffer(&data);
         buffer.open(QIODevice::WriteOnly);

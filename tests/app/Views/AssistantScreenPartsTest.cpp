@@ -299,6 +299,12 @@ TEST(AssistantLanding, NotificationCardHeightsAndDragThresholds) {
     const double threeLines = AssistantLandingNotificationRowView::height(row, 375);
     EXPECT_LE(threeLines, std::ceil(45 + 51.0));
     EXPECT_GT(threeLines, 64);
+    // A text of any length from the service takes the same three lines, with or without spaces
+    // to break at.
+    for (const QString& body : {QString(u"word "_qs).repeated(40'000), QString(200'000, u'x')}) {
+        row.body = body;
+        EXPECT_EQ(AssistantLandingNotificationRowView::height(row, 375), threeLines);
+    }
     row.imageUrl = QUrl(u"http://127.0.0.1/a.png"_qs);
     EXPECT_GE(AssistantLandingNotificationRowView::height(row, 375), threeLines);
 

@@ -61,12 +61,16 @@ double AssistantLandingNotificationRowView::height(const AssistantLandingRowView
     double textWidth = width - Constants::leadingMargin - Constants::trailingMargin;
     if (row.imageUrl)
         textWidth -= Constants::textImageSpacing + Constants::imageWidth;
+    // Measured as the card shows it, cut to its lines: a notification's text comes from the
+    // service, and laying all of a long one out only to keep three lines held the landing for
+    // seconds.
     ui::Label measure;
     measure.setFont(notificationBodyFont());
-    measure.setNumberOfLines(0);
+    measure.setNumberOfLines(Constants::bodyNumberOfLines);
     measure.setText(row.body);
     const double box = double(Constants::bodyLineHeight * Constants::bodyNumberOfLines);
-    const double body = std::min(box, measure.textHeightForWidth(std::max(0.0, textWidth)));
+    const double body =
+        std::min(box, measure.sizeThatFits(QSizeF(std::max(1.0, textWidth), 0)).height());
     const double fixed = Constants::topMargin + Constants::sourceBodySpacing +
                          Constants::bottomMargin + Constants::sourceLabelHeight;
     return std::max(Constants::imageWidth + 2 * Constants::imageVerticalMargin,
