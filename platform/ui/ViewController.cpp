@@ -9,6 +9,8 @@
 #include "platform/ui/UILog.h"
 #include "platform/ui/Window.h"
 
+#include <utility>
+
 namespace ui {
 
 namespace {
@@ -362,8 +364,11 @@ void PresentationTransition::present(ViewController* presenter,
             if (presentedController)
                 presentedController->coordinator_ = nullptr;
             presentation->presentationTransitionDidEnd(finished);
-            if (presentedController)
+            std::function<void()> dismissal;
+            if (presentedController) {
                 presentedController->beingPresented_ = false;
+                dismissal = std::exchange(presentedController->dismissalAfterPresentation_, {});
+            }
             if (!finished) {
                 // The presentation did not happen: undo the relation.
                 if (presentedController) {
@@ -390,6 +395,8 @@ void PresentationTransition::present(ViewController* presenter,
                 presentedController->endAppearanceTransition();
             if (completion)
                 completion();
+            if (dismissal)
+                dismissal();
             keepAlive.reset();
         });
     // The standard animator places the view itself; custom animators add it to the
@@ -403,6 +410,14 @@ void PresentationTransition::dismiss(ViewController* presenter, bool animated,
     std::shared_ptr<ViewController> presented = presenter->presented_;
     if (!presented || presented->beingDismissed_)
         return;
+    if (presented->beingPresented_) {
+        QPointer<ViewController> presenterGuard(presenter);
+        presented->dismissalAfterPresentation_ = [presenterGuard, animated, completion] {
+            if (presenterGuard)
+                PresentationTransition::dismiss(presenterGuard, animated, completion);
+        };
+        return;
+    }
     // Whatever the presented controller presents goes first, without animation.
     if (presented->presented_) {
         PresentationTransition::dismiss(presented.get(), false, {});

@@ -150,6 +150,9 @@ private:
     TransitionCoordinator* coordinator_ = nullptr;
     bool beingPresented_ = false;
     bool beingDismissed_ = false;
+    // A dismissal asked for while this controller was still being presented; it runs once the
+    // presentation ends, so that what was asked on the way (an alert's choice) is not lost.
+    std::function<void()> dismissalAfterPresentation_;
     Appearance appearance_ = Appearance::Disappeared;
     bool appearingAnimated_ = false;
     LayoutGuide* topGuide_ = nullptr;

@@ -127,6 +127,30 @@ TEST(AlertControllerTest, ChoosingAnActionDismissesAndThenRunsItsHandler) {
     ui::setAnimationsCompleteImmediately(false);
 }
 
+// A choice tapped while the alert is still sliding in is kept: the alert goes once it is in,
+// and the handler runs after that.
+TEST(AlertControllerTest, AChoiceTappedWhileTheAlertAppearsStillRunsItsHandler) {
+    ui::Window window;
+    auto root = std::make_shared<ui::ViewController>();
+    window.setRootViewController(root);
+    window.makeKeyAndVisible();
+    int handled = 0;
+    auto alert = std::make_shared<ui::AlertController>("Title", "Message",
+                                                       ui::AlertController::Style::Alert);
+    auto ok = std::make_shared<ui::AlertAction>("OK", ui::AlertAction::Style::Default,
+                                                [&] { ++handled; });
+    alert->addAction(ok);
+    root->present(alert, true);
+    ASSERT_TRUE(alert->isBeingPresented());
+    ui::Control* button = alert->buttonFor(ok.get());
+    ASSERT_NE(button, nullptr);
+    button->sendActions(ui::ControlEvent::TouchUpInside);
+    EXPECT_TRUE(waitFor([&] { return handled == 1; }));
+    EXPECT_TRUE(waitFor([&] { return !root->presentedViewController(); }));
+    testsupport::settle();
+    EXPECT_EQ(handled, 1);
+}
+
 TEST(BarButtonTest, ImagesAreDrawnInTheItemsTintElseTheBarsUnlessTheyKeepTheirColours) {
     const ui::Color barTint = ui::Color::rgb255(0, 122, 255);
     const ui::Color itemTint = ui::Color::rgb255(20, 20, 20);
