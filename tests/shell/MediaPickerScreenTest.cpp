@@ -3,7 +3,8 @@
 // lengths; a change to the folders shows in the open grid; a photo is cropped from its 1536
 // still, a video trimmed and exported; the 300 MB limit; a newer tap ends the older run;
 // Cancel; the permission gate and its card; the media step's sheet; the camera button only
-// with a camera, a recorded movie of 300 MB refused, and a recording cancelled leaving nothing.
+// with a camera, a recorded movie of 300 MB refused, a recording cancelled or failed leaving
+// nothing.
 #include "tests/shell/ShellEnvironment.h"
 
 #include "Controllers/MediaPicker/CameraCaptureViewController.h"
@@ -414,6 +415,30 @@ TEST_F(MediaPickerScreenTest, CancellingARecordingLeavesNothingAndTellsNobody) {
     EXPECT_TRUE(owner->videos.empty());
     EXPECT_TRUE(QDir(library->videos()).isEmpty());
     EXPECT_TRUE(picker->isAppeared()) << "back on the grid";
+}
+
+TEST_F(MediaPickerScreenTest, ARecordingThatCannotStartClosesTheCameraWithAToast) {
+    media::Camera::installStandIn();
+    showPicker(media::MediaType::video);
+    picker->showCamera();
+    auto* camera = waitForTop<CameraCaptureViewController>();
+    ASSERT_TRUE(camera && waitFor([&] { return camera->hasPicture(); }));
+    // The stand-in's recorder is the ffmpeg tool: with no program to be found it cannot start.
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QByteArray());
+    camera->shutterTapped();
+    qputenv("PATH", path);
+    const QString movie = camera->recordingPath();
+    ASSERT_TRUE(waitFor([&] {
+        FloatingAlertView* toast = ZRStatusAlertController::shared().floatingAlertView();
+        return toast && toast->superview() &&
+               toast->messageLabel()->text() == u"The camera could not be used"_qs;
+    }));
+    ASSERT_TRUE(
+        waitFor([&] { return !root()->presentedViewController()->presentedViewController(); }));
+    EXPECT_TRUE(picker->isAppeared()) << "back on the grid";
+    EXPECT_FALSE(QFile::exists(movie));
+    EXPECT_TRUE(owner->videos.empty());
 }
 
 } // namespace

@@ -166,8 +166,25 @@ void CameraCaptureViewController::recordingFinished(const QString& path) {
 
 void CameraCaptureViewController::captureFailed(const QString& reason) {
     qCWarning(appLog) << "The camera failed:" << reason;
-    closeCamera();
-    busy_ = false;
+    if (failed_)
+        return;
+    failed_ = true;
+    // The capture reports from inside its own callbacks: it is closed on a later turn, and the
+    // screen goes once it is fully shown.
+    QTimer::singleShot(0, this, [this] {
+        closeCamera();
+        busy_ = false;
+        if (isAppeared())
+            leaveAfterFailure();
+    });
+}
+
+void CameraCaptureViewController::viewDidAppear(bool) {
+    if (failed_ && !capture_)
+        leaveAfterFailure();
+}
+
+void CameraCaptureViewController::leaveAfterFailure() {
     dismiss(true, [] {
         ZRStatusAlertController::shared().showFloatingAlert(
             QStringLiteral("The camera could not be used"), 4.0);

@@ -52,12 +52,14 @@ public:
     void loadView() override;
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
+    void viewDidAppear(bool animated) override;
 
 private:
     void updateShutter();
     void updateElapsed();
     /// Closes the camera and removes a movie nobody was handed.
     void closeCamera();
+    void leaveAfterFailure();
 
     media::MediaType mediaType_;
     std::weak_ptr<CameraCaptureViewControllerDelegate> delegate_;
@@ -65,6 +67,7 @@ private:
     bool hasPicture_ = false;
     bool recording_ = false;
     bool busy_ = false;
+    bool failed_ = false;
     QString recordingPath_;
     QElapsedTimer recordingClock_;
     QTimer elapsedTimer_;
