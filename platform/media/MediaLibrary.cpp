@@ -2,8 +2,10 @@
 
 #include "platform/media/VideoStills.h"
 
+#include <QDateTime>
 #include <QDirIterator>
 #include <QImageReader>
+#include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
 
@@ -49,6 +51,34 @@ QStringList desktopFolders() {
     return folders;
 }
 
+/// A name in `folder` for a capture taken now: "<kind> <date> <time>.<suffix>", numbered when
+/// one of that name exists.
+QString freeCaptureName(const QString& folder, const QString& kind, const QString& suffix) {
+    const QString stem =
+        kind + QLatin1Char(' ') +
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss"));
+    const QDir dir(folder);
+    QString name = stem + QLatin1Char('.') + suffix;
+    for (int number = 2; dir.exists(name); ++number)
+        name = QStringLiteral("%1 (%2).%3").arg(stem).arg(number).arg(suffix);
+    return dir.filePath(name);
+}
+
+bool captureFailure(QString* error, const QString& reason) {
+    if (error)
+        *error = reason;
+    return false;
+}
+
+/// The capture folder, made when it does not exist yet.
+bool ensureCaptureFolder(const QString& folder, QString* error) {
+    if (folder.isEmpty())
+        return captureFailure(error, QStringLiteral("The desktop names no folder for it"));
+    if (!QDir().mkpath(folder))
+        return captureFailure(error, QStringLiteral("%1 cannot be made").arg(folder));
+    return true;
+}
+
 bool isListable(const QString& folder) {
     const QFileInfo info(folder);
     return info.isDir() && info.isReadable() && info.isExecutable();
@@ -80,6 +110,64 @@ bool MediaLibrary::canRead() const {
     return std::all_of(all.begin(), all.end(), [](const QString& folder) {
         return !QFileInfo::exists(folder) || isListable(folder);
     });
+}
+
+QString MediaLibrary::captureFolder(MediaType type) const {
+    if (!fixedFolders_.isEmpty())
+        return type == MediaType::video ? fixedFolders_.value(1, fixedFolders_.front())
+                                        : fixedFolders_.front();
+    const QString folder = QStandardPaths::writableLocation(type == MediaType::video
+                                                                ? QStandardPaths::MoviesLocation
+                                                                : QStandardPaths::PicturesLocation);
+    return folder.isEmpty() || QDir(folder) == QDir::home() ? QString()
+                                                            : QDir(folder).absolutePath();
+}
+
+QString MediaLibrary::savePhoto(const QImage& photo, QString* error) const {
+    const QString folder = captureFolder(MediaType::image);
+    if (photo.isNull()) {
+        captureFailure(error, QStringLiteral("There is no picture"));
+        return {};
+    }
+    if (!ensureCaptureFolder(folder, error))
+        return {};
+    const QString path = freeCaptureName(folder, QStringLiteral("Photo"), QStringLiteral("jpg"));
+    // Written beside its name and renamed when whole, so the grid never shows half a picture.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !photo.save(&file, "JPEG", 90) || !file.commit()) {
+        captureFailure(error, file.errorString());
+        return {};
+    }
+    return path;
+}
+
+bool MediaLibrary::isCompatibleVideo(const QString& path) {
+    return !path.isEmpty() && QFileInfo(path).isFile() && mediaTypeOf(path) == MediaType::video;
+}
+
+QString MediaLibrary::saveVideo(const QString& path, QString* error) const {
+    const QString folder = captureFolder(MediaType::video);
+    if (!ensureCaptureFolder(folder, error))
+        return {};
+    const QString target =
+        freeCaptureName(folder, QStringLiteral("Video"), QFileInfo(path).suffix().toLower());
+    // A hidden name while copying: the library lists no hidden files.
+    const QString partial = QDir(folder).filePath(QLatin1Char('.') + QFileInfo(target).fileName() +
+                                                  QStringLiteral(".part"));
+    QFile::remove(partial);
+    QFile source(path);
+    if (!source.copy(partial)) {
+        captureFailure(error, source.errorString());
+        QFile::remove(partial);
+        return {};
+    }
+    QFile copy(partial);
+    if (!copy.rename(target)) {
+        captureFailure(error, copy.errorString());
+        QFile::remove(partial);
+        return {};
+    }
+    return target;
 }
 
 MediaType MediaLibrary::mediaTypeOf(const QString& path) {

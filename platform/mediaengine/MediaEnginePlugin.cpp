@@ -1,5 +1,6 @@
 #include "platform/mediaengine/MediaEnginePlugin.h"
 
+#include "platform/mediaengine/QtCameraCapture.h"
 #include "platform/mediaengine/QtVideoPlaybackEngine.h"
 
 namespace mediaengine {
@@ -7,6 +8,11 @@ namespace mediaengine {
 std::unique_ptr<media::VideoPlaybackEngine>
 MediaEnginePlugin::makePlayback(media::VideoPlaybackClient& client) {
     return std::make_unique<QtVideoPlaybackEngine>(client);
+}
+
+std::unique_ptr<media::CameraCapture>
+MediaEnginePlugin::makeCapture(media::CameraCaptureClient& client) {
+    return std::make_unique<QtCameraCapture>(client);
 }
 
 } // namespace mediaengine

@@ -2,7 +2,8 @@
 // Pictures and a Videos folder, subfolders included, fetched one type at a time newest first
 // with the clips' lengths; a change to the folders is reported while observed; a Pictures
 // "folder" that cannot be listed makes the library unreadable; thumbnails and the 1536 still
-// are fitted as asked; a clip trimmed by the export keeps only its range.
+// are fitted as asked; a clip trimmed by the export keeps only its range; the camera's photos
+// and movies are kept in Pictures and Videos under names of their own, whole or not at all.
 #include "platform/media/MediaLibrary.h"
 #include "platform/media/CachingImageManager.h"
 #include "platform/media/VideoExportSession.h"
@@ -190,6 +191,55 @@ TEST_F(MediaLibraryTest, AClipTrimmedByTheExportKeepsOnlyItsRange) {
     EXPECT_NEAR(still.duration, 1.0, 0.15);
     EXPECT_FALSE(still.frame.isNull());
     EXPECT_LE(std::max(still.frame.width(), still.frame.height()), 64);
+}
+
+TEST_F(MediaLibraryTest, CapturesAreKeptUnderFreeNamesAndOnlyWhole) {
+    MediaLibrary library({pictures(), videos()});
+    QImage photo(320, 240, QImage::Format_RGB32);
+    photo.fill(Qt::darkYellow);
+    const QString first = library.savePhoto(photo);
+    const QString second = library.savePhoto(photo);
+    ASSERT_FALSE(first.isEmpty());
+    ASSERT_FALSE(second.isEmpty());
+    EXPECT_NE(first, second) << "a photo of the same second does not replace the other";
+    EXPECT_EQ(QFileInfo(first).absolutePath(), pictures());
+    EXPECT_EQ(QImage(second).size(), QSize(320, 240));
+    EXPECT_EQ(library.fetchAssets(MediaType::image).size(), 2u);
+    QString error;
+    EXPECT_TRUE(library.savePhoto(QImage(), &error).isEmpty());
+    EXPECT_FALSE(error.isEmpty());
+
+    QTemporaryDir recorded;
+    const QString movie = recorded.filePath(u"capture.mp4"_qs);
+    ASSERT_TRUE(testsupport::generateClip(movie, 1, 160, 120));
+    const QString kept = library.saveVideo(movie);
+    ASSERT_FALSE(kept.isEmpty());
+    EXPECT_EQ(QFileInfo(kept).absolutePath(), videos());
+    EXPECT_EQ(QDir(videos()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QFileInfo(kept).fileName()})
+        << "no partial copy left";
+    EXPECT_EQ(library.fetchAssets(MediaType::video).size(), 1u);
+    EXPECT_TRUE(QFile::exists(movie)) << "the recording itself stays where it was";
+
+    // Only a video file the library lists is taken.
+    QFile raw(recorded.filePath(u"capture.raw"_qs));
+    ASSERT_TRUE(raw.open(QIODevice::WriteOnly));
+    raw.close();
+    const struct {
+        QString path;
+        bool compatible;
+    } cases[] = {{movie, true},
+                 {raw.fileName(), false},
+                 {recorded.filePath(u"gone.mp4"_qs), false},
+                 {QString(), false}};
+    for (const auto& item : cases)
+        EXPECT_EQ(MediaLibrary::isCompatibleVideo(item.path), item.compatible)
+            << item.path.toStdString();
+
+    // A Videos folder that cannot be made: nothing is kept, and the reason says why.
+    MediaLibrary blocked({pictures(), first + u"/Videos"_qs});
+    EXPECT_TRUE(blocked.saveVideo(movie, &error).isEmpty());
+    EXPECT_FALSE(error.isEmpty());
 }
 
 } // namespace

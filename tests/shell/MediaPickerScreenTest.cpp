@@ -2,9 +2,12 @@
 // temporary Pictures and Videos folders): one type, newest first, three columns, video
 // lengths; a change to the folders shows in the open grid; a photo is cropped from its 1536
 // still, a video trimmed and exported; the 300 MB limit; a newer tap ends the older run;
-// Cancel; the permission gate and its card; the media step's sheet.
+// Cancel; the permission gate and its card; the media step's sheet; the camera button only
+// with a camera, a recorded movie of 300 MB refused, a recording cancelled or failed leaving
+// nothing.
 #include "tests/shell/ShellEnvironment.h"
 
+#include "Controllers/MediaPicker/CameraCaptureViewController.h"
 #include "Controllers/MediaPicker/ImageCropViewController.h"
 #include "Controllers/MediaPicker/MediaAccessPermissionsController.h"
 #include "Controllers/MediaPicker/MediaAccessPermissionsViewController.h"
@@ -17,6 +20,7 @@
 #include "Views/FloatingAlertView.h"
 #include "Views/ZRStatusAlertController.h"
 #include "platform/foundation/FileLocations.h"
+#include "platform/media/Camera.h"
 #include "platform/media/CameraDevice.h"
 #include "platform/media/VideoStills.h"
 #include "platform/storage/UserDefaults.h"
@@ -74,7 +78,7 @@ protected:
         showIdleWindow();
     }
     void TearDown() override {
-        media::CameraDevice::resetOverride();
+        media::Camera::removeStandIn();
         ShellTest::TearDown();
     }
 
@@ -140,7 +144,6 @@ TEST_F(MediaPickerScreenTest, TheGridShowsOneTypeNewestFirstInThreeColumnsWithLe
     EXPECT_NEAR(cell(2)->frame().right(), 375 - 4, 0.01);
     ASSERT_TRUE(waitFor([&] { return !cell(0)->photoImageView()->image().isNull(); }));
     EXPECT_TRUE(cell(0)->durationLabel()->isHidden()) << "a photo shows no length";
-    EXPECT_FALSE(picker->cameraButton()->isVisible()) << "no camera capture on this desktop";
     root()->dismiss(false);
     ASSERT_TRUE(pickerClosed());
 
@@ -351,6 +354,91 @@ TEST_F(MediaPickerScreenTest, TheMediaSheetReportsAClosedSheetAsCancelled) {
     } catch (SubmissionMediaError error) {
         EXPECT_EQ(error, SubmissionMediaError::selectionCancelled);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MediaPickerScreenTest, TheCameraButtonShowsOnlyWhereACameraExists) {
+    for (const bool camera : {false, true}) {
+        if (camera)
+            media::Camera::installStandIn();
+        else
+            media::CameraDevice::setOverride({});
+        showPicker(media::MediaType::image);
+        picker->view()->layoutIfNeeded();
+        EXPECT_EQ(picker->cameraButton()->isVisible(), camera);
+        EXPECT_EQ(picker->collectionView()->frame().top(), camera ? 44 : 0);
+        root()->dismiss(false);
+        ASSERT_TRUE(pickerClosed());
+    }
+}
+
+TEST_F(MediaPickerScreenTest, ARecordedMovieOf300MegabytesIsRefusedAndItsFileGoes) {
+    media::Camera::installStandIn();
+    showPicker(media::MediaType::video);
+    picker->showCamera();
+    auto* camera = waitForTop<CameraCaptureViewController>();
+    ASSERT_TRUE(camera && waitFor([&] { return camera->hasPicture(); }));
+    // A format the library does not take: it is not kept, yet still checked.
+    const QString movie = foundation::FileLocations::temporary() + u"/capture-big.raw"_qs;
+    QFile big(movie);
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(SubmissionPhotosViewController::Constants::maxFileSize));
+    big.close();
+    picker->cameraDidRecordVideo(*camera, movie);
+    auto* alert = waitForTop<ui::AlertController>();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(), u"Can't use a file with size more than 300 MB"_qs);
+    EXPECT_EQ(alert->presentingViewController(), root()->presentedViewController())
+        << "over the picker's grid";
+    EXPECT_FALSE(QFile::exists(movie));
+    EXPECT_TRUE(owner->videos.empty());
+    EXPECT_TRUE(QDir(library->videos()).isEmpty());
+}
+
+TEST_F(MediaPickerScreenTest, CancellingARecordingLeavesNothingAndTellsNobody) {
+    media::Camera::installStandIn();
+    showPicker(media::MediaType::video);
+    picker->showCamera();
+    auto* camera = waitForTop<CameraCaptureViewController>();
+    ASSERT_TRUE(camera && waitFor([&] { return camera->hasPicture(); }));
+    camera->shutterTapped();
+    ASSERT_TRUE(camera->isRecording());
+    const QString movie = camera->recordingPath();
+    ASSERT_TRUE(waitFor([&] { return QFileInfo(movie).size() > 0; })) << "under way";
+    camera->cancelTapped();
+    ASSERT_TRUE(
+        waitFor([&] { return !root()->presentedViewController()->presentedViewController(); }));
+    EXPECT_FALSE(QFile::exists(movie));
+    EXPECT_TRUE(owner->videos.empty());
+    EXPECT_TRUE(QDir(library->videos()).isEmpty());
+    EXPECT_TRUE(picker->isAppeared()) << "back on the grid";
+}
+
+TEST_F(MediaPickerScreenTest, ARecordingThatCannotStartClosesTheCameraWithAToast) {
+    media::Camera::installStandIn();
+    showPicker(media::MediaType::video);
+    picker->showCamera();
+    auto* camera = waitForTop<CameraCaptureViewController>();
+    ASSERT_TRUE(camera && waitFor([&] { return camera->hasPicture(); }));
+    // The stand-in's recorder is the ffmpeg tool: with no program to be found it cannot start.
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QByteArray());
+    camera->shutterTapped();
+    qputenv("PATH", path);
+    const QString movie = camera->recordingPath();
+    ASSERT_TRUE(waitFor([&] {
+        FloatingAlertView* toast = ZRStatusAlertController::shared().floatingAlertView();
+        return toast && toast->superview() &&
+               toast->messageLabel()->text() == u"The camera could not be used"_qs;
+    }));
+    ASSERT_TRUE(
+        waitFor([&] { return !root()->presentedViewController()->presentedViewController(); }));
+    EXPECT_TRUE(picker->isAppeared()) << "back on the grid";
+    EXPECT_FALSE(QFile::exists(movie));
+    EXPECT_TRUE(owner->videos.empty());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "SeededOrganisation.h"
 
+#include "Controllers/MediaPicker/CameraCaptureViewController.h"
 #include "Controllers/MediaPicker/ImageCropViewController.h"
 #include "Controllers/MediaPicker/MediaAccessPermissionsViewController.h"
 #include "Controllers/MediaPicker/SubmissionPhotosViewController.h"
@@ -9,6 +10,7 @@
 #include "Controllers/MediaPicker/ZRPhotoSelectionCell.h"
 #include "Lib/SessionCache.h"
 #include "Modules/Submission/SubmissionMediaController.h"
+#include "platform/media/Camera.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
 #include "tests/support/GeneratedClip.h"
@@ -27,6 +29,8 @@ using namespace ferrolin;
 /// The sheet's library, written once: a few of the organisation's pictures a minute apart and
 /// three short clips, named to the desktop through a user-dirs file.
 void useLibrary() {
+    // This machine has no camera: the stand-in shows what the picker offers with one.
+    media::Camera::installStandIn();
     static QTemporaryDir* folder = [] {
         auto* made = new QTemporaryDir();
         QDir root(made->path());
@@ -156,6 +160,22 @@ void permissionCard(ui::Window& window) {
     MediaAccessPermissionsViewController::show(
         MediaSource::photoLibrary, base.get(), [] {}, &session);
     settle(window);
+}
+
+void cameraPhoto(ui::Window& window) {
+    useLibrary();
+    auto camera = std::make_shared<CameraCaptureViewController>(media::MediaType::image);
+    window.setRootViewController(camera);
+    settle(window, [&] { return camera->hasPicture(); });
+}
+
+void cameraRecording(ui::Window& window) {
+    useLibrary();
+    auto camera = std::make_shared<CameraCaptureViewController>(media::MediaType::video);
+    window.setRootViewController(camera);
+    settle(window, [&] { return camera->hasPicture(); });
+    camera->shutterTapped();
+    settle(window, [&] { return camera->elapsedLabel()->text() == u"0:01"_qs; });
 }
 
 } // namespace mediapickerpages

@@ -1,7 +1,8 @@
 // Pages of the photo and video picker on the contact sheet, on a library the sheet writes
 // into temporary Pictures and Videos folders from the seeded organisation's pictures: the
 // media sheet with the photo grid, the video grid with lengths, the crop view, the
-// trim editor and the permission card.
+// trim editor, the permission card, and the capture screen on the stand-in camera for a photo
+// and during a recording.
 #pragma once
 
 namespace ui {
@@ -15,5 +16,7 @@ void videoGrid(ui::Window& window);
 void cropView(ui::Window& window);
 void trimEditor(ui::Window& window);
 void permissionCard(ui::Window& window);
+void cameraPhoto(ui::Window& window);
+void cameraRecording(ui::Window& window);
 
 } // namespace mediapickerpages

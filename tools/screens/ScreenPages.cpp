@@ -121,6 +121,8 @@ std::vector<ScreenPage> screenPages() {
         {"Media picker: crop view, 4:3", mediapickerpages::cropView},
         {"Media picker: trim editor", mediapickerpages::trimEditor},
         {"Media picker: permission card, files", mediapickerpages::permissionCard},
+        {"Media picker: camera, photo", mediapickerpages::cameraPhoto},
+        {"Media picker: camera, recording", mediapickerpages::cameraRecording},
         {"Share extension: composer with the shared link's preview",
          sharepages::composerWithPreview},
         {"Share extension: sign-in alert over the composer", sharepages::signInAlert},

@@ -1,9 +1,11 @@
 #include "Controllers/MediaPicker/SubmissionPhotosViewController.h"
 
+#include "Controllers/MediaPicker/CameraCaptureViewController.h"
 #include "Controllers/MediaPicker/ImageCropViewController.h"
 #include "Controllers/MediaPicker/MediaAccessPermissionsController.h"
 #include "Controllers/MediaPicker/VideoEditorController.h"
 #include "Controllers/MediaPicker/ZRPhotoSelectionCell.h"
+#include "Extensions/AppLog.h"
 #include "Extensions/BoundToContext.h"
 #include "Extensions/CollectionViewReusableView.h"
 #include "Extensions/Localizable.h"
@@ -15,6 +17,7 @@
 #include "Views/ZRStatusAlertController.h"
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/FileLocations.h"
+#include "platform/media/Camera.h"
 #include "platform/media/MediaLibrary.h"
 #include "platform/media/VideoExportSession.h"
 #include "platform/media/VideoStills.h"
@@ -136,8 +139,8 @@ void SubmissionPhotosViewController::viewDidLoad() {
     const ui::Image icon =
         ui::Image::named(images ? QStringLiteral("Camera") : QStringLiteral("videoTiny"));
     cameraButton_->setImage(icon.tinted(ui::Color(182 / 255.0, 182 / 255.0, 182 / 255.0)));
-    // The desktop's camera has no capture screen yet: without one the action is not offered.
-    cameraButton_->setHidden(true);
+    // Without a camera the action is not offered at all.
+    cameraButton_->setHidden(!media::Camera::isAvailable());
 
     const auto self = std::static_pointer_cast<SubmissionPhotosViewController>(shared_from_this());
     registerCell<ZRPhotoSelectionCell>(*collectionView_);
@@ -472,10 +475,67 @@ void SubmissionPhotosViewController::didTapWithCancelButton() {
 
 void SubmissionPhotosViewController::cameraTapped() {
     MediaAccessPermissionsController::checkPermission(
-        MediaSource::camera, this, [this] { selectedIndexPath_.reset(); }, session_);
+        MediaSource::camera, this,
+        [this] {
+            showCamera();
+            selectedIndexPath_.reset();
+        },
+        session_);
     ZRAnalytics::shared()->track(mediaType_ == media::MediaType::image
                                      ? QStringLiteral("Submit:AddPhoto:SelectCamera:tap")
                                      : QStringLiteral("Submit:AddVideo:SelectVideoCamera:tap"));
+}
+
+void SubmissionPhotosViewController::showCamera() {
+    auto camera = std::make_shared<CameraCaptureViewController>(mediaType_);
+    camera->setDelegate(
+        std::static_pointer_cast<SubmissionPhotosViewController>(shared_from_this()));
+    present(camera, true);
+}
+
+void SubmissionPhotosViewController::cameraDidTakePhoto(CameraCaptureViewController& camera,
+                                                        const ui::Image& photo) {
+    // The photo is kept in the library on its own; the crop does not wait for it.
+    const QImage picture = photo.toQImage();
+    foundation::DispatchQueue::global().async([picture] {
+        QString error;
+        if (media::MediaLibrary::shared().savePhoto(picture, &error).isEmpty())
+            qCWarning(appLog) << "Photo saving failed with" << error;
+    });
+    QPointer<SubmissionPhotosViewController> self = this;
+    camera.dismiss(true, [self, photo] {
+        if (self)
+            self->presentCropViewController(photo);
+    });
+}
+
+void SubmissionPhotosViewController::cameraDidRecordVideo(CameraCaptureViewController& camera,
+                                                          const QString& path) {
+    if (media::MediaLibrary::isCompatibleVideo(path)) {
+        foundation::DispatchQueue::global().async([path] {
+            QString error;
+            if (media::MediaLibrary::shared().saveVideo(path, &error).isEmpty())
+                qCWarning(appLog).noquote() << "Video saving failed with " + error;
+        });
+    } else {
+        qCWarning(appLog) << "Video format is incompatible for saving";
+    }
+    QPointer<SubmissionPhotosViewController> self = this;
+    camera.dismiss(true, [self, path] {
+        if (!self)
+            return;
+        if (!self->checkFileSize(path)) {
+            // Refused: nobody takes the recording, so it goes (its library copy stays).
+            QFile::remove(path);
+            return;
+        }
+        const QString name =
+            Constants::newVideoName() + QLatin1Char('.') + QFileInfo(path).suffix();
+        self->dismiss(true, [self, path, name] {
+            if (self)
+                self->reportVideo(path, previewImage(path), name);
+        });
+    });
 }
 
 } // namespace ferrolin

@@ -2,13 +2,16 @@
 // media type only, newest first. Tapping an item works on it at once: a photo opens in the
 // crop view at up to 1536 x 1536 pixels, a video in the trim editor; the result goes to the
 // delegate once the picker has closed itself. The grid follows changes to the library folders
-// while it is on screen.
+// while it is on screen. Where a camera exists, its button opens the capture screen: a new
+// photo is kept in the library and goes through the crop view; a new movie is kept in the
+// library and goes to the delegate as it is, once its size allows.
 //
 // Each run on a tapped item is its own: a newer tap ends the older run (its late results are
 // dropped and its export stopped), and a video that must be exported goes to a temporary file
 // of that run alone, removed when the run ends.
 #pragma once
 
+#include "Controllers/MediaPicker/CameraCaptureViewControllerDelegate.h"
 #include "Controllers/MediaPicker/CropAspectRatioPreset.h"
 #include "Controllers/MediaPicker/ImageCropViewControllerDelegate.h"
 #include "Controllers/MediaPicker/SubmissionPhotosViewControllerDelegate.h"
@@ -38,7 +41,8 @@ class SubmissionPhotosViewController : public ui::ViewController,
                                        public ui::CollectionViewDataSource,
                                        public ui::CollectionViewDelegateFlowLayout,
                                        public ImageCropViewControllerDelegate,
-                                       public VideoEditorControllerDelegate {
+                                       public VideoEditorControllerDelegate,
+                                       public CameraCaptureViewControllerDelegate {
     Q_OBJECT
 public:
     struct Constants {
@@ -86,6 +90,8 @@ public:
     // Actions.
     void didTapWithCancelButton();
     void cameraTapped();
+    /// Opens the capture screen for the picker's media type.
+    void showCamera();
     /// A tap on the grid item at `indexPath`.
     void didSelectItem(const ui::IndexPath& indexPath);
     void processSelectedAsset();
@@ -109,6 +115,8 @@ public:
     void videoEditorDidSaveEditedVideoToPath(VideoEditorController& editor,
                                              const QString& path) override;
     void videoEditorDidFailWithError(VideoEditorController& editor, const QString& error) override;
+    void cameraDidTakePhoto(CameraCaptureViewController& camera, const ui::Image& photo) override;
+    void cameraDidRecordVideo(CameraCaptureViewController& camera, const QString& path) override;
 
     void loadView() override;
     void viewDidLoad() override;

@@ -1,0 +1,151 @@
+// The picker's camera as members reach it in the running app, with the stand-in camera (this
+// machine has none): from the submit tab's photo button through the composer's media step to
+// the picker, past the camera's permission card, a photo taken, cropped and shown in the
+// composer; from the video button, a movie recorded and stopped that reaches the composer.
+// Both captures are kept in the library.
+#include "tests/journeys/JourneyTest.h"
+#include "tests/support/Tap.h"
+#include "tests/support/TemporaryMediaLibrary.h"
+
+#include "Controllers/MediaPicker/CameraCaptureViewController.h"
+#include "Controllers/MediaPicker/ImageCropViewController.h"
+#include "Controllers/MediaPicker/MediaAccessPermissionsController.h"
+#include "Controllers/MediaPicker/MediaAccessPermissionsViewController.h"
+#include "Controllers/MediaPicker/SubmissionPhotosViewController.h"
+#include "Modules/Submission/Landing/SubmissionLandingViewController.h"
+#include "Modules/Submission/MediaParentViewController.h"
+#include "Modules/Submission/SubmissionViewController.h"
+#include "platform/media/Camera.h"
+#include "platform/storage/UserDefaults.h"
+#include "platform/ui/Window.h"
+
+#include <QDir>
+
+using namespace ferrolin;
+using namespace journeys;
+using testsupport::TemporaryMediaLibrary;
+
+namespace {
+
+class CameraJourneyTest : public JourneyTest {
+protected:
+    void SetUp() override {
+        JourneyTest::SetUp();
+        media::Camera::installStandIn();
+        library.addPicture(u"quay.png"_qs, {1200, 900}, QColor(20, 90, 160),
+                           QDateTime::currentDateTimeUtc().addSecs(-60));
+        startSignedIn();
+        TemporaryMediaLibrary::allowAccess();
+        // The member has never been asked for the camera.
+        storage::UserDefaults::standard().removeObject(
+            MediaAccessPermissionsController::consentKey(MediaSource::camera));
+    }
+    void TearDown() override {
+        JourneyTest::TearDown();
+        media::Camera::removeStandIn();
+    }
+
+    /// Taps the submit tab's add button that `button` picks, once the tabs are all built.
+    void tapAddButton(ui::Button* (SubmissionLandingViewController::*button)() const) {
+        ASSERT_TRUE(waitFor([&] {
+            const std::optional<QList<Tab>>& tabs = tabBar()->enabledTabs();
+            return tabs && tabs->contains(Tab::submit) && tabs->contains(Tab::profile) &&
+                   tabBar()->viewControllers().size() == size_t(tabs->size());
+        }));
+        ASSERT_TRUE(router()->navigate(ApplicationRouterDestination::submit));
+        auto* landing = waitForTopScreen<SubmissionLandingViewController>();
+        ASSERT_TRUE(landing && waitFor([&] { return landing->isAppeared(); }));
+        window()->layoutIfNeeded();
+        tapScrolledInto(*landing->scrollView(), *(landing->*button)());
+    }
+    /// The picker of the media step, once it shows with its camera button.
+    SubmissionPhotosViewController* waitForPicker() {
+        SubmissionPhotosViewController* picker = nullptr;
+        const bool shown = waitFor([&] {
+            auto* sheet =
+                dynamic_cast<MediaParentViewController*>(router()->topMostVisibleViewController());
+            picker = sheet && sheet->isAppeared() ? sheet->picker() : nullptr;
+            return picker && picker->isAppeared();
+        });
+        return shown ? picker : nullptr;
+    }
+    void openCamera(SubmissionPhotosViewController& picker) {
+        window()->layoutIfNeeded();
+        ASSERT_TRUE(picker.cameraButton()->isVisible()) << "the stand-in is a camera";
+        testsupport::tap(*window(), *picker.cameraButton());
+    }
+    /// The capture screen once the camera shows its picture.
+    CameraCaptureViewController* waitForCamera() {
+        auto* camera = waitForTopScreen<CameraCaptureViewController>();
+        if (!camera || !waitFor([&] { return camera->isAppeared() && camera->hasPicture(); }))
+            return nullptr;
+        window()->layoutIfNeeded();
+        return camera;
+    }
+    static QStringList kept(const QString& folder) { return QDir(folder).entryList(QDir::Files); }
+
+    TemporaryMediaLibrary library;
+};
+
+TEST_F(CameraJourneyTest, APhotoTakenAfterTheCardIsCroppedIntoTheComposerAndKept) {
+    tapAddButton(&SubmissionLandingViewController::imageButton);
+    SubmissionPhotosViewController* picker = waitForPicker();
+    ASSERT_TRUE(picker);
+    const qsizetype taps =
+        testsupport::queuedAnalyticsEvents(u"Submit:AddPhoto:SelectCamera:tap"_qs).size();
+    openCamera(*picker);
+    auto* card = waitForTopScreen<MediaAccessPermissionsViewController>();
+    ASSERT_TRUE(card && waitFor([&] { return card->isAppeared(); }));
+    window()->layoutIfNeeded();
+    testsupport::tap(*window(), *card->allowButton());
+
+    CameraCaptureViewController* camera = waitForCamera();
+    ASSERT_TRUE(camera) << "allowing opens the camera at once";
+    EXPECT_EQ(camera->mediaType(), media::MediaType::image);
+    testsupport::tap(*window(), *camera->shutterButton());
+
+    auto* crop = waitForTopScreen<ImageCropViewController>();
+    ASSERT_TRUE(crop && waitFor([&] { return crop->isAppeared(); }));
+    EXPECT_EQ(crop->image().toQImage().size(), QSize(1280, 720)) << "the photo as taken";
+    window()->layoutIfNeeded();
+    testsupport::tap(*window(), *crop->doneButton());
+
+    auto* composer = waitForTopScreen<SubmissionViewController>();
+    ASSERT_TRUE(composer);
+    ASSERT_TRUE(waitFor([&] { return composer->model() && composer->model()->contentImage; }));
+    EXPECT_EQ(composer->model()->contentImage->toQImage().size(), QSize(1280, 720));
+    ASSERT_TRUE(waitFor([&] { return kept(library.pictures()).size() == 2; }))
+        << "the new photo is kept in Pictures beside the library's";
+    EXPECT_TRUE(kept(library.pictures()).filter(u".jpg"_qs).size() == 1);
+    EXPECT_TRUE(waitFor([&] {
+        return testsupport::queuedAnalyticsEvents(u"Submit:AddPhoto:SelectCamera:tap"_qs).size() >
+               taps;
+    }));
+}
+
+TEST_F(CameraJourneyTest, ARecordedMovieReachesTheComposerAndIsKept) {
+    storage::UserDefaults::standard().setBool(
+        MediaAccessPermissionsController::consentKey(MediaSource::camera), true);
+    tapAddButton(&SubmissionLandingViewController::videoButton);
+    SubmissionPhotosViewController* picker = waitForPicker();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->mediaType(), media::MediaType::video);
+    openCamera(*picker);
+    CameraCaptureViewController* camera = waitForCamera();
+    ASSERT_TRUE(camera) << "access already given: no card";
+    testsupport::tap(*window(), *camera->shutterButton());
+    ASSERT_TRUE(camera->isRecording());
+    const QString movie = camera->recordingPath();
+    ASSERT_TRUE(waitFor([&] { return QFileInfo(movie).size() > 0; }));
+    testsupport::tap(*window(), *camera->shutterButton());
+
+    auto* composer = waitForTopScreen<SubmissionViewController>();
+    ASSERT_TRUE(composer);
+    ASSERT_TRUE(waitFor([&] { return composer->model() && composer->model()->videoPath; }));
+    EXPECT_EQ(composer->model()->videoPath->toLocalFile(), movie);
+    EXPECT_TRUE(composer->model()->contentImage) << "the movie's first frame";
+    ASSERT_TRUE(waitFor([&] { return kept(library.videos()).size() == 1; }));
+    EXPECT_TRUE(kept(library.videos()).front().endsWith(u".mp4"_qs));
+}
+
+} // namespace
