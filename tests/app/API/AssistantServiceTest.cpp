@@ -139,7 +139,7 @@ TEST_F(AssistantServiceTest, TheLandingAsksForTheBootstrapOnlyWhileNoneIsStored)
     EXPECT_EQ(service.requestsTo("GET", "/api/v3/programs/101/users/5/assistant/bootstrap").size(),
               1u);
     ASSERT_TRUE(session.assistantBootstrap());
-    EXPECT_EQ(session.assistantBootstrap()->landing.title(), u"Nothing new"_qs);
+    EXPECT_EQ(session.assistantBootstrap()->landing.title(), u"What’s new"_qs);
     const auto sent = notificationRequests();
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].query, "page_size=10&page=1&unacknowledged=true");

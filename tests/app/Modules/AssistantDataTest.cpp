@@ -152,8 +152,8 @@ TEST(AssistantFormatsTest, TheBootstrapReadsBackEqualFromItsStoredForm) {
         ZRJSONDecoder().decode<AssistantBootstrapResponseCodable>(seeded("bootstrap.json"));
     EXPECT_EQ(AssistantBootstrapResponseCodable::fromPropertyList(bootstrap.toPropertyList()),
               bootstrap);
-    EXPECT_EQ(bootstrap.landing.title(), u"Nothing new"_qs);
-    EXPECT_EQ(bootstrap.landing.encodedTitle, u"Nothing%20new"_qs);
+    EXPECT_EQ(bootstrap.landing.title(), u"What’s new"_qs);
+    EXPECT_EQ(bootstrap.landing.encodedTitle, u"What%E2%80%99s%20new"_qs);
     AssistantBootstrapQuickAccessResponseCodable quick = bootstrap.quickAccess;
     quick.encodedTitle = u"50%off"_qs;
     EXPECT_EQ(quick.title(), QString());
