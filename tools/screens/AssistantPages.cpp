@@ -70,8 +70,11 @@ std::shared_ptr<ui::NavigationController> assistantStack(ui::Window& window,
     return stack;
 }
 
-AssistantLandingViewController* showLanding(ui::Window& window) {
+AssistantLandingViewController* showLanding(ui::Window& window,
+                                            const std::function<void()>& adjustSession = {}) {
     signIn(window, u"assistant-landing"_qs);
+    if (adjustSession)
+        adjustSession();
     auto module = std::make_shared<AssistantModuleController>(
         nullptr, std::weak_ptr<ApplicationRouterProtocol>());
     auto landing = std::make_shared<AssistantLandingViewController>(
@@ -94,7 +97,16 @@ void landing(ui::Window& window) {
 }
 
 void emptyLanding(ui::Window& window) {
-    AssistantLandingViewController* page = showLanding(window);
+    // With nothing to show, the service's landing texts say so.
+    AssistantLandingViewController* page = showLanding(window, [] {
+        SessionCache& session = SessionCache::sharedInstance();
+        std::optional<AssistantBootstrapResponseCodable> bootstrap = session.assistantBootstrap();
+        if (!bootstrap)
+            return;
+        bootstrap->landing.encodedTitle = u"Nothing%20new"_qs;
+        bootstrap->landing.encodedDescription = u"You%E2%80%99re%20all%20caught%20up."_qs;
+        session.setAssistantBootstrap(bootstrap);
+    });
     page->didLoadNotifications(AssistantLandingNotificationsViewModel{{}, 0}, std::nullopt);
     window.layoutIfNeeded();
 }
