@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QSaveFile>
 #include <QWindow>
 
 namespace ui {
@@ -27,14 +28,21 @@ bool WindowSettleWatcher::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Paint:
         painted_ = true;
         busy_ = true;
+        if (pendingContent_ && pendingContent_())
+            contentChanged();
+        else if (!completeFrame_)
+            completeFrame_ = std::chrono::system_clock::now();
         break;
     case QEvent::UpdateRequest:
+        busy_ = true;
+        break;
     case QEvent::LayoutRequest:
     case QEvent::MetaCall:
     case QEvent::Polish:
     case QEvent::Resize:
     case QEvent::Show:
         busy_ = true;
+        contentChanged();
         break;
     default:
         break;
@@ -52,11 +60,31 @@ void WindowSettleWatcher::checkFrame() {
         finish(false);
 }
 
+void WindowSettleWatcher::contentChanged() {
+    completeFrame_.reset();
+}
+
 void WindowSettleWatcher::finish(bool quiet) {
     finished_ = true;
+    settled_ = std::chrono::system_clock::now();
+    if (!completeFrame_)
+        completeFrame_ = settled_;
     frameTimer_.stop();
     QCoreApplication::instance()->removeEventFilter(this);
     Q_EMIT settled(quiet);
+}
+
+bool WindowSettleWatcher::writeTimes(const QString& path) const {
+    if (!completeFrame_ || !settled_)
+        return false;
+    const auto micros = [](std::chrono::system_clock::time_point time) {
+        return QString::number(
+            std::chrono::duration_cast<std::chrono::microseconds>(time.time_since_epoch()).count());
+    };
+    QSaveFile file(path);
+    const QByteArray text =
+        u"complete %1\nsettled %2\n"_qs.arg(micros(*completeFrame_), micros(*settled_)).toUtf8();
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
 }
 
 } // namespace ui

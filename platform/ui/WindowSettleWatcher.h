@@ -3,6 +3,12 @@
 // or a queued call. A screen that keeps changing (an animation, a blinking caret) never goes
 // quiet, so the wait is bounded: when the bound runs out, it tells all the same.
 //
+// It also keeps when the screen's content was first complete: the first paint after the last
+// change to the window's widgets (a layout, a polish, a resize, a show, a queued call) at
+// which nothing the screen waits for is pending. Repaints alone (a fade, a spinner) change no
+// content, so a screen that fades a picture in is complete from the fade's first frame, long
+// before it settles. What is pending (pictures still loading) is for the owner to tell.
+//
 // It watches the application's events until it has told, once, and then stops watching.
 #pragma once
 
@@ -11,6 +17,10 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+
+#include <chrono>
+#include <functional>
+#include <optional>
 
 namespace ui {
 
@@ -25,6 +35,19 @@ public:
                                  int maximumWaitMilliseconds = defaultMaximumWaitMilliseconds);
     ~WindowSettleWatcher() override;
 
+    /// Tells whether the screen still waits for content of its own (true: pending).
+    void setPendingContent(std::function<bool()> pending) { pendingContent_ = std::move(pending); }
+    /// The wall-clock time of the first complete frame, once the watcher has told; the time it
+    /// told when no paint came after the last change.
+    std::optional<std::chrono::system_clock::time_point> completeFrameTime() const {
+        return completeFrame_;
+    }
+    /// The wall-clock time at which it told.
+    std::optional<std::chrono::system_clock::time_point> settledTime() const { return settled_; }
+    /// Writes "complete <µs>" and "settled <µs>" (microseconds since the epoch) to `path`, once
+    /// the watcher has told; false when it has not or the file cannot be written.
+    bool writeTimes(const QString& path) const;
+
 Q_SIGNALS:
     /// Sent once; `quiet` is false when the bound ran out before the window went quiet.
     void settled(bool quiet);
@@ -35,6 +58,7 @@ protected:
 private:
     void checkFrame();
     void finish(bool quiet);
+    void contentChanged();
 
     QPointer<QWidget> window_;
     int maximumWaitMilliseconds_;
@@ -43,6 +67,9 @@ private:
     bool painted_ = false;
     bool busy_ = true;
     bool finished_ = false;
+    std::function<bool()> pendingContent_;
+    std::optional<std::chrono::system_clock::time_point> completeFrame_;
+    std::optional<std::chrono::system_clock::time_point> settled_;
 };
 
 } // namespace ui

@@ -2,6 +2,7 @@
 
 #include "Lib/ScriptedTaps.h"
 #include "platform/ui/WindowSettleWatcher.h"
+#include "platform/webimage/ImageManager.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -52,6 +53,14 @@ std::optional<DemoEnvironment> DemoEnvironment::read(QString* error) {
                 QLatin1String(secondsEnvironmentKey), QString::number(maximumSeconds), text));
         demo.seconds = seconds;
     }
+    if (qEnvironmentVariableIsSet(startTimesEnvironmentKey)) {
+        const QString path = qEnvironmentVariable(startTimesEnvironmentKey);
+        const QFileInfo file(path);
+        if (path.isEmpty() || !file.absoluteDir().exists() || file.isDir())
+            return fail(u"%1 must name a file in a folder that exists, not \"%2\""_qs.arg(
+                QLatin1String(startTimesEnvironmentKey), path));
+        demo.startTimesPath = file.absoluteFilePath();
+    }
     if (qEnvironmentVariableIsSet(tapsEnvironmentKey)) {
         const QString text = qEnvironmentVariable(tapsEnvironmentKey);
         demo.taps = text.split(u'|');
@@ -69,20 +78,26 @@ void DemoEnvironment::apply(QWidget* window) const {
     if (!taps.isEmpty())
         new ScriptedTaps(window, taps);
     const bool quitWhenSettled = seconds == 0;
-    if (!screenshotPath && !quitWhenSettled)
+    if (!screenshotPath && !quitWhenSettled && !startTimesPath)
         return;
     auto* watcher = new ui::WindowSettleWatcher(window);
-    QObject::connect(watcher, &ui::WindowSettleWatcher::settled, window,
-                     [window, path = screenshotPath, quitWhenSettled] {
-                         if (path && !writeScreenshot(window, *path)) {
-                             std::fprintf(stderr, "ferrolin: cannot write the screenshot %s\n",
-                                          qPrintable(*path));
-                             QCoreApplication::exit(1);
-                             return;
-                         }
-                         if (quitWhenSettled)
-                             QCoreApplication::quit();
-                     });
+    // The first screen is complete once no picture is still on its way.
+    watcher->setPendingContent(
+        [] { return webimage::ImageManager::shared()->runningOperations() > 0; });
+    QObject::connect(
+        watcher, &ui::WindowSettleWatcher::settled, window,
+        [window, watcher, path = screenshotPath, times = startTimesPath, quitWhenSettled] {
+            const auto failWith = [](const char* what, const QString& file) {
+                std::fprintf(stderr, "ferrolin: cannot write the %s %s\n", what, qPrintable(file));
+                QCoreApplication::exit(1);
+            };
+            if (path && !writeScreenshot(window, *path))
+                return failWith("screenshot", *path);
+            if (times && !watcher->writeTimes(*times))
+                return failWith("start times", *times);
+            if (quitWhenSettled)
+                QCoreApplication::quit();
+        });
 }
 
 } // namespace ferrolin

@@ -1,5 +1,6 @@
 // The settle watcher on real offscreen windows: it waits for a screen that changes for a while,
-// and gives up at its bound on one that never stops changing.
+// gives up at its bound on one that never stops changing, and tells when the content was first
+// complete on one that keeps repainting.
 #include "platform/ui/WindowSettleWatcher.h"
 #include "platform/foundation/RunLoop.h"
 #include "tests/support/WaitFor.h"
@@ -68,6 +69,47 @@ TEST(WindowSettleWatcherTest, GivesUpAtItsBoundOnAScreenThatNeverSettles) {
                      [&](bool wasQuiet) { quiet = wasQuiet; });
     ASSERT_TRUE(waitFor([&] { return quiet.has_value(); }));
     EXPECT_FALSE(*quiet);
+}
+
+TEST(WindowSettleWatcherTest, TheFirstCompleteFrameFollowsTheLastChangeAndWhatWasPending) {
+    // Two phases of ten ticks, then repaints alone (as a fade) until the bound runs out: in one
+    // phase the label's text changes, in the other the label only repaints while something is
+    // pending. The first complete frame comes after both, in either order.
+    for (const bool changesFirst : {true, false}) {
+        SCOPED_TRACE(changesFirst ? "changes, then pending" : "pending, then changes");
+        QWidget window;
+        window.resize(375, 667);
+        auto* label = new QLabel(u"start"_qs, &window);
+        window.show();
+        int tick = 0;
+        bool pending = false;
+        std::chrono::system_clock::time_point phasesEnded;
+        QTimer ticker;
+        QObject::connect(&ticker, &QTimer::timeout, [&] {
+            ++tick;
+            const bool changing = changesFirst ? tick <= 10 : tick > 10 && tick <= 20;
+            pending = changesFirst ? tick > 10 && tick < 20 : tick < 10;
+            if (changing)
+                label->setText(QString::number(tick));
+            else
+                label->update();
+            if (tick == 20)
+                phasesEnded = std::chrono::system_clock::now();
+        });
+        ticker.start(5);
+        auto* watcher = new WindowSettleWatcher(&window, 1000);
+        watcher->setPendingContent([&] { return pending; });
+        std::optional<bool> quiet;
+        QObject::connect(watcher, &WindowSettleWatcher::settled,
+                         [&](bool wasQuiet) { quiet = wasQuiet; });
+        ASSERT_TRUE(waitFor([&] { return quiet.has_value(); }));
+        EXPECT_FALSE(*quiet); // the repaints never stopped
+        ASSERT_GE(tick, 20);
+        const auto complete = watcher->completeFrameTime();
+        ASSERT_TRUE(complete && watcher->settledTime());
+        EXPECT_GE(*complete, phasesEnded);
+        EXPECT_LE(*complete, *watcher->settledTime());
+    }
 }
 
 } // namespace
