@@ -36,7 +36,8 @@ QString ImageManager::cacheKey(const QUrl& url) {
 }
 
 std::shared_ptr<ImageOperation> ImageManager::loadImage(const QUrl& url, Options options,
-                                                        Completion completion) {
+                                                        Completion completion,
+                                                        const QSize& fillPixels) {
     auto operation = std::make_shared<ImageOperation>();
     track(operation);
     const std::weak_ptr<ImageManager> weakSelf = weak_from_this();
@@ -60,28 +61,29 @@ std::shared_ptr<ImageOperation> ImageManager::loadImage(const QUrl& url, Options
     }
 
     const bool wantsData = (options & queryMemoryData) != 0;
-    cache_->query(cacheKey(url), wantsData,
-                  [weakSelf, operation, completion, url](
-                      const ui::Image& image, const QByteArray& data, ImageCache::CacheType type) {
-                      const std::shared_ptr<ImageManager> self = weakSelf.lock();
-                      if (!self || operation->isCancelled())
-                          return;
-                      if (!image.isNull())
-                          self->deliver(operation, completion, image, data, std::nullopt, type,
-                                        url);
-                      else
-                          self->download(operation, url, completion);
-                  });
+    cache_->query(
+        cacheKey(url), wantsData,
+        [weakSelf, operation, completion, url,
+         fillPixels](const ui::Image& image, const QByteArray& data, ImageCache::CacheType type) {
+            const std::shared_ptr<ImageManager> self = weakSelf.lock();
+            if (!self || operation->isCancelled())
+                return;
+            if (!image.isNull())
+                self->deliver(operation, completion, image, data, std::nullopt, type, url);
+            else
+                self->download(operation, url, completion, fillPixels);
+        },
+        fillPixels);
     return operation;
 }
 
 void ImageManager::download(const std::shared_ptr<ImageOperation>& operation, const QUrl& url,
-                            Completion completion) {
+                            Completion completion, const QSize& fillPixels) {
     const std::weak_ptr<ImageManager> weakSelf = weak_from_this();
     const std::weak_ptr<ImageOperation> weakOperation = operation;
     const ImageDownloader::Token token = downloader_->download(
-        url, [weakSelf, weakOperation, url,
-              completion](const QByteArray& data, const std::optional<net::NetworkError>& error) {
+        url, [weakSelf, weakOperation, url, completion,
+              fillPixels](const QByteArray& data, const std::optional<net::NetworkError>& error) {
             const std::shared_ptr<ImageManager> self = weakSelf.lock();
             const std::shared_ptr<ImageOperation> operation = weakOperation.lock();
             if (!self || !operation || operation->isCancelled())
@@ -92,13 +94,13 @@ void ImageManager::download(const std::shared_ptr<ImageOperation>& operation, co
                 return;
             }
             const int decoding = ++self->lastDecoding_;
-            self->decoding_[decoding] = {operation, url, completion};
+            self->decoding_[decoding] = {operation, url, completion, fillPixels};
             operation->stopWork_ = [weakSelf, decoding] {
                 if (const std::shared_ptr<ImageManager> self = weakSelf.lock())
                     self->decoding_.erase(decoding);
             };
-            self->decodeQueue_.async([weakSelf, decoding, data] {
-                const ui::Image image = ImageCache::decode(data);
+            self->decodeQueue_.async([weakSelf, decoding, data, fillPixels] {
+                const ui::Image image = ImageCache::decode(data, fillPixels);
                 foundation::DispatchQueue::main().async([weakSelf, decoding, image, data] {
                     if (const std::shared_ptr<ImageManager> self = weakSelf.lock())
                         self->decoded(decoding, image, data);
@@ -125,7 +127,7 @@ void ImageManager::decoded(int decoding, const ui::Image& image, const QByteArra
                 ImageCache::CacheType::none, pending.url);
         return;
     }
-    cache_->store(cacheKey(pending.url), image, data);
+    cache_->store(cacheKey(pending.url), image, data, pending.fillPixels);
     deliver(pending.operation, pending.completion, image, data, std::nullopt,
             ImageCache::CacheType::none, pending.url);
 }

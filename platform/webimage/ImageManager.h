@@ -55,16 +55,19 @@ public:
     static QString cacheKey(const QUrl& url);
 
     /// Loads the image of `url`. A URL that is empty, not valid or not http(s) fails with
-    /// badURL (or unsupportedURL) without a request.
+    /// badURL (or unsupportedURL) without a request. A non-empty `fillPixels` asks for the
+    /// image no larger than needed to fill that many pixels (a thumbnail; see
+    /// ImageCache::decode); the bytes handed back are the whole image's all the same.
     std::shared_ptr<ImageOperation> loadImage(const QUrl& url, Options options,
-                                              Completion completion);
+                                              Completion completion,
+                                              const QSize& fillPixels = QSize());
     /// How many loads have not yet delivered and were not cancelled.
     int runningOperations() const { return int(running_.size()); }
 
 private:
     ImageManager(std::shared_ptr<ImageCache> cache, std::shared_ptr<ImageDownloader> downloader);
     void download(const std::shared_ptr<ImageOperation>& operation, const QUrl& url,
-                  Completion completion);
+                  Completion completion, const QSize& fillPixels);
     void deliver(const std::shared_ptr<ImageOperation>& operation, const Completion& completion,
                  const ui::Image& image, const QByteArray& data,
                  const std::optional<net::NetworkError>& error, ImageCache::CacheType cacheType,
@@ -78,6 +81,7 @@ private:
         std::shared_ptr<ImageOperation> operation;
         QUrl url;
         Completion completion;
+        QSize fillPixels;
     };
 
     std::set<std::shared_ptr<ImageOperation>> running_;

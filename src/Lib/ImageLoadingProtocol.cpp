@@ -1,6 +1,9 @@
 #include "Lib/ImageLoadingProtocol.h"
 
 #include "Extensions/URLZR.h"
+#include "platform/ui/Screen.h"
+
+#include <cmath>
 
 namespace ferrolin {
 
@@ -8,7 +11,7 @@ std::shared_ptr<webimage::ImageManager> ImageLoadingProtocol::imageManager() con
     return webimage::ImageManager::shared();
 }
 
-void ImageLoadingProtocol::loadImage(Completion completion) {
+void ImageLoadingProtocol::loadImage(Completion completion, const QSizeF& shownPoints) {
     const std::optional<QUrl> url = imageUrl();
     if (!url || url->isEmpty()) {
         completion(LoadImageResult::withError());
@@ -17,6 +20,11 @@ void ImageLoadingProtocol::loadImage(Completion completion) {
     const webimage::ImageManager::Options options = URLZR::isGif(*url)
                                                         ? webimage::ImageManager::queryMemoryData
                                                         : webimage::ImageManager::avoidAutoSetImage;
+    const double scale = ui::Screen::current().scale;
+    const QSize fillPixels = shownPoints.isEmpty()
+                                 ? QSize()
+                                 : QSize(int(std::ceil(shownPoints.width() * scale)),
+                                         int(std::ceil(shownPoints.height() * scale)));
     const std::weak_ptr<int> alive = lifetime_;
     auto operation = imageManager()->loadImage(
         *url, options,
@@ -35,7 +43,8 @@ void ImageLoadingProtocol::loadImage(Completion completion) {
                 completion(LoadImageResult::withImage(image));
             else
                 completion(LoadImageResult::withError());
-        });
+        },
+        fillPixels);
     setImageDownloadOperation(std::move(operation));
 }
 

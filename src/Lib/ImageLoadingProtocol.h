@@ -10,6 +10,7 @@
 #include "Lib/LoadImageResult.h"
 #include "platform/webimage/ImageManager.h"
 
+#include <QSizeF>
 #include <QUrl>
 #include <functional>
 #include <memory>
@@ -32,8 +33,9 @@ public:
 
     /// Loads `imageUrl` and calls `completion` once with the outcome. Without a URL it calls
     /// back at once with `error`. A previous load is not cancelled: callers that reuse the
-    /// adopter call `cancelImageLoading` first.
-    void loadImage(Completion completion);
+    /// adopter call `cancelImageLoading` first. A caller that shows the picture at a fixed size
+    /// (`shownPoints`, filled) gets it decoded no larger than that on this screen.
+    void loadImage(Completion completion, const QSizeF& shownPoints = QSizeF());
     /// Cancels the stored operation, if any (it stays stored).
     void cancelImageLoading();
 

@@ -12,6 +12,9 @@
 namespace ferrolin {
 namespace {
 
+/// The picture's square, in points; pictures are decoded no larger than it needs.
+constexpr double thumbnailSide = 50;
+
 ui::Label* secondaryLabel(float compressionResistance) {
     auto* label = new ui::Label();
     label->setTextColor(ui::Color::black().withAlpha(0.3));
@@ -57,8 +60,8 @@ void ContentShortListItemView::setupConstraints() {
         cardImageView_->leftAnchor().constraintEqualTo(leftAnchor(), 10),
         cardImageView_->topAnchor().constraintEqualTo(topAnchor(), 5),
         cardImageView_->bottomAnchor().constraintEqualTo(bottomAnchor(), -5),
-        cardImageView_->widthAnchor().constraintEqualToConstant(50),
-        cardImageView_->heightAnchor().constraintEqualToConstant(50),
+        cardImageView_->widthAnchor().constraintEqualToConstant(thumbnailSide),
+        cardImageView_->heightAnchor().constraintEqualToConstant(thumbnailSide),
         loadingSpinner_->centerXAnchor().constraintEqualTo(cardImageView_->centerXAnchor()),
         loadingSpinner_->centerYAnchor().constraintEqualTo(cardImageView_->centerYAnchor()),
         sourceLabel_->topAnchor().constraintEqualTo(cardImageView_->topAnchor()),
@@ -93,15 +96,17 @@ void ContentShortListItemView::configure(ContentShortListItemViewModel& viewMode
     }
     loadingSpinner_->startAnimating();
     const QPointer<ContentShortListItemView> row(this);
-    viewModel.loadImage([row](const LoadImageResult& result) {
-        if (!row)
-            return;
-        if (result.kind == LoadImageResult::Kind::image)
-            row->cardImageView_->setImage(result.image);
-        else if (result.kind == LoadImageResult::Kind::gifData)
-            row->cardImageView_->setAnimatedImage(AnimatedImage::fromData(result.gifData));
-        row->loadingSpinner_->stopAnimating();
-    });
+    viewModel.loadImage(
+        [row](const LoadImageResult& result) {
+            if (!row)
+                return;
+            if (result.kind == LoadImageResult::Kind::image)
+                row->cardImageView_->setImage(result.image);
+            else if (result.kind == LoadImageResult::Kind::gifData)
+                row->cardImageView_->setAnimatedImage(AnimatedImage::fromData(result.gifData));
+            row->loadingSpinner_->stopAnimating();
+        },
+        QSizeF(thumbnailSide, thumbnailSide));
 }
 
 } // namespace ferrolin

@@ -47,24 +47,27 @@ protected:
 
     /// Starts a load whose completion fills `into`, checking it comes on the main thread and
     /// never inside the call.
-    std::shared_ptr<webimage::ImageOperation>
-    start(ImageManager& on, const QUrl& target, Loaded& into, ImageManager::Options options = 0) {
-        auto operation =
-            on.loadImage(target, options,
-                         [&into](const ui::Image& image, const QByteArray& data,
-                                 const std::optional<net::NetworkError>& error, CacheType cacheType,
-                                 bool finished, const std::optional<QUrl>& loadedUrl) {
-                             EXPECT_EQ(QThread::currentThread(), qApp->thread());
-                             EXPECT_TRUE(finished);
-                             into = {into.calls + 1, image, data, error, cacheType, loadedUrl};
-                         });
+    std::shared_ptr<webimage::ImageOperation> start(ImageManager& on, const QUrl& target,
+                                                    Loaded& into, ImageManager::Options options = 0,
+                                                    const QSize& fillPixels = QSize()) {
+        auto operation = on.loadImage(
+            target, options,
+            [&into](const ui::Image& image, const QByteArray& data,
+                    const std::optional<net::NetworkError>& error, CacheType cacheType,
+                    bool finished, const std::optional<QUrl>& loadedUrl) {
+                EXPECT_EQ(QThread::currentThread(), qApp->thread());
+                EXPECT_TRUE(finished);
+                into = {into.calls + 1, image, data, error, cacheType, loadedUrl};
+            },
+            fillPixels);
         EXPECT_EQ(into.calls, 0) << "completion ran inside loadImage";
         return operation;
     }
 
-    Loaded load(ImageManager& on, const QUrl& target, ImageManager::Options options = 0) {
+    Loaded load(ImageManager& on, const QUrl& target, ImageManager::Options options = 0,
+                const QSize& fillPixels = QSize()) {
         Loaded loaded;
-        start(on, target, loaded, options);
+        start(on, target, loaded, options, fillPixels);
         EXPECT_TRUE(waitFor([&] { return loaded.calls > 0; }));
         EXPECT_TRUE(waitForQueuedCalls());
         EXPECT_EQ(loaded.calls, 1);
@@ -104,6 +107,49 @@ TEST_F(ImageManagerTest, ALoadedImageComesFromMemoryThenFromDiskWithoutAnotherRe
     EXPECT_EQ(third.data, first.data);
     EXPECT_EQ(requestsTo("/images/red.png"), 1u);
     EXPECT_EQ(manager->runningOperations(), 0);
+}
+
+TEST_F(ImageManagerTest, AThumbnailIsDecodedSmallAndKeptApartFromTheFullImage) {
+    const QUrl picture = url("/images/red-160x120.jpg");
+    const QSize fill(20, 20);
+    const auto expectThumbnail = [&](const Loaded& loaded) {
+        ASSERT_FALSE(loaded.image.isNull());
+        const QImage pixels = loaded.image.toQImage();
+        // Enough pixels to fill the size on both sides, far fewer than the picture's, the same
+        // size in points (so layouts see the same picture).
+        EXPECT_GE(pixels.width(), fill.width());
+        EXPECT_GE(pixels.height(), fill.height());
+        EXPECT_LE(pixels.height(), 2 * fill.height());
+        EXPECT_DOUBLE_EQ(loaded.image.size().width(), 160);
+        EXPECT_NEAR(loaded.image.size().height(), 120, 160.0 / pixels.width());
+        EXPECT_GT(pixels.pixelColor(pixels.width() / 2, pixels.height() / 2).red(), 200);
+    };
+
+    const Loaded thumbnail = load(*manager, picture, 0, fill);
+    expectThumbnail(thumbnail);
+    EXPECT_EQ(thumbnail.data, testsupport::imageFixture("red-160x120.jpg"));
+
+    // The full image is not the thumbnail: it is decoded from the stored bytes, with no request.
+    const Loaded full = load(*manager, picture);
+    EXPECT_EQ(full.cacheType, CacheType::disk);
+    EXPECT_EQ(full.image.toQImage().size(), QSize(160, 120));
+    EXPECT_EQ(full.image.size(), QSizeF(160, 120));
+
+    const Loaded again = load(*manager, picture, 0, fill);
+    EXPECT_EQ(again.cacheType, CacheType::memory);
+    EXPECT_EQ(again.image, thumbnail.image);
+
+    auto restarted = makeManager();
+    const Loaded fromDisk = load(*restarted, picture, 0, fill);
+    EXPECT_EQ(fromDisk.cacheType, CacheType::disk);
+    expectThumbnail(fromDisk);
+    EXPECT_EQ(requestsTo("/images/red-160x120.jpg"), 1u);
+
+    // Forgetting the picture forgets its thumbnail too; a size larger than the picture gives
+    // the whole picture.
+    manager->imageCache()->remove(ImageManager::cacheKey(picture));
+    EXPECT_FALSE(load(*manager, picture, 0, fill).cacheType == CacheType::memory);
+    EXPECT_EQ(load(*manager, picture, 0, QSize(400, 400)).image.toQImage().size(), QSize(160, 120));
 }
 
 TEST_F(ImageManagerTest, TheMemoryCostLimitEvictsTheLeastRecentlyUsedImage) {
