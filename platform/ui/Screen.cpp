@@ -22,6 +22,12 @@ double primaryScreenScale() {
 
 } // namespace
 
+QSize Screen::pixels(const QSizeF& points) {
+    const double scale = current().scale;
+    return QSize(static_cast<int>(std::ceil(points.width() * scale)),
+                 static_cast<int>(std::ceil(points.height() * scale)));
+}
+
 ScreenFacts Screen::system() {
     ScreenFacts facts;
     facts.size = QSizeF(screenWidthPoints, screenHeightPoints);

@@ -8,6 +8,7 @@
 
 #include "platform/foundation/OverridableFacts.h"
 
+#include <QSize>
 #include <QSizeF>
 
 namespace ui {
@@ -25,6 +26,8 @@ class Screen : public foundation::OverridableFacts<Screen, ScreenFacts> {
 public:
     /// What this machine reports, ignoring any override.
     static ScreenFacts system();
+    /// How many pixels `points` cover on the screen now (rounded up).
+    static QSize pixels(const QSizeF& points);
 };
 
 } // namespace ui

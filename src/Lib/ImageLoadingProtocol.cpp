@@ -3,8 +3,6 @@
 #include "Extensions/URLZR.h"
 #include "platform/ui/Screen.h"
 
-#include <cmath>
-
 namespace ferrolin {
 
 std::shared_ptr<webimage::ImageManager> ImageLoadingProtocol::imageManager() const {
@@ -20,11 +18,7 @@ void ImageLoadingProtocol::loadImage(Completion completion, const QSizeF& shownP
     const webimage::ImageManager::Options options = URLZR::isGif(*url)
                                                         ? webimage::ImageManager::queryMemoryData
                                                         : webimage::ImageManager::avoidAutoSetImage;
-    const double scale = ui::Screen::current().scale;
-    const QSize fillPixels = shownPoints.isEmpty()
-                                 ? QSize()
-                                 : QSize(int(std::ceil(shownPoints.width() * scale)),
-                                         int(std::ceil(shownPoints.height() * scale)));
+    const QSize fillPixels = shownPoints.isEmpty() ? QSize() : ui::Screen::pixels(shownPoints);
     const std::weak_ptr<int> alive = lifetime_;
     auto operation = imageManager()->loadImage(
         *url, options,

@@ -7,6 +7,7 @@
 #include "platform/ui/ImageView.h"
 
 #include <QPointer>
+#include <QSizeF>
 #include <QUrl>
 
 #include <functional>
@@ -32,8 +33,10 @@ public:
 
     /// Cancels the running load and loads `url` (none, or one the cache refuses, fails at once
     /// but later). A still picture that comes is shown unless `show` is false; `completion`
-    /// (optional) hears of the outcome either way.
-    void load(const std::optional<QUrl>& url, Completion completion = {}, bool show = true);
+    /// (optional) hears of the outcome either way. A view of a fixed size (`shownPoints`, which
+    /// it fills) gets the picture decoded no larger than that.
+    void load(const std::optional<QUrl>& url, Completion completion = {}, bool show = true,
+              const QSizeF& shownPoints = QSizeF());
     void cancel();
 
 private:

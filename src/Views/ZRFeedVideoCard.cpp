@@ -10,6 +10,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"
+#include "platform/ui/Screen.h"
 
 namespace ferrolin {
 
@@ -79,8 +80,10 @@ void ZRFeedVideoCard::configureVideoItem() {
     // The picture of a previous item never stays or lands on this one.
     backgroundLoad_->cancel();
     backgroundImageView_->setImage(ui::Image());
+    // The picture spans the card, which is never wider than the screen.
     if (videoItem_ && videoItem_->backgroundImageUrl)
-        backgroundLoad_->load(videoItem_->backgroundImageUrl);
+        backgroundLoad_->load(videoItem_->backgroundImageUrl, {}, true,
+                              QSizeF(ui::Screen::current().size.width(), Constants::imageHeight));
     titleLabel()->setText(videoItem_ ? videoItem_->title : QString());
     descriptionLabel()->setText(videoItem_ ? videoItem_->itemDescription : QString());
     std::vector<ZRLoginFlowButtonView*> buttons;
