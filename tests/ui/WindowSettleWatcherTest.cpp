@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using foundation::RunLoop;
@@ -72,42 +73,37 @@ TEST(WindowSettleWatcherTest, GivesUpAtItsBoundOnAScreenThatNeverSettles) {
 }
 
 TEST(WindowSettleWatcherTest, TheFirstCompleteFrameFollowsTheLastChangeAndWhatWasPending) {
-    // Two phases of ten ticks, then repaints alone (as a fade) until the bound runs out: in one
-    // phase the label's text changes, in the other the label only repaints while something is
-    // pending. The first complete frame comes after both, in either order.
+    // Two phases of ten steps, each step painting the label at once: in one phase the label
+    // is resized first (a change of content), in the other it only repaints while something is
+    // pending. The first complete frame comes after both, in either order. The steps run in
+    // one go, so no frame can go by between them however slow the machine.
     for (const bool changesFirst : {true, false}) {
         SCOPED_TRACE(changesFirst ? "changes, then pending" : "pending, then changes");
         QWidget window;
         window.resize(375, 667);
         auto* label = new QLabel(u"start"_qs, &window);
         window.show();
-        int tick = 0;
+        ASSERT_TRUE(
+            waitFor([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }));
         bool pending = false;
-        std::chrono::system_clock::time_point phasesEnded;
-        QTimer ticker;
-        QObject::connect(&ticker, &QTimer::timeout, [&] {
-            ++tick;
-            const bool changing = changesFirst ? tick <= 10 : tick > 10 && tick <= 20;
-            pending = changesFirst ? tick > 10 && tick < 20 : tick < 10;
-            if (changing)
-                label->setText(QString::number(tick));
-            else
-                label->update();
-            if (tick == 20)
-                phasesEnded = std::chrono::system_clock::now();
-        });
-        ticker.start(5);
-        auto* watcher = new WindowSettleWatcher(&window, 1000);
+        auto* watcher = new WindowSettleWatcher(&window);
         watcher->setPendingContent([&] { return pending; });
         std::optional<bool> quiet;
         QObject::connect(watcher, &WindowSettleWatcher::settled,
                          [&](bool wasQuiet) { quiet = wasQuiet; });
+        std::chrono::system_clock::time_point lastStep;
+        for (int step = 1; step <= 20; ++step) {
+            if (step == 20)
+                lastStep = std::chrono::system_clock::now();
+            pending = changesFirst ? step > 10 && step < 20 : step < 10;
+            if (changesFirst ? step <= 10 : step > 10)
+                label->resize(40 + step, 20);
+            label->repaint();
+        }
         ASSERT_TRUE(waitFor([&] { return quiet.has_value(); }));
-        EXPECT_FALSE(*quiet); // the repaints never stopped
-        ASSERT_GE(tick, 20);
         const auto complete = watcher->completeFrameTime();
         ASSERT_TRUE(complete && watcher->settledTime());
-        EXPECT_GE(*complete, phasesEnded);
+        EXPECT_GE(*complete, lastStep);
         EXPECT_LE(*complete, *watcher->settledTime());
     }
 }
