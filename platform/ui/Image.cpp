@@ -18,14 +18,12 @@ QString& resourceDirectoryOverride() {
     return directory;
 }
 
-// The bundle's images (icons, badges, the branded backgrounds), decoded once: a screen of cards
-// asks for the same few icons for every card, and several tabs' headers show the same
-// window-sized background. A file is decoded again when it changes on disk, and pictures larger
-// than a window at one pixel per point are not kept, so the cache holds little beyond what the
-// screens show anyway.
+// The bundle's small images (icons, badges), decoded once: a screen of cards asks for the same
+// few icons for every card. A file is decoded again when it changes on disk, and large
+// pictures are not kept, so the cache never holds more than the bundle's icons.
 class NamedImageCache {
 public:
-    static constexpr qsizetype largestCachedBytes = 1024 * 1024;
+    static constexpr qsizetype largestCachedBytes = 256 * 1024;
 
     static NamedImageCache& shared() {
         static NamedImageCache cache;
