@@ -26,7 +26,8 @@ class Screen : public foundation::OverridableFacts<Screen, ScreenFacts> {
 public:
     /// What this machine reports, ignoring any override.
     static ScreenFacts system();
-    /// How many pixels `points` cover on the screen now (rounded up).
+    /// How many pixels `points` cover on the screen now (rounded up); an empty size, such as
+    /// the default one, gives an empty size.
     static QSize pixels(const QSizeF& points);
 };
 

@@ -18,7 +18,7 @@ void ImageLoadingProtocol::loadImage(Completion completion, const QSizeF& shownP
     const webimage::ImageManager::Options options = URLZR::isGif(*url)
                                                         ? webimage::ImageManager::queryMemoryData
                                                         : webimage::ImageManager::avoidAutoSetImage;
-    const QSize fillPixels = shownPoints.isEmpty() ? QSize() : ui::Screen::pixels(shownPoints);
+    const QSize fillPixels = ui::Screen::pixels(shownPoints);
     const std::weak_ptr<int> alive = lifetime_;
     auto operation = imageManager()->loadImage(
         *url, options,

@@ -26,7 +26,7 @@ void ImageViewLoad::load(const std::optional<QUrl>& url, Completion completion, 
                     if (completion)
                         completion(came ? std::optional<ui::Image>(image) : std::nullopt, data);
                 }),
-        shownPoints.isEmpty() ? QSize() : ui::Screen::pixels(shownPoints));
+        ui::Screen::pixels(shownPoints));
 }
 
 void ImageViewLoad::cancel() {
