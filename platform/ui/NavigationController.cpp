@@ -19,16 +19,26 @@ void NavigationController::loadView() {
     auto* root = new View();
     root->setBackgroundColor(Color::whiteColor());
     setView(root);
-    bar_ = makeBar_ ? makeBar_() : new NavigationBar();
-    bar_->onBack = [this] { popViewController(true); };
-    root->addSubview(bar_);
+    root->addSubview(navigationBar());
     if (ViewController* top = topViewController())
         root->insertSubview(top->view(), 0);
     updateBar();
 }
 
+NavigationController::~NavigationController() {
+    // Once the view is loaded the bar is its subview and goes with it.
+    if (bar_ && !bar_->parent())
+        delete bar_.data();
+}
+
 NavigationBar* NavigationController::navigationBar() {
-    view();
+    // The bar is made on its own, so that styling a stack that is not shown (a tab not yet
+    // chosen) does not load its screens.
+    if (!bar_) {
+        bar_ = makeBar_ ? makeBar_() : new NavigationBar();
+        bar_->onBack = [this] { popViewController(true); };
+        updateBar();
+    }
     return bar_;
 }
 

@@ -10,6 +10,8 @@
 #include "platform/ui/TransitionContext.h"
 #include "platform/ui/ViewController.h"
 
+#include <QPointer>
+
 #include <functional>
 
 namespace ui {
@@ -44,6 +46,7 @@ public:
     /// `makeBar` makes the navigation bar (a subclass of NavigationBar); empty: the standard one.
     explicit NavigationController(std::shared_ptr<ViewController> root = nullptr,
                                   std::function<NavigationBar*()> makeBar = {});
+    ~NavigationController() override;
 
     const std::vector<std::shared_ptr<ViewController>>& viewControllers() const {
         return childViewControllers();
@@ -89,7 +92,8 @@ private:
     void updateBar();
 
     std::function<NavigationBar*()> makeBar_;
-    NavigationBar* bar_ = nullptr;
+    // Guarded: the view, and the bar with it, can go with a parent view before this controller.
+    QPointer<NavigationBar> bar_;
     bool barHidden_ = false;
     bool transitioning_ = false;
     std::weak_ptr<NavigationControllerDelegate> delegate_;

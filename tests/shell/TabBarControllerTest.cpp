@@ -210,4 +210,38 @@ TEST_F(TabBarControllerTest, TappingTheCurrentTabAgainScrollsAFeedOnTopOfItsStac
     EXPECT_TRUE(waitFor([] { return !service().requestsTo("GET", "/api/v2/feed").empty(); }));
 }
 
+TEST_F(TabBarControllerTest, OnlyTheChosenTabsScreensAreLoadedTheOthersWhenChosen) {
+    signInToSeededProgram(101);
+    SessionCache::sharedInstance().setProfile(tabBarProfile());
+    showWindow();
+    ASSERT_TRUE(router->navigate(ApplicationRouterDestination::tabBar));
+    auto* tabBar = dynamic_cast<TabBarController*>(root()->presentedViewController());
+    ASSERT_TRUE(tabBar);
+    ASSERT_TRUE(waitFor([&] { return !tabBar->isBeingPresented(); }));
+    const auto stackOf = [&](Tab tab) {
+        const qsizetype position = tabBar->enabledTabs().value_or(QList<Tab>()).indexOf(tab);
+        return position < 0 ? nullptr
+                            : dynamic_cast<ui::NavigationController*>(
+                                  tabBar->viewControllers().at(size_t(position)).get());
+    };
+    ui::NavigationController* profile = stackOf(Tab::profile);
+    ASSERT_TRUE(profile);
+    ASSERT_TRUE(stackOf(Tab::explore));
+    EXPECT_TRUE(stackOf(Tab::home)->topViewController()->isViewLoaded());
+    // The stacks not shown are styled, their bars made, but none of their screens is loaded.
+    for (const Tab tab : {Tab::explore, Tab::profile}) {
+        SCOPED_TRACE(static_cast<int>(tab));
+        EXPECT_FALSE(stackOf(tab)->isViewLoaded());
+        EXPECT_FALSE(stackOf(tab)->topViewController()->isViewLoaded());
+    }
+    EXPECT_FALSE(profile->navigationBar()->isTranslucent());
+    ui::NavigationBar* bar = profile->navigationBar();
+
+    ASSERT_TRUE(tabBar->selectTab(Tab::profile));
+    EXPECT_TRUE(profile->topViewController()->isViewLoaded());
+    EXPECT_EQ(profile->navigationBar(), bar);
+    EXPECT_EQ(bar->superview(), profile->view());
+    EXPECT_FALSE(bar->isTranslucent());
+}
+
 } // namespace
