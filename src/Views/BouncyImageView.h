@@ -33,6 +33,8 @@ private:
     void bounceBack();
 
     QPointF startingPos_{0, 0};
+    /// Counts the cycles started and stopped: a step's completion goes on only in its own cycle.
+    unsigned cycle_ = 0;
 };
 
 } // namespace ferrolin

@@ -7,9 +7,11 @@
 #include "Views/ZRPathImages.h"
 #include "Views/ZRRefreshControl.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/ui/FrameClock.h"
 #include "platform/ui/Window.h"
 #include "tests/support/HeldTime.h"
 #include "tests/support/HeldWork.h"
+#include "tests/support/WaitFor.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -139,6 +141,27 @@ TEST(BouncyImageViewTest, BouncesDownAndStopsWhereItBegan) {
     corner->startBouncing();
     corner->stopBouncing();
     EXPECT_EQ(corner->frame().topLeft(), QPointF(0, 10));
+}
+
+TEST(BouncyImageViewTest, AStepThatEndedJustBeforeAStopNeitherGoesOnNorTakesTheImageBack) {
+    // A new layout stops the bounce and moves the image while the first step's end is queued.
+    testsupport::HeldTime time;
+    ui::Window window;
+    auto* view = new BouncyImageView(ui::Image(), QRectF(50, 200, 20, 20));
+    window.addSubview(view);
+    view->startBouncing();
+    ui::FrameClock::advance(1000); // the step ends; its completion waits in the main queue
+    view->stopBouncing();
+    view->setFrame(QRectF(150, 500, 20, 20));
+    ASSERT_TRUE(waitForQueuedCalls());
+    time.advance(2500);
+    EXPECT_EQ(view->frame(), QRectF(150, 500, 20, 20));
+
+    view->startBouncing();
+    EXPECT_EQ(view->startingPos(), QPointF(150, 500)) << "bounces from where it is now";
+    time.advance(1000);
+    ASSERT_TRUE(waitForQueuedCalls());
+    EXPECT_EQ(view->frame().topLeft(), QPointF(150, 500)) << "and back there";
 }
 
 TEST(ZRPathImagesTest, TheCrossSitsInTheCornerItsOffsetNames) {
