@@ -3,6 +3,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -45,6 +47,16 @@ void AlertController::choose(const std::shared_ptr<AlertAction>& action) {
         if (handler)
             handler();
     });
+}
+
+bool AlertController::performEscape() {
+    const auto cancel = std::find_if(actions_.begin(), actions_.end(), [](const auto& action) {
+        return action->style() == AlertAction::Style::Cancel && action->isEnabled();
+    });
+    if (cancel == actions_.end())
+        return false;
+    choose(*cancel);
+    return true;
 }
 
 void AlertController::loadView() {

@@ -53,6 +53,8 @@ public:
 
     void loadView() override;
     void viewDidLayoutSubviews() override;
+    /// Takes the cancel action, as Escape on a hardware keyboard does.
+    bool performEscape() override;
 
 private:
     void choose(const std::shared_ptr<AlertAction>& action);

@@ -33,9 +33,18 @@ void BarButtonItem::trigger() const {
 
 void BarButtonItem::setEnabled(bool enabled) {
     enabled_ = enabled;
+    forEachButton([enabled](Button& button) { button.setEnabled(enabled); });
+}
+
+void BarButtonItem::setRespondsToEscape(bool responds) {
+    respondsToEscape_ = responds;
+    forEachButton([responds](Button& button) { button.setRespondsToEscape(responds); });
+}
+
+void BarButtonItem::forEachButton(const std::function<void(Button&)>& change) {
     std::erase_if(buttons_, [](const QPointer<Button>& button) { return !button; });
     for (const QPointer<Button>& button : buttons_)
-        button->setEnabled(enabled);
+        change(*button);
 }
 
 Button* makeBarButton(const std::shared_ptr<BarButtonItem>& item, const Color& tint) {
@@ -53,6 +62,7 @@ Button* makeBarButton(const std::shared_ptr<BarButtonItem>& item, const Color& t
                                                        ? Font::Weight::Semibold
                                                        : Font::Weight::Regular));
     button->setEnabled(item->isEnabled());
+    button->setRespondsToEscape(item->respondsToEscape());
     item->buttons_.push_back(button);
     button->setAccessibilityLabel(item->accessibilityLabel());
     std::weak_ptr<BarButtonItem> weakItem = item;

@@ -46,17 +46,23 @@ public:
     /// The item's own tint; none takes the bar's.
     const std::optional<Color>& tintColor() const { return tintColor_; }
     void setTintColor(const std::optional<Color>& color) { tintColor_ = color; }
+    /// A close or cancel item: Escape on a hardware keyboard taps the button a bar shows for
+    /// it (`Control::respondsToEscape`).
+    bool respondsToEscape() const { return respondsToEscape_; }
+    void setRespondsToEscape(bool responds);
     /// Runs the action (the bar calls this on a tap).
     void trigger() const;
 
 private:
     BarButtonItem() = default;
+    void forEachButton(const std::function<void(Button&)>& change);
     QString title_;
     Image image_;
     Style style_ = Style::Plain;
     SystemItem systemItem_ = SystemItem::None;
     QPointer<View> customView_;
     bool enabled_ = true;
+    bool respondsToEscape_ = false;
     QString accessibilityLabel_;
     std::optional<Color> tintColor_;
     std::function<void()> action_;

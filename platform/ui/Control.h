@@ -52,6 +52,10 @@ public:
     /// The state whose values apply now (disabled, then highlighted, then selected).
     ControlState state() const;
     bool isTracking() const { return tracking_; }
+    /// A screen's close or cancel control: Escape on a hardware keyboard taps it while its
+    /// screen is the front one (`ViewController::performEscape`).
+    bool respondsToEscape() const { return respondsToEscape_; }
+    void setRespondsToEscape(bool responds) { respondsToEscape_ = responds; }
 
     View* hitTest(const QPointF& point) override;
     void touchesBegan(const Touch& touch) override;
@@ -77,6 +81,7 @@ private:
     bool highlighted_ = false;
     bool selected_ = false;
     bool tracking_ = false;
+    bool respondsToEscape_ = false;
 };
 
 } // namespace ui

@@ -45,7 +45,7 @@ void Keyboard::focusChanged(QWidget* now) {
 
 void Keyboard::post(bool show, QWidget* window) {
     const QSizeF size = window ? QSizeF(window->size()) : QSizeF(375, 667);
-    const QRectF frame(0, show ? size.height() - height : size.height(), size.width(), height);
+    const QRectF frame(0, show ? size.height() - height_ : size.height(), size.width(), height_);
     QVariantMap userInfo;
     userInfo.insert(frameEndKey, frame);
     userInfo.insert(animationDurationKey, 0.25);

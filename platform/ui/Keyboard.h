@@ -1,6 +1,9 @@
-// The on-screen keyboard of this desktop: there is none, but the screens lay out around one,
-// so "will show" and "will hide" notifications are posted when a text input of a window
-// gains focus and when focus leaves the text inputs, with the frame the keyboard would have.
+// The keyboard notifications of this desktop. Text is typed on the hardware keyboard, and
+// "will show" and "will hide" are posted when a text input of a window gains focus and when
+// focus leaves the text inputs, with the frame of what shows on screen: a frame of no height
+// at the window's bottom edge, as the platform reports it with a hardware keyboard, so that
+// the screens' keyboard handling runs and moves nothing. Tests give the keyboard a height
+// (`setHeight`) to see how the screens make room for an on-screen one.
 //
 // userInfo: `frameEndKey` (QRectF, window coordinates), `animationDurationKey` (double,
 // seconds) and `animationCurveKey` (int, the platform's curve number 7).
@@ -24,11 +27,14 @@ public:
         QStringLiteral("UIKeyboardAnimationDurationUserInfoKey");
     static inline const QString animationCurveKey =
         QStringLiteral("UIKeyboardAnimationCurveUserInfoKey");
-    /// The height of the keyboard the notifications describe.
-    static constexpr double height = 291;
+    /// The height of the platform's on-screen keyboard, for tests that post its frame.
+    static constexpr double onScreenHeight = 291;
 
     static Keyboard& shared();
     bool isVisible() const { return visible_; }
+    /// The height of the keyboard the notifications describe: 0, the hardware keyboard's.
+    double height() const { return height_; }
+    void setHeight(double height) { height_ = height; }
 
 private:
     Keyboard();
@@ -36,6 +42,7 @@ private:
     void post(bool show, QWidget* window);
 
     bool visible_ = false;
+    double height_ = 0;
 };
 
 } // namespace ui

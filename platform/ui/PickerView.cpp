@@ -3,6 +3,7 @@
 #include "platform/ui/Font.h"
 
 #include <QPainter>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -122,6 +123,29 @@ void PickerView::touchesCancelled(const Touch&) {
     dragComponent_ = -1;
     dragDistance_ = 0;
     update();
+}
+
+void PickerView::wheelEvent(QWheelEvent* event) {
+    const int component = componentAt(event->position().x());
+    if (component < 0 || numberOfRowsInComponent(component) == 0) {
+        event->ignore();
+        return;
+    }
+    // The wheel is the member's, whether or not the row can move on: the list around the
+    // picker does not scroll under it.
+    event->accept();
+    if (component != wheelComponent_)
+        wheelTravel_ = 0;
+    wheelComponent_ = component;
+    const double height = rowHeight(component);
+    wheelTravel_ += event->pixelDelta().isNull() ? event->angleDelta().y() / 120.0 * height
+                                                 : double(event->pixelDelta().y());
+    const int rows = int(wheelTravel_ / height);
+    if (rows == 0)
+        return;
+    wheelTravel_ -= rows * height;
+    // Turning the wheel up brings earlier rows to the middle, as dragging down does.
+    settle(component, selected_[std::size_t(component)] - rows);
 }
 
 QSizeF PickerView::intrinsicContentSize() const {

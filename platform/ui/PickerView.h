@@ -1,7 +1,8 @@
 // A spinning wheel of rows, one wheel per component: the selected row sits in the middle
 // between two lines, its neighbours above and below it. Dragging turns the wheel and it comes
-// to rest on the nearest row; tapping a row turns it to the middle. Either way the delegate
-// hears of the new selection.
+// to rest on the nearest row; tapping a row turns it to the middle; a mouse wheel or a
+// trackpad over a wheel turns it a row a notch (or a row's height of the trackpad's travel).
+// Either way the delegate hears of the new selection.
 //
 // The data source and the delegate are held weakly (plain pointers): they must outlive the
 // picker or be unset first.
@@ -67,6 +68,7 @@ public:
 
 protected:
     void draw(QPainter& painter, const QRectF& rect) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     double rowHeight(int component);
@@ -82,6 +84,10 @@ private:
     QPointF dragStart_;
     double dragDistance_ = 0;
     bool dragMoved_ = false;
+    // The travel of the mouse wheel or trackpad not yet turned into whole rows, and the
+    // component it turns.
+    double wheelTravel_ = 0;
+    int wheelComponent_ = -1;
 };
 
 } // namespace ui

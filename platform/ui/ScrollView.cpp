@@ -376,25 +376,36 @@ void ScrollView::wheelEvent(QWheelEvent* event) {
     if (delta.x() == 0 && !canScrollVertically() && canScrollHorizontally() &&
         !insideVerticalScroller())
         delta = QPointF(delta.y(), 0);
+    event->setAccepted(scrollStep(delta));
+}
+
+bool ScrollView::scrollByKey(const QPointF& offsetChange) {
+    return scrollStep(-offsetChange);
+}
+
+bool ScrollView::scrollStep(QPointF delta) {
     if (!canScrollHorizontally())
         delta.setX(0);
     if (!canScrollVertically())
         delta.setY(0);
-    if (!scrollEnabled_ || delta.isNull()) {
-        event->ignore();
-        return;
-    }
-    event->accept();
+    if (!scrollEnabled_ || delta.isNull())
+        return false;
     if (!dragging_) {
         stopMotion();
         dragging_ = true;
         refreshPulledInDrag_ = true; // the wheel never pulls to refresh
+        pan_->setTranslation(QPointF(0, 0), nullptr);
         if (auto listener = delegate())
             listener->scrollViewWillBeginDragging(this);
     }
+    // The burst moves the pan's translation as a finger moving the content would, also where
+    // the content already rests at its limit, so that a delegate that asks which way the
+    // member scrolled gets the same answer from a wheel as from a drag.
+    pan_->setTranslation(pan_->translation(nullptr) + delta, nullptr);
     applyOffset(clamped(contentOffset() - delta));
     lastWheelMs_ = FrameClock::nowMs();
     wheelTimer_.start(wheelBurstEndMs);
+    return true;
 }
 
 void ScrollView::endWheelBurstIfQuiet() {

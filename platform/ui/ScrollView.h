@@ -18,7 +18,8 @@
 // jump to their end and report it on the next turn of the loop.
 //
 // A wheel or a trackpad moves the offset within the limits; a burst of wheel events counts as
-// one drag without deceleration, so that "did end dragging" follows the last step.
+// one drag without deceleration, so that "did end dragging" follows the last step, and moves
+// the pan recogniser's translation as far as the content was asked to move.
 #pragma once
 
 #include "platform/ui/View.h"
@@ -83,6 +84,9 @@ public:
     /// Scrolls to the top (as a tap on the status bar does) when `scrollsToTop` is set and
     /// the delegate agrees; the delegate hears "did scroll to top" when it arrives.
     bool scrollToTop();
+    /// Moves the offset by `offsetChange` within the limits, as a step of the wheel does (the
+    /// keys of a hardware keyboard scroll this way); false when the content cannot move so.
+    bool scrollByKey(const QPointF& offsetChange);
 
     bool bounces() const { return bounces_; }
     void setBounces(bool bounces) { bounces_ = bounces; }
@@ -150,6 +154,9 @@ private:
     void stepMotion();
     void finishMotion();
     void stopMotion();
+    /// A step of a wheel burst: `delta` is the content's movement, as a finger's would be;
+    /// false when the content cannot move that way.
+    bool scrollStep(QPointF delta);
     void endWheelDrag();
     void endWheelBurstIfQuiet();
     void refreshControlDetached(RefreshControl* control);

@@ -2,6 +2,8 @@
 
 #include "platform/ui/Animation.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/KeyboardNavigation.h"
 #include "platform/ui/LayoutGuide.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PresentationController.h"
@@ -276,6 +278,14 @@ void ViewController::dismiss(bool animated, const std::function<void()>& complet
         PresentationTransition::dismiss(presenter, animated, completion);
     else if (presenter->presenting_)
         PresentationTransition::dismiss(presenter->presenting_, animated, completion);
+}
+
+bool ViewController::performEscape() {
+    Control* control = isViewLoaded() ? KeyboardNavigation::escapeControl(*view()) : nullptr;
+    if (!control)
+        return false;
+    control->sendActions(ControlEvent::TouchUpInside);
+    return true;
 }
 
 ViewController* ViewController::topMostVisible(ViewController* root) {

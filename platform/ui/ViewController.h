@@ -108,6 +108,10 @@ public:
     bool isBeingPresented() const { return beingPresented_; }
     bool isBeingDismissed() const { return beingDismissed_; }
 
+    /// Escape on a hardware keyboard, while this is the front screen: taps its close or
+    /// cancel control (`Control::respondsToEscape`) when one is in sight; false when none is.
+    virtual bool performEscape();
+
     /// The controller the user sees on top, starting from `root`: follows presented
     /// controllers, the top of navigation stacks and the selected tab.
     static ViewController* topMostVisible(ViewController* root);

@@ -3,9 +3,11 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/KeyboardNavigation.h"
 #include "platform/ui/ViewController.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTouchEvent>
 
@@ -105,6 +107,13 @@ bool Window::event(QEvent* event) {
     }
 }
 
+void Window::keyPressEvent(QKeyEvent* event) {
+    if (KeyboardNavigation::keyPressed(*this, *event))
+        event->accept();
+    else
+        View::keyPressEvent(event);
+}
+
 // Every object of the application passes this filter, the web engine's scene items too, whose
 // classes the sanitizer cannot see as QObjects; calls on them are sound, so its type check is
 // left out here.
@@ -114,6 +123,10 @@ __attribute__((no_sanitize("vptr"))) bool Window::eventFilter(QObject* watched, 
     if (!receiver || receiver->window() != this)
         return false;
     switch (type) {
+    case QEvent::KeyPress:
+        // Before the receiver: Qt's own Tab handling would look for widgets that take the
+        // focus by Tab, which no view of this window is.
+        return KeyboardNavigation::tabPressed(*this, *receiver, *static_cast<QKeyEvent*>(event));
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:

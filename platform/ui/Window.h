@@ -1,8 +1,9 @@
 // A top-level window: the root of a view tree, phone-sized (375 x 667 points) by default.
 //
 // It shows its root view controller's view filling it, delivers mouse and touch input to
-// views through hit testing and gesture recognisers, and reports to the Application when
-// it is shown, focused, minimised or restored.
+// views through hit testing and gesture recognisers, hands the hardware keyboard's keys that
+// its views leave (Tab, Escape, the scrolling keys) to KeyboardNavigation, and reports to the
+// Application when it is shown, focused, minimised or restored.
 #pragma once
 
 #include "platform/ui/View.h"
@@ -50,6 +51,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
+    /// The hardware keyboard's keys that no view took (KeyboardNavigation).
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool dispatchPointer(QWidget* receiver, QEvent::Type type, const Touch& touch);

@@ -27,6 +27,7 @@ ImageContentViewController::ImageContentViewController(
     const ui::Image chevron = ui::Image::named(u"chevron-back"_qs);
     galleryBackButton_->setImage(
         ImageZR::tinted(chevron, ui::Color::whiteColor()).value_or(chevron));
+    galleryBackButton_->setRespondsToEscape(true);
     galleryBackButton_->addAction(ui::ControlEvent::TouchUpInside,
                                   boundTo(this, [this] { backButtonTapped(); }));
 }

@@ -6,6 +6,8 @@
 
 #include <QRectF>
 
+#include <algorithm>
+
 namespace ferrolin {
 
 namespace {
@@ -81,7 +83,9 @@ void KeyboardLayoutConstraint::keyboardWillShowNotification(
         return;
     const QVariant frame = userInfo.value(ui::Keyboard::frameEndKey);
     if (frame.typeId() == QMetaType::QRectF || frame.typeId() == QMetaType::QRect)
-        keyboardVisibleHeight_ = frame.toRectF().height() - tabBarHeight_;
+        // A keyboard no higher than the bar it covers (a hardware keyboard's frame has no
+        // height) takes nothing of the view's room.
+        keyboardVisibleHeight_ = std::max(0.0, frame.toRectF().height() - tabBarHeight_);
     updateConstant();
     animateAlongsideKeyboard(userInfo);
 }

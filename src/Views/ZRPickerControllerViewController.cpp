@@ -74,6 +74,7 @@ void ZRPickerControllerViewController::viewDidLoad() {
     auto cancel = std::make_shared<ui::BarButtonItem>(Localizable::genericAlertCancel(),
                                                       ui::BarButtonItem::Style::Plain,
                                                       boundTo(this, [this] { cancelTapped(); }));
+    cancel->setRespondsToEscape(true);
     auto done = std::make_shared<ui::BarButtonItem>(Localizable::genericAlertOk(),
                                                     ui::BarButtonItem::Style::Done,
                                                     boundTo(this, [this] { doneTapped(); }));

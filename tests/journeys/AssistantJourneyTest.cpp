@@ -4,6 +4,7 @@
 // through the app's own router, screens and actions against the test service.
 #include "tests/journeys/JourneyTest.h"
 #include "tests/support/PointerDrag.h"
+#include "tests/support/Settle.h"
 #include "tests/support/Tap.h"
 
 #include "Modules/Assistant/AssistantLandingViewController.h"
@@ -18,9 +19,13 @@
 #include "Views/FloatingAlertView.h"
 #include "Views/ZRStatusAlertController.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CollectionView.h"
+#include "platform/ui/CollectionViewLayoutAttributes.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/StackView.h"
+#include "platform/ui/TabBar.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
 #include "tests/support/AppTestEnvironment.h"
@@ -65,6 +70,23 @@ protected:
                    !landing->loadingSpinner()->isAnimating();
         });
         return shown ? landing : nullptr;
+    }
+
+    /// The notifications list opened by its link, once its first page of 20 notifications (7
+    /// with cards) is in.
+    AssistantNotificationsViewController* notificationsWithFirstPage() {
+        delegate->openHandedOverURL(QUrl(u"zr://notifications"_qs));
+        auto* list = waitForTopScreen<AssistantNotificationsViewController>();
+        const bool in =
+            list && waitFor([&] { return list->controller().numberOfSections() == 27; });
+        return in ? list : nullptr;
+    }
+    /// Whether the second page was asked for, and is in with its spinner stopped.
+    bool secondPageIn(AssistantNotificationsViewController& list) {
+        return waitFor([&] {
+            return requestsTo("GET", notificationsPath, "page_size=20&page=2") == 1 &&
+                   list.controller().numberOfSections() == 33 && !list.topSpinner()->isAnimating();
+        });
     }
 
     void tapView(ui::View& view) {
@@ -324,4 +346,70 @@ TEST_F(AssistantJourneyTest, ClearingAllThatTheServiceRefusesBringsTheCardsBack)
     FloatingAlertView* toast = ZRStatusAlertController::shared().floatingAlertView();
     ASSERT_TRUE(toast);
     EXPECT_EQ(toast->messageLabel()->text(), u"Could not clear"_qs);
+}
+
+// The list's sections sit one under the other with only their top insets between them (none
+// above the first, none below any), and older notifications come in when a flick that began
+// away from the top decelerates to it, or when the wheel is turned up at the top.
+TEST_F(AssistantJourneyTest, OlderNotificationsComeAtTheEndOfAFlick) {
+    auto* list = notificationsWithFirstPage();
+    ASSERT_TRUE(list);
+    ui::CollectionView* view = list->collectionView();
+    view->layoutIfNeeded();
+    double above = 0;
+    for (int section = 0; section < 27; ++section) {
+        SCOPED_TRACE(section);
+        const auto item = view->layoutAttributesForItem(ui::IndexPath{section, 0});
+        ASSERT_TRUE(item);
+        const double inset = section == 0 ? 0 : list->notificationsController().insets(section).top;
+        EXPECT_EQ(item->frame.top(), above + inset);
+        above = item->frame.bottom();
+    }
+    EXPECT_EQ(view->contentSize().height(), above) << "nothing below the last section";
+
+    // A flick towards the top from well below it: the top comes into view only as the list
+    // decelerates.
+    view->setContentOffset(QPointF(0, 400));
+    view->layoutIfNeeded();
+    ASSERT_FALSE(list->isItemVisible(0, 0));
+    const QPointF middle = view->convertTo(view->bounds().center(), nullptr);
+    testsupport::drag(*window(), middle, middle + QPointF(0, 100), testsupport::DragEnd::Flick);
+    EXPECT_TRUE(secondPageIn(*list));
+}
+
+// The wheel pages the list as a drag does: turned up with the top of the list in view, also
+// where the content can move no further, it asks for older notifications.
+TEST_F(AssistantJourneyTest, TheWheelTurnedUpAtTheTopOfTheNotificationsAsksForOlderOnes) {
+    auto* list = notificationsWithFirstPage();
+    ASSERT_TRUE(list);
+    ui::CollectionView* view = list->collectionView();
+    view->setContentOffset(view->minimumContentOffset());
+    view->layoutIfNeeded();
+    turnWheel(view->convertTo(view->bounds().center(), nullptr), 3);
+    EXPECT_TRUE(secondPageIn(*list));
+}
+
+// With the hardware keyboard nothing makes room for an on-screen one: the search field and
+// the list above it stay where they are while the member types.
+TEST_F(AssistantJourneyTest, TheSearchFieldStaysInPlaceWhileFocused) {
+    delegate->openHandedOverURL(QUrl(u"zr://search"_qs));
+    auto* search = waitForTopScreen<AssistantSearchViewController>();
+    ASSERT_TRUE(search);
+    ASSERT_TRUE(waitFor([&] { return search->collectionView()->numberOfSections() > 0; }));
+    window()->layoutIfNeeded();
+    const QRectF field = search->inputContainerView()->convertRectTo(
+        search->inputContainerView()->bounds(), nullptr);
+    const QRectF listFrame = search->collectionView()->frame();
+    EXPECT_LE(field.bottom(), tabBar()->tabBar()->convertTo(QPointF(0, 0), nullptr).y())
+        << "above the tab bar";
+    tapView(*search->inputTextField());
+    ASSERT_TRUE(waitFor([&] { return ui::Keyboard::shared().isVisible(); }));
+    testsupport::settle();
+    window()->layoutIfNeeded();
+    EXPECT_EQ(search->inputContainerView()->convertRectTo(search->inputContainerView()->bounds(),
+                                                          nullptr),
+              field);
+    EXPECT_EQ(search->collectionView()->frame(), listFrame);
+    QTest::keyClicks(QApplication::focusWidget(), u"R&D"_qs);
+    EXPECT_EQ(search->inputTextField()->text(), u"R&D"_qs);
 }

@@ -28,8 +28,12 @@
 #include "tools/test-service/SeededRoutes.h"
 #include "tools/test-service/ServiceUrl.h"
 
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSpontaneKeyEvent>
+#include <QTest>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <mutex>
@@ -209,6 +213,22 @@ void JourneyTest::answerFeed(const std::string& query, std::string body) {
             }
             return seeded(request);
         });
+}
+
+void JourneyTest::turnWheel(const QPointF& point, int notches) {
+    QWidget* target = window()->childAt(point.toPoint());
+    if (!target)
+        target = window();
+    const QPointF local = target->mapFrom(window(), point);
+    QWheelEvent event(local, window()->mapToGlobal(point), QPoint(), QPoint(0, 120 * notches),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QApplication::instance()->notify(target, &event);
+}
+
+void JourneyTest::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus && focus->window() == window() ? focus : window(), key, modifiers);
 }
 
 void JourneyTest::answerAlert(const QString& title) {

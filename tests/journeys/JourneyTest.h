@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QJsonObject>
+#include <QPointF>
 #include <QString>
 
 #include <functional>
@@ -107,6 +108,14 @@ protected:
     static testservice::Handler seededAnswers();
     /// Chooses the alert's action titled `title` once the alert shows.
     void answerAlert(const QString& title);
+    /// Turns the mouse wheel by `notches` (positive: away from the member, bringing earlier
+    /// content into view) with the pointer at `point` of the window, as the windowing system
+    /// delivers it: to the view under the pointer, going on to the views around it that
+    /// leave it.
+    void turnWheel(const QPointF& point, int notches);
+    /// Presses and releases `key` where the hardware keyboard's input goes: the focused
+    /// widget, else the window.
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     /// Whether the store holds no channel (a sign-out emptied it).
     static bool storeIsEmpty();
     /// Runs the event loop until `condition` holds (at most 10 s).

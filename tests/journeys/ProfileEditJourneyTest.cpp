@@ -10,10 +10,12 @@
 #include "Views/Profile/UserInformation/UserInformationView.h"
 #include "Views/ProfileEdit/ProfileEditTextFieldTableViewCell.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
+#include "tests/support/Settle.h"
 #include "tests/support/Tap.h"
 #include "tests/support/TestServiceValues.h"
 
@@ -103,6 +105,12 @@ protected:
                     }));
         return editor;
     }
+    /// The profile tab, once shown.
+    ProfileViewController* profileTab() {
+        if (!waitFor([&] { return tabBar()->selectTab(Tab::profile); }))
+            return nullptr;
+        return waitForTopScreen<ProfileViewController>();
+    }
     static ui::TextField* field(ProfileEditViewController& editor, ProfileField id) {
         return qobject_cast<ProfileEditTextFieldTableViewCell*>(editor.viewModel()->cell(id))
             ->textField();
@@ -129,8 +137,7 @@ protected:
 };
 
 TEST_F(ProfileEditJourneyTest, TheEditedProfileIsSentStoredAndShown) {
-    ASSERT_TRUE(waitFor([&] { return tabBar()->selectTab(Tab::profile); }));
-    ProfileViewController* profile = waitForTopScreen<ProfileViewController>();
+    ProfileViewController* profile = profileTab();
     ASSERT_TRUE(profile);
     ProfileEditViewController* editor = openEditor(*profile);
     ASSERT_TRUE(editor);
@@ -166,6 +173,30 @@ TEST_F(ProfileEditJourneyTest, TheEditedProfileIsSentStoredAndShown) {
         << "the next edit starts from the stored profile";
     tapBarButton(*again, u"Cancel"_qs);
     ASSERT_TRUE(waitFor([&] { return router()->topMostVisibleViewController() == profile; }));
+}
+
+// With the hardware keyboard the form keeps its whole height while a field is focused, and
+// Escape takes its Cancel.
+TEST_F(ProfileEditJourneyTest, AFocusedFieldKeepsTheRowsInPlaceAndEscapeCancels) {
+    ProfileViewController* profile = profileTab();
+    ASSERT_TRUE(profile);
+    ProfileEditViewController* editor = openEditor(*profile);
+    ASSERT_TRUE(editor);
+    window()->layoutIfNeeded();
+    ui::TextField* lastName = field(*editor, ProfileField::lastName);
+    const QRectF formFrame = editor->tableView()->frame();
+    const QRectF row = lastName->convertRectTo(lastName->bounds(), nullptr);
+    testsupport::tap(*window(), *lastName);
+    ASSERT_TRUE(lastName->isFirstResponder());
+    ASSERT_TRUE(waitFor([&] { return ui::Keyboard::shared().isVisible(); }));
+    testsupport::settle();
+    window()->layoutIfNeeded();
+    EXPECT_EQ(editor->tableView()->frame(), formFrame);
+    EXPECT_EQ(lastName->convertRectTo(lastName->bounds(), nullptr), row);
+
+    pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return router()->topMostVisibleViewController() == profile; }));
+    EXPECT_TRUE(service().requestsTo("PUT", "/api/v2/profiles/5").empty());
 }
 
 } // namespace

@@ -50,12 +50,28 @@ protected:
         ui::TextField* field = card.questionView()->textField();
         testsupport::tapAt(*window(), field->convertTo(field->bounds().center(), nullptr));
     }
+    /// The date wheels of the date question, shown in place of the keyboard once the member
+    /// clicked its field.
+    ui::DatePicker* openDateWheels() {
+        start();
+        dateCard = cardOf<ZRFeedQuestionCard>(1302);
+        if (!dateCard)
+            return nullptr;
+        clickField(*dateCard);
+        ui::DatePicker* picker = dateCard->questionView()->datePicker();
+        if (!waitFor([&] { return picker->isVisible(); }))
+            return nullptr;
+        window()->layoutIfNeeded();
+        return picker;
+    }
     void save(ZRFeedQuestionCard& card) {
         const std::size_t sent = service().requestsTo("POST", "/api/v1/responses").size();
         testsupport::tap(*window(), *card.saveButton());
         ASSERT_TRUE(waitFor(
             [&] { return service().requestsTo("POST", "/api/v1/responses").size() == sent + 1; }));
     }
+
+    ZRFeedQuestionCard* dateCard = nullptr;
 };
 
 TEST_F(QuestionJourneyTest, ATypedAnswerIsSentWithItsQuestion) {
@@ -75,13 +91,9 @@ TEST_F(QuestionJourneyTest, ATypedAnswerIsSentWithItsQuestion) {
 }
 
 TEST_F(QuestionJourneyTest, ADayPickedOnTheWheelsIsSentAsThatDaysMidnight) {
-    start();
-    auto* card = cardOf<ZRFeedQuestionCard>(1302);
-    ASSERT_TRUE(card);
-    clickField(*card);
-    ui::DatePicker* picker = card->questionView()->datePicker();
-    ASSERT_TRUE(waitFor([&] { return picker->isVisible(); })) << "the wheels replace the keys";
-    window()->layoutIfNeeded();
+    ui::DatePicker* picker = openDateWheels();
+    ASSERT_TRUE(picker) << "the wheels replace the keys";
+    ZRFeedQuestionCard* card = dateCard;
     // A tap one row off the middle of the day wheel turns it by one day, back near a month's
     // end so that the day stays in the month.
     const QDate before = picker->date();
@@ -101,6 +113,20 @@ TEST_F(QuestionJourneyTest, ADayPickedOnTheWheelsIsSentAsThatDaysMidnight) {
             {u"answer_text"_qs,
              QString::number(QDateTime(picked, QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch())},
             {u"question_type"_qs, u"date_picker"_qs}}));
+}
+
+TEST_F(QuestionJourneyTest, TheMouseWheelTurnsTheDayWheel) {
+    ui::DatePicker* picker = openDateWheels();
+    ASSERT_TRUE(picker);
+    // A notch up brings the day before to the middle, a notch down the day after (back near a
+    // month's end, so that the day stays in the month).
+    const QDate before = picker->date();
+    const int notches = before.day() > 27 ? 1 : -1;
+    ui::PickerView* wheels = picker->pickerView();
+    turnWheel(wheels->convertTo(wheels->bounds().center(), nullptr), notches);
+    const QDate picked = picker->date();
+    EXPECT_EQ(before.daysTo(picked), -notches);
+    EXPECT_EQ(dateCard->questionView()->textField()->text(), picked.toString(u"yyyy-MM-dd"_qs));
 }
 
 } // namespace

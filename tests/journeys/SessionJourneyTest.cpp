@@ -101,3 +101,20 @@ TEST_F(SessionJourneyTest, StartingOverAsksThenSignsOutToTheLandingWithTheStoreE
 }
 
 } // namespace
+
+// Escape on the hardware keyboard takes the question's cancel action: nothing is signed out.
+TEST_F(SessionJourneyTest, EscapeCancelsTheQuestionAndTheMemberStaysSignedIn) {
+    ProgramsListViewController* chooser = openChooser();
+    ASSERT_TRUE(chooser);
+    ASSERT_TRUE(chooser->startOverButton());
+    testsupport::tap(*window(), *chooser->startOverButton());
+    ASSERT_TRUE(waitForTopScreen<ui::AlertController>());
+    testsupport::settle();
+    pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] {
+        return !dynamic_cast<ui::AlertController*>(router()->topMostVisibleViewController());
+    }));
+    EXPECT_EQ(shownController<ProgramsListViewController>(root()), chooser);
+    EXPECT_TRUE(SessionCache::sharedInstance().hasPersistedSession());
+    EXPECT_FALSE(storeIsEmpty());
+}

@@ -48,28 +48,41 @@ protected:
                             module->currentScreenController.get())
                       : nullptr;
     }
+    /// Signed out, finds the organisation by the member's e-mail and picks it: its sign-in
+    /// form, once shown (none when a step failed).
+    LoginEmailView* reachSignInForm() {
+        startApp();
+        if (!waitFor([&] { return shownController<LandingViewController>(root()) != nullptr; }))
+            return nullptr;
+        ui::Button* getStarted = shownController<LandingViewController>(root())->actionButton();
+        if (!waitFor([&] { return getStarted->isEnabled(); })) // once the service is known
+            return nullptr;
+        testsupport::tap(*window(), *getStarted);
+        if (!waitFor([&] { return QApplication::focusWidget() != nullptr; }))
+            return nullptr;
+        QTest::keyClicks(QApplication::focusWidget(), u"demo@northwind.example"_qs);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ProgramsListViewController* programs = nullptr;
+        if (!waitFor([&] {
+                programs = shownController<ProgramsListViewController>(root());
+                return programs && programs->tableView()->cellForRow(ui::IndexPath::forRow(0, 0));
+            }))
+            return nullptr;
+        window()->layoutIfNeeded();
+        ui::TableViewCell* northwind =
+            programs->tableView()->cellForRow(ui::IndexPath::forRow(0, 0));
+        testsupport::tapAt(*window(), northwind->convertTo(northwind->bounds().center(), nullptr));
+        if (!waitFor([&] { return landing() != nullptr; }))
+            return nullptr;
+        LoginEmailView* form = landing()->loginEmailView();
+        return waitFor([&] { return form->emailField()->lineEdit()->isVisible(); }) ? form
+                                                                                    : nullptr;
+    }
 };
 
 TEST_F(SignInJourneyTest, FindsTheOrganisationAndSignsInWithTheKeyboard) {
-    startApp();
-    ASSERT_TRUE(waitFor([&] { return shownController<LandingViewController>(root()) != nullptr; }));
-    ui::Button* getStarted = shownController<LandingViewController>(root())->actionButton();
-    ASSERT_TRUE(waitFor([&] { return getStarted->isEnabled(); })) << "once the service is known";
-    testsupport::tap(*window(), *getStarted);
-    waitFor([&] { return QApplication::focusWidget() != nullptr; });
-    QTest::keyClicks(QApplication::focusWidget(), u"demo@northwind.example"_qs);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    ProgramsListViewController* programs = nullptr;
-    ASSERT_TRUE(waitFor([&] {
-        programs = shownController<ProgramsListViewController>(root());
-        return programs && programs->tableView()->cellForRow(ui::IndexPath::forRow(0, 0));
-    }));
-    window()->layoutIfNeeded();
-    ui::TableViewCell* northwind = programs->tableView()->cellForRow(ui::IndexPath::forRow(0, 0));
-    testsupport::tapAt(*window(), northwind->convertTo(northwind->bounds().center(), nullptr));
-    ASSERT_TRUE(waitFor([&] { return landing() != nullptr; }));
-    auto* form = landing()->loginEmailView();
-    ASSERT_TRUE(waitFor([&] { return form->emailField()->lineEdit()->isVisible(); }));
+    LoginEmailView* form = reachSignInForm();
+    ASSERT_TRUE(form);
     // The address the organisation was found by is there already; the member clicks into it
     // and types it again.
     EXPECT_EQ(form->emailField()->text(), u"demo@northwind.example"_qs);
@@ -92,3 +105,27 @@ TEST_F(SignInJourneyTest, FindsTheOrganisationAndSignsInWithTheKeyboard) {
 }
 
 } // namespace
+
+// Tab and Shift+Tab move between the form's fields in their order, and the member signs in
+// with the keyboard alone.
+TEST_F(SignInJourneyTest, TabMovesBetweenTheFieldsAndTheMemberSignsInByKeyboardAlone) {
+    LoginEmailView* form = reachSignInForm();
+    ASSERT_TRUE(form);
+    QLineEdit* email = form->emailField()->lineEdit();
+    QLineEdit* password = form->passwordField()->lineEdit();
+    if (QApplication::focusWidget() != email)
+        pressKey(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), email) << "the form's first field";
+    pressKey(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), password);
+    QTest::keyClicks(QApplication::focusWidget(), u"northwind-demo"_qs);
+    pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), email);
+    EXPECT_EQ(form->emailField()->text(), u"demo@northwind.example"_qs)
+        << "the password went into its own field";
+    pressKey(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), password);
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return shownController<TabBarController>(root()) != nullptr; }));
+    EXPECT_EQ(SessionCache::sharedInstance().sessionId(), u"demo-member-session-101"_qs);
+}

@@ -10,6 +10,7 @@
 #include "platform/ui/StackView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
+#include "tests/support/OnScreenKeyboard.h"
 #include "tests/support/Settle.h"
 #include "tests/support/Tap.h"
 #include "tests/support/WaitFor.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 void type(QWidget* target, const QString& text) {
@@ -48,26 +50,34 @@ TEST(TextFieldTest, VetoedEditsAreUndoneAndAcceptedOnesReported) {
 }
 
 TEST(TextFieldTest, FocusPostsKeyboardNotificationsWithTheEndFrame) {
-    ui::Window window;
-    auto* field = new ui::TextField(QRectF(10, 10, 200, 30));
-    window.addSubview(field);
-    window.makeKeyAndVisible();
-    std::vector<std::pair<QString, QRectF>> seen;
-    const auto token = ui::Application::shared().addObserver(
-        {}, [&](const QString& name, const QVariantMap& info) {
-            if (name.startsWith("UIKeyboard"))
-                seen.emplace_back(name, info.value(ui::Keyboard::frameEndKey).toRectF());
-        });
-    ASSERT_TRUE(field->becomeFirstResponder());
-    EXPECT_TRUE(waitFor([&] { return !seen.empty(); }));
-    field->resignFirstResponder();
-    EXPECT_TRUE(waitFor([&] { return seen.size() >= 2; }));
-    ui::Application::shared().removeObserver(token);
-    ASSERT_EQ(seen.size(), 2u);
-    EXPECT_EQ(seen[0].first, ui::Keyboard::willShowNotification);
-    EXPECT_EQ(seen[0].second, QRectF(0, 667 - ui::Keyboard::height, 375, ui::Keyboard::height));
-    EXPECT_EQ(seen[1].first, ui::Keyboard::willHideNotification);
-    EXPECT_EQ(seen[1].second.top(), 667);
+    // The hardware keyboard shows nothing on screen; a test may give it the on-screen one's
+    // height.
+    for (const double height : {0.0, ui::Keyboard::onScreenHeight}) {
+        SCOPED_TRACE(height);
+        std::optional<testsupport::OnScreenKeyboard> onScreen;
+        if (height > 0)
+            onScreen.emplace();
+        ui::Window window;
+        auto* field = new ui::TextField(QRectF(10, 10, 200, 30));
+        window.addSubview(field);
+        window.makeKeyAndVisible();
+        std::vector<std::pair<QString, QRectF>> seen;
+        const auto token = ui::Application::shared().addObserver(
+            {}, [&](const QString& name, const QVariantMap& info) {
+                if (name.startsWith("UIKeyboard"))
+                    seen.emplace_back(name, info.value(ui::Keyboard::frameEndKey).toRectF());
+            });
+        ASSERT_TRUE(field->becomeFirstResponder());
+        EXPECT_TRUE(waitFor([&] { return !seen.empty(); }));
+        field->resignFirstResponder();
+        EXPECT_TRUE(waitFor([&] { return seen.size() >= 2; }));
+        ui::Application::shared().removeObserver(token);
+        ASSERT_EQ(seen.size(), 2u);
+        EXPECT_EQ(seen[0].first, ui::Keyboard::willShowNotification);
+        EXPECT_EQ(seen[0].second, QRectF(0, 667 - height, 375, height));
+        EXPECT_EQ(seen[1].first, ui::Keyboard::willHideNotification);
+        EXPECT_EQ(seen[1].second.top(), 667);
+    }
 }
 
 TEST(StackViewTest, HiddenArrangedViewsCollapse) {

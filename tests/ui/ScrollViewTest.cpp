@@ -2,6 +2,7 @@
 // pull-to-refresh control, as their delegate and their subviews see them.
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Animation.h"
+#include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/RefreshControl.h"
 #include "platform/ui/Window.h"
 #include "tests/support/HeldTime.h"
@@ -194,8 +195,15 @@ TEST_F(ScrollViewTest, WheelStepsStayWithinTheLimitsAndEndAsADrag) {
     time.advance(10);
     EXPECT_FALSE(scroll->isDragging());
     EXPECT_EQ(recorder->events, (QStringList{"willBegin", "willEnd", "didEnd"}));
+    EXPECT_EQ(scroll->panGestureRecognizer()->translation(&window), QPointF(0, -200))
+        << "the way a finger would have moved the content";
     wheel(10);
     EXPECT_EQ(scroll->contentOffset(), QPointF(0, 0));
+    time.advance(150);
+    // A new burst counts from nothing, and a wheel turned on at a limit still says which way.
+    wheel(1);
+    EXPECT_EQ(scroll->contentOffset(), QPointF(0, 0));
+    EXPECT_EQ(scroll->panGestureRecognizer()->translation(&window), QPointF(0, 40));
 }
 
 // A strip that scrolls only sideways takes a vertical wheel sideways when nothing around it

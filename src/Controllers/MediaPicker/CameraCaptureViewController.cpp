@@ -60,6 +60,7 @@ void CameraCaptureViewController::viewDidLoad() {
     shutterButton_ = new ui::Button();
     shutterButton_->addAction(ui::ControlEvent::TouchUpInside, [this] { shutterTapped(); });
     cancelButton_ = new ui::Button();
+    cancelButton_->setRespondsToEscape(true);
     cancelButton_->setTitle(Localizable::genericAlertCancel());
     cancelButton_->setTitleColor(ui::Color::whiteColor());
     cancelButton_->titleLabel()->setFont(ui::Font::system(17, ui::Font::Weight::Regular));

@@ -61,6 +61,7 @@ void ImageCropViewController::viewDidLoad() {
     overlay_ = new CropOverlayView();
     cancelButton_ = barButton(Localizable::genericAlertCancel(), false);
     cancelButton_->addAction(ui::ControlEvent::TouchUpInside, [this] { cancelTapped(); });
+    cancelButton_->setRespondsToEscape(true);
     doneButton_ = barButton(QStringLiteral("Done"), true);
     doneButton_->addAction(ui::ControlEvent::TouchUpInside, [this] { doneTapped(); });
     presetBar_ = new ui::View();

@@ -48,6 +48,7 @@ void MediaAccessPermissionsViewController::viewDidLoad() {
                             cardWidth, cardHeight));
     containerView_->setBackgroundColor(ui::Color::whiteColor());
     closeButton_ = new ui::Button(QRectF(cardWidth - 44, 4, 40, 40));
+    closeButton_->setRespondsToEscape(true);
     closeButton_->setTitle(QStringLiteral("\u2715"));
     closeButton_->setTitleColor(ui::Color::white(0.55));
     closeButton_->titleLabel()->setFont(ui::Font::system(18));

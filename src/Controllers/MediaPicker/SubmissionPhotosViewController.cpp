@@ -88,9 +88,11 @@ QString SubmissionPhotosViewController::Constants::newVideoName() {
 
 SubmissionPhotosViewController::SubmissionPhotosViewController(const SessionCache* session)
     : session_(session), imageManager_(std::make_shared<media::CachingImageManager>()) {
-    navigationItem().setLeftBarButtonItem(std::make_shared<ui::BarButtonItem>(
-        Localizable::genericAlertCancel(), ui::BarButtonItem::Style::Plain,
-        [this] { didTapWithCancelButton(); }));
+    auto cancel = std::make_shared<ui::BarButtonItem>(Localizable::genericAlertCancel(),
+                                                      ui::BarButtonItem::Style::Plain,
+                                                      [this] { didTapWithCancelButton(); });
+    cancel->setRespondsToEscape(true);
+    navigationItem().setLeftBarButtonItem(cancel);
 }
 
 SubmissionPhotosViewController::~SubmissionPhotosViewController() {

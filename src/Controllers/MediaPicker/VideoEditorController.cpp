@@ -70,6 +70,7 @@ void VideoEditorController::viewDidLoad() {
     rangeLabel_->setTextAlignment(ui::TextAlignment::Center);
     cancelButton_ = editorButton(Localizable::genericAlertCancel(), false);
     cancelButton_->addAction(ui::ControlEvent::TouchUpInside, [this] { cancelTapped(); });
+    cancelButton_->setRespondsToEscape(true);
     saveButton_ = editorButton(QStringLiteral("Save"), true);
     saveButton_->setEnabled(false);
     saveButton_->addAction(ui::ControlEvent::TouchUpInside, [this] { saveTapped(); });

@@ -90,6 +90,7 @@ void ProfileEditViewController::setupNavigationItems() {
                                            boundTo(this, [this] { cancelButtonTapped(); }));
     doneButton_ = std::make_shared<Item>(V331::genericButtonDone(), Item::Style::Done,
                                          boundTo(this, [this] { doneButtonTapped(); }));
+    cancelButton_->setRespondsToEscape(true);
     navigationItem().setLeftBarButtonItem(cancelButton_);
     navigationItem().setRightBarButtonItem(doneButton_);
 }

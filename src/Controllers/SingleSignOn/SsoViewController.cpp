@@ -64,9 +64,11 @@ void SsoViewController::viewWillAppear(bool animated) {
     if (ui::NavigationController* navigation = navigationController()) {
         if (navigation->viewControllers().size() == 1 &&
             navigation->viewControllers().front().get() == this) {
-            navigationItem().setLeftBarButtonItem(std::make_shared<ui::BarButtonItem>(
+            auto cancel = std::make_shared<ui::BarButtonItem>(
                 Localizable::genericAlertCancel(), ui::BarButtonItem::Style::Plain,
-                boundTo(this, [this] { cancelButtonTapped(); })));
+                boundTo(this, [this] { cancelButtonTapped(); }));
+            cancel->setRespondsToEscape(true);
+            navigationItem().setLeftBarButtonItem(cancel);
         }
         if (navigation->isNavigationBarHidden()) {
             navigation->setNavigationBarHidden(false, true);

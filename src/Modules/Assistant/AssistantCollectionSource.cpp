@@ -2,6 +2,7 @@
 
 #include "Views/Assistant/AssistantCollectionViewCell.h"
 #include "platform/ui/CollectionView.h"
+#include "platform/ui/GestureRecognizer.h"
 
 namespace ferrolin {
 
@@ -71,14 +72,23 @@ void AssistantCollectionSource::willDisplayCell(ui::CollectionView*, ui::Collect
         willDisplay(cell, indexPath);
 }
 
-void AssistantCollectionSource::scrollViewWillBeginDragging(ui::ScrollView* scrollView) {
-    dragStartOffset_ = scrollView->contentOffset();
+void AssistantCollectionSource::scrollViewDidEndDragging(ui::ScrollView* scrollView,
+                                                         bool willDecelerate) {
+    // A drag that goes on moving is judged where its deceleration ends.
+    if (!willDecelerate)
+        scrollingEnded(*scrollView);
 }
 
-void AssistantCollectionSource::scrollViewDidEndDragging(ui::ScrollView* scrollView, bool) {
-    // Dragging the content down moves the offset towards the top.
-    if (dragEnded)
-        dragEnded(scrollView->contentOffset().y() < dragStartOffset_.y());
+void AssistantCollectionSource::scrollViewDidEndDecelerating(ui::ScrollView* scrollView) {
+    scrollingEnded(*scrollView);
+}
+
+void AssistantCollectionSource::scrollingEnded(ui::ScrollView& scrollView) {
+    ui::View* superview = scrollView.superview();
+    if (!scrollEnded || !superview)
+        return;
+    // A finger (or a wheel) that moved down brought the content towards its top.
+    scrollEnded(scrollView.panGestureRecognizer()->translation(superview).y() > 0);
 }
 
 bool AssistantCollectionSource::showsSender(const ui::IndexPath& indexPath) const {

@@ -24,8 +24,9 @@ public:
     /// Runs for every cell handed out, after it is configured.
     std::function<void(ui::CollectionViewCell* cell, const ui::IndexPath& indexPath)> configureCell;
     std::function<void(ui::CollectionViewCell* cell, const ui::IndexPath& indexPath)> willDisplay;
-    /// A drag of the list ended; whether the content moved towards its top.
-    std::function<void(bool draggedDownwards)> dragEnded;
+    /// A scroll of the list came to rest (at the end of a drag, or of the deceleration
+    /// after it); whether the member moved the content towards its top.
+    std::function<void(bool draggedDownwards)> scrollEnded;
     /// The inset of a section, when the list sets its own.
     std::function<std::optional<ui::EdgeInsets>(int section)> sectionInset;
 
@@ -41,8 +42,8 @@ public:
                                                   int section) override;
     void willDisplayCell(ui::CollectionView* collectionView, ui::CollectionViewCell* cell,
                          const ui::IndexPath& indexPath) override;
-    void scrollViewWillBeginDragging(ui::ScrollView* scrollView) override;
     void scrollViewDidEndDragging(ui::ScrollView* scrollView, bool willDecelerate) override;
+    void scrollViewDidEndDecelerating(ui::ScrollView* scrollView) override;
 
     bool showsSender(const ui::IndexPath& indexPath) const override;
     std::optional<QString> senderAvatarUrl(const ui::IndexPath& indexPath) const override;
@@ -53,8 +54,9 @@ public:
     row(const ui::IndexPath& indexPath) const;
 
 private:
+    void scrollingEnded(ui::ScrollView& scrollView);
+
     AssistantController& controller_;
-    QPointF dragStartOffset_;
 };
 
 } // namespace ferrolin

@@ -43,13 +43,13 @@ void AssistantNotificationsViewController::viewDidLoad() {
         if (card && card->viewModel())
             notificationsController().cardWillDisplay(card->viewModel()->id, indexPath.section);
     };
-    source().dragEnded = [this](bool draggedDownwards) {
+    source().scrollEnded = [this](bool draggedDownwards) {
         notificationsController().scrollDidEnd(draggedDownwards);
     };
     source().sectionInset = [this](int section) -> std::optional<ui::EdgeInsets> {
         const AssistantNotificationsController::SectionInsets insets =
             notificationsController().insets(section);
-        return ui::EdgeInsets{insets.top, insets.left, insets.bottom + 8, insets.right};
+        return ui::EdgeInsets{insets.top, insets.left, insets.bottom, insets.right};
     };
     trackVisibleCells();
     // The first page may have been stored before the screen was there to draw it.

@@ -67,6 +67,7 @@ void ZRLoginNotificationScreenController::buildContent() {
     secondaryButton_ = new ui::Button();
     secondaryButton_->titleLabel()->setFont(ui::Font::system(15, ui::Font::Weight::Semibold));
     closeButton_ = new ui::Button();
+    closeButton_->setRespondsToEscape(true);
     closeButton_->setTitle(u"✕"_qs);
     closeButton_->setHidden(true);
     requirementsView_ = new ZRRequirementsView();

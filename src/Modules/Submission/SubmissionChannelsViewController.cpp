@@ -27,6 +27,7 @@ SubmissionChannelsViewController::SubmissionChannelsViewController(
     cancelButton_ = std::make_shared<ui::BarButtonItem>(Localizable::genericAlertCancel(),
                                                         ui::BarButtonItem::Style::Plain,
                                                         [this] { cancelTapped(); });
+    cancelButton_->setRespondsToEscape(true);
     doneButton_ = std::make_shared<ui::BarButtonItem>(u"Done"_qs, ui::BarButtonItem::Style::Done,
                                                       [this] { doneTapped(); });
 }

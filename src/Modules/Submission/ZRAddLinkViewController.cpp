@@ -42,6 +42,7 @@ void ZRAddLinkViewController::viewDidLoad() {
     invalidLinkLabel_->setTextColor(ui::Color(1, 0.23, 0.19));
     invalidLinkLabel_->setHidden(true);
     cancelButton_ = new ui::Button();
+    cancelButton_->setRespondsToEscape(true);
     cancelButton_->setTitle(Localizable::genericAlertCancel());
     addLinkButton_ = new ui::Button();
     addLinkButton_->setTitle(StringZR::capitalized(Localizable::genericAlertOk()));

@@ -7,6 +7,7 @@
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
+#include "tests/support/OnScreenKeyboard.h"
 #include "tests/support/WaitFor.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,7 @@ void post(bool show, const QVariantMap& info) {
 } // namespace
 
 TEST(KeyboardLayoutConstraintTest, FollowsTheKeyboardOfAFocusedTextField) {
+    const testsupport::OnScreenKeyboard keyboard;
     ui::setAnimationsCompleteImmediately(true);
     ui::Window window;
     auto* box = new ui::View();
@@ -54,8 +56,8 @@ TEST(KeyboardLayoutConstraintTest, FollowsTheKeyboardOfAFocusedTextField) {
     ASSERT_TRUE(field->becomeFirstResponder());
     ASSERT_TRUE(waitFor([&] { return bottom->constant() != 0; }));
     window.layoutIfNeeded();
-    EXPECT_EQ(bottom->constant(), -(ui::Keyboard::height - 49));
-    EXPECT_EQ(box->frame().bottom(), 667 - (ui::Keyboard::height - 49));
+    EXPECT_EQ(bottom->constant(), -(ui::Keyboard::onScreenHeight - 49));
+    EXPECT_EQ(box->frame().bottom(), 667 - (ui::Keyboard::onScreenHeight - 49));
 
     field->resignFirstResponder();
     ASSERT_TRUE(waitFor([&] { return bottom->constant() == 0; }));
@@ -101,6 +103,10 @@ TEST(KeyboardLayoutConstraintTest, ConstantAfterEachNotification) {
           {true, keyboardInfo(std::nullopt), 0},
           {true, keyboardInfo(300), -251},
           {true, keyboardInfo(std::nullopt, false), -251}}},
+        {"a keyboard no higher than the tab bar covers nothing of the view",
+         0,
+         false,
+         {{true, keyboardInfo(0), 0}, {true, keyboardInfo(30), 0}, {false, keyboardInfo(0), 0}}},
         {"from an interface file it rests at 0",
          20,
          true,

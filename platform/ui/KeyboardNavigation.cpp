@@ -1,0 +1,175 @@
+#include "platform/ui/KeyboardNavigation.h"
+
+#include "platform/ui/Control.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/TextView.h"
+#include "platform/ui/ViewController.h"
+#include "platform/ui/Window.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace ui {
+
+namespace {
+
+// How far an arrow key scrolls, and how much of the last page a page key keeps in sight.
+constexpr double keyScrollStep = 40;
+
+void collectInSight(View& view, const std::function<bool(View&)>& wanted,
+                    std::vector<View*>& found) {
+    if (!view.isVisible())
+        return;
+    if (wanted(view))
+        found.push_back(&view);
+    for (View* subview : view.subviews())
+        collectInSight(*subview, wanted, found);
+}
+
+bool isTabStop(View& view) {
+    return (qobject_cast<TextField*>(&view) || qobject_cast<TextView*>(&view)) &&
+           view.canBecomeFirstResponder();
+}
+
+bool holdsKeyboardFocus(const View& view) {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == &view || view.isAncestorOf(focus));
+}
+
+} // namespace
+
+Control* KeyboardNavigation::escapeControl(View& scope) {
+    std::vector<View*> controls;
+    collectInSight(
+        scope,
+        [](View& view) {
+            const auto* control = qobject_cast<Control*>(&view);
+            return control && control->respondsToEscape() && control->isEnabled();
+        },
+        controls);
+    return controls.empty() ? nullptr : static_cast<Control*>(controls.front());
+}
+
+ViewController* KeyboardNavigation::frontController(Window& window) {
+    ViewController* front = window.rootViewController();
+    while (front && front->presentedViewController() &&
+           !front->presentedViewController()->isBeingDismissed())
+        front = front->presentedViewController();
+    return front;
+}
+
+View* KeyboardNavigation::frontView(Window& window) {
+    ViewController* front = frontController(window);
+    return front && front->isViewLoaded() ? front->view() : &window;
+}
+
+bool KeyboardNavigation::tabPressed(Window& window, QWidget& receiver, const QKeyEvent& event) {
+    const bool backwards = event.key() == Qt::Key_Backtab ||
+                           (event.key() == Qt::Key_Tab && event.modifiers() == Qt::ShiftModifier);
+    if (!backwards && !(event.key() == Qt::Key_Tab && event.modifiers() == Qt::NoModifier))
+        return false;
+    // A single-line input or a view of the window; not a text view, a web page or another
+    // widget with its own use for the key.
+    if (!qobject_cast<QLineEdit*>(&receiver) && !qobject_cast<View*>(&receiver))
+        return false;
+    return moveFocus(window, !backwards);
+}
+
+bool KeyboardNavigation::moveFocus(Window& window, bool forward) {
+    std::vector<View*> inputs;
+    collectInSight(*frontView(window), isTabStop, inputs);
+    if (inputs.empty())
+        return false;
+    const auto place = [&window](const View* view) {
+        const QPoint corner = view->mapTo(&window, QPoint(0, 0));
+        return std::make_pair(corner.y(), corner.x());
+    };
+    std::stable_sort(inputs.begin(), inputs.end(),
+                     [&](const View* a, const View* b) { return place(a) < place(b); });
+    const auto current = std::find_if(inputs.begin(), inputs.end(),
+                                      [](const View* input) { return holdsKeyboardFocus(*input); });
+    const auto count = std::ptrdiff_t(inputs.size());
+    std::ptrdiff_t next = forward ? 0 : count - 1;
+    if (current != inputs.end())
+        next = ((current - inputs.begin()) + (forward ? 1 : count - 1)) % count;
+    return inputs[size_t(next)]->becomeFirstResponder();
+}
+
+bool KeyboardNavigation::keyPressed(Window& window, const QKeyEvent& event) {
+    if (event.key() == Qt::Key_Escape && event.modifiers() == Qt::NoModifier) {
+        ViewController* front = frontController(window);
+        return front && front->performEscape();
+    }
+    return scroll(window, event);
+}
+
+bool KeyboardNavigation::scroll(Window& window, const QKeyEvent& event) {
+    if (event.modifiers() & ~Qt::KeypadModifier)
+        return false;
+    const int key = event.key();
+    const bool horizontal = key == Qt::Key_Left || key == Qt::Key_Right;
+    if (!horizontal && key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_PageUp &&
+        key != Qt::Key_PageDown && key != Qt::Key_Home && key != Qt::Key_End)
+        return false;
+    ScrollView* list = focusedList(window, horizontal);
+    if (!list)
+        return false;
+    const double offset = list->contentOffset().y();
+    const double page = std::max(keyScrollStep, list->size().height() - keyScrollStep);
+    // How far each key moves the offset.
+    const std::pair<int, QPointF> steps[] = {
+        {Qt::Key_Up, QPointF(0, -keyScrollStep)},
+        {Qt::Key_Down, QPointF(0, keyScrollStep)},
+        {Qt::Key_Left, QPointF(-keyScrollStep, 0)},
+        {Qt::Key_Right, QPointF(keyScrollStep, 0)},
+        {Qt::Key_PageUp, QPointF(0, -page)},
+        {Qt::Key_PageDown, QPointF(0, page)},
+        {Qt::Key_Home, QPointF(0, list->minimumContentOffset().y() - offset)},
+        {Qt::Key_End, QPointF(0, list->maximumContentOffset().y() - offset)},
+    };
+    for (const auto& [stepKey, change] : steps)
+        if (stepKey == key)
+            list->scrollByKey(change);
+    return true;
+}
+
+ScrollView* KeyboardNavigation::focusedList(Window& window, bool horizontal) {
+    const auto canMove = [horizontal](const ScrollView& list) {
+        return list.isScrollEnabled() &&
+               (horizontal ? list.maximumContentOffset().x() > list.minimumContentOffset().x()
+                           : list.maximumContentOffset().y() > list.minimumContentOffset().y());
+    };
+    std::vector<View*> lists;
+    collectInSight(
+        *frontView(window),
+        [&](View& view) {
+            const auto* list = qobject_cast<ScrollView*>(&view);
+            return list && canMove(*list);
+        },
+        lists);
+    if (lists.empty())
+        return nullptr;
+    // The innermost list that holds the focused input, else the largest one in sight.
+    const auto holding = std::find_if(lists.rbegin(), lists.rend(),
+                                      [](const View* list) { return holdsKeyboardFocus(*list); });
+    if (holding != lists.rend())
+        return static_cast<ScrollView*>(*holding);
+    const QRectF shown(QPointF(0, 0), window.size());
+    const auto areaInSight = [&](const View* list) {
+        const QRectF inSight = list->convertRectTo(list->bounds(), nullptr).intersected(shown);
+        return inSight.width() * inSight.height();
+    };
+    return static_cast<ScrollView*>(
+        *std::max_element(lists.begin(), lists.end(), [&](const View* a, const View* b) {
+            return areaInSight(a) < areaInSight(b);
+        }));
+}
+
+} // namespace ui
