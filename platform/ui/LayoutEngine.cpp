@@ -32,18 +32,49 @@ double clean(double value) {
     return std::round(value * 1e6) / 1e6;
 }
 
+QString describe(const LayoutAnchor& anchor) {
+    static const char* const names[] = {"left",    "right",   "leading", "trailing",
+                                        "top",     "bottom",  "centerX", "centerY",
+                                        "width",   "height",  "firstBaseline"};
+    const View* view = anchor.item().owningView();
+    QString item = view ? QString::fromLatin1(view->metaObject()->className()) : u"?"_qs;
+    if (view && !view->objectName().isEmpty())
+        item += u'(' + view->objectName() + u')';
+    if (anchor.item().guide())
+        item += u".guide"_qs;
+    return item + u'.' + QString::fromLatin1(names[static_cast<int>(anchor.attribute())]);
+}
+
+// "Label.top == StackView.bottom * 1 + 8 @1000", for the log.
+QString describe(const LayoutConstraint& constraint) {
+    const char* relation = constraint.relation() == LayoutRelation::Equal ? "=="
+                           : constraint.relation() == LayoutRelation::LessThanOrEqual ? "<="
+                                                                                       : ">=";
+    QString text = describe(constraint.firstAnchor()) + u' ' + QString::fromLatin1(relation) + u' ';
+    if (constraint.secondAnchor())
+        text += describe(*constraint.secondAnchor()) + u" * "_qs +
+                QString::number(constraint.multiplier()) + u" + "_qs;
+    return text + QString::number(constraint.constant()) + u" @"_qs +
+           QString::number(constraint.priority());
+}
+
 class System {
 public:
     explicit System(View* root, std::optional<double> fittingWidth = std::nullopt)
         : root_(root), fittingWidth_(fittingWidth) {}
 
-    void add(const layout::Constraint& constraint) {
+    void add(const layout::Constraint& constraint, const LayoutConstraint* from = nullptr) {
         try {
             solver_.addConstraint(constraint);
         } catch (const layout::UnsatisfiableConstraint&) {
             // As on the platform: a constraint that contradicts the required ones is broken
-            // (left out) and the layout goes on without it.
-            qCWarning(uiLog, "Unable to satisfy a layout constraint; it is left out");
+            // (left out) and the layout goes on without it. The log names it, so that the
+            // layout that asked for it can be mended.
+            if (from)
+                qCWarning(uiLog, "Unable to satisfy a layout constraint; it is left out: %s",
+                          qPrintable(describe(*from)));
+            else
+                qCWarning(uiLog, "Unable to satisfy a layout constraint; it is left out");
         }
     }
 
@@ -106,13 +137,13 @@ public:
         const double strength = layout::Strength::fromPriority(constraint.priority());
         switch (constraint.relation()) {
         case LayoutRelation::Equal:
-            add((first == second) | strength);
+            add((first == second) | strength, &constraint);
             break;
         case LayoutRelation::LessThanOrEqual:
-            add((first <= second) | strength);
+            add((first <= second) | strength, &constraint);
             break;
         case LayoutRelation::GreaterThanOrEqual:
-            add((first >= second) | strength);
+            add((first >= second) | strength, &constraint);
             break;
         }
     }

@@ -96,7 +96,13 @@ void LoginEmailView::setupConstraints() {
         errorLabel_->leftAnchor().constraintEqualTo(errorImageView_->rightAnchor(), 5),
         errorLabel_->rightAnchor().constraintEqualTo(rightAnchor(), -5),
         errorLabel_->bottomAnchor().constraintEqualTo(emailField_->topAnchor(), -8),
-        emailField_->topAnchor().constraintEqualTo(topAnchor(), Constants::emailTop),
+        // A message longer than the room above the fields makes the form taller, upwards,
+        // rather than running over what stands above it.
+        errorLabel_->topAnchor().constraintGreaterThanOrEqualTo(topAnchor()),
+        emailField_->topAnchor().constraintGreaterThanOrEqualTo(topAnchor(), Constants::emailTop),
+        emailField_->topAnchor()
+            .constraintEqualTo(topAnchor(), Constants::emailTop)
+            ->withPriority(ui::LayoutPriority::defaultLow),
         emailField_->leftAnchor().constraintEqualTo(leftAnchor()),
         emailField_->rightAnchor().constraintEqualTo(rightAnchor()),
         emailField_->heightAnchor().constraintEqualToConstant(Constants::fieldHeight),
