@@ -11,9 +11,7 @@ constexpr int textMargin = 2;
 
 QRect ElidingLineEdit::textArea() const {
     const QMargins margins = textMargins();
-    return contentsRect()
-        .marginsRemoved(margins)
-        .adjusted(textMargin, 0, -textMargin, 0);
+    return contentsRect().marginsRemoved(margins).adjusted(textMargin, 0, -textMargin, 0);
 }
 
 bool ElidingLineEdit::isElided() const {

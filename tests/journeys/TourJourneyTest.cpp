@@ -4,12 +4,12 @@
 // cannot be had (a constraint the engine must leave out) is a fault of that screen.
 #include "tests/journeys/JourneyTest.h"
 
+#include "Application/Settings/SettingsViewController.h"
 #include "Controllers/Channel/ChannelViewController.h"
 #include "Controllers/Explore/ExploreViewController.h"
 #include "Controllers/PostsViewController.h"
 #include "Controllers/Profile/ProfileViewController.h"
 #include "Controllers/ProfileEdit/ProfileEditViewController.h"
-#include "Application/Settings/SettingsViewController.h"
 #include "Controllers/WebContentViewController.h"
 #include "Lib/SessionCache.h"
 #include "Modules/Assistant/AssistantLandingViewController.h"

@@ -397,16 +397,16 @@ TEST_F(LoginFlowTest, EverySignInTextOfTheSeededThemesReads) {
         ASSERT_TRUE(login);
         login->email = u"member@example.com"_qs;
         const auto measure = [&](const QString& where) {
-            for (const testsupport::TextContrast& text : testsupport::textsUnderContrast(*delegate->window()))
+            for (const testsupport::TextContrast& text :
+                 testsupport::textsUnderContrast(*delegate->window()))
                 ADD_FAILURE() << "program " << id << ", " << where.toStdString() << ": "
                               << text.describe().toStdString();
         };
         for (const QString& code :
              {u"default"_qs, u"register"_qs, u"forgot"_qs, u"12"_qs, u"13"_qs, u"423"_qs}) {
             login->showStage(code);
-            ASSERT_TRUE(waitFor([&] {
-                return login->currentFlowModel && login->currentFlowModel->code == code;
-            }));
+            ASSERT_TRUE(waitFor(
+                [&] { return login->currentFlowModel && login->currentFlowModel->code == code; }));
             delegate->window()->layoutIfNeeded();
             measure(code);
             if (auto* landing = screen<ZRLoginLandingScreenController>()) {

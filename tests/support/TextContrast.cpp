@@ -111,9 +111,8 @@ std::vector<ShownText> shownTexts(ui::Window& window) {
         if (!field->text().isEmpty())
             texts.push_back({field, field->text(), {field->textColor().toQColor()}});
         else if (!field->placeholder().isEmpty())
-            texts.push_back({field,
-                             field->placeholder(),
-                             {edit->palette().color(QPalette::PlaceholderText)}});
+            texts.push_back(
+                {field, field->placeholder(), {edit->palette().color(QPalette::PlaceholderText)}});
     }
     return texts;
 }
