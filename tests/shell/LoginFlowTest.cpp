@@ -397,8 +397,10 @@ TEST_F(LoginFlowTest, EverySignInTextOfTheSeededThemesReads) {
         ASSERT_TRUE(login);
         login->email = u"member@example.com"_qs;
         const auto measure = [&](const QString& where) {
+            ui::ViewController* shown = login->currentScreenController.get();
+            ASSERT_TRUE(shown);
             for (const testsupport::TextContrast& text :
-                 testsupport::textsUnderContrast(*delegate->window()))
+                 testsupport::textsUnderContrast(*delegate->window(), *shown->view()))
                 ADD_FAILURE() << "program " << id << ", " << where.toStdString() << ": "
                               << text.describe().toStdString();
         };

@@ -92,9 +92,9 @@ struct ShownText {
     std::vector<QColor> colours; // with their own alpha
 };
 
-std::vector<ShownText> shownTexts(ui::Window& window) {
+std::vector<ShownText> shownTexts(const ui::View& screen) {
     std::vector<ShownText> texts;
-    for (const ui::Label* label : window.findChildren<ui::Label*>()) {
+    for (const ui::Label* label : screen.findChildren<ui::Label*>()) {
         if (!label->isVisible() || label->text().trimmed().isEmpty())
             continue;
         ShownText shown{label, label->text(), {}};
@@ -104,7 +104,7 @@ std::vector<ShownText> shownTexts(ui::Window& window) {
                     run.attributes.foregroundColor.value_or(label->textColor()).toQColor());
         texts.push_back(shown);
     }
-    for (const ui::TextField* field : window.findChildren<ui::TextField*>()) {
+    for (const ui::TextField* field : screen.findChildren<ui::TextField*>()) {
         const QLineEdit* edit = field->lineEdit();
         if (!field->isVisible() || !edit)
             continue;
@@ -130,10 +130,11 @@ QString TextContrast::describe() const {
         .arg(text, textColor.name(), background.name(), QString::number(ratio, 'f', 1));
 }
 
-std::vector<TextContrast> textsUnderContrast(ui::Window& window, double minimum) {
+std::vector<TextContrast> textsUnderContrast(ui::Window& window, const ui::View& screen,
+                                             double minimum) {
     const QImage image = window.snapshot(scale).convertToFormat(QImage::Format_RGB32);
     std::vector<TextContrast> failures;
-    for (const ShownText& shown : shownTexts(window)) {
+    for (const ShownText& shown : shownTexts(screen)) {
         const double alpha = paintedAlpha(shown.view);
         if (alpha < 0.05)
             continue;

@@ -10,8 +10,9 @@
 #include <vector>
 
 namespace ui {
+class View;
 class Window;
-}
+} // namespace ui
 
 namespace testsupport {
 
@@ -27,9 +28,10 @@ struct TextContrast {
     QString describe() const;
 };
 
-/// The texts shown in `window` whose contrast is under `minimum`. A text counts when it is
-/// painted: a view that is hidden, transparent, out of the window or covered by another is
-/// left out.
-std::vector<TextContrast> textsUnderContrast(ui::Window& window, double minimum = 4.5);
+/// The texts shown in `screen` (a view of `window`, the screen on top) whose contrast is under
+/// `minimum`. A text counts when it is painted: a view that is hidden, transparent or out of
+/// the window is left out.
+std::vector<TextContrast> textsUnderContrast(ui::Window& window, const ui::View& screen,
+                                             double minimum = 4.5);
 
 } // namespace testsupport
