@@ -11,12 +11,12 @@ namespace media {
 
 namespace {
 
-VideoStill readWithPlugin(const QString& path, int maximumSide) {
+VideoStill readWithPlugin(const QString& path, int maximumSide, double atSeconds = 0) {
     auto* factory = foundation::PluginLibrary::load<VideoTranscoderFactory>(
         QString::fromLatin1(VideoTranscoderFactory::pluginName));
     if (!factory)
         return {};
-    return factory->makeFrameReader()->read(path, maximumSide);
+    return factory->makeFrameReader()->read(path, maximumSide, atSeconds);
 }
 
 } // namespace
@@ -38,8 +38,8 @@ double VideoStills::duration(const MediaAsset& asset) {
     return seconds;
 }
 
-VideoStill VideoStills::read(const QString& path, int maximumSide) {
-    return readWithPlugin(path, maximumSide);
+VideoStill VideoStills::read(const QString& path, int maximumSide, double atSeconds) {
+    return readWithPlugin(path, maximumSide, atSeconds);
 }
 
 } // namespace media

@@ -16,8 +16,9 @@ public:
 
     /// The asset's length in seconds; negative when it is no video the plugin can open.
     static double duration(const MediaAsset& asset);
-    /// The length and the first frame of the file at `path`, fitted to `maximumSide`.
-    static VideoStill read(const QString& path, int maximumSide);
+    /// The length and the first frame of the file at `path` (or the frame shown `atSeconds`
+    /// into it), fitted to `maximumSide`.
+    static VideoStill read(const QString& path, int maximumSide, double atSeconds = 0);
 };
 
 } // namespace media

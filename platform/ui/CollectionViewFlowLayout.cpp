@@ -48,6 +48,11 @@ void CollectionViewFlowLayout::setFooterReferenceSize(const QSizeF& size) {
     invalidateLayout();
 }
 
+void CollectionViewFlowLayout::setPacksLastLine(bool packs) {
+    packsLastLine_ = packs;
+    invalidateLayout();
+}
+
 bool CollectionViewFlowLayout::shouldInvalidateLayout(const QRectF& newBounds) const {
     const double extent =
         scrollDirection_ == ScrollDirection::Vertical ? newBounds.width() : newBounds.height();
@@ -122,6 +127,7 @@ void CollectionViewFlowLayout::prepare() {
 
         std::vector<Attributes>& items = placed.items;
         items.reserve(count);
+        std::optional<double> lineGap; // the spacing of the last full line of several items
         for (int first = 0; first < count;) {
             double used = across(sizes[first]);
             double thickness = along(sizes[first]);
@@ -136,13 +142,18 @@ void CollectionViewFlowLayout::prepare() {
             const int inLine = end - first;
             double cross = acrossStart;
             double gap = 0;
-            if (inLine == 1) {
+            const bool roomForMore =
+                end == count && used + itemSpacing + across(sizes[end - 1]) <= room + fitTolerance;
+            if (packsLastLine_ && first > 0 && roomForMore) {
+                gap = lineGap.value_or(itemSpacing);
+            } else if (inLine == 1) {
                 cross += std::max(0.0, (room - used) / 2);
             } else {
                 double widths = 0;
                 for (int item = first; item < end; ++item)
                     widths += across(sizes[item]);
                 gap = (room - widths) / (inLine - 1);
+                lineGap = gap;
             }
             for (int item = first; item < end; ++item) {
                 const QSizeF size = sizes[item];

@@ -97,6 +97,11 @@ public:
     void setHeaderReferenceSize(const QSizeF& size);
     QSizeF footerReferenceSize() const { return footerReferenceSize_; }
     void setFooterReferenceSize(const QSizeF& size);
+    /// A grid's look: the last line of a section that has room for more items keeps the
+    /// spacing of the line above it (or the minimum spacing) from the line's start, rather
+    /// than spreading its items or centring a lone one. Off by default.
+    bool packsLastLine() const { return packsLastLine_; }
+    void setPacksLastLine(bool packs);
 
     void prepare() override;
     QSizeF collectionViewContentSize() const override { return contentSize_; }
@@ -121,6 +126,7 @@ private:
     EdgeInsets sectionInset_;
     QSizeF headerReferenceSize_{0, 0};
     QSizeF footerReferenceSize_{0, 0};
+    bool packsLastLine_ = false;
 
     std::vector<Section> sections_;
     QSizeF contentSize_;

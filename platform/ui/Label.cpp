@@ -171,7 +171,9 @@ std::unique_ptr<QTextDocument> Label::fullDocument(double width, double fontScal
     return document;
 }
 
-std::unique_ptr<QTextDocument> Label::layoutDocument(double width) const {
+std::unique_ptr<QTextDocument> Label::layoutDocument(double width, int lines) const {
+    if (lines <= 0)
+        lines = numberOfLines_;
     double scale = 1.0;
     if (adjustsFontSize_ && numberOfLines_ == 1 && width > 0) {
         const double natural = fullDocument(-1)->idealWidth();
@@ -183,10 +185,10 @@ std::unique_ptr<QTextDocument> Label::layoutDocument(double width) const {
     const bool truncating = lineBreakMode_ == LineBreakMode::TruncatingTail ||
                             lineBreakMode_ == LineBreakMode::TruncatingHead ||
                             lineBreakMode_ == LineBreakMode::TruncatingMiddle;
-    if (numberOfLines_ == 0 || width <= 0 || !truncating || lineCount(*document) <= numberOfLines_)
+    if (lines == 0 || width <= 0 || !truncating || lineCount(*document) <= lines)
         return document;
     // Cut at the end of the last allowed line, then trim until the text and "…" fit.
-    int keep = std::min(endOfLine(*document, numberOfLines_), text_.length());
+    int keep = std::min(endOfLine(*document, lines), text_.length());
     for (int attempt = 0; keep > 0; ++attempt) {
         AttributedString cut = text_.substring(0, keep);
         while (!cut.isEmpty() && cut.string().back().isSpace())
@@ -201,7 +203,7 @@ std::unique_ptr<QTextDocument> Label::layoutDocument(double width) const {
         candidate->setDefaultTextOption(document->defaultTextOption());
         setTextWidth(*candidate, width);
         shown.fillDocument(*candidate, font_, textColor_, alignment_, scale);
-        if (lineCount(*candidate) <= numberOfLines_)
+        if (lineCount(*candidate) <= lines)
             return candidate;
         keep -= attempt < characterTrimLimit ? 1 : std::max(1, keep / 10);
     }
@@ -285,7 +287,16 @@ void Label::draw(QPainter& painter, const QRectF& rect) {
     if (text_.isEmpty() || rect.width() <= 0)
         return;
     auto document = layoutDocument(rect.width());
-    const double textHeight = std::min(heightOfLines(*document, numberOfLines_), 1e6);
+    // Lines the bounds are too short for are not drawn half: the last line that fits is cut
+    // with "…" instead, so a cut text always shows it was cut.
+    int lines =
+        numberOfLines_ > 0 ? std::min(numberOfLines_, lineCount(*document)) : lineCount(*document);
+    const int allowed = lines;
+    while (lines > 1 && heightOfLines(*document, lines) > rect.height() + 0.5)
+        --lines;
+    if (lines < allowed)
+        document = layoutDocument(rect.width(), lines);
+    const double textHeight = std::min(heightOfLines(*document, lines), 1e6);
     const double top = std::max(0.0, (rect.height() - textHeight) / 2);
     painter.save();
     painter.translate(0, top);

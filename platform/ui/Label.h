@@ -67,8 +67,9 @@ protected:
     void frameSizeChanged(const QSizeF& before) override;
 
 private:
-    /// The document as shown at `width`: limited to the allowed lines and cut as set.
-    std::unique_ptr<QTextDocument> layoutDocument(double width) const;
+    /// The document as shown at `width`: limited to the allowed lines (or to `lines`, when
+    /// above 0) and cut as set.
+    std::unique_ptr<QTextDocument> layoutDocument(double width, int lines = 0) const;
     /// The document of the text laid out at `width`: of as much of it as the lines could show,
     /// or of the whole text.
     std::unique_ptr<QTextDocument> fullDocument(double width, double fontScale = 1.0,

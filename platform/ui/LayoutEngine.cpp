@@ -9,6 +9,7 @@
 
 #include <QDebug>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -32,18 +33,56 @@ double clean(double value) {
     return std::round(value * 1e6) / 1e6;
 }
 
+// "Label(name) in StackView in View", for the log.
+QString describe(const View* view) {
+    QString text;
+    for (int depth = 0; view && depth < 3; ++depth, view = view->superview()) {
+        QString item = QString::fromLatin1(view->metaObject()->className());
+        if (!view->objectName().isEmpty())
+            item += u'(' + view->objectName() + u')';
+        text += (text.isEmpty() ? QString() : u" in "_qs) + item;
+    }
+    return text.isEmpty() ? u"?"_qs : text;
+}
+
+QString describe(const LayoutAnchor& anchor) {
+    static const char* const names[] = {"left",  "right",  "leading",      "trailing",
+                                        "top",   "bottom", "centerX",      "centerY",
+                                        "width", "height", "firstBaseline"};
+    QString item = describe(anchor.item().owningView());
+    if (anchor.item().guide())
+        item += u".guide"_qs;
+    return item + u'.' + QString::fromLatin1(names[static_cast<int>(anchor.attribute())]);
+}
+
+// "Label.top == StackView.bottom * 1 + 8 @1000", for the log.
+QString describe(const LayoutConstraint& constraint) {
+    const char* relation = constraint.relation() == LayoutRelation::Equal             ? "=="
+                           : constraint.relation() == LayoutRelation::LessThanOrEqual ? "<="
+                                                                                      : ">=";
+    QString text = describe(constraint.firstAnchor()) + u' ' + QString::fromLatin1(relation) + u' ';
+    if (constraint.secondAnchor())
+        text += describe(*constraint.secondAnchor()) + u" * "_qs +
+                QString::number(constraint.multiplier()) + u" + "_qs;
+    return text + QString::number(constraint.constant()) + u" @"_qs +
+           QString::number(constraint.priority());
+}
+
 class System {
 public:
     explicit System(View* root, std::optional<double> fittingWidth = std::nullopt)
         : root_(root), fittingWidth_(fittingWidth) {}
 
-    void add(const layout::Constraint& constraint) {
+    /// Adds `constraint`; `what` names it in the log when it cannot be satisfied.
+    void add(const layout::Constraint& constraint, const std::function<QString()>& what = {}) {
         try {
             solver_.addConstraint(constraint);
         } catch (const layout::UnsatisfiableConstraint&) {
             // As on the platform: a constraint that contradicts the required ones is broken
-            // (left out) and the layout goes on without it.
-            qCWarning(uiLog, "Unable to satisfy a layout constraint; it is left out");
+            // (left out) and the layout goes on without it. The log names it, so that the
+            // layout that asked for it can be mended.
+            qCWarning(uiLog, "Unable to satisfy a layout constraint; it is left out: %s",
+                      qPrintable(what ? what() : u"?"_qs));
         }
     }
 
@@ -106,13 +145,13 @@ public:
         const double strength = layout::Strength::fromPriority(constraint.priority());
         switch (constraint.relation()) {
         case LayoutRelation::Equal:
-            add((first == second) | strength);
+            add((first == second) | strength, [&] { return describe(constraint); });
             break;
         case LayoutRelation::LessThanOrEqual:
-            add((first <= second) | strength);
+            add((first <= second) | strength, [&] { return describe(constraint); });
             break;
         case LayoutRelation::GreaterThanOrEqual:
-            add((first >= second) | strength);
+            add((first >= second) | strength, [&] { return describe(constraint); });
             break;
         }
     }
@@ -122,28 +161,39 @@ public:
         const double required = layout::Strength::required;
         for (View* view : std::vector(order_)) {
             Box& b = views_.at(view);
+            const auto frameOf = [view](const char* what) {
+                return std::function<QString()>(
+                    [view, what] { return describe(view) + u' ' + QString::fromLatin1(what); });
+            };
             if (view == root_) {
                 add((Expression(b.left) == 0.0) | required);
                 add((Expression(b.top) == 0.0) | required);
                 if (fittingWidth_) {
                     // As small as the content allows: a pull towards zero height weaker
                     // than anything the content asks for.
-                    add((Expression(b.width) == *fittingWidth_) | required);
-                    add((Expression(b.height) >= 0.0) | required);
+                    add((Expression(b.width) == *fittingWidth_) | required,
+                        frameOf("fitting width"));
+                    add((Expression(b.height) >= 0.0) | required, frameOf("height"));
                     add((Expression(b.height) == 0.0) | layout::Strength::fromPriority(1));
                     continue;
                 }
-                add((Expression(b.width) == view->frame().width()) | required);
-                add((Expression(b.height) == view->frame().height()) | required);
+                add((Expression(b.width) == view->frame().width()) | required,
+                    frameOf("width of the root"));
+                add((Expression(b.height) == view->frame().height()) | required,
+                    frameOf("height of the root"));
                 continue;
             }
             Box& parent = views_.at(view->superview());
             if (view->translatesAutoresizingMaskIntoConstraints()) {
                 const QRectF frame = view->frame();
-                add((Expression(b.left) == parent.left + frame.x()) | required);
-                add((Expression(b.top) == parent.top + frame.y()) | required);
-                add((Expression(b.width) == frame.width()) | required);
-                add((Expression(b.height) == frame.height()) | required);
+                add((Expression(b.left) == parent.left + frame.x()) | required,
+                    frameOf("frame x (autoresizing)"));
+                add((Expression(b.top) == parent.top + frame.y()) | required,
+                    frameOf("frame y (autoresizing)"));
+                add((Expression(b.width) == frame.width()) | required,
+                    frameOf("frame width (autoresizing)"));
+                add((Expression(b.height) == frame.height()) | required,
+                    frameOf("frame height (autoresizing)"));
                 continue;
             }
             const QSizeF intrinsic = view->intrinsicContentSize();
@@ -164,10 +214,13 @@ public:
                 continue;
             Box& owner = views_.at(guide->owningView());
             const QRectF frame = guide->fixedFrame();
-            add((Expression(b.left) == owner.left + frame.x()) | required);
-            add((Expression(b.top) == owner.top + frame.y()) | required);
-            add((Expression(b.width) == frame.width()) | required);
-            add((Expression(b.height) == frame.height()) | required);
+            const std::function<QString()> what = [guide] {
+                return describe(guide->owningView()) + u" fixed guide"_qs;
+            };
+            add((Expression(b.left) == owner.left + frame.x()) | required, what);
+            add((Expression(b.top) == owner.top + frame.y()) | required, what);
+            add((Expression(b.width) == frame.width()) | required, what);
+            add((Expression(b.height) == frame.height()) | required, what);
         }
     }
 
@@ -338,6 +391,13 @@ void LayoutEngine::solve(View* root) {
         if (View* top = systems.top(tops[i]); changed.count(top))
             constraintsBySystem[top].push_back(constraints[i]);
     for (const auto& [top, own] : constraintsBySystem) {
+        // A view that keeps its own frame but has not been given an area yet (a cell or a
+        // bar before its owner sizes it) has nothing to lay out: its content's constraints
+        // could only fight the empty frame. It is solved once it has a size.
+        if (top != root && top->frame().isEmpty()) {
+            top->islandChanged_ = true;
+            continue;
+        }
         System system(top);
         system.box(top);
         for (const LayoutConstraint* constraint : own)

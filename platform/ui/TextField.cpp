@@ -1,5 +1,6 @@
 #include "platform/ui/TextField.h"
 
+#include "platform/ui/ElidingLineEdit.h"
 #include "platform/ui/TextEditing.h"
 #include "platform/ui/Window.h"
 
@@ -28,7 +29,7 @@ bool showsIn(TextField::ViewMode mode, bool editing) {
 } // namespace
 
 TextField::TextField(const QRectF& frame) : Control(frame) {
-    edit_ = new QLineEdit(this);
+    edit_ = new ElidingLineEdit(this);
     edit_->setFrame(false);
     // Focus comes only from code (becomeFirstResponder) or a click: without tab focus, Qt
     // never hands it to the input by itself (when the window becomes active, or when the

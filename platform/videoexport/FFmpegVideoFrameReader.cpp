@@ -50,7 +50,10 @@ double rotationOf(const AVStream* stream) {
     return std::isnan(angle) ? 0 : angle;
 }
 
-QImage firstFrame(AVFormatContext* input, int videoIndex, int maximumSide) {
+/// The frame shown `atSeconds` into the stream: decoding starts at the key frame before that
+/// moment and goes on to the first frame at or after it (the last frame when it lies past the
+/// end); at 0 or less, the first frame.
+QImage frameAt(AVFormatContext* input, int videoIndex, int maximumSide, double atSeconds) {
     const AVStream* stream = input->streams[videoIndex];
     const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
     if (!codec)
@@ -60,19 +63,37 @@ QImage firstFrame(AVFormatContext* input, int videoIndex, int maximumSide) {
         avcodec_open2(decoder.get(), codec, nullptr) < 0)
         return {};
     std::unique_ptr<AVPacket, FreePacket> packet(av_packet_alloc());
+    std::unique_ptr<AVFrame, FreeFrame> received(av_frame_alloc());
     std::unique_ptr<AVFrame, FreeFrame> frame(av_frame_alloc());
-    if (!packet || !frame)
+    if (!packet || !received || !frame)
         return {};
-    bool decoded = false;
+    const double timeBase = av_q2d(stream->time_base);
+    const int64_t start = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
+    if (atSeconds > 0 && timeBase > 0)
+        av_seek_frame(input, videoIndex, start + int64_t(atSeconds / timeBase),
+                      AVSEEK_FLAG_BACKWARD);
+    auto reached = [&](const AVFrame* decoded) {
+        if (atSeconds <= 0 || timeBase <= 0 || decoded->best_effort_timestamp == AV_NOPTS_VALUE)
+            return true;
+        return (decoded->best_effort_timestamp - start) * timeBase >= atSeconds - 1e-3;
+    };
+    bool kept = false;
     bool draining = false;
-    while (!decoded) {
-        const int received = avcodec_receive_frame(decoder.get(), frame.get());
-        if (received == 0) {
-            decoded = true;
-            break;
+    while (true) {
+        const int answer = avcodec_receive_frame(decoder.get(), received.get());
+        if (answer == 0) {
+            av_frame_unref(frame.get());
+            av_frame_move_ref(frame.get(), received.get());
+            kept = true;
+            if (reached(frame.get()))
+                break;
+            continue;
         }
-        if (received != AVERROR(EAGAIN) || draining)
-            return {};
+        if (answer != AVERROR(EAGAIN) || draining) {
+            if (!kept)
+                return {};
+            break; // past the end: its last frame
+        }
         const int read = av_read_frame(input, packet.get());
         if (read < 0) {
             draining = true;
@@ -108,7 +129,8 @@ QImage firstFrame(AVFormatContext* input, int videoIndex, int maximumSide) {
 
 namespace videoexport {
 
-media::VideoStill FFmpegVideoFrameReader::read(const QString& path, int maximumSide) {
+media::VideoStill FFmpegVideoFrameReader::read(const QString& path, int maximumSide,
+                                               double atSeconds) {
     using namespace framereading;
     av_log_set_level(AV_LOG_ERROR);
     media::VideoStill still;
@@ -123,7 +145,7 @@ media::VideoStill FFmpegVideoFrameReader::read(const QString& path, int maximumS
         return still;
     still.duration = durationOf(input.get(), input->streams[videoIndex]);
     if (maximumSide > 0)
-        still.frame = firstFrame(input.get(), videoIndex, maximumSide);
+        still.frame = frameAt(input.get(), videoIndex, maximumSide, atSeconds);
     return still;
 }
 

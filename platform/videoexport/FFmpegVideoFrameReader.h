@@ -1,6 +1,6 @@
-// Reads a video's length and first frame with the FFmpeg libraries: the container's duration
-// (else the video track's), and the first decoded picture turned by the track's display
-// matrix, so a portrait recording gives an upright frame.
+// Reads a video's length and a frame with the FFmpeg libraries: the container's duration
+// (else the video track's), and the decoded picture shown at the asked moment (the first one by
+// default) turned by the track's display matrix, so a portrait recording gives an upright frame.
 #pragma once
 
 #include "platform/media/VideoFrameReader.h"
@@ -9,7 +9,7 @@ namespace videoexport {
 
 class FFmpegVideoFrameReader : public media::VideoFrameReader {
 public:
-    media::VideoStill read(const QString& path, int maximumSide) override;
+    media::VideoStill read(const QString& path, int maximumSide, double atSeconds) override;
 };
 
 } // namespace videoexport

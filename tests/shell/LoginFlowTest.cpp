@@ -18,6 +18,7 @@
 #include "tests/support/ImageRoutes.h"
 #include "tests/support/Tap.h"
 #include "tests/support/TestServiceValues.h"
+#include "tests/support/TextContrast.h"
 #include "tools/test-service/ServiceUrl.h"
 
 #include <QFile>
@@ -388,6 +389,40 @@ TEST_F(LoginFlowTest, UnusableFlowIsAskedForAgainOnlyOnRetry) {
 }
 
 // A password never goes into a URL; the other parameters are always the same five.
+// Each seeded organisation's colours make every text of its sign-in readable: titles and
+// buttons in its colours, the fields, links and notices, measured as painted.
+TEST_F(LoginFlowTest, EverySignInTextOfTheSeededThemesReads) {
+    for (const qint64 id : {101, 202}) {
+        ZRLoginModuleController* login = openLogin(QString(), seededProgram(id));
+        ASSERT_TRUE(login);
+        login->email = u"member@example.com"_qs;
+        const auto measure = [&](const QString& where) {
+            ui::ViewController* shown = login->currentScreenController.get();
+            ASSERT_TRUE(shown);
+            for (const testsupport::TextContrast& text :
+                 testsupport::textsUnderContrast(*delegate->window(), *shown->view()))
+                ADD_FAILURE() << "program " << id << ", " << where.toStdString() << ": "
+                              << text.describe().toStdString();
+        };
+        for (const QString& code :
+             {u"default"_qs, u"register"_qs, u"forgot"_qs, u"12"_qs, u"13"_qs, u"423"_qs}) {
+            login->showStage(code);
+            ASSERT_TRUE(waitFor(
+                [&] { return login->currentFlowModel && login->currentFlowModel->code == code; }));
+            delegate->window()->layoutIfNeeded();
+            measure(code);
+            if (auto* landing = screen<ZRLoginLandingScreenController>()) {
+                landing->loginOptionsBar()->segmentedControl()->setSelectedSegmentIndex(1);
+                landing->loginOptionsChanged();
+                delegate->window()->layoutIfNeeded();
+                measure(u"single sign-on"_qs);
+            }
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(LoginFlowTest, SubmissionParameters) {
     ZRLoginModuleController login(router, seededProgram(101), u"t"_qs);
     login.email = u"a@b.example"_qs;

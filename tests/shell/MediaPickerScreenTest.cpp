@@ -210,7 +210,18 @@ TEST_F(MediaPickerScreenTest, AVideoIsTrimmedExportedAndReportedWithItsFirstFram
     ASSERT_TRUE(editor);
     ASSERT_TRUE(waitFor([&] { return editor->isLoaded(); }));
     EXPECT_NEAR(editor->rangeView()->duration(), 3.0, 0.1);
+    // The preview follows the handle that moves: the start's frame, then the end's.
+    const QImage first = editor->previewView()->image().toQImage();
+    const QString path = library->videos() + u"/launch.mp4"_qs;
+    const auto shows = [&](double seconds) {
+        const QImage expected = media::VideoStills::read(path, 720, seconds).frame;
+        return waitFor([&] { return editor->previewView()->image().toQImage() == expected; });
+    };
+    editor->rangeView()->setRange(1.0, 3.0);
+    EXPECT_TRUE(shows(1.0));
+    EXPECT_NE(editor->previewView()->image().toQImage(), first);
     editor->rangeView()->setRange(1.0, 2.0);
+    EXPECT_TRUE(shows(2.0));
     EXPECT_EQ(editor->rangeLabel()->text(), u"0:01.0 \u2013 0:02.0"_qs);
     editor->saveTapped();
     ASSERT_TRUE(pickerClosed());

@@ -164,6 +164,7 @@ TEST(CollectionViewFlowLayoutTest, PlacesItemsAsTheDelegateSizesThem) {
         std::vector<std::vector<QSizeF>> sizes;
         std::vector<QRectF> frames; // in index-path order
         QSizeF contentSize;
+        bool packsLastLine = false;
     } cases[] = {
         {"lines spread their items, a lone item is centred, items centre on the line",
          Direction::Vertical,
@@ -174,6 +175,22 @@ TEST(CollectionViewFlowLayoutTest, PlacesItemsAsTheDelegateSizesThem) {
          {{{30, 20}, {30, 40}, {30, 20}}},
          {{10, 15, 30, 20}, {60, 5, 30, 40}, {35, 55, 30, 20}},
          {100, 83}},
+        {"a grid's short last row stands under its columns; a section's only row still spreads",
+         Direction::Vertical,
+         {100, 300},
+         {0, 5, 0, 5},
+         4,
+         4,
+         {{{26, 26}, {26, 26}, {26, 26}, {26, 26}, {26, 26}}, {{26, 26}, {26, 26}}},
+         {{5, 0, 26, 26},
+          {37, 0, 26, 26},
+          {69, 0, 26, 26},
+          {5, 30, 26, 26},
+          {37, 30, 26, 26},
+          {5, 56, 26, 26},
+          {69, 56, 26, 26}},
+         {100, 82},
+         true},
         {"a horizontal carousel",
          Direction::Horizontal,
          {375, 150},
@@ -214,6 +231,7 @@ TEST(CollectionViewFlowLayoutTest, PlacesItemsAsTheDelegateSizesThem) {
     for (const Case& test : cases) {
         auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
         layout->setScrollDirection(test.direction);
+        layout->setPacksLastLine(test.packsLastLine);
         CollectionFixture fixture(test.viewSize, layout);
         fixture.items->sizes = test.sizes;
         fixture.items->inset = test.inset;

@@ -4,6 +4,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ElidingLineEdit.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
@@ -230,4 +231,36 @@ TEST(FirstResponderTest, NoInputTakesFocusByItselfNorRaisesTheKeyboard) {
         EXPECT_FALSE(text->isFirstResponder());
         ui::Application::shared().removeObserver(token);
     }
+}
+
+// A field that does not edit shows a text too long for it from its start, cut with "…" at the
+// end, whatever its alignment; editing, it shows the text around the cursor.
+TEST(TextFieldRenderTest, ALongTextIsCutAtItsEndUnlessTheFieldEdits) {
+    ui::Window window;
+    auto* cut = new ui::TextField(QRectF(10, 10, 120, 30));
+    auto* start = new ui::TextField(QRectF(10, 60, 120, 30));
+    cut->setTextAlignment(ui::TextAlignment::Right);
+    cut->setText(u"member@northwind.example"_qs);
+    start->setText(u"member@"_qs);
+    window.addSubview(cut);
+    window.addSubview(start);
+    window.makeKeyAndVisible();
+    const QImage image = window.snapshot(2);
+    // Column by column, the dark pixels of the first 40 points of a field's text.
+    const auto head = [&](const ui::View* field) {
+        std::vector<int> columns;
+        for (double x = 0; x < 40; x += 0.5)
+            columns.push_back(darkPixels(image, field, QRectF(x, 0, 0.5, 30)));
+        return columns;
+    };
+    // The cut text begins as the text does, where a field starts its text.
+    EXPECT_GT(darkPixels(image, cut, cut->bounds()), 0);
+    EXPECT_EQ(head(cut), head(start));
+    const auto* edit = qobject_cast<const ui::ElidingLineEdit*>(cut->lineEdit());
+    ASSERT_TRUE(edit);
+    EXPECT_TRUE(edit->isElided());
+    EXPECT_FALSE(qobject_cast<const ui::ElidingLineEdit*>(start->lineEdit())->isElided());
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(cut->becomeFirstResponder());
+    EXPECT_FALSE(edit->isElided());
 }

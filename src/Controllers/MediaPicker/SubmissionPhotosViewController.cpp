@@ -121,6 +121,8 @@ void SubmissionPhotosViewController::loadView() {
     layout_ = std::make_shared<ui::CollectionViewFlowLayout>();
     layout_->setMinimumInteritemSpacing(Constants::gridSpacing);
     layout_->setMinimumLineSpacing(Constants::gridSpacing);
+    // A short last row stands under the columns above it.
+    layout_->setPacksLastLine(true);
     layout_->setSectionInset(ui::EdgeInsets{Constants::gridSpacing, Constants::gridSpacing,
                                             Constants::gridSpacing, Constants::gridSpacing});
     collectionView_ = new ui::CollectionView(view()->bounds(), layout_);

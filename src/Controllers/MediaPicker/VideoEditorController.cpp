@@ -63,7 +63,7 @@ void VideoEditorController::viewDidLoad() {
     previewView_ = new ui::ImageView();
     previewView_->setContentMode(ui::ContentMode::ScaleAspectFit);
     rangeView_ = new TrimRangeView();
-    rangeView_->rangeChanged = [this] { updateRangeLabel(); };
+    rangeView_->rangeChanged = [this] { rangeChanged(); };
     rangeLabel_ = new ui::Label();
     rangeLabel_->setTextColor(ui::Color::whiteColor());
     rangeLabel_->setFont(ui::Font::system(14, ui::Font::Weight::Medium));
@@ -113,6 +113,36 @@ void VideoEditorController::stillRead(double duration, const QImage& frame) {
     rangeView_->setDuration(duration);
     updateRangeLabel();
     saveButton_->setEnabled(true);
+}
+
+void VideoEditorController::rangeChanged() {
+    updateRangeLabel();
+    // The preview follows the handle that moved: the new start, or else the new end.
+    const double start = rangeView_->startTime();
+    const double moved = start != shownStart_ ? start : rangeView_->endTime();
+    shownStart_ = start;
+    showFrameAt(moved);
+}
+
+void VideoEditorController::showFrameAt(double seconds) {
+    wantedFrameTime_ = seconds;
+    if (readingFrame_)
+        return;
+    readingFrame_ = true;
+    QPointer<VideoEditorController> self = this;
+    const QString path = videoPath_;
+    foundation::DispatchQueue::global().async([self, path, seconds] {
+        const QImage frame = media::VideoStills::read(path, previewSide, seconds).frame;
+        foundation::DispatchQueue::main().async([self, seconds, frame] {
+            if (!self)
+                return;
+            self->readingFrame_ = false;
+            if (!frame.isNull())
+                self->previewView_->setImage(ui::Image(frame));
+            if (self->wantedFrameTime_ != seconds)
+                self->showFrameAt(self->wantedFrameTime_);
+        });
+    });
 }
 
 void VideoEditorController::updateRangeLabel() {

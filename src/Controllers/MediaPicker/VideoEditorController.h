@@ -53,6 +53,10 @@ public:
 
 private:
     void stillRead(double duration, const QImage& frame);
+    void rangeChanged();
+    /// Shows the frame at `seconds` once it is read; while a read is under way only the last
+    /// moment asked for is read next.
+    void showFrameAt(double seconds);
     void updateRangeLabel();
     void exportEnded();
 
@@ -61,6 +65,9 @@ private:
     std::weak_ptr<VideoEditorControllerDelegate> delegate_;
     std::shared_ptr<media::VideoExportSession> session_;
     bool loaded_ = false;
+    double shownStart_ = 0;      // the range's start when the preview last followed it
+    double wantedFrameTime_ = 0; // the moment the preview is to show
+    bool readingFrame_ = false;
     QPointer<ui::ImageView> previewView_;
     QPointer<TrimRangeView> rangeView_;
     QPointer<ui::Label> rangeLabel_;

@@ -46,7 +46,9 @@ ChannelBannerView::ChannelBannerView(ChannelBannerViewModel viewModel,
     backButton_->titleLabel()->setFont(ui::Font::system(17));
     backButton_->setContentEdgeInsets(ui::EdgeInsets{10, 4, 10, 11});
     backButton_->setImageTitleSpacing(5);
-    backButton_->setImage(ui::Image::named(u"chevron-back"_qs));
+    // The chevron is drawn in the tint, white on the banner's dark bar.
+    backButton_->setImage(
+        ui::Image::named(u"chevron-back"_qs).withRenderingMode(ui::Image::RenderingMode::Template));
     backButton_->setTintColor(ui::Color::white(1));
     backButton_->setTitleColor(ui::Color::white(1));
     navigationTitleLabel_->setContentHuggingPriority(250, ui::LayoutAxis::Horizontal);

@@ -13,7 +13,10 @@ constexpr ui::Color foreground = ui::Color::white(1, 0.9);
 
 ui::Button* makeBackButton() {
     auto* button = new ui::Button();
-    button->setImage(ui::Image::named(u"chevron-back"_qs), ui::ControlState::Normal);
+    // Drawn in the tint, as the bar's foreground.
+    button->setImage(
+        ui::Image::named(u"chevron-back"_qs).withRenderingMode(ui::Image::RenderingMode::Template),
+        ui::ControlState::Normal);
     button->setTintColor(foreground);
     return button;
 }

@@ -325,7 +325,8 @@ TEST(AssistantLanding, NotificationCardHeightsAndDragThresholds) {
 }
 
 // The quick-access row pulls the first button lying wholly beyond the card's edge in, so 30
-// points of it show; a button straddling the edge moves nothing.
+// points of it show, never closer than the card's margin to its left edge; a button straddling
+// the edge moves nothing.
 TEST(AssistantLanding, TheQuickAccessRowPeeksItsNextButton) {
     const double inset = AssistantLandingQuickAccessView::initialLeftInset;
     EXPECT_EQ(
@@ -337,4 +338,8 @@ TEST(AssistantLanding, TheQuickAccessRowPeeksItsNextButton) {
               inset);
     EXPECT_EQ(AssistantLandingQuickAccessView::peekingInset({QRectF(70, 0, 100, 38)}, 300, inset),
               inset);
+    // A next button far beyond the edge pulls the row in only as far as the card's margin.
+    EXPECT_EQ(AssistantLandingQuickAccessView::peekingInset(
+                  {QRectF(70, 0, 180, 38), QRectF(350, 0, 100, 38)}, 300, inset),
+              AssistantLandingQuickAccessView::minimumLeftInset);
 }

@@ -10,6 +10,8 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/StackView.h"
 
+#include <algorithm>
+
 namespace ferrolin {
 
 AssistantLandingQuickAccessView::AssistantLandingQuickAccessView()
@@ -100,7 +102,7 @@ double AssistantLandingQuickAccessView::peekingInset(const std::vector<QRectF>& 
         const QRectF& current = buttonFrames[index];
         const QRectF& next = buttonFrames[index + 1];
         if (current.x() + current.width() <= edge && next.x() >= edge)
-            return inset - (next.x() - edge + 30);
+            return std::max(minimumLeftInset, inset - (next.x() - edge + 30));
     }
     return inset;
 }

@@ -49,12 +49,15 @@ class AssistantLandingQuickAccessView : public ui::View {
     Q_OBJECT
 public:
     static constexpr double initialLeftInset = 70;
+    /// The least room between the card's left edge and its first button, as around its icon.
+    static constexpr double minimumLeftInset = 16;
 
     AssistantLandingQuickAccessView();
 
     /// The left inset that lets the first button lying wholly beyond `edge` peek in, from the
     /// buttons' frames in the card's coordinates; `inset` when no pair of neighbours straddles
-    /// the edge.
+    /// the edge. The first button never comes nearer the card's left edge than
+    /// `minimumLeftInset`.
     static double peekingInset(const std::vector<QRectF>& buttonFrames, double edge, double inset);
 
     void configure(const AssistantLandingQuickAccessViewModel& model);

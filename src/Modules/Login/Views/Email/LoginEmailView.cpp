@@ -96,7 +96,13 @@ void LoginEmailView::setupConstraints() {
         errorLabel_->leftAnchor().constraintEqualTo(errorImageView_->rightAnchor(), 5),
         errorLabel_->rightAnchor().constraintEqualTo(rightAnchor(), -5),
         errorLabel_->bottomAnchor().constraintEqualTo(emailField_->topAnchor(), -8),
-        emailField_->topAnchor().constraintEqualTo(topAnchor(), Constants::emailTop),
+        // A message longer than the room above the fields makes the form taller, upwards,
+        // rather than running over what stands above it.
+        errorLabel_->topAnchor().constraintGreaterThanOrEqualTo(topAnchor()),
+        emailField_->topAnchor().constraintGreaterThanOrEqualTo(topAnchor(), Constants::emailTop),
+        emailField_->topAnchor()
+            .constraintEqualTo(topAnchor(), Constants::emailTop)
+            ->withPriority(ui::LayoutPriority::defaultLow),
         emailField_->leftAnchor().constraintEqualTo(leftAnchor()),
         emailField_->rightAnchor().constraintEqualTo(rightAnchor()),
         emailField_->heightAnchor().constraintEqualToConstant(Constants::fieldHeight),
@@ -178,7 +184,7 @@ void LoginEmailView::configure(const LoginEmailViewModel& model) {
         createAccountButton_->setTitleColor(*model.createAccountTextColor);
     termsTextView_->setDelegate(model.termsDelegate, model.termsDelegateLifetime);
     if (std::optional<TermsTextViewModel> terms =
-            TermsTextViewModel::make(model.termsText, model.textFieldTextColor.withAlpha(0.6)))
+            TermsTextViewModel::make(model.termsText, model.textFieldTextColor.withAlpha(0.8)))
         termsTextView_->setModel(terms);
     errorLabel_->setTextColor(model.errorColor);
     errorImageView_->setTintColor(model.errorColor);
