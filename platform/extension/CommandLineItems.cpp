@@ -27,8 +27,8 @@ ItemProvider::LoadResult text(const QByteArray& bytes, bool cutShort, bool whole
     if (cutShort)
         return readError(u"The shared text is too long."_qs);
     // Stateless for a whole text: a sequence cut off at its end is an error too.
-    QStringDecoder decoder(QStringDecoder::Utf8, whole ? QStringDecoder::Flag::Stateless
-                                                       : QStringDecoder::Flag::Default);
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           whole ? QStringDecoder::Flag::Stateless : QStringDecoder::Flag::Default);
     const QString decoded = decoder.decode(bytes);
     if (decoder.hasError())
         return readError(u"The shared text is not UTF-8 text."_qs);
@@ -66,8 +66,8 @@ ItemProvider::LoadResult readStream(int descriptor, int timeLimitMs) {
         const int polled = ::poll(&ready, 1, int(deadline.remainingTime()));
         if (polled == 0)
             break;
-        const qint64 wanted = std::min<qint64>(
-            sizeof buffer, CommandLineItems::maximumTextBytes + 1 - bytes.size());
+        const qint64 wanted =
+            std::min<qint64>(sizeof buffer, CommandLineItems::maximumTextBytes + 1 - bytes.size());
         const ssize_t got = polled < 0 ? -1 : ::read(descriptor, buffer, size_t(wanted));
         if (got < 0 && errno != EINTR && errno != EAGAIN)
             return readError(u"The shared text cannot be read."_qs);

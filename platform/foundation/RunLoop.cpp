@@ -34,9 +34,8 @@ void onTerminationSignal(int) {
 }
 
 void onGraceExpired(int) {
-    if (fallbackFarewellLength > 0)
-        [[maybe_unused]] auto written = ::write(STDERR_FILENO, fallbackFarewell,
-                                                fallbackFarewellLength);
+    if (fallbackFarewellLength > 0) [[maybe_unused]]
+        auto written = ::write(STDERR_FILENO, fallbackFarewell, fallbackFarewellLength);
     ::_exit(fallbackExitStatus);
 }
 } // namespace

@@ -29,7 +29,8 @@ TEST(RunLoop, AStopRequestEndsAProcessWhoseMainThreadIsBusy) {
     ASSERT_TRUE(child.printed("busy")) << child.output().toStdString();
     child.terminate();
     EXPECT_EQ(child.exitCode(), 7) << child.output().toStdString();
-    EXPECT_TRUE(child.output().contains(u"stopped while busy\n"_qs)) << child.output().toStdString();
+    EXPECT_TRUE(child.output().contains(u"stopped while busy\n"_qs))
+        << child.output().toStdString();
 }
 
 } // namespace
