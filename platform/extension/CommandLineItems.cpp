@@ -2,10 +2,15 @@
 
 #include "platform/foundation/URLHelpers.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <cerrno>
+
+#include <poll.h>
 #include <unistd.h>
 
 namespace extension {
@@ -16,12 +21,14 @@ ExtensionError readError(const QString& description) {
     return ExtensionError{QString::fromLatin1(CommandLineItems::errorDomain), 1, description};
 }
 
-/// The text of `bytes`, which must be UTF-8 and within the bound.
-ItemProvider::LoadResult text(const QByteArray& bytes, bool cutShort) {
+/// The text of `bytes`, which must be UTF-8 and within the bound. Of a text that stopped
+/// arriving before its end (`whole` false), a character cut off at the end is left out.
+ItemProvider::LoadResult text(const QByteArray& bytes, bool cutShort, bool whole = true) {
     if (cutShort)
         return readError(u"The shared text is too long."_qs);
-    // Stateless: a sequence cut off at the end is an error too, not left for more input.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // Stateless for a whole text: a sequence cut off at its end is an error too.
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           whole ? QStringDecoder::Flag::Stateless : QStringDecoder::Flag::Default);
     const QString decoded = decoder.decode(bytes);
     if (decoder.hasError())
         return readError(u"The shared text is not UTF-8 text."_qs);
@@ -47,24 +54,48 @@ std::shared_ptr<ItemProvider> fileText(const QString& path) {
         });
 }
 
-std::shared_ptr<ItemProvider> streamText(FILE* input) {
+/// Reads `descriptor` until it ends, the bound and one byte more have come, or the time limit
+/// passes, whichever is first.
+ItemProvider::LoadResult readStream(int descriptor, int timeLimitMs) {
+    const QDeadlineTimer deadline(timeLimitMs);
+    QByteArray bytes;
+    bool ended = false;
+    char buffer[64 * 1024];
+    while (!ended && bytes.size() <= CommandLineItems::maximumTextBytes) {
+        pollfd ready{descriptor, POLLIN, 0};
+        const int polled = ::poll(&ready, 1, int(deadline.remainingTime()));
+        if (polled == 0)
+            break;
+        const qint64 wanted =
+            std::min<qint64>(sizeof buffer, CommandLineItems::maximumTextBytes + 1 - bytes.size());
+        const ssize_t got = polled < 0 ? -1 : ::read(descriptor, buffer, size_t(wanted));
+        if (got < 0 && errno != EINTR && errno != EAGAIN)
+            return readError(u"The shared text cannot be read."_qs);
+        if (got > 0)
+            bytes.append(buffer, got);
+        ended = got == 0;
+        if (deadline.hasExpired())
+            break;
+    }
+    return text(bytes.left(CommandLineItems::maximumTextBytes),
+                bytes.size() > CommandLineItems::maximumTextBytes, ended);
+}
+
+std::shared_ptr<ItemProvider> streamText(FILE* input, int timeLimitMs) {
+    const int descriptor = fileno(input);
     return std::make_shared<ItemProvider>(
         QString::fromLatin1(ItemProvider::plainTextTypeIdentifier),
-        [input]() -> ItemProvider::LoadResult {
-            QFile stream;
-            if (!stream.open(input, QIODevice::ReadOnly))
-                return readError(u"The shared text cannot be read."_qs);
-            return readBounded(stream);
-        });
+        [descriptor, timeLimitMs] { return readStream(descriptor, timeLimitMs); });
 }
 
 } // namespace
 
-std::vector<ExtensionItem> CommandLineItems::items(const QStringList& arguments, FILE* input) {
+std::vector<ExtensionItem> CommandLineItems::items(const QStringList& arguments, FILE* input,
+                                                   int inputTimeLimitMs) {
     if (arguments.isEmpty()) {
         if (!input || isatty(fileno(input)))
             return {};
-        return {ExtensionItem{std::vector{streamText(input)}}};
+        return {ExtensionItem{std::vector{streamText(input, inputTimeLimitMs)}}};
     }
     std::vector<std::shared_ptr<ItemProvider>> attachments;
     for (const QString& argument : arguments) {

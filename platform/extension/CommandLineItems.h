@@ -8,6 +8,8 @@
 //   - no argument: the standard input's text as one text attachment, read when it is loaded;
 //     from a terminal there is nothing to read, and the request has no item.
 // Text read from a file or the standard input is bounded (maximumTextBytes) and must be UTF-8.
+// The standard input is read until it ends or for at most its time limit: a writer that holds
+// it open, or writes slowly, gives the text that came by then.
 #pragma once
 
 #include "platform/extension/ExtensionItem.h"
@@ -22,11 +24,14 @@ namespace extension {
 class CommandLineItems {
 public:
     static constexpr qint64 maximumTextBytes = 1024 * 1024;
+    static constexpr int defaultInputTimeLimitMs = 5000;
     static constexpr const char* errorDomain = "extension.commandLine";
 
     /// The items of a start with `arguments` (without the program's name); `input` is the
-    /// standard input, read only when its attachment loads and only when it is no terminal.
-    static std::vector<ExtensionItem> items(const QStringList& arguments, FILE* input = stdin);
+    /// standard input, read only when its attachment loads and only when it is no terminal,
+    /// for at most `inputTimeLimitMs` from the start of the load.
+    static std::vector<ExtensionItem> items(const QStringList& arguments, FILE* input = stdin,
+                                            int inputTimeLimitMs = defaultInputTimeLimitMs);
 };
 
 } // namespace extension

@@ -6,7 +6,9 @@
 #include <QSocketNotifier>
 #include <QThread>
 
+#include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -14,11 +16,27 @@ namespace foundation {
 
 namespace {
 int signalSockets[2] = {-1, -1};
+volatile std::sig_atomic_t stopRequested = 0;
+int fallbackExitStatus = 0;
+// Copied once when the handlers are installed: the handler may only read plain memory.
+char fallbackFarewell[256] = {};
+std::size_t fallbackFarewellLength = 0;
 
 void onTerminationSignal(int) {
+    // Only async-signal-safe work here: the event loop reads the byte and quits, and the
+    // alarm ends the process should the loop not get to it in time.
+    if (stopRequested)
+        return;
+    stopRequested = 1;
     const char byte = 1;
-    // Only async-signal-safe work here: the event loop reads the byte and quits.
     [[maybe_unused]] auto written = ::write(signalSockets[0], &byte, 1);
+    ::alarm(RunLoop::terminationGraceSeconds);
+}
+
+void onGraceExpired(int) {
+    if (fallbackFarewellLength > 0) [[maybe_unused]]
+        auto written = ::write(STDERR_FILENO, fallbackFarewell, fallbackFarewellLength);
+    ::_exit(fallbackExitStatus);
 }
 } // namespace
 
@@ -41,11 +59,16 @@ void RunLoop::runFor(int ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-void RunLoop::quitOnTerminationSignals() {
+void RunLoop::quitOnTerminationSignals(int exitStatus, const char* farewell) {
     if (signalSockets[0] != -1)
         return;
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalSockets) != 0)
         return;
+    fallbackExitStatus = exitStatus;
+    if (farewell) {
+        fallbackFarewellLength = std::min(std::strlen(farewell), sizeof fallbackFarewell);
+        std::memcpy(fallbackFarewell, farewell, fallbackFarewellLength);
+    }
     auto* notifier =
         new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, [] {
@@ -59,6 +82,10 @@ void RunLoop::quitOnTerminationSignals() {
     action.sa_flags = SA_RESTART;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    struct sigaction expiry = {};
+    expiry.sa_handler = onGraceExpired;
+    sigemptyset(&expiry.sa_mask);
+    sigaction(SIGALRM, &expiry, nullptr);
 }
 
 } // namespace foundation

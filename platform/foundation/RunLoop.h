@@ -15,9 +15,15 @@ public:
     /// Runs the current thread's event loop for `ms` milliseconds.
     static void runFor(int ms);
 
+    /// How long the normal shutdown may take after a request to stop.
+    static constexpr unsigned terminationGraceSeconds = 5;
+
     /// Quits the application when the process receives SIGINT or SIGTERM, so that a
-    /// request to stop ends the event loop and runs the normal shutdown.
-    static void quitOnTerminationSignals();
+    /// request to stop ends the event loop and runs the normal shutdown. When the process has
+    /// not ended terminationGraceSeconds later (its main thread busy or waiting, or a worker
+    /// holding up the exit), it writes `farewell` (if any) on the standard error and ends
+    /// with `exitStatus` at once.
+    static void quitOnTerminationSignals(int exitStatus = 0, const char* farewell = nullptr);
 };
 
 } // namespace foundation

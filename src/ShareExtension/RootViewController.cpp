@@ -16,6 +16,7 @@
 #include "platform/auth/AuthContext.h"
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/net/Reachability.h"
+#include "platform/objectdb/Database.h"
 #include "platform/sdk/QueuedAnalyticsClient.h"
 #include "platform/ui/AlertController.h"
 
@@ -110,6 +111,7 @@ void RootViewController::presentSubmissionModuleController() {
             screen->checkFeature();
             screen->checkProfile();
             checkNetwork();
+            checkStore();
         })
         .then([alive] { return alive()->readSharedLink(); })
         .map([alive](const QUrl& url) {
@@ -208,6 +210,10 @@ void RootViewController::checkProfile() const {
 void RootViewController::checkNetwork() {
     if (!net::Reachability::isReachable())
         throw ShareExtensionError::noNetwork;
+}
+
+void RootViewController::checkStore() {
+    objectdb::Database::open();
 }
 
 async::Promise<QUrl> RootViewController::readSharedLink() {

@@ -1,10 +1,10 @@
 // The share extension's entry screen. Each time it appears it runs one chain of steps: it opens
 // the composer (the submission module in extension mode, through the extension's router), then
 // checks the stored session, the biometric lock, the program's submission feature, the
-// member's name and the network, reads the shared link and hands it to the composer, which
-// loads its preview. A failed step shows its alert over what is on top; OK closes the composer
-// and cancels the request. The submission module ends the request through it: completed after
-// a post, cancelled when the member leaves the composer.
+// member's name, the network and the store shared with the app, reads the shared link and hands it
+// to the composer, which loads its preview. A failed step shows its alert over what is on top; OK
+// closes the composer and cancels the request. The submission module ends the request through it:
+// completed after a post, cancelled when the member leaves the composer.
 //
 // The extension never hangs and never passes a check it could not make: a composer that cannot
 // be opened fails the chain with an alert, a request ends even when nothing was presented, a
@@ -86,6 +86,9 @@ private:
     void checkFeature() const;
     void checkProfile() const;
     static void checkNetwork();
+    /// Opens the store shared with the app, whose channels and drafts the post needs; a store
+    /// that cannot be opened (a damaged file) fails the chain with the store's error.
+    static void checkStore();
     async::Promise<QUrl> readSharedLink();
     void handleFailure(const std::exception_ptr& error);
     void displayAlert(const QString& title, const std::optional<QString>& message,

@@ -34,14 +34,29 @@ RootViewController* ShareExtensionHost::rootViewController() const {
     return window_ ? qobject_cast<RootViewController*>(window_->rootViewController()) : nullptr;
 }
 
+namespace {
+
+extension::ExtensionError defaultCancelError() {
+    return extension::ExtensionError{QString::fromLatin1(RootViewController::cancelErrorDomain),
+                                     RootViewController::cancelErrorCode, QString()};
+}
+
+QByteArray cancelledLine(const extension::ExtensionError& error) {
+    return "ferrolinShare: cancelled: " + error.domain.toUtf8() + ' ' +
+           QByteArray::number(error.code) + '\n';
+}
+
+} // namespace
+
+QByteArray ShareExtensionHost::stoppedLine() {
+    return cancelledLine(defaultCancelError());
+}
+
 int ShareExtensionHost::finish() const {
     if (context_->outcome() == ExtensionContext::Outcome::completed)
         return 0;
-    const extension::ExtensionError error = context_->cancelError().value_or(
-        extension::ExtensionError{QString::fromLatin1(RootViewController::cancelErrorDomain),
-                                  RootViewController::cancelErrorCode, QString()});
-    std::fprintf(stderr, "ferrolinShare: cancelled: %s %lld\n", qPrintable(error.domain),
-                 static_cast<long long>(error.code));
+    std::fputs(cancelledLine(context_->cancelError().value_or(defaultCancelError())).constData(),
+               stderr);
     return cancelledExitStatus;
 }
 

@@ -8,6 +8,8 @@
 
 #include "platform/extension/ExtensionContext.h"
 
+#include <QByteArray>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -43,6 +45,8 @@ public:
     /// The exit status for the request as it stands, written on the standard error when it
     /// is not a completion.
     int finish() const;
+    /// What finish() writes for a request that had not ended when the process was stopped.
+    static QByteArray stoppedLine();
 
 private:
     std::shared_ptr<extension::ExtensionContext> context_;

@@ -21,7 +21,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "ferrolinShare: %s\n", qPrintable(demoError));
         return 2;
     }
-    foundation::RunLoop::quitOnTerminationSignals();
+    // Stopped while its main thread is busy or a worker still reads, it ends as cancelled all
+    // the same.
+    foundation::RunLoop::quitOnTerminationSignals(
+        ferrolin::share::ShareExtensionHost::cancelledExitStatus,
+        ferrolin::share::ShareExtensionHost::stoppedLine().constData());
     ferrolin::share::ShareExtensionHost host(
         extension::CommandLineItems::items(QApplication::arguments().mid(1)));
     host.run();

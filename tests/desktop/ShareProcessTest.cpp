@@ -13,13 +13,17 @@
 #include "tools/test-service/TestService.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -84,24 +88,74 @@ protected:
         int exitCode = -1;
         QByteArray errors;
     };
+
+    /// The extension started with `arguments`, tapping `taps`; its standard input stays open
+    /// until the test closes it.
+    class Extension {
+    public:
+        Extension(const QProcessEnvironment& environment, const QStringList& arguments,
+                  const QString& taps) {
+            QProcessEnvironment scripted = environment;
+            scripted.insert(u"FERROLIN_DEMO_TAPS"_qs, taps);
+            process_.setProcessEnvironment(scripted);
+            process_.start(QString::fromUtf8(buildpaths::shareExecutable), arguments);
+            EXPECT_TRUE(process_.waitForStarted());
+        }
+        ~Extension() {
+            if (process_.state() != QProcess::NotRunning) {
+                process_.kill();
+                process_.waitForFinished();
+            }
+        }
+        QProcess& process() { return process_; }
+        /// Waits until the extension has written `text` on its standard error.
+        bool wrote(const QByteArray& text) {
+            return waitFor(
+                       [&] {
+                           errors_ += process_.readAllStandardError();
+                           return errors_.contains(text) ||
+                                  process_.state() == QProcess::NotRunning;
+                       },
+                       60000) &&
+                   errors_.contains(text);
+        }
+        /// Waits for the extension to end by itself, running the event loop meanwhile.
+        Run ended() {
+            const bool finished =
+                waitFor([&] { return process_.state() == QProcess::NotRunning; }, 90000);
+            if (!finished) {
+                process_.kill();
+                process_.waitForFinished();
+            }
+            EXPECT_TRUE(finished) << "the extension never hangs";
+            errors_ += process_.readAllStandardError();
+            return Run{finished && process_.exitStatus() == QProcess::NormalExit
+                           ? process_.exitCode()
+                           : -1,
+                       errors_};
+        }
+
+    private:
+        QProcess process_;
+        QByteArray errors_;
+    };
+
     /// Runs the extension with `arguments` and `input` on its standard input, tapping `taps`.
     Run share(const QStringList& arguments, const QString& taps, const QByteArray& input = {}) {
-        QProcessEnvironment scripted = environment_;
-        scripted.insert(u"FERROLIN_DEMO_TAPS"_qs, taps);
-        QProcess extension;
-        extension.setProcessEnvironment(scripted);
-        extension.start(QString::fromUtf8(buildpaths::shareExecutable), arguments);
-        EXPECT_TRUE(extension.waitForStarted());
-        extension.write(input);
-        extension.closeWriteChannel();
-        const bool ended = extension.waitForFinished(90000);
-        if (!ended) {
-            extension.kill();
-            extension.waitForFinished();
-        }
-        EXPECT_TRUE(ended) << "the extension never hangs";
-        return Run{ended ? extension.exitCode() : -1, extension.readAllStandardError()};
+        Extension extension(environment_, arguments, taps);
+        extension.process().write(input);
+        extension.process().closeWriteChannel();
+        return extension.ended();
     }
+
+    /// The store file that the app and the extension share.
+    QString storeFile() const {
+        QDirIterator files(root_.filePath(u"container"_qs), {u"default.objectdb"_qs}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        return files.hasNext() ? files.next() : QString();
+    }
+
+    size_t posts() const { return service_.requestsTo("POST", "/api/v2/submissions").size(); }
 
     static QJsonObject bodyOf(const testservice::RecordedRequest& request) {
         return QJsonDocument::fromJson(QByteArray::fromStdString(request.body)).object();
@@ -159,6 +213,133 @@ TEST_F(ShareProcessTest, WithoutASessionTheExtensionShowsTheSignInAlertAndCancel
     EXPECT_TRUE(run.errors.contains("ferrolinShare: cancelled: com.corvantis.share 0\n"))
         << run.errors.toStdString();
     EXPECT_TRUE(service_.requests().empty());
+}
+
+} // namespace
+
+namespace {
+
+const QString postTaps = u"POST|Operations|Done|POST"_qs;
+const QByteArray sharedLink = "https://northwind.example/depot";
+
+/// About `size` bytes of words with the link last.
+QByteArray longTextEndingInTheLink(qsizetype size) {
+    QByteArray text;
+    while (text.size() + sharedLink.size() + 6 < size)
+        text += "depot ";
+    return text + sharedLink;
+}
+
+TEST_F(ShareProcessTest, TextOnAStandardInputThatIsLongSlowOrHeldOpenEndsInAPostOrInvalidLink) {
+    ASSERT_NO_FATAL_FAILURE(appSignsInAndStoresItsSession());
+    for (const qsizetype size : {200 * 1024, 1000 * 1000}) {
+        SCOPED_TRACE(size);
+        const Run run = share({}, postTaps, longTextEndingInTheLink(size));
+        EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        const auto previews = service_.requestsTo("POST", "/api/v2/link_previews");
+        ASSERT_EQ(previews.size(), 1u);
+        EXPECT_EQ(bodyOf(previews[0]).value(u"url").toString().toUtf8(), sharedLink);
+        EXPECT_EQ(posts(), 1u);
+        service_.clearRequests();
+    }
+
+    // Held open with nothing written, or written to so slowly that the link has not come when
+    // the extension stops reading: what came holds no link.
+    for (const bool slowly : {false, true}) {
+        SCOPED_TRACE(slowly ? "a slow writer" : "held open");
+        Extension extension(environment_, {}, u"Invalid Link|OK"_qs);
+        QTimer writer;
+        QObject::connect(&writer, &QTimer::timeout, [&] { extension.process().write("depot "); });
+        if (slowly)
+            writer.start(20);
+        const Run run = extension.ended();
+        EXPECT_EQ(run.exitCode, 3) << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.contains("tapped: Invalid Link\ntapped: OK\n"))
+            << run.errors.toStdString();
+        EXPECT_TRUE(service_.requests().empty());
+    }
+}
+
+TEST_F(ShareProcessTest, AStopRequestAtAnyStepEndsTheExtensionAsCancelledWithoutAPost) {
+    ASSERT_NO_FATAL_FAILURE(appSignsInAndStoresItsSession());
+    const QByteArray longText = longTextEndingInTheLink(1000 * 1000);
+    struct Case {
+        const char* when;
+        QStringList arguments;
+        QByteArray input;
+        bool closeInput;
+        /// Whether the extension has got to the step the case stops it at.
+        std::function<bool(Extension&)> reached;
+    };
+    // A pipe holds 64 KB: once less than the text minus that is left to write, the extension
+    // is reading.
+    const auto reading = [](Extension& extension) {
+        return waitFor([&] { return extension.process().bytesToWrite() < 100 * 1024; }, 60000);
+    };
+    const Case cases[] = {
+        {"as it starts",
+         {QString::fromUtf8(sharedLink)},
+         {},
+         true,
+         [](Extension& extension) { return extension.wrote("Object store file:"); }},
+        {"while a writer holds its input open", {}, longText.left(200 * 1024), false, reading},
+        {"while the preview of a link at the end of a long text loads",
+         {},
+         longText,
+         true,
+         [this](Extension&) {
+             return waitFor(
+                 [&] { return !service_.requestsTo("POST", "/api/v2/link_previews").empty(); },
+                 60000);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        Extension extension(environment_, c.arguments, postTaps);
+        extension.process().write(c.input);
+        if (c.closeInput)
+            extension.process().closeWriteChannel();
+        // A slow writer goes on writing.
+        QTimer writer;
+        QObject::connect(&writer, &QTimer::timeout, [&] { extension.process().write("depot "); });
+        if (!c.closeInput)
+            writer.start(20);
+        ASSERT_TRUE(c.reached(extension));
+        extension.process().terminate();
+        const Run run = extension.ended();
+        EXPECT_EQ(run.exitCode, 3) << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.endsWith("ferrolinShare: cancelled: com.corvantis.share 0\n"))
+            << run.errors.toStdString();
+        EXPECT_EQ(posts(), 0u);
+        service_.clearRequests();
+    }
+}
+
+TEST_F(ShareProcessTest, ADamagedStoreShowsTheGenericErrorAndCancels) {
+    ASSERT_NO_FATAL_FAILURE(appSignsInAndStoresItsSession());
+    QFile store(storeFile());
+    ASSERT_TRUE(store.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        << store.fileName().toStdString();
+    store.write(QByteArray(8192, 'x'));
+    store.close();
+
+    const QString problem = u"There was a problem. Please try again."_qs;
+    // Closed with OK, or stopped while the alert is shown.
+    for (const bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped ? "stopped" : "OK");
+        Extension extension(environment_, {QString::fromUtf8(sharedLink)},
+                            stopped ? problem : problem + u"|OK"_qs);
+        extension.process().closeWriteChannel();
+        if (stopped) {
+            ASSERT_TRUE(extension.wrote("tapped: " + problem.toUtf8()));
+            extension.process().terminate();
+        }
+        const Run run = extension.ended();
+        EXPECT_EQ(run.exitCode, 3) << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.endsWith("ferrolinShare: cancelled: com.corvantis.share 0\n"))
+            << run.errors.toStdString();
+        EXPECT_EQ(posts(), 0u);
+    }
 }
 
 } // namespace

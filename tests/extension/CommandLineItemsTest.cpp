@@ -10,6 +10,8 @@
 
 #include <cstdio>
 
+#include <unistd.h>
+
 using extension::CommandLineItems;
 using extension::ExtensionError;
 using extension::ItemProvider;
@@ -120,6 +122,35 @@ TEST(CommandLineItems, FilesAndTheStandardInputAreReadBoundedAndAsUtf8) {
     EXPECT_EQ(loaded.item.toString(), u"shared https://northwind.example/b"_qs);
     std::fclose(input);
     EXPECT_TRUE(CommandLineItems::items({}, nullptr).empty()) << "nothing to read";
+}
+
+TEST(CommandLineItems, AStandardInputHeldOpenGivesWhatCameWithinItsTimeLimit) {
+    struct Case {
+        const char* what;
+        QByteArray written;
+        QString text;
+    };
+    const Case cases[] = {
+        {"nothing written", "", QString()},
+        {"a link, then nothing more", "see https://northwind.example/b",
+         u"see https://northwind.example/b"_qs},
+        {"a character cut off by the time limit", "caf\xc3\xa9 \xc3", u"caf\u00e9 "_qs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int ends[2];
+        ASSERT_EQ(::pipe(ends), 0);
+        ASSERT_EQ(::write(ends[1], c.written.constData(), size_t(c.written.size())),
+                  c.written.size());
+        FILE* input = ::fdopen(ends[0], "r");
+        const auto items = CommandLineItems::items({}, input, 200);
+        ASSERT_EQ(items.size(), 1u);
+        const Loaded loaded = load(items[0].attachments->front());
+        EXPECT_FALSE(loaded.error);
+        EXPECT_EQ(loaded.item.toString(), c.text);
+        std::fclose(input);
+        ::close(ends[1]);
+    }
 }
 
 TEST(ItemProvider, ALoadOfAnotherTypeFails) {

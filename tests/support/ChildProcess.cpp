@@ -32,6 +32,16 @@ bool ChildProcess::finishedWell(int timeoutMs) {
            output_.contains("[  PASSED  ] 1 test") && !output_.contains("[  SKIPPED ]");
 }
 
+std::optional<int> ChildProcess::exitCode(int timeoutMs) {
+    const bool ended = process_->waitForFinished(timeoutMs);
+    if (!ended)
+        kill();
+    readOutput();
+    if (!ended || process_->exitStatus() != QProcess::NormalExit)
+        return std::nullopt;
+    return process_->exitCode();
+}
+
 bool ChildProcess::printed(const QByteArray& line, int timeoutMs) {
     const QDeadlineTimer deadline(timeoutMs);
     for (;;) {

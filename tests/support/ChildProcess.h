@@ -13,6 +13,7 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace testsupport {
 
@@ -35,6 +36,11 @@ public:
     bool printed(const QByteArray& line, int timeoutMs = 10000);
     /// Kills the child and waits for it; true when it was still running until the kill.
     bool kill();
+    /// Asks the child to stop, as the desktop does at logout (SIGTERM).
+    void terminate() { process_->terminate(); }
+    /// Waits for the child to end by itself and gives its exit code; nothing when it crashed,
+    /// died of a signal or had not ended in time (it is then killed).
+    std::optional<int> exitCode(int timeoutMs = 60000);
     /// What the child printed, for failure messages.
     QString output() const { return QString::fromLocal8Bit(output_); }
 
