@@ -1,7 +1,8 @@
 #include "platform/coding/Decoder.h"
 
+#include "platform/coding/JSONInteger.h"
+
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace coding {
@@ -95,17 +96,11 @@ bool Decoder::decodeBool() const {
 qint64 Decoder::decodeInteger() const {
     if (!value_.isDouble())
         throwTypeMismatch("Int");
-    // Qt keeps integers of the text exactly; other numbers are doubles.
-    const qint64 sentinel = std::numeric_limits<qint64>::min();
-    const qint64 exact = value_.toInteger(sentinel);
-    if (exact != sentinel)
-        return exact;
-    const double number = value_.toDouble();
-    if (number == std::trunc(number) && number >= -9.2e18 && number <= 9.2e18)
-        return static_cast<qint64>(number);
+    if (const std::optional<qint64> integer = JSONInteger::read(value_))
+        return *integer;
     throw DecodingError(DecodingError::Kind::dataCorrupted, codingPath(),
                         QStringLiteral("Parsed JSON number <%1> does not fit in Int.")
-                            .arg(QString::number(number, 'g', 17)));
+                            .arg(QString::number(value_.toDouble(), 'g', 17)));
 }
 
 int Decoding<int>::decode(const Decoder& d) {

@@ -6,6 +6,8 @@
 #include "platform/foundation/PercentEncoding.h"
 #include "platform/ui/Screen.h"
 
+#include <algorithm>
+
 namespace ferrolin {
 
 AssistantAPI::AssistantAPI(std::shared_ptr<ZRAPIClientProtocol> client, SessionCache& session)
@@ -28,19 +30,20 @@ void AssistantAPI::getBootstrap(BootstrapCompletion completion) {
         reply.failed(ZRAPIError::incorrectRequestError());
         return;
     }
-    Endpoint::send<Bootstrap>(*client_, &context_,
-                              {.method = u"GET"_qs,
-                               .path = *path + u"/assistant/bootstrap"_qs,
-                               .parameters = std::nullopt,
-                               .mapBody =
-                                   [this](const std::optional<QJsonValue>& body) {
-                                       Bootstrap bootstrap =
-                                           Endpoint::decodedObject<Bootstrap>(body);
-                                       session_.setAssistantBootstrap(bootstrap);
-                                       return bootstrap;
-                                   },
-                               .defaultError = ZRAPIError::incorrectResponseError()},
-                              reply);
+    Endpoint::send<Bootstrap>(
+        *client_, &context_,
+        {.method = u"GET"_qs,
+         .path = *path + u"/assistant/bootstrap"_qs,
+         .parameters = std::nullopt,
+         .mapBody = Endpoint::boundedTo<Bootstrap>(answerPageSize,
+                                                   [this](const std::optional<QJsonValue>& body) {
+                                                       Bootstrap bootstrap =
+                                                           Endpoint::decodedObject<Bootstrap>(body);
+                                                       session_.setAssistantBootstrap(bootstrap);
+                                                       return bootstrap;
+                                                   }),
+         .defaultError = ZRAPIError::incorrectResponseError()},
+        reply);
 }
 
 void AssistantAPI::getNotifications(bool unacknowledged, int pageSize, int page,
@@ -59,7 +62,8 @@ void AssistantAPI::getNotifications(bool unacknowledged, int pageSize, int page,
                          {.method = u"GET"_qs,
                           .path = *path + u"/assistant"_qs,
                           .parameters = std::move(parameters),
-                          .mapBody = &Endpoint::decodedObject<Page>,
+                          .mapBody = Endpoint::boundedTo<Page>(std::max(pageSize, 1),
+                                                               &Endpoint::decodedObject<Page>),
                           .defaultError = ZRAPIError::incorrectResponseError()},
                          reply);
 }
@@ -76,13 +80,14 @@ void AssistantAPI::getInitialSearch(InitialSearchCompletion completion) {
         reply.failed(ZRAPIError::incorrectRequestError());
         return;
     }
-    Endpoint::send<Reply>(*client_, nullptr,
-                          {.method = u"GET"_qs,
-                           .path = *path + u"/assistant/search"_qs,
-                           .parameters = std::nullopt,
-                           .mapBody = &Endpoint::decodedObject<Reply>,
-                           .defaultError = ZRAPIError::incorrectResponseError()},
-                          reply);
+    Endpoint::send<Reply>(
+        *client_, nullptr,
+        {.method = u"GET"_qs,
+         .path = *path + u"/assistant/search"_qs,
+         .parameters = std::nullopt,
+         .mapBody = Endpoint::boundedTo<Reply>(answerPageSize, &Endpoint::decodedObject<Reply>),
+         .defaultError = ZRAPIError::incorrectResponseError()},
+        reply);
 }
 
 void AssistantAPI::search(const QString& endpoint, const QString& query, qint64 programId,
@@ -114,13 +119,14 @@ void AssistantAPI::getEndpoint(const QString& endpoint, net::RequestParameters p
         reply.failed(ZRAPIError::incorrectRequestError());
         return;
     }
-    Endpoint::send<Reply>(*client_, nullptr,
-                          {.method = u"GET"_qs,
-                           .path = *encoded,
-                           .parameters = std::move(parameters),
-                           .mapBody = &Endpoint::decodedObject<Reply>,
-                           .defaultError = ZRAPIError::incorrectResponseError()},
-                          reply);
+    Endpoint::send<Reply>(
+        *client_, nullptr,
+        {.method = u"GET"_qs,
+         .path = *encoded,
+         .parameters = std::move(parameters),
+         .mapBody = Endpoint::boundedTo<Reply>(answerPageSize, &Endpoint::decodedObject<Reply>),
+         .defaultError = ZRAPIError::incorrectResponseError()},
+        reply);
 }
 
 void AssistantAPI::acknowledge(const QString& notificationId,

@@ -16,6 +16,7 @@
 // the client may go away as soon as it has sent.
 #pragma once
 
+#include "API/BoundedAnswer.h"
 #include "API/EndpointReply.h"
 #include "API/ZRAPIClientProtocol.h"
 #include "API/ZRJSONDecoder.h"
@@ -108,6 +109,15 @@ public:
         } catch (const coding::DecodingError& error) {
             throw ZRAPIError(QString::fromUtf8(error.what()));
         }
+    }
+    /// `mapBody` given the answer with each of its arrays cut to its first `maximum` elements
+    /// (BoundedAnswer), for an answer whose lists a screen shows a page of.
+    template <class Value>
+    static std::function<Value(const std::optional<QJsonValue>&)>
+    boundedTo(qsizetype maximum, std::function<Value(const std::optional<QJsonValue>&)> mapBody) {
+        return [maximum, mapBody = std::move(mapBody)](const std::optional<QJsonValue>& body) {
+            return mapBody(body ? std::optional(BoundedAnswer::of(*body, maximum)) : body);
+        };
     }
     /// The value an answer holds; throws the incorrect-response error when it holds none.
     template <class T> static T found(std::optional<T> value) {

@@ -245,12 +245,15 @@ DeeplinkController::programSwitchAlert(const std::optional<Program>& currentProg
     auto alert = std::make_shared<ui::AlertController>(
         V341::deeplinkSwitchCommunityAlertTitle(),
         V341::deeplinkSwitchCommunityAlertBody(programName), ui::AlertController::Style::Alert);
-    alert->addAction(std::make_shared<ui::AlertAction>(V340::sideMenuSwitchCommunityButtonTitle(),
-                                                       ui::AlertAction::Style::Default,
-                                                       std::move(onSwitch)));
+    const auto switchAction =
+        std::make_shared<ui::AlertAction>(V340::sideMenuSwitchCommunityButtonTitle(),
+                                          ui::AlertAction::Style::Default, std::move(onSwitch));
+    alert->addAction(switchAction);
     // Cancelling drops the link.
     alert->addAction(std::make_shared<ui::AlertAction>(Localizable::logoutCancelButtonTitle(),
                                                        ui::AlertAction::Style::Cancel));
+    // Switching is what the member followed the link for.
+    alert->setPreferredAction(switchAction);
     return alert;
 }
 

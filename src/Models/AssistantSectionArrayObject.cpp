@@ -1,5 +1,9 @@
 #include "Models/AssistantSectionArrayObject.h"
 
+#include "Models/AssistantRowObject.h"
+
+#include <QSet>
+
 namespace ferrolin {
 
 using objectdb::Property;
@@ -21,17 +25,43 @@ AssistantSectionArrayObject::AssistantSectionArrayObject()
 AssistantSectionArrayObject::AssistantSectionArrayObject(objectdb::Object object)
     : RecordObject(std::move(object), typeName) {}
 
+namespace {
+
+/// The id of the first row of `section`, or none when it has no row.
+std::optional<QString> firstRowId(const AssistantSectionObject& section) {
+    const objectdb::List rows = section.rows();
+    if (rows.isEmpty())
+        return std::nullopt;
+    return AssistantRowObject(rows.at(0)).id();
+}
+
+} // namespace
+
 void AssistantSectionArrayObject::addSectionPairs(const std::vector<SectionPair>& pairs, bool clear,
                                                   objectdb::Database& store) {
-    for (const auto& [first, second] : pairs) {
+    objectdb::List list = items();
+    if (clear)
+        list.removeAll();
+    QSet<QString> rowIds;
+    for (const objectdb::Object& section : list.toVector()) {
+        for (const objectdb::Object& row : AssistantSectionObject(section).rows().toVector())
+            rowIds.insert(AssistantRowObject(row).id());
+    }
+    std::vector<SectionPair> kept;
+    for (const SectionPair& pair : pairs) {
+        const std::optional<QString> rowId = pair.second ? firstRowId(*pair.second) : std::nullopt;
+        if (rowId && rowIds.contains(*rowId))
+            continue;
+        if (rowId)
+            rowIds.insert(*rowId);
+        kept.push_back(pair);
+    }
+    for (const auto& [first, second] : kept) {
         store.addOrUpdate(first.object());
         if (second)
             store.addOrUpdate(second->object());
     }
-    objectdb::List list = items();
-    if (clear)
-        list.removeAll();
-    for (const auto& [first, second] : pairs) {
+    for (const auto& [first, second] : kept) {
         if (list.contains(first.object()))
             continue;
         list.insert(0, first.object());

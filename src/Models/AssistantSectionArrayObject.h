@@ -35,7 +35,9 @@ public:
     // Both run inside a write transaction of `store`, which manages this record. Sections are
     // added, or overwrite the stored section with the same id; `clear` empties `items` first.
     /// Puts each pair whose first section `items` does not hold yet at the top: the first
-    /// section at position 0, the second (if any) at position 1.
+    /// section at position 0, the second (if any) at position 1. A pair whose second section
+    /// starts with a row of an id that a row of `items`, or of an earlier pair, already has is
+    /// left out: the row would overwrite that stored row, whose subject then nothing lists.
     void addSectionPairs(const std::vector<SectionPair>& pairs, bool clear,
                          objectdb::Database& store);
     /// Appends each section that `items` does not hold yet.

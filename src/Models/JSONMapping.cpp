@@ -2,10 +2,9 @@
 
 #include "Extensions/DateFormatters.h"
 #include "Models/StringlyTypedId.h"
+#include "platform/coding/JSONInteger.h"
 
 #include <QJsonArray>
-
-#include <cmath>
 
 namespace ferrolin {
 
@@ -22,13 +21,7 @@ bool JSONMapping::boolean(const QJsonObject& object, const QString& key, bool fa
 }
 
 std::optional<qint64> JSONMapping::integer(const QJsonObject& object, const QString& key) {
-    const QJsonValue value = object.value(key);
-    if (!value.isDouble())
-        return std::nullopt;
-    const double number = value.toDouble();
-    if (number != std::trunc(number) || std::abs(number) > 9.0e15)
-        return std::nullopt;
-    return value.toInteger();
+    return coding::JSONInteger::read(object.value(key));
 }
 
 std::optional<qint64> JSONMapping::integerText(const QJsonObject& object, const QString& key) {

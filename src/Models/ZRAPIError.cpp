@@ -1,13 +1,12 @@
 #include "Models/ZRAPIError.h"
 
 #include "Extensions/Localizable.h"
+#include "platform/coding/JSONInteger.h"
 #include "platform/foundation/PercentEncoding.h"
 
 #include <QJsonArray>
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace ferrolin {
 
@@ -73,15 +72,8 @@ void ZRAPIError::readBody(const QJsonObject& json) {
     setTitle(title ? *title : Localizable::apiErrorDefaultMessage());
 
     // Only a JSON number without a fraction that fits an int is a code; "12" is not.
-    const QJsonValue code = first.value(u"code"_qs);
-    if (code.isDouble()) {
-        const double number = code.toDouble();
-        // The range is checked before the cast: converting a double an int cannot hold is
-        // undefined.
-        if (number == std::trunc(number) && number >= std::numeric_limits<int>::min() &&
-            number <= std::numeric_limits<int>::max())
-            code_ = static_cast<int>(number);
-    }
+    if (const std::optional<int> code = coding::JSONInteger::readInt(first.value(u"code"_qs)))
+        code_ = *code;
 
     const QJsonValue detail = first.value(u"detail"_qs);
     if (detail.isArray()) {

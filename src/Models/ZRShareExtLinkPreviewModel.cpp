@@ -1,5 +1,6 @@
 #include "Models/ZRShareExtLinkPreviewModel.h"
 
+#include "Models/JSONMapping.h"
 #include "platform/foundation/URLHelpers.h"
 
 namespace ferrolin {
@@ -18,9 +19,8 @@ std::optional<QUrl> urlAt(const QJsonObject& json, QStringView key) {
 std::optional<ZRShareExtLinkPreviewModel>
 ZRShareExtLinkPreviewModel::fromJSON(const QJsonObject& json) {
     ZRShareExtLinkPreviewModel model;
-    const QJsonValue id = json.value(u"id");
-    if (id.isDouble())
-        model.id = qint64(id.toDouble());
+    if (const std::optional<qint64> id = JSONMapping::integer(json, u"id"_qs))
+        model.id = *id;
     const std::optional<QUrl> url = urlAt(json, u"url");
     if (!url)
         return std::nullopt;

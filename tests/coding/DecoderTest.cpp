@@ -1,11 +1,15 @@
 // The typed JSON decoder: strict kinds, the coding path of each failure, the document kept for
 // values that want their own JSON, and the walk from a coding path back into the document.
 #include "platform/coding/JSONDecoder.h"
+#include "platform/coding/JSONInteger.h"
 #include "platform/coding/SourceObjectForCodingPath.h"
 
 #include "tests/support/DecodingFixtures.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
+#include <optional>
 
 using coding::CodingKey;
 using coding::CodingPath;
@@ -80,4 +84,41 @@ TEST(DecoderTest, SourceObjectForCodingPath) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(coding::sourceObjectForCodingPath(source, c.path), c.found) << c.name;
+}
+
+// Every integer of an answer is read through one checked reader: a whole number that 64 bits
+// hold is taken exactly, anything else is refused rather than converted.
+TEST(DecoderTest, IntegersOutsideTheirTypeAreRefused) {
+    const QJsonObject numbers =
+        parseJson(R"({"small":-7,"big":9007199254740993,"max":9223372036854775807,)"
+                  R"("min":-9223372036854775808,"whole":1e17,"huge":1e19,"hugeNegative":-1e19,)"
+                  R"("past":9223372036854775808,"fraction":2.5,"text":"7","nothing":null})")
+            .toObject();
+    const struct {
+        const char* key;
+        std::optional<qint64> expected;
+    } cases[] = {
+        {"small", -7},
+        {"big", 9007199254740993LL},
+        {"max", std::numeric_limits<qint64>::max()},
+        {"min", std::numeric_limits<qint64>::min()},
+        {"whole", 100000000000000000LL},
+        {"huge", std::nullopt},
+        {"hugeNegative", std::nullopt},
+        {"past", std::nullopt},
+        {"fraction", std::nullopt},
+        {"text", std::nullopt},
+        {"nothing", std::nullopt},
+    };
+    const Decoder root(numbers, {}, nullptr);
+    for (const auto& number : cases) {
+        const QString key = QString::fromLatin1(number.key);
+        EXPECT_EQ(coding::JSONInteger::read(numbers.value(key)), number.expected) << number.key;
+        if (number.expected)
+            EXPECT_EQ(root.decode<qint64>(key), *number.expected) << number.key;
+        else
+            EXPECT_THROW(root.decode<qint64>(key), DecodingError) << number.key;
+    }
+    EXPECT_EQ(coding::JSONInteger::readInt(numbers.value(u"small"_qs)), -7);
+    EXPECT_EQ(coding::JSONInteger::readInt(numbers.value(u"big"_qs)), std::nullopt);
 }

@@ -78,6 +78,8 @@ TEST_F(DeepLinkJourneyTest, ALinkIntoAnotherCommunityAsksAndOpensItsSignIn) {
     EXPECT_EQ(alert->title(), u"This is in another community"_qs);
     EXPECT_EQ(alert->message(), u"To view it you will have to sign out of Northwind Voices."_qs);
     ASSERT_EQ(alert->actions().size(), 2u);
+    EXPECT_EQ(alert->actions()[0]->title(), u"Switch communities"_qs);
+    EXPECT_EQ(alert->preferredAction(), alert->actions()[0]);
     testsupport::settle();
     testsupport::tap(*window(), *alert->buttonFor(alert->actions()[0].get()));
     auto* login = waitForTopScreen<ZRLoginModuleController>();

@@ -14,9 +14,14 @@
 #include "tests/support/TemporaryContainer.h"
 #include "tests/support/TestServiceValues.h"
 #include "tests/support/WaitFor.h"
+#include "tools/test-service/ServiceUrl.h"
 #include "tools/test-service/TestService.h"
 
 #include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 using namespace ferrolin;
 using testsupport::answer;
@@ -150,6 +155,68 @@ TEST_F(AssistantServiceTest, TheLandingAsksForTheBootstrapOnlyWhileNoneIsStored)
     EXPECT_EQ(landing->last->notificationsRows[2].position, 2);
 }
 
+// An answer listing far more than a page is read a page long: the landing's first 10
+// notifications, the list's first 20 (a full page, so another is asked for), and a search's
+// first 20 messages with the first 20 results of each carousel.
+TEST_F(AssistantServiceTest, AnAnswerListingMoreThanAPageIsReadAPageLong) {
+    const QJsonObject notification =
+        QJsonDocument::fromJson(QByteArray::fromStdString(testservice::ServiceUrl::seededFile(
+            "api/v3/assistant/notifications-1.json", service.baseUrl())))[u"assistant"_qs][0]
+            .toObject();
+    QJsonArray notifications;
+    for (int index = 0; index < 1000; ++index) {
+        QJsonObject copy = notification;
+        copy[u"id"_qs] = QString::number(5000 + index);
+        notifications.append(copy);
+    }
+    const std::string page =
+        QJsonDocument(QJsonObject{{u"assistant"_qs, notifications}}).toJson().toStdString();
+    service.route("GET", "/api/v3/programs/101/users/5/assistant",
+                  [page](const testservice::RecordedRequest&) { return answer(200, page); });
+    loadBootstrap();
+    auto landing = std::make_shared<RecordingLanding>();
+    AssistantLandingController controller(api, session);
+    controller.setView(landing);
+    controller.loadLanding();
+    ASSERT_TRUE(waitFor([&] { return landing->loads == 1; }));
+    ASSERT_TRUE(landing->last);
+    EXPECT_EQ(landing->last->notificationsRows.size(), 10u);
+
+    auto list = std::make_unique<AssistantNotificationsController>(api, AssistantStore::shared());
+    ASSERT_TRUE(waitFor([&] { return list->currentPage() == 1; }));
+    EXPECT_FALSE(list->onLastPage());
+    EXPECT_EQ(AssistantStore::shared()->objects(u"AssistantSubjectObject"_qs).count(), 20);
+    list.reset();
+
+    const QJsonObject message =
+        QJsonDocument::fromJson(QByteArray::fromStdString(testservice::ServiceUrl::seededFile(
+            "api/v3/assistant/search.json", service.baseUrl())))[u"search"_qs][0]
+            .toObject();
+    QJsonObject subject = message[u"subject"_qs].toObject();
+    QJsonArray items;
+    for (int index = 0; index < 1000; ++index)
+        items.append(subject[u"items"_qs][index % 3]);
+    subject[u"items"_qs] = items;
+    QJsonObject carousel = message;
+    carousel[u"subject"_qs] = subject;
+    QJsonArray messages;
+    for (int index = 0; index < 1000; ++index)
+        messages.append(carousel);
+    const std::string reply =
+        QJsonDocument(QJsonObject{{u"search"_qs, messages}}).toJson().toStdString();
+    service.route("GET", "/api/v3/programs/101/users/5/assistant/find",
+                  [reply](const testservice::RecordedRequest&) { return answer(200, reply); });
+    std::optional<AssistantSearchResponseCodable> found;
+    api->search(u"v3/programs/101/users/5/assistant/find"_qs, u"all"_qs, 101,
+                [&](const auto& response, const auto&) { found = response; });
+    ASSERT_TRUE(waitFor([&] { return found.has_value(); }));
+    ASSERT_EQ(found->responses.size(), 20u);
+    for (const AssistantResponseCodable& response : found->responses) {
+        ASSERT_TRUE(response.subject && response.subject->items);
+        EXPECT_EQ(response.subject->items->size(), 20u);
+    }
+}
+
 TEST_F(AssistantServiceTest, AFailedBootstrapEndsTheLoadWithItsError) {
     service.route("GET", "/api/v3/programs/101/users/5/assistant/bootstrap",
                   [](const testservice::RecordedRequest&) { return answer(200, "[]"); });
@@ -272,6 +339,32 @@ TEST_F(AssistantServiceTest, NotificationsArePagedByTwentyAndWrittenTopDown) {
     controller.reset();
     for (const char* type : {"AssistantSectionArrayObject", "AssistantSectionObject",
                              "AssistantRowObject", "AssistantSubjectObject"})
+        EXPECT_TRUE(AssistantStore::shared()->objects(QString::fromLatin1(type)).isEmpty()) << type;
+}
+
+// A notification that a page lists twice is shown once, and leaving the list leaves none of
+// its records behind.
+TEST_F(AssistantServiceTest, ANotificationListedTwiceIsShownOnceAndLeavesNothingBehind) {
+    service.route(
+        "GET", "/api/v3/programs/101/users/5/assistant", [](const testservice::RecordedRequest&) {
+            const auto notification = [](const char* id, const char* title) {
+                return std::string(R"({"id":")") + id +
+                       R"(","author_type":"system","name":"Assistant","text":")" + title +
+                       R"(","subject":{"type":"notification","title":")" + title + R"("}})";
+            };
+            return answer(200, R"({"assistant":[)" + notification("300", "First") + "," +
+                                   notification("300", "Again") + "," +
+                                   notification("301", "Other") + "]}");
+        });
+    auto controller =
+        std::make_unique<AssistantNotificationsController>(api, AssistantStore::shared());
+    ASSERT_TRUE(waitFor([&] { return controller->currentPage() == 1; }));
+    EXPECT_EQ(storedTexts(),
+              (QStringList{u"Other"_qs, u"card 301"_qs, u"First"_qs, u"card 300"_qs}));
+    EXPECT_EQ(AssistantStore::shared()->objects(u"AssistantSubjectObject"_qs).count(), 2);
+    controller.reset();
+    for (const char* type :
+         {"AssistantSectionObject", "AssistantRowObject", "AssistantSubjectObject"})
         EXPECT_TRUE(AssistantStore::shared()->objects(QString::fromLatin1(type)).isEmpty()) << type;
 }
 
