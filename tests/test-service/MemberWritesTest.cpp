@@ -178,7 +178,8 @@ TEST_F(MemberWritesTest, ANewPostIsInReviewInTheMembersPostsAndFigures) {
     EXPECT_EQ(listed[u"id"_qs], created[u"id"_qs]);
     EXPECT_EQ(listed[u"title"_qs], u"Forklift <training>"_qs);
     EXPECT_EQ(listed[u"internal_content"_qs], u"<p>Sign up by Friday.</p>"_qs);
-    EXPECT_EQ(listed[u"publication_state"_qs], u"pending"_qs);
+    EXPECT_EQ(listed[u"publication_state"_qs], u"for_review"_qs);
+    EXPECT_EQ(listed[u"buttons"_qs], QJsonArray());
     EXPECT_EQ(listed[u"content_channels"_qs],
               QJsonArray({QJsonObject{{u"id"_qs, 1005}, {u"name"_qs, u"Operations"_qs}}}));
     EXPECT_FALSE(listed.contains(u"background_image_url"_qs)) << "a note has no picture";

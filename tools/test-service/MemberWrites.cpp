@@ -70,7 +70,8 @@ QJsonArray channelIdsOf(const QJsonValue& sent) {
 }
 
 QString now() {
-    return QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+    return QDateTime::currentDateTimeUtc().toString(
+        QStringLiteral("yyyy-MM-dd'T'HH:mm:ss'+00:00'"));
 }
 
 // A date the client sends as seconds since 1970 in the form the profile is read in; none to
@@ -280,8 +281,9 @@ std::optional<QJsonObject> MemberWrites::submit(const SeededRoutes& seeded,
             : pending.first().toObject().value(QStringLiteral("attributes")).toObject();
     for (const char* dropped :
          {"background_image_url", "shareable_image_url", "content_url", "internal_content_url",
-          "external_content_url", "buttons", "is_commentable", "comment_count"})
+          "external_content_url", "is_commentable", "comment_count"})
         post.remove(QLatin1String(dropped));
+    post.insert(QStringLiteral("buttons"), QJsonArray());
     const QString description = form.values.value(QStringLiteral("description")).toString();
     // A note is its text alone, which lists of posts show as its title.
     QString title = form.values.value(QStringLiteral("title")).toString();
@@ -296,7 +298,7 @@ std::optional<QJsonObject> MemberWrites::submit(const SeededRoutes& seeded,
     post.insert(QStringLiteral("prepopulated_text"), title);
     post.insert(QStringLiteral("published_at"), now());
     post.insert(QStringLiteral("updated_at"), now());
-    post.insert(QStringLiteral("publication_state"), QStringLiteral("pending"));
+    post.insert(QStringLiteral("publication_state"), QStringLiteral("for_review"));
     post.insert(QStringLiteral("liked"), false);
     post.insert(QStringLiteral("bookmarked"), false);
     post.insert(QStringLiteral("viewed"), false);
@@ -336,6 +338,13 @@ std::optional<QJsonObject> MemberWrites::submit(const SeededRoutes& seeded,
     if (const QString link = form.values.value(QStringLiteral("url")).toString(); !link.isEmpty()) {
         for (const char* address : {"content_url", "internal_content_url", "external_content_url"})
             post.insert(QLatin1String(address), link);
+        post.insert(
+            QStringLiteral("buttons"),
+            QJsonArray{QJsonObject{{QStringLiteral("button_text"), QStringLiteral("Read%20more")},
+                                   {QStringLiteral("type"), QStringLiteral("navigation")},
+                                   {QStringLiteral("destination_url"), link},
+                                   {QStringLiteral("destination_method"), QStringLiteral("GET")},
+                                   {QStringLiteral("destinationCode"), QStringLiteral("open")}}});
     }
     const QJsonObject element{{QStringLiteral("type"), QStringLiteral("content")},
                               {QStringLiteral("attributes"), post}};
