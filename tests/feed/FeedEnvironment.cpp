@@ -57,6 +57,7 @@ void FeedTest::SetUp() {
     const auto database = objectdb::Database::open();
     database->write([&database] { database->deleteAll(); });
     service().clearFailures();
+    service().forgetWrites();
     service().clearRequests();
     window = std::make_unique<ui::Window>();
     window->makeKeyAndVisible();

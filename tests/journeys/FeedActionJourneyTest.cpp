@@ -1,15 +1,27 @@
 // What the member does on the home feed's cards and with the feed itself: like and unlike a
-// card (and find it so after the app starts again), scroll to the end for older items, pull to
-// refresh.
+// card (and find it so after the app starts again), open a liker's profile from the card's
+// likes, comment on a commentable story, scroll to the end for older items, pull to refresh.
 #include "tests/journeys/MemberJourneyTest.h"
 
+#include "Controllers/LikesListViewController.h"
+#include "Controllers/Profile/ProfileViewController.h"
+#include "Controllers/WebPages/CommentsViewController.h"
 #include "Views/ContentCardHudView.h"
 #include "Views/FeedContentCard.h"
+#include "Views/Profile/UserInformation/UserInformationView.h"
 #include "Views/ZRRefreshControl.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/webview/WebView.h"
 #include "tests/support/PointerDrag.h"
 #include "tests/support/Tap.h"
 #include "tests/support/TestServiceValues.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <memory>
+#include <optional>
 
 using namespace ferrolin;
 using namespace journeys;
@@ -39,6 +51,17 @@ protected:
         const QPointF from = middle - QPointF(0, distance / 2);
         testsupport::drag(*window(), from, from + QPointF(0, distance));
         window()->layoutIfNeeded();
+    }
+    /// What `script` gives in the page of `view`, once it has run.
+    static QVariant pageValue(webview::WebView& view, const QString& script) {
+        auto value = std::make_shared<std::optional<QVariant>>();
+        view.evaluateJavaScript(script, [value](const QVariant& result) { *value = result; });
+        waitFor([&] { return value->has_value(); });
+        return value->value_or(QVariant());
+    }
+    /// What the page in `view` shows as text.
+    static QString pageText(webview::WebView& view) {
+        return pageValue(view, u"document.body ? document.body.innerText : ''"_qs).toString();
     }
     bool lastRowInView() const {
         const auto rows = feed->tableView()->indexPathsForVisibleRows();
@@ -74,6 +97,66 @@ TEST_F(FeedActionJourneyTest, ALikeAndAnUnlikeGoToTheServiceAndShowOnTheCardAfte
                    testsupport::failure(testservice::Failure::Kind::Delay, 200, "", 2000, 1));
     start();
     EXPECT_EQ(likeShown(id), std::make_pair(true, u"4"_qs));
+}
+
+TEST_F(FeedActionJourneyTest, ALikersProfileOpensFromTheCardsLikes) {
+    start();
+    testsupport::tap(*window(), *cardOf<FeedContentCard>(1187)->hudView()->likesListButton());
+    auto* likes = waitForTopScreen<LikesListViewController>();
+    ASSERT_TRUE(likes);
+    ui::TableViewCell* first = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        window()->layoutIfNeeded();
+        first = likes->tableView()->cellForRow(ui::IndexPath::forRow(0, 0));
+        return first && !selectedStack()->isTransitioning();
+    }));
+    ASSERT_EQ(likes->data().front().firstName, u"Ada"_qs);
+    testsupport::tapAt(*window(), first->convertTo(first->bounds().center(), nullptr));
+    auto* profile = waitForTopScreen<ProfileViewController>();
+    ASSERT_TRUE(profile);
+    EXPECT_TRUE(waitFor([&] {
+        return !profile->userInformationView()->viewModel()->detailsIsHidden &&
+               profile->userInformationView()->nameLabel()->text() == u"Ada Moss"_qs;
+    })) << profile->userInformationView()->nameLabel()->text().toStdString();
+}
+
+TEST_F(FeedActionJourneyTest, ACommentOnACommentableStoryIsOnItsCommentsPage) {
+    start();
+    auto* card = cardOf<FeedContentCard>(1186);
+    ASSERT_TRUE(card && card->hudView());
+    ASSERT_FALSE(card->hudView()->commentButton()->isHidden());
+    testsupport::tap(*window(), *card->hudView()->commentButton());
+    auto* comments = waitForTopScreen<CommentsViewController>();
+    ASSERT_TRUE(comments);
+    webview::WebView* page = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        page = comments->webView();
+        return page && !page->isLoading() &&
+               page->url().path().endsWith(u"/contents/1186/comments"_qs) &&
+               pageText(*page).contains(u"No comments yet."_qs);
+    }));
+
+    // The member clicks into the comment field, types and sends it with Return.
+    window()->layoutIfNeeded();
+    const QVariantList field =
+        pageValue(*page, u"(r => [r.x + r.width / 2, r.y + r.height / 2])("
+                         "document.querySelector('input').getBoundingClientRect())"_qs)
+            .toList();
+    ASSERT_EQ(field.size(), 2);
+    // The engine's page takes its input through the widget its view hands focus to.
+    QWidget* input = nullptr;
+    for (QWidget* child : page->findChildren<QWidget*>())
+        if (child->inherits("QWebEngineView"))
+            input = child->focusProxy();
+    ASSERT_TRUE(input);
+    QTest::mouseClick(input, Qt::LeftButton, {},
+                      QPoint(int(field[0].toDouble()), int(field[1].toDouble())));
+    QTest::keyClicks(input, u"Great news for Hamburg"_qs);
+    QTest::keyClick(input, Qt::Key_Return);
+    EXPECT_TRUE(waitFor([&] {
+        return !page->isLoading() && pageText(*page).contains(u"Great news for Hamburg"_qs);
+    })) << pageText(*page).toStdString();
+    EXPECT_EQ(service().requestsTo("POST", page->url().path().toStdString()).size(), 1u);
 }
 
 TEST_F(FeedActionJourneyTest, ScrollingToTheEndAsksForTheOlderItemsOnce) {

@@ -1,6 +1,7 @@
 // Editing the member's own profile in the started app: from the profile tab's edit button to the
 // edit screen, a changed name and job typed in, Done: the exact update went over the wire, the
-// header shows the stored values and the next edit starts from them.
+// header shows the stored values, the next edit starts from them, and the profile the service
+// answers once the member comes back to the tab is the edited one.
 #include "tests/journeys/JourneyTest.h"
 
 #include "Controllers/Profile/ProfileViewController.h"
@@ -31,67 +32,10 @@ using namespace journeys;
 
 namespace {
 
-/// The member's profile as the service holds it: the seeded one, then as each update left it.
-class StoredProfile {
-public:
-    explicit StoredProfile(const std::string& service) {
-        profile_ = QJsonObject{
-            {u"user_id"_qs, 5},
-            {u"email"_qs, u"demo.member@northwind.example"_qs},
-            {u"first_name"_qs, u"Dana"_qs},
-            {u"last_name"_qs, u"Moreno"_qs},
-            {u"city"_qs, u"Lisbon"_qs},
-            {u"job_title"_qs, u"Communications lead"_qs},
-            {u"start_date"_qs, u"2019-03-07T00:00:00Z"_qs},
-            {u"display_name"_qs, u"dana"_qs},
-            {u"private_profile"_qs, false},
-            {u"avatar"_qs, QJsonObject{{u"color"_qs, u"#4A90E2"_qs},
-                                       {u"url"_qs, QString::fromStdString(service) +
-                                                       u"/media/avatars/dana-moreno.png"_qs}}},
-            {u"postal_code"_qs, u"1100-148"_qs},
-            {u"birthdate"_qs, u"1988-06-21T00:00:00Z"_qs}};
-    }
-    testservice::Response answer() {
-        std::lock_guard lock(mutex_);
-        return testsupport::answer(
-            200, QJsonDocument(QJsonObject{{u"profiles"_qs, QJsonArray{profile_}}})
-                     .toJson()
-                     .toStdString());
-    }
-    testservice::Response update(const testservice::RecordedRequest& request) {
-        const QJsonObject sent =
-            QJsonDocument::fromJson(QByteArray::fromStdString(request.body)).object();
-        {
-            std::lock_guard lock(mutex_);
-            for (const char* key : {"first_name", "last_name", "display_name", "job_title",
-                                    "postal_code", "phone_number", "private_profile"})
-                if (sent.contains(QString::fromLatin1(key)))
-                    profile_.insert(QString::fromLatin1(key), sent.value(QString::fromLatin1(key)));
-        }
-        return answer();
-    }
-
-private:
-    std::mutex mutex_;
-    QJsonObject profile_;
-};
-
 class ProfileEditJourneyTest : public JourneyTest {
 protected:
     void SetUp() override {
         JourneyTest::SetUp();
-        stored = std::make_shared<StoredProfile>(service().baseUrl());
-        // Once this test has ended, the seeded answers come back.
-        const testservice::Handler fallback = seededAnswers();
-        const std::weak_ptr<StoredProfile> held = stored;
-        service().route("GET", "/api/v2/profiles/5", [held, fallback](const auto& request) {
-            const auto profile = held.lock();
-            return profile ? profile->answer() : fallback(request);
-        });
-        service().route("PUT", "/api/v2/profiles/5", [held, fallback](const auto& request) {
-            const auto profile = held.lock();
-            return profile ? profile->update(request) : fallback(request);
-        });
         startSignedIn();
     }
     ProfileEditViewController* openEditor(ProfileViewController& profile) {
@@ -132,8 +76,6 @@ protected:
             }
         ADD_FAILURE() << "no bar button " << title.toStdString();
     }
-
-    std::shared_ptr<StoredProfile> stored;
 };
 
 TEST_F(ProfileEditJourneyTest, TheEditedProfileIsSentStoredAndShown) {
@@ -173,6 +115,18 @@ TEST_F(ProfileEditJourneyTest, TheEditedProfileIsSentStoredAndShown) {
         << "the next edit starts from the stored profile";
     tapBarButton(*again, u"Cancel"_qs);
     ASSERT_TRUE(waitFor([&] { return router()->topMostVisibleViewController() == profile; }));
+
+    // Away to home and back: the profile is read again, and the service's answer is the edit.
+    const size_t reads = service().requestsTo("GET", "/api/v2/profiles/5").size();
+    ASSERT_TRUE(tabBar()->selectTab(Tab::home));
+    ASSERT_TRUE(tabBar()->selectTab(Tab::profile));
+    ASSERT_TRUE(waitFor([&] {
+        return service().requestsTo("GET", "/api/v2/profiles/5").size() > reads &&
+               service().answeredEveryRequest();
+    }));
+    ASSERT_TRUE(testsupport::waitForQueuedCalls());
+    EXPECT_EQ(header->nameLabel()->text(), u"Dana Moreno-Silva"_qs);
+    EXPECT_EQ(SessionCache::sharedInstance().profile()->jobTitle, u"Head of communications"_qs);
 }
 
 // With the hardware keyboard the form keeps its whole height while a field is focused, and

@@ -1,8 +1,9 @@
-// A member who is signed out finds the seeded organisation by e-mail, picks it, and signs in
+// A member who is signed out finds the seeded organisations by e-mail, picks one, and signs in
 // on its landing with the keyboard alone (address, Return, password, Return), reaching the tab
-// bar.
+// bar: the demo's organisation, and the second one, which then shows its own feed.
 #include "tests/journeys/JourneyTest.h"
 
+#include "Controllers/Feed/FeedViewController.h"
 #include "Lib/SessionCache.h"
 #include "Modules/Login/Views/Email/LoginEmailView.h"
 #include "Modules/Login/Views/ZRTwoIconTextField.h"
@@ -48,31 +49,53 @@ protected:
                             module->currentScreenController.get())
                       : nullptr;
     }
-    /// Signed out, finds the organisation by the member's e-mail and picks it: its sign-in
-    /// form, once shown (none when a step failed).
-    LoginEmailView* reachSignInForm() {
+    /// Starts the app signed out, finds the organisations by the demo member's address and
+    /// picks the one in row `row` of the list.
+    void findAndPickOrganisation(int row) {
         startApp();
-        if (!waitFor([&] { return shownController<LandingViewController>(root()) != nullptr; }))
-            return nullptr;
+        ASSERT_TRUE(
+            waitFor([&] { return shownController<LandingViewController>(root()) != nullptr; }));
         ui::Button* getStarted = shownController<LandingViewController>(root())->actionButton();
-        if (!waitFor([&] { return getStarted->isEnabled(); })) // once the service is known
-            return nullptr;
+        ASSERT_TRUE(waitFor([&] { return getStarted->isEnabled(); }))
+            << "once the service is known";
         testsupport::tap(*window(), *getStarted);
-        if (!waitFor([&] { return QApplication::focusWidget() != nullptr; }))
-            return nullptr;
+        waitFor([&] { return QApplication::focusWidget() != nullptr; });
         QTest::keyClicks(QApplication::focusWidget(), u"demo@northwind.example"_qs);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         ProgramsListViewController* programs = nullptr;
-        if (!waitFor([&] {
-                programs = shownController<ProgramsListViewController>(root());
-                return programs && programs->tableView()->cellForRow(ui::IndexPath::forRow(0, 0));
-            }))
-            return nullptr;
+        ASSERT_TRUE(waitFor([&] {
+            programs = shownController<ProgramsListViewController>(root());
+            return programs && programs->tableView()->cellForRow(ui::IndexPath::forRow(row, 0));
+        }));
         window()->layoutIfNeeded();
-        ui::TableViewCell* northwind =
-            programs->tableView()->cellForRow(ui::IndexPath::forRow(0, 0));
-        testsupport::tapAt(*window(), northwind->convertTo(northwind->bounds().center(), nullptr));
-        if (!waitFor([&] { return landing() != nullptr; }))
+        ui::TableViewCell* picked =
+            programs->tableView()->cellForRow(ui::IndexPath::forRow(row, 0));
+        testsupport::tapAt(*window(), picked->convertTo(picked->bounds().center(), nullptr));
+    }
+    /// On the organisation's landing, types the demo member's address again and the password,
+    /// each ended with Return.
+    void signInWithTheKeyboard() {
+        ASSERT_TRUE(waitFor([&] { return landing() != nullptr; }));
+        auto* form = landing()->loginEmailView();
+        ASSERT_TRUE(waitFor([&] { return form->emailField()->lineEdit()->isVisible(); }));
+        // The address the organisation was found by is there already; the member clicks into it
+        // and types it again.
+        EXPECT_EQ(form->emailField()->text(), u"demo@northwind.example"_qs);
+        QLineEdit* email = form->emailField()->lineEdit();
+        QTest::mouseClick(email, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), email);
+        QTest::keyClick(email, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), u"demo@northwind.example"_qs);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), form->passwordField()->lineEdit());
+        QTest::keyClicks(QApplication::focusWidget(), u"northwind-demo"_qs);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    /// Signed out, finds the organisation by the member's e-mail and picks it: its sign-in
+    /// form, once shown (none when a step failed).
+    LoginEmailView* reachSignInForm() {
+        findAndPickOrganisation(0);
+        if (::testing::Test::HasFatalFailure() || !waitFor([&] { return landing() != nullptr; }))
             return nullptr;
         LoginEmailView* form = landing()->loginEmailView();
         return waitFor([&] { return form->emailField()->lineEdit()->isVisible(); }) ? form
@@ -81,20 +104,8 @@ protected:
 };
 
 TEST_F(SignInJourneyTest, FindsTheOrganisationAndSignsInWithTheKeyboard) {
-    LoginEmailView* form = reachSignInForm();
-    ASSERT_TRUE(form);
-    // The address the organisation was found by is there already; the member clicks into it
-    // and types it again.
-    EXPECT_EQ(form->emailField()->text(), u"demo@northwind.example"_qs);
-    QLineEdit* email = form->emailField()->lineEdit();
-    QTest::mouseClick(email, Qt::LeftButton);
-    ASSERT_EQ(QApplication::focusWidget(), email);
-    QTest::keyClick(email, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(QApplication::focusWidget(), u"demo@northwind.example"_qs);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), form->passwordField()->lineEdit());
-    QTest::keyClicks(QApplication::focusWidget(), u"northwind-demo"_qs);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    findAndPickOrganisation(0);
+    signInWithTheKeyboard();
     ASSERT_TRUE(waitFor([&] { return shownController<TabBarController>(root()) != nullptr; }));
     EXPECT_EQ(SessionCache::sharedInstance().sessionId(), u"demo-member-session-101"_qs);
     const auto sent = service().requestsTo("POST", "/api/authentications/sign_in");
@@ -102,6 +113,27 @@ TEST_F(SignInJourneyTest, FindsTheOrganisationAndSignsInWithTheKeyboard) {
     EXPECT_NE(sent.front().body.find("\"email\":\"demo@northwind.example\""), std::string::npos);
     EXPECT_TRUE(waitFor(
         [] { return !testsupport::queuedAnalyticsEvents(u"signin_success"_qs).isEmpty(); }));
+}
+
+TEST_F(SignInJourneyTest, SignsInToTheSecondOrganisationAndSeesItsFeed) {
+    findAndPickOrganisation(1);
+    ASSERT_TRUE(waitFor([&] { return landing() != nullptr; }));
+    EXPECT_EQ(service()
+                  .requestsTo("GET", "/api/v1/authentications")
+                  .back()
+                  .queryItems.find("program_id")
+                  ->second,
+              "202");
+    signInWithTheKeyboard();
+    ASSERT_TRUE(waitFor([&] { return shownController<TabBarController>(root()) != nullptr; }));
+    EXPECT_EQ(SessionCache::sharedInstance().sessionId(), u"demo-member-session-202"_qs);
+    EXPECT_EQ(SessionCache::sharedInstance().program()->programId, 202);
+    FeedViewController* feed = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        feed = shownController<FeedViewController>(root());
+        return feed && feed->controller()->feedItems().size() == 2;
+    }));
+    EXPECT_EQ(feed->controller()->feedItems().front()->Id, 2102);
 }
 
 } // namespace

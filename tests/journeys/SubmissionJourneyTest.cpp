@@ -1,7 +1,8 @@
 // The member's posts from the running app: from the submit tab's note button the composer
 // opens (or, for a link handed to the submit destination, with the link's preview), the member
 // writes a note, chooses channels through channel selection and posts, through the app's own
-// router, screens and upload pipeline against the test service.
+// router, screens and upload pipeline against the test service; the posted note is then among
+// the member's posts in review, and counted in the figures.
 #include "tests/journeys/JourneyTest.h"
 #include "tests/support/Tap.h"
 
@@ -12,7 +13,10 @@
 #include "Modules/Submission/SubmissionIdentityViewController.h"
 #include "Modules/Submission/SubmissionViewController.h"
 #include "Modules/Submission/ZRAddLinkViewController.h"
+#include "Views/ContentShortListItemView.h"
 #include "Views/FloatingAlertView.h"
+#include "Views/ShortList/ShortListView.h"
+#include "Views/Submission/SubmissionStatisticsRowView.h"
 #include "Views/ZRStatusAlertController.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Label.h"
@@ -97,6 +101,25 @@ protected:
             [&] { return service().requestsTo("POST", "/api/v2/submissions").size() > before; }));
         const auto sent = service().requestsTo("POST", "/api/v2/submissions");
         return QJsonDocument::fromJson(QByteArray::fromStdString(sent.back().body)).object();
+    }
+
+    /// The number the submit tab's figures show beside `description`, "" when none does.
+    static QString figure(SubmissionLandingViewController& landing, const QString& description) {
+        for (ui::View* view : landing.statisticsStackView()->arrangedSubviews()) {
+            auto* row = qobject_cast<SubmissionStatisticsRowView*>(view);
+            if (row &&
+                row->descriptionLabel()->text().compare(description, Qt::CaseInsensitive) == 0)
+                return row->numberLabel()->text();
+        }
+        return QString();
+    }
+    /// The titles of the posts the submit tab lists as in review.
+    static QStringList inReview(SubmissionLandingViewController& landing) {
+        QStringList titles;
+        for (ShortListItemView* row : landing.inReviewShortListView()->itemViews())
+            if (auto* post = qobject_cast<ContentShortListItemView*>(row))
+                titles << post->titleLabel()->text();
+        return titles;
     }
 
     bool toastSays(const QString& text) {
@@ -209,6 +232,38 @@ TEST_F(SubmissionJourneyTest, AMemberWithoutALastNameGivesItBeforeTheNoteGoesOut
         << "a profile without a display name gets one from the names";
     const QJsonObject body = postedBody(before);
     EXPECT_EQ(body.value(u"description").toString(), u"Depot open day"_qs);
+}
+
+TEST_F(SubmissionJourneyTest, APostedNoteIsInReviewAmongTheMembersPostsAndCounted) {
+    auto* composer = openNoteComposer();
+    ASSERT_TRUE(composer);
+    typeInto(composer->descriptionTextView(), u"Depot barbecue on Saturday"_qs);
+    chooseFirstChannel(composer);
+    const size_t before = service().requestsTo("POST", "/api/v2/submissions").size();
+    tapPost(composer);
+    postedBody(before);
+    ASSERT_TRUE(toastSays(u"Your post has been submitted!"_qs));
+    ASSERT_TRUE(waitFor([] { return service().answeredEveryRequest(); }));
+
+    // The member comes back to the submit tab in a new start of the app: what the service
+    // lists now holds the note.
+    stopApp();
+    startApp();
+    ASSERT_TRUE(waitFor([&] { return tabBar() != nullptr; }));
+    ASSERT_TRUE(waitFor([&] {
+        const std::optional<QList<Tab>>& tabs = tabBar()->enabledTabs();
+        return tabs && tabs->contains(Tab::submit) &&
+               tabBar()->viewControllers().size() == size_t(tabs->size());
+    }));
+    ASSERT_TRUE(router()->navigate(ApplicationRouterDestination::submit));
+    auto* landing = waitForTopScreen<SubmissionLandingViewController>();
+    ASSERT_TRUE(landing);
+    EXPECT_TRUE(waitFor([&] {
+        return !inReview(*landing).isEmpty() &&
+               inReview(*landing).front() == u"Depot barbecue on Saturday"_qs;
+    })) << inReview(*landing).join(u" | "_qs).toStdString();
+    EXPECT_EQ(inReview(*landing).size(), 3);
+    EXPECT_EQ(figure(*landing, u"Posts in review"_qs), u"3"_qs);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tools/test-service/TestService.h"
 #include "tools/test-service/AcceptedSockets.h"
 #include "tools/test-service/ErrorBodies.h"
+#include "tools/test-service/MemberWrites.h"
 #include "tools/test-service/PathPattern.h"
 #include "tools/test-service/SeededRoutes.h"
 #include "tools/test-service/ServiceUrl.h"
@@ -227,6 +228,10 @@ public:
         std::lock_guard lock(mutex_);
         failures_.clear();
     }
+    void forgetWrites() {
+        std::lock_guard lock(mutex_);
+        writes_ = MemberWrites();
+    }
     void route(const std::string& method, const std::string& pathPattern, Handler handler) {
         RouteRule rule{method, PathPattern(pathPattern), std::move(handler)};
         std::lock_guard lock(mutex_);
@@ -263,6 +268,7 @@ private:
     // Guards everything below up to http_; the server's threads and the caller's meet here.
     mutable std::mutex mutex_;
     SeededRoutes seeded_;
+    MemberWrites writes_;
     std::condition_variable stoppingChanged_;
     bool stopping_ = false;
     std::vector<RecordedRequest> requests_;
@@ -345,6 +351,7 @@ int TestService::Server::start(int port) {
     {
         std::lock_guard lock(mutex_);
         seeded_ = std::move(seeded);
+        writes_ = MemberWrites();
         stopping_ = false;
     }
     http_ = std::move(http);
@@ -386,6 +393,7 @@ void TestService::Server::handle(const httplib::Request& request, httplib::Respo
     const RecordedRequest recorded = record(request);
     std::optional<Failure> failure;
     Handler handler;
+    std::optional<Response> written;
     std::optional<SeededRoutes::Answer> seeded;
     {
         std::lock_guard lock(mutex_);
@@ -394,7 +402,10 @@ void TestService::Server::handle(const httplib::Request& request, httplib::Respo
                                                           std::to_string(recording_));
         failure = takeFailure(recorded);
         handler = findRoute(recorded);
-        if (!handler)
+        // A write that is told to fail is not applied; one that is only delayed is.
+        if (!handler && (!failure || failure->kind == Failure::Kind::Delay))
+            written = writes_.answer(recorded, seeded_, baseUrl());
+        if (!handler && !written)
             seeded =
                 seeded_.find(recorded.method, recorded.path, recorded.queryItems, recorded.body);
     }
@@ -437,6 +448,10 @@ void TestService::Server::handle(const httplib::Request& request, httplib::Respo
     }
     if (handler) {
         answer(response, handler(recorded));
+        return;
+    }
+    if (written) {
+        answer(response, *written);
         return;
     }
     if (seeded) {
@@ -564,6 +579,10 @@ void TestService::fail(const std::string& method, const std::string& pathPattern
 
 void TestService::clearFailures() {
     server_->clearFailures();
+}
+
+void TestService::forgetWrites() {
+    server_->forgetWrites();
 }
 
 void TestService::route(const std::string& method, const std::string& pathPattern,

@@ -1,8 +1,8 @@
 // The loopback stand-in of the service: an HTTP server on 127.0.0.1 that answers from seeded
 // JSON data, serves the organisation's web site beside it (pages, pictures, video; see
-// SiteFiles), records every request it receives, and can be told to fail chosen routes. Seeded
-// answers and pages name the service by a placeholder (ServiceUrl) that it fills with its own
-// base URL as it answers.
+// SiteFiles), keeps what members write for the run (MemberWrites), records every request it
+// receives, and can be told to fail chosen routes. Seeded answers and pages name the service by
+// a placeholder (ServiceUrl) that it fills with its own base URL as it answers.
 //
 // Tests start it in-process (port 0 picks a free port); the executable ferrolin-test-service
 // serves the same data for the demo. Every public member function may be called from any
@@ -110,6 +110,10 @@ public:
     /// The first matching failure applies; one whose `times` runs out is removed.
     void fail(const std::string& method, const std::string& pathPattern, Failure failure);
     void clearFailures();
+
+    /// Answers again as seeded what the members wrote since the service started (see
+    /// MemberWrites): edited profiles, followed channels, new posts, comments.
+    void forgetWrites();
 
     /// Installs a route answered by `handler` (method "*" = any); it takes precedence over
     /// the seeded routes, and the route installed last wins over earlier ones.
