@@ -48,7 +48,8 @@ TextField::TextField(const QRectF& frame) : Control(frame) {
 }
 
 QString TextField::text() const {
-    return edit_->text();
+    // While an edit is offered, the text is the one it would change.
+    return asking_ ? accepted_ : edit_->text();
 }
 
 void TextField::setText(const QString& text) {
@@ -147,7 +148,11 @@ void TextField::edited(const QString& now) {
         return;
     if (shouldChangeCharacters) {
         const TextChange change = textChange(accepted_, now);
-        if (!shouldChangeCharacters(change.start, change.length, change.replacement)) {
+        asking_ = true;
+        const bool allowed =
+            shouldChangeCharacters(change.start, change.length, change.replacement);
+        asking_ = false;
+        if (!allowed) {
             // Put back the text and caret as they were before the refused edit.
             reverting_ = true;
             edit_->setText(accepted_);

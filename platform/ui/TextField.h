@@ -2,7 +2,8 @@
 // views, and the platform's editing events.
 //
 // Every edit the user makes is offered to `shouldChangeCharacters` first (the range it
-// replaces and the new text); a false answer undoes it before anyone sees it. Accepted
+// replaces and the new text), while `text` still reads the text as it was; a false answer
+// undoes it before anyone sees it. Accepted
 // edits send EditingChanged. Return asks `shouldReturn` and sends EditingDidEndOnExit.
 // Gaining and losing focus send EditingDidBegin and EditingDidEnd; the keyboard
 // notifications follow focus (see Keyboard).
@@ -101,6 +102,7 @@ private:
     QPointer<View> inputView_;
     QPointer<View> inputAccessoryView_;
     bool reverting_ = false;
+    bool asking_ = false;
 };
 
 } // namespace ui

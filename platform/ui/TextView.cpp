@@ -31,7 +31,8 @@ TextView::TextView(const QRectF& frame) : View(frame) {
 }
 
 QString TextView::text() const {
-    return edit_->toPlainText();
+    // While an edit is offered, the text is the one it would change.
+    return asking_ ? accepted_ : edit_->toPlainText();
 }
 
 void TextView::setText(const QString& text) {
@@ -47,6 +48,11 @@ QString TextView::placeholder() const {
 
 void TextView::setPlaceholder(const QString& placeholder) {
     edit_->setPlaceholderText(placeholder);
+}
+
+void TextView::setPlaceholderColor(const Color& color) {
+    placeholderColor_ = color;
+    applyStyle();
 }
 
 void TextView::setFont(const Font& font) {
@@ -78,7 +84,7 @@ void TextView::setEditable(bool editable) {
 }
 
 void TextView::applyStyle() {
-    applyTextStyle(edit_, font_, textColor_, Color::white(0, 0.25));
+    applyTextStyle(edit_, font_, textColor_, placeholderColor_);
 }
 
 void TextView::edited() {
@@ -89,7 +95,10 @@ void TextView::edited() {
         return; // a change of formatting only
     if (shouldChangeText) {
         const TextChange change = textChange(accepted_, now);
-        if (!shouldChangeText(change.start, change.length, change.replacement)) {
+        asking_ = true;
+        const bool allowed = shouldChangeText(change.start, change.length, change.replacement);
+        asking_ = false;
+        if (!allowed) {
             // Put back the text and caret as they were before the refused edit.
             settingText_ = true;
             edit_->setPlainText(accepted_);

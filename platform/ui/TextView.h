@@ -2,10 +2,10 @@
 // alignment, and the platform's editing hooks.
 //
 // Every edit the user makes is offered to `shouldChangeText` first (the range it replaces
-// and the new text; a typed return arrives as "\n"); a false answer undoes it before anyone
-// sees it. Accepted edits call `didChange`. Gaining and losing focus call `didBeginEditing`
-// and `didEndEditing`; an editable text view with focus raises the keyboard notifications
-// (see Keyboard). Text set in code calls nothing.
+// and the new text; a typed return arrives as "\n"), while `text` still reads the text as it
+// was; a false answer undoes it before anyone sees it. Accepted edits call `didChange`. Gaining and
+// losing focus call `didBeginEditing` and `didEndEditing`; an editable text view with focus raises
+// the keyboard notifications (see Keyboard). Text set in code calls nothing.
 #pragma once
 
 #include "platform/ui/TextField.h"
@@ -20,12 +20,17 @@ namespace ui {
 class TextView : public View {
     Q_OBJECT
 public:
+    /// The platform's grey of a placeholder.
+    static constexpr Color defaultPlaceholderColor = Color(0, 0, 0, 0.25);
+
     explicit TextView(const QRectF& frame = QRectF());
 
     QString text() const;
     void setText(const QString& text);
     QString placeholder() const;
     void setPlaceholder(const QString& placeholder);
+    Color placeholderColor() const { return placeholderColor_; }
+    void setPlaceholderColor(const Color& color);
     Font font() const { return font_; }
     void setFont(const Font& font);
     Color textColor() const { return textColor_; }
@@ -66,8 +71,10 @@ private:
     QString accepted_;
     Font font_ = Font::system(17);
     Color textColor_ = Color::black();
+    Color placeholderColor_ = defaultPlaceholderColor;
     ReturnKeyType returnKeyType_ = ReturnKeyType::Default;
     bool settingText_ = false;
+    bool asking_ = false;
 };
 
 } // namespace ui

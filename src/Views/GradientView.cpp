@@ -1,7 +1,7 @@
 #include "Views/GradientView.h"
 
 #include <QLinearGradient>
-#include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 
 namespace ferrolin {
@@ -31,6 +31,11 @@ void GradientView::removeGradient() {
     ui::View::update();
 }
 
+void GradientView::setBlendMode(QPainter::CompositionMode mode) {
+    blendMode_ = mode;
+    ui::View::update();
+}
+
 void GradientView::draw(QPainter& painter, const QRectF& rect) {
     if (!colors_ || colors_->empty())
         return;
@@ -45,7 +50,8 @@ void GradientView::draw(QPainter& painter, const QRectF& rect) {
         const double location = locations_ && i < locations_->size() ? (*locations_)[i] : evenly;
         gradient.setColorAt(std::clamp(location, 0.0, 1.0), colors[i].toQColor());
     }
-    painter.fillRect(rect, gradient);
+    painter.setCompositionMode(blendMode_);
+    painter.fillPath(outlinePath(rect), gradient);
 }
 
 } // namespace ferrolin

@@ -3,6 +3,7 @@
 // new avatar picked on the name step behind the permission card, posted through the upload
 // pipeline; and a new avatar from the profile editor, cropped square.
 #include "tests/journeys/JourneyTest.h"
+#include "tests/support/AppTestEnvironment.h"
 #include "tests/support/Tap.h"
 #include "tests/support/TemporaryMediaLibrary.h"
 
@@ -15,6 +16,7 @@
 #include "Controllers/Profile/ProfileViewController.h"
 #include "Controllers/ProfileEdit/ProfileEditViewController.h"
 #include "Lib/SessionCache.h"
+#include "Modules/Submission/Landing/SubmissionLandingViewController.h"
 #include "Modules/Submission/MediaParentViewController.h"
 #include "Modules/Submission/SubmissionChannelsViewController.h"
 #include "Modules/Submission/SubmissionIdentityViewController.h"
@@ -187,6 +189,50 @@ TEST_F(MediaPickerJourneyTest, ANewAvatarComesFromTheSquarePickerAfterTheCard) {
         waitFor([&] { return editor->avatarHeaderView()->changedAvatarImage().has_value(); }));
     const QSize avatar = editor->avatarHeaderView()->changedAvatarImage()->toQImage().size();
     EXPECT_EQ(avatar.width(), avatar.height()) << "cropped square";
+}
+
+TEST_F(MediaPickerJourneyTest, TheSubmitTabsImageButtonAsksForTheLibraryAndThePickFramesItsCell) {
+    ASSERT_TRUE(waitFor([&] {
+        const std::optional<QList<Tab>>& tabs = tabBar()->enabledTabs();
+        return tabs && tabs->contains(Tab::submit) &&
+               tabBar()->viewControllers().size() == size_t(tabs->size());
+    }));
+    ASSERT_TRUE(router()->navigate(ApplicationRouterDestination::submit));
+    auto* landing = waitForTopScreen<SubmissionLandingViewController>();
+    ASSERT_TRUE(landing);
+    ASSERT_TRUE(landing->moreContentImageView());
+    EXPECT_FALSE(landing->moreContentImageView()->image().isNull());
+
+    // Never asked: the card comes first, and the composer waits for the member's answer.
+    const qsizetype taps = testsupport::queuedAnalyticsEvents(u"Submit:AddPhoto:tap"_qs).size();
+    window()->layoutIfNeeded();
+    testsupport::tap(*window(), *landing->imageButton());
+    auto* card = waitForTopScreen<MediaAccessPermissionsViewController>();
+    ASSERT_TRUE(card && waitFor([&] { return card->isAppeared(); }));
+    EXPECT_FALSE(shownController<SubmissionViewController>(root()));
+    EXPECT_TRUE(nextEvent(u"Submit:AddPhoto:tap"_qs, taps));
+    window()->layoutIfNeeded();
+    testsupport::tap(*window(), *card->allowButton());
+
+    SubmissionPhotosViewController* picker = waitForPicker();
+    ASSERT_TRUE(picker);
+    tapCell(*picker, 0);
+    auto* cell = qobject_cast<ZRPhotoSelectionCell*>(
+        picker->collectionView()->cellForItem(ui::IndexPath{0, 0}));
+    ASSERT_TRUE(cell && cell->isSelected());
+    // A 4-point frame just outside the whole cell.
+    EXPECT_TRUE(waitFor([&] {
+        picker->collectionView()->layoutIfNeeded();
+        const QSizeF size = cell->frame().size();
+        return cell->selectLayer()->frame() == QRectF(-4, -4, size.width() + 8, size.height() + 8);
+    }));
+    EXPECT_GT(cell->frame().width(), 40);
+    EXPECT_EQ(cell->selectLayer()->borderColor(), ZRPhotoSelectionCell::highlightColor);
+    EXPECT_EQ(cell->selectLayer()->borderWidth(), 4);
+    cropAsOpened();
+    auto* composer = waitForTopScreen<SubmissionViewController>();
+    ASSERT_TRUE(composer);
+    EXPECT_TRUE(waitFor([&] { return composer->model() && composer->model()->contentImage; }));
 }
 
 } // namespace

@@ -5,18 +5,23 @@
 // the member's posts in review, and counted in the figures.
 #include "tests/journeys/JourneyTest.h"
 #include "tests/support/Tap.h"
+#include "tests/support/WaitFor.h"
 
+#include "Lib/Persister.h"
 #include "Lib/SessionCache.h"
 #include "Modules/Submission/Landing/SubmissionLandingViewController.h"
 #include "Modules/Submission/SubmissionChannelCell.h"
 #include "Modules/Submission/SubmissionChannelsViewController.h"
+#include "Modules/Submission/SubmissionColorSelectorView.h"
 #include "Modules/Submission/SubmissionIdentityViewController.h"
+#include "Modules/Submission/SubmissionModuleController.h"
 #include "Modules/Submission/SubmissionViewController.h"
 #include "Modules/Submission/ZRAddLinkViewController.h"
 #include "Views/ContentShortListItemView.h"
 #include "Views/FloatingAlertView.h"
 #include "Views/ShortList/ShortListView.h"
 #include "Views/Submission/SubmissionStatisticsRowView.h"
+#include "Views/Submission/SubmissionsShortListItemView.h"
 #include "Views/ZRStatusAlertController.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Label.h"
@@ -25,9 +30,15 @@
 #include "platform/ui/Window.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QJsonDocument>
+#include <QPainter>
 #include <QTest>
 #include <QTextEdit>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 using namespace ferrolin;
 using namespace journeys;
@@ -120,6 +131,48 @@ protected:
             if (auto* post = qobject_cast<ContentShortListItemView*>(row))
                 titles << post->titleLabel()->text();
         return titles;
+    }
+
+    /// Changes the member's stored profile once it has arrived.
+    static void changeProfile(const std::function<void(ProfileModel&)>& change) {
+        ASSERT_TRUE(waitFor([] { return SessionCache::sharedInstance().profile().has_value(); }));
+        ProfileModel profile = *SessionCache::sharedInstance().profile();
+        change(profile);
+        SessionCache::sharedInstance().setProfile(profile);
+    }
+
+    /// A note with `text` to the first channel, ready to post.
+    SubmissionViewController* writeNote(const QString& text) {
+        SubmissionViewController* composer = openNoteComposer();
+        if (!composer)
+            return nullptr;
+        typeInto(composer->descriptionTextView(), text);
+        chooseFirstChannel(composer);
+        return composer;
+    }
+
+    /// Taps the bar's left button (the way back) of the selected stack.
+    void tapBack() {
+        ASSERT_TRUE(waitFor([&] { return !selectedStack()->isTransitioning(); }));
+        window()->layoutIfNeeded();
+        ui::Button* leftmost = nullptr;
+        for (ui::Button* button : selectedStack()->navigationBar()->findChildren<ui::Button*>())
+            if (button->isVisible() &&
+                (!leftmost || button->convertTo(QPointF(), nullptr).x() <
+                                  leftmost->convertTo(QPointF(), nullptr).x()))
+                leftmost = button;
+        ASSERT_TRUE(leftmost);
+        testsupport::tap(*window(), *leftmost);
+    }
+
+    /// The alert on top, once it is titled `title`.
+    ui::AlertController* waitForAlert(const QString& title) {
+        ui::AlertController* alert = nullptr;
+        waitFor([&] {
+            alert = dynamic_cast<ui::AlertController*>(router()->topMostVisibleViewController());
+            return alert && alert->title() == title;
+        });
+        return alert && alert->title() == title ? alert : nullptr;
     }
 
     bool toastSays(const QString& text) {
@@ -264,6 +317,220 @@ TEST_F(SubmissionJourneyTest, APostedNoteIsInReviewAmongTheMembersPostsAndCounte
     })) << inReview(*landing).join(u" | "_qs).toStdString();
     EXPECT_EQ(inReview(*landing).size(), 3);
     EXPECT_EQ(figure(*landing, u"Posts in review"_qs), u"3"_qs);
+}
+
+TEST_F(SubmissionJourneyTest, AMemberWhoLeavesTheNameScreenAndKeepsThePostCanStillSendIt) {
+    changeProfile([](ProfileModel& profile) {
+        profile.lastName.reset();
+        profile.displayName.reset();
+    });
+    SubmissionViewController* composer = writeNote(u"Depot open day"_qs);
+    ASSERT_TRUE(composer);
+    tapPost(composer);
+    ASSERT_TRUE(waitForTopScreen<SubmissionIdentityViewController>());
+
+    // Back from the name screen, then Cancel on the question: the post stays.
+    tapBack();
+    ui::AlertController* question = waitForAlert(u"Leaving the editor"_qs);
+    ASSERT_TRUE(question);
+    answerAlert(u"Cancel"_qs);
+    ASSERT_EQ(waitForComposer(), composer);
+    EXPECT_TRUE(waitFor([&] { return composer->postBarButtonItem()->isEnabled(); }))
+        << "the post can be sent again";
+
+    tapPost(composer);
+    EXPECT_TRUE(waitForTopScreen<SubmissionIdentityViewController>())
+        << "a second tap asks for the name again";
+}
+
+TEST_F(SubmissionJourneyTest, APrivateProfileIsToldOnceAndMaySayNotAgain) {
+    const QString dontShowKey =
+        QString::fromLatin1(SubmissionModuleController::Constants::dontShowPrivacyModalKey);
+    Persister::shared().setBool(false, dontShowKey);
+    changeProfile([](ProfileModel& profile) { profile.privateProfile = true; });
+    SubmissionViewController* composer = writeNote(u"Depot open day"_qs);
+    ASSERT_TRUE(composer);
+    const size_t before = service().requestsTo("POST", "/api/v2/submissions").size();
+    tapPost(composer);
+
+    ui::AlertController* notice = waitForAlert(u"Profile privacy"_qs);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->message(), u"As a private user your name and profile image will still be "
+                                 u"shown, but your profile will remain inaccessible"_qs);
+    std::vector<QString> answers;
+    for (const auto& action : notice->actions())
+        answers.push_back(action->title());
+    EXPECT_EQ(answers,
+              (std::vector<QString>{u"Don't show this again"_qs, u"Proceed"_qs, u"Cancel"_qs}));
+    answerAlert(u"Don't show this again"_qs);
+    EXPECT_EQ(postedBody(before).value(u"description").toString(), u"Depot open day"_qs);
+    EXPECT_TRUE(Persister::shared().boolean(dontShowKey));
+
+    // The next post goes out without the notice.
+    ASSERT_TRUE(waitForTopScreen<SubmissionLandingViewController>());
+    composer = writeNote(u"Quiz night"_qs);
+    ASSERT_TRUE(composer);
+    tapPost(composer);
+    EXPECT_EQ(postedBody(before + 1).value(u"description").toString(), u"Quiz night"_qs);
+}
+
+TEST_F(SubmissionJourneyTest, ANoticeDueOverAnotherScreenComesOverTheComposerWhichStillPosts) {
+    Persister::shared().setBool(
+        false, QString::fromLatin1(SubmissionModuleController::Constants::dontShowPrivacyModalKey));
+    changeProfile([](ProfileModel& profile) { profile.privateProfile = true; });
+    SubmissionViewController* composer = writeNote(u"Depot open day"_qs);
+    ASSERT_TRUE(composer);
+    const size_t before = service().requestsTo("POST", "/api/v2/submissions").size();
+
+    // The member opens channel selection before the membership check has answered: the
+    // notice waits until the composer is back on top.
+    tapPost(composer);
+    ui::View* sendTo = composer->sendToView();
+    testsupport::tapAt(*window(), sendTo->convertTo(sendTo->bounds().center(), nullptr));
+    ASSERT_TRUE(waitForAlert(u"Profile privacy"_qs));
+    EXPECT_EQ(dynamic_cast<SubmissionViewController*>(selectedStack()->topViewController()),
+              composer);
+
+    // Cancel, then keep the post: it can still be sent, and Proceed sends it.
+    answerAlert(u"Cancel"_qs);
+    ASSERT_TRUE(waitForAlert(u"Leaving the editor"_qs));
+    answerAlert(u"Cancel"_qs);
+    ASSERT_EQ(waitForComposer(), composer);
+    EXPECT_TRUE(waitFor([&] { return composer->postBarButtonItem()->isEnabled(); }));
+    tapPost(composer);
+    ASSERT_TRUE(waitForAlert(u"Profile privacy"_qs));
+    answerAlert(u"Proceed"_qs);
+    EXPECT_EQ(postedBody(before).value(u"description").toString(), u"Depot open day"_qs);
+}
+
+TEST_F(SubmissionJourneyTest, TheNotesFieldsTakeTheirWholeLimitsInTheirPlaceholderGreys) {
+    SubmissionViewController* composer = openNoteComposer();
+    ASSERT_TRUE(composer);
+    SubmissionTextView* title = composer->titleTextView();
+    SubmissionTextView* note = composer->descriptionTextView();
+    const auto placeholderAlpha = [](SubmissionTextView* field) {
+        return field->textView()->textEdit()->palette().color(QPalette::PlaceholderText).alphaF();
+    };
+    EXPECT_NEAR(placeholderAlpha(title), 0.2, 0.01);
+    EXPECT_NEAR(placeholderAlpha(note), 0.4, 0.01);
+
+    typeInto(title, QString(45, u'a'));
+    EXPECT_EQ(title->textView()->text(), QString(40, u'a'));
+
+    // An emoji (two UTF-16 units, one character) that just reaches the limit is taken, as the
+    // input method hands it over.
+    typeInto(note, QString(139, u'b'));
+    QTextEdit* edit = note->textView()->textEdit();
+    QInputMethodEvent emoji;
+    emoji.setCommitString(u"\U0001F600"_qs);
+    QApplication::sendEvent(edit, &emoji);
+    const QString full = QString(139, u'b') + u"\U0001F600"_qs;
+    EXPECT_EQ(note->textView()->text(), full);
+    QTest::keyClicks(edit, u"c"_qs);
+    EXPECT_EQ(note->textView()->text(), full) << "over the limit";
+
+    // Everything selected and deleted.
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(note->textView()->text(), QString());
+}
+
+TEST_F(SubmissionJourneyTest, TheChosenNoteColourGrowsItsMarkAndGlowsInItsColour) {
+    SubmissionViewController* composer = openNoteComposer();
+    ASSERT_TRUE(composer);
+    SubmissionColorSelectorView* selector = composer->colorSelectorView();
+    window()->layoutIfNeeded();
+    ASSERT_EQ(selector->swatches().size(), 3u);
+    // Three swatches and their spacing with 10 points either side, centred.
+    EXPECT_DOUBLE_EQ(selector->swatches().front()->frame().x(),
+                     (selector->bounds().width() - (3 * 40 + 2 * 6 + 2 * 10)) / 2);
+
+    const auto tapSwatch = [&](int item) {
+        ui::View* swatch = selector->swatches()[size_t(item)];
+        testsupport::tapAt(*window(), swatch->convertTo(swatch->bounds().center(), nullptr));
+    };
+    tapSwatch(1);
+    SubmissionColorSelectorCell* chosen = selector->swatches()[1];
+    GradientView* mark = chosen->selectionView();
+    EXPECT_TRUE(selector->isMarked(1));
+    EXPECT_FALSE(mark->isHidden());
+    EXPECT_TRUE(mark->transform().isIdentity()) << "grown to full size";
+    EXPECT_EQ(mark->blendMode(), QPainter::CompositionMode_Overlay);
+    EXPECT_EQ(mark->colors(), (std::vector<ui::Color>{ui::Color(0, 0, 0, 128 / 255.0),
+                                                      ui::Color(1, 1, 1, 136 / 255.0)}));
+    EXPECT_EQ(mark->cornerRadius(), 15);
+    EXPECT_EQ(chosen->shadow().color, ui::Color::rgb255(0xF2, 0xA9, 0x3B));
+    EXPECT_DOUBLE_EQ(chosen->shadow().opacity, 0.8);
+    EXPECT_EQ(chosen->shadow().offset, QPointF(0, 3));
+
+    // Another choice collapses the first mark, which is hidden once its animation has ended.
+    tapSwatch(2);
+    EXPECT_FALSE(selector->isMarked(1));
+    EXPECT_EQ(mark->transform(), QTransform::fromScale(0.01, 0.01));
+    EXPECT_DOUBLE_EQ(chosen->shadow().opacity, 0);
+    EXPECT_TRUE(waitFor([&] { return mark->isHidden(); }));
+    EXPECT_TRUE(selector->isMarked(2));
+}
+
+TEST_F(SubmissionJourneyTest, APostBeingSentCannotBeStoppedAndTheLandingLoadsAgainOnceItIsIn) {
+    // The service keeps the post's answer until the test lets it go.
+    struct HeldAnswer {
+        std::mutex mutex;
+        std::condition_variable released;
+        bool open = false;
+        void release() {
+            {
+                std::lock_guard lock(mutex);
+                open = true;
+            }
+            released.notify_all();
+        }
+    };
+    const auto held = std::make_shared<HeldAnswer>();
+    // However the test ends, the service is not left holding it.
+    const std::shared_ptr<void> releaseAtEnd(nullptr, [held](void*) { held->release(); });
+    service().route(
+        "POST", "/api/v2/submissions",
+        [held, fallback = seededAnswers()](const testservice::RecordedRequest& request) {
+            std::unique_lock lock(held->mutex);
+            held->released.wait_for(lock, std::chrono::seconds(10), [&] { return held->open; });
+            lock.unlock();
+            return fallback(request);
+        });
+
+    SubmissionViewController* composer = writeNote(u"Depot open day"_qs);
+    ASSERT_TRUE(composer);
+    const auto landingRequests = [] {
+        return service().requestsTo("GET", "/api/v2/profiles/5/submission_stats").size() +
+               service().requestsTo("GET", "/api/v2/submissions/summary").size();
+    };
+    tapPost(composer);
+    auto* landing = waitForTopScreen<SubmissionLandingViewController>();
+    ASSERT_TRUE(landing);
+    const auto uploadRow = [&]() -> SubmissionsShortListItemView* {
+        ShortListView* uploads = landing->submissionsShortListView();
+        const auto rows = uploads->itemViews();
+        return uploads->isHidden() || rows.empty()
+                   ? nullptr
+                   : qobject_cast<SubmissionsShortListItemView*>(rows[0]);
+    };
+    ASSERT_TRUE(waitFor([&] {
+        return uploadRow() && uploadRow()->statusLabel()->text() == u"Submitting post..."_qs;
+    })) << "the upload shows on the landing";
+    const size_t loadedBefore = landingRequests();
+
+    // The stop is not offered while the post itself is on its way.
+    window()->layoutIfNeeded();
+    ui::View* stop = uploadRow()->progressButton();
+    testsupport::tapAt(*window(), stop->convertTo(stop->bounds().center(), nullptr));
+    ASSERT_TRUE(testsupport::waitForQueuedCalls());
+    EXPECT_TRUE(uploadRow()) << "a post being sent is not taken away";
+
+    held->release();
+    EXPECT_TRUE(waitFor([&] { return landing->submissionsShortListView()->isHidden(); }))
+        << "the row leaves once the service took the post";
+    EXPECT_TRUE(waitFor([&] { return landingRequests() >= loadedBefore + 2; }))
+        << "the member's posts and figures are asked for again";
 }
 
 } // namespace

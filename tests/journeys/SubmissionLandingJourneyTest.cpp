@@ -186,4 +186,26 @@ TEST_F(SubmissionLandingJourneyTest, AFailedUploadKeepsItsRowForRetryOrCancel) {
     EXPECT_EQ(service().requestsTo("POST", "/api/v2/submissions").size(), refused);
 }
 
+TEST_F(SubmissionLandingJourneyTest, AMemberWithEmptyFiguresIsInvitedWithoutTheProgramsFigure) {
+    // While this test runs the member's own figures come back empty beside the program's.
+    const auto during = std::make_shared<bool>(true);
+    service().route("GET", "/api/v2/profiles/5/submission_stats",
+                    [running = std::weak_ptr<bool>(during),
+                     fallback = seededAnswers()](const testservice::RecordedRequest& request) {
+                        return running.lock()
+                                   ? testsupport::answer(200, R"({"user": [], "program": [)"
+                                                              R"({"count": 1500, "description":)"
+                                                              R"( "posts%20this%20month"}]})")
+                                   : fallback(request);
+                    });
+    SubmissionLandingViewController* landing = openSubmitTab();
+    ASSERT_TRUE(landing);
+    ASSERT_TRUE(waitFor([&] { return !landing->emptyStateContainerView()->isHidden(); }));
+    EXPECT_TRUE(landing->normalStateContainerView()->isHidden());
+    EXPECT_TRUE(landing->loadingStateContainerView()->isHidden());
+    EXPECT_EQ(landing->emptyTitleLabel()->text(), QString()) << "not the program's figure";
+    EXPECT_EQ(landing->emptyDescriptionLabel()->text(),
+              u"To get started pick a content type below"_qs);
+}
+
 } // namespace

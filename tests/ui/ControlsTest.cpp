@@ -38,7 +38,9 @@ TEST(TextFieldTest, VetoedEditsAreUndoneAndAcceptedOnesReported) {
     window.makeKeyAndVisible();
     std::vector<QString> offered;
     field->shouldChangeCharacters = [&](int start, int length, const QString& replacement) {
-        offered.push_back(QString("%1,%2,%3").arg(start).arg(length).arg(replacement));
+        // The hook reads the text the edit would change, as it was.
+        offered.push_back(
+            QString("%1,%2,%3,%4").arg(start).arg(length).arg(replacement, field->text()));
         return !replacement.contains(QRegularExpression("[0-9]"));
     };
     int changes = 0;
@@ -46,7 +48,7 @@ TEST(TextFieldTest, VetoedEditsAreUndoneAndAcceptedOnesReported) {
     type(field->lineEdit(), "ab1c");
     EXPECT_EQ(field->text(), "abc");
     EXPECT_EQ(changes, 3);
-    EXPECT_EQ(offered, (std::vector<QString>{"0,0,a", "1,0,b", "2,0,1", "2,0,c"}));
+    EXPECT_EQ(offered, (std::vector<QString>{"0,0,a,", "1,0,b,a", "2,0,1,ab", "2,0,c,ab"}));
 }
 
 TEST(TextFieldTest, FocusPostsKeyboardNotificationsWithTheEndFrame) {

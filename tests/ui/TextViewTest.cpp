@@ -29,7 +29,9 @@ TEST(TextViewTest, VetoedEditsAreUndoneAndAcceptedOnesReported) {
     window.makeKeyAndVisible();
     std::vector<QString> offered;
     view->shouldChangeText = [&](int start, int length, const QString& replacement) {
-        offered.push_back(QString("%1,%2,%3").arg(start).arg(length).arg(replacement));
+        // The hook reads the text the edit would change, as it was.
+        offered.push_back(
+            QString("%1,%2,%3,%4").arg(start).arg(length).arg(replacement, view->text()));
         return replacement != "\n";
     };
     int changes = 0;
@@ -40,7 +42,7 @@ TEST(TextViewTest, VetoedEditsAreUndoneAndAcceptedOnesReported) {
     typeMultiline(view->textEdit(), "ab\nc");
     EXPECT_EQ(view->text(), "abc");
     EXPECT_EQ(changes, 3);
-    EXPECT_EQ(offered, (std::vector<QString>{"0,0,a", "1,0,b", "2,0,\n", "2,0,c"}));
+    EXPECT_EQ(offered, (std::vector<QString>{"0,0,a,", "1,0,b,a", "2,0,\n,ab", "2,0,c,ab"}));
 
     // The caret stays where the refused edit would have gone.
     view->textEdit()->moveCursor(QTextCursor::Start);

@@ -129,7 +129,15 @@ void photoSheet(ui::Window& window) {
 }
 
 void videoGrid(ui::Window& window) {
-    showPicker(window, media::MediaType::video);
+    SubmissionPhotosViewController* picker = showPicker(window, media::MediaType::video);
+    // The second clip as the picked one shows it, framed (what a tap does before the clip is
+    // worked on).
+    if (auto* cell = qobject_cast<ZRPhotoSelectionCell*>(
+            picker->collectionView()->cellForItem(ui::IndexPath{0, 1}))) {
+        cell->setSelected(true);
+        cell->updateSelection();
+    }
+    settle(window);
 }
 
 void cropView(ui::Window& window) {

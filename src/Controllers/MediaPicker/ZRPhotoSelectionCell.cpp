@@ -38,6 +38,14 @@ void ZRPhotoSelectionCell::layoutSubviews() {
     const QRectF bounds = contentView()->bounds();
     photoImageView_->setFrame(bounds);
     durationLabel_->setFrame(QRectF(6, bounds.height() - 22, bounds.width() - 12, 18));
+    // The frame may have been made before the grid gave the cell its size.
+    if (selectLayer_)
+        selectLayer_->setFrame(frameRect());
+}
+
+QRectF ZRPhotoSelectionCell::frameRect() const {
+    return QRectF(QPointF(0, 0), frame().size())
+        .adjusted(-frameWidth, -frameWidth, frameWidth, frameWidth);
 }
 
 void ZRPhotoSelectionCell::configure(const std::optional<ui::Image>& image, double duration) {
@@ -51,9 +59,7 @@ void ZRPhotoSelectionCell::configure(const std::optional<ui::Image>& image, doub
 
 ui::View* ZRPhotoSelectionCell::selectLayer() {
     if (!selectLayer_) {
-        const QSizeF size = frame().size();
-        selectLayer_ = new ui::View(QRectF(-frameWidth, -frameWidth, size.width() + 2 * frameWidth,
-                                           size.height() + 2 * frameWidth));
+        selectLayer_ = new ui::View(frameRect());
         selectLayer_->setBorderWidth(frameWidth);
         selectLayer_->setCornerRadius(frameWidth);
         selectLayer_->setBorderColor(selected_ ? highlightColor : ui::Color::clear());

@@ -47,6 +47,9 @@ public:
     void layoutSubviews() override;
 
 private:
+    /// 4 points outside the cell on every side.
+    QRectF frameRect() const;
+
     QPointer<ui::ImageView> photoImageView_;
     QPointer<ui::Label> durationLabel_;
     QPointer<ui::View> selectLayer_;

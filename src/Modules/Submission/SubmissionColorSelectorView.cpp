@@ -18,7 +18,12 @@ SubmissionColorSelectorView::SubmissionColorSelectorView()
 }
 
 void SubmissionColorSelectorView::setColors(const QStringList& colors) {
-    colors_ = colors.isEmpty() ? Constants::defaultColors() : colors;
+    const QStringList shown = colors.isEmpty() ? Constants::defaultColors() : colors;
+    // The composer hands the colours over on every refresh: the same ones keep their swatches
+    // (and a mark that is still growing).
+    if (shown == colors_)
+        return;
+    colors_ = shown;
     rebuild();
 }
 
@@ -28,10 +33,22 @@ std::optional<QString> SubmissionColorSelectorView::colorAt(const ui::IndexPath&
     return colors_.at(indexPath.item);
 }
 
+SubmissionColorSelectorCell*
+SubmissionColorSelectorView::swatchAt(const std::optional<ui::IndexPath>& indexPath) const {
+    if (!indexPath || !colorAt(*indexPath) || indexPath->item >= int(swatches_.size()))
+        return nullptr;
+    return swatches_[size_t(indexPath->item)];
+}
+
 void SubmissionColorSelectorView::setSelectedIndexPath(
     const std::optional<ui::IndexPath>& indexPath) {
-    selectedIndexPath_ = indexPath;
-    showMarks();
+    const std::optional<ui::IndexPath> previous = std::exchange(selectedIndexPath_, indexPath);
+    if (previous == indexPath)
+        return;
+    if (SubmissionColorSelectorCell* old = swatchAt(previous))
+        old->hideSelection(true);
+    if (SubmissionColorSelectorCell* chosen = swatchAt(indexPath))
+        chosen->showSelection(true);
 }
 
 void SubmissionColorSelectorView::selectItem(int item) {
@@ -47,7 +64,7 @@ void SubmissionColorSelectorView::selectItem(int item) {
 }
 
 bool SubmissionColorSelectorView::isMarked(int item) const {
-    return item >= 0 && item < int(marks_.size()) && !marks_[item]->isHidden();
+    return item >= 0 && item < int(swatches_.size()) && swatches_[size_t(item)]->isSelectionShown();
 }
 
 double SubmissionColorSelectorView::horizontalInset(double width) const {
@@ -59,47 +76,33 @@ double SubmissionColorSelectorView::horizontalInset(double width) const {
 }
 
 void SubmissionColorSelectorView::rebuild() {
-    for (ui::View* swatch : swatches_)
+    for (SubmissionColorSelectorCell* swatch : swatches_)
         delete swatch;
     swatches_.clear();
-    marks_.clear();
     for (int item = 0; item < colors_.size(); ++item) {
-        auto* swatch = new ui::View();
-        swatch->setBackgroundColor(ColorPalette::fromHex(colors_.at(item)));
-        swatch->setCornerRadius(Constants::cellWidth / 2);
-        auto* mark = new ui::View(QRectF(5, 4.75, 30, 30));
-        mark->setCornerRadius(15);
-        mark->setBackgroundColor(ui::Color::white(1, 0.45));
-        mark->setHidden(true);
-        swatch->addSubview(mark);
+        auto* swatch = new SubmissionColorSelectorCell();
+        swatch->setSwatchColor(ColorPalette::fromHex(colors_.at(item)));
         swatch->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>(
             [this, item](ui::GestureRecognizer&) { selectItem(item); }));
         scrollView_->addSubview(swatch);
         swatches_.push_back(swatch);
-        marks_.push_back(mark);
     }
-    showMarks();
+    // New swatches show the kept choice at once.
+    if (SubmissionColorSelectorCell* chosen = swatchAt(selectedIndexPath_))
+        chosen->showSelection(false);
     setNeedsLayout();
-}
-
-void SubmissionColorSelectorView::showMarks() {
-    for (int item = 0; item < int(marks_.size()); ++item)
-        marks_[item]->setHidden(!selectedIndexPath_ || selectedIndexPath_->section != 0 ||
-                                selectedIndexPath_->item != item);
 }
 
 void SubmissionColorSelectorView::layoutSubviews() {
     scrollView_->setFrame(bounds());
-    double x = horizontalInset(bounds().width()) + Constants::defaultWidthInset;
-    if (horizontalInset(bounds().width()) == Constants::defaultWidthInset)
-        x = Constants::defaultWidthInset;
+    double x = horizontalInset(bounds().width());
     for (ui::View* swatch : swatches_) {
         swatch->setFrame(
             QRectF(x, Constants::defaultHeightInset, Constants::cellWidth, Constants::cellHeight));
         x += Constants::cellWidth + Constants::cellSpacing;
     }
     scrollView_->setContentSize(
-        QSizeF(x - Constants::cellSpacing + Constants::defaultWidthInset, bounds().height()));
+        QSizeF(x - Constants::cellSpacing + horizontalInset(bounds().width()), bounds().height()));
 }
 
 } // namespace ferrolin

@@ -4,6 +4,7 @@
 // when it does not.
 #pragma once
 
+#include "Modules/Submission/SubmissionColorSelectorCell.h"
 #include "platform/ui/IndexPath.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/View.h"
@@ -35,7 +36,8 @@ public:
     /// colour behind it.
     void setColors(const QStringList& colors);
     const std::optional<ui::IndexPath>& selectedIndexPath() const { return selectedIndexPath_; }
-    /// Moves the mark; a position outside the list marks nothing.
+    /// Moves the mark (collapsing the old one and growing the new one); a position outside the
+    /// list marks nothing.
     void setSelectedIndexPath(const std::optional<ui::IndexPath>& indexPath);
     /// The colour at `indexPath`, none outside the list.
     std::optional<QString> colorAt(const ui::IndexPath& indexPath) const;
@@ -48,7 +50,7 @@ public:
     /// Left and right inset of the row at `width`: centred when it fits, else 10.
     double horizontalInset(double width) const;
     /// The swatches in display order.
-    const std::vector<ui::View*>& swatches() const { return swatches_; }
+    const std::vector<SubmissionColorSelectorCell*>& swatches() const { return swatches_; }
     /// Whether the swatch at `item` shows its mark.
     bool isMarked(int item) const;
 
@@ -56,13 +58,12 @@ public:
 
 private:
     void rebuild();
-    void showMarks();
+    SubmissionColorSelectorCell* swatchAt(const std::optional<ui::IndexPath>& indexPath) const;
 
     ui::ScrollView* scrollView_;
     QStringList colors_;
     std::optional<ui::IndexPath> selectedIndexPath_;
-    std::vector<ui::View*> swatches_;
-    std::vector<ui::View*> marks_;
+    std::vector<SubmissionColorSelectorCell*> swatches_;
 };
 
 } // namespace ferrolin

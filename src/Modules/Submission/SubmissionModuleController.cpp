@@ -134,6 +134,15 @@ SubmissionViewController* SubmissionModuleController::topComposer() const {
                : nullptr;
 }
 
+SubmissionViewController* SubmissionModuleController::composerInStack() const {
+    if (!navigationController_)
+        return nullptr;
+    for (const auto& controller : navigationController_->viewControllers())
+        if (auto* composer = dynamic_cast<SubmissionViewController*>(controller.get()))
+            return composer;
+    return nullptr;
+}
+
 // Media and link steps ---------------------------------------------------------------------
 
 void SubmissionModuleController::presentAddImagesModal() {
@@ -264,15 +273,11 @@ void SubmissionModuleController::showChannelsSelectionView() {
 
 void SubmissionModuleController::setChannelsOnSubmissionView(
     const std::optional<QList<Channel>>& channels) {
-    if (!channels || !navigationController_ || !submissionViewModel_)
+    SubmissionViewController* composer = composerInStack();
+    if (!channels || !composer || !submissionViewModel_)
         return;
-    for (const auto& controller : navigationController_->viewControllers()) {
-        if (auto* composer = dynamic_cast<SubmissionViewController*>(controller.get())) {
-            submissionViewModel_->selectedChannels = channels;
-            composer->setModel(submissionViewModel_);
-            return;
-        }
-    }
+    submissionViewModel_->selectedChannels = channels;
+    composer->setModel(submissionViewModel_);
 }
 
 void SubmissionModuleController::checkAndDismissSubmissionView() {
@@ -327,7 +332,9 @@ bool SubmissionModuleController::shouldNotShowPrivacyModal() const {
 
 void SubmissionModuleController::setPosting(bool posting) {
     submitting_ = posting;
-    if (SubmissionViewController* composer = topComposer())
+    // A refusal on the name screen or a notice deferred past another screen ends the sequence
+    // while that screen is on top: the composer under it must take posts again all the same.
+    if (SubmissionViewController* composer = composerInStack())
         composer->togglePosting(!posting);
 }
 

@@ -109,6 +109,8 @@ private:
     void showSubmissionView(const std::shared_ptr<SubmissionViewModel>& model);
     void dismissSubmissionView(bool success);
     SubmissionViewController* topComposer() const;
+    /// The composer anywhere in the stack, also under a screen pushed over it.
+    SubmissionViewController* composerInStack() const;
     /// What both pickers do with their answer: a cancel is counted, nothing picked closes a
     /// composer the member has not changed, and what was picked goes into the composer.
     void takePickedMedia(std::exception_ptr error, bool picked,

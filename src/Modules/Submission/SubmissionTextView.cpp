@@ -39,10 +39,12 @@ void SubmissionTextView::setModel(const std::optional<SubmissionTextViewModel>& 
     if (model) {
         textView_->setFont(model->font);
         textView_->setPlaceholder(model->placeHolder);
+        textView_->setPlaceholderColor(model->placeHolderColor);
         maxCharacterLimit_ = model->characterLimit;
     } else {
         textView_->setFont(ui::Font::system(17));
         textView_->setPlaceholder(QString());
+        textView_->setPlaceholderColor(ui::TextView::defaultPlaceholderColor);
         maxCharacterLimit_.reset();
     }
 }

@@ -41,7 +41,10 @@ SubmissionLandingStatisticsViewModel::SubmissionLandingStatisticsViewModel(
         isEmptyStateHidden = true;
         return;
     }
-    if (statistics && statistics->programRows && !statistics->programRows->empty()) {
+    // The program's figure stands in only for a member without figures of their own; present
+    // but empty figures of the member's are no reason to show it.
+    if (statistics && !statistics->userRows && statistics->programRows &&
+        !statistics->programRows->empty()) {
         const SubmissionStatistics::Row& first = statistics->programRows->front();
         showEmpty(countText(first.count) + u' ' + first.decodedDescription(),
                   V350::submissionLandingEmptyDescription());

@@ -27,7 +27,8 @@ SubmissionsShortListItemView::SubmissionsShortListItemView(
     statusLabel_->setTextAlignment(ui::TextAlignment::Left);
     statusLabel_->setNumberOfLines(1);
     progressButton_->setTapHandler([this](ui::DownloadButton::State) {
-        tell(&SubmissionsShortListItemViewDelegate::stopUpload);
+        if (submissionsItemViewModel_->canStop())
+            tell(&SubmissionsShortListItemViewDelegate::stopUpload);
     });
     cancelButton_->setBackgroundColor(ui::Color::black().withAlpha(0.06));
     cancelButton_->setImage(ui::Image::named(u"close"_qs));
@@ -114,6 +115,7 @@ void SubmissionsShortListItemView::configure(const SubmissionsShortListItemViewM
     cancelButton_->setHidden(!viewModel.isFailed());
     retryButton_->setHidden(!viewModel.isFailed());
     progressButton_->setHidden(viewModel.isFailed());
+    progressButton_->setUserInteractionEnabled(viewModel.canStop());
     progressButton_->setButtonState(viewModel.downloadButtonState());
     progressButton_->stopDownloadButton()->setProgress(viewModel.progress());
 }

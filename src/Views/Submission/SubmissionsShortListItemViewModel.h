@@ -41,6 +41,9 @@ public:
 
     QString statusText() const;
     bool isFailed() const { return state.kind == SubmissionState::Kind::failed; }
+    /// Whether the member may still stop the upload. Once the post itself is being sent the
+    /// service may publish it whatever the app does, so the stop is no longer offered.
+    bool canStop() const { return !isFailed() && state.kind != SubmissionState::Kind::submitting; }
     ui::DownloadButton::State downloadButtonState() const;
     /// The share of a video sent, 0 to 1; 0 in every other state and while the total is not
     /// known (0 or less).

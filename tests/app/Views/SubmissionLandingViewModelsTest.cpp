@@ -80,16 +80,24 @@ TEST(SubmissionLandingViewModelsTest, TheStatisticsPanelShowsOneStateForEachAnsw
          {},
          u"1500 posts this month"_qs,
          invitation},
-        // A finished answer without own figures is never left loading: the program's figure
-        // when it has one, else the invitation alone.
+        // A finished answer without own figures is never left loading. The program's figure
+        // stands in only when the member's own figures are absent, not when they are empty.
         {"empty own rows, program figure",
          statistics(std::vector<SubmissionStatistics::Row>{}, std::vector{row(7, "posts")}),
          std::nullopt,
          Panel::empty,
          {},
          {},
-         u"7 posts"_qs,
+         {},
          invitation},
+        {"empty own rows, program figure and an error",
+         statistics(std::vector<SubmissionStatistics::Row>{}, std::vector{row(7, "posts")}),
+         failure,
+         Panel::empty,
+         {},
+         {},
+         {},
+         failure.title()},
         {"empty own rows, no program rows",
          statistics(std::vector<SubmissionStatistics::Row>{}, std::nullopt),
          std::nullopt,

@@ -1,6 +1,7 @@
 #include "Modules/Submission/Landing/SubmissionLandingViewController.h"
 
 #include "Controllers/ContentShortListActionsController.h"
+#include "Controllers/MediaPicker/MediaAccessPermissionsController.h"
 #include "Extensions/ColorPalette.h"
 #include "Extensions/ImageZR.h"
 #include "Extensions/ViewZR.h"
@@ -274,7 +275,15 @@ ui::View* SubmissionLandingViewController::makeHeader() {
         header->addSubview(layer);
         pinEdges(layer, header);
     }
+    // A faint sign at the header's foot that the tab goes on below it.
+    moreContentImageView_ =
+        new ui::ImageView(ImageZR::tinted(ui::Image::named(u"submission-more-content"_qs),
+                                          ui::Color::whiteColor().withAlpha(0.3))
+                              .value_or(ui::Image()));
+    header->addSubview(moreContentImageView_);
     ui::LayoutConstraint::activate({
+        moreContentImageView_->centerXAnchor().constraintEqualTo(header->centerXAnchor()),
+        moreContentImageView_->bottomAnchor().constraintEqualTo(header->bottomAnchor(), -8),
         header->heightAnchor().constraintEqualToConstant(headerHeight),
         postsCountBackgroundImageView_->leftAnchor().constraintEqualTo(
             normalStateContainerView_->leftAnchor(), 24),
@@ -445,6 +454,12 @@ void SubmissionLandingViewController::submissionItemsDidChange(
     ShortListView* uploads = submissionsShortListView();
     uploads->setViewModel(std::make_shared<SubmissionsShortListViewModel>(rows));
     uploads->setHidden(items.isEmpty());
+    // An upload that left the list was posted (or given up): the member's posts and figures
+    // are loaded again, replacing what is shown when the answers come.
+    const bool uploadEnded = items.size() < listedUploads_;
+    listedUploads_ = items.size();
+    if (uploadEnded && isViewLoaded())
+        landingController_->load();
     if (!items.isEmpty() && itemAdded && items.last().type == SubmissionContentType::video) {
         if (SubmissionResultHandler* handler = moduleController_->resultHandler())
             handler->showVideoUploadStarted();
@@ -492,15 +507,26 @@ void SubmissionLandingViewController::didSelectTab() {
     track(AnalyticsEvent(AnalyticsEvent::Kind::submitTap));
 }
 
-// The desktop's picker reads files the member chooses: there is no photo-library permission
-// to ask for first, so the image and video buttons open their composers at once.
+void SubmissionLandingViewController::openWithPhotoLibraryAccess(
+    void (SubmissionModuleController::*open)()) {
+    QPointer<SubmissionLandingViewController> self = this;
+    MediaAccessPermissionsController::checkPermission(
+        MediaSource::photoLibrary, this,
+        [self, open] {
+            if (self)
+                (self->moduleController_.get()->*open)();
+        },
+        &SessionCache::sharedInstance());
+}
+
 void SubmissionLandingViewController::imageButtonTapped() {
-    moduleController_->showPhotosView();
+    openWithPhotoLibraryAccess(&SubmissionModuleController::showPhotosView);
     track(AnalyticsEvent(AnalyticsEvent::Kind::addPhotoTap));
 }
 
+// A video is picked from the same library as a photo: the library's access is the one asked.
 void SubmissionLandingViewController::videoButtonTapped() {
-    moduleController_->showVideoView();
+    openWithPhotoLibraryAccess(&SubmissionModuleController::showVideoView);
     track(AnalyticsEvent(AnalyticsEvent::Kind::addVideoTap));
 }
 

@@ -78,6 +78,7 @@ public:
     ui::Label* videoButtonLabel() const { return videoButtonLabel_; }
     ui::Label* linkButtonLabel() const { return linkButtonLabel_; }
     ui::Label* noteButtonLabel() const { return noteButtonLabel_; }
+    ui::ImageView* moreContentImageView() const { return moreContentImageView_; }
     ui::Button* imageButton() const { return imageButton_; }
     ui::Button* videoButton() const { return videoButton_; }
     ui::Button* linkButton() const { return linkButton_; }
@@ -126,6 +127,10 @@ private:
     class Actions;
 
     void setupViews();
+    /// Runs `open` on the module once the member's photo library may be read: at once when
+    /// allowed, after the permission card when never asked, never when refused (the refusal
+    /// alert instead).
+    void openWithPhotoLibraryAccess(void (SubmissionModuleController::*open)());
     ui::View* makeHeader();
     ui::View* makeAddButtons();
     ui::Button* makeAddButton(const QString& imageName, QPointer<ui::Label>& label,
@@ -161,6 +166,7 @@ private:
     QPointer<ui::Button> linkButton_;
     QPointer<ui::Button> noteButton_;
     QPointer<ui::StackView> shortListsContainerStackView_;
+    QPointer<ui::ImageView> moreContentImageView_;
     QPointer<ui::ShimmeringView> loadingView_;
     QPointer<ZRRefreshControl> refreshControl_;
     QPointer<ShortListView> submissionsShortListView_;
@@ -168,6 +174,8 @@ private:
     QPointer<ShortListView> inReviewShortListView_;
     QPointer<ShortListView> archivedShortListView_;
     QPointer<ShortListView> scheduledShortListView_;
+    /// How many uploads the list showed after the last change.
+    qsizetype listedUploads_ = 0;
 };
 
 } // namespace ferrolin
