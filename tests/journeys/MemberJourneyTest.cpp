@@ -4,6 +4,7 @@
 // a content screen and back, a fast drag, a dropdown question, the cards' titles).
 #include "tests/journeys/MemberJourneyTest.h"
 
+#include "API/APIClientV2.h"
 #include "Application/NotificationsRequestManager.h"
 #include "Application/TabBarController.h"
 #include "Controllers/Feed/FeedViewController.h"
@@ -70,6 +71,27 @@ TEST_F(MemberJourneyTest, AWelcomeButtonRecordsTheWelcomeWatchedAndTakesTheCardA
         return service().requestsTo("GET", "/api/v2/feed").size() == feedRequests + 1;
     })) << "the feed is asked for again";
     EXPECT_TRUE(!busy || !busy->loading());
+    // The reloaded feed does not bring the watched welcome back.
+    ASSERT_TRUE(waitFor([&] {
+        return service().answeredEveryRequest() && APIClientV2::shared()->tasks().empty();
+    }));
+    ASSERT_TRUE(testsupport::waitForQueuedCalls(3));
+    EXPECT_LT(rowOf(ZRFeedItem::welcomeVideoId), 0);
+}
+
+// The welcome card's picture plays the welcome video: the greeting is no post, so it has no
+// publication to wait for.
+TEST_F(MemberJourneyTest, TheWelcomeCardsPictureOpensTheWelcomeVideo) {
+    start();
+    auto* card = cardOf<ZRFeedVideoCard>(ZRFeedItem::welcomeVideoId);
+    ASSERT_TRUE(card);
+    ui::View* picture = card->backgroundImageView();
+    testsupport::tapAt(*window(), picture->convertTo(picture->bounds().center(), nullptr));
+    auto* video = waitForTopScreen<WebContentViewController>();
+    ASSERT_TRUE(video);
+    EXPECT_EQ(video->item()->Id, ZRFeedItem::welcomeVideoId);
+    FloatingAlertView* toast = ZRStatusAlertController::shared().floatingAlertView();
+    EXPECT_FALSE(toast && toast->superview()) << toast->messageLabel()->text().toStdString();
 }
 
 TEST_F(MemberJourneyTest, AWelcomeThatCannotBeRecordedStaysAndSaysWhy) {

@@ -18,7 +18,7 @@
 
 namespace testsupport {
 
-/// Signed out, with an empty store and no failures or requests at `service`, animations
+/// Signed out, with an empty store and no failures, writes or requests at `service`, animations
 /// ending at once. The push pre-prompt after the first feed would cover the screens a test
 /// looks at three seconds on: it counts as asked, and the test of that pre-prompt lets it come.
 inline void startSignedOutAndEmpty(testservice::TestService& service) {
@@ -33,6 +33,7 @@ inline void startSignedOutAndEmpty(testservice::TestService& service) {
     const auto database = objectdb::Database::open();
     database->write([&database] { database->deleteAll(); });
     service.clearFailures();
+    service.forgetWrites();
     service.clearRequests();
 }
 

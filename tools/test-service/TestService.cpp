@@ -5,6 +5,7 @@
 #include "tools/test-service/SeededRoutes.h"
 #include "tools/test-service/ServiceUrl.h"
 #include "tools/test-service/SiteFiles.h"
+#include "tools/test-service/WelcomeVideoWatch.h"
 
 #include <QByteArray>
 #include <httplib.h>
@@ -227,6 +228,7 @@ public:
         std::lock_guard lock(mutex_);
         failures_.clear();
     }
+    void forgetWrites() { welcome_.forget(); }
     void route(const std::string& method, const std::string& pathPattern, Handler handler) {
         RouteRule rule{method, PathPattern(pathPattern), std::move(handler)};
         std::lock_guard lock(mutex_);
@@ -255,6 +257,7 @@ private:
 
     const std::string dataDir_;
     const SiteFiles site_;
+    WelcomeVideoWatch welcome_;
 
     // Guards the log on its own, so that a slow log never holds up the recording below.
     std::mutex logMutex_;
@@ -435,13 +438,16 @@ void TestService::Server::handle(const httplib::Request& request, httplib::Respo
             break;
         }
     }
+    welcome_.observe(recorded);
     if (handler) {
         answer(response, handler(recorded));
         return;
     }
     if (seeded) {
-        answer(response,
-               {seeded->status, ServiceUrl::fill(seeded->body, baseUrl()), "application/json", {}});
+        answer(response, {seeded->status,
+                          welcome_.answer(recorded, ServiceUrl::fill(seeded->body, baseUrl())),
+                          "application/json",
+                          {}});
         return;
     }
     std::optional<SiteFiles::File> file;
@@ -564,6 +570,10 @@ void TestService::fail(const std::string& method, const std::string& pathPattern
 
 void TestService::clearFailures() {
     server_->clearFailures();
+}
+
+void TestService::forgetWrites() {
+    server_->forgetWrites();
 }
 
 void TestService::route(const std::string& method, const std::string& pathPattern,

@@ -47,6 +47,11 @@ TEST(StringZRTest, TrimsEncodesAndRecognisesOneLink) {
         {"see example.com", false},
         {"example.", false},
         {"1.5", false},
+        {"http://127.0.0.1:8080/news/depot-opens", true},
+        {"https://10.0.0.2", true},
+        {"127.0.0.1:8080/a", false},
+        {"http://256.0.0.1/", false},
+        {"http://1.2.3/", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(StringZR::isValidURL(QString::fromUtf8(c.text)), c.valid) << c.text;
