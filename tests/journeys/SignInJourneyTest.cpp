@@ -156,10 +156,8 @@ TEST_F(SignInJourneyTest, RegisteringShowsThePasswordRulesWhileThePasswordIsType
     EXPECT_TRUE(waitFor([&] {
         window()->layoutIfNeeded();
         return bubble->alpha() == 1 && bubble->isVisible();
-    })) << "DEBUG alpha "
-        << bubble->alpha() << " visible " << bubble->isVisible() << " super "
-        << (bubble->superview() != nullptr) << " hidden " << bubble->isHidden() << " rules "
-        << (form->loginEmailView()->passwordRulesView() == bubble);
+    })) << "the bubble is at "
+        << bubble->alpha();
     EXPECT_EQ(bubble->requirementsLabel()->text(), u"• 8 characters\n• 1 number"_qs);
 }
 
