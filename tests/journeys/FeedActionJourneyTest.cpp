@@ -133,7 +133,7 @@ TEST_F(FeedActionJourneyTest, ALikersProfileThatFailsToLoadLeavesNoSectionLoadin
     testsupport::tapAt(*window(), liker->convertTo(liker->bounds().center(), nullptr));
     auto* profile = waitForTopScreen<ProfileViewController>();
     ASSERT_TRUE(profile);
-    EXPECT_EQ(service().requestsTo("GET", "/api/v2/profiles/7").size(), 1u);
+    EXPECT_TRUE(waitFor([] { return !service().requestsTo("GET", "/api/v2/profiles/7").empty(); }));
     EXPECT_TRUE(waitFor([] {
         FloatingAlertView* toast = ZRStatusAlertController::shared().floatingAlertView();
         return toast && toast->superview();

@@ -4,7 +4,6 @@
 // a content screen and back, a fast drag, a dropdown question, the cards' titles).
 #include "tests/journeys/MemberJourneyTest.h"
 
-#include "API/APIClientV2.h"
 #include "Application/NotificationsRequestManager.h"
 #include "Application/TabBarController.h"
 #include "Controllers/Feed/FeedViewController.h"
@@ -33,6 +32,7 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
 #include "platform/webview/WebView.h"
+#include "tests/support/AppTestEnvironment.h"
 #include "tests/support/PointerDrag.h"
 #include "tests/support/Tap.h"
 #include "tests/support/TestServiceValues.h"
@@ -64,6 +64,7 @@ TEST_F(MemberJourneyTest, AWelcomeButtonRecordsTheWelcomeWatchedAndTakesTheCardA
     testsupport::tap(*window(), *buttons.front());
     EXPECT_TRUE(busy->loading());
     ASSERT_TRUE(waitFor([&] { return rowOf(ZRFeedItem::welcomeVideoId) < 0; }));
+    const ZRFeedItem* shownFirst = feed->controller()->feedItems().front().get();
     const auto sent = service().requestsTo("PUT", "/api/v2/program_memberships/12");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_NE(sent.front().body.find("\"welcome_video_watched\":true"), std::string::npos);
@@ -71,11 +72,12 @@ TEST_F(MemberJourneyTest, AWelcomeButtonRecordsTheWelcomeWatchedAndTakesTheCardA
         return service().requestsTo("GET", "/api/v2/feed").size() == feedRequests + 1;
     })) << "the feed is asked for again";
     EXPECT_TRUE(!busy || !busy->loading());
-    // The reloaded feed does not bring the watched welcome back.
+    // The reloaded feed, once the store delivers it (its items made anew), does not bring the
+    // watched welcome back.
     ASSERT_TRUE(waitFor([&] {
-        return service().answeredEveryRequest() && APIClientV2::shared()->tasks().empty();
+        const auto& items = feed->controller()->feedItems();
+        return !items.empty() && items.front().get() != shownFirst;
     }));
-    ASSERT_TRUE(testsupport::waitForQueuedCalls(3));
     EXPECT_LT(rowOf(ZRFeedItem::welcomeVideoId), 0);
 }
 
