@@ -44,7 +44,7 @@ QRectF Application::statusBarFrame() const {
 }
 
 void Application::openURL(const QUrl& url, const std::function<void(bool)>& completion) {
-    const bool opened = opener_ ? opener_(url) : false;
+    const bool opened = open(url);
     if (completion)
         QTimer::singleShot(0, this, [completion, opened] { completion(opened); });
 }

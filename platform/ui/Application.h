@@ -54,6 +54,9 @@ public:
     /// Opens `url` with the desktop (or the opener a test installed); `completion` gets
     /// whether it opened.
     void openURL(const QUrl& url, const std::function<void(bool)>& completion = {});
+    /// The same, at once: whether the desktop took `url` (false when it has no program for
+    /// it, a mail program or a browser).
+    bool open(const QUrl& url) { return opener_ && opener_(url); }
     void setURLOpener(std::function<bool(const QUrl&)> opener) { opener_ = std::move(opener); }
 
     using ObserverToken = quint64;

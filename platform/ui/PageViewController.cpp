@@ -267,6 +267,9 @@ void PageViewController::setViewControllers(const Pages& pages, NavigationDirect
     }
     const auto previous = current_;
     const bool visible = isAppeared();
+    // A pager still coming on screen (its tab being switched to) gives the new page its
+    // appearance as well: the pager's own end of appearing ends the page's.
+    const bool appearing = isAppearing();
     if (!scrollView_) {
         // Shown once the view loads.
         if (previous && previous->parentViewController() == this)
@@ -278,8 +281,12 @@ void PageViewController::setViewControllers(const Pages& pages, NavigationDirect
     }
     if (visible && previous)
         previous->beginAppearanceTransition(false, animated);
+    if (appearing && previous) {
+        previous->beginAppearanceTransition(false, false);
+        previous->endAppearanceTransition();
+    }
     page->view();
-    if (visible)
+    if (visible || appearing)
         page->beginAppearanceTransition(true, animated);
     if (!animated) {
         current_ = page;

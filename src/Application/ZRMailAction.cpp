@@ -1,5 +1,7 @@
 #include "Application/ZRMailAction.h"
 
+#include "Extensions/Localizable.h"
+#include "Views/ZRStatusAlertController.h"
 #include "platform/ui/Application.h"
 
 namespace ferrolin {
@@ -29,7 +31,11 @@ std::optional<QUrl> ZRMailAction::mailtoURL(const QStringList& recipients, const
 void ZRMailAction::send(const QStringList& recipients, const QString& subject,
                         const QString& body) {
     if (const std::optional<QUrl> url = mailtoURL(recipients, subject, body))
-        ui::Application::shared().openURL(*url);
+        ui::Application::shared().openURL(*url, [](bool opened) {
+            if (!opened)
+                ZRStatusAlertController::shared().showFloatingAlert(
+                    Localizable::mailNotHandedOver());
+        });
 }
 
 } // namespace ferrolin

@@ -14,7 +14,8 @@ namespace ferrolin {
 
 class ZRMailAction {
 public:
-    /// Opens the mail URL; nothing happens when it cannot be built.
+    /// Opens the mail URL; nothing happens when it cannot be built. When the desktop has no
+    /// mail program to take it, a toast says so.
     static void send(const QStringList& recipients, const QString& subject, const QString& body);
     /// "mailto:<recipients>?subject=<subject>&body=<body>", or nothing.
     static std::optional<QUrl> mailtoURL(const QStringList& recipients, const QString& subject,

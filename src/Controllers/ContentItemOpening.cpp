@@ -11,6 +11,10 @@
 namespace ferrolin {
 
 bool ContentItemOpening::mayOpen(const ZRFeedContentItem& item, ZRStatusAlertController& alerts) {
+    // The welcome video is the service's greeting, not a post: it has no publication state to
+    // be archived or unpublished by, and is always there to be watched.
+    if (item.type == ZRFeedItemType::welcome_video)
+        return true;
     if (item.isArchived()) {
         alerts.showFloatingAlert(V363::archivedPostAlertTitle(), 4.0);
         return false;

@@ -42,14 +42,24 @@ bool StringZR::isValidURL(const QString& text) {
     if (trimmed.isEmpty() || !trimmed.contains(u'.'))
         return false;
     // A link as a link detector finds it in running text: an optional web scheme, a host of
-    // dot-separated labels ending in a top-level domain of letters, an optional port, then
+    // dot-separated labels ending in a top-level domain of letters (or, after a scheme, an IPv4
+    // address, as links to a service on a numeric host are written), an optional port, then
     // anything up to the next blank. The whole text must be that one link.
     static const QRegularExpression link(
-        QStringLiteral("\\A(?:(?:https?|ftp)://)?(?:[^\\s/?#@:]+(?::[^\\s/?#@]*)?@)?"
+        QStringLiteral("\\A(?:"
+                       "(?:(?:https?|ftp)://)?(?:[^\\s/?#@:]+(?::[^\\s/?#@]*)?@)?"
                        "(?:[\\p{L}\\p{N}](?:[\\p{L}\\p{N}-]*[\\p{L}\\p{N}])?\\.)+\\p{L}{2,}"
-                       "(?::\\d{1,5})?(?:[/?#]\\S*)?\\z"),
+                       "|(?:https?|ftp)://(?:[^\\s/?#@:]+(?::[^\\s/?#@]*)?@)?"
+                       "(?:(?:25[0-5]|2[0-4]\\d|1\\d\\d|[1-9]?\\d)\\.){3}"
+                       "(?:25[0-5]|2[0-4]\\d|1\\d\\d|[1-9]?\\d)"
+                       ")(?::\\d{1,5})?(?:[/?#]\\S*)?\\z"),
         QRegularExpression::CaseInsensitiveOption);
     return link.match(trimmed).hasMatch();
+}
+
+bool StringZR::containsMarkup(const QString& text) {
+    static const QRegularExpression tag(QStringLiteral("<\\s*[/!?]?\\s*[A-Za-z][^<>]*>"));
+    return tag.match(text).hasMatch();
 }
 
 QString StringZR::capitalized(const QString& text) {

@@ -31,6 +31,10 @@ public:
     /// a link that starts at its first character and covers all of it.
     static bool isValidURL(const QString& text);
 
+    /// Whether `text` holds a tag of HTML or XML (an error page's, say), which a message to
+    /// the member never shows as it stands.
+    static bool containsMarkup(const QString& text);
+
     /// Each space-delimited word with an upper-case first letter and the rest in lower case,
     /// as the platform capitalises words (a letter after an apostrophe is not raised).
     static QString capitalized(const QString& text);

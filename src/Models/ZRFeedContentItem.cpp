@@ -140,8 +140,13 @@ std::optional<QUrl> ZRFeedContentItem::commentsURL(qint64 id,
                                                    const std::optional<Program>& currentProgram) {
     if (!currentProgram || !currentProgram->tameruneRootUrl)
         return std::nullopt;
-    return JSONMapping::urlFromText(currentProgram->tameruneRootUrl->toString() + u"/contents/"_qs +
-                                    QString::number(id) + u"/comments"_qs);
+    // The service sends its web root with or without a closing slash; either way the page's
+    // path has no empty segment, which the web app would not route.
+    QString root = currentProgram->tameruneRootUrl->toString();
+    while (root.endsWith(u'/'))
+        root.chop(1);
+    return JSONMapping::urlFromText(root + u"/contents/"_qs + QString::number(id) +
+                                    u"/comments"_qs);
 }
 
 bool ZRFeedContentItem::isEqual(const ZRFeedItem& other) const {

@@ -2,6 +2,7 @@
 
 #include "Extensions/BoundToContext.h"
 #include "Extensions/Localizable.h"
+#include "Extensions/StringZR.h"
 #include "Extensions/V350.h"
 #include "Extensions/ZRAnimations.h"
 
@@ -70,11 +71,18 @@ void ZRStatusAlertController::showFloatingAlert(const QString& message, double d
         scheduler_);
 }
 
+QString ZRStatusAlertController::errorMessage(const std::optional<ZRAPIError>& error) {
+    // An error's text may come from a page that a proxy or the web app sent in place of an
+    // answer: markup, or nothing at all, is never what the member reads.
+    if (!error || error->title().trimmed().isEmpty() || StringZR::containsMarkup(error->title()))
+        return Localizable::apiErrorDefaultMessage();
+    return error->title();
+}
+
 void ZRStatusAlertController::showError(const std::optional<ZRAPIError>& error) {
     if (error && error->cancelled())
         return;
-    showFloatingAlert(error ? error->title() : Localizable::apiErrorDefaultMessage(),
-                      Constants::floatingAlertDisplayTime);
+    showFloatingAlert(errorMessage(error), Constants::floatingAlertDisplayTime);
 }
 
 void ZRStatusAlertController::showBottomAlert(const std::optional<ZRAPIError>& error,
@@ -92,7 +100,7 @@ void ZRStatusAlertController::showBottomAlert(const std::optional<ZRAPIError>& e
     const bool hasRetry = bool(retryHandler);
     auto* banner = new ZRBannerAlertView(std::move(retryHandler));
     if (error)
-        banner->textLabel()->setText(error->title());
+        banner->textLabel()->setText(errorMessage(error));
     banner->onRetryPressed = boundTo(this, [this] { bottomAlertGone(); });
 
     QRectF frame = banner->frame();

@@ -66,8 +66,11 @@ public:
     void showFloatingAlert(const QString& message,
                            double duration = Constants::floatingAlertDisplayTime);
     /// A failed request as a toast: nothing for a cancelled request (code -999), the error's
-    /// title otherwise, "There was a problem. Please try again." without an error.
+    /// message otherwise (errorMessage).
     void showError(const std::optional<ZRAPIError>& error);
+    /// What the member reads of `error`: its title, or "There was a problem. Please try
+    /// again." without an error, or for a title that is empty or holds markup.
+    static QString errorMessage(const std::optional<ZRAPIError>& error);
     /// Slides a banner up from the bottom of the key window with the error's title (the
     /// banner's network error text without an error). With a retry handler the banner shows
     /// Retry and stays up; without one it slides out by itself. Dropped while a banner is

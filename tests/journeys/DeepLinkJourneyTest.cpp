@@ -3,19 +3,27 @@
 #include "tests/journeys/JourneyTest.h"
 
 #include "Controllers/Channel/ChannelViewController.h"
+#include "Controllers/Home/HomeListViewController.h"
+#include "Controllers/Home/HomeViewController.h"
 #include "Controllers/WebContentViewController.h"
+#include "Controllers/WebPages/CommentsViewController.h"
 #include "Lib/SessionCache.h"
 #include "Models/Channel.h"
 #include "Models/ZRFeedContentItem.h"
 #include "Modules/Login/ZRLoginModuleController.h"
+#include "Views/FloatingAlertView.h"
 #include "Views/InAppNotificationView.h"
+#include "Views/ZRStatusAlertController.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TabBar.h"
 #include "platform/ui/Window.h"
 #include "tests/support/AppTestEnvironment.h"
 #include "tests/support/Settle.h"
 #include "tests/support/Tap.h"
+#include "tests/support/TestServiceValues.h"
 
 #include <QUrl>
 
@@ -106,6 +114,61 @@ TEST_F(DeepLinkJourneyTest, APushWhileInUseShowsItsBannerAndATapOpensTheArticle)
     WebContentViewController* article = waitForTopScreen<WebContentViewController>();
     ASSERT_TRUE(article);
     EXPECT_EQ(article->item()->Id, 1187);
+}
+
+// The comments page of an item, from a link: its address joins the program's web root (sent
+// with a closing slash) without an empty segment, and a page that fails says so in words, never
+// in the error page's markup.
+TEST_F(DeepLinkJourneyTest, ACommentsLinkOpensTheItemsCommentsPageAndAFailureIsPlainWords) {
+    service().fail("GET", "/northwind/contents/1186/comments",
+                   testsupport::failure(testservice::Failure::Kind::Html, 404));
+    delegate->openHandedOverURL(QUrl(u"zr://comments/1186"_qs));
+    auto* comments = waitForTopScreen<CommentsViewController>();
+    ASSERT_TRUE(comments);
+    ASSERT_TRUE(comments->url());
+    EXPECT_EQ(comments->url()->path(), u"/northwind/contents/1186/comments"_qs);
+    ASSERT_TRUE(waitFor(
+        [] { return !service().requestsTo("GET", "/northwind/contents/1186/comments").empty(); }));
+    FloatingAlertView* toast = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        toast = ZRStatusAlertController::shared().floatingAlertView();
+        return toast && toast->superview() && !toast->messageLabel()->text().isEmpty();
+    }));
+    EXPECT_EQ(toast->messageLabel()->text(), u"There was a problem. Please try again."_qs);
+}
+
+// A link to a feed filter whose page home has not shown yet, opened while another tab is up:
+// home comes up on that page, which asks the service for its feed and shows it.
+TEST_F(DeepLinkJourneyTest, AFeedFilterLinkFromAnotherTabShowsThatFiltersFeed) {
+    ui::TabBar* bar = tabBar()->tabBar();
+    window()->layoutIfNeeded();
+    const auto exploreAt =
+        int(Tabs::memberTabs(SessionCache::sharedInstance()).indexOf(Tab::explore));
+    testsupport::tapAt(*window(), bar->convertTo(bar->itemRect(exploreAt).center(), nullptr));
+    ASSERT_TRUE(waitFor([&] { return selectedStack() == stack(Tab::explore); }));
+    testsupport::settle();
+
+    delegate->openHandedOverURL(QUrl(u"zr://feedfilter/top"_qs));
+    ASSERT_TRUE(waitFor([&] { return selectedStack() == stack(Tab::home); }));
+    auto* home =
+        dynamic_cast<HomeViewController*>(stack(Tab::home)->viewControllers().front().get());
+    ASSERT_TRUE(home);
+    ASSERT_TRUE(waitFor([&] {
+        const auto* page = shownController<HomeListViewController>(home);
+        return page && page->feedSource()->filter && page->feedSource()->filter->type == u"top"_qs;
+    })) << "the top page shows";
+    ASSERT_TRUE(waitFor([&] {
+        for (const auto& request : service().requestsTo("GET", "/api/v2/feed"))
+            if (request.query.find("filter_type=top") != std::string::npos)
+                return true;
+        return false;
+    })) << "the top feed is asked for";
+    auto* page = shownController<HomeListViewController>(home);
+    EXPECT_TRUE(waitFor([&] {
+        window()->layoutIfNeeded();
+        return !page->controller()->feedItems().empty() &&
+               !page->tableView()->visibleCells().empty();
+    }));
 }
 
 } // namespace

@@ -6,14 +6,22 @@
 #include "Controllers/LikesListViewController.h"
 #include "Controllers/Profile/ProfileViewController.h"
 #include "Controllers/WebPages/CommentsViewController.h"
+#include "Controllers/ZRFeedCardDrawerViewController.h"
 #include "Views/ContentCardHudView.h"
 #include "Views/FeedContentCard.h"
+#include "Views/FloatingAlertView.h"
+#include "Views/LikesShortListView.h"
+#include "Views/Profile/Following/FollowingCarouselView.h"
 #include "Views/Profile/UserInformation/UserInformationView.h"
+#include "Views/ShortList/ShortListView.h"
 #include "Views/ZRRefreshControl.h"
+#include "Views/ZRStatusAlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ShimmeringView.h"
 #include "platform/webview/WebView.h"
 #include "tests/support/PointerDrag.h"
+#include "tests/support/Settle.h"
 #include "tests/support/Tap.h"
 #include "tests/support/TestServiceValues.h"
 
@@ -184,6 +192,42 @@ TEST_F(FeedActionJourneyTest, PullingTheTopDownRefreshesTheFeed) {
     EXPECT_TRUE(waitFor([&] { return feedRequests(false) == before + 1; }));
     EXPECT_TRUE(waitFor([&] { return !control->isRefreshing(); }));
     EXPECT_EQ(feedRequests(true), 0u);
+}
+
+// A liker's profile, reached from a card's drawer, that the service cannot give: a toast says
+// so, and no section is left waiting for what will never come.
+TEST_F(FeedActionJourneyTest, ALikersProfileThatFailsToLoadLeavesNoSectionLoading) {
+    service().fail("GET", "/api/v2/profiles/7",
+                   testsupport::failure(testservice::Failure::Kind::Status));
+    start();
+    auto* card = cardOf<FeedContentCard>(1187);
+    ASSERT_TRUE(card);
+    testsupport::tap(*window(), *card->hudView()->drawerButton());
+    auto* drawer = waitForTopScreen<ZRFeedCardDrawerViewController>();
+    ASSERT_TRUE(drawer);
+    ASSERT_TRUE(waitFor([&] {
+        testsupport::settle();
+        window()->layoutIfNeeded();
+        return !drawer->likesView()->itemViews().empty();
+    }));
+    ui::View* liker = drawer->likesView()->itemViews().front();
+    testsupport::tapAt(*window(), liker->convertTo(liker->bounds().center(), nullptr));
+    auto* profile = waitForTopScreen<ProfileViewController>();
+    ASSERT_TRUE(profile);
+    EXPECT_TRUE(waitFor([] { return !service().requestsTo("GET", "/api/v2/profiles/7").empty(); }));
+    EXPECT_TRUE(waitFor([] {
+        FloatingAlertView* toast = ZRStatusAlertController::shared().floatingAlertView();
+        return toast && toast->superview();
+    }));
+    for (ShortListLoadableSection* section : std::initializer_list<ShortListLoadableSection*>{
+             profile->userInformationView(), profile->followingCarouselView(),
+             profile->activityShortListView()}) {
+        ui::ShimmeringView* placeholder = section->loadingStateView();
+        EXPECT_TRUE(waitFor([&] {
+            return placeholder->alpha() == ShortListLoadableSection::loadedAlpha &&
+                   !placeholder->isShimmering();
+        })) << "a placeholder still loads";
+    }
 }
 
 } // namespace

@@ -85,6 +85,10 @@ void JourneyTest::startSignedIn() {
 void JourneyTest::stopApp() {
     ferrolin::ZRSpinner::sharedInstance().dismiss();
     ferrolin::ZRStatusAlertController::shared().hideBottomAlert();
+    // A toast still up ends first: the one toast is the app's for good, and the next test's
+    // toast would be dropped while it shows.
+    EXPECT_TRUE(
+        waitFor([] { return !ferrolin::ZRStatusAlertController::shared().floatingAnimating(); }));
     EXPECT_TRUE(testsupport::waitForQueuedCalls());
     delegate.reset();
     // A completion still queued may hold the last reference to a screen: it runs now, while

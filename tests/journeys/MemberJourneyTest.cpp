@@ -32,6 +32,7 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
 #include "platform/webview/WebView.h"
+#include "tests/support/AppTestEnvironment.h"
 #include "tests/support/PointerDrag.h"
 #include "tests/support/Tap.h"
 #include "tests/support/TestServiceValues.h"
@@ -63,6 +64,7 @@ TEST_F(MemberJourneyTest, AWelcomeButtonRecordsTheWelcomeWatchedAndTakesTheCardA
     testsupport::tap(*window(), *buttons.front());
     EXPECT_TRUE(busy->loading());
     ASSERT_TRUE(waitFor([&] { return rowOf(ZRFeedItem::welcomeVideoId) < 0; }));
+    const ZRFeedItem* shownFirst = feed->controller()->feedItems().front().get();
     const auto sent = service().requestsTo("PUT", "/api/v2/program_memberships/12");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_NE(sent.front().body.find("\"welcome_video_watched\":true"), std::string::npos);
@@ -70,6 +72,28 @@ TEST_F(MemberJourneyTest, AWelcomeButtonRecordsTheWelcomeWatchedAndTakesTheCardA
         return service().requestsTo("GET", "/api/v2/feed").size() == feedRequests + 1;
     })) << "the feed is asked for again";
     EXPECT_TRUE(!busy || !busy->loading());
+    // The reloaded feed, once the store delivers it (its items made anew), does not bring the
+    // watched welcome back.
+    ASSERT_TRUE(waitFor([&] {
+        const auto& items = feed->controller()->feedItems();
+        return !items.empty() && items.front().get() != shownFirst;
+    }));
+    EXPECT_LT(rowOf(ZRFeedItem::welcomeVideoId), 0);
+}
+
+// The welcome card's picture plays the welcome video: the greeting is no post, so it has no
+// publication to wait for.
+TEST_F(MemberJourneyTest, TheWelcomeCardsPictureOpensTheWelcomeVideo) {
+    start();
+    auto* card = cardOf<ZRFeedVideoCard>(ZRFeedItem::welcomeVideoId);
+    ASSERT_TRUE(card);
+    ui::View* picture = card->backgroundImageView();
+    testsupport::tapAt(*window(), picture->convertTo(picture->bounds().center(), nullptr));
+    auto* video = waitForTopScreen<WebContentViewController>();
+    ASSERT_TRUE(video);
+    EXPECT_EQ(video->item()->Id, ZRFeedItem::welcomeVideoId);
+    FloatingAlertView* toast = ZRStatusAlertController::shared().floatingAlertView();
+    EXPECT_FALSE(toast && toast->superview()) << toast->messageLabel()->text().toStdString();
 }
 
 TEST_F(MemberJourneyTest, AWelcomeThatCannotBeRecordedStaysAndSaysWhy) {

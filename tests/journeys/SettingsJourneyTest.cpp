@@ -8,6 +8,8 @@
 #include "Lib/SessionCache.h"
 #include "Models/ChannelObject.h"
 #include "Modules/Multitenant/LandingViewController.h"
+#include "Views/FloatingAlertView.h"
+#include "Views/ZRStatusAlertController.h"
 #include "platform/objectdb/Database.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Application.h"
@@ -31,7 +33,7 @@ protected:
         JourneyTest::SetUp();
         ui::Application::shared().setURLOpener([this](const QUrl& url) {
             opened.append(url);
-            return true;
+            return desktopTakesLinks;
         });
         startSignedIn();
     }
@@ -77,7 +79,19 @@ protected:
         return testsupport::queuedAnalyticsEvents(QString::fromLatin1(name)).size();
     }
 
+    /// The toast's text once one shows.
+    QString toastText() {
+        FloatingAlertView* toast = nullptr;
+        EXPECT_TRUE(waitFor([&] {
+            toast = ZRStatusAlertController::shared().floatingAlertView();
+            return toast && toast->superview() && !toast->messageLabel()->text().isEmpty();
+        }));
+        return toast ? toast->messageLabel()->text() : QString();
+    }
+
     QList<QUrl> opened;
+    /// Whether the desktop has a program for what the app hands it (a mail program, a browser).
+    bool desktopTakesLinks = true;
 };
 
 TEST_F(SettingsJourneyTest, SigningOutFromSettingsAsksThenLandsWithTheStoreEmptied) {
@@ -139,6 +153,30 @@ TEST_F(SettingsJourneyTest, FeedbackAndTheExportRequestGoToTheMailProgram) {
     EXPECT_TRUE(QUrlQuery(opened[1])
                     .queryItemValue(u"body"_qs, QUrl::FullyDecoded)
                     .contains(u"\nProgram: Northwind Voices\nM: 12\nA: 5\n"_qs));
+}
+
+// A desktop without a mail program or a browser takes nothing the app hands it: the member is
+// told so, rather than left with a tap that does nothing.
+TEST_F(SettingsJourneyTest, WithoutAMailProgramTheFeedbackMailSaysItCouldNotBeHandedOver) {
+    desktopTakesLinks = false;
+    SideMenuViewController* menu = openMenu();
+    ASSERT_TRUE(menu);
+    testsupport::tap(*window(), *menu->sendFeedbackButton());
+    ASSERT_TRUE(waitFor([&] { return opened.size() == 1; }));
+    EXPECT_EQ(toastText(), u"No mail program could take this message."_qs);
+}
+
+TEST_F(SettingsJourneyTest, WithoutABrowserAnInvitationOpenedInTheBrowserSaysItCouldNotBe) {
+    desktopTakesLinks = false;
+    SideMenuViewController* menu = openMenu();
+    ASSERT_TRUE(menu);
+    window()->layoutIfNeeded();
+    testsupport::tapAt(
+        *window(), menu->inviteView()->convertTo(menu->inviteView()->bounds().center(), nullptr));
+    answerAlert(u"Open in Browser"_qs);
+    ASSERT_TRUE(waitFor([&] { return opened.size() == 1; }));
+    EXPECT_EQ(opened[0].scheme(), u"http"_qs);
+    EXPECT_EQ(toastText(), u"The share could not be handed to the desktop."_qs);
 }
 
 } // namespace

@@ -4,15 +4,24 @@
 #include "tests/journeys/JourneyTest.h"
 
 #include "Controllers/Feed/FeedViewController.h"
+#include "Controllers/SingleSignOn/SsoViewController.h"
 #include "Lib/SessionCache.h"
+#include "Modules/Login/LoginRegisterScreenController.h"
 #include "Modules/Login/Views/Email/LoginEmailView.h"
+#include "Modules/Login/Views/LoginOptions/LoginOptionsBar.h"
+#include "Modules/Login/Views/LoginOptions/LoginSSOView.h"
+#include "Modules/Login/Views/ZRRequirementsView.h"
 #include "Modules/Login/Views/ZRTwoIconTextField.h"
 #include "Modules/Login/ZRLoginLandingScreenController.h"
 #include "Modules/Login/ZRLoginModuleController.h"
 #include "Modules/Multitenant/LandingViewController.h"
+#include "Modules/Multitenant/ProgramsFinderViewController.h"
 #include "Modules/Multitenant/ProgramsList/ProgramsListViewController.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/SegmentedControl.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
@@ -60,6 +69,11 @@ protected:
             << "once the service is known";
         testsupport::tap(*window(), *getStarted);
         waitFor([&] { return QApplication::focusWidget() != nullptr; });
+        // The finder shows the texts that the discovery answer gives its stage.
+        auto* finder = shownController<ProgramsFinderViewController>(root());
+        ASSERT_TRUE(finder);
+        EXPECT_EQ(finder->headerLabel()->text(), u"Find your program"_qs);
+        EXPECT_EQ(finder->descriptionLabel()->text(), u"Enter your work e-mail"_qs);
         QTest::keyClicks(QApplication::focusWidget(), u"demo@northwind.example"_qs);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         ProgramsListViewController* programs = nullptr;
@@ -90,6 +104,17 @@ protected:
         EXPECT_EQ(QApplication::focusWidget(), form->passwordField()->lineEdit());
         QTest::keyClicks(QApplication::focusWidget(), u"northwind-demo"_qs);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    /// From the signed-out start to the demo organisation's sign-in, as the member goes: Get
+    /// Started, the address and Return, then the organisation in the list.
+    void openSignIn() {
+        findAndPickOrganisation(0);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        ASSERT_TRUE(waitFor([&] {
+            return landing() != nullptr &&
+                   landing()->loginEmailView()->emailField()->lineEdit()->isVisible();
+        }));
+        window()->layoutIfNeeded();
     }
     /// Signed out, finds the organisation by the member's e-mail and picks it: its sign-in
     /// form, once shown (none when a step failed).
@@ -134,6 +159,70 @@ TEST_F(SignInJourneyTest, SignsInToTheSecondOrganisationAndSeesItsFeed) {
         return feed && feed->controller()->feedItems().size() == 2;
     }));
     EXPECT_EQ(feed->controller()->feedItems().front()->Id, 2102);
+}
+
+// Creating an account: the password field shows the stage's password rules in their bubble
+// while the member types one.
+TEST_F(SignInJourneyTest, RegisteringShowsThePasswordRulesWhileThePasswordIsTyped) {
+    openSignIn();
+    testsupport::tap(*window(), *landing()->loginEmailView()->createAccountButton());
+    LoginRegisterScreenController* form = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        auto* module = shownController<ZRLoginModuleController>(root());
+        form = module ? dynamic_cast<LoginRegisterScreenController*>(
+                            module->currentScreenController.get())
+                      : nullptr;
+        return form && form->loginEmailView() &&
+               form->loginEmailView()->passwordField()->lineEdit()->isVisible();
+    }));
+    window()->layoutIfNeeded();
+    QLineEdit* password = form->loginEmailView()->passwordField()->lineEdit();
+    QTest::mouseClick(password, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), password);
+    QTest::keyClicks(password, u"abc"_qs);
+    ZRRequirementsView* bubble = form->requirementsView();
+    ASSERT_TRUE(bubble);
+    EXPECT_TRUE(waitFor([&] {
+        window()->layoutIfNeeded();
+        return bubble->alpha() == 1 && bubble->isVisible();
+    })) << "the bubble is at "
+        << bubble->alpha();
+    EXPECT_EQ(bubble->requirementsLabel()->text(), u"• 8 characters\n• 1 number"_qs);
+}
+
+// Back from the single sign-on page returns to the sign-in screen as it was: no navigation bar
+// stays over it, and none follows to the screens after it.
+TEST_F(SignInJourneyTest, BackFromSingleSignOnLeavesNoNavigationBarBehind) {
+    openSignIn();
+    ui::NavigationController* stack = landing()->navigationController();
+    ASSERT_TRUE(stack);
+    ASSERT_TRUE(stack->isNavigationBarHidden());
+    const QPointF formTop = landing()->view()->convertTo(QPointF(), nullptr);
+    ui::SegmentedControl* pills = landing()->loginOptionsBar()->segmentedControl();
+    testsupport::tapAt(*window(), pills->convertTo(pills->segmentRect(1).center(), nullptr));
+    ASSERT_TRUE(waitFor([&] { return landing()->ssoView()->isVisible(); }));
+    window()->layoutIfNeeded();
+    testsupport::tap(*window(), *landing()->ssoView()->ssoButton());
+    SsoViewController* sso = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        sso = shownController<SsoViewController>(root());
+        return sso && !stack->isTransitioning();
+    }));
+    EXPECT_FALSE(stack->isNavigationBarHidden()) << "the page has its bar, with Back";
+    window()->layoutIfNeeded();
+    ui::Button* back = nullptr;
+    for (ui::Button* button : stack->navigationBar()->findChildren<ui::Button*>())
+        if (button->isVisible())
+            back = button;
+    ASSERT_TRUE(back);
+    testsupport::tap(*window(), *back);
+    ASSERT_TRUE(waitFor(
+        [&] { return !shownController<SsoViewController>(root()) && !stack->isTransitioning(); }));
+    window()->layoutIfNeeded();
+    EXPECT_TRUE(stack->isNavigationBarHidden());
+    EXPECT_FALSE(stack->navigationBar()->isVisible());
+    EXPECT_EQ(landing()->view()->convertTo(QPointF(), nullptr), formTop)
+        << "the sign-in screen is where it was";
 }
 
 } // namespace

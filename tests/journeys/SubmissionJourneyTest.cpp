@@ -4,6 +4,7 @@
 // router, screens and upload pipeline against the test service; the posted note is then among
 // the member's posts in review, and counted in the figures.
 #include "tests/journeys/JourneyTest.h"
+#include "tests/support/Settle.h"
 #include "tests/support/Tap.h"
 #include "tests/support/WaitFor.h"
 
@@ -232,6 +233,34 @@ TEST_F(SubmissionJourneyTest, AMemberPostsALinkWithItsPreview) {
     EXPECT_TRUE(body.value(u"url").toString().endsWith(u"/news/lisbon-harbour-depot-opens"_qs));
     EXPECT_TRUE(body.value(u"thumbnail_url").toString().endsWith(u"operations-harbour.jpg"_qs));
     EXPECT_FALSE(body.contains(u"content_type"));
+}
+
+// The organisation's own articles live on a numeric host with a port: such a link is taken as
+// the link it is, and the composer opens with its preview.
+TEST_F(SubmissionJourneyTest, ALinkOnANumericHostWithAPortIsTakenFromTheLinkSheet) {
+    ASSERT_TRUE(router()->navigate(ApplicationRouterDestination::submit));
+    auto* landing = waitForTopScreen<SubmissionLandingViewController>();
+    ASSERT_TRUE(landing);
+    window()->layoutIfNeeded();
+    testsupport::tap(*window(), *landing->linkButton());
+    auto* sheet = waitForTopScreen<ZRAddLinkViewController>();
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() != nullptr; }));
+    const QString link =
+        QString::fromStdString(service().baseUrl()) + u"/news/lisbon-harbour-depot-opens"_qs;
+    QTest::keyClicks(QApplication::focusWidget(), link);
+    const size_t before = service().requestsTo("POST", "/api/v2/link_previews").size();
+    testsupport::settle();
+    testsupport::tap(*window(), *sheet->addLinkButton());
+    auto* composer = waitForComposer();
+    ASSERT_TRUE(composer) << "the link was refused: " << sheet->invalidLinkLabel()->isHidden();
+    ASSERT_TRUE(waitFor(
+        [&] { return service().requestsTo("POST", "/api/v2/link_previews").size() > before; }));
+    EXPECT_NE(service()
+                  .requestsTo("POST", "/api/v2/link_previews")
+                  .back()
+                  .body.find("lisbon-harbour-depot-opens"),
+              std::string::npos);
 }
 
 TEST_F(SubmissionJourneyTest, LeavingAChangedNoteAsksBeforeItIsDiscarded) {

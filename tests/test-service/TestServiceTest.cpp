@@ -159,6 +159,34 @@ TEST_F(TestServiceTest, AnswersSeededRoutesAndUnknownPathsWithJson) {
     EXPECT_EQ(wrongMethod.status, 404);
 }
 
+// A membership told that the welcome video was watched: the feed leaves the welcome card out
+// from then on (a refused write changes nothing), until the writes are forgotten.
+TEST_F(TestServiceTest, AWatchedWelcomeVideoLeavesTheFeedUntilWritesAreForgotten) {
+    const auto welcomes = [&] {
+        int count = 0;
+        for (const QJsonValue& element :
+             QJsonDocument::fromJson(get("/api/v2/feed?program=101").body)["feed"].toArray())
+            count += element["type"].toString() == QLatin1String("welcome_video");
+        return count;
+    };
+    const auto watch = [&] {
+        QNetworkRequest request(url("/api/v2/program_memberships/12"));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        return received(network.put(
+            request, QByteArray(R"({"program_memberships":[{"welcome_video_watched":true}]})")));
+    };
+    ASSERT_EQ(welcomes(), 1);
+    service.fail("PUT", "/api/v2/program_memberships/12", Failure{});
+    EXPECT_EQ(watch().status, 500);
+    EXPECT_EQ(welcomes(), 1) << "a refused write is not remembered";
+    service.clearFailures();
+    EXPECT_EQ(watch().status, 200);
+    EXPECT_EQ(welcomes(), 0);
+    EXPECT_FALSE(get("/api/v2/feed?program=101").body.isEmpty());
+    service.forgetWrites();
+    EXPECT_EQ(welcomes(), 1);
+}
+
 // Beside its API the service serves its site: pages, pictures and the video, each with its
 // type, and seeded answers and pages with the service's own address in place of the
 // placeholder. Nothing outside the site's folders is served.

@@ -6,6 +6,7 @@
 #include "tools/test-service/SeededRoutes.h"
 #include "tools/test-service/ServiceUrl.h"
 #include "tools/test-service/SiteFiles.h"
+#include "tools/test-service/WelcomeVideoWatch.h"
 
 #include <QByteArray>
 #include <httplib.h>
@@ -229,6 +230,7 @@ public:
         failures_.clear();
     }
     void forgetWrites() {
+        welcome_.forget();
         std::lock_guard lock(mutex_);
         writes_ = MemberWrites();
     }
@@ -260,6 +262,7 @@ private:
 
     const std::string dataDir_;
     const SiteFiles site_;
+    WelcomeVideoWatch welcome_;
 
     // Guards the log on its own, so that a slow log never holds up the recording below.
     std::mutex logMutex_;
@@ -446,6 +449,7 @@ void TestService::Server::handle(const httplib::Request& request, httplib::Respo
             break;
         }
     }
+    welcome_.observe(recorded);
     if (handler) {
         answer(response, handler(recorded));
         return;
@@ -455,8 +459,10 @@ void TestService::Server::handle(const httplib::Request& request, httplib::Respo
         return;
     }
     if (seeded) {
-        answer(response,
-               {seeded->status, ServiceUrl::fill(seeded->body, baseUrl()), "application/json", {}});
+        answer(response, {seeded->status,
+                          welcome_.answer(recorded, ServiceUrl::fill(seeded->body, baseUrl())),
+                          "application/json",
+                          {}});
         return;
     }
     std::optional<SiteFiles::File> file;

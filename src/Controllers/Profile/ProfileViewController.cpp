@@ -17,6 +17,7 @@
 #include "Views/Profile/PrivateProfileView.h"
 #include "Views/Profile/ProfileNavigationBarView.h"
 #include "Views/ScrollContentStackView.h"
+#include "Views/ShortListLoadableSection.h"
 #include "Views/ZRRefreshControl.h"
 #include "Views/ZRStatusAlertController.h"
 #include "Views/ZRStatusBarAlertView.h"
@@ -272,7 +273,16 @@ void ProfileViewController::viewWillAppear(bool animated) {
 
 void ProfileViewController::didLoadProfile(std::shared_ptr<const UserInformationViewModel> model,
                                            const std::optional<ZRAPIError>& error) {
+    const bool failed = !model;
     show(userInformationView_.data(), std::move(model), error);
+    // Another member's channels and activity are asked for only once the profile is in:
+    // without it they never come, and their placeholders stop with the header's.
+    if (!failed || viewModel_->isPersonal())
+        return;
+    for (ShortListLoadableSection* section : std::initializer_list<ShortListLoadableSection*>{
+             followingCarouselView_.data(), activityShortListView_.data()})
+        if (section)
+            section->hideLoadingState();
 }
 
 void ProfileViewController::didLoadBookmarks(std::shared_ptr<const ShortListViewModel> model,

@@ -7,10 +7,11 @@
 #include "Controllers/Share/TextSharingSource.h"
 #include "Extensions/Localizable.h"
 #include "Extensions/V320.h"
+#include "Views/ZRStatusAlertController.h"
 #include "platform/ui/AlertController.h"
+#include "platform/ui/Application.h"
 
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QUrlQuery>
@@ -92,7 +93,7 @@ std::optional<ShareDelivery> ShareSheet::delivery(const QString& activityType,
 
 bool ShareSheet::performOnDesktop(const ShareDelivery& delivery) {
     if (delivery.openedURL)
-        return QDesktopServices::openUrl(*delivery.openedURL);
+        return ui::Application::shared().open(*delivery.openedURL);
     if (!delivery.copiedText)
         return false;
     auto* mime = new QMimeData;
@@ -123,10 +124,15 @@ std::shared_ptr<ui::AlertController> ShareSheet::make(std::shared_ptr<TextSharin
             [activity = target.activityType, text, link, image, performer, end] {
                 const std::optional<ShareDelivery> handed =
                     delivery(activity, *text, *link, *image);
-                if (handed && performer(*handed))
+                if (handed && performer(*handed)) {
                     end(Outcome{activity, true, std::nullopt});
-                else
-                    end(Outcome{activity, false, Localizable::shareSheetNotHandedOver()});
+                    return;
+                }
+                // Nothing on the desktop took it (no browser or mail program): the member
+                // is told, rather than left waiting for a window that never opens.
+                const QString failure = Localizable::shareSheetNotHandedOver();
+                ZRStatusAlertController::shared().showFloatingAlert(failure);
+                end(Outcome{activity, false, failure});
             }));
     }
     sheet->addAction(std::make_shared<ui::AlertAction>(

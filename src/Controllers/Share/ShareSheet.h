@@ -67,7 +67,8 @@ public:
     static bool performOnDesktop(const ShareDelivery& delivery);
 
     /// The sheet: choosing a target hands its delivery to `performer` and ends with its
-    /// outcome; Cancel ends without an activity. `completion` runs exactly once.
+    /// outcome (a delivery that nothing took is also said in a toast); Cancel ends without an
+    /// activity. `completion` runs exactly once.
     static std::shared_ptr<ui::AlertController> make(std::shared_ptr<TextSharingSource> text,
                                                      std::shared_ptr<LinkSharingSource> link,
                                                      std::shared_ptr<ImageSharingSource> image,

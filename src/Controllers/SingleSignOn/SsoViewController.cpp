@@ -72,7 +72,7 @@ void SsoViewController::viewWillAppear(bool animated) {
         }
         if (navigation->isNavigationBarHidden()) {
             navigation->setNavigationBarHidden(false, true);
-            hideNavbarOnDismiss_ = true;
+            shownBarOf_ = navigation;
         }
     }
     stopObservingReachability();
@@ -84,9 +84,9 @@ void SsoViewController::viewWillAppear(bool animated) {
 void SsoViewController::viewWillDisappear(bool animated) {
     ui::ViewController::viewWillDisappear(animated);
     ZRSpinner::sharedInstance().dismiss();
-    if (hideNavbarOnDismiss_)
-        if (ui::NavigationController* navigation = navigationController())
-            navigation->setNavigationBarHidden(true, true);
+    if (shownBarOf_)
+        shownBarOf_->setNavigationBarHidden(true, true);
+    shownBarOf_ = nullptr;
     stopObservingReachability();
 }
 

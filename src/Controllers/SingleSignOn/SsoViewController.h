@@ -9,6 +9,7 @@
 #include "Models/Program.h"
 #include "Routing/ApplicationRouterProtocol.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/ViewController.h"
 
 #include <QPointer>
@@ -44,13 +45,15 @@ public:
     const std::shared_ptr<ApplicationRouterProtocol> applicationRouter;
     const Program program;
     SsoWebView* ssoView() const { return ssoView_; }
-    bool hideNavbarOnDismiss() const { return hideNavbarOnDismiss_; }
+    bool hideNavbarOnDismiss() const { return shownBarOf_ != nullptr; }
 
 private:
     void stopObservingReachability();
 
     QPointer<SsoWebView> ssoView_;
-    bool hideNavbarOnDismiss_ = false;
+    // The stack whose hidden bar this page showed, to hide again as the page goes. Held here:
+    // a page being popped has already left its stack when it starts to disappear.
+    QPointer<ui::NavigationController> shownBarOf_;
     std::optional<foundation::NotificationCenter::ObserverToken> reachabilityObserver_;
 };
 

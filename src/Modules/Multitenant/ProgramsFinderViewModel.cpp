@@ -1,11 +1,31 @@
 #include "Modules/Multitenant/ProgramsFinderViewModel.h"
 
+#include "Models/ZRLoginCanvas.h"
+
 #include <QLocale>
 
 namespace ferrolin {
 
+namespace {
+
+/// The stage's own text, else the flow's canvas text when the stage names that element of the
+/// canvas as one it shows (a discovery answer carries its texts so).
+std::optional<QString> stageText(const ZRLoginFlowModel& stage, const std::optional<QString>& own,
+                                 const QString& element, const QString& canvasText) {
+    if (own)
+        return own;
+    if (stage.canvas && stage.canvasElements.contains(element) && !canvasText.isEmpty())
+        return canvasText;
+    return std::nullopt;
+}
+
+} // namespace
+
 ProgramsFinderViewModel::ProgramsFinderViewModel(const ZRLoginFlowModel& stage)
-    : header(stage.header), description(stage.description),
+    : header(stageText(stage, stage.header, u"header"_qs,
+                       stage.canvas ? stage.canvas->header : QString())),
+      description(stageText(stage, stage.description, u"description"_qs,
+                            stage.canvas ? stage.canvas->description : QString())),
       inputIcon(stage.stage == ZRLoginFlowStage::organizationLookup ? u"org-input-icon"_qs
                                                                     : u"email-input-icon"_qs),
       displayHelpText(stage.displayHelpText) {

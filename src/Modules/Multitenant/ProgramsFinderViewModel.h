@@ -15,6 +15,8 @@ class ProgramsFinderViewModel {
 public:
     explicit ProgramsFinderViewModel(const ZRLoginFlowModel& stage);
 
+    /// The stage's header, or the canvas's when the stage lists "header" among the canvas
+    /// elements it shows; the description likewise.
     std::optional<QString> header;
     std::optional<QString> description;
     /// "org-input-icon" for an organisation lookup, "email-input-icon" for any other stage.

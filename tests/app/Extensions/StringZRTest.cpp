@@ -47,9 +47,33 @@ TEST(StringZRTest, TrimsEncodesAndRecognisesOneLink) {
         {"see example.com", false},
         {"example.", false},
         {"1.5", false},
+        {"http://127.0.0.1:8080/news/depot-opens", true},
+        {"https://10.0.0.2", true},
+        {"127.0.0.1:8080/a", false},
+        {"http://256.0.0.1/", false},
+        {"http://1.2.3/", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(StringZR::isValidURL(QString::fromUtf8(c.text)), c.valid) << c.text;
+}
+
+TEST(StringZRTest, FindsMarkupButNotTextThatMerelyComparesThings) {
+    struct Case {
+        const char* text;
+        bool markup;
+    };
+    const std::vector<Case> cases = {
+        {"<html><body><h1>404 Not Found</h1></body></html>", true},
+        {"<!DOCTYPE html>", true},
+        {"Bad gateway </p>", true},
+        {"<br/>", true},
+        {"There was a problem. Please try again.", false},
+        {"1 < 2 and 3 > 2", false},
+        {"a <-> b", false},
+        {"", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StringZR::containsMarkup(QString::fromUtf8(c.text)), c.markup) << c.text;
 }
 
 TEST(StringZRTest, FitsEmbeddedFramesWithoutRunningPastTheAttribute) {

@@ -66,10 +66,15 @@ LoginEmailView::LoginEmailView(const QRectF& frame)
         return true;
     };
     passwordField_->shouldBeginEditing = [this] {
-        setRulesOpacity(1);
         showError(std::nullopt);
         return true;
     };
+    // The rules show while the password is edited, however the field got the caret (a click,
+    // Return in the address, or the focus passing on as the screen before went), and come
+    // back as soon as the member types again after a submit hid them.
+    for (const ui::ControlEvent event :
+         {ui::ControlEvent::EditingDidBegin, ui::ControlEvent::EditingChanged})
+        passwordField_->addAction(event, [this] { setRulesOpacity(1); });
     passwordField_->addAction(ui::ControlEvent::EditingDidEnd, [this] { setRulesOpacity(0); });
     forgotPasswordButton_->addAction(ui::ControlEvent::TouchUpInside,
                                      [this] { forgotPasswordButtonTapped(); });
