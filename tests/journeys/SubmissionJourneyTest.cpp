@@ -324,7 +324,7 @@ TEST_F(SubmissionJourneyTest, APostedNoteIsInReviewAmongTheMembersPostsAndCounte
     const size_t before = service().requestsTo("POST", "/api/v2/submissions").size();
     tapPost(composer);
     postedBody(before);
-    ASSERT_TRUE(toastSays(u"Your post has been submitted!"_qs));
+    ASSERT_TRUE(waitFor([&] { return !shownController<SubmissionViewController>(root()); }));
     ASSERT_TRUE(waitFor([] { return service().answeredEveryRequest(); }));
 
     // The member comes back to the submit tab in a new start of the app: what the service
