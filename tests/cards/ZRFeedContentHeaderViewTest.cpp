@@ -24,9 +24,10 @@ TEST(ZRFeedContentHeaderViewTest, NamesBecomeOneGreyAttributionLine) {
         header.setAttributionFromNames(c.names);
         const ui::AttributedString& text = header.attributionLabel()->attributedText();
         EXPECT_EQ(text.string(), c.line);
-        if (!c.line.isEmpty())
+        if (!c.line.isEmpty()) {
             EXPECT_EQ(text.attributesAt(0).foregroundColor, ui::Color::white(0.678, 1.0))
                 << c.line.toStdString();
+        }
     }
     EXPECT_EQ(header.avatarImageView()->cornerRadius(), 12);
     EXPECT_TRUE(header.avatarImageView()->clipsToBounds());
