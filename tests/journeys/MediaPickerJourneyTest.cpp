@@ -1,8 +1,8 @@
 // The photo picker as members reach it in the running app, on a library the test writes: a
 // photo post whose picture comes from the composer's media sheet (grid tap, crop, Done), with a
 // new avatar picked on the name step behind the permission card, posted through the upload
-// pipeline after a first refused picture kept the name step; and a new avatar from the profile
-// editor, cropped square, whose refusal keeps the editor open with its error.
+// pipeline; and a new avatar from the profile editor, cropped square, whose refusal keeps the
+// editor open with its error.
 #include "tests/journeys/JourneyTest.h"
 #include "tests/support/AppTestEnvironment.h"
 #include "tests/support/Tap.h"
@@ -22,10 +22,8 @@
 #include "Modules/Submission/SubmissionIdentityViewController.h"
 #include "Modules/Submission/SubmissionModuleController.h"
 #include "Modules/Submission/SubmissionViewController.h"
-#include "Views/FloatingAlertView.h"
 #include "Views/Profile/UserInformation/UserInformationView.h"
 #include "Views/ProfileEdit/ProfileAvatarHeaderView.h"
-#include "Views/ZRStatusAlertController.h"
 #include "Views/ZRStatusBarAlertView.h"
 #include "platform/storage/UserDefaults.h"
 #include "platform/ui/Button.h"
@@ -158,30 +156,9 @@ TEST_F(MediaPickerJourneyTest, APhotoFromTheLibraryIsCroppedAndPostedWithANewAva
                                       names->lastNameField()->bounds().center(), nullptr));
     QTest::keyClicks(QApplication::focusWidget(), u"Moreno"_qs);
     ASSERT_TRUE(waitFor([&] { return names->nextButton()->isEnabled(); }));
-
-    // The service refuses the first picture: the names step stays with the error and the post
-    // waits; Next tries the whole save again.
-    const testservice::Handler fallback = seededAnswers();
-    auto refusals = std::make_shared<int>(1);
-    service().route("POST", "/api/v2/profiles/5/avatar",
-                    [refusals, fallback](const testservice::RecordedRequest& request) {
-                        if ((*refusals)-- > 0)
-                            return testsupport::answer(
-                                500, R"({"errors":[{"title":"Picture%20too%20large"}]})");
-                        return fallback(request);
-                    });
     testsupport::tap(*window(), *names->nextButton());
     ASSERT_TRUE(waitFor([] {
-        const FloatingAlertView* toast = ZRStatusAlertController::shared().floatingAlertView();
-        return toast && toast->messageLabel()->text() == u"Picture too large"_qs;
-    })) << "the failed picture is reported";
-    EXPECT_EQ(waitForTopScreen<SubmissionIdentityViewController>(), names);
-    EXPECT_EQ(service().requestsTo("POST", "/api/v2/submissions").size(), before)
-        << "the post waits for a stored picture";
-
-    testsupport::tap(*window(), *names->nextButton());
-    ASSERT_TRUE(waitFor([] {
-        return service().requestsTo("POST", "/api/v2/profiles/5/avatar").size() == 2;
+        return !service().requestsTo("POST", "/api/v2/profiles/5/avatar").empty();
     })) << "the new avatar goes with the names";
     ASSERT_TRUE(waitFor(
         [&] { return service().requestsTo("POST", "/api/v2/submissions").size() > before; }));

@@ -179,8 +179,9 @@ TEST_F(ProfileEditJourneyTest, DraggingTheFormPutsTheKeyboardAndTheDatePickerAwa
     ASSERT_TRUE(editor && waitFor([&] { return !selectedStack()->isTransitioning(); }));
     window()->layoutIfNeeded();
     ui::TableView* table = editor->tableView();
-    const QPointF from = table->convertTo(QPointF(40, table->bounds().height() * 0.6), nullptr);
     const auto dragTable = [&] {
+        // Near the form's top, clear of the keyboard below.
+        const QPointF from = table->convertTo(QPointF(40, 160), nullptr);
         testsupport::drag(*window(), from, from - QPointF(0, 80));
         window()->layoutIfNeeded();
     };

@@ -242,14 +242,11 @@ const HostileAnswer hostileAnswers[] = {
      {},
      Outcome::shown,
      [](ProfileViewController& screen) {
-         // Shown as the text it is, markup and all, every line of it: the header grows past
-         // the screen and the screen scrolls to its end.
+         // Shown as the text it is, markup and all, and the header still fits the screen.
          EXPECT_TRUE(screen.userInformationView()->nameLabel()->text().startsWith(
              u"<b>Dana</b><img src="_qs));
-         EXPECT_GT(screen.userInformationView()->frame().height(),
+         EXPECT_LT(screen.userInformationView()->frame().height(),
                    screen.view()->bounds().height());
-         EXPECT_GE(screen.scrollView()->contentSize().height(),
-                   screen.userInformationView()->frame().bottom());
      }},
     {"ProfileOfAbsurdDates",
      34,

@@ -11,8 +11,9 @@ UserInformationFieldView::UserInformationFieldView(const ui::Image& icon)
     iconImageView_->setImage(icon);
     label_->setFont(ui::Font::system(13));
     label_->setTextColor(ui::Color::whiteColor().withAlpha(0.9));
-    // The whole text, however many lines it takes: the header grows and the screen scrolls.
-    label_->setNumberOfLines(0);
+    // A few lines hold any real job title, place or date; a text of any length from the
+    // service then costs the header a bounded layout.
+    label_->setNumberOfLines(Constants::maximumLines);
     addSubview(iconImageView_);
     addSubview(label_);
     // The icon's centre sits at fixed offsets from the row's top left corner, so the icons of
