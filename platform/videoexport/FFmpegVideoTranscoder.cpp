@@ -1,54 +1,26 @@
 #include "platform/videoexport/FFmpegVideoTranscoder.h"
 
+#include "platform/videoexport/FFmpegAudioReencoder.h"
+#include "platform/videoexport/FFmpegHandles.h"
+
 #include <QFile>
 #include <QSize>
 
 extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
 #include <libavutil/log.h>
 #include <libavutil/opt.h>
-#include <libswscale/swscale.h>
 }
 
 #include <cmath>
+#include <cstring>
 #include <memory>
+#include <optional>
 
 namespace videoexport {
 
 namespace {
 
 using media::VideoTranscodeResult;
-
-struct InputDeleter {
-    void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
-};
-struct OutputDeleter {
-    void operator()(AVFormatContext* context) const {
-        if (context->pb)
-            avio_closep(&context->pb);
-        avformat_free_context(context);
-    }
-};
-struct CodecDeleter {
-    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
-};
-struct FrameDeleter {
-    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
-};
-struct PacketDeleter {
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
-};
-struct ScalerDeleter {
-    void operator()(SwsContext* context) const { sws_freeContext(context); }
-};
-
-using Input = std::unique_ptr<AVFormatContext, InputDeleter>;
-using Output = std::unique_ptr<AVFormatContext, OutputDeleter>;
-using Codec = std::unique_ptr<AVCodecContext, CodecDeleter>;
-using Frame = std::unique_ptr<AVFrame, FrameDeleter>;
-using Packet = std::unique_ptr<AVPacket, PacketDeleter>;
-using Scaler = std::unique_ptr<SwsContext, ScalerDeleter>;
 
 QString describe(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -130,12 +102,17 @@ private:
         if (sought < 0)
             return sought;
         avcodec_flush_buffers(decoder_.get());
+        if (reencodedAudio_)
+            reencodedAudio_->flush();
         return 0;
     }
 
     bool beforeStart(double seconds) const { return seconds < settings_.startSeconds - 1e-6; }
     bool pastEnd(double seconds) const {
         return settings_.endSeconds >= 0 && seconds >= settings_.endSeconds - 1e-6;
+    }
+    FFmpegAudioReencoder::RangeTest inRange() const {
+        return [this](double seconds) { return !beforeStart(seconds) && !pastEnd(seconds); };
     }
 
     int openDecoder() {
@@ -164,8 +141,14 @@ private:
             return failure;
         if (audioIndex_ >= 0) {
             const AVCodecParameters* audio = input_->streams[audioIndex_]->codecpar;
-            // Only an audio track that MPEG-4 carries as it is goes along.
-            if (avformat_query_codec(output->oformat, audio->codec_id, FF_COMPLIANCE_NORMAL) == 1) {
+            // A track that MPEG-4 carries as it is goes along untouched; any other is encoded
+            // anew.
+            if (avformat_query_codec(output->oformat, audio->codec_id, FF_COMPLIANCE_NORMAL) != 1) {
+                reencodedAudio_.emplace();
+                if (int failure = reencodedAudio_->open(input_->streams[audioIndex_], output);
+                    failure < 0)
+                    return failure;
+            } else {
                 AVStream* copied = avformat_new_stream(output, nullptr);
                 if (!copied)
                     return AVERROR(ENOMEM);
@@ -224,10 +207,26 @@ private:
         if (int failure = avcodec_parameters_from_context(videoOut_->codecpar, encoder_.get());
             failure < 0)
             return failure;
+        if (int failure = keepDisplayMatrix(*source); failure < 0)
+            return failure;
         scaler_.reset(sws_getContext(decoder_->width, decoder_->height, decoder_->pix_fmt,
                                      size.width(), size.height(), AV_PIX_FMT_YUV420P, SWS_BICUBIC,
                                      nullptr, nullptr, nullptr));
         return scaler_ ? 0 : AVERROR(EINVAL);
+    }
+
+    /// The pictures are encoded as they are stored; the turn with which they are shown (a
+    /// phone's portrait recording is stored on its side) goes along with them.
+    int keepDisplayMatrix(const AVStream& source) {
+        size_t size = 0;
+        const uint8_t* matrix = av_stream_get_side_data(&source, AV_PKT_DATA_DISPLAYMATRIX, &size);
+        if (!matrix || size == 0)
+            return 0;
+        uint8_t* kept = av_stream_new_side_data(videoOut_, AV_PKT_DATA_DISPLAYMATRIX, size);
+        if (!kept)
+            return AVERROR(ENOMEM);
+        std::memcpy(kept, matrix, size);
+        return 0;
     }
 
     int copy() {
@@ -245,6 +244,8 @@ private:
             int failure = 0;
             if (packet->stream_index == videoIndex_)
                 failure = decode(packet.get());
+            else if (packet->stream_index == audioIndex_ && reencodedAudio_)
+                failure = reencodedAudio_->write(packet.get(), inRange());
             else if (packet->stream_index == audioIndex_ && audioOut_)
                 failure = writeAudio(packet.get());
             av_packet_unref(packet.get());
@@ -253,6 +254,9 @@ private:
         }
         if (int failure = decode(nullptr); failure < 0)
             return failure;
+        if (reencodedAudio_)
+            if (int failure = reencodedAudio_->finish(inRange()); failure < 0)
+                return failure;
         return encode(nullptr);
     }
 
@@ -368,6 +372,7 @@ private:
     int audioIndex_ = -1;
     AVStream* videoOut_ = nullptr;
     AVStream* audioOut_ = nullptr;
+    std::optional<FFmpegAudioReencoder> reencodedAudio_;
     int64_t nextPts_ = 0;
     bool reachedEnd_ = false;
 };

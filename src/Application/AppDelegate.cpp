@@ -103,8 +103,10 @@ void AppDelegate::setupAnalytics() {
 
 bool AppDelegate::didFinishLaunching() {
     // Uploads end with the app and nothing resumes them: the compressed videos they left
-    // behind would otherwise stay in the documents folder for good.
+    // behind, and the trimmed and recorded videos of posts that were never sent, would
+    // otherwise stay for good.
     MediaUtilities::removeCompressedVideos();
+    MediaUtilities::removeLeftVideoCopies();
     ZRURLProtocol::setCredentialPrompt(std::make_shared<AlertCredentialPrompt>());
     sdk::LocalCrashReporter::shared().start();
 

@@ -7,6 +7,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QUuid>
+
+#include <algorithm>
+#include <iterator>
 
 namespace ferrolin {
 
@@ -83,6 +87,42 @@ std::optional<QUrl> MediaUtilities::compressedVideoDirectory() {
 void MediaUtilities::removeCompressedVideos() {
     if (const std::optional<QUrl> folder = compressedVideoDirectory())
         QDir(folder->toLocalFile()).removeRecursively();
+}
+
+namespace {
+
+const char* const videoCopyPrefixes[] = {MediaUtilities::Constants::trimmedVideoPrefix,
+                                         MediaUtilities::Constants::recordedVideoPrefix,
+                                         MediaUtilities::Constants::exportedVideoPrefix};
+
+bool isVideoCopyName(const QString& name) {
+    return std::any_of(
+        std::begin(videoCopyPrefixes), std::end(videoCopyPrefixes),
+        [&name](const char* prefix) { return name.startsWith(QLatin1String(prefix)); });
+}
+
+} // namespace
+
+QString MediaUtilities::newVideoCopyPath(const char* prefix, const QString& suffix) {
+    return QDir(foundation::FileLocations::temporary())
+        .filePath(QLatin1String(prefix) + QUuid::createUuid().toString(QUuid::WithoutBraces) +
+                  suffix);
+}
+
+void MediaUtilities::removeVideoCopy(const std::optional<QUrl>& video) {
+    if (!video || !video->isLocalFile())
+        return;
+    const QFileInfo file(video->toLocalFile());
+    if (file.absoluteDir() == QDir(foundation::FileLocations::temporary()) &&
+        isVideoCopyName(file.fileName()))
+        QFile::remove(file.absoluteFilePath());
+}
+
+void MediaUtilities::removeLeftVideoCopies() {
+    QDir folder(foundation::FileLocations::temporary());
+    for (const QString& name : folder.entryList(QDir::Files))
+        if (isVideoCopyName(name))
+            folder.remove(name);
 }
 
 } // namespace ferrolin

@@ -49,6 +49,11 @@ class MediaUtilities {
 public:
     struct Constants {
         static constexpr const char* compressedVideoPathComponent = "compressed-videos";
+        /// How the app's own copies of videos in the temporary folder begin: a trimmed video,
+        /// a camera recording, and a library video the picker could not open in place.
+        static constexpr const char* trimmedVideoPrefix = "trimmed-";
+        static constexpr const char* recordedVideoPrefix = "capture-";
+        static constexpr const char* exportedVideoPrefix = "exported-";
     };
     static constexpr VideoCompressionPreset defaultPreset = VideoCompressionPreset::preset720p;
     /// JPEG quality on Qt's scale of 0 to 100 (0.99 on the platform's scale of 0 to 1).
@@ -69,6 +74,16 @@ public:
     /// Removes the compressed-videos folder with the videos of uploads that never finished.
     /// Uploads do not outlive the app, so at a start every such video is left over.
     static void removeCompressedVideos();
+
+    /// A fresh path in the temporary folder for a video copy whose name begins with `prefix`
+    /// and ends with `suffix` (".mp4", say).
+    static QString newVideoCopyPath(const char* prefix, const QString& suffix);
+    /// Removes `video` when it is one of the app's own copies in the temporary folder (a
+    /// member's own file is never touched): once its post is sent or dropped, nothing needs it.
+    static void removeVideoCopy(const std::optional<QUrl>& video);
+    /// Removes the video copies that a run which ended without cleaning up left behind; no
+    /// post outlives the app, so at a start none of them is needed.
+    static void removeLeftVideoCopies();
 };
 
 } // namespace ferrolin

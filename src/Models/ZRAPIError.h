@@ -50,6 +50,13 @@ public:
     /// "Unknown error"; a new value on every call.
     static ZRAPIError unknownError();
 
+    /// The code and description by which any of these errors is known where an error is
+    /// reported only generically, without the service's status and title (the same for all).
+    static constexpr int genericCode = 1;
+    static QString genericDescription() {
+        return u"The operation couldn\u2019t be completed. (ferrolin.ZRAPIError error 1.)"_qs;
+    }
+
     /// The message to show.
     const QString& title() const { return title_; }
     /// The HTTP status of the response that carried the error; -1 when unknown.

@@ -16,6 +16,7 @@
 #include "Views/Assistant/AssistantSearchResultsCollectionViewCell.h"
 #include "Views/Assistant/AssistantSingleItemCollectionViewCell.h"
 #include "Views/Assistant/AssistantSuggestionsCollectionViewCell.h"
+#include "Views/Assistant/Landing/AssistantLandingEmptyView.h"
 #include "Views/FloatingAlertView.h"
 #include "Views/ZRStatusAlertController.h"
 #include "platform/ui/Button.h"
@@ -289,9 +290,9 @@ TEST_F(AssistantJourneyTest, ASearchShowsTheReplysCarouselAndButtons) {
     EXPECT_TRUE(waitForTopScreen<AssistantSearchViewController>());
 }
 
-// A search the service refuses shows its title in the conversation, and the error event
-// carries the service's status and title.
-TEST_F(AssistantJourneyTest, ARefusedSearchReportsTheServicesStatusAndTitle) {
+// A search the service refuses shows its title in the conversation; the error event names the
+// failure generically.
+TEST_F(AssistantJourneyTest, ARefusedSearchShowsTheServicesTitleAndSendsAGenericError) {
     service().route("GET", "/api/v3/programs/101/users/5/assistant/find",
                     [](const testservice::RecordedRequest&) {
                         return testsupport::answer(
@@ -307,8 +308,9 @@ TEST_F(AssistantJourneyTest, ARefusedSearchReportsTheServicesStatusAndTitle) {
     search->sendButtonTap();
     const auto error = testsupport::nextQueuedAnalyticsEvent(u"Search:Search:error"_qs, errors);
     ASSERT_TRUE(error);
-    EXPECT_EQ((*error)[u"status_code"_qs].toInt(), 503);
-    EXPECT_EQ((*error)[u"error_type"_qs].toString(), u"Search is resting"_qs);
+    EXPECT_EQ((*error)[u"status_code"_qs].toInt(), 1);
+    EXPECT_EQ((*error)[u"error_type"_qs].toString(),
+              u"The operation couldn\u2019t be completed. (ferrolin.ZRAPIError error 1.)"_qs);
     EXPECT_EQ((*error)[u"location"_qs].toString(), u"search"_qs);
     std::cout << "Search:Search:error "
               << QJsonDocument(*error).toJson(QJsonDocument::Compact).toStdString() << "\n";
@@ -412,4 +414,29 @@ TEST_F(AssistantJourneyTest, TheSearchFieldStaysInPlaceWhileFocused) {
     EXPECT_EQ(search->collectionView()->frame(), listFrame);
     QTest::keyClicks(QApplication::focusWidget(), u"R&D"_qs);
     EXPECT_EQ(search->inputTextField()->text(), u"R&D"_qs);
+}
+
+// Clearing all that the service accepts leaves the landing's empty state: the bootstrap's
+// description and its buttons, translucent white pills that keep to their titles' width.
+TEST_F(AssistantJourneyTest, ClearingAllShowsTheEmptyStateWithTheBootstrapsButtons) {
+    AssistantLandingViewController* landing = landingWithCards();
+    ASSERT_TRUE(landing);
+    tapView(*landing->clearAllButton());
+    ASSERT_TRUE(waitFor([&] {
+        return landing->clearAllButton()->buttonState() == XToTextButtonState::showingTitle;
+    }));
+    window()->layoutIfNeeded();
+    tapView(*landing->clearAllButton());
+    ASSERT_TRUE(waitFor([&] { return !landing->emptyStateContainerView()->isHidden(); }));
+    AssistantLandingEmptyView* empty = landing->emptyView();
+    EXPECT_EQ(empty->titleLabel()->text(), u"Catch up on what you missed."_qs);
+    const auto buttons = empty->buttonStackView()->arrangedSubviews();
+    ASSERT_EQ(buttons.size(), 2u);
+    for (ui::View* view : buttons) {
+        auto* button = qobject_cast<ui::Button*>(view);
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->backgroundColor(), ui::Color::white(1, 0.5));
+        EXPECT_EQ(button->contentHuggingPriority(ui::LayoutAxis::Horizontal), 249);
+    }
+    EXPECT_EQ(qobject_cast<ui::Button*>(buttons[0])->title(), u"See notifications"_qs);
 }

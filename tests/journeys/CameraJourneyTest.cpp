@@ -2,7 +2,7 @@
 // machine has none): from the submit tab's photo button through the composer's media step to
 // the picker, past the camera's permission card, a photo taken, cropped and shown in the
 // composer; from the video button, a movie recorded and stopped that reaches the composer.
-// Both captures are kept in the library.
+// Both captures are kept in the library; a discarded post's recording goes.
 #include "tests/journeys/JourneyTest.h"
 #include "tests/support/Tap.h"
 #include "tests/support/TemporaryMediaLibrary.h"
@@ -17,9 +17,14 @@
 #include "Modules/Submission/SubmissionViewController.h"
 #include "platform/media/Camera.h"
 #include "platform/storage/UserDefaults.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/NavigationBar.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 using namespace ferrolin;
 using namespace journeys;
@@ -123,7 +128,7 @@ TEST_F(CameraJourneyTest, APhotoTakenAfterTheCardIsCroppedIntoTheComposerAndKept
     }));
 }
 
-TEST_F(CameraJourneyTest, ARecordedMovieReachesTheComposerAndIsKept) {
+TEST_F(CameraJourneyTest, ARecordedMovieReachesTheComposerIsKeptAndItsCopyGoesWithThePost) {
     storage::UserDefaults::standard().setBool(
         MediaAccessPermissionsController::consentKey(MediaSource::camera), true);
     tapAddButton(&SubmissionLandingViewController::videoButton);
@@ -146,6 +151,23 @@ TEST_F(CameraJourneyTest, ARecordedMovieReachesTheComposerAndIsKept) {
     EXPECT_TRUE(composer->model()->contentImage) << "the movie's first frame";
     ASSERT_TRUE(waitFor([&] { return kept(library.videos()).size() == 1; }));
     EXPECT_TRUE(kept(library.videos()).front().endsWith(u".mp4"_qs));
+
+    // The post discarded, the recording goes with it (the library keeps its own copy).
+    ASSERT_TRUE(waitFor([&] { return !selectedStack()->isTransitioning(); }));
+    window()->layoutIfNeeded();
+    ui::Button* back = nullptr;
+    for (ui::Button* button :
+         composer->navigationController()->navigationBar()->findChildren<ui::Button*>())
+        if (button->isVisible() && (!back || button->convertTo(QPointF(), nullptr).x() <
+                                                 back->convertTo(QPointF(), nullptr).x()))
+            back = button;
+    ASSERT_TRUE(back);
+    testsupport::tap(*window(), *back);
+    auto* question = waitForTopScreen<ui::AlertController>();
+    ASSERT_TRUE(question);
+    testsupport::tap(*window(), *question->buttonFor(question->actions()[1].get()));
+    ASSERT_TRUE(waitFor([&] { return !QFileInfo::exists(movie); })) << "discarded";
+    EXPECT_EQ(kept(library.videos()).size(), 1u);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The photo picker as members reach it in the running app, on a library the test writes: a
 // photo post whose picture comes from the composer's media sheet (grid tap, crop, Done), with a
 // new avatar picked on the name step behind the permission card, posted through the upload
-// pipeline; and a new avatar from the profile editor, cropped square.
+// pipeline; and a new avatar from the profile editor, cropped square, whose refusal keeps the
+// editor open with its error.
 #include "tests/journeys/JourneyTest.h"
 #include "tests/support/AppTestEnvironment.h"
 #include "tests/support/Tap.h"
@@ -24,7 +25,11 @@
 #include "Modules/Submission/SubmissionViewController.h"
 #include "Views/Profile/UserInformation/UserInformationView.h"
 #include "Views/ProfileEdit/ProfileAvatarHeaderView.h"
+#include "Views/ZRStatusBarAlertView.h"
 #include "platform/storage/UserDefaults.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/NavigationBar.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
 
@@ -173,7 +178,8 @@ TEST_F(MediaPickerJourneyTest, ANewAvatarComesFromTheSquarePickerAfterTheCard) {
     ProfileEditViewController* editor = waitForTopScreen<ProfileEditViewController>();
     ASSERT_TRUE(editor && waitFor([&] { return editor->isAppeared(); }));
 
-    editor->avatarHeaderViewDidTapUpload(editor->avatarHeaderView());
+    window()->layoutIfNeeded();
+    testsupport::tap(*window(), *editor->avatarHeaderView()->uploadButton());
     auto* card = waitForTopScreen<MediaAccessPermissionsViewController>();
     ASSERT_TRUE(card && waitFor([&] { return card->isAppeared(); }));
     window()->layoutIfNeeded();
@@ -189,6 +195,30 @@ TEST_F(MediaPickerJourneyTest, ANewAvatarComesFromTheSquarePickerAfterTheCard) {
         waitFor([&] { return editor->avatarHeaderView()->changedAvatarImage().has_value(); }));
     const QSize avatar = editor->avatarHeaderView()->changedAvatarImage()->toQImage().size();
     EXPECT_EQ(avatar.width(), avatar.height()) << "cropped square";
+
+    // A picture the service refuses fails the save: the editor stays with its red banner and
+    // the profile screen neither confirms nor counts a save.
+    service().route("POST", "/api/v2/profiles/5/avatar", [](const testservice::RecordedRequest&) {
+        return testsupport::answer(500, R"({"errors":[{"title":"Picture%20too%20large"}]})");
+    });
+    const qsizetype saves = testsupport::queuedAnalyticsEvents(u"Profile:Edit:save"_qs).size();
+    const qsizetype errors = testsupport::queuedAnalyticsEvents(u"Profile:Edit:error"_qs).size();
+    ASSERT_TRUE(waitFor([&] { return !selectedStack()->isTransitioning(); }));
+    window()->layoutIfNeeded();
+    for (ui::Button* button :
+         editor->navigationController()->navigationBar()->findChildren<ui::Button*>())
+        if (button->title() == u"Done"_qs && button->isVisible())
+            testsupport::tap(*window(), *button);
+    ASSERT_TRUE(
+        waitFor([&] { return editor->errorBanner() && editor->errorBanner()->animating(); }));
+    EXPECT_EQ(editor->errorBanner()->label()->text(), u"Picture too large"_qs);
+    EXPECT_TRUE(testsupport::nextQueuedAnalyticsEvent(u"Profile:Edit:error"_qs, errors));
+    EXPECT_EQ(waitForTopScreen<ProfileEditViewController>(), editor) << "the editor stays";
+    EXPECT_TRUE(editor->doneButton()->isEnabled());
+    for (const ZRStatusBarAlertView* banner : window()->findChildren<ZRStatusBarAlertView*>())
+        EXPECT_TRUE(banner == editor->errorBanner() || !banner->animating())
+            << "only the editor's banner: " << banner->label()->text().toStdString();
+    EXPECT_EQ(testsupport::queuedAnalyticsEvents(u"Profile:Edit:save"_qs).size(), saves);
 }
 
 TEST_F(MediaPickerJourneyTest, TheSubmitTabsImageButtonAsksForTheLibraryAndThePickFramesItsCell) {

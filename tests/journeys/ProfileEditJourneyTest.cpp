@@ -16,6 +16,7 @@
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
+#include "tests/support/PointerDrag.h"
 #include "tests/support/Settle.h"
 #include "tests/support/Tap.h"
 #include "tests/support/TestServiceValues.h"
@@ -151,6 +152,45 @@ TEST_F(ProfileEditJourneyTest, AFocusedFieldKeepsTheRowsInPlaceAndEscapeCancels)
     pressKey(Qt::Key_Escape);
     ASSERT_TRUE(waitFor([&] { return router()->topMostVisibleViewController() == profile; }));
     EXPECT_TRUE(service().requestsTo("PUT", "/api/v2/profiles/5").empty());
+}
+
+// A drag on the form puts away whatever the member was typing with: the keyboard of a text row
+// and the date picker of a date row.
+TEST_F(ProfileEditJourneyTest, DraggingTheFormPutsTheKeyboardAndTheDatePickerAway) {
+    ASSERT_TRUE(waitFor([&] { return tabBar()->selectTab(Tab::profile); }));
+    ProfileViewController* profile = waitForTopScreen<ProfileViewController>();
+    ASSERT_TRUE(profile);
+    ProfileEditViewController* editor = openEditor(*profile);
+    ASSERT_TRUE(editor && waitFor([&] { return !selectedStack()->isTransitioning(); }));
+    window()->layoutIfNeeded();
+    ui::TableView* table = editor->tableView();
+    const auto dragTable = [&] {
+        // Near the form's top, clear of the keyboard below.
+        const QPointF from = table->convertTo(QPointF(40, 160), nullptr);
+        testsupport::drag(*window(), from, from - QPointF(0, 80));
+        window()->layoutIfNeeded();
+    };
+
+    ui::TextField* job = field(*editor, ProfileField::jobTitle);
+    testsupport::tap(*window(), *job);
+    ASSERT_TRUE(job->isFirstResponder());
+    dragTable();
+    EXPECT_FALSE(job->isFirstResponder()) << "the keyboard goes";
+
+    ui::TextField* start = field(*editor, ProfileField::startDate);
+    const auto& sections = editor->viewModel()->sections();
+    for (int section = 0; section < int(sections.size()); ++section)
+        for (int row = 0; row < int(sections[section].cells.size()); ++row)
+            if (sections[section].cells[row] == editor->viewModel()->cell(ProfileField::startDate))
+                table->scrollToRow(ui::IndexPath::forRow(row, section),
+                                   ui::TableView::ScrollPosition::Middle, false);
+    window()->layoutIfNeeded();
+    testsupport::tap(*window(), *start);
+    ASSERT_TRUE(start->isFirstResponder());
+    ASSERT_TRUE(start->inputView() && start->inputView()->isVisible());
+    dragTable();
+    EXPECT_FALSE(start->isFirstResponder());
+    EXPECT_FALSE(start->inputView()->isVisible()) << "the date picker goes";
 }
 
 } // namespace

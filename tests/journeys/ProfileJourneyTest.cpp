@@ -54,7 +54,8 @@ void expectHeader(UserInformationView& header, const HeaderTexts& expected) {
     EXPECT_EQ(header.locationFieldView()->label()->text(), expected.location);
     EXPECT_EQ(header.birthdayFieldView()->label()->text(), expected.birthday);
     EXPECT_FALSE(header.positionFieldView()->isHidden());
-    EXPECT_FALSE(header.locationFieldView()->isHidden());
+    // The seeded program hides the city, and with it the line that says where a member lives.
+    EXPECT_TRUE(header.locationFieldView()->isHidden());
     EXPECT_FALSE(header.birthdayFieldView()->isHidden());
 }
 

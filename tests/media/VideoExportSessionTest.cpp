@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSize>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -30,6 +31,17 @@ QJsonArray probeStreams(const QString& path) {
         .object()
         .value(u"streams")
         .toArray();
+}
+
+/// The size at which a video stream of ffprobe's is shown: its coded size, turned as its
+/// display matrix says.
+QSize displayedSize(const QJsonObject& video) {
+    int rotation = 0;
+    for (const QJsonValue& data : video.value(u"side_data_list").toArray())
+        if (data.toObject().contains(u"rotation"))
+            rotation = data.toObject().value(u"rotation").toInt();
+    const QSize coded(video.value(u"width").toInt(), video.value(u"height").toInt());
+    return rotation % 180 ? coded.transposed() : coded;
 }
 
 /// Where the "moov" and "mdat" boxes start among the file's top-level boxes (-1 when absent).
@@ -114,6 +126,40 @@ TEST_F(VideoExportSessionTest, ASmallPortraitClipKeepsItsSizeAndShape) {
     const QJsonObject video = probeStreams(output()).at(0).toObject();
     EXPECT_EQ(video.value(u"width").toInt(), 360);
     EXPECT_EQ(video.value(u"height").toInt(), 640);
+}
+
+// A phone stores a portrait recording on its side with the turn beside it, and some record
+// uncompressed sound: the trim and then the compression of what it wrote (as a post's video
+// goes) keep the turn and encode the sound as AAC.
+TEST_F(VideoExportSessionTest, APortraitRecordingStoredOnItsSideComesOutUprightWithItsSound) {
+    const QString recording = dir.filePath(u"recording.mov"_qs);
+    ASSERT_TRUE(testsupport::generateClip(recording, 1.5, 1920, 1080, {90, true}));
+    ASSERT_EQ(displayedSize(probeStreams(recording).at(0).toObject()), QSize(1080, 1920));
+    const QString trimmed = dir.filePath(u"trimmed.mp4"_qs);
+    const QString compressed = dir.filePath(u"compressed.mp4"_qs);
+    const struct {
+        QString source;
+        QString output;
+        bool trim;
+    } steps[] = {{recording, trimmed, true}, {trimmed, compressed, false}};
+    for (const auto& step : steps) {
+        const auto session =
+            VideoExportSession::make(step.source, u"AVAssetExportPreset1280x720"_qs);
+        ASSERT_TRUE(session);
+        session->setOutputPath(step.output);
+        if (step.trim)
+            session->setTimeRange(0.25, 1.25);
+        run(session);
+        ASSERT_EQ(session->status(), VideoExportSession::Status::completed)
+            << session->error().value_or(QString()).toStdString();
+        const QJsonArray streams = probeStreams(step.output);
+        ASSERT_EQ(streams.size(), 2) << step.output.toStdString();
+        EXPECT_EQ(displayedSize(streams.at(0).toObject()), QSize(720, 1280))
+            << step.output.toStdString();
+        const QJsonObject sound = streams.at(1).toObject();
+        EXPECT_EQ(sound.value(u"codec_name").toString(), u"aac"_qs);
+        EXPECT_GT(sound.value(u"duration").toString().toDouble(), 0.8);
+    }
 }
 
 TEST_F(VideoExportSessionTest, FailuresAndACancelLeaveNoFile) {

@@ -3,15 +3,14 @@
 #include "Controllers/MediaPicker/ZRPhotoSelectionCell.h"
 #include "Extensions/AppLog.h"
 #include "Extensions/Localizable.h"
+#include "Extensions/MediaUtilities.h"
 #include "Views/ZRStatusAlertController.h"
-#include "platform/foundation/FileLocations.h"
 #include "platform/media/Camera.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Screen.h"
 
 #include <QFile>
 #include <QPainter>
-#include <QUuid>
 
 namespace ferrolin {
 
@@ -113,9 +112,9 @@ void CameraCaptureViewController::shutterTapped() {
         busy_ = true;
         capture_->takePhoto();
     } else if (!recording_) {
-        recordingPath_ = foundation::FileLocations::temporary() + QStringLiteral("/capture-") +
-                         QUuid::createUuid().toString(QUuid::WithoutBraces) + QLatin1Char('.') +
-                         capture_->movieExtension();
+        recordingPath_ =
+            MediaUtilities::newVideoCopyPath(MediaUtilities::Constants::recordedVideoPrefix,
+                                             QLatin1Char('.') + capture_->movieExtension());
         recording_ = true;
         recordingClock_.start();
         elapsedTimer_.start();

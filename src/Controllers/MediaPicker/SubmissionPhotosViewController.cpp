@@ -16,7 +16,6 @@
 #include "Views/ZRSpinner.h"
 #include "Views/ZRStatusAlertController.h"
 #include "platform/foundation/DispatchQueue.h"
-#include "platform/foundation/FileLocations.h"
 #include "platform/media/Camera.h"
 #include "platform/media/MediaLibrary.h"
 #include "platform/media/VideoExportSession.h"
@@ -29,7 +28,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QUuid>
 
 #include <cmath>
 
@@ -65,8 +63,8 @@ struct SubmissionPhotosViewController::Run {
     bool showsSpinner = false;
 
     Run()
-        : exportPath(foundation::FileLocations::temporary() + QStringLiteral("/exported-") +
-                     QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".mov")) {}
+        : exportPath(MediaUtilities::newVideoCopyPath(
+              MediaUtilities::Constants::exportedVideoPrefix, QStringLiteral(".mov"))) {}
     ~Run() {
         if (exporting)
             exporting->cancelExport();
@@ -403,8 +401,11 @@ void SubmissionPhotosViewController::videoEditorDidSaveEditedVideoToPath(
     const std::optional<ui::Image> preview = previewImage(path);
     QPointer<SubmissionPhotosViewController> self = this;
     editor.dismiss(true, [self, path, preview] {
-        if (!self || !self->checkFileSize(path))
+        if (!self || !self->checkFileSize(path)) {
+            // Refused or nobody left to take it: the trimmed copy goes.
+            QFile::remove(path);
             return;
+        }
         const std::optional<QString> name = self->selectedMediaName_;
         self->dismiss(true, [self, path, preview, name] {
             if (self)

@@ -2,14 +2,12 @@
 
 #include "Extensions/BoundToContext.h"
 #include "Extensions/Localizable.h"
+#include "Extensions/MediaUtilities.h"
 #include "platform/foundation/DispatchQueue.h"
-#include "platform/foundation/FileLocations.h"
 #include "platform/media/VideoExportSession.h"
 #include "platform/media/VideoStills.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Screen.h"
-
-#include <QUuid>
 
 #include <cmath>
 
@@ -42,8 +40,8 @@ ui::Button* editorButton(const QString& title, bool emphasised) {
 
 VideoEditorController::VideoEditorController(QString videoPath)
     : videoPath_(std::move(videoPath)),
-      outputPath_(foundation::FileLocations::temporary() + QStringLiteral("/trimmed-") +
-                  QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".mp4")) {}
+      outputPath_(MediaUtilities::newVideoCopyPath(MediaUtilities::Constants::trimmedVideoPrefix,
+                                                   QStringLiteral(".mp4"))) {}
 
 VideoEditorController::~VideoEditorController() {
     if (session_)

@@ -2,7 +2,6 @@
 
 #include "API/APIClientV2.h"
 #include "API/ProfileAPI.h"
-#include "Extensions/Localizable.h"
 #include "Extensions/V361.h"
 #include "Lib/SessionCache.h"
 #include "platform/foundation/DispatchQueue.h"
@@ -59,21 +58,14 @@ void ProfileEditController::saveProfile(const ProfileModel& profile,
     auto self = shared_from_this();
     async::firstly([profile] { return validateProfile(profile); })
         .then([self, profile] { return self->profileApi_->updateProfile(profile); })
-        .done([self, image](const ProfileModel& updated) {
-            self->uploadAvatarIfNeeded(updated.userId, image)
-                .done([self, updated] {
-                    if (const auto delegate = self->delegate())
-                        delegate->profileSaved(updated, std::nullopt, *self);
-                })
-                .catchError([self, updated](const std::exception_ptr& error) {
-                    const std::optional<ZRAPIError> failure = async::errorAs<ZRAPIError>(error);
-                    if (const auto delegate = self->delegate())
-                        delegate->profileSaved(
-                            updated,
-                            failure ? *failure
-                                    : ZRAPIError(Localizable::userSubmittedAlertFailure()),
-                            *self);
-                });
+        .then([self, image](const ProfileModel& updated) {
+            return self->uploadAvatarIfNeeded(updated.userId, image).map([updated] {
+                return updated;
+            });
+        })
+        .done([self](const ProfileModel& updated) {
+            if (const auto delegate = self->delegate())
+                delegate->profileSaved(updated, *self);
         })
         .catchError([self, profile](const std::exception_ptr& error) {
             if (const auto delegate = self->delegate())

@@ -2,9 +2,9 @@
 // picked avatar under the updated profile's user id, and tells its delegate the outcome: the
 // profile as the service stored it, or the profile that was to be saved and the error.
 //
-// Once the update went through the profile is saved, whatever happens to the picture: a failed
-// upload is reported with the saved profile, so the owner shows the stored profile and only the
-// picture as failed.
+// A save is whole or failed: a picture that cannot be encoded or sent fails the save, although
+// the update has already taken effect on the service, so the owner keeps its screen and the
+// member may save again (which sends the update again).
 //
 // The controller keeps no state of a save: each call runs its own chain, which keeps the
 // controller alive until it ends and looks the delegate up (weakly) only when the outcome is
@@ -30,11 +30,8 @@ class ProfileEditController;
 class ProfileEditControllerDelegate {
 public:
     virtual ~ProfileEditControllerDelegate() = default;
-    /// `profile` as the service stored it; `avatarError` is set when a picked picture could not
-    /// be sent (its title says why).
-    virtual void profileSaved(const ProfileModel& profile,
-                              const std::optional<ZRAPIError>& avatarError,
-                              ProfileEditController& controller) = 0;
+    /// `profile` as the service stored it, the picked picture sent too.
+    virtual void profileSaved(const ProfileModel& profile, ProfileEditController& controller) = 0;
     /// `profile` is the one that was to be saved; `error` is none when the failure was not the
     /// service's (a picture that could not be encoded).
     virtual void profileSaveFailed(const ProfileModel& profile,

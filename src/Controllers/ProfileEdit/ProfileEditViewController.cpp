@@ -60,6 +60,8 @@ void ProfileEditViewController::viewDidLoad() {
     setTitle(viewModel_->title());
     view()->setBackgroundColor(ui::Color::rgb255(239, 239, 244));
     tableView_ = new ui::TableView(QRectF(), ui::TableView::Style::Grouped);
+    // A drag on the form puts the keyboard (or a date row's picker) away.
+    tableView_->setKeyboardDismissMode(ui::ScrollView::KeyboardDismissMode::OnDrag);
     tableView_->setRowHeight(ui::TableView::automaticDimension);
     tableView_->setEstimatedRowHeight(ProfileEditSettingTableViewCell::Constants::rowHeight);
     view()->addSubview(tableView_);
@@ -130,18 +132,10 @@ void ProfileEditViewController::doneButtonTapped() {
                              avatarHeaderView()->changedAvatarImage());
 }
 
-void ProfileEditViewController::profileSaved(const ProfileModel& profile,
-                                             const std::optional<ZRAPIError>& avatarError,
-                                             ProfileEditController&) {
+void ProfileEditViewController::profileSaved(const ProfileModel& profile, ProfileEditController&) {
     if (const auto owner = delegate())
         owner->profileEditDidSave(profile, *this);
     track(viewModel_->privacySuccessEvent());
-    if (avatarError) {
-        // The profile is stored; only the picture can be tried again.
-        showError(avatarError->title());
-        setSaving(false);
-        return;
-    }
     dismiss(true);
 }
 

@@ -6,8 +6,7 @@
 //
 // The screen reports saved, failed and cancelled to its delegate (the profile screen), sends the
 // privacy event when the private-profile switch changed, and closes itself after a save or a
-// cancel. A save whose picture failed to upload is saved: the delegate hears of the stored
-// profile, and the screen stays open with the picture's error.
+// cancel. A failed save, its picture's included, keeps the screen open with its error.
 #pragma once
 
 #include "Controllers/MediaPicker/SubmissionPhotosViewControllerDelegate.h"
@@ -87,8 +86,7 @@ public:
 
     bool textFieldShouldReturn(ui::TextField* textField) override;
     void avatarHeaderViewDidTapUpload(ProfileAvatarHeaderView* header) override;
-    void profileSaved(const ProfileModel& profile, const std::optional<ZRAPIError>& avatarError,
-                      ProfileEditController& controller) override;
+    void profileSaved(const ProfileModel& profile, ProfileEditController& controller) override;
     void profileSaveFailed(const ProfileModel& profile, const std::optional<ZRAPIError>& error,
                            ProfileEditController& controller) override;
 

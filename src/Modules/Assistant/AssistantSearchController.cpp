@@ -178,13 +178,10 @@ void AssistantSearchController::handleSearchResult(
     const std::optional<std::vector<AssistantResponseCodable>>& messages,
     const std::optional<ZRAPIError>& error) {
     removeLoading();
-    const auto trackError = [](const std::optional<ZRAPIError>& failure) {
-        // The service's own status and title, which say what went wrong; the error's code
-        // stands in only when no answer came.
-        const ZRAPIError reported = failure.value_or(ZRAPIError(u"Unknown error"_qs));
-        const int status = reported.status() >= 0 ? reported.status() : reported.code();
-        track(u"Search:Search:error"_qs,
-              {{u"status_code"_qs, status}, {u"error_type"_qs, reported.title()}});
+    // The event names the failure generically, whatever the service answered.
+    const auto trackError = [] {
+        track(u"Search:Search:error"_qs, {{u"status_code"_qs, ZRAPIError::genericCode},
+                                          {u"error_type"_qs, ZRAPIError::genericDescription()}});
     };
     if (messages) {
         try {
@@ -192,14 +189,14 @@ void AssistantSearchController::handleSearchResult(
             track(u"Search:Search:success"_qs);
         } catch (const std::exception& failure) {
             showError(failure);
-            trackError(std::nullopt);
+            trackError();
         }
         return;
     }
     // A refused session signs the member out; the conversation shows nothing of it.
     if (!(error && error->isFatal().value_or(false)))
         showError(error);
-    trackError(error);
+    trackError();
 }
 
 void AssistantSearchController::suggestionTapped(const AssistantSearchButton& button) {

@@ -158,7 +158,7 @@ async::Promise<SubmissionContent> SubmissionController::upload(const std::shared
 void SubmissionController::finish(const std::shared_ptr<Run>& run, const SubmissionContent& content,
                                   const Completion& completion) {
     std::erase(runs_, run);
-    removeVideoFolder(content);
+    removeVideoFiles(content);
     removeItems(content.id);
     if (completion)
         completion(std::nullopt);
@@ -196,7 +196,7 @@ void SubmissionController::forget(const SubmissionContent& content) {
     // A chain that is sending the file ends with the cancellation; one elsewhere ends at its
     // next step.
     submissionApi_->cancelUploadVideoRequest(content.id);
-    removeVideoFolder(content);
+    removeVideoFiles(content);
     const std::weak_ptr<SubmissionController> weak = weak_from_this();
     const QUuid id = content.id;
     foundation::DispatchQueue::main().async([weak, id] {
@@ -230,9 +230,10 @@ void SubmissionController::updateItemsState(const SubmissionContent& content,
     }
 }
 
-void SubmissionController::removeVideoFolder(const SubmissionContent& content) {
+void SubmissionController::removeVideoFiles(const SubmissionContent& content) {
     if (const std::optional<QUrl> folder = content.compressedVideoDirectory())
         QDir(folder->toLocalFile()).removeRecursively();
+    MediaUtilities::removeVideoCopy(content.originalVideoPath);
 }
 
 } // namespace ferrolin

@@ -70,7 +70,9 @@ private:
     void removeItems(const QUuid& id);
     void updateItemsState(const SubmissionContent& content, const SubmissionState& state);
     void forget(const SubmissionContent& content);
-    static void removeVideoFolder(const SubmissionContent& content);
+    /// The post's compressed-video folder and the app's own copy of its video (a failed upload
+    /// keeps both for its retry).
+    static void removeVideoFiles(const SubmissionContent& content);
 
     std::shared_ptr<SubmissionApiProtocol> submissionApi_;
     SessionCache& session_;

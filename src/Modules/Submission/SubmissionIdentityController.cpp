@@ -92,7 +92,6 @@ void SubmissionIdentityController::submitIdentity(const SubmissionIdentityViewMo
 }
 
 void SubmissionIdentityController::profileSaved(const ProfileModel& profile,
-                                                const std::optional<ZRAPIError>&,
                                                 ProfileEditController&) {
     const std::weak_ptr<SubmissionIdentityController> weak = weak_from_this();
     profileApi_->getProfile(profile.userId, [weak](const std::optional<ProfileModel>&,

@@ -44,8 +44,7 @@ public:
     void didSelectPhoto(const std::optional<ui::Image>& photo, const std::optional<QString>& name,
                         SubmissionPhotosViewController& viewController) override;
 
-    void profileSaved(const ProfileModel& profile, const std::optional<ZRAPIError>& avatarError,
-                      ProfileEditController& controller) override;
+    void profileSaved(const ProfileModel& profile, ProfileEditController& controller) override;
     void profileSaveFailed(const ProfileModel& profile, const std::optional<ZRAPIError>& error,
                            ProfileEditController& controller) override;
 

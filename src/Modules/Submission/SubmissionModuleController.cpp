@@ -1,6 +1,7 @@
 #include "Modules/Submission/SubmissionModuleController.h"
 
 #include "Extensions/Localizable.h"
+#include "Extensions/MediaUtilities.h"
 #include "Extensions/V272.h"
 #include "Extensions/V350.h"
 #include "Lib/Persister.h"
@@ -302,6 +303,9 @@ void SubmissionModuleController::checkAndDismissSubmissionView() {
 }
 
 void SubmissionModuleController::dismissSubmissionView(bool success) {
+    // A post that is not sent needs its video no more (a sent one is the pipeline's to remove).
+    if (!success && submissionViewModel_)
+        MediaUtilities::removeVideoCopy(submissionViewModel_->videoPath);
     if (inExtension_) {
         if (c_.extensionCompletion)
             c_.extensionCompletion->completeExtension(success);

@@ -86,6 +86,9 @@ void SubmissionViewModel::mutateForVideo(const std::optional<QUrl>& url,
     contentImage = preview;
     imageUrl_.reset();
     contentTitle = fileName;
+    // The video it replaces is no longer part of any post.
+    if (videoPath != url)
+        MediaUtilities::removeVideoCopy(videoPath);
     videoPath = url;
     videoSize.reset();
 }

@@ -21,10 +21,8 @@ namespace {
 
 class RecordingDelegate : public ProfileEditControllerDelegate {
 public:
-    void profileSaved(const ProfileModel& profile, const std::optional<ZRAPIError>& avatarError,
-                      ProfileEditController&) override {
+    void profileSaved(const ProfileModel& profile, ProfileEditController&) override {
         saved = profile;
-        this->avatarError = avatarError;
         ++calls;
     }
     void profileSaveFailed(const ProfileModel& profile, const std::optional<ZRAPIError>& error,
@@ -36,7 +34,6 @@ public:
 
     int calls = 0;
     std::optional<ProfileModel> saved;
-    std::optional<ZRAPIError> avatarError;
     std::optional<ProfileModel> failed;
     std::optional<ZRAPIError> error;
 };
@@ -88,7 +85,6 @@ TEST_F(ProfileEditControllerTest, WithoutAPictureOnlyTheUpdateIsSentAndTheStored
     ASSERT_TRUE(delegate->saved);
     EXPECT_EQ(delegate->saved->userId, 5);
     EXPECT_EQ(delegate->saved->lastName, u"Stored"_qs);
-    EXPECT_FALSE(delegate->avatarError);
     const auto sent = service.requests();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].method, "PUT");
@@ -106,7 +102,6 @@ TEST_F(ProfileEditControllerTest, APictureGoesAsJpegUnderTheUpdatedProfilesIdAft
     ASSERT_TRUE(
         save(editedProfile(u"dana"_qs), ui::Image::filled(ui::Color(200, 10, 10), QSizeF(20, 20))));
     ASSERT_TRUE(delegate->saved);
-    EXPECT_FALSE(delegate->avatarError);
     const auto sent = service.requests();
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].method + " " + sent[0].path, "PUT /api/v2/profiles/5");
@@ -116,16 +111,26 @@ TEST_F(ProfileEditControllerTest, APictureGoesAsJpegUnderTheUpdatedProfilesIdAft
     EXPECT_NE(sent[1].body.find("\xFF\xD8\xFF", part), std::string::npos) << "JPEG data";
 }
 
-TEST_F(ProfileEditControllerTest, AFailedPictureStillReportsTheSavedProfileWithThePictureError) {
+TEST_F(ProfileEditControllerTest, AFailedOrUnencodablePictureFailsTheSaveAfterTheUpdate) {
     service.route("POST", "/api/v2/profiles/5/avatar", [](const testservice::RecordedRequest&) {
         return answer(500, R"({"errors":[{"title":"Avatar too large","code":9}]})");
     });
     ASSERT_TRUE(save(editedProfile(u"dana"_qs), ui::Image::filled(ui::Color(0, 0, 0))));
-    ASSERT_TRUE(delegate->saved);
-    EXPECT_EQ(delegate->saved->userId, 5);
-    ASSERT_TRUE(delegate->avatarError);
-    EXPECT_EQ(delegate->avatarError->title(), u"Avatar too large"_qs);
-    EXPECT_FALSE(delegate->failed);
+    EXPECT_FALSE(delegate->saved);
+    ASSERT_TRUE(delegate->failed);
+    EXPECT_EQ(delegate->failed->lastName, u"Moreno-Silva"_qs) << "the profile that was to be saved";
+    ASSERT_TRUE(delegate->error);
+    EXPECT_EQ(delegate->error->title(), u"Avatar too large"_qs);
+    EXPECT_EQ(service.requestsTo("PUT", "/api/v2/profiles/5").size(), 1u);
+
+    // A picture that gives no JPEG data fails without an error of the service's.
+    delegate->calls = 0;
+    delegate->failed.reset();
+    ASSERT_TRUE(save(editedProfile(u"dana"_qs), ui::Image()));
+    EXPECT_FALSE(delegate->saved);
+    ASSERT_TRUE(delegate->failed);
+    EXPECT_FALSE(delegate->error);
+    EXPECT_EQ(service.requestsTo("POST", "/api/v2/profiles/5/avatar").size(), 1u);
 }
 
 TEST_F(ProfileEditControllerTest, AMissingOrEmptyDisplayNameSendsNothingAndBlanksCountAsAName) {

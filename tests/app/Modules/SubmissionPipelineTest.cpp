@@ -7,6 +7,7 @@
 #include "Lib/SessionCache.h"
 #include "Models/Program.h"
 #include "Modules/Submission/SubmissionController.h"
+#include "platform/foundation/FileLocations.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "tests/support/GeneratedClip.h"
 #include "tests/support/TemporaryContainer.h"
@@ -423,7 +424,55 @@ TEST_F(SubmissionPipelineTest, AFailureAtAnyStageKeepsTheUploadForARetryThatSucc
     }
 }
 
-TEST_F(SubmissionPipelineTest, LeftOverCompressedVideosAreRemovedAtOnce) {
+// The app's own copy of a post's video (a trimmed video, a recording) goes once the post is
+// sent or dropped; a failed upload keeps it for the retry, and a member's own file stays.
+TEST_F(SubmissionPipelineTest, TheAppsVideoCopyGoesOnceItsPostIsSentOrDropped) {
+    const QString own = clip(u"own.mov"_qs);
+    const auto copyOf = [&](const char* prefix) {
+        const QString copy = MediaUtilities::newVideoCopyPath(prefix, u".mov"_qs);
+        EXPECT_TRUE(QFile::copy(own, copy));
+        return copy;
+    };
+    const auto videoPost = [&](const QString& path) {
+        SubmissionContent video = post(SubmissionContentType::video);
+        video.originalVideoPath = QUrl::fromLocalFile(path);
+        video.fileName = QFileInfo(path).fileName();
+        return video;
+    };
+
+    const QString trimmed = copyOf(MediaUtilities::Constants::trimmedVideoPrefix);
+    submit(videoPost(trimmed));
+    ASSERT_TRUE(completed());
+    ASSERT_FALSE(completions.front());
+    EXPECT_FALSE(QFileInfo::exists(trimmed)) << "sent";
+
+    completions.clear();
+    service.fail("POST", "/api/v2/submissions", failure(Failure::Kind::Status, 500, "", 0, 1));
+    const QString recorded = copyOf(MediaUtilities::Constants::recordedVideoPrefix);
+    const SubmissionContent failing = videoPost(recorded);
+    submit(failing);
+    ASSERT_TRUE(completed());
+    ASSERT_TRUE(completions.front());
+    EXPECT_TRUE(QFileInfo::exists(recorded)) << "kept for the retry";
+    pipeline->cancelSubmission(failing);
+    EXPECT_FALSE(QFileInfo::exists(recorded)) << "dropped";
+
+    completions.clear();
+    submit(videoPost(own));
+    ASSERT_TRUE(completed());
+    EXPECT_TRUE(QFileInfo::exists(own)) << "the member's own file";
+}
+
+TEST_F(SubmissionPipelineTest, LeftOverVideosAreRemovedAtOnce) {
+    // What a run that ended without cleaning up left in the temporary folder.
+    const QString tmp = foundation::FileLocations::temporary();
+    for (const char* name : {"trimmed-1.mp4", "capture-2.mov", "exported-3.mov", "notes.txt"}) {
+        QFile file(QDir(tmp).filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    MediaUtilities::removeLeftVideoCopies();
+    EXPECT_EQ(QDir(tmp).entryList(QDir::Files), QStringList{u"notes.txt"_qs});
+
     const std::optional<QUrl> folder = MediaUtilities::compressedVideoDirectory();
     ASSERT_TRUE(folder);
     EXPECT_TRUE(folder->path().endsWith(u"/compressed-videos/"_qs));

@@ -144,7 +144,10 @@ TEST_F(UserInformationTest, StatusChoosesTheButtonsAndTheAvatarBackground) {
     }
 }
 
-TEST_F(UserInformationTest, FieldsTheProgramHidesAreLeftOutOfTheirLines) {
+// A hidden field hides its whole row: the position when both its parts are hidden (one alone
+// leaves the line as the profile gives it), the location line (the postal code) when any of
+// zip, city and state is.
+TEST_F(UserInformationTest, FieldsTheProgramHidesHideTheirRows) {
     struct Case {
         QStringList hidden;
         std::optional<QString> position;
@@ -154,10 +157,11 @@ TEST_F(UserInformationTest, FieldsTheProgramHidesAreLeftOutOfTheirLines) {
     };
     const Case cases[] = {
         {{}, u"Engineer · March 2019"_qs, false, false, false},
-        {{u"job_title"_qs}, u"March 2019"_qs, false, false, false},
-        {{u"start_date"_qs}, u"Engineer"_qs, false, false, false},
-        {{u"job_title"_qs, u"start_date"_qs}, std::nullopt, true, false, false},
-        {{u"city"_qs, u"state"_qs}, u"Engineer · March 2019"_qs, false, false, false},
+        {{u"job_title"_qs}, u"Engineer · March 2019"_qs, false, false, false},
+        {{u"start_date"_qs}, u"Engineer · March 2019"_qs, false, false, false},
+        {{u"job_title"_qs, u"start_date"_qs}, u"Engineer · March 2019"_qs, true, false, false},
+        {{u"city"_qs}, u"Engineer · March 2019"_qs, false, true, false},
+        {{u"state"_qs}, u"Engineer · March 2019"_qs, false, true, false},
         {{u"zip"_qs, u"birthdate"_qs}, u"Engineer · March 2019"_qs, false, true, true},
     };
     const ProfileModel member = profile();
@@ -174,10 +178,6 @@ TEST_F(UserInformationTest, FieldsTheProgramHidesAreLeftOutOfTheirLines) {
         EXPECT_EQ(model.birthdayIsHidden, c.birthdayHidden) << label;
         EXPECT_EQ(model.birthday, u"Birthday December 10"_qs) << label;
     }
-    // A job title hidden without a start date leaves nothing to show.
-    signIn("active", {u"job_title"_qs});
-    const ProfileModel noStart = profile(u"Ada"_qs, u"Byron"_qs, u"Engineer"_qs, std::nullopt);
-    EXPECT_TRUE(UserInformationViewModel(&noStart, true, false, false).positionIsHidden);
 }
 
 TEST_F(UserInformationTest, MissingValuesHideTheirRowsAndLoadingShowsPlaceholders) {

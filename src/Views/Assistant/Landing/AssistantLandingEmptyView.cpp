@@ -54,7 +54,7 @@ void AssistantLandingEmptyView::configure(const AssistantLandingEmptyViewModel& 
             auto* button = new ui::Button();
             button->setTag(int(index));
             button->setContentEdgeInsets(ui::EdgeInsets{10, 16, 10, 16});
-            button->setBackgroundColor(ui::Color::white(0.5));
+            button->setBackgroundColor(ui::Color::white(1, 0.5));
             if (const auto title = (*model.buttons)[index].buttonText())
                 button->setTitle(*title, ui::ControlState::Normal);
             button->setTitleColor(ui::Color::white(1), ui::ControlState::Normal);
@@ -66,6 +66,8 @@ void AssistantLandingEmptyView::configure(const AssistantLandingEmptyViewModel& 
             const int tag = int(index);
             button->addAction(ui::ControlEvent::TouchUpInside,
                               [this, tag] { emptyButtonTapped(tag); });
+            // Hugs a little less than a label does: the pill may grow past its title.
+            button->setContentHuggingPriority(249, ui::LayoutAxis::Horizontal);
             buttonStackView_->addArrangedSubview(button);
             ui::LayoutConstraint::activate({
                 button->heightAnchor().constraintEqualToConstant(38),

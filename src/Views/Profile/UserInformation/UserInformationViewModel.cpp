@@ -75,15 +75,14 @@ ui::AttributedString lockedName(const QString& name) {
     return text;
 }
 
-/// Job title and start date, each left out when the program hides it or it is missing.
-std::optional<ui::AttributedString> composedPosition(const ProfileModel& profile,
-                                                     const std::set<ProfileField>& hidden) {
+/// Job title and start date, each left out when it is missing. The program's hidden fields hide
+/// the whole row, never one half of it.
+std::optional<ui::AttributedString> composedPosition(const ProfileModel& profile) {
     ui::AttributedString position;
-    const bool showsJobTitle = profile.jobTitle && !profile.jobTitle->isEmpty() &&
-                               !hidden.contains(ProfileField::jobTitle);
+    const bool showsJobTitle = profile.jobTitle && !profile.jobTitle->isEmpty();
     if (showsJobTitle)
         position.append(*profile.jobTitle);
-    if (profile.startDate && !hidden.contains(ProfileField::startDate)) {
+    if (profile.startDate) {
         if (showsJobTitle)
             position.append(ZRUtilities::dotAttributedString(ui::Font::boldSystem(14)));
         position.append(startDateFormatter().string(*profile.startDate));
@@ -157,8 +156,10 @@ UserInformationViewModel::UserInformationViewModel(
       positionIsHidden(!position || (session.hides(ProfileField::startDate) &&
                                      session.hides(ProfileField::jobTitle))),
       position(std::move(position)),
-      // The location line is the postal code alone, so only hiding that hides it.
-      locationIsHidden(!location || session.hides(ProfileField::zip)),
+      // The line shows the postal code, which says where the member lives as much as the city
+      // or the state would: hiding any of the three hides it.
+      locationIsHidden(!location || session.hides(ProfileField::zip) ||
+                       session.hides(ProfileField::city) || session.hides(ProfileField::state)),
       location(std::move(location)),
       birthdayIsHidden(!birthday || session.hides(ProfileField::birthdate)),
       birthday(std::move(birthday)), detailsIsHidden(isLoading),
@@ -180,8 +181,7 @@ UserInformationViewModel::UserInformationViewModel(const ProfileModel* profile, 
     : UserInformationViewModel(
           profile ? std::optional<AvatarModel>(profile->avatar) : std::nullopt,
           profile ? profile->firstName : std::nullopt, profile ? profile->lastName : std::nullopt,
-          unlessLoading(isLoading,
-                        profile ? composedPosition(*profile, session.hiddenFields) : std::nullopt,
+          unlessLoading(isLoading, profile ? composedPosition(*profile) : std::nullopt,
                         ui::AttributedString(Constants::positionPlaceholder())),
           unlessLoading(isLoading, profile ? postalCodeLocation(*profile) : std::nullopt,
                         Constants::locationPlaceholder()),
