@@ -110,12 +110,10 @@ public:
     /// The first matching failure applies; one whose `times` runs out is removed.
     void fail(const std::string& method, const std::string& pathPattern, Failure failure);
     void clearFailures();
-    /// Forgets what the members' writes changed in later answers (a watched welcome video),
-    /// so that the seeded data answers as at the start.
-    void forgetWrites();
 
     /// Answers again as seeded what the members wrote since the service started (see
-    /// MemberWrites): edited profiles, followed channels, new posts, comments.
+    /// MemberWrites): edited profiles, followed channels, new posts, comments, a watched welcome
+    /// video.
     void forgetWrites();
 
     /// Installs a route answered by `handler` (method "*" = any); it takes precedence over
