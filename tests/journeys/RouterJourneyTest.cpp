@@ -2,6 +2,7 @@
 // and menu rows of the real screens, and the links a second start hands over, all through the
 // app's own router against the test service.
 #include "tests/journeys/JourneyTest.h"
+#include "tests/support/AppTestEnvironment.h"
 #include "tests/support/Tap.h"
 #include "tests/support/TestServiceValues.h"
 
