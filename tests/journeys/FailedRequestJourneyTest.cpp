@@ -19,6 +19,9 @@
 #include "tests/support/PointerDrag.h"
 #include "tests/support/TestServiceValues.h"
 
+#include <QApplication>
+#include <QTest>
+
 #include <memory>
 #include <ostream>
 #include <string>
@@ -195,8 +198,10 @@ protected:
             if (!search ||
                 !waitFor([&] { return search->collectionView()->numberOfSections() > 0; }))
                 return nullptr;
-            search->inputTextField()->setText(u"results"_qs);
-            search->sendButtonTap();
+            if (!search->inputTextField()->becomeFirstResponder())
+                return nullptr;
+            QTest::keyClicks(QApplication::focusWidget(), u"results"_qs);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             return search;
         }
         case Request::profile:
