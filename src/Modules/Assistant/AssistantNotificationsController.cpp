@@ -61,7 +61,12 @@ void AssistantNotificationsController::loadNextPage() {
     if (!sections().empty())
         topItemUUID_ = sections().front().id();
     screen->startTopSpinner();
-    requestPage(currentPage_ + 1, [screen] { screen->stopTopSpinner(); });
+    // A refused session signs out before the page's completion runs and takes the screen's
+    // views away: the completion neither keeps the screen alive nor reaches a screen gone.
+    requestPage(currentPage_ + 1, [weakScreen = std::weak_ptr<AssistantNotificationsView>(screen)] {
+        if (const auto shown = weakScreen.lock())
+            shown->stopTopSpinner();
+    });
 }
 
 void AssistantNotificationsController::scrollDidEnd(bool draggedDownwards) {

@@ -67,12 +67,16 @@ void AssistantNotificationsViewController::trackVisibleCells() {
     }
 }
 
+// The spinner goes with the screen's views, which may be gone (signed out) while the screen is
+// still held.
 void AssistantNotificationsViewController::startTopSpinner() {
-    topSpinner_->startAnimating();
+    if (topSpinner_)
+        topSpinner_->startAnimating();
 }
 
 void AssistantNotificationsViewController::stopTopSpinner() {
-    topSpinner_->stopAnimating();
+    if (topSpinner_)
+        topSpinner_->stopAnimating();
 }
 
 void AssistantNotificationsViewController::singleItemTapped(

@@ -38,7 +38,7 @@ public:
 
     bool accessed() const {
         alignas(inotify_event) std::array<char, 4096> events;
-        return read(descriptor_, events.data(), events.size()) > 0;
+        return ::read(descriptor_, events.data(), events.size()) > 0;
     }
 
 private:

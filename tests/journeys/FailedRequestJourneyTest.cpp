@@ -1,0 +1,313 @@
+// Every way a request of the assistant's, the profile's and the submit tab's screens can fail,
+// through the running app: a refused session (401, and 403 where a forbidden answer is no
+// profile change), a missing page, too many requests, a server error, and a success that holds
+// no JSON (an HTML page, an empty body). The app keeps running, the screen says what went
+// wrong as it does for any failure, and only a refused session signs the member out.
+#include "tests/journeys/ProfileJourneyTest.h"
+
+#include "Modules/Assistant/AssistantLandingViewController.h"
+#include "Modules/Assistant/AssistantNotificationsViewController.h"
+#include "Modules/Assistant/AssistantSearchViewController.h"
+#include "Modules/Submission/Landing/SubmissionLandingViewController.h"
+#include "Views/Assistant/AssistantMessageCollectionViewCell.h"
+#include "Views/FloatingAlertView.h"
+#include "Views/ShortListLoadableSection.h"
+#include "Views/ZRStatusAlertController.h"
+#include "platform/ui/CollectionView.h"
+#include "platform/ui/ShimmeringView.h"
+#include "platform/ui/TextField.h"
+#include "tests/support/PointerDrag.h"
+#include "tests/support/TestServiceValues.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+using namespace ferrolin;
+using namespace journeys;
+
+namespace {
+
+enum class Request {
+    landingNotifications,
+    notificationsList,
+    notificationsNextPage,
+    search,
+    profile,
+    following,
+    submissionStatistics,
+    submissionSummary,
+};
+
+/// How the request is answered.
+struct Answer {
+    const char* name;
+    int status;
+    const char* contentType;
+    const char* body;
+};
+
+const Answer answers[] = {
+    {"401", 401, "application/json", R"({"errors":[{"title":"Session%20expired"}]})"},
+    {"403", 403, "application/json", R"({"errors":[{"title":"Not%20allowed"}]})"},
+    {"404", 404, "application/json", R"({"errors":[{"title":"Not%20found"}]})"},
+    {"429", 429, "application/json", R"({"errors":[{"title":"Slow%20down"}]})"},
+    {"500", 500, "application/json", R"({"errors":[{"title":"Server%20trouble"}]})"},
+    {"HtmlPage", 200, "text/html; charset=utf-8", "<html><body>Sign in to the proxy</body></html>"},
+    {"EmptyBody", 200, "application/json", ""},
+};
+
+struct Case {
+    Request request;
+    Answer answer;
+};
+
+const char* nameOf(Request request) {
+    switch (request) {
+    case Request::landingNotifications:
+        return "LandingNotifications";
+    case Request::notificationsList:
+        return "NotificationsList";
+    case Request::notificationsNextPage:
+        return "NotificationsNextPage";
+    case Request::search:
+        return "Search";
+    case Request::profile:
+        return "Profile";
+    case Request::following:
+        return "Following";
+    case Request::submissionStatistics:
+        return "SubmissionStatistics";
+    case Request::submissionSummary:
+        return "SubmissionSummary";
+    }
+    return "";
+}
+
+void PrintTo(const Case& failed, std::ostream* out) {
+    *out << nameOf(failed.request) << "_" << failed.answer.name;
+}
+
+/// The method, path and a part of the query that single out the request.
+struct Route {
+    std::string path;
+    std::string query;
+};
+
+Route routeOf(Request request) {
+    const std::string assistant = "/api/v3/programs/101/users/5/assistant";
+    switch (request) {
+    case Request::landingNotifications:
+        return {assistant, "unacknowledged=true"};
+    case Request::notificationsList:
+        return {assistant, "page_size=20&page=1"};
+    case Request::notificationsNextPage:
+        return {assistant, "page_size=20&page=2"};
+    case Request::search:
+        return {assistant + "/find", ""};
+    case Request::profile:
+        return {"/api/v2/profiles/5", ""};
+    case Request::following:
+        return {"/api/v2/profiles/5/contents/following", ""};
+    case Request::submissionStatistics:
+        return {"/api/v2/profiles/5/submission_stats", ""};
+    case Request::submissionSummary:
+        return {"/api/v2/submissions/summary", ""};
+    }
+    return {};
+}
+
+/// Whether the service's answer to the request refuses the session: a 401, or a 403 that is
+/// no refused profile change.
+bool refusesTheSession(const Case& failed) {
+    const bool profiles = routeOf(failed.request).path.find("profiles") != std::string::npos;
+    return failed.answer.status == 401 || (failed.answer.status == 403 && !profiles);
+}
+
+/// Every answer on the notifications list's pages (a refused session on an older page signs out
+/// while that page's spinner is still to stop); a refused session, a server error and a page that
+/// is no JSON on the search, and a refused session and a server error on the landing's
+/// notifications, and a refused session on the submit tab's summary.
+std::vector<Case> allCases() {
+    std::vector<Case> cases;
+    for (Request request : {Request::notificationsList, Request::notificationsNextPage})
+        for (const Answer& answer : answers)
+            cases.push_back({request, answer});
+    for (const Answer& answer : answers) {
+        if (answer.status == 403 || answer.status == 500 || answer.name == std::string("HtmlPage"))
+            cases.push_back({Request::search, answer});
+        if (answer.status == 403 || answer.status == 500)
+            cases.push_back({Request::landingNotifications, answer});
+        if (answer.status == 403)
+            cases.push_back({Request::submissionSummary, answer});
+    }
+    return cases;
+}
+
+class FailedRequestJourneyTest : public ProfileJourneyTest,
+                                 public ::testing::WithParamInterface<Case> {
+protected:
+    void SetUp() override {
+        ProfileJourneyTest::SetUp();
+        ASSERT_TRUE(waitFor([] { return SessionCache::sharedInstance().profile().has_value(); }));
+        // While this test runs, the request gets the case's answer; every other request, and
+        // every request once the test has ended, the seeded one.
+        failing_ = std::make_shared<Case>(GetParam());
+        const Route route = routeOf(failing_->request);
+        service().route("GET", route.path,
+                        [failing = std::weak_ptr<const Case>(failing_), query = route.query,
+                         seeded = seededAnswers()](const testservice::RecordedRequest& request) {
+                            const auto failed = failing.lock();
+                            if (!failed || request.query.find(query) == std::string::npos)
+                                return seeded(request);
+                            return testsupport::answer(failed->answer.status, failed->answer.body,
+                                                       failed->answer.contentType);
+                        });
+    }
+
+    /// Opens the screen that sends the request, and sends it.
+    ui::ViewController* openScreen(Request request) {
+        switch (request) {
+        case Request::landingNotifications:
+            if (!waitFor([&] { return tabBar() && tabBar()->selectTab(Tab::assistant); }))
+                return nullptr;
+            return waitForTopScreen<AssistantLandingViewController>();
+        case Request::notificationsList:
+            delegate->openHandedOverURL(QUrl(u"zr://notifications"_qs));
+            return waitForTopScreen<AssistantNotificationsViewController>();
+        case Request::notificationsNextPage: {
+            delegate->openHandedOverURL(QUrl(u"zr://notifications"_qs));
+            auto* list = waitForTopScreen<AssistantNotificationsViewController>();
+            // The first page's 20 notifications are in; a drag down at the top of the list
+            // asks for the next older page.
+            if (!list || !waitFor([&] { return list->controller().numberOfSections() == 27; }))
+                return nullptr;
+            list->collectionView()->setContentOffset(QPointF(0, -20));
+            list->collectionView()->layoutIfNeeded();
+            const QPointF middle = list->collectionView()->convertTo(
+                list->collectionView()->bounds().center(), nullptr);
+            testsupport::drag(*window(), middle, middle + QPointF(0, 120));
+            return list;
+        }
+        case Request::search: {
+            delegate->openHandedOverURL(QUrl(u"zr://search"_qs));
+            auto* search = waitForTopScreen<AssistantSearchViewController>();
+            if (!search ||
+                !waitFor([&] { return search->collectionView()->numberOfSections() > 0; }))
+                return nullptr;
+            if (!search->inputTextField()->becomeFirstResponder())
+                return nullptr;
+            QTest::keyClicks(QApplication::focusWidget(), u"results"_qs);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            return search;
+        }
+        case Request::profile:
+        case Request::following:
+            return openOwnProfile();
+        case Request::submissionStatistics:
+        case Request::submissionSummary:
+            if (!waitFor([&] {
+                    const std::optional<QList<Tab>>& tabs = tabBar()->enabledTabs();
+                    return tabs && tabs->contains(Tab::submit) &&
+                           tabBar()->viewControllers().size() == size_t(tabs->size());
+                }))
+                return nullptr;
+            router()->navigate(ApplicationRouterDestination::submit);
+            return waitForTopScreen<SubmissionLandingViewController>();
+        }
+        return nullptr;
+    }
+
+    /// Whether the screen says that the request failed, as it does for every failure.
+    static bool showsTheFailure(Request request, ui::ViewController& screen) {
+        switch (request) {
+        case Request::notificationsList:
+        case Request::notificationsNextPage:
+        case Request::search:
+            return showsErrorBubble(dynamic_cast<AssistantConversationViewController&>(screen));
+        case Request::profile:
+        case Request::following: {
+            auto& profile = dynamic_cast<ProfileViewController&>(screen);
+            ShortListLoadableSection* section =
+                request == Request::profile
+                    ? static_cast<ShortListLoadableSection*>(profile.userInformationView())
+                    : static_cast<ShortListLoadableSection*>(profile.followingCarouselView());
+            ui::ShimmeringView* placeholder = section->loadingStateView();
+            return toastShown() && placeholder->alpha() == ShortListLoadableSection::loadedAlpha &&
+                   !placeholder->isShimmering();
+        }
+        case Request::landingNotifications:
+        case Request::submissionStatistics:
+        case Request::submissionSummary:
+            return toastShown();
+        }
+        return false;
+    }
+
+    static bool toastShown() {
+        FloatingAlertView* toast = ZRStatusAlertController::shared().floatingAlertView();
+        return toast && toast->superview() && !toast->messageLabel()->text().isEmpty();
+    }
+
+    static bool showsErrorBubble(AssistantConversationViewController& screen) {
+        for (int section = 0; section < screen.controller().numberOfSections(); ++section) {
+            const std::optional<AssistantCollectionViewSection> model =
+                screen.controller().sectionModel(section);
+            if (!model)
+                continue;
+            for (const AssistantCollectionViewRow& row : model->rows)
+                if (row.type == AssistantRowObjectType::error && row.text && !row.text->isEmpty())
+                    return true;
+        }
+        return false;
+    }
+
+    bool signedOut() const {
+        return !SessionCache::sharedInstance().sessionId() && !tabBar() && storeIsEmpty();
+    }
+
+private:
+    std::shared_ptr<Case> failing_;
+};
+
+TEST_P(FailedRequestJourneyTest, TheAppKeepsRunningSaysWhatFailedAndSignsOutOnlyARefusedSession) {
+    const Case& failed = GetParam();
+    const Route route = routeOf(failed.request);
+    const auto requested = [&] {
+        for (const auto& request : service().requestsTo("GET", route.path))
+            if (request.query.find(route.query) != std::string::npos)
+                return true;
+        return false;
+    };
+    ui::ViewController* screen = openScreen(failed.request);
+    if (refusesTheSession(failed)) {
+        // The request may already have gone out (the tab bar's badge asks for the landing's
+        // notifications) and signed the member out before the screen could open.
+        EXPECT_TRUE(waitFor([&] { return requested() && signedOut(); }))
+            << "a refused session signs the member out";
+    } else {
+        ASSERT_TRUE(screen);
+        ASSERT_TRUE(waitFor(requested));
+        EXPECT_TRUE(waitFor([&] { return showsTheFailure(failed.request, *screen); }))
+            << "the screen says what went wrong";
+        EXPECT_EQ(router()->topMostVisibleViewController(), screen);
+        EXPECT_TRUE(SessionCache::sharedInstance().sessionId());
+        EXPECT_FALSE(storeIsEmpty());
+    }
+    // Every answer is in and handled, and the app still draws its window.
+    ASSERT_TRUE(waitFor([&] { return service().answeredEveryRequest(); }));
+    ASSERT_TRUE(testsupport::waitForQueuedCalls());
+    window()->layoutIfNeeded();
+    EXPECT_FALSE(window()->snapshot(1).isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Statuses, FailedRequestJourneyTest, ::testing::ValuesIn(allCases()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(nameOf(info.param.request)) + "_" +
+                                    info.param.answer.name;
+                         });
+
+} // namespace
