@@ -170,7 +170,9 @@ TEST_F(ProfileEditScreenTest, AFailedSaveKeepsTheEditsAndReportsTheError) {
     EXPECT_TRUE(waitFor([&] { return !isShown(); }));
 }
 
-TEST_F(ProfileEditScreenTest, APictureThatFailsLeavesTheProfileSavedAndTheScreenOpen) {
+// The profile's fields were stored, but a picture that did not go up is a failed save: the
+// screen stays open with the service's reason, and nobody is told it was saved.
+TEST_F(ProfileEditScreenTest, APictureThatFailsFailsTheSaveAndLeavesTheScreenOpen) {
     service().fail(
         "POST", "/api/v2/profiles/5/avatar",
         testsupport::failure(testservice::Failure::Kind::Status, 413,
@@ -180,8 +182,8 @@ TEST_F(ProfileEditScreenTest, APictureThatFailsLeavesTheProfileSavedAndTheScreen
     ASSERT_TRUE(
         waitFor([&] { return editor->avatarHeaderView()->changedAvatarImage().has_value(); }));
     editor->doneButtonTapped();
-    ASSERT_TRUE(waitFor([&] { return !owner->saved.empty(); }));
-    EXPECT_TRUE(owner->failures.empty());
+    ASSERT_TRUE(waitFor([&] { return !owner->failures.empty(); }));
+    EXPECT_TRUE(owner->saved.empty());
     EXPECT_TRUE(isShown());
     EXPECT_TRUE(editor->doneButton()->isEnabled());
     ASSERT_TRUE(editor->errorBanner());

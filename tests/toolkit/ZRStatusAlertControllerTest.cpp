@@ -50,7 +50,9 @@ TEST_F(StatusAlertTest, ErrorToastsFollowTheOutcome) {
     const std::vector<Case> cases = {
         {"cancelled request", errorWith("Cancelled", ZRAPIError::cancelledCode), {}},
         {"server message", errorWith("Your session has ended", 401), "Your session has ended"},
-        {"empty server title", errorWith("", 500), ""},
+        {"empty server title", errorWith("", 500), "There was a problem. Please try again."},
+        {"markup for a title", errorWith("<html><body>Not Found</body></html>", 404),
+         "There was a problem. Please try again."},
         {"no error", std::nullopt, "There was a problem. Please try again."},
     };
     for (const Case& c : cases) {

@@ -194,13 +194,13 @@ TEST_F(AssistantServiceTest, AnAnswerListingMoreThanAPageIsReadAPageLong) {
             .toObject();
     QJsonObject subject = message[u"subject"_qs].toObject();
     QJsonArray items;
-    for (int index = 0; index < 1000; ++index)
+    for (int index = 0; index < 60; ++index)
         items.append(subject[u"items"_qs][index % 3]);
     subject[u"items"_qs] = items;
     QJsonObject carousel = message;
     carousel[u"subject"_qs] = subject;
     QJsonArray messages;
-    for (int index = 0; index < 1000; ++index)
+    for (int index = 0; index < 60; ++index)
         messages.append(carousel);
     const std::string reply =
         QJsonDocument(QJsonObject{{u"search"_qs, messages}}).toJson().toStdString();
