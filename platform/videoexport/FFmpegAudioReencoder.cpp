@@ -174,23 +174,7 @@ int FFmpegAudioReencoder::encodeQueued(bool all) {
 }
 
 int FFmpegAudioReencoder::encode(const AVFrame* frame) {
-    if (int failure = avcodec_send_frame(encoder_.get(), frame);
-        failure < 0 && failure != AVERROR_EOF)
-        return failure;
-    Packet encoded(av_packet_alloc());
-    if (!encoded)
-        return AVERROR(ENOMEM);
-    while (true) {
-        const int received = avcodec_receive_packet(encoder_.get(), encoded.get());
-        if (received == AVERROR(EAGAIN) || received == AVERROR_EOF)
-            return 0;
-        if (received < 0)
-            return received;
-        av_packet_rescale_ts(encoded.get(), encoder_->time_base, stream_->time_base);
-        encoded->stream_index = stream_->index;
-        if (int failure = av_interleaved_write_frame(output_, encoded.get()); failure < 0)
-            return failure;
-    }
+    return encodeAndWrite(encoder_.get(), frame, output_, stream_);
 }
 
 } // namespace videoexport

@@ -51,4 +51,26 @@ using Scaler = std::unique_ptr<SwsContext, ScalerDeleter>;
 using Resampler = std::unique_ptr<SwrContext, ResamplerDeleter>;
 using SampleQueue = std::unique_ptr<AVAudioFifo, SampleQueueDeleter>;
 
+/// Sends `frame` (none: the end) to `encoder` and writes every packet it gives to `stream` of
+/// `output`, in the stream's time base. 0, or FFmpeg's error.
+inline int encodeAndWrite(AVCodecContext* encoder, const AVFrame* frame, AVFormatContext* output,
+                          AVStream* stream) {
+    if (int failure = avcodec_send_frame(encoder, frame); failure < 0 && failure != AVERROR_EOF)
+        return failure;
+    Packet encoded(av_packet_alloc());
+    if (!encoded)
+        return AVERROR(ENOMEM);
+    while (true) {
+        const int received = avcodec_receive_packet(encoder, encoded.get());
+        if (received == AVERROR(EAGAIN) || received == AVERROR_EOF)
+            return 0;
+        if (received < 0)
+            return received;
+        av_packet_rescale_ts(encoded.get(), encoder->time_base, stream->time_base);
+        encoded->stream_index = stream->index;
+        if (int failure = av_interleaved_write_frame(output, encoded.get()); failure < 0)
+            return failure;
+    }
+}
+
 } // namespace videoexport

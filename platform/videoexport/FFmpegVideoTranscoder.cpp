@@ -321,23 +321,7 @@ private:
 
     /// Sends `frame` (none: the end) to the encoder and writes every packet it gives.
     int encode(const AVFrame* frame) {
-        if (int failure = avcodec_send_frame(encoder_.get(), frame);
-            failure < 0 && failure != AVERROR_EOF)
-            return failure;
-        Packet encoded(av_packet_alloc());
-        if (!encoded)
-            return AVERROR(ENOMEM);
-        while (true) {
-            const int received = avcodec_receive_packet(encoder_.get(), encoded.get());
-            if (received == AVERROR(EAGAIN) || received == AVERROR_EOF)
-                return 0;
-            if (received < 0)
-                return received;
-            av_packet_rescale_ts(encoded.get(), encoder_->time_base, videoOut_->time_base);
-            encoded->stream_index = videoOut_->index;
-            if (int failure = av_interleaved_write_frame(output_.get(), encoded.get()); failure < 0)
-                return failure;
-        }
+        return encodeAndWrite(encoder_.get(), frame, output_.get(), videoOut_);
     }
 
     int writeAudio(AVPacket* packet) {
