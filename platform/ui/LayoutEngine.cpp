@@ -214,8 +214,8 @@ public:
                 continue;
             Box& owner = views_.at(guide->owningView());
             const QRectF frame = guide->fixedFrame();
-            const std::function<QString()> what = [guide] {
-                return describe(guide->owningView()) + u" fixed guide"_qs;
+            const std::function<QString()> what = [owningView = guide->owningView()] {
+                return describe(owningView) + u" fixed guide"_qs;
             };
             add((Expression(b.left) == owner.left + frame.x()) | required, what);
             add((Expression(b.top) == owner.top + frame.y()) | required, what);
