@@ -135,7 +135,10 @@ QUrl Decoder::decodeURL() const {
     if (text.isEmpty() || !url.isValid())
         throw DecodingError(DecodingError::Kind::dataCorrupted, codingPath(),
                             u"Invalid URL string."_qs);
-    return url;
+    // A link is kept in the one form its written text reads back as: a '#' inside the fragment,
+    // which no well-formed link has, becomes %23 as it is written, so a link stored and read
+    // again is still the same link.
+    return QUrl::fromEncoded(url.toEncoded(), QUrl::StrictMode);
 }
 
 QJsonObject Decoder::object() const {

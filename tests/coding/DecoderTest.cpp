@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QJsonObject>
+#include <QUrl>
+
 #include <limits>
 #include <optional>
 
@@ -121,4 +124,19 @@ TEST(DecoderTest, IntegersOutsideTheirTypeAreRefused) {
     }
     EXPECT_EQ(coding::JSONInteger::readInt(numbers.value(u"small"_qs)), -7);
     EXPECT_EQ(coding::JSONInteger::readInt(numbers.value(u"big"_qs)), std::nullopt);
+}
+
+TEST(DecoderTest, ALinkReadsBackAsTheSameLinkFromWhatItIsWrittenAs) {
+    const auto link = [](const QString& text) {
+        QJsonObject body;
+        body.insert(u"u"_qs, text);
+        return Decoder(body, {}, nullptr).decode<QUrl>(u"u"_qs);
+    };
+    for (const QString& text :
+         {u"zr://profile/1"_qs, u"zr://profil##e/1"_qs, u"https://a.example/p?q=a#x#y"_qs,
+          u"4444444444##000"_qs, u"https://a.example/%7Euser"_qs}) {
+        const QUrl url = link(text);
+        EXPECT_EQ(link(url.toString(QUrl::FullyEncoded)), url) << text.toStdString();
+    }
+    EXPECT_THROW(link(QString()), DecodingError);
 }
