@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QTransform>
 #include <cmath>
+#include <map>
+#include <utility>
 
 namespace ui {
 
@@ -83,11 +85,50 @@ std::vector<std::shared_ptr<Animator::Transaction>>& running() {
     return transactions;
 }
 
+/// A completion waiting for the main loop, keyed by the order it was queued in.
+struct PendingCompletion {
+    AnimationCompletion completion;
+    bool finished;
+};
+
+std::map<quint64, PendingCompletion>& pendingCompletions() {
+    static std::map<quint64, PendingCompletion> pending;
+    return pending;
+}
+
+void runPendingCompletion(quint64 id) {
+    auto& pending = pendingCompletions();
+    const auto found = pending.find(id);
+    // Already run when the loop ended.
+    if (found == pending.end())
+        return;
+    const PendingCompletion entry = std::move(found->second);
+    pending.erase(found);
+    entry.completion(entry.finished);
+}
+
+void settleAtLoopEnd();
+
+/// Has the end of the application's loop settle what is still running or pending.
+void watchLoopEnd() {
+    QCoreApplication* application = QCoreApplication::instance();
+    static QPointer<QCoreApplication> watched;
+    if (!application || watched == application)
+        return;
+    watched = application;
+    QObject::connect(application, &QCoreApplication::aboutToQuit, application, &settleAtLoopEnd);
+}
+
 void queueCompletion(const AnimationCompletion& completion, bool finished) {
     if (!completion)
         return;
-    QTimer::singleShot(0, QCoreApplication::instance(),
-                       [completion, finished] { completion(finished); });
+    watchLoopEnd();
+    QCoreApplication* application = QCoreApplication::instance();
+    static quint64 lastId = 0;
+    const quint64 id = ++lastId;
+    pendingCompletions().emplace(id, PendingCompletion{completion, finished});
+    // The call holds only the id: a call that never runs keeps nothing alive.
+    QTimer::singleShot(0, application, [id] { runPendingCompletion(id); });
 }
 
 } // namespace
@@ -159,6 +200,26 @@ void finish(const std::shared_ptr<Animator::Transaction>& transaction, bool fini
     queueCompletion(transaction->completion, finished && !transaction->interrupted);
     if (list.empty())
         ticker().stop();
+}
+
+// A completion often holds what must end with it (a transition keeps its own context alive
+// until its completion has run): when the loop ends, the animations still running end
+// unfinished and every completion waiting runs, as it would have on the next turn of the
+// loop. What they queue in turn runs too, a bounded number of rounds; the rest is dropped.
+void settleAtLoopEnd() {
+    for (int round = 0; round < 16; ++round) {
+        for (const auto& transaction : std::vector(running())) {
+            transaction->interrupted = true;
+            finish(transaction, false);
+        }
+        if (pendingCompletions().empty())
+            return;
+        const std::map<quint64, PendingCompletion> due = std::exchange(pendingCompletions(), {});
+        for (const auto& [id, entry] : due)
+            entry.completion(entry.finished);
+    }
+    running().clear();
+    pendingCompletions().clear();
 }
 
 void tick() {
@@ -254,6 +315,7 @@ void Animator::run(double duration, double delay, const AnimationOptions& option
         return;
     }
     transaction->startMs = FrameClock::nowMs();
+    watchLoopEnd();
     running().push_back(transaction);
     if (!ticker().isActive())
         ticker().start();

@@ -1,6 +1,8 @@
 // The engine behind `ui::animate`: collects the property changes made inside an animation
 // block as tracks (view, property, from, to) and drives what the views show on a timer.
-// Views call it from their setters; nothing else needs it.
+// Views call it from their setters; nothing else needs it. Completions run on a later turn of
+// the main loop; when the application's loop ends, running animations end unfinished and every
+// completion still waiting runs then, so none is left holding what it would have released.
 #pragma once
 
 #include "platform/ui/Animation.h"

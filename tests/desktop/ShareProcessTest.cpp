@@ -293,16 +293,9 @@ TEST_F(ShareProcessTest, AStopRequestAtAnyStepEndsTheExtensionAsCancelledWithout
                  60000);
          }},
     };
-    // A stop that comes while the composer's presentation is still animating ends the loop
-    // before the animation's completion runs, and that completion keeps the presented screens:
-    // memory the ending process gives back anyway, which the leak check would count.
-    QProcessEnvironment stopped = environment_;
-    const QString sanitizer = stopped.value(u"ASAN_OPTIONS"_qs);
-    stopped.insert(u"ASAN_OPTIONS"_qs,
-                   (sanitizer.isEmpty() ? QString() : sanitizer + u":"_qs) + u"detect_leaks=0"_qs);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.when);
-        Extension extension(stopped, c.arguments, postTaps);
+        Extension extension(environment_, c.arguments, postTaps);
         extension.process().write(c.input);
         if (c.closeInput)
             extension.process().closeWriteChannel();

@@ -11,8 +11,10 @@
 #include "Modules/Submission/Landing/SubmissionLandingViewController.h"
 #include "Views/Assistant/AssistantMessageCollectionViewCell.h"
 #include "Views/FloatingAlertView.h"
+#include "Views/ShortList/ShortListView.h"
 #include "Views/ShortListLoadableSection.h"
 #include "Views/ZRStatusAlertController.h"
+#include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/ShimmeringView.h"
 #include "platform/ui/TextField.h"
@@ -128,21 +130,25 @@ bool refusesTheSession(const Case& failed) {
 }
 
 /// Every answer on the notifications list's pages (a refused session on an older page signs out
-/// while that page's spinner is still to stop); a refused session, a server error and a page that
-/// is no JSON on the search, and a refused session and a server error on the landing's
-/// notifications, and a refused session on the submit tab's summary.
+/// while that page's spinner is still to stop) and on the submit tab's statistics; a refused
+/// session, a server error and a page that is no JSON on the search, the landing's notifications
+/// and the submit tab's summary; and on the own profile and its followed channels every answer
+/// but those the lists above already cover for the same client (a missing page, an empty body).
 std::vector<Case> allCases() {
     std::vector<Case> cases;
-    for (Request request : {Request::notificationsList, Request::notificationsNextPage})
+    for (Request request : {Request::notificationsList, Request::notificationsNextPage,
+                            Request::submissionStatistics})
         for (const Answer& answer : answers)
             cases.push_back({request, answer});
     for (const Answer& answer : answers) {
-        if (answer.status == 403 || answer.status == 500 || answer.name == std::string("HtmlPage"))
-            cases.push_back({Request::search, answer});
-        if (answer.status == 403 || answer.status == 500)
-            cases.push_back({Request::landingNotifications, answer});
-        if (answer.status == 403)
-            cases.push_back({Request::submissionSummary, answer});
+        const bool htmlPage = answer.name == std::string("HtmlPage");
+        if (answer.status == 403 || answer.status == 500 || htmlPage)
+            for (Request request :
+                 {Request::search, Request::landingNotifications, Request::submissionSummary})
+                cases.push_back({request, answer});
+        if (answer.status != 404 && answer.name != std::string("EmptyBody"))
+            for (Request request : {Request::profile, Request::following})
+                cases.push_back({request, answer});
     }
     return cases;
 }
@@ -239,17 +245,45 @@ protected:
             return toastShown() && placeholder->alpha() == ShortListLoadableSection::loadedAlpha &&
                    !placeholder->isShimmering();
         }
-        case Request::landingNotifications:
-        case Request::submissionStatistics:
-        case Request::submissionSummary:
-            return toastShown();
+        case Request::submissionStatistics: {
+            // The statistics panel says it in place of the figures; no toast.
+            auto& landing = dynamic_cast<SubmissionLandingViewController&>(screen);
+            return landing.normalStateContainerView()->isHidden() &&
+                   landing.loadingStateContainerView()->isHidden() &&
+                   !landing.emptyStateContainerView()->isHidden() &&
+                   saysWhatFailed(landing.emptyDescriptionLabel()->text());
+        }
+        case Request::landingNotifications: {
+            // The notification area goes, empty, and the spinner stops.
+            auto& landing = dynamic_cast<AssistantLandingViewController&>(screen);
+            return toastShown() && landing.notificationsContainerView()->isHidden() &&
+                   landing.notificationsStackView()->arrangedSubviews().empty() &&
+                   !landing.loadingSpinner()->isAnimating();
+        }
+        case Request::submissionSummary: {
+            // Your Posts is the only post list, its placeholder still and dimmed.
+            auto& landing = dynamic_cast<SubmissionLandingViewController&>(screen);
+            ui::ShimmeringView* placeholder = landing.yourPostsShortListView()->loadingStateView();
+            const std::vector<ui::View*> lists = {landing.submissionsShortListView(),
+                                                  landing.yourPostsShortListView()};
+            return toastShown() &&
+                   landing.shortListsContainerStackView()->arrangedSubviews() == lists &&
+                   placeholder->alpha() == ShortListLoadableSection::loadedAlpha &&
+                   !placeholder->isShimmering();
+        }
         }
         return false;
     }
 
     static bool toastShown() {
         FloatingAlertView* toast = ZRStatusAlertController::shared().floatingAlertView();
-        return toast && toast->superview() && !toast->messageLabel()->text().isEmpty();
+        return toast && toast->superview() && saysWhatFailed(toast->messageLabel()->text());
+    }
+
+    /// A message the member can read: some text, and no markup of a page sent in place of
+    /// an answer.
+    static bool saysWhatFailed(const QString& message) {
+        return !message.trimmed().isEmpty() && !message.contains(u'<');
     }
 
     static bool showsErrorBubble(AssistantConversationViewController& screen) {
