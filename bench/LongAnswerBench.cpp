@@ -6,6 +6,10 @@
 // child process on a copy of its seeded data with the answer's file replaced, so its own
 // buffers stay out of this process's memory.
 //
+// BM_ParseLongAnswer is the parsing thread's share of the landing's 100,000 notifications: the
+// body checked and parsed by the serializer, whole (0) or with its lists cut to the landing's
+// 10 first (1). It is also what a stop of the app waits for when it comes during a parse.
+//
 // Counters: the longest gap between ticks of a 2 ms timer on the main thread while the screen
 // loads (stall_ms, the largest over the iterations), the peak resident size over the
 // iteration's (peak_MiB, from VmHWM, reset before each) and its growth over the resident size
@@ -26,6 +30,7 @@
 #include "tests/support/SeededSession.h"
 
 #include "platform/foundation/RunLoop.h"
+#include "platform/net/JSONResponseSerializer.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
@@ -380,5 +385,22 @@ BENCHMARK(BM_LongAnswerFollowing)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+void BM_ParseLongAnswer(benchmark::State& state) {
+    net::JSONResponseSerializer serializer;
+    if (state.range(0))
+        serializer.setMaximumListLength(10);
+    net::HTTPResponse response;
+    response.statusCode = 200;
+    response.headers.append(std::pair<QByteArray, QByteArray>("Content-Type", "application/json"));
+    response.body = notifications(100000);
+    for (auto _ : state) {
+        const net::JSONResponseSerializer::Result result = serializer.serialize(response);
+        if (result.error)
+            qFatal("the answer does not parse");
+        benchmark::DoNotOptimize(result.responseObject);
+    }
+}
+BENCHMARK(BM_ParseLongAnswer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
