@@ -1,5 +1,7 @@
 #include "platform/net/JSONResponseSerializer.h"
 
+#include "platform/net/JSONListCut.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,9 +15,13 @@ bool isBlank(const QByteArray& body) {
     return body.trimmed().isEmpty();
 }
 
-std::optional<QJsonValue> parsedJson(const QByteArray& body) {
+std::optional<QJsonValue> parsedJson(const QByteArray& body,
+                                     std::optional<qsizetype> maximumListLength) {
+    std::optional<QByteArray> cut;
+    if (maximumListLength)
+        cut = JSONListCut::of(body, *maximumListLength);
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(cut.value_or(body), &parseError);
     if (parseError.error != QJsonParseError::NoError)
         return std::nullopt;
     if (document.isArray())
@@ -99,7 +105,7 @@ JSONResponseSerializer::serialize(const HTTPResponse& response) const {
     const bool jsonBody =
         !isBlank(response.body) && acceptableContentTypes_.contains(response.mimeType());
     if (jsonBody)
-        result.responseObject = parsedJson(response.body);
+        result.responseObject = parsedJson(response.body, maximumListLength_);
     if (result.error) {
         result.error->statusCode = response.statusCode;
         result.error->responseBody = response.body;

@@ -5,6 +5,10 @@
 // empty body passes with no object. A response with an unacceptable status fails with
 // badServerResponse, and still hands over its body parsed when it is JSON, so callers can read
 // the service's error message.
+//
+// A serializer may be told to keep only the first elements of each list in a body: the lists
+// are then cut in the text before it is parsed (JSONListCut), so a body listing far more than
+// that is never built whole.
 #pragma once
 
 #include "platform/net/HTTPResponse.h"
@@ -31,6 +35,9 @@ public:
     const QSet<QString>& acceptableContentTypes() const { return acceptableContentTypes_; }
     void setAcceptableContentTypes(QSet<QString> types);
     void addAcceptableContentType(const QString& type);
+    /// Each list of a parsed body, at any depth, keeps its first `maximum` elements; none
+    /// (the default) keeps every element.
+    void setMaximumListLength(std::optional<qsizetype> maximum) { maximumListLength_ = maximum; }
 
     Result serialize(const HTTPResponse& response) const;
 
@@ -40,6 +47,7 @@ private:
     int firstAcceptableStatus_ = 200;
     int lastAcceptableStatus_ = 299;
     QSet<QString> acceptableContentTypes_;
+    std::optional<qsizetype> maximumListLength_;
 };
 
 } // namespace net

@@ -120,14 +120,21 @@ std::optional<QUrl> SessionManager::resolvedURL(const QString& path) const {
 
 std::shared_ptr<SessionTask> SessionManager::dataTask(const URLRequest& request,
                                                       SessionTask::Completion completion) {
-    return startTask(request, std::nullopt, nullptr, std::move(completion));
+    return startTask(request, responseSerializer_, std::nullopt, nullptr, std::move(completion));
+}
+
+std::shared_ptr<SessionTask> SessionManager::dataTask(const URLRequest& request,
+                                                      JSONResponseSerializer serializer,
+                                                      SessionTask::Completion completion) {
+    return startTask(request, std::move(serializer), std::nullopt, nullptr, std::move(completion));
 }
 
 std::shared_ptr<SessionTask> SessionManager::uploadTask(const URLRequest& request,
                                                         const QString& filePath,
                                                         SessionTask::ProgressHandler progress,
                                                         SessionTask::Completion completion) {
-    return startTask(request, filePath, std::move(progress), std::move(completion));
+    return startTask(request, responseSerializer_, filePath, std::move(progress),
+                     std::move(completion));
 }
 
 std::vector<std::shared_ptr<SessionTask>> SessionManager::tasks() const {
@@ -143,11 +150,12 @@ void SessionManager::cancelAllTasks() {
 }
 
 std::shared_ptr<SessionTask> SessionManager::startTask(const URLRequest& request,
+                                                       JSONResponseSerializer serializer,
                                                        const std::optional<QString>& uploadFile,
                                                        SessionTask::ProgressHandler progress,
                                                        SessionTask::Completion completion) {
     std::shared_ptr<SessionTask> task(new SessionTask(nextTaskIdentifier_++, request,
-                                                      responseSerializer_, std::move(completion),
+                                                      std::move(serializer), std::move(completion),
                                                       std::move(progress)));
     tasks_[task->identifier_] = task;
     if (showsNetworkActivity_)

@@ -49,6 +49,10 @@ public:
     /// Starts a task for `request`.
     std::shared_ptr<SessionTask> dataTask(const URLRequest& request,
                                           SessionTask::Completion completion);
+    /// The same, its answer checked and parsed by `serializer` instead of the manager's.
+    std::shared_ptr<SessionTask> dataTask(const URLRequest& request,
+                                          JSONResponseSerializer serializer,
+                                          SessionTask::Completion completion);
     /// Starts a task that sends the file at `filePath` as the body of `request` (for example
     /// a PUT), reporting the bytes sent to `progress` on the manager's thread.
     std::shared_ptr<SessionTask> uploadTask(const URLRequest& request, const QString& filePath,
@@ -62,6 +66,7 @@ public:
 
 private:
     std::shared_ptr<SessionTask> startTask(const URLRequest& request,
+                                           JSONResponseSerializer serializer,
                                            const std::optional<QString>& uploadFile,
                                            SessionTask::ProgressHandler progress,
                                            SessionTask::Completion completion);

@@ -30,20 +30,20 @@ void AssistantAPI::getBootstrap(BootstrapCompletion completion) {
         reply.failed(ZRAPIError::incorrectRequestError());
         return;
     }
-    Endpoint::send<Bootstrap>(
-        *client_, &context_,
-        {.method = u"GET"_qs,
-         .path = *path + u"/assistant/bootstrap"_qs,
-         .parameters = std::nullopt,
-         .mapBody = Endpoint::boundedTo<Bootstrap>(answerPageSize,
-                                                   [this](const std::optional<QJsonValue>& body) {
-                                                       Bootstrap bootstrap =
-                                                           Endpoint::decodedObject<Bootstrap>(body);
-                                                       session_.setAssistantBootstrap(bootstrap);
-                                                       return bootstrap;
-                                                   }),
-         .defaultError = ZRAPIError::incorrectResponseError()},
-        reply);
+    Endpoint::send<Bootstrap>(*client_, &context_,
+                              {.method = u"GET"_qs,
+                               .path = *path + u"/assistant/bootstrap"_qs,
+                               .parameters = std::nullopt,
+                               .mapBody =
+                                   [this](const std::optional<QJsonValue>& body) {
+                                       Bootstrap bootstrap =
+                                           Endpoint::decodedObject<Bootstrap>(body);
+                                       session_.setAssistantBootstrap(bootstrap);
+                                       return bootstrap;
+                                   },
+                               .defaultError = ZRAPIError::incorrectResponseError(),
+                               .maximumListLength = answerPageSize},
+                              reply);
 }
 
 void AssistantAPI::getNotifications(bool unacknowledged, int pageSize, int page,
@@ -62,9 +62,9 @@ void AssistantAPI::getNotifications(bool unacknowledged, int pageSize, int page,
                          {.method = u"GET"_qs,
                           .path = *path + u"/assistant"_qs,
                           .parameters = std::move(parameters),
-                          .mapBody = Endpoint::boundedTo<Page>(std::max(pageSize, 1),
-                                                               &Endpoint::decodedObject<Page>),
-                          .defaultError = ZRAPIError::incorrectResponseError()},
+                          .mapBody = &Endpoint::decodedObject<Page>,
+                          .defaultError = ZRAPIError::incorrectResponseError(),
+                          .maximumListLength = std::max(pageSize, 1)},
                          reply);
 }
 
@@ -80,14 +80,14 @@ void AssistantAPI::getInitialSearch(InitialSearchCompletion completion) {
         reply.failed(ZRAPIError::incorrectRequestError());
         return;
     }
-    Endpoint::send<Reply>(
-        *client_, nullptr,
-        {.method = u"GET"_qs,
-         .path = *path + u"/assistant/search"_qs,
-         .parameters = std::nullopt,
-         .mapBody = Endpoint::boundedTo<Reply>(answerPageSize, &Endpoint::decodedObject<Reply>),
-         .defaultError = ZRAPIError::incorrectResponseError()},
-        reply);
+    Endpoint::send<Reply>(*client_, nullptr,
+                          {.method = u"GET"_qs,
+                           .path = *path + u"/assistant/search"_qs,
+                           .parameters = std::nullopt,
+                           .mapBody = &Endpoint::decodedObject<Reply>,
+                           .defaultError = ZRAPIError::incorrectResponseError(),
+                           .maximumListLength = answerPageSize},
+                          reply);
 }
 
 void AssistantAPI::search(const QString& endpoint, const QString& query, qint64 programId,
@@ -119,14 +119,14 @@ void AssistantAPI::getEndpoint(const QString& endpoint, net::RequestParameters p
         reply.failed(ZRAPIError::incorrectRequestError());
         return;
     }
-    Endpoint::send<Reply>(
-        *client_, nullptr,
-        {.method = u"GET"_qs,
-         .path = *encoded,
-         .parameters = std::move(parameters),
-         .mapBody = Endpoint::boundedTo<Reply>(answerPageSize, &Endpoint::decodedObject<Reply>),
-         .defaultError = ZRAPIError::incorrectResponseError()},
-        reply);
+    Endpoint::send<Reply>(*client_, nullptr,
+                          {.method = u"GET"_qs,
+                           .path = *encoded,
+                           .parameters = std::move(parameters),
+                           .mapBody = &Endpoint::decodedObject<Reply>,
+                           .defaultError = ZRAPIError::incorrectResponseError(),
+                           .maximumListLength = answerPageSize},
+                          reply);
 }
 
 void AssistantAPI::acknowledge(const QString& notificationId,

@@ -5,6 +5,8 @@
 // for seconds and hold hundreds of megabytes; cutting each array to its first elements first
 // keeps the reading as cheap as for a page, whatever the answer lists. Only the kept elements
 // are visited, and a value whose arrays are all short enough is kept as it came, uncopied.
+// The HTTP client cuts such an answer in its text already, before parsing (net::JSONListCut);
+// this cut holds for a body from any client, and costs next to nothing after that one.
 #pragma once
 
 #include <QJsonValue>

@@ -29,8 +29,14 @@ ZRAPIError Endpoint::errorOf(const std::exception& refused) {
 
 void Endpoint::sendVerb(ZRAPIClientProtocol& client, const QString& method, const QString& path,
                         const std::optional<ZRAPIClientProtocol::Parameters>& parameters,
+                        std::optional<qsizetype> maximumListLength,
                         ZRAPIClientProtocol::Success success,
                         ZRAPIClientProtocol::Failure failure) {
+    if (maximumListLength) {
+        client.performReadingLists(method, path, parameters, *maximumListLength, std::move(success),
+                                   std::move(failure));
+        return;
+    }
     // The named verbs, so a client of the protocol sees the call it expects.
     if (method == u"GET"_qs)
         client.get(path, parameters, std::move(success), std::move(failure));

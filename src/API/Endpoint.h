@@ -10,6 +10,10 @@
 // that carries no error gets the request's default error; a request without one passes the
 // failure on as it came.
 //
+// A request whose answer's lists a screen shows a page of names the length it reads them to:
+// the client cuts them before it parses (ZRAPIClientProtocol::performReadingLists), and the
+// body is cut again before it is mapped (BoundedAnswer), whatever client sent it.
+//
 // A client that keeps something of an answer (in the session, in the store) binds its requests
 // to a ClientContext it owns: once the client is gone, an answer does nothing, its reply
 // included. A client that keeps nothing gives no context: its requests hold only the reply, so
@@ -45,6 +49,9 @@ template <class Value> struct EndpointRequest {
     /// The value of an answer; throws when the answer holds none.
     std::function<Value(const std::optional<QJsonValue>& body)> mapBody;
     std::optional<ZRAPIError> defaultError;
+    /// Each list of the answer, at any depth, is read to its first this many elements only;
+    /// none reads every element.
+    std::optional<qsizetype> maximumListLength = std::nullopt;
 };
 
 class Endpoint {
@@ -57,10 +64,14 @@ public:
     template <class Value>
     static void send(ZRAPIClientProtocol& client, QObject* context, EndpointRequest<Value> request,
                      EndpointReply<Value> reply) {
-        auto [success, failure] = callbacks(context, std::move(request.mapBody),
+        std::function<Value(const std::optional<QJsonValue>&)> mapBody =
+            request.maximumListLength
+                ? boundedTo<Value>(*request.maximumListLength, std::move(request.mapBody))
+                : std::move(request.mapBody);
+        auto [success, failure] = callbacks(context, std::move(mapBody),
                                             std::move(request.defaultError), std::move(reply));
-        sendVerb(client, request.method, request.path, request.parameters, std::move(success),
-                 std::move(failure));
+        sendVerb(client, request.method, request.path, request.parameters,
+                 request.maximumListLength, std::move(success), std::move(failure));
     }
 
     /// The two callbacks of a request that maps its body with `mapBody` and its failure with
@@ -110,15 +121,6 @@ public:
             throw ZRAPIError(QString::fromUtf8(error.what()));
         }
     }
-    /// `mapBody` given the answer with each of its arrays cut to its first `maximum` elements
-    /// (BoundedAnswer), for an answer whose lists a screen shows a page of.
-    template <class Value>
-    static std::function<Value(const std::optional<QJsonValue>&)>
-    boundedTo(qsizetype maximum, std::function<Value(const std::optional<QJsonValue>&)> mapBody) {
-        return [maximum, mapBody = std::move(mapBody)](const std::optional<QJsonValue>& body) {
-            return mapBody(body ? std::optional(BoundedAnswer::of(*body, maximum)) : body);
-        };
-    }
     /// The value an answer holds; throws the incorrect-response error when it holds none.
     template <class T> static T found(std::optional<T> value) {
         if (!value)
@@ -130,8 +132,18 @@ public:
     static ZRAPIError errorOf(const std::exception& refused);
 
 private:
+    /// `mapBody` given the answer with each of its arrays cut to its first `maximum` elements
+    /// (BoundedAnswer), for an answer whose lists a screen shows a page of.
+    template <class Value>
+    static std::function<Value(const std::optional<QJsonValue>&)>
+    boundedTo(qsizetype maximum, std::function<Value(const std::optional<QJsonValue>&)> mapBody) {
+        return [maximum, mapBody = std::move(mapBody)](const std::optional<QJsonValue>& body) {
+            return mapBody(body ? std::optional(BoundedAnswer::of(*body, maximum)) : body);
+        };
+    }
     static void sendVerb(ZRAPIClientProtocol& client, const QString& method, const QString& path,
                          const std::optional<ZRAPIClientProtocol::Parameters>& parameters,
+                         std::optional<qsizetype> maximumListLength,
                          ZRAPIClientProtocol::Success success,
                          ZRAPIClientProtocol::Failure failure);
 };

@@ -68,8 +68,7 @@ void ProfileAPI::getFollowingChannels(qint64 userId, FollowingChannelsCompletion
         {.method = u"GET"_qs,
          .path = u"profiles/"_qs + QString::number(userId) + u"/contents/following"_qs,
          .parameters = programParameters(*programId),
-         .mapBody = Endpoint::boundedTo<FollowedChannels>(
-             maximumFollowedChannels,
+         .mapBody =
              [](const std::optional<QJsonValue>& body) {
                  if (!body || !body->isObject())
                      throw ZRAPIError(Errors::invalidFollowingResponse());
@@ -82,8 +81,9 @@ void ProfileAPI::getFollowingChannels(qint64 userId, FollowingChannelsCompletion
                      carousels.push_back(std::move(carousel));
                  }
                  return carousels.empty() ? FollowedChannels() : carousels.front()->cards;
-             }),
-         .defaultError = std::nullopt},
+             },
+         .defaultError = std::nullopt,
+         .maximumListLength = maximumFollowedChannels},
         reply);
 }
 

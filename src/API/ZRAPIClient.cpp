@@ -80,6 +80,22 @@ void ZRAPIClient::delete_(const QString& path, const std::optional<Parameters>& 
 void ZRAPIClient::perform(const QString& method, const QString& path,
                           const std::optional<Parameters>& parameters, Success success,
                           Failure failure, BodyConstructor bodyConstructor) {
+    send(method, path, parameters, std::move(bodyConstructor), std::nullopt, std::move(success),
+         std::move(failure));
+}
+
+void ZRAPIClient::performReadingLists(const QString& method, const QString& path,
+                                      const std::optional<Parameters>& parameters,
+                                      qsizetype maximumListLength, Success success,
+                                      Failure failure) {
+    send(method, path, parameters, nullptr, maximumListLength, std::move(success),
+         std::move(failure));
+}
+
+void ZRAPIClient::send(const QString& method, const QString& path,
+                       const std::optional<Parameters>& parameters, BodyConstructor bodyConstructor,
+                       std::optional<qsizetype> maximumListLength, Success success,
+                       Failure failure) {
     addRequestHeaders();
     const std::optional<QUrl> url = resolvedURL(path);
     if (!url) {
@@ -102,35 +118,39 @@ void ZRAPIClient::perform(const QString& method, const QString& path,
         removeHeader(sent, authorizationHeader);
 
     if (QThread::currentThread() == thread()) {
-        start(sent, method, path, std::move(success), std::move(failure));
+        start(sent, method, path, maximumListLength, std::move(success), std::move(failure));
         return;
     }
     // The transfer belongs to the client's thread; the request is already built.
     QMetaObject::invokeMethod(
         this,
-        [this, sent, method, path, success = std::move(success),
+        [this, sent, method, path, maximumListLength, success = std::move(success),
          failure = std::move(failure)]() mutable {
-            start(sent, method, path, std::move(success), std::move(failure));
+            start(sent, method, path, maximumListLength, std::move(success), std::move(failure));
         },
         Qt::QueuedConnection);
 }
 
 void ZRAPIClient::start(const net::URLRequest& request, const QString& method, const QString& path,
-                        Success success, Failure failure) {
+                        std::optional<qsizetype> maximumListLength, Success success,
+                        Failure failure) {
     const QDateTime startedAt = QDateTime::currentDateTime();
-    dataTask(request, [this, method, path, startedAt, success = std::move(success),
-                       failure = std::move(failure)](const net::TaskResult& result) {
-        const int statusCode = result.statusCode();
-        if (!result.error) {
-            success(result.responseObject);
-            return;
-        }
-        const ZRAPIError error = errorWith(result, path, statusCode);
-        failure(error);
-        if (auto tracker = tracker_.lock())
-            tracker->trackRequest(QString::fromLatin1(Constants::apiRequestFailedEvent), method,
-                                  path, startedAt, statusCode);
-    });
+    net::JSONResponseSerializer serializer = responseSerializer();
+    serializer.setMaximumListLength(maximumListLength);
+    dataTask(request, std::move(serializer),
+             [this, method, path, startedAt, success = std::move(success),
+              failure = std::move(failure)](const net::TaskResult& result) {
+                 const int statusCode = result.statusCode();
+                 if (!result.error) {
+                     success(result.responseObject);
+                     return;
+                 }
+                 const ZRAPIError error = errorWith(result, path, statusCode);
+                 failure(error);
+                 if (auto tracker = tracker_.lock())
+                     tracker->trackRequest(QString::fromLatin1(Constants::apiRequestFailedEvent),
+                                           method, path, startedAt, statusCode);
+             });
 }
 
 ZRAPIError ZRAPIClient::errorWith(const net::TaskResult& result, const QString& path,

@@ -8,7 +8,8 @@
 // response the order is: "APIError:Logout", logout action, failure callback, "APIRequest:fail".
 //
 // An answer longer than `maximumAnswerBytes` fails (dataLengthExceedsMaximum) before it is
-// read; the session layer parses answers off the main thread.
+// read; the session layer parses answers off the main thread. A request that reads lists a page
+// long has them cut before they are parsed, so a longer list costs no more to read than a page.
 //
 // The session id goes only to the service itself: a request to another origin (an absolute
 // URL on another scheme, host or port) carries no "Authorization" header.
@@ -66,6 +67,10 @@ public:
     void perform(const QString& method, const QString& path,
                  const std::optional<Parameters>& parameters, Success success, Failure failure,
                  BodyConstructor bodyConstructor = nullptr) override;
+    void performReadingLists(const QString& method, const QString& path,
+                             const std::optional<Parameters>& parameters,
+                             qsizetype maximumListLength, Success success,
+                             Failure failure) override;
 
     /// A request (not sent) for a page of the service's web application: `url` with its query
     /// replaced by `queryItems`, and the session's "Authorization" header when `url` is on the
@@ -82,8 +87,11 @@ private:
     ZRAPIError errorWith(const net::TaskResult& result, const QString& path, int statusCode);
     static QString getSessionID();
     void addRequestHeaders();
+    void send(const QString& method, const QString& path,
+              const std::optional<Parameters>& parameters, BodyConstructor bodyConstructor,
+              std::optional<qsizetype> maximumListLength, Success success, Failure failure);
     void start(const net::URLRequest& request, const QString& method, const QString& path,
-               Success success, Failure failure);
+               std::optional<qsizetype> maximumListLength, Success success, Failure failure);
 
     std::weak_ptr<Tracker> tracker_;
     const LogoutAction logoutAction_;

@@ -47,6 +47,17 @@ public:
     virtual void perform(const QString& method, const QString& path,
                          const std::optional<Parameters>& parameters, Success success,
                          Failure failure, BodyConstructor bodyConstructor = nullptr) = 0;
+    /// `perform` for an answer of which only the first `maximumListLength` elements of each
+    /// list, at any depth, are wanted: a client may leave the others unbuilt (the HTTP client
+    /// cuts them before it parses), and callers cut what they are given all the same. This
+    /// default sends the request as `perform` does.
+    virtual void performReadingLists(const QString& method, const QString& path,
+                                     const std::optional<Parameters>& parameters,
+                                     qsizetype maximumListLength, Success success,
+                                     Failure failure) {
+        Q_UNUSED(maximumListLength);
+        perform(method, path, parameters, std::move(success), std::move(failure));
+    }
 };
 
 } // namespace ferrolin

@@ -1,5 +1,6 @@
 #include "platform/net/JSONResponseSerializer.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
@@ -48,4 +49,24 @@ TEST(ResponseSerializationTest, StatusContentTypeAndBodyDecideTheOutcome) {
             EXPECT_EQ(result.error->responseObject.has_value(), testCase.expectObject);
         }
     }
+}
+
+// Told a length, the serializer cuts every list of a body before it parses it; a body broken
+// where it would be cut still fails as one that does not parse.
+TEST(ResponseSerializationTest, ListsAreCutToTheLengthToldAndABrokenBodyStillFails) {
+    JSONResponseSerializer serializer;
+    serializer.setMaximumListLength(2);
+    HTTPResponse response;
+    response.statusCode = 200;
+    response.headers.append(std::pair<QByteArray, QByteArray>("Content-Type", "application/json"));
+    response.body = R"({"list":[1,2,3,4]})";
+    JSONResponseSerializer::Result result = serializer.serialize(response);
+    ASSERT_FALSE(result.error);
+    ASSERT_TRUE(result.responseObject);
+    EXPECT_EQ(*result.responseObject, QJsonValue(QJsonObject{{"list", QJsonArray{1, 2}}}));
+
+    response.body = R"({"list":[1,2,3,4,]})";
+    result = serializer.serialize(response);
+    ASSERT_TRUE(result.error);
+    EXPECT_EQ(result.error->code, NetworkError::cannotParseResponse);
 }

@@ -1,17 +1,24 @@
 // An answer cut to its first elements before it is read: every array at any depth, nothing
-// else.
+// else; and the same cut made in the answer's text before it is parsed.
 #include "API/BoundedAnswer.h"
+#include "platform/net/JSONListCut.h"
 
 #include <gtest/gtest.h>
 
 #include <QJsonDocument>
 
+#include <random>
+
 using namespace ferrolin;
 
 namespace {
 
-QJsonValue jsonOf(const char* text) {
-    const QJsonDocument document = QJsonDocument::fromJson(text);
+/// The value of a JSON text; undefined when it is none.
+QJsonValue jsonOf(const QByteArray& text) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError)
+        return QJsonValue(QJsonValue::Undefined);
     return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
 }
 
@@ -34,4 +41,33 @@ TEST(BoundedAnswerTest, EveryArrayKeepsItsFirstElementsAndNothingElseChanges) {
         EXPECT_EQ(BoundedAnswer::of(jsonOf(answer.answer), answer.maximum), jsonOf(answer.bounded))
             << answer.answer;
     EXPECT_EQ(BoundedAnswer::of(QJsonValue(u"text"_qs), 1), QJsonValue(u"text"_qs));
+}
+
+// The HTTP client cuts lists in the text before parsing (net::JSONListCut). With a changed byte
+// or two anywhere in a text with long lists, either the text is cut to what parsing it whole
+// and cutting after gives, or it is left to the parser: the cut never makes a broken text
+// pass.
+TEST(BoundedAnswerTest, ACutInTheTextParsesAsTheWholeTextCutAfterParsing) {
+    const QByteArray original =
+        R"({"items":[{"id":"1","tags":["a","b","c"],"n":-12.5e-3},{"id":"2","ok":true},)"
+        R"({"id":"3","x":null,"t":"caf\u00e9 \"q\""},[1,[2,3,4],5],"six"],"more":[[],{},0]})";
+    const char replacements[] = {'[', ']', '{', '}', ',', ':',    '"',   '\\',
+                                 '1', '-', 'e', ' ', 'x', '\x01', '\x80'};
+    std::mt19937 random(58);
+    int cutTexts = 0;
+    for (int round = 0; round < 4000; ++round) {
+        QByteArray text = original;
+        const int changes = 1 + int(random() % 2);
+        for (int change = 0; change < changes; ++change)
+            text[qsizetype(random() % quint32(text.size()))] =
+                replacements[random() % sizeof(replacements)];
+        const std::optional<QByteArray> cut = net::JSONListCut::of(text, 2);
+        if (!cut)
+            continue;
+        ++cutTexts;
+        const QJsonValue whole = jsonOf(text);
+        ASSERT_FALSE(whole.isUndefined()) << text.toStdString();
+        EXPECT_EQ(jsonOf(*cut), BoundedAnswer::of(whole, 2)) << text.toStdString();
+    }
+    EXPECT_GT(cutTexts, 100);
 }

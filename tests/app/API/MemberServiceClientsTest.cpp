@@ -44,20 +44,27 @@ public:
     void perform(const QString& method, const QString& path,
                  const std::optional<Parameters>& parameters, Success success, Failure failure,
                  BodyConstructor body) override {
-        ZRAPIClient::perform(
-            method, path, parameters,
-            [this, success](const std::optional<QJsonValue>& answer) {
-                success(answer);
-                ++ended;
-            },
-            [this, failure](const std::optional<ZRAPIError>& error) {
-                failure(error);
-                ++ended;
-            },
-            body);
+        ZRAPIClient::perform(method, path, parameters, counted(std::move(success)),
+                             counted(std::move(failure)), body);
+    }
+    void performReadingLists(const QString& method, const QString& path,
+                             const std::optional<Parameters>& parameters,
+                             qsizetype maximumListLength, Success success,
+                             Failure failure) override {
+        ZRAPIClient::performReadingLists(method, path, parameters, maximumListLength,
+                                         counted(std::move(success)), counted(std::move(failure)));
     }
 
     int ended = 0;
+
+private:
+    /// `callback`, counting the request's end once it has run.
+    template <class Callback> Callback counted(Callback callback) {
+        return [this, callback = std::move(callback)](const auto& outcome) {
+            callback(outcome);
+            ++ended;
+        };
+    }
 };
 
 class MemberServiceClientsTest : public testsupport::ContainerTest {

@@ -390,6 +390,44 @@ TEST_F(ZRAPIClientTest, RequestsMayStartOnAnotherThread) {
     EXPECT_EQ(lastRequest().query, "from=worker");
 }
 
+// A request that reads lists a page long gets every list of the body cut, at any depth, while
+// the same answer comes whole to a request that does not; a broken answer still fails.
+TEST_F(ZRAPIClientTest, ARequestReadingListsAPageLongGetsEachListCut) {
+    service.route("GET", "/api/v2/lists", [](const testservice::RecordedRequest&) {
+        return answer(200, R"({"items":[1,2,3,4,5],"nested":[{"more":["a","b","c"]}]})",
+                      ZRAPIClient::contentType);
+    });
+    service.route("GET", "/api/v2/broken-list", [](const testservice::RecordedRequest&) {
+        return answer(200, R"({"items":[1,2,3,]})", ZRAPIClient::contentType);
+    });
+    const auto readTwo = [&](const QString& path) {
+        Outcome outcome;
+        client->performReadingLists(
+            u"GET"_qs, path, std::nullopt, 2,
+            [&](const std::optional<QJsonValue>& body) {
+                ++outcome.successes;
+                outcome.body = body;
+            },
+            [&](const std::optional<ZRAPIError>& error) {
+                ++outcome.failures;
+                outcome.error = error;
+            });
+        EXPECT_TRUE(waitFor([&] { return outcome.successes + outcome.failures > 0; }));
+        return outcome;
+    };
+    const Outcome cut = readTwo(u"lists"_qs);
+    ASSERT_TRUE(cut.body);
+    EXPECT_EQ(*cut.body,
+              QJsonDocument::fromJson(R"({"items":[1,2],"nested":[{"more":["a","b"]}]})").object());
+    const Outcome whole = send(*client, u"GET"_qs, u"lists"_qs);
+    ASSERT_TRUE(whole.body);
+    EXPECT_EQ((*whole.body)[u"items"_qs].toArray().size(), 5);
+    const Outcome broken = readTwo(u"broken-list"_qs);
+    EXPECT_EQ(broken.successes, 0);
+    ASSERT_TRUE(broken.error);
+    EXPECT_EQ(broken.error->code(), net::NetworkError::cannotParseResponse);
+}
+
 TEST_F(ZRAPIClientTest, SeededProgramsDecode) {
     Outcome list = send(*client, u"GET"_qs, u"programs"_qs);
     ASSERT_TRUE(list.body.has_value());

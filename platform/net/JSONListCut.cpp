@@ -1,0 +1,262 @@
+#include "platform/net/JSONListCut.h"
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace net {
+
+namespace {
+
+/// As deep as Qt's JSON parser nests; deeper texts are left to it (it refuses them).
+constexpr int nestingLimit = 1024;
+/// Longer numbers, and exponents of three digits, are left to the parser: no service value
+/// needs them, and one of them may be too large or too small for it to hold.
+constexpr qsizetype maximumNumberLength = 40;
+
+/// Reads a JSON text (RFC 8259, strictly: anything unusual counts as unreadable) and notes the
+/// byte ranges that hold the elements of a kept list beyond its first `maximum`. Elements cut
+/// away are read too, but what is in them is neither kept nor cut.
+class ListReader {
+public:
+    ListReader(const QByteArray& text, qsizetype maximum)
+        : begin_(text.constData()), at_(begin_), end_(begin_ + text.size()), maximum_(maximum) {}
+
+    /// Whether the whole text is one value between optional blanks.
+    bool readDocument() {
+        skipBlanks();
+        if (!readValue(0, true))
+            return false;
+        skipBlanks();
+        return at_ == end_;
+    }
+    /// The ranges to cut, [first, last) as offsets, in order.
+    const std::vector<std::pair<qsizetype, qsizetype>>& cuts() const { return cuts_; }
+
+private:
+    bool readValue(int depth, bool kept) {
+        if (at_ == end_)
+            return false;
+        switch (*at_) {
+        case '{':
+            return readObject(depth + 1, kept);
+        case '[':
+            return readList(depth + 1, kept);
+        case '"':
+            return readString();
+        case 't':
+            return readWord("true");
+        case 'f':
+            return readWord("false");
+        case 'n':
+            return readWord("null");
+        default:
+            return readNumber();
+        }
+    }
+
+    bool readList(int depth, bool kept) {
+        if (depth > nestingLimit)
+            return false;
+        ++at_;
+        const char* cutFrom = at_;
+        skipBlanks();
+        if (take(']'))
+            return true;
+        qsizetype count = 0;
+        for (;;) {
+            if (!readValue(depth, kept && count < maximum_))
+                return false;
+            ++count;
+            skipBlanks();
+            if (count == maximum_)
+                cutFrom = at_;
+            if (take(']'))
+                break;
+            if (!take(','))
+                return false;
+            skipBlanks();
+        }
+        if (kept && count > maximum_)
+            cuts_.emplace_back(cutFrom - begin_, (at_ - 1) - begin_);
+        return true;
+    }
+
+    bool readObject(int depth, bool kept) {
+        if (depth > nestingLimit)
+            return false;
+        ++at_;
+        skipBlanks();
+        if (take('}'))
+            return true;
+        for (;;) {
+            if (at_ == end_ || *at_ != '"' || !readString())
+                return false;
+            skipBlanks();
+            if (!take(':'))
+                return false;
+            skipBlanks();
+            if (!readValue(depth, kept))
+                return false;
+            skipBlanks();
+            if (take('}'))
+                return true;
+            if (!take(','))
+                return false;
+            skipBlanks();
+        }
+    }
+
+    bool readString() {
+        ++at_;
+        while (at_ != end_) {
+            const auto byte = static_cast<unsigned char>(*at_);
+            if (byte == '"') {
+                ++at_;
+                return true;
+            }
+            if (byte < 0x20)
+                return false;
+            if (byte == '\\') {
+                if (!readEscape())
+                    return false;
+            } else if (byte >= 0x80) {
+                if (!readUtf8())
+                    return false;
+            } else {
+                ++at_;
+            }
+        }
+        return false;
+    }
+
+    bool readEscape() {
+        ++at_;
+        if (at_ == end_)
+            return false;
+        const char escaped = *at_++;
+        if (std::string_view("\"\\/bfnrt").find(escaped) != std::string_view::npos)
+            return true;
+        if (escaped != 'u' || end_ - at_ < 4)
+            return false;
+        unsigned code = 0;
+        for (int digit = 0; digit < 4; ++digit, ++at_) {
+            const char c = *at_;
+            const int value = c >= '0' && c <= '9'   ? c - '0'
+                              : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                              : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                     : -1;
+            if (value < 0)
+                return false;
+            code = code * 16 + unsigned(value);
+        }
+        // Halves of surrogate pairs are left to the parser, which knows how it takes them.
+        return code < 0xD800 || code > 0xDFFF;
+    }
+
+    /// One character of two to four bytes in strict UTF-8 (no overlong forms, no surrogates,
+    /// nothing above U+10FFFF).
+    bool readUtf8() {
+        const auto lead = static_cast<unsigned char>(*at_);
+        int following = 0;
+        unsigned code = 0;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            following = 1;
+            code = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            following = 2;
+            code = lead & 0x0F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            following = 3;
+            code = lead & 0x07;
+        } else {
+            return false;
+        }
+        if (end_ - at_ <= following)
+            return false;
+        for (int index = 1; index <= following; ++index) {
+            const auto byte = static_cast<unsigned char>(at_[index]);
+            if ((byte & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (byte & 0x3F);
+        }
+        const unsigned smallest[] = {0, 0x80, 0x800, 0x10000};
+        if (code < smallest[following] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
+            return false;
+        // Noncharacters are left to the parser too.
+        if ((code >= 0xFDD0 && code <= 0xFDEF) || (code & 0xFFFE) == 0xFFFE)
+            return false;
+        at_ += following + 1;
+        return true;
+    }
+
+    bool readNumber() {
+        const char* start = at_;
+        take('-');
+        if (take('0')) {
+        } else if (!readDigits()) {
+            return false;
+        }
+        if (take('.') && !readDigits())
+            return false;
+        if (take('e') || take('E')) {
+            if (!take('+'))
+                take('-');
+            const char* exponent = at_;
+            if (!readDigits() || at_ - exponent > 2)
+                return false;
+        }
+        return at_ - start <= maximumNumberLength;
+    }
+
+    bool readDigits() {
+        const char* start = at_;
+        while (at_ != end_ && *at_ >= '0' && *at_ <= '9')
+            ++at_;
+        return at_ != start;
+    }
+
+    bool readWord(std::string_view word) {
+        if (std::string_view(at_, size_t(end_ - at_)).substr(0, word.size()) != word)
+            return false;
+        at_ += word.size();
+        return true;
+    }
+
+    void skipBlanks() {
+        while (at_ != end_ && (*at_ == ' ' || *at_ == '\t' || *at_ == '\n' || *at_ == '\r'))
+            ++at_;
+    }
+
+    bool take(char expected) {
+        if (at_ == end_ || *at_ != expected)
+            return false;
+        ++at_;
+        return true;
+    }
+
+    const char* const begin_;
+    const char* at_;
+    const char* const end_;
+    const qsizetype maximum_;
+    std::vector<std::pair<qsizetype, qsizetype>> cuts_;
+};
+
+} // namespace
+
+std::optional<QByteArray> JSONListCut::of(const QByteArray& text, qsizetype maximum) {
+    ListReader reader(text, std::max<qsizetype>(maximum, 0));
+    if (!reader.readDocument() || reader.cuts().empty())
+        return std::nullopt;
+    QByteArray kept;
+    qsizetype from = 0;
+    for (const auto& [first, last] : reader.cuts()) {
+        kept.append(text.constData() + from, first - from);
+        from = last;
+    }
+    kept.append(text.constData() + from, text.size() - from);
+    return kept;
+}
+
+} // namespace net
