@@ -10,6 +10,7 @@
 #include "platform/ui/Window.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -58,10 +59,19 @@ void paintSubviewOverflow(const View& view, QPainter& painter) {
             const QRect area = child->geometry();
             if (child->isHidden() || child->alpha() <= 0 || inside.contains(area))
                 continue;
-            const QRegion outside =
-                QRegion(child->rect()) - QRegion(inside.translated(-area.topLeft()));
-            child->render(&painter, subview->pos() + area.topLeft(), outside,
-                          QWidget::DrawChildren);
+            // Drawn through an image of its own: a widget rendered straight into a painter
+            // that is already rendering loses parts of its region to the outer clip.
+            const double scale = painter.device()->devicePixelRatioF();
+            QImage image(area.size() * scale, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(scale);
+            image.fill(Qt::transparent);
+            child->render(&image, QPoint(), QRegion(child->rect()), QWidget::DrawChildren);
+            painter.save();
+            painter.setClipRegion(QRegion(area.translated(subview->pos())) -
+                                      QRegion(inside.translated(subview->pos())),
+                                  Qt::IntersectClip);
+            painter.drawImage(subview->pos() + area.topLeft(), image);
+            painter.restore();
         }
     }
 }

@@ -26,6 +26,7 @@
 #include "platform/storage/UserDefaults.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/Window.h"
 #include "tests/support/TemporaryMediaLibrary.h"
 
 #include <QDir>
@@ -206,15 +207,14 @@ TEST_F(MediaPickerScreenTest, ThePickedCellShowsItsFrameJustOutsideItUntilAnothe
     library->addPicture(u"red.png"_qs, {600, 400}, Qt::red, minute(2));
     library->addPicture(u"blue.png"_qs, {600, 400}, Qt::blue, minute(1));
     showPicker(media::MediaType::image);
-    ui::CollectionView* grid = picker->collectionView();
     const QColor frame = ZRPhotoSelectionCell::highlightColor.toQColor();
-    // What the grid shows 2 points left of, above and below a cell, as the member sees it.
+    // What the window shows 2 points left of, above and below a cell, at a phone's scale.
     const auto besideCell = [&](int item) {
-        const QPixmap shown = grid->grab();
-        const QImage image = shown.toImage();
-        const QRectF edge = cell(item)->convertRectTo(cell(item)->bounds(), grid);
+        constexpr double scale = 2;
+        const QImage shown = picker->view()->containingWindow()->snapshot(scale);
+        const QRectF edge = cell(item)->convertRectTo(cell(item)->bounds(), nullptr);
         const auto at = [&](double x, double y) {
-            return QColor(image.pixel(QPointF(x, y).toPoint() * shown.devicePixelRatio()));
+            return QColor(shown.pixel((QPointF(x, y) * scale).toPoint()));
         };
         return std::vector<QColor>{at(edge.left() - 2, edge.center().y()),
                                    at(edge.center().x(), edge.top() - 2),
