@@ -10,7 +10,6 @@
 #include "platform/ui/Window.h"
 
 #include <QApplication>
-#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -29,17 +28,17 @@ QRect pixelRect(const QRectF& frame) {
 // constraints depend on; enough for any settled layout, and a guard against cycles.
 constexpr int maximumLayoutRounds = 6;
 
-// A widget's children never show outside it, so what sticks out of a view that does not clip
-// (its subviews' parts outside it) is drawn by that view's superview, under its other
-// subviews, as shadows are. One level only: deeper descendants still end at their parent.
+// A widget's children never show outside it. A view that lets what sticks out of its
+// subviews show draws it itself (drawSubviewOverflow); these ask it to draw again, one level
+// up from a view that does not clip, whenever such a part may have moved or changed.
 
-/// Asks the view that draws `view`'s overflow, its superview's superview, to draw it again.
+/// Asks the view that may draw `view`'s overflow, its superview's superview, to draw it again.
 void updateOverflow(const View& view) {
     const View* superview = view.superview();
     if (!superview || superview->clipsToBounds() || !superview->superview())
         return;
     const QRect area = view.geometry();
-    if (!superview->rect().contains(area))
+    if (!area.isEmpty() && !superview->rect().contains(area))
         superview->superview()->update(area.translated(superview->pos()));
 }
 
@@ -48,32 +47,6 @@ void updateOverflowAround(const View& view) {
     updateOverflow(view);
     for (const View* subview : view.subviews())
         updateOverflow(*subview);
-}
-
-void paintSubviewOverflow(const View& view, QPainter& painter) {
-    for (const View* subview : view.subviews()) {
-        if (subview->clipsToBounds() || subview->isHidden() || subview->alpha() <= 0)
-            continue;
-        const QRect inside = subview->rect();
-        for (View* child : subview->subviews()) {
-            const QRect area = child->geometry();
-            if (child->isHidden() || child->alpha() <= 0 || inside.contains(area))
-                continue;
-            // Drawn through an image of its own: a widget rendered straight into a painter
-            // that is already rendering loses parts of its region to the outer clip.
-            const double scale = painter.device()->devicePixelRatioF();
-            QImage image(area.size() * scale, QImage::Format_ARGB32_Premultiplied);
-            image.setDevicePixelRatio(scale);
-            image.fill(Qt::transparent);
-            child->render(&image, QPoint(), QRegion(child->rect()), QWidget::DrawChildren);
-            painter.save();
-            painter.setClipRegion(QRegion(area.translated(subview->pos())) -
-                                      QRegion(inside.translated(subview->pos())),
-                                  Qt::IntersectClip);
-            painter.drawImage(subview->pos() + area.topLeft(), image);
-            painter.restore();
-        }
-    }
 }
 
 } // namespace
@@ -412,7 +385,7 @@ void View::setClipsToBounds(bool clips) {
 }
 
 void View::applyLayerEffect() {
-    // Subviews of a widget never draw outside it (but see paintSubviewOverflow); a rounded
+    // Subviews of a widget never draw outside it (but see drawSubviewOverflow); a rounded
     // clip and a partial opacity apply to the subtree as a whole, through the layer effect.
     const bool roundedClip = clipsToBounds_ && cornerRadius_ > 0 && !size().isEmpty();
     if (!roundedClip && shownAlpha_ >= 1.0) {
@@ -523,7 +496,6 @@ void View::paintEvent(QPaintEvent*) {
     }
     painter.resetTransform();
     paintSubviewShadows(painter);
-    paintSubviewOverflow(*this, painter);
 }
 
 void View::paintSubviewShadows(QPainter& painter) {
