@@ -24,7 +24,8 @@ void DownloadButton::StopControl::setProgress(double progress) {
 }
 
 void DownloadButton::StopControl::draw(QPainter& painter, const QRectF& rect) {
-    const QColor tint = owner_.tintColor().toQColor();
+    // The platform's dimmed tint: a control that cannot be used shows no accent colour.
+    const QColor tint = owner_.isEnabled() ? owner_.tintColor().toQColor() : QColor(142, 142, 147);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF ring = rect.adjusted(ringWidth, ringWidth, -ringWidth, -ringWidth);
     QColor track = tint;
@@ -52,6 +53,11 @@ DownloadButton::DownloadButton(const QRectF& frame)
 
 void DownloadButton::setButtonState(State state) {
     state_ = state;
+    stopControl_->update();
+}
+
+void DownloadButton::stateDidChange() {
+    Control::stateDidChange();
     stopControl_->update();
 }
 

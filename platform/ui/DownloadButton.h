@@ -1,6 +1,7 @@
 // A round button that shows a transfer under way: in its waiting state a plain ring, in its
 // progress state the share done as an arc around a stop square. Every tap is reported with the
-// state the button was in; the button itself changes nothing on a tap.
+// state the button was in; the button itself changes nothing on a tap. Disabled, it is drawn
+// in grey instead of its tint and takes no taps.
 //
 // The progress belongs to the button's stop control, which every button has: values outside
 // 0 to 1 are clamped and a value that is not a number counts as 0.
@@ -41,6 +42,9 @@ public:
     void setTapHandler(std::function<void(State)> handler) { tapHandler_ = std::move(handler); }
 
     void layoutSubviews() override;
+
+protected:
+    void stateDidChange() override;
 
 private:
     StopControl* stopControl_;

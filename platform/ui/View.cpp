@@ -28,6 +28,27 @@ QRect pixelRect(const QRectF& frame) {
 // constraints depend on; enough for any settled layout, and a guard against cycles.
 constexpr int maximumLayoutRounds = 6;
 
+// A widget's children never show outside it. A view that lets what sticks out of its
+// subviews show draws it itself (drawSubviewOverflow); these ask it to draw again, one level
+// up from a view that does not clip, whenever such a part may have moved or changed.
+
+/// Asks the view that may draw `view`'s overflow, its superview's superview, to draw it again.
+void updateOverflow(const View& view) {
+    const View* superview = view.superview();
+    if (!superview || superview->clipsToBounds() || !superview->superview())
+        return;
+    const QRect area = view.geometry();
+    if (!area.isEmpty() && !superview->rect().contains(area))
+        superview->superview()->update(area.translated(superview->pos()));
+}
+
+/// The same for `view` and for each of its subviews, after `view` moved or changed.
+void updateOverflowAround(const View& view) {
+    updateOverflow(view);
+    for (const View* subview : view.subviews())
+        updateOverflow(*subview);
+}
+
 } // namespace
 
 View::View(const QRectF& frame) {
@@ -94,7 +115,12 @@ void View::setCenter(const QPointF& center) {
 void View::showFrame(const QRectF& frame) {
     shownFrame_ = frame;
     const QPointF shift = superview_ ? superview_->boundsOrigin_ : QPointF();
-    QWidget::setGeometry(pixelRect(frame.translated(-shift)));
+    const QRect geometry = pixelRect(frame.translated(-shift));
+    if (geometry == QWidget::geometry())
+        return;
+    updateOverflowAround(*this); // where it was
+    QWidget::setGeometry(geometry);
+    updateOverflowAround(*this);
 }
 
 void View::setBoundsOrigin(const QPointF& origin) {
@@ -219,6 +245,7 @@ void View::removeFromSuperview() {
 }
 
 void View::detachFromSuperview() {
+    updateOverflowAround(*this);
     View* superview = superview_;
     auto& list = superview->subviews_;
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
@@ -287,6 +314,7 @@ void View::applyVisibility() {
     // themselves.
     if (superview_)
         QWidget::setVisible(!hidden_);
+    updateOverflowAround(*this);
 }
 
 void View::setAlpha(double alpha) {
@@ -301,6 +329,7 @@ void View::setAlpha(double alpha) {
 void View::showAlpha(double alpha) {
     shownAlpha_ = alpha;
     applyLayerEffect();
+    updateOverflow(*this);
 }
 
 void View::setBackgroundColor(const Color& color) {
@@ -314,12 +343,14 @@ void View::setBackgroundColor(const Color& color) {
 void View::showBackgroundColor(const Color& color) {
     shownBackgroundColor_ = color;
     update();
+    updateOverflow(*this);
 }
 
 void View::setCornerRadius(double radius) {
     cornerRadius_ = std::max(0.0, radius);
     applyLayerEffect();
     update();
+    updateOverflow(*this);
 }
 
 void View::setMaskedCorners(int corners) {
@@ -331,11 +362,13 @@ void View::setMaskedCorners(int corners) {
 void View::setBorderWidth(double width) {
     borderWidth_ = std::max(0.0, width);
     update();
+    updateOverflow(*this);
 }
 
 void View::setBorderColor(const Color& color) {
     borderColor_ = color;
     update();
+    updateOverflow(*this);
 }
 
 void View::setShadow(const Shadow& shadow) {
@@ -348,11 +381,12 @@ void View::setClipsToBounds(bool clips) {
     clipsToBounds_ = clips;
     applyLayerEffect();
     update();
+    updateOverflowAround(*this);
 }
 
 void View::applyLayerEffect() {
-    // Subviews of a widget never draw outside it; a rounded clip and a partial opacity apply
-    // to the subtree as a whole, through the layer effect.
+    // Subviews of a widget never draw outside it (but see drawSubviewOverflow); a rounded
+    // clip and a partial opacity apply to the subtree as a whole, through the layer effect.
     const bool roundedClip = clipsToBounds_ && cornerRadius_ > 0 && !size().isEmpty();
     if (!roundedClip && shownAlpha_ >= 1.0) {
         if (layerEffect_) {
@@ -394,6 +428,7 @@ void View::setTransform(const QTransform& transform) {
 void View::showTransform(const QTransform& transform) {
     shownTransform_ = transform;
     update();
+    updateOverflow(*this);
 }
 
 void View::removeAllAnimations() {

@@ -1,8 +1,8 @@
 // The photo picker as members reach it in the running app, on a library the test writes: a
 // photo post whose picture comes from the composer's media sheet (grid tap, crop, Done), with a
-// new avatar picked on the name step behind the permission card, posted through the upload
-// pipeline; and a new avatar from the profile editor, cropped square, whose refusal keeps the
-// editor open with its error.
+// new avatar picked on the name step behind the permission card, a refused picture keeping the
+// member on that step, then posted through the upload pipeline; and a new avatar from the profile
+// editor, cropped square, whose refusal keeps the editor open with its error.
 #include "tests/journeys/JourneyTest.h"
 #include "tests/support/AppTestEnvironment.h"
 #include "tests/support/Tap.h"
@@ -23,8 +23,10 @@
 #include "Modules/Submission/SubmissionIdentityViewController.h"
 #include "Modules/Submission/SubmissionModuleController.h"
 #include "Modules/Submission/SubmissionViewController.h"
+#include "Views/FloatingAlertView.h"
 #include "Views/Profile/UserInformation/UserInformationView.h"
 #include "Views/ProfileEdit/ProfileAvatarHeaderView.h"
+#include "Views/ZRStatusAlertController.h"
 #include "Views/ZRStatusBarAlertView.h"
 #include "platform/storage/UserDefaults.h"
 #include "platform/ui/Button.h"
@@ -35,6 +37,8 @@
 
 #include <QApplication>
 #include <QTest>
+
+#include <atomic>
 
 using namespace ferrolin;
 using namespace journeys;
@@ -88,7 +92,7 @@ protected:
     TemporaryMediaLibrary library;
 };
 
-TEST_F(MediaPickerJourneyTest, APhotoFromTheLibraryIsCroppedAndPostedWithANewAvatar) {
+TEST_F(MediaPickerJourneyTest, APhotoIsPostedWithANewAvatarOnlyOnceTheServiceTakesThePicture) {
     // A member without a last name meets the name step, whose avatar comes from the picker too.
     ASSERT_TRUE(waitFor([] { return SessionCache::sharedInstance().profile().has_value(); }));
     ProfileModel nameless = *SessionCache::sharedInstance().profile();
@@ -157,10 +161,42 @@ TEST_F(MediaPickerJourneyTest, APhotoFromTheLibraryIsCroppedAndPostedWithANewAva
                                       names->lastNameField()->bounds().center(), nullptr));
     QTest::keyClicks(QApplication::focusWidget(), u"Moreno"_qs);
     ASSERT_TRUE(waitFor([&] { return names->nextButton()->isEnabled(); }));
+
+    // The service takes the names but refuses the first picture: the step fails as a whole,
+    // with one error, the member stays on it and nothing is posted.
+    const auto refusals = std::make_shared<std::atomic<int>>(1);
+    service().route(
+        "POST", "/api/v2/profiles/5/avatar",
+        [refusals, fallback = seededAnswers()](const testservice::RecordedRequest& request) {
+            if (refusals->fetch_sub(1) > 0)
+                return testsupport::answer(500,
+                                           R"({"errors":[{"title":"Picture%20too%20large"}]})");
+            return fallback(request);
+        });
     testsupport::tap(*window(), *names->nextButton());
     ASSERT_TRUE(waitFor([] {
         return !service().requestsTo("POST", "/api/v2/profiles/5/avatar").empty();
     })) << "the new avatar goes with the names";
+    EXPECT_FALSE(service().requestsTo("PUT", "/api/v2/profiles/5").empty());
+    ASSERT_TRUE(waitFor([] {
+        const FloatingAlertView* toast = ZRStatusAlertController::shared().floatingAlertView();
+        return toast && toast->superview() &&
+               toast->messageLabel()->text() == u"Picture too large"_qs;
+    }));
+    ASSERT_TRUE(waitFor([] { return service().answeredEveryRequest(); }));
+    ASSERT_TRUE(testsupport::waitForQueuedCalls());
+    EXPECT_EQ(waitForTopScreen<SubmissionIdentityViewController>(), names) << "the step stays";
+    EXPECT_EQ(service().requestsTo("POST", "/api/v2/submissions").size(), before);
+    int shownToasts = 0;
+    for (const FloatingAlertView* toast : window()->findChildren<FloatingAlertView*>())
+        shownToasts += toast->superview() && toast->isVisible();
+    EXPECT_EQ(shownToasts, 1) << "one error";
+    for (const ZRStatusBarAlertView* banner : window()->findChildren<ZRStatusBarAlertView*>())
+        EXPECT_FALSE(banner->animating()) << banner->label()->text().toStdString();
+
+    // Next again, and the service takes the picture: the post goes out.
+    window()->layoutIfNeeded();
+    testsupport::tap(*window(), *names->nextButton());
     ASSERT_TRUE(waitFor(
         [&] { return service().requestsTo("POST", "/api/v2/submissions").size() > before; }));
     const std::string body = service().requestsTo("POST", "/api/v2/submissions").back().body;

@@ -25,6 +25,7 @@
 #include "Views/Submission/SubmissionsShortListItemView.h"
 #include "Views/ZRStatusAlertController.h"
 #include "platform/ui/AlertController.h"
+#include "platform/ui/DownloadButton.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
@@ -548,9 +549,19 @@ TEST_F(SubmissionJourneyTest, APostBeingSentCannotBeStoppedAndTheLandingLoadsAga
     })) << "the upload shows on the landing";
     const size_t loadedBefore = landingRequests();
 
-    // The stop is not offered while the post itself is on its way.
+    // The stop is not offered while the post itself is on its way: it shows, greyed.
     window()->layoutIfNeeded();
-    ui::View* stop = uploadRow()->progressButton();
+    ui::DownloadButton* stop = uploadRow()->progressButton();
+    EXPECT_FALSE(stop->isEnabled());
+    QImage shown(stop->grab().toImage().size(), QImage::Format_RGB32);
+    shown.fill(Qt::white); // the row's own background
+    QPainter(&shown).drawPixmap(0, 0, stop->grab());
+    int tinted = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (const QColor pixel = shown.pixelColor(x, y); pixel.blue() > pixel.red() + 20)
+                ++tinted;
+    EXPECT_EQ(tinted, 0) << "no part of the stop in the accent colour";
     testsupport::tapAt(*window(), stop->convertTo(stop->bounds().center(), nullptr));
     ASSERT_TRUE(testsupport::waitForQueuedCalls());
     EXPECT_TRUE(uploadRow()) << "a post being sent is not taken away";

@@ -1,10 +1,10 @@
 // The photo and video picker on a library the test writes (pictures and ffmpeg clips in
 // temporary Pictures and Videos folders): one type, newest first, three columns, video
 // lengths; a change to the folders shows in the open grid; a photo is cropped from its 1536
-// still, a video trimmed and exported; the 300 MB limit; a newer tap ends the older run;
-// Cancel; the permission gate and its card; the media step's sheet; the camera button only
-// with a camera, a recorded movie of 300 MB refused, a recording cancelled or failed leaving
-// nothing.
+// still, a video trimmed and exported; the picked cell's frame outside it; the 300 MB limit; a
+// newer tap ends the older run; Cancel; the permission gate and its card; the media step's sheet;
+// the camera button only with a camera, a recorded movie of 300 MB refused, a recording cancelled
+// or failed leaving nothing.
 #include "tests/shell/ShellEnvironment.h"
 
 #include "Controllers/MediaPicker/CameraCaptureViewController.h"
@@ -26,6 +26,7 @@
 #include "platform/storage/UserDefaults.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/Window.h"
 #include "tests/support/TemporaryMediaLibrary.h"
 
 #include <QDir>
@@ -200,6 +201,33 @@ TEST_F(MediaPickerScreenTest, ANewerTapEndsTheOlderRun) {
     ASSERT_TRUE(crop);
     EXPECT_EQ(QColor(crop->image().toQImage().pixel(10, 10)), QColor(Qt::blue));
     EXPECT_EQ(picker->selectedMediaName(), u"blue.png"_qs);
+}
+
+TEST_F(MediaPickerScreenTest, ThePickedCellShowsItsFrameJustOutsideItUntilAnotherIsPicked) {
+    library->addPicture(u"red.png"_qs, {600, 400}, Qt::red, minute(2));
+    library->addPicture(u"blue.png"_qs, {600, 400}, Qt::blue, minute(1));
+    showPicker(media::MediaType::image);
+    const QColor frame = ZRPhotoSelectionCell::highlightColor.toQColor();
+    // What the window shows 2 points left of, above and below a cell, at a phone's scale.
+    const auto besideCell = [&](int item) {
+        constexpr double scale = 2;
+        const QImage shown = picker->view()->containingWindow()->snapshot(scale);
+        const QRectF edge = cell(item)->convertRectTo(cell(item)->bounds(), nullptr);
+        const auto at = [&](double x, double y) {
+            return QColor(shown.pixel((QPointF(x, y) * scale).toPoint()));
+        };
+        return std::vector<QColor>{at(edge.left() - 2, edge.center().y()),
+                                   at(edge.center().x(), edge.top() - 2),
+                                   at(edge.center().x(), edge.bottom() + 2)};
+    };
+    const std::vector<QColor> framed(3, frame), plain(3, QColor(Qt::white));
+    ASSERT_EQ(besideCell(0), plain);
+
+    picker->didSelectItem(ui::IndexPath{0, 0});
+    EXPECT_EQ(besideCell(0), framed);
+    picker->didSelectItem(ui::IndexPath{0, 1});
+    EXPECT_EQ(besideCell(0), plain) << "the frame goes with the selection";
+    EXPECT_EQ(besideCell(1), framed);
 }
 
 TEST_F(MediaPickerScreenTest, AVideoIsTrimmedExportedAndReportedWithItsFirstFrame) {

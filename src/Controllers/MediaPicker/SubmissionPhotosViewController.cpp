@@ -3,6 +3,7 @@
 #include "Controllers/MediaPicker/CameraCaptureViewController.h"
 #include "Controllers/MediaPicker/ImageCropViewController.h"
 #include "Controllers/MediaPicker/MediaAccessPermissionsController.h"
+#include "Controllers/MediaPicker/PhotoSelectionGridView.h"
 #include "Controllers/MediaPicker/VideoEditorController.h"
 #include "Controllers/MediaPicker/ZRPhotoSelectionCell.h"
 #include "Extensions/AppLog.h"
@@ -123,7 +124,7 @@ void SubmissionPhotosViewController::loadView() {
     layout_->setPacksLastLine(true);
     layout_->setSectionInset(ui::EdgeInsets{Constants::gridSpacing, Constants::gridSpacing,
                                             Constants::gridSpacing, Constants::gridSpacing});
-    collectionView_ = new ui::CollectionView(view()->bounds(), layout_);
+    collectionView_ = new PhotoSelectionGridView(view()->bounds(), layout_);
     collectionView_->setBackgroundColor(ui::Color::whiteColor());
     cameraButton_ = new ui::Button();
     cameraButton_->setTitleColor(ui::Color::white(0.45));

@@ -115,6 +115,8 @@ void SubmissionsShortListItemView::configure(const SubmissionsShortListItemViewM
     cancelButton_->setHidden(!viewModel.isFailed());
     retryButton_->setHidden(!viewModel.isFailed());
     progressButton_->setHidden(viewModel.isFailed());
+    // Shown, but plainly not on offer, once the stop is no longer taken.
+    progressButton_->setEnabled(viewModel.canStop());
     progressButton_->setUserInteractionEnabled(viewModel.canStop());
     progressButton_->setButtonState(viewModel.downloadButtonState());
     progressButton_->stopDownloadButton()->setProgress(viewModel.progress());
