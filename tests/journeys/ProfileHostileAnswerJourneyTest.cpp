@@ -259,7 +259,8 @@ const HostileAnswer hostileAnswers[] = {
          // row shows every line of what is left, and the screen scrolls to the header's end.
          UserInformationView* header = screen.userInformationView();
          EXPECT_TRUE(header->nameLabel()->text().startsWith(u"<b>Dana</b><img src="_qs));
-         EXPECT_EQ(header->nameLabel()->text().size(), ProfileModel::MaximumLength::name);
+         // The first name cut, then a space and the last name.
+         EXPECT_LE(header->nameLabel()->text().size(), 2 * ProfileModel::MaximumLength::name + 1);
          ui::Label* position = header->positionFieldView()->label();
          EXPECT_TRUE(position->text().startsWith(u"<b>Dana</b><img src="_qs));
          EXPECT_LE(position->text().size(), ProfileModel::MaximumLength::jobTitle + 20);
