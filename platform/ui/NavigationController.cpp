@@ -201,7 +201,9 @@ void NavigationController::transition(ViewController* from, bool animated, bool 
         if (!self)
             return;
         self->transitioning_ = false;
-        if (keepFrom && keepFrom != to && keepFrom->isViewLoaded())
+        // A pop during a push brings the screen it left back on top: its view stays.
+        if (keepFrom && keepFrom != to && keepFrom.get() != self->topViewController() &&
+            keepFrom->isViewLoaded())
             keepFrom->view()->removeFromSuperview();
         if (keepFrom && (visible || appearing))
             keepFrom->endAppearanceTransition();

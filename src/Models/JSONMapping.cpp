@@ -15,6 +15,18 @@ std::optional<QString> JSONMapping::string(const QJsonObject& object, const QStr
     return value.toString();
 }
 
+std::optional<QString> JSONMapping::boundedString(const QJsonObject& object, const QString& key,
+                                                  qsizetype maximumLength) {
+    std::optional<QString> text = string(object, key);
+    if (!text || text->size() <= maximumLength)
+        return text;
+    qsizetype keep = maximumLength;
+    if (keep > 0 && text->at(keep - 1).isHighSurrogate())
+        --keep;
+    text->truncate(keep);
+    return text;
+}
+
 bool JSONMapping::boolean(const QJsonObject& object, const QString& key, bool fallback) {
     const QJsonValue value = object.value(key);
     return value.isBool() ? value.toBool() : fallback;

@@ -20,6 +20,11 @@ public:
     JSONMapping() = delete;
 
     static std::optional<QString> string(const QJsonObject& object, const QString& key);
+    /// The member's text as `string` reads it, cut to its first `maximumLength` UTF-16 units
+    /// (a surrogate pair stays whole), so a text of any length costs its readers a bounded
+    /// amount of work.
+    static std::optional<QString> boundedString(const QJsonObject& object, const QString& key,
+                                                qsizetype maximumLength);
     /// The member when it is a JSON flag; `fallback` otherwise.
     static bool boolean(const QJsonObject& object, const QString& key, bool fallback = false);
     /// The member when it is a JSON number without a fraction.

@@ -76,14 +76,17 @@ std::optional<ProfileModel> ProfileModel::fromJSON(const QJsonObject& body) {
     const auto date = [&json](const QString& key) {
         return dateFromText(JSONMapping::string(json, key).value_or(QString()));
     };
+    const auto text = [&json](const QString& key, qsizetype maximumLength) {
+        return JSONMapping::boundedString(json, key, maximumLength);
+    };
     return ProfileModel(
-        *userId, JSONMapping::string(json, u"email"_qs),
-        JSONMapping::string(json, u"first_name"_qs), JSONMapping::string(json, u"last_name"_qs),
-        JSONMapping::string(json, u"city"_qs), JSONMapping::string(json, u"state"_qs),
-        JSONMapping::string(json, u"postal_code"_qs), JSONMapping::string(json, u"phone_number"_qs),
-        JSONMapping::string(json, u"job_title"_qs), date(u"start_date"_qs), date(u"birthdate"_qs),
-        AvatarModel::fromJSON(*avatar), privateProfile.toBool(),
-        JSONMapping::string(json, u"display_name"_qs));
+        *userId, text(u"email"_qs, MaximumLength::email),
+        text(u"first_name"_qs, MaximumLength::name), text(u"last_name"_qs, MaximumLength::name),
+        text(u"city"_qs, MaximumLength::place), text(u"state"_qs, MaximumLength::place),
+        text(u"postal_code"_qs, MaximumLength::code), text(u"phone_number"_qs, MaximumLength::code),
+        text(u"job_title"_qs, MaximumLength::jobTitle), date(u"start_date"_qs),
+        date(u"birthdate"_qs), AvatarModel::fromJSON(*avatar), privateProfile.toBool(),
+        text(u"display_name"_qs, MaximumLength::name));
 }
 
 std::shared_ptr<const ProfileModel>

@@ -33,6 +33,17 @@ class ProfileModel : public storage::Coding {
 public:
     static constexpr const char* archiveName = "ProfileModel";
 
+    /// The longest text a profile answer's field is read with (in UTF-16 units): far beyond
+    /// any real value, and short enough that the screens showing it whole stay quick however
+    /// long a text the service sends.
+    struct MaximumLength {
+        static constexpr qsizetype name = 1000;
+        static constexpr qsizetype email = 1000;
+        static constexpr qsizetype place = 1000;
+        static constexpr qsizetype code = 100;
+        static constexpr qsizetype jobTitle = 1000;
+    };
+
     ProfileModel(qint64 userId, std::optional<QString> email, std::optional<QString> firstName,
                  std::optional<QString> lastName, std::optional<QString> city,
                  std::optional<QString> state, std::optional<QString> postalCode,
@@ -42,7 +53,7 @@ public:
 
     /// The profile of a profile response, or nothing when "profiles" is not an array whose
     /// first element is an object, or that object lacks a numeric "user_id", an "avatar" object or
-    /// a boolean "private_profile".
+    /// a boolean "private_profile". Texts longer than their `MaximumLength` are cut to it.
     static std::optional<ProfileModel> fromJSON(const QJsonObject& body);
     /// The profile of a keyed archive's values; null without an archived avatar.
     static std::shared_ptr<const ProfileModel> fromArchive(const storage::KeyedUnarchiver& coder);

@@ -127,6 +127,19 @@ QString hostileText() {
     return u"<b>Dana</b><img src=\"file:///etc/passwd\">\uFFFC"_qs + QString(200000, u'W');
 }
 
+/// A real job title of many words, more lines than a narrow row's few.
+QString longJobTitle() {
+    return u"Interim Senior Vice President and General Manager, Global Supply Chain Planning, "
+           u"Logistics, Warehousing and Customer Fulfilment Operations for Europe, the Middle "
+           u"East, Africa and the Asia-Pacific Region (Northern and Western Territories)"_qs;
+}
+
+/// `label` shows its whole text, every line of it.
+void expectWhole(const ui::Label& label) {
+    EXPECT_FALSE(label.isTruncated());
+    EXPECT_GE(label.frame().height(), label.textHeightForWidth(label.frame().width()) - 0.5);
+}
+
 ShortListView* listOf(ProfileViewController& screen, Section section) {
     return section == Section::bookmarks ? screen.bookmarkShortListView()
                                          : screen.activityShortListView();
@@ -242,11 +255,33 @@ const HostileAnswer hostileAnswers[] = {
      {},
      Outcome::shown,
      [](ProfileViewController& screen) {
-         // Shown as the text it is, markup and all, and the header still fits the screen.
-         EXPECT_TRUE(screen.userInformationView()->nameLabel()->text().startsWith(
-             u"<b>Dana</b><img src="_qs));
-         EXPECT_LT(screen.userInformationView()->frame().height(),
-                   screen.view()->bounds().height());
+         // Shown as the text it is, markup and all, cut where the answer is read; the detail
+         // row shows every line of what is left, and the screen scrolls to the header's end.
+         UserInformationView* header = screen.userInformationView();
+         EXPECT_TRUE(header->nameLabel()->text().startsWith(u"<b>Dana</b><img src="_qs));
+         // The first name cut, then a space and the last name.
+         EXPECT_LE(header->nameLabel()->text().size(), 2 * ProfileModel::MaximumLength::name + 1);
+         ui::Label* position = header->positionFieldView()->label();
+         EXPECT_TRUE(position->text().startsWith(u"<b>Dana</b><img src="_qs));
+         EXPECT_LE(position->text().size(), ProfileModel::MaximumLength::jobTitle + 20);
+         expectWhole(*position);
+         EXPECT_GE(screen.scrollView()->contentSize().height(), header->frame().bottom());
+     }},
+    {"ProfileOfALongJobTitle",
+     34,
+     Section::profile,
+     profileBody(34,
+                 [](QJsonObject& entry) {
+                     entry[u"job_title"_qs] = longJobTitle();
+                     entry.remove(u"start_date"_qs);
+                 }),
+     {},
+     Outcome::shown,
+     [](ProfileViewController& screen) {
+         ui::Label* position = screen.userInformationView()->positionFieldView()->label();
+         EXPECT_EQ(position->text(), longJobTitle());
+         expectWhole(*position);
+         EXPECT_GT(position->frame().height(), 4 * position->font().lineHeight());
      }},
     {"ProfileOfAbsurdDates",
      34,

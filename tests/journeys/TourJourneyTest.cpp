@@ -5,6 +5,8 @@
 #include "tests/journeys/JourneyTest.h"
 
 #include "Application/Settings/SettingsViewController.h"
+#include "Application/SideMenuViewController.h"
+#include "Controllers/BookmarksViewController.h"
 #include "Controllers/Channel/ChannelViewController.h"
 #include "Controllers/Explore/ExploreViewController.h"
 #include "Controllers/PostsViewController.h"
@@ -15,8 +17,17 @@
 #include "Modules/Assistant/AssistantLandingViewController.h"
 #include "Modules/Assistant/AssistantNotificationsViewController.h"
 #include "Modules/Submission/Landing/SubmissionLandingViewController.h"
+#include "Views/Carousel/CarouselView.h"
+#include "Views/Carousel/FollowChannelCarouselCell.h"
+#include "Views/Carousel/FollowChannelExploreCarouselCell.h"
+#include "Views/ChannelBanner/ChannelBannerView.h"
+#include "Views/Profile/Following/FollowingCarouselView.h"
+#include "Views/Profile/UserInformation/UserInformationView.h"
 #include "Views/ShortList/ShortListView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Window.h"
 #include "tests/support/AppTestEnvironment.h"
 #include "tests/support/RecordedQtWarnings.h"
@@ -59,6 +70,43 @@ protected:
                    tabBar()->selectTab(tab);
         }));
     }
+    /// Turns the wheel over `screen`'s scroll view until `view` shows in it, then clicks it.
+    void clickWheeledInto(ProfileViewController& screen, ui::View& view) {
+        ui::ScrollView* scroll = screen.scrollView();
+        const QPointF wheelAt = scroll->convertTo(scroll->bounds().center(), nullptr);
+        const auto centre = [&] {
+            window()->layoutIfNeeded();
+            return view.convertTo(view.bounds().center(), nullptr);
+        };
+        const auto inSight = [&] {
+            ui::View* hit = window()->hitTest(centre());
+            return hit && (hit == &view || hit->isDescendantOf(&view));
+        };
+        // A section's buttons show once its answer is in.
+        ASSERT_TRUE(waitFor([&] { return view.isVisibleTo(window()); }));
+        for (int turn = 0; turn < 40 && !inSight(); ++turn) {
+            const QPointF before = scroll->contentOffset();
+            // Towards the view: a notch away from the member brings earlier content in.
+            turnWheel(wheelAt, centre().y() < wheelAt.y() ? 1 : -1);
+            EXPECT_TRUE(waitFor([&] { return scroll->contentOffset() != before; }))
+                << "the wheel moves the profile";
+        }
+        ASSERT_TRUE(inSight());
+        testsupport::tapAt(*window(), centre());
+    }
+    /// Clicks the back button of the selected tab's bar once the stack has settled.
+    void clickBack() {
+        ui::NavigationController* stack = selectedStack();
+        ASSERT_TRUE(waitFor([&] { return !stack->isTransitioning(); }));
+        window()->layoutIfNeeded();
+        ui::Button* back = nullptr;
+        for (ui::Button* button : stack->navigationBar()->findChildren<ui::Button*>())
+            if (!back ||
+                button->convertTo(QPointF(), nullptr).x() < back->convertTo(QPointF(), nullptr).x())
+                back = button;
+        ASSERT_TRUE(back);
+        testsupport::tap(*window(), *back);
+    }
     void back() {
         ui::NavigationController* stack = selectedStack();
         ASSERT_TRUE(waitFor([&] { return !stack->isTransitioning(); }));
@@ -92,19 +140,53 @@ TEST_F(TourJourneyTest, TheTabsAndTheScreensFromThemLayOutWithoutLeavingAConstra
     visit<AssistantNotificationsViewController>("the notifications");
 }
 
-// Still to mend: the profile's following carousel and its follow buttons leave constraints
-// out, and the tour does not yet reach the member's posts from the profile.
-TEST_F(TourJourneyTest, DISABLED_TheProfileAndTheScreensFromItLayOutWithoutLeavingAConstraintOut) {
+// The profile's sections and header lead to their screens as the member reaches them: the
+// wheel brings each into sight and a click opens it; Escape leaves the editor, and settings
+// come from the side menu.
+TEST_F(TourJourneyTest, TheProfileAndTheScreensFromItLayOutWithoutLeavingAConstraintOut) {
     startSignedIn();
     selectTab(Tab::profile);
     ProfileViewController* profile = visit<ProfileViewController>("the profile");
     ASSERT_TRUE(profile);
-    tapScrolledInto(*profile->scrollView(), *profile->activityShortListView()->seeMoreButton());
+
+    clickWheeledInto(*profile, *profile->bookmarkShortListView()->seeMoreButton());
+    visit<BookmarksViewController>("the member's bookmarks");
+    clickBack();
+    ASSERT_EQ(visit<ProfileViewController>("the profile again"), profile);
+
+    clickWheeledInto(*profile, *profile->activityShortListView()->seeMoreButton());
     visit<PostsViewController>("the member's posts");
-    back();
-    ASSERT_TRUE(router()->navigate(ApplicationRouterDestination::profileEdit));
+    clickBack();
+    ASSERT_EQ(visit<ProfileViewController>("the profile again"), profile);
+
+    CarouselView* carousel = profile->followingCarouselView()->carouselView();
+    ui::CollectionViewCell* channelCard = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        window()->layoutIfNeeded();
+        for (ui::CollectionViewCell* cell : carousel->collectionView()->visibleCells())
+            if (qobject_cast<FollowChannelCarouselCell*>(cell) &&
+                !qobject_cast<FollowChannelExploreCarouselCell*>(cell))
+                channelCard = cell;
+        return channelCard != nullptr;
+    }));
+    clickWheeledInto(*profile, *channelCard);
+    ChannelViewController* channel = visit<ChannelViewController>("a followed channel");
+    ASSERT_TRUE(channel);
+    // The channel's own banner holds its back button, taken at once: the profile comes back
+    // whole even while the channel still slides in.
+    testsupport::tap(*window(), *channel->bannerView()->backButton());
+    ASSERT_EQ(visit<ProfileViewController>("the profile again"), profile);
+
+    clickWheeledInto(*profile, *profile->userInformationView()->editButton());
     visit<ProfileEditViewController>("the profile editor");
-    ASSERT_TRUE(router()->navigate(ApplicationRouterDestination::settings));
+    pressKey(Qt::Key_Escape);
+    ASSERT_EQ(visit<ProfileViewController>("the profile after the editor"), profile);
+
+    selectTab(Tab::home);
+    tapMenuButton();
+    SideMenuViewController* menu = waitForTopScreen<SideMenuViewController>();
+    ASSERT_TRUE(menu);
+    testsupport::tap(*window(), *menu->settingsButton());
     visit<SettingsViewController>("the settings");
 }
 

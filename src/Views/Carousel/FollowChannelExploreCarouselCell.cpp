@@ -36,12 +36,12 @@ FollowChannelExploreCarouselCell::~FollowChannelExploreCarouselCell() = default;
 
 void FollowChannelExploreCarouselCell::setupViews() {
     FollowChannelCarouselCell::setupViews();
+    // The channel cell's views stay in the cell, hidden: taken out, each would be laid out on
+    // its own, in an empty frame that the follow button's own size contradicts.
     for (ui::View* view :
          std::initializer_list<ui::View*>{followButton(), imageView(), shadowView(), titleLabel(),
-                                          detailLabel(), loadingSpinner()}) {
-        view->removeFromSuperview();
-        unshownViews_.emplace_back(view);
-    }
+                                          detailLabel(), loadingSpinner()})
+        view->setHidden(true);
     for (ui::View* view :
          std::initializer_list<ui::View*>{exploreImageView_, exploreLabel_, maskingView_})
         contentView()->addSubview(view);

@@ -1,13 +1,10 @@
 // The last cell of a carousel of channels, leading to more channels: the empty-channels
 // picture over its title in blue, under a faint grey veil. The picture, labels, spinner and
-// follow button of the channel cell are taken out of the cell (it keeps them, unshown); a tap
-// anywhere on the cell goes to the delegate.
+// follow button of the channel cell stay hidden; a tap anywhere on the cell goes to the
+// delegate.
 #pragma once
 
 #include "Views/Carousel/FollowChannelCarouselCell.h"
-
-#include <memory>
-#include <vector>
 
 namespace ferrolin {
 
@@ -34,8 +31,6 @@ private:
     ui::ImageView* exploreImageView_;
     ui::Label* exploreLabel_;
     ui::View* maskingView_;
-    /// The channel cell's views taken out of the hierarchy; the base class still refers to them.
-    std::vector<std::unique_ptr<ui::View>> unshownViews_;
 };
 
 } // namespace ferrolin

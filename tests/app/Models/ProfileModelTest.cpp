@@ -5,6 +5,8 @@
 #include "Extensions/ColorPalette.h"
 #include "tests/app/ModelFixtures.h"
 
+#include <QJsonArray>
+
 #include <ctime>
 
 using namespace ferrolin;
@@ -65,6 +67,29 @@ TEST(ProfileModelTest, RequiredMembersAndTheFirstElementOnly) {
              R"({"profiles":[{"user_id":5,"avatar":{}}]})",
          })
         EXPECT_FALSE(ProfileModel::fromJSON(parse(body))) << body;
+}
+
+// Texts of any length from the service are read cut to a length no real value reaches; a
+// character of two UTF-16 units across the cut is left out whole.
+TEST(ProfileModelTest, OverLongTextsAreCutWhereTheAnswerIsRead) {
+    const QString title = u"Head of Logistics"_qs;
+    const QString huge = QString(200000, u'W');
+    const QString acrossTheCut =
+        QString(ProfileModel::MaximumLength::name - 1, u'a') + u"\U0001F600"_qs;
+    const QJsonObject body{
+        {u"profiles"_qs, QJsonArray{QJsonObject{{u"user_id"_qs, 5},
+                                                {u"avatar"_qs, QJsonObject{}},
+                                                {u"private_profile"_qs, false},
+                                                {u"job_title"_qs, title},
+                                                {u"city"_qs, huge},
+                                                {u"postal_code"_qs, huge},
+                                                {u"first_name"_qs, acrossTheCut}}}}};
+    const std::optional<ProfileModel> profile = ProfileModel::fromJSON(body);
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(profile->jobTitle, title);
+    EXPECT_EQ(profile->city, huge.left(ProfileModel::MaximumLength::place));
+    EXPECT_EQ(profile->postalCode, huge.left(ProfileModel::MaximumLength::code));
+    EXPECT_EQ(profile->firstName, acrossTheCut.left(ProfileModel::MaximumLength::name - 1));
 }
 
 TEST(ProfileModelTest, FullNameNeedsBothNames) {

@@ -324,6 +324,30 @@ TEST(AssistantLanding, NotificationCardHeightsAndDragThresholds) {
     }
 }
 
+// A card is as high as its body needs in the column it shows the body in: with the coloured
+// square that stands in for a picture, or without, the text keeps its last word.
+TEST(AssistantLanding, ANotificationCardShowsItsWholeBody) {
+    AssistantLandingRowViewModel row;
+    row.source = u"Sales"_qs;
+    row.body = u"Your channel Sales has 4 new posts this week"_qs;
+    for (const std::optional<ui::Color>& square :
+         {std::optional<ui::Color>(ui::Color::fromPacked(0xFF8000)), std::optional<ui::Color>()}) {
+        row.imageBackgroundColor = square;
+        for (double width = 300; width <= 400; width += 4) {
+            ui::Window window;
+            auto* card = new AssistantLandingNotificationRowView();
+            window.addSubview(card);
+            card->configure(row);
+            card->setFrame(
+                QRectF(0, 0, width, AssistantLandingNotificationRowView::height(row, width)));
+            window.layoutIfNeeded();
+            EXPECT_EQ(card->imageWidth() > 0, square.has_value());
+            EXPECT_FALSE(card->bodyLabel()->isTruncated())
+                << "width " << width << (square ? " with" : " without") << " the square";
+        }
+    }
+}
+
 // The quick-access row pulls the first button lying wholly beyond the card's edge in, so 30
 // points of it show, never closer than the card's margin to its left edge; a button straddling
 // the edge moves nothing.

@@ -59,7 +59,7 @@ ui::Shadow AssistantLandingNotificationRowView::cardShadow() {
 double AssistantLandingNotificationRowView::height(const AssistantLandingRowViewModel& row,
                                                    double width) {
     double textWidth = width - Constants::leadingMargin - Constants::trailingMargin;
-    if (row.imageUrl)
+    if (showsImage(row))
         textWidth -= Constants::textImageSpacing + Constants::imageWidth;
     // Measured as the card shows it, cut to its lines: a notification's text comes from the
     // service, and laying all of a long one out only to keep three lines held the landing for
@@ -77,6 +77,10 @@ double AssistantLandingNotificationRowView::height(const AssistantLandingRowView
                     std::ceil(fixed + body));
 }
 
+bool AssistantLandingNotificationRowView::showsImage(const AssistantLandingRowViewModel& row) {
+    return row.imageUrl || row.imageBackgroundColor;
+}
+
 AssistantLandingNotificationRowView::DragEnd
 AssistantLandingNotificationRowView::dragEnd(double step, double elapsed, double centerX,
                                              double width) {
@@ -91,18 +95,16 @@ void AssistantLandingNotificationRowView::configure(const AssistantLandingRowVie
     sourceLabel_->setText(row.source);
     bodyLabel_->setText(row.body);
     imageView_->setBackgroundColor(row.imageBackgroundColor.value_or(ui::Color::clear()));
+    const bool image = showsImage(row);
+    imageWidth_ = image ? Constants::imageWidth : 0;
+    labelImageSpacing_ = image ? Constants::labelImageSpacing : 0;
     if (row.imageUrl) {
-        imageWidth_ = Constants::imageWidth;
-        labelImageSpacing_ = Constants::labelImageSpacing;
         imageActivityIndicatorView_->startAnimating();
         QPointer<ui::ActivityIndicatorView> spinner = imageActivityIndicatorView_;
         load_.load(row.imageUrl, [spinner](const std::optional<ui::Image>&, const QByteArray&) {
             if (spinner)
                 spinner->stopAnimating();
         });
-    } else if (!row.imageBackgroundColor) {
-        imageWidth_ = 0;
-        labelImageSpacing_ = 0;
     }
     setNeedsLayout();
 }

@@ -60,6 +60,9 @@ public:
     /// The card's height at `width`, from the model alone: the body measured in 14-point text
     /// in a box 51 points high, plus 45, rounded up; never below 64.
     static double height(const AssistantLandingRowViewModel& row, double width);
+    /// Whether the card keeps the square beside its text: for a picture, or for the colour
+    /// that stands in for one. The body is measured and shown in the same column either way.
+    static bool showsImage(const AssistantLandingRowViewModel& row);
     /// The end of a drag whose last step was `step` points (end translation less the last
     /// recorded one) taken `elapsed` seconds after the previous step, for a card whose centre
     /// is at `centerX` and which is `width` wide.

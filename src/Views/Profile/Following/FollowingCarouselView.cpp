@@ -83,9 +83,10 @@ CarouselView* FollowingCarouselView::carouselView() {
 void FollowingCarouselView::configure(const ShortListSectionViewModel& sectionModel) {
     ShortListSectionView::configure(sectionModel);
     const auto& model = static_cast<const FollowingCarouselViewModel&>(sectionModel);
-    carouselView()->setViewModel(model.carouselViewModel);
-    // The carousel is kept for the section's life; only the rest of the content goes.
-    if (carouselView_->superview()) {
+    // The carousel is kept for the section's life once made; only the rest of the content
+    // goes. It is made and given its items only when it shows: out of the section, it would
+    // be laid out on its own, in an empty frame that its fixed height contradicts.
+    if (carouselView_ && carouselView_->superview()) {
         contentView()->removeArrangedSubview(carouselView_);
         carouselView_->removeFromSuperview();
     }
@@ -96,6 +97,7 @@ void FollowingCarouselView::configure(const ShortListSectionViewModel& sectionMo
     } else if (model.carouselViewModel->items->empty()) {
         contentView()->addArrangedSubview(emptyStateView());
     } else {
+        carouselView()->setViewModel(model.carouselViewModel);
         addContent(carouselView());
     }
 }
@@ -119,7 +121,9 @@ void FollowingCarouselView::didTapExploreCell(FollowChannelExploreCarouselCell& 
 }
 
 void FollowingCarouselView::resetFollowButton(const std::shared_ptr<ZRFeedCallToActionItem>& item) {
-    for (ui::CollectionViewCell* visible : carouselView()->collectionView()->visibleCells()) {
+    if (!carouselView_)
+        return;
+    for (ui::CollectionViewCell* visible : carouselView_->collectionView()->visibleCells()) {
         auto* cell = dynamic_cast<FollowChannelCarouselCell*>(visible);
         if (!cell)
             continue;

@@ -11,9 +11,9 @@ UserInformationFieldView::UserInformationFieldView(const ui::Image& icon)
     iconImageView_->setImage(icon);
     label_->setFont(ui::Font::system(13));
     label_->setTextColor(ui::Color::whiteColor().withAlpha(0.9));
-    // A few lines hold any real job title, place or date; a text of any length from the
-    // service then costs the header a bounded layout.
-    label_->setNumberOfLines(Constants::maximumLines);
+    // The whole text, however many lines it takes: the header grows and the screen scrolls.
+    // The profile's texts are bounded where they are read, so this stays a short layout.
+    label_->setNumberOfLines(0);
     addSubview(iconImageView_);
     addSubview(label_);
     // The icon's centre sits at fixed offsets from the row's top left corner, so the icons of

@@ -20,7 +20,6 @@ public:
         static constexpr double labelGap = 12;
         static constexpr double rightInset = 15;
         static constexpr double bottomInset = 3;
-        static constexpr int maximumLines = 3;
     };
 
     explicit UserInformationFieldView(const ui::Image& icon);
