@@ -42,11 +42,15 @@ protected:
                                               nullptr),
                 session),
             storage, session);
+        landingController = landing;
         screen = std::make_shared<SubmissionLandingViewController>(
             nullptr, SubmissionModuleFactory::make({}, session), landing);
     }
     void TearDown() override {
         screen.reset();
+        // A request keeps the controller, and with it this test's store, until its answer has
+        // been handled, which may be after the service has sent it.
+        EXPECT_TRUE(waitFor([&] { return landingController.expired(); }));
         EXPECT_TRUE(waitFor([&] { return service.answeredEveryRequest(); }));
         EXPECT_TRUE(waitForQueuedCalls());
         SessionCache::sharedInstance().resetCache();
@@ -77,6 +81,7 @@ protected:
     Storage storage;
     objectdb::Configuration previous = objectdb::Configuration::defaultConfiguration();
     std::shared_ptr<SubmissionLandingViewController> screen;
+    std::weak_ptr<SubmissionLandingController> landingController;
 };
 
 TEST_F(SubmissionLandingScreenTest, FirstDisplayLoadsThenShowsTheFiguresAndTheListsWithPosts) {
