@@ -12,6 +12,7 @@
 #include "Lib/Persister.h"
 #include "Lib/ZRAnalytics.h"
 #include "Lib/ZRURLProtocol.h"
+#include "Views/BackChevronBarButtonItem.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -22,6 +23,7 @@
 #include "platform/sdk/LocalGuidesSDK.h"
 #include "platform/sdk/LocalPerformanceMonitor.h"
 #include "platform/sdk/QueuedAnalyticsClient.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/Window.h"
 
 #include <QDebug>
@@ -108,6 +110,12 @@ bool AppDelegate::didFinishLaunching() {
     MediaUtilities::removeCompressedVideos();
     MediaUtilities::removeLeftVideoCopies();
     ZRURLProtocol::setCredentialPrompt(std::make_shared<AlertCredentialPrompt>());
+    // A bar's own back button is the chevron that the content screens put there themselves:
+    // one back button on every bar of a kind, whichever of the two a screen shows.
+    ui::NavigationBar::setBackItemMaker(
+        [](const ui::NavigationBar& bar, std::function<void()> back) {
+            return BackChevronBarButtonItem::make(&bar, std::move(back));
+        });
     sdk::LocalCrashReporter::shared().start();
 
     setupAnalytics();
