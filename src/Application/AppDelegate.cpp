@@ -23,7 +23,6 @@
 #include "platform/sdk/LocalGuidesSDK.h"
 #include "platform/sdk/LocalPerformanceMonitor.h"
 #include "platform/sdk/QueuedAnalyticsClient.h"
-#include "platform/ui/NavigationBar.h"
 #include "platform/ui/Window.h"
 
 #include <QDebug>
@@ -110,12 +109,7 @@ bool AppDelegate::didFinishLaunching() {
     MediaUtilities::removeCompressedVideos();
     MediaUtilities::removeLeftVideoCopies();
     ZRURLProtocol::setCredentialPrompt(std::make_shared<AlertCredentialPrompt>());
-    // A bar's own back button is the chevron that the content screens put there themselves:
-    // one back button on every bar of a kind, whichever of the two a screen shows.
-    ui::NavigationBar::setBackItemMaker(
-        [](const ui::NavigationBar& bar, std::function<void()> back) {
-            return BackChevronBarButtonItem::make(&bar, std::move(back));
-        });
+    BackChevronBarButtonItem::installOnEveryBar();
     sdk::LocalCrashReporter::shared().start();
 
     setupAnalytics();

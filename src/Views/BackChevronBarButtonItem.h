@@ -20,6 +20,9 @@ public:
     /// The chevron item for `bar` (none: a light bar), calling `action` when tapped.
     static std::shared_ptr<ui::BarButtonItem> make(const ui::NavigationBar* bar,
                                                    std::function<void()> action);
+    /// Makes every navigation bar show this chevron as its own back button, so that a bar's
+    /// back button looks the same whether the screen on top brings its own or not.
+    static void installOnEveryBar();
 };
 
 } // namespace ferrolin
