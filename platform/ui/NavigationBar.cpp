@@ -7,7 +7,16 @@ namespace ui {
 namespace {
 constexpr double barSideMargin = 8;
 constexpr double itemSpacing = 8;
+
+NavigationBar::BackItemMaker& backItemMaker() {
+    static NavigationBar::BackItemMaker maker;
+    return maker;
+}
 } // namespace
+
+void NavigationBar::setBackItemMaker(BackItemMaker maker) {
+    backItemMaker() = std::move(maker);
+}
 
 NavigationBar::NavigationBar(const QRectF& frame) : View(frame) {
     titleLabel_ = new Label();
@@ -65,21 +74,9 @@ void NavigationBar::rebuild() {
     }
     for (const auto& item : item_->leftBarButtonItems())
         leftViews_.push_back(BarItemView::forItem(item, tintColor()));
-    if (leftViews_.empty() && backItem_ && !item_->hidesBackButton()) {
-        auto* back = new Button();
-        const QString title = !backItem_->backButtonTitle().isEmpty() ? backItem_->backButtonTitle()
-                              : !backItem_->title().isEmpty()
-                                  ? QStringLiteral("‹ ") + backItem_->title()
-                                  : QStringLiteral("‹ Back");
-        back->setTitle(title);
-        back->setTitleColor(tintColor());
-        back->titleLabel()->setFont(Font::system(17));
-        back->addAction(ControlEvent::TouchUpInside, [this] {
-            if (onBack)
-                onBack();
-        });
-        leftViews_.push_back(BarItemView::ownedByBar(back));
-    }
+    ownBackItem_.reset();
+    if (leftViews_.empty() && backItem_ && !item_->hidesBackButton())
+        leftViews_.push_back(makeBackButton());
     for (const auto& item : item_->rightBarButtonItems())
         rightViews_.push_back(BarItemView::forItem(item, tintColor()));
     const std::vector<View*> shown = shownItemViews();
@@ -91,6 +88,29 @@ void NavigationBar::rebuild() {
     if (titleView)
         addSubview(titleView);
     setNeedsLayout();
+}
+
+BarItemView NavigationBar::makeBackButton() {
+    const QString title = !backItem_->backButtonTitle().isEmpty() ? backItem_->backButtonTitle()
+                          : !backItem_->title().isEmpty()         ? backItem_->title()
+                                                                  : QStringLiteral("Back");
+    const auto back = [this] {
+        if (onBack)
+            onBack();
+    };
+    if (backItemMaker()) {
+        ownBackItem_ = backItemMaker()(*this, back);
+        // The title still names where the button goes, for those who cannot see the image.
+        if (ownBackItem_->accessibilityLabel().isEmpty())
+            ownBackItem_->setAccessibilityLabel(title);
+        return BarItemView::forItem(ownBackItem_, tintColor());
+    }
+    auto* button = new Button();
+    button->setTitle(backItem_->backButtonTitle().isEmpty() ? QStringLiteral("‹ ") + title : title);
+    button->setTitleColor(tintColor());
+    button->titleLabel()->setFont(Font::system(17));
+    button->addAction(ControlEvent::TouchUpInside, back);
+    return BarItemView::ownedByBar(button);
 }
 
 std::vector<View*> NavigationBar::shownItemViews() const {

@@ -26,6 +26,13 @@ public:
     void setItems(NavigationItem* item, NavigationItem* backItem);
     std::function<void()> onBack;
 
+    /// Makes the item a bar shows as its own back button, running `back` when tapped, so an
+    /// app's bars can show the same back button as the back items its screens make themselves.
+    using BackItemMaker = std::function<std::shared_ptr<BarButtonItem>(const NavigationBar& bar,
+                                                                       std::function<void()> back)>;
+    /// For every bar from its next rebuild; unset, a bar shows "‹ " and the title under it.
+    static void setBackItemMaker(BackItemMaker maker);
+
     const Color& barTintColor() const { return barTintColor_; }
     void setBarTintColor(const Color& color);
     bool isTranslucent() const { return translucent_; }
@@ -43,6 +50,8 @@ protected:
 
 private:
     void rebuild();
+    /// The back button, titled after the item under the top one.
+    BarItemView makeBackButton();
     /// What the bar shows for its item, left to right.
     std::vector<View*> shownItemViews() const;
 
@@ -58,6 +67,7 @@ private:
     QPointer<View> shownTitleView_;
     std::vector<BarItemView> leftViews_;
     std::vector<BarItemView> rightViews_;
+    std::shared_ptr<BarButtonItem> ownBackItem_; // what the back item maker made
     Color barTintColor_ = Color::white(0.97);
     bool translucent_ = true;
     std::optional<Image> shadowImage_;

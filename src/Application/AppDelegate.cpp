@@ -12,6 +12,7 @@
 #include "Lib/Persister.h"
 #include "Lib/ZRAnalytics.h"
 #include "Lib/ZRURLProtocol.h"
+#include "Views/BackChevronBarButtonItem.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -108,6 +109,7 @@ bool AppDelegate::didFinishLaunching() {
     MediaUtilities::removeCompressedVideos();
     MediaUtilities::removeLeftVideoCopies();
     ZRURLProtocol::setCredentialPrompt(std::make_shared<AlertCredentialPrompt>());
+    BackChevronBarButtonItem::installOnEveryBar();
     sdk::LocalCrashReporter::shared().start();
 
     setupAnalytics();

@@ -14,4 +14,11 @@ std::shared_ptr<ui::BarButtonItem> BackChevronBarButtonItem::make(const ui::Navi
                                                ui::BarButtonItem::Style::Plain, std::move(action));
 }
 
+void BackChevronBarButtonItem::installOnEveryBar() {
+    ui::NavigationBar::setBackItemMaker(
+        [](const ui::NavigationBar& bar, std::function<void()> back) {
+            return make(&bar, std::move(back));
+        });
+}
+
 } // namespace ferrolin

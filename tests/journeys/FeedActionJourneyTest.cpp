@@ -1,10 +1,12 @@
 // What the member does on the home feed's cards and with the feed itself: like and unlike a
 // card (and find it so after the app starts again), open a liker's profile from the card's
-// likes, comment on a commentable story, scroll to the end for older items, pull to refresh.
+// likes, comment on a commentable story, scroll to the end for older items, pull to refresh; the
+// likes list's back button is the content screens' chevron.
 #include "tests/journeys/MemberJourneyTest.h"
 
 #include "Controllers/LikesListViewController.h"
 #include "Controllers/Profile/ProfileViewController.h"
+#include "Controllers/WebContentViewController.h"
 #include "Controllers/WebPages/CommentsViewController.h"
 #include "Controllers/ZRFeedCardDrawerViewController.h"
 #include "Views/ContentCardHudView.h"
@@ -18,6 +20,8 @@
 #include "Views/ZRStatusAlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/NavigationBar.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/ShimmeringView.h"
 #include "platform/webview/WebView.h"
 #include "tests/support/PointerDrag.h"
@@ -126,6 +130,56 @@ TEST_F(FeedActionJourneyTest, ALikersProfileOpensFromTheCardsLikes) {
         return !profile->userInformationView()->viewModel()->detailsIsHidden &&
                profile->userInformationView()->nameLabel()->text() == u"Ada Moss"_qs;
     })) << profile->userInformationView()->nameLabel()->text().toStdString();
+}
+
+/// The button on the left end of the home bar, once the pushed screen has settled.
+ui::Button* settledBackButton(ui::NavigationController& stack, ui::Window& window) {
+    if (!waitFor([&] { return !stack.isTransitioning(); }))
+        return nullptr;
+    window.layoutIfNeeded();
+    ui::NavigationBar& bar = *stack.navigationBar();
+    for (ui::Button* button : bar.findChildren<ui::Button*>(Qt::FindDirectChildrenOnly))
+        if (button->isVisibleTo(&window) && button->frame().right() < bar.bounds().width() / 3)
+            return button;
+    return nullptr;
+}
+
+/// The button as the window draws it.
+QImage shotOf(ui::Window& window, ui::View& view) {
+    return window.snapshot(1).copy(
+        QRectF(view.convertTo(QPointF(), nullptr), view.bounds().size()).toAlignedRect());
+}
+
+TEST_F(FeedActionJourneyTest, TheLikesListGoesBackWithTheContentScreensChevron) {
+    start();
+    ui::NavigationController& stack = *selectedStack();
+    // A content screen puts its own chevron on the bar.
+    testsupport::tapAt(
+        *window(), cardOf<FeedContentCard>(1187)->titleLabel()->convertTo(QPointF(2, 2), nullptr));
+    auto* content = waitForTopScreen<WebContentViewController>();
+    ASSERT_TRUE(content);
+    ui::Button* chevron = settledBackButton(stack, *window());
+    ASSERT_TRUE(chevron);
+    const QImage contentBack = shotOf(*window(), *chevron);
+    content->close();
+    ASSERT_TRUE(waitFor([&] { return stack.viewControllers().size() == 1; }));
+
+    // The likes list keeps the bar's own back button, which looks the same and pops.
+    testsupport::tap(*window(), *cardOf<FeedContentCard>(1187)->hudView()->likesListButton());
+    ASSERT_TRUE(waitForTopScreen<LikesListViewController>());
+    ui::Button* back = settledBackButton(stack, *window());
+    ASSERT_TRUE(back);
+    const QImage likesBack = shotOf(*window(), *back);
+    EXPECT_EQ(likesBack.size(), contentBack.size());
+    EXPECT_TRUE(likesBack == contentBack) << "the same chevron in the same colour";
+    EXPECT_TRUE(back->title().isEmpty());
+    bool dark = false; // black on the light bar, not a blank button
+    for (int y = 0; y < likesBack.height(); ++y)
+        for (int x = 0; x < likesBack.width(); ++x)
+            dark = dark || likesBack.pixelColor(x, y).lightness() < 80;
+    EXPECT_TRUE(dark);
+    testsupport::tap(*window(), *back);
+    EXPECT_TRUE(waitFor([&] { return stack.viewControllers().size() == 1; }));
 }
 
 TEST_F(FeedActionJourneyTest, ACommentOnACommentableStoryIsOnItsCommentsPage) {

@@ -4,6 +4,7 @@
 #include "ScreenPages.h"
 #include "SeededOrganisation.h"
 
+#include "Views/BackChevronBarButtonItem.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Window.h"
 
@@ -71,6 +72,8 @@ int main(int argc, char** argv) {
     qputenv("FERROLIN_SERVICE_URL", screens::SeededOrganisation::baseUrl().toUtf8());
     // Screens are shown as they end up, not halfway through their animations.
     ui::setAnimationsCompleteImmediately(true);
+    // The bars' back buttons as the app shows them.
+    ferrolin::BackChevronBarButtonItem::installOnEveryBar();
     std::vector<screens::RenderedScreen> rendered;
     for (const screens::ScreenPage& page : screens::screenPages()) {
         if (!page.name.contains(parser.value(only)))

@@ -4,6 +4,7 @@
 #include "Lib/ZRAnalytics.h"
 #include "Modules/Submission/SubmissionIdentityController.h"
 #include "Modules/Submission/SubmissionText.h"
+#include "Views/BackChevronBarButtonItem.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Screen.h"
@@ -13,10 +14,8 @@ namespace ferrolin {
 SubmissionIdentityViewController::SubmissionIdentityViewController(
     std::shared_ptr<SubmissionIdentityController> controller)
     : controller_(std::move(controller)) {
-    backItem_ = std::make_shared<ui::BarButtonItem>(ui::Image::named(u"chevron-back"_qs),
-                                                    ui::BarButtonItem::Style::Plain,
-                                                    [this] { backTapped(); });
-    backItem_->setTintColor(ui::Color::black());
+    // The composer's bars are light.
+    backItem_ = BackChevronBarButtonItem::make(nullptr, [this] { backTapped(); });
 }
 
 void SubmissionIdentityViewController::setViewModel(

@@ -6,6 +6,7 @@
 #include "Modules/Submission/SubmissionComposerView.h"
 #include "Modules/Submission/SubmissionModuleController.h"
 #include "Modules/Submission/SubmissionText.h"
+#include "Views/BackChevronBarButtonItem.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Screen.h"
@@ -55,10 +56,8 @@ SubmissionViewController::SubmissionViewController(
     loadingContainer_->setShimmering(true);
 
     makePostButton();
-    backItem_ = std::make_shared<ui::BarButtonItem>(ui::Image::named(u"chevron-back"_qs),
-                                                    ui::BarButtonItem::Style::Plain,
-                                                    [this] { backTapped(); });
-    backItem_->setTintColor(ui::Color::black());
+    // The composer's bars are light.
+    backItem_ = BackChevronBarButtonItem::make(nullptr, [this] { backTapped(); });
 }
 
 SubmissionViewController::~SubmissionViewController() {
