@@ -73,12 +73,15 @@ TEST_F(MemberJourneyTest, AWelcomeButtonRecordsTheWelcomeWatchedAndTakesTheCardA
     })) << "the feed is asked for again";
     EXPECT_TRUE(!busy || !busy->loading());
     // The reloaded feed, once the store delivers it (its items made anew), does not bring the
-    // watched welcome back.
+    // watched welcome back. A page asked for before the tap may still answer first, on a busy
+    // machine, so the check waits for every answer to be in.
     ASSERT_TRUE(waitFor([&] {
         const auto& items = feed->controller()->feedItems();
         return !items.empty() && items.front().get() != shownFirst;
     }));
-    EXPECT_LT(rowOf(ZRFeedItem::welcomeVideoId), 0);
+    ASSERT_TRUE(waitFor([&] { return service().answeredEveryRequest(); }));
+    ASSERT_TRUE(waitForQueuedCalls());
+    EXPECT_TRUE(waitFor([&] { return rowOf(ZRFeedItem::welcomeVideoId) < 0; }));
 }
 
 // The welcome card's picture plays the welcome video: the greeting is no post, so it has no
