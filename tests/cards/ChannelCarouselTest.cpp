@@ -204,7 +204,7 @@ TEST_F(ChannelCarouselTest, TheExploreCellShowsOnlyItsPictureAndTitleAndReportsT
     for (const ui::View* view : std::initializer_list<const ui::View*>{
              cell->followButton(), cell->imageView(), cell->shadowView(), cell->titleLabel(),
              cell->detailLabel(), cell->loadingSpinner()})
-        EXPECT_FALSE(view->superview());
+        EXPECT_TRUE(view->isHidden());
     EXPECT_EQ(cell->exploreLabel()->text(), u"Discover more channels"_qs);
     EXPECT_EQ(cell->exploreImageView()->image().toQImage(),
               ui::Image::named(u"empty-channels-icon"_qs).toQImage());
