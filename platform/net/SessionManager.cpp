@@ -1,6 +1,7 @@
 #include "platform/net/SessionManager.h"
 
 #include "platform/foundation/DispatchQueue.h"
+#include "platform/net/ContentDecoding.h"
 #include "platform/net/NetworkActivityIndicator.h"
 #include "platform/net/Reachability.h"
 #include "platform/net/SessionCookieJar.h"
@@ -191,10 +192,10 @@ QNetworkReply* SessionManager::send(const URLRequest& request,
     QNetworkRequest networkRequest(request.url);
     for (const auto& [name, value] : request.headers)
         networkRequest.setRawHeader(name, value);
-    // Qt refuses a compressed answer that expands far beyond its size once it is past this
-    // threshold; with a bound of its own, such an answer is too large at the bound already.
-    if (maximumResponseBytes_)
-        networkRequest.setDecompressedSafetyCheckThreshold(*maximumResponseBytes_);
+    // Asked for here, a compressed answer is left as it came by Qt (which would inflate and
+    // buffer it on this thread) and is inflated on the parsing thread instead.
+    if (decodesContent(request))
+        networkRequest.setRawHeader("Accept-Encoding", ContentDecoding::acceptedEncoding);
     if (request.url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 &&
         QSslSocket::supportsSsl()) {
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
@@ -383,18 +384,30 @@ std::variant<HTTPResponse, NetworkError> SessionManager::receivedFrom(const Sess
     return response;
 }
 
+bool SessionManager::decodesContent(const URLRequest& request) const {
+    return maximumResponseBytes_ && !request.value("Accept-Encoding");
+}
+
 void SessionManager::decode(const std::shared_ptr<SessionTask>& task, HTTPResponse response) {
-    // Parsing a long answer takes long and much memory for a while: it runs on a background
-    // thread, and the result comes back to this manager's thread, while the manager lives.
+    // Inflating and parsing a long answer takes long and much memory for a while: both run on
+    // a background thread, and the result comes back to this manager's thread, while the
+    // manager lives.
     const std::shared_ptr<Handback> handback = handback_;
-    foundation::DispatchQueue::global().async([handback, task,
+    const URLRequest& sent = task->followUp_ ? *task->followUp_ : task->request_;
+    const std::optional<qint64> inflatedBound =
+        decodesContent(sent) ? maximumResponseBytes_ : std::nullopt;
+    foundation::DispatchQueue::global().async([handback, task, inflatedBound,
                                                serializer = task->responseSerializer_,
                                                response = std::move(response)]() mutable {
-        JSONResponseSerializer::Result serialized = serializer.serialize(response);
         TaskResult result;
-        result.response = std::move(response);
-        result.responseObject = std::move(serialized.responseObject);
-        result.error = std::move(serialized.error);
+        if (inflatedBound)
+            result.error = ContentDecoding::decode(response, *inflatedBound);
+        if (!result.error) {
+            JSONResponseSerializer::Result serialized = serializer.serialize(response);
+            result.response = std::move(response);
+            result.responseObject = std::move(serialized.responseObject);
+            result.error = std::move(serialized.error);
+        }
         const std::lock_guard lock(handback->mutex);
         if (handback->manager)
             handback->manager->finish(task, std::move(result));
