@@ -85,6 +85,13 @@ private:
     /// Whether the manager asks for a compressed answer to `request` itself and inflates it:
     /// when it has a bound to hold the inflated body to and the caller chose no coding.
     bool decodesContent(const URLRequest& request) const;
+    enum class Coding { identity, gzip, unknown };
+    static constexpr const char* acceptedEncoding = "gzip";
+    static Coding codingOf(const QByteArray& contentEncoding);
+    /// Hands each piece of a gzipped answer to its inflation as it arrives, and stops the
+    /// transfer once the inflated body passes `maximumBytes`.
+    void inflateAsReceived(const std::shared_ptr<SessionTask>& task, QNetworkReply* reply,
+                           qint64 maximumBytes);
     void decode(const std::shared_ptr<SessionTask>& task, HTTPResponse response);
     /// Completes `task` with `result` on the manager's thread; callable from any thread.
     void finish(const std::shared_ptr<SessionTask>& task, TaskResult result);
