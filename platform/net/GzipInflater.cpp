@@ -11,8 +11,12 @@ namespace {
 
 /// zlib's window bits for a gzip wrapper around the largest (32 KiB) window.
 constexpr int gzipWindowBits = 15 + 16;
-/// The first output buffer; it doubles as the body grows, up to just past the bound.
+/// The first output buffer; it doubles as the body grows, up to this many bytes.
 constexpr qsizetype initialOutputBytes = 64 * 1024;
+/// Past this the buffer is made as large as the bound allows, in one step: its pages take
+/// memory only once they are written, where doubling a large buffer can hold the old and the
+/// new one at once.
+constexpr qsizetype largestDoubledBytes = 1024 * 1024;
 /// zlib counts in unsigned int: longer input is handed over in pieces of this size.
 constexpr qsizetype largestPiece = 1 << 30;
 
@@ -78,7 +82,9 @@ bool GzipInflater::feed(QByteArrayView piece) {
                     fail(NetworkError::withCode(NetworkError::dataLengthExceedsMaximum));
                     return false;
                 }
-                const qint64 grown = std::max<qint64>(initialOutputBytes, output_.size() * 2);
+                const qint64 grown = output_.size() >= largestDoubledBytes
+                                         ? limit
+                                         : std::max<qint64>(initialOutputBytes, output_.size() * 2);
                 output_.resize(qsizetype(std::min(grown, limit)));
             }
             z.next_out = reinterpret_cast<Bytef*>(output_.data()) + produced_;

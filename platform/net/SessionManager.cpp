@@ -323,14 +323,17 @@ void SessionManager::inflateAsReceived(const std::shared_ptr<SessionTask>& task,
         if (codingOf(reply->rawHeader("Content-Encoding")) != Coding::gzip)
             return;
         const std::shared_ptr<Handback> handback = handback_;
-        task->inflation_ = std::make_shared<BodyInflation>(maximumBytes, [handback, task] {
+        // The task holds its inflation: a weak reference back keeps them out of a cycle.
+        const std::weak_ptr<SessionTask> weakTask = task;
+        task->inflation_ = std::make_shared<BodyInflation>(maximumBytes, [handback, weakTask] {
             const std::lock_guard lock(handback->mutex);
             if (!handback->manager)
                 return;
             QMetaObject::invokeMethod(
                 handback->manager,
-                [task] {
-                    if (task->state_ == SessionTask::State::running &&
+                [weakTask] {
+                    const std::shared_ptr<SessionTask> task = weakTask.lock();
+                    if (task && task->state_ == SessionTask::State::running &&
                         task->stopReason_ == SessionTask::StopReason::none)
                         task->stop(SessionTask::StopReason::tooLarge);
                 },
