@@ -21,7 +21,8 @@ struct SessionConfiguration {
     bool showsNetworkActivity = true;
     /// The largest answer body, in bytes, that its tasks receive: a longer one fails with
     /// dataLengthExceedsMaximum as soon as its declared length, or what has arrived, is longer.
-    /// None: no bound.
+    /// A bound also makes the session ask for gzip and inflate answers itself, off the main
+    /// thread, holding the inflated body to the bound. None: no bound (Qt inflates answers).
     std::optional<qint64> maximumResponseBytes = std::nullopt;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/net/SessionManager.h"
 
 #include "platform/foundation/DispatchQueue.h"
+#include "platform/net/BodyInflation.h"
 #include "platform/net/NetworkActivityIndicator.h"
 #include "platform/net/Reachability.h"
 #include "platform/net/SessionCookieJar.h"
@@ -191,10 +192,10 @@ QNetworkReply* SessionManager::send(const URLRequest& request,
     QNetworkRequest networkRequest(request.url);
     for (const auto& [name, value] : request.headers)
         networkRequest.setRawHeader(name, value);
-    // Qt refuses a compressed answer that expands far beyond its size once it is past this
-    // threshold; with a bound of its own, such an answer is too large at the bound already.
-    if (maximumResponseBytes_)
-        networkRequest.setDecompressedSafetyCheckThreshold(*maximumResponseBytes_);
+    // Asked for here, a compressed answer is left as it came by Qt (which would inflate and
+    // buffer it on this thread) and is inflated in the background as it arrives instead.
+    if (decodesContent(request))
+        networkRequest.setRawHeader("Accept-Encoding", acceptedEncoding);
     if (request.url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 &&
         QSslSocket::supportsSsl()) {
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
@@ -265,6 +266,8 @@ void SessionManager::watch(const std::shared_ptr<SessionTask>& task, QNetworkRep
     connect(reply, &QNetworkReply::downloadProgress, reply, [timer] { timer->start(); });
     if (maximumResponseBytes_)
         limitResponseSize(task, reply, *maximumResponseBytes_);
+    if (decodesContent(task->followUp_ ? *task->followUp_ : task->request_))
+        inflateAsReceived(task, reply, *maximumResponseBytes_);
     // Certificate errors are noted, never ignored: the handshake then fails.
     connect(reply, &QNetworkReply::sslErrors, reply, [task] { task->certificateRejected_ = true; });
     connect(reply, &QNetworkReply::redirected, reply,
@@ -309,6 +312,38 @@ void SessionManager::limitResponseSize(const std::shared_ptr<SessionTask>& task,
                 if (std::max(received, reply->bytesAvailable()) > maximumBytes)
                     refuse();
             });
+}
+
+void SessionManager::inflateAsReceived(const std::shared_ptr<SessionTask>& task,
+                                       QNetworkReply* reply, qint64 maximumBytes) {
+    // Each piece of a gzipped answer goes to the background as it arrives, so that an answer
+    // that inflates past the bound stops the transfer there, like one that is too long as sent.
+    connect(reply, &QNetworkReply::metaDataChanged, reply, [this, task, reply, maximumBytes] {
+        task->inflation_ = nullptr;
+        if (codingOf(reply->rawHeader("Content-Encoding")) != Coding::gzip)
+            return;
+        const std::shared_ptr<Handback> handback = handback_;
+        // The task holds its inflation: a weak reference back keeps them out of a cycle.
+        const std::weak_ptr<SessionTask> weakTask = task;
+        task->inflation_ = std::make_shared<BodyInflation>(maximumBytes, [handback, weakTask] {
+            const std::lock_guard lock(handback->mutex);
+            if (!handback->manager)
+                return;
+            QMetaObject::invokeMethod(
+                handback->manager,
+                [weakTask] {
+                    const std::shared_ptr<SessionTask> task = weakTask.lock();
+                    if (task && task->state_ == SessionTask::State::running &&
+                        task->stopReason_ == SessionTask::StopReason::none)
+                        task->stop(SessionTask::StopReason::tooLarge);
+                },
+                Qt::QueuedConnection);
+        });
+    });
+    connect(reply, &QNetworkReply::readyRead, reply, [task, reply] {
+        if (task->inflation_)
+            task->inflation_->append(reply->readAll());
+    });
 }
 
 void SessionManager::judgeRedirect(SessionTask& task, QNetworkReply* reply, const QUrl& target) {
@@ -383,21 +418,69 @@ std::variant<HTTPResponse, NetworkError> SessionManager::receivedFrom(const Sess
     return response;
 }
 
+bool SessionManager::decodesContent(const URLRequest& request) const {
+    return maximumResponseBytes_ && !request.value("Accept-Encoding");
+}
+
+SessionManager::Coding SessionManager::codingOf(const QByteArray& contentEncoding) {
+    const QByteArray coding = contentEncoding.trimmed().toLower();
+    if (coding.isEmpty() || coding == "identity")
+        return Coding::identity;
+    return coding == acceptedEncoding ? Coding::gzip : Coding::unknown;
+}
+
 void SessionManager::decode(const std::shared_ptr<SessionTask>& task, HTTPResponse response) {
     // Parsing a long answer takes long and much memory for a while: it runs on a background
     // thread, and the result comes back to this manager's thread, while the manager lives.
     const std::shared_ptr<Handback> handback = handback_;
-    foundation::DispatchQueue::global().async([handback, task,
-                                               serializer = task->responseSerializer_,
-                                               response = std::move(response)]() mutable {
-        JSONResponseSerializer::Result serialized = serializer.serialize(response);
+    auto parse = [handback, task, serializer = task->responseSerializer_](
+                     HTTPResponse response, std::optional<NetworkError> failure) {
         TaskResult result;
-        result.response = std::move(response);
-        result.responseObject = std::move(serialized.responseObject);
-        result.error = std::move(serialized.error);
+        result.error = std::move(failure);
+        if (!result.error) {
+            JSONResponseSerializer::Result serialized = serializer.serialize(response);
+            result.response = std::move(response);
+            result.responseObject = std::move(serialized.responseObject);
+            result.error = std::move(serialized.error);
+        }
         const std::lock_guard lock(handback->mutex);
         if (handback->manager)
             handback->manager->finish(task, std::move(result));
+    };
+    const URLRequest& sent = task->followUp_ ? *task->followUp_ : task->request_;
+    const QByteArray contentEncoding = response.header("Content-Encoding");
+    const Coding coding = decodesContent(sent) ? codingOf(contentEncoding) : Coding::identity;
+    std::shared_ptr<BodyInflation> inflation = std::exchange(task->inflation_, nullptr);
+    if (coding == Coding::unknown) {
+        NetworkError error = NetworkError::withCode(NetworkError::cannotDecodeContentData);
+        error.description = QStringLiteral("The server's answer is in an unknown encoding: %1")
+                                .arg(QString::fromLatin1(contentEncoding.trimmed().left(64)));
+        parse(std::move(response), std::move(error));
+        return;
+    }
+    if (coding == Coding::identity) {
+        foundation::DispatchQueue::global().async(
+            [parse, response = std::move(response)]() mutable {
+                parse(std::move(response), std::nullopt);
+            });
+        return;
+    }
+    if (!inflation)
+        inflation = std::make_shared<BodyInflation>(*maximumResponseBytes_, nullptr);
+    QByteArray rest = std::exchange(response.body, QByteArray());
+    inflation->end(std::move(rest), [parse, response = std::move(response)](
+                                        BodyInflation::Result inflated) mutable {
+        if (auto* error = std::get_if<NetworkError>(&inflated)) {
+            parse(std::move(response), std::move(*error));
+            return;
+        }
+        // The body is no longer in the coding, nor of the length, that the headers describe.
+        response.body = std::move(std::get<QByteArray>(inflated));
+        response.headers.removeIf([](const std::pair<QByteArray, QByteArray>& header) {
+            return header.first.compare("Content-Encoding", Qt::CaseInsensitive) == 0 ||
+                   header.first.compare("Content-Length", Qt::CaseInsensitive) == 0;
+        });
+        parse(std::move(response), std::nullopt);
     });
 }
 

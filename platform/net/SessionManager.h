@@ -9,10 +9,12 @@
 //
 // TLS peers are always verified against the system's roots; no certificate error is ever
 // ignored. Only the schemes Qt has a transport for are sent; any other fails at once
-// (unsupportedURL). An answer longer than the configured bound is cut off as it arrives. The
-// body is parsed on a background thread, so completions of tasks that finish close together
-// may come in another order. Tasks still under way when the manager is destroyed end without
-// their completion.
+// (unsupportedURL). An answer longer than the configured bound is cut off as it arrives. With
+// a bound, the manager asks for gzip itself (unless the request names its own Accept-Encoding)
+// and inflates the body on the parsing thread, holding the inflated bytes to the same bound;
+// an answer in another coding fails. The body is parsed on a background thread, so completions of
+// tasks that finish close together may come in another order. Tasks still under way when the
+// manager is destroyed end without their completion.
 #pragma once
 
 #include "platform/net/JSONRequestSerializer.h"
@@ -80,6 +82,16 @@ private:
     /// The response of a finished reply, or the error that ended it.
     std::variant<HTTPResponse, NetworkError> receivedFrom(const SessionTask& task,
                                                           QNetworkReply* reply) const;
+    /// Whether the manager asks for a compressed answer to `request` itself and inflates it:
+    /// when it has a bound to hold the inflated body to and the caller chose no coding.
+    bool decodesContent(const URLRequest& request) const;
+    enum class Coding { identity, gzip, unknown };
+    static constexpr const char* acceptedEncoding = "gzip";
+    static Coding codingOf(const QByteArray& contentEncoding);
+    /// Hands each piece of a gzipped answer to its inflation as it arrives, and stops the
+    /// transfer once the inflated body passes `maximumBytes`.
+    void inflateAsReceived(const std::shared_ptr<SessionTask>& task, QNetworkReply* reply,
+                           qint64 maximumBytes);
     void decode(const std::shared_ptr<SessionTask>& task, HTTPResponse response);
     /// Completes `task` with `result` on the manager's thread; callable from any thread.
     void finish(const std::shared_ptr<SessionTask>& task, TaskResult result);

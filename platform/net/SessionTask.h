@@ -10,11 +10,14 @@
 #include <QJsonValue>
 #include <QPointer>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QNetworkReply;
 
 namespace net {
+
+class BodyInflation;
 
 /// What a finished task hands to its completion: the response when one arrived, its parsed
 /// body, and the error when the task failed (the parsed body may come with an error).
@@ -67,6 +70,8 @@ private:
     std::optional<QString> uploadFile_;
     /// The request that goes on to another origin, without the credentials of this one.
     std::optional<URLRequest> followUp_;
+    /// The compressed answer being inflated as it arrives, when it came gzipped.
+    std::shared_ptr<BodyInflation> inflation_;
 };
 
 } // namespace net

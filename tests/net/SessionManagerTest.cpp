@@ -3,6 +3,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/net/HTTPCookieStorage.h"
 #include "platform/net/NetworkActivityIndicator.h"
+#include "tests/support/Gzipped.h"
 #include "tests/support/RecordedQtWarnings.h"
 #include "tests/support/TestServiceValues.h"
 #include "tests/support/WaitFor.h"
@@ -23,8 +24,14 @@ using foundation::RunLoop;
 using testservice::Failure;
 using testsupport::answer;
 using testsupport::failure;
+using testsupport::gzipped;
 
 namespace {
+
+/// A JSON object of exactly `bytes` bytes: {"pad":"xx...x"}.
+std::string paddedObject(std::size_t bytes) {
+    return R"({"pad":")" + std::string(bytes - 10, 'x') + R"("})";
+}
 
 class SessionManagerTest : public ::testing::Test {
 protected:
@@ -303,6 +310,70 @@ TEST_F(SessionManagerTest, AnAnswerAboveTheBoundIsCutOffAsItArrives) {
             EXPECT_EQ(result.responseObject->toObject().value(u"pad"_qs).toString().size(),
                       qsizetype(test.bytes) - 10);
         }
+    }
+}
+
+TEST_F(SessionManagerTest, ABoundedSessionInflatesGzipItselfWithinTheBound) {
+    constexpr qint64 bound = 1024 * 1024;
+    SessionConfiguration configuration;
+    configuration.maximumResponseBytes = bound;
+    SessionManager manager(base(), configuration);
+    const std::string small = gzipped(R"({"ok":true})");
+    std::string damaged = gzipped(paddedObject(4096) + std::string(4096, ' '));
+    damaged[damaged.size() / 2] = char(~damaged[damaged.size() / 2]);
+    struct Case {
+        const char* name;
+        std::string encoding; // Content-Encoding of the answer; "" sends none
+        std::string body;
+        std::optional<int> code;
+        QString description;
+    };
+    const Case cases[] = {
+        {"gzip", "gzip", small, std::nullopt, {}},
+        {"gzip, two members", "gzip", gzipped(R"({"ok":)") + gzipped("true}"), std::nullopt, {}},
+        {"gzip, inflating to the bound", "GZip", gzipped(paddedObject(bound)), std::nullopt, {}},
+        {"identity", "identity", R"({"ok":true})", std::nullopt, {}},
+        {"no coding", "", R"({"ok":true})", std::nullopt, {}},
+        {"gzip, damaged", "gzip", damaged, NetworkError::cannotDecodeContentData,
+         u"The server's answer could not be decompressed."_qs},
+        {"gzip, cut short", "gzip", small.substr(0, small.size() - 6),
+         NetworkError::cannotDecodeContentData,
+         u"The server's answer could not be decompressed."_qs},
+        {"gzip, inflating beyond the bound", "gzip", gzipped(paddedObject(8 * bound)),
+         NetworkError::dataLengthExceedsMaximum, u"The server's answer is too large."_qs},
+        {"unknown coding", "br", R"({"ok":true})", NetworkError::cannotDecodeContentData,
+         u"The server's answer is in an unknown encoding: br"_qs},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        service.clearRequests();
+        service.route("GET", "/api/v2/coded", [&test](const testservice::RecordedRequest&) {
+            // Of a type the service does not compress on its own.
+            testservice::Response response = answer(200, test.body, "application/vnd.api+json");
+            if (!test.encoding.empty())
+                response.headers["Content-Encoding"] = test.encoding;
+            return response;
+        });
+        const TaskResult result = send(manager, "GET", "coded");
+        ASSERT_EQ(service.requests().size(), 1u);
+        EXPECT_EQ(service.requests().front().header("Accept-Encoding"), "gzip");
+        if (test.code) {
+            ASSERT_TRUE(result.error);
+            EXPECT_EQ(result.error->code, *test.code);
+            EXPECT_EQ(result.error->description, test.description);
+            EXPECT_FALSE(result.responseObject);
+            continue;
+        }
+        EXPECT_FALSE(result.error);
+        ASSERT_TRUE(result.response);
+        // An inflated body no longer carries the coding it came in.
+        EXPECT_NE(result.response->header("Content-Encoding").toLower(), "gzip");
+        ASSERT_TRUE(result.responseObject);
+        const QJsonObject object = result.responseObject->toObject();
+        if (object.contains(u"pad"_qs))
+            EXPECT_EQ(object.value(u"pad"_qs).toString().size(), bound - 10);
+        else
+            EXPECT_TRUE(object.value(u"ok"_qs).toBool());
     }
 }
 
