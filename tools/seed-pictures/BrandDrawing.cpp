@@ -187,12 +187,11 @@ QImage BrandDrawing::avatar(const QString& name) {
         initials += part.left(1).toUpper();
     const QByteArray digest = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Md5);
     const QColor colour = QColor::fromHsv(quint8(digest[0]) * 360 / 256, 120, 170);
+    // Square and opaque, as a member's photo is: the app gives it its own shape.
     QImage image = transparent(QSize(160, 160));
+    image.fill(colour);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
-    painter.drawEllipse(QRectF(0, 0, 160, 160));
     QFont font(QStringLiteral("Inter"));
     font.setPixelSize(64);
     font.setWeight(QFont::DemiBold);
