@@ -51,6 +51,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -272,38 +273,58 @@ const LongAnswerService& signedInAt(int count) {
     return *service;
 }
 
-void BM_LongAnswerLanding(benchmark::State& state) {
-    const LongAnswerService& service = signedInAt(int(state.range(0)));
-    SessionCache& session = SessionCache::sharedInstance();
-    const auto api = std::make_shared<AssistantAPI>(service.clientAt(u"/api"_qs), session);
+/// Each iteration shows the screen that `make` gives in a window, lets `start` act on it, and
+/// measures until `loaded` holds and the screen has been drawn once; then the screen goes and
+/// `cleanUp` runs, outside the measure.
+template <class Screen>
+void measureScreenLoads(benchmark::State& state,
+                        const std::function<std::shared_ptr<Screen>()>& make,
+                        const std::function<void(Screen&)>& start,
+                        const std::function<bool(Screen&)>& loaded,
+                        const std::function<void()>& cleanUp, const char* failure) {
     ui::Window window;
     window.makeKeyAndVisible();
     QImage frame(375, 667, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         LoadMeasure measure;
-        auto landing = std::make_shared<AssistantLandingViewController>(
-            std::make_shared<AssistantModuleController>(nullptr,
-                                                        std::weak_ptr<ApplicationRouterProtocol>()),
-            std::make_unique<AssistantLandingController>(api, session));
-        window.setRootViewController(landing);
-        if (!foundation::RunLoop::runUntil(
-                [&] {
-                    return landing->loadingSpinner() &&
-                           !landing->notificationsStackView()->subviews().empty() &&
-                           !landing->loadingSpinner()->isAnimating();
-                },
-                60000))
-            qFatal("the landing did not load");
+        std::shared_ptr<Screen> screen = make();
+        window.setRootViewController(screen);
+        window.layoutIfNeeded();
+        start(*screen);
+        if (!foundation::RunLoop::runUntil([&] { return loaded(*screen); }, 60000))
+            qFatal("%s", failure);
         window.layoutIfNeeded();
         window.render(&frame);
         foundation::RunLoop::runFor(0);
         measure.finish();
         state.PauseTiming();
         window.setRootViewController(nullptr);
-        landing.reset();
+        screen.reset();
         foundation::RunLoop::runFor(0);
+        cleanUp();
         state.ResumeTiming();
     }
+}
+
+void BM_LongAnswerLanding(benchmark::State& state) {
+    const LongAnswerService& service = signedInAt(int(state.range(0)));
+    SessionCache& session = SessionCache::sharedInstance();
+    const auto api = std::make_shared<AssistantAPI>(service.clientAt(u"/api"_qs), session);
+    measureScreenLoads<AssistantLandingViewController>(
+        state,
+        [&] {
+            return std::make_shared<AssistantLandingViewController>(
+                std::make_shared<AssistantModuleController>(
+                    nullptr, std::weak_ptr<ApplicationRouterProtocol>()),
+                std::make_unique<AssistantLandingController>(api, session));
+        },
+        [](AssistantLandingViewController&) {},
+        [](AssistantLandingViewController& landing) {
+            return landing.loadingSpinner() &&
+                   !landing.notificationsStackView()->subviews().empty() &&
+                   !landing.loadingSpinner()->isAnimating();
+        },
+        [] {}, "the landing did not load");
     LoadMeasure::report(
         state, double(service.answerBytes("api/v3/assistant/notifications-unacknowledged.json")));
 }
@@ -318,39 +339,27 @@ void BM_LongAnswerSearch(benchmark::State& state) {
     const LongAnswerService& service = signedInAt(int(state.range(0)));
     SessionCache& session = SessionCache::sharedInstance();
     const auto api = std::make_shared<AssistantAPI>(service.clientAt(u"/api"_qs), session);
-    ui::Window window;
-    window.makeKeyAndVisible();
-    QImage frame(375, 667, QImage::Format_ARGB32_Premultiplied);
     const AssistantSearchButton everything{u"Everything"_qs,
                                            u"v3/programs/101/users/5/assistant/find"_qs, u"GET"_qs};
-    for (auto _ : state) {
-        LoadMeasure measure;
-        auto search = std::make_shared<AssistantSearchViewController>(
-            std::make_unique<AssistantSearchController>(AssistantSearchType::searchDefault, api,
-                                                        AssistantStore::shared(), session));
-        window.setRootViewController(search);
-        window.layoutIfNeeded();
-        AssistantSearchController& controller = search->searchController();
-        const int opening = controller.numberOfSections();
-        search->suggestionTapped(everything);
+    int opening = 0;
+    measureScreenLoads<AssistantSearchViewController>(
+        state,
+        [&] {
+            return std::make_shared<AssistantSearchViewController>(
+                std::make_unique<AssistantSearchController>(AssistantSearchType::searchDefault, api,
+                                                            AssistantStore::shared(), session));
+        },
+        [&](AssistantSearchViewController& search) {
+            opening = search.searchController().numberOfSections();
+            search.suggestionTapped(everything);
+        },
         // The member's query, then the reply's message and its carousel.
-        if (!foundation::RunLoop::runUntil(
-                [&] {
-                    return !controller.isLoading() && controller.numberOfSections() >= opening + 3;
-                },
-                60000))
-            qFatal("the search did not answer");
-        window.layoutIfNeeded();
-        window.render(&frame);
-        foundation::RunLoop::runFor(0);
-        measure.finish();
-        state.PauseTiming();
-        window.setRootViewController(nullptr);
-        search.reset();
-        foundation::RunLoop::runFor(0);
-        Storage::shared().deleteAllObjects(AssistantStore::shared());
-        state.ResumeTiming();
-    }
+        [&](AssistantSearchViewController& search) {
+            const AssistantSearchController& controller = search.searchController();
+            return !controller.isLoading() && controller.numberOfSections() >= opening + 3;
+        },
+        [] { Storage::shared().deleteAllObjects(AssistantStore::shared()); },
+        "the search did not answer");
     LoadMeasure::report(state, double(service.answerBytes("api/v3/assistant/search.json")));
 }
 BENCHMARK(BM_LongAnswerSearch)
