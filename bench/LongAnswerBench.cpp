@@ -257,12 +257,7 @@ const LongAnswerService& signedInAt(int count) {
     session.setSessionId(u"s-1"_qs);
     session.setProgram(testsupport::seededProgram(idle, 101));
     session.setAssistantBootstrap(std::nullopt);
-    ProgramMembership membership;
-    membership.id = 12;
-    membership.advocateID = 5;
-    membership.programID = 101;
-    membership.status = UserStatus::active;
-    session.setProgramMembership(membership);
+    session.setProgramMembership(testsupport::seededMembership());
     std::optional<std::optional<ZRAPIError>> fetched;
     ProfileAPI profiles(service->clientAt(u"/api/v2"_qs), session);
     profiles.getProfile(
@@ -271,6 +266,11 @@ const LongAnswerService& signedInAt(int count) {
         !session.profile())
         qFatal("no profile: %s", fetched && *fetched ? qPrintable((*fetched)->title()) : "");
     return *service;
+}
+
+/// Each case with 20 items and with 100,000, three iterations, in wall-clock milliseconds.
+void twentyAndAHundredThousandItems(benchmark::internal::Benchmark* cases) {
+    cases->Arg(20)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
 /// Each iteration shows the screen that `make` gives in a window, lets `start` act on it, and
@@ -328,12 +328,7 @@ void BM_LongAnswerLanding(benchmark::State& state) {
     LoadMeasure::report(
         state, double(service.answerBytes("api/v3/assistant/notifications-unacknowledged.json")));
 }
-BENCHMARK(BM_LongAnswerLanding)
-    ->Arg(20)
-    ->Arg(100000)
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_LongAnswerLanding)->Apply(twentyAndAHundredThousandItems);
 
 void BM_LongAnswerSearch(benchmark::State& state) {
     const LongAnswerService& service = signedInAt(int(state.range(0)));
@@ -362,12 +357,7 @@ void BM_LongAnswerSearch(benchmark::State& state) {
         "the search did not answer");
     LoadMeasure::report(state, double(service.answerBytes("api/v3/assistant/search.json")));
 }
-BENCHMARK(BM_LongAnswerSearch)
-    ->Arg(20)
-    ->Arg(100000)
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_LongAnswerSearch)->Apply(twentyAndAHundredThousandItems);
 
 void BM_LongAnswerFollowing(benchmark::State& state) {
     const LongAnswerService& service = signedInAt(int(state.range(0)));
@@ -388,12 +378,7 @@ void BM_LongAnswerFollowing(benchmark::State& state) {
     LoadMeasure::report(state, double(service.answerBytes("api/v2/profiles/following-5.json")));
     state.counters["channels"] = double(channels);
 }
-BENCHMARK(BM_LongAnswerFollowing)
-    ->Arg(20)
-    ->Arg(100000)
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_LongAnswerFollowing)->Apply(twentyAndAHundredThousandItems);
 
 void BM_ParseLongAnswer(benchmark::State& state) {
     net::JSONResponseSerializer serializer;

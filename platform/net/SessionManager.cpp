@@ -266,7 +266,7 @@ void SessionManager::watch(const std::shared_ptr<SessionTask>& task, QNetworkRep
     connect(reply, &QNetworkReply::downloadProgress, reply, [timer] { timer->start(); });
     if (maximumResponseBytes_)
         limitResponseSize(task, reply, *maximumResponseBytes_);
-    if (decodesContent(task->followUp_ ? *task->followUp_ : task->request_))
+    if (decodesContent(task->sentRequest()))
         inflateAsReceived(task, reply, *maximumResponseBytes_);
     // Certificate errors are noted, never ignored: the handshake then fails.
     connect(reply, &QNetworkReply::sslErrors, reply, [task] { task->certificateRejected_ = true; });
@@ -296,11 +296,7 @@ void SessionManager::limitResponseSize(const std::shared_ptr<SessionTask>& task,
     // Judged as the answer arrives, before it is read: on the length it declares as soon as
     // its headers are in, and on what has arrived when it declares none (or less than it
     // sends), so that an endless answer is cut off as it crosses the bound.
-    const auto refuse = [task] {
-        if (task->state_ == SessionTask::State::running &&
-            task->stopReason_ == SessionTask::StopReason::none)
-            task->stop(SessionTask::StopReason::tooLarge);
-    };
+    const auto refuse = [task] { task->refuseAsTooLarge(); };
     connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, maximumBytes, refuse] {
         bool known = false;
         const qint64 declared = reply->rawHeader("Content-Length").trimmed().toLongLong(&known);
@@ -318,28 +314,27 @@ void SessionManager::inflateAsReceived(const std::shared_ptr<SessionTask>& task,
                                        QNetworkReply* reply, qint64 maximumBytes) {
     // Each piece of a gzipped answer goes to the background as it arrives, so that an answer
     // that inflates past the bound stops the transfer there, like one that is too long as sent.
-    connect(reply, &QNetworkReply::metaDataChanged, reply, [this, task, reply, maximumBytes] {
-        task->inflation_ = nullptr;
-        if (codingOf(reply->rawHeader("Content-Encoding")) != Coding::gzip)
-            return;
-        const std::shared_ptr<Handback> handback = handback_;
-        // The task holds its inflation: a weak reference back keeps them out of a cycle.
-        const std::weak_ptr<SessionTask> weakTask = task;
-        task->inflation_ = std::make_shared<BodyInflation>(maximumBytes, [handback, weakTask] {
-            const std::lock_guard lock(handback->mutex);
-            if (!handback->manager)
-                return;
-            QMetaObject::invokeMethod(
-                handback->manager,
-                [weakTask] {
-                    const std::shared_ptr<SessionTask> task = weakTask.lock();
-                    if (task && task->state_ == SessionTask::State::running &&
-                        task->stopReason_ == SessionTask::StopReason::none)
-                        task->stop(SessionTask::StopReason::tooLarge);
-                },
-                Qt::QueuedConnection);
-        });
-    });
+    connect(reply, &QNetworkReply::metaDataChanged, reply,
+            [handback = handback_, task, reply, maximumBytes] {
+                task->inflation_ = nullptr;
+                if (codingOf(reply->rawHeader("Content-Encoding")) != Coding::gzip)
+                    return;
+                // The task holds its inflation: a weak reference back keeps them out of a cycle.
+                const std::weak_ptr<SessionTask> weakTask = task;
+                task->inflation_ =
+                    std::make_shared<BodyInflation>(maximumBytes, [handback, weakTask] {
+                        const std::lock_guard lock(handback->mutex);
+                        if (!handback->manager)
+                            return;
+                        QMetaObject::invokeMethod(
+                            handback->manager,
+                            [weakTask] {
+                                if (const std::shared_ptr<SessionTask> task = weakTask.lock())
+                                    task->refuseAsTooLarge();
+                            },
+                            Qt::QueuedConnection);
+                    });
+            });
     connect(reply, &QNetworkReply::readyRead, reply, [task, reply] {
         if (task->inflation_)
             task->inflation_->append(reply->readAll());
@@ -349,7 +344,7 @@ void SessionManager::inflateAsReceived(const std::shared_ptr<SessionTask>& task,
 void SessionManager::judgeRedirect(SessionTask& task, QNetworkReply* reply, const QUrl& target) {
     // The reply already names the target here. Every hop allowed before stayed at the origin
     // of the request as sent or carried no credentials, so that origin is the one to compare.
-    const URLRequest& sent = task.followUp_ ? *task.followUp_ : task.request_;
+    const URLRequest& sent = task.sentRequest();
     const QUrl& from = sent.url;
     const QUrl to = from.resolved(target);
     if (from.scheme() == QLatin1String("https") && to.scheme() != QLatin1String("https")) {
@@ -447,9 +442,9 @@ void SessionManager::decode(const std::shared_ptr<SessionTask>& task, HTTPRespon
         if (handback->manager)
             handback->manager->finish(task, std::move(result));
     };
-    const URLRequest& sent = task->followUp_ ? *task->followUp_ : task->request_;
     const QByteArray contentEncoding = response.header("Content-Encoding");
-    const Coding coding = decodesContent(sent) ? codingOf(contentEncoding) : Coding::identity;
+    const Coding coding =
+        decodesContent(task->sentRequest()) ? codingOf(contentEncoding) : Coding::identity;
     std::shared_ptr<BodyInflation> inflation = std::exchange(task->inflation_, nullptr);
     if (coding == Coding::unknown) {
         NetworkError error = NetworkError::withCode(NetworkError::cannotDecodeContentData);

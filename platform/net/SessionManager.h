@@ -11,10 +11,10 @@
 // ignored. Only the schemes Qt has a transport for are sent; any other fails at once
 // (unsupportedURL). An answer longer than the configured bound is cut off as it arrives. With
 // a bound, the manager asks for gzip itself (unless the request names its own Accept-Encoding)
-// and inflates the body on the parsing thread, holding the inflated bytes to the same bound;
-// an answer in another coding fails. The body is parsed on a background thread, so completions of
-// tasks that finish close together may come in another order. Tasks still under way when the
-// manager is destroyed end without their completion.
+// and inflates the body in the background as it arrives, stopping the transfer once the
+// inflated bytes pass the same bound; an answer in another coding fails. The body is parsed on a
+// background thread, so completions of tasks that finish close together may come in another order.
+// Tasks still under way when the manager is destroyed end without their completion.
 #pragma once
 
 #include "platform/net/JSONRequestSerializer.h"

@@ -26,4 +26,9 @@ void SessionTask::stop(StopReason reason) {
         reply_->abort();
 }
 
+void SessionTask::refuseAsTooLarge() {
+    if (state_ == State::running && stopReason_ == StopReason::none)
+        stop(StopReason::tooLarge);
+}
+
 } // namespace net

@@ -57,6 +57,11 @@ private:
     /// Ends the transfer under way for `reason`, unless the reply has finished already (a reply
     /// that has failed or finished must not be failed again).
     void stop(StopReason reason);
+    /// Stops a running task whose answer has passed the size bound, unless it is stopping
+    /// already for another reason.
+    void refuseAsTooLarge();
+    /// The request now under way: the follow-up to another origin once there is one.
+    const URLRequest& sentRequest() const { return followUp_ ? *followUp_ : request_; }
 
     int identifier_;
     URLRequest request_;

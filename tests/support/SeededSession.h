@@ -6,6 +6,7 @@
 #include "Lib/Persister.h"
 #include "Lib/SessionCache.h"
 #include "Models/Program.h"
+#include "Models/ProgramMembership.h"
 #include "platform/objectdb/Database.h"
 #include "platform/ui/Animation.h"
 #include "tools/test-service/ServiceUrl.h"
@@ -45,6 +46,16 @@ inline ferrolin::Program seededProgram(const testservice::TestService& service, 
     return *ferrolin::Program::programs(
                 QJsonDocument::fromJson(QByteArray::fromStdString(programs)).object())
                 ->begin();
+}
+
+/// The seeded member's (id 5) active membership (id 12) of the seeded program 101.
+inline ferrolin::ProgramMembership seededMembership() {
+    ferrolin::ProgramMembership membership;
+    membership.id = 12;
+    membership.advocateID = 5;
+    membership.programID = 101;
+    membership.status = ferrolin::UserStatus::active;
+    return membership;
 }
 
 /// A signed-in session (id "s-1") in the seeded program `id`.

@@ -11,6 +11,7 @@
 #include "Modules/Assistant/AssistantLandingController.h"
 #include "Modules/Assistant/AssistantNotificationsController.h"
 #include "Modules/Assistant/AssistantSearchController.h"
+#include "tests/support/SeededSession.h"
 #include "tests/support/TemporaryContainer.h"
 #include "tests/support/TestServiceValues.h"
 #include "tests/support/WaitFor.h"
@@ -38,12 +39,7 @@ protected:
                                            {u"default_content_channel_id"_qs, u"1001"_qs},
                                            {u"slug"_qs, u"northwind"_qs},
                                            {u"name"_qs, u"Northwind Voices"_qs}}));
-        ProgramMembership membership;
-        membership.id = 12;
-        membership.advocateID = 5;
-        membership.programID = 101;
-        membership.status = UserStatus::active;
-        session.setProgramMembership(membership);
+        session.setProgramMembership(testsupport::seededMembership());
         bool fetched = false;
         ProfileAPI profiles(clientAt("/api/v2"), session);
         profiles.getProfile(5, [&](const auto&, const auto&) { fetched = true; });
