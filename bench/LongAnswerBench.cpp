@@ -1,25 +1,29 @@
 // Answers that list far more than a screen shows, as the real screens meet them: the assistant
 // landing opened over 20 or 100,000 unacknowledged notifications (BM_LongAnswerLanding), a
 // search whose find answer lists 20 or 100,000 results in its carousel (BM_LongAnswerSearch),
-// and the profile's following list of 20 or 100,000 channels read through its client
-// (BM_LongAnswerFollowing). The answers come over loopback from the test service, run as a
-// child process on a copy of its seeded data with the answer's file replaced, so its own
-// buffers stay out of this process's memory.
+// the profile's following list of 20 or 100,000 channels read through its client
+// (BM_LongAnswerFollowing), and the first page of the home feed answered with 20 or 100,000
+// items, fetched through the feed factory into the store (BM_LongAnswerFeed). The answers come
+// over loopback from the test service, run as a child process on a copy of its seeded data with
+// the answer's file replaced, so its own buffers stay out of this process's memory.
 //
 // BM_ParseLongAnswer is the parsing thread's share of the landing's 100,000 notifications: the
 // body checked and parsed by the serializer, whole (0) or with its lists cut to the landing's
-// 10 first (1). It is also what a stop of the app waits for when it comes during a parse.
+// page of 10 (1). It is also what a stop of the app waits for when it comes during a parse.
 //
 // Counters: the longest gap between ticks of a 2 ms timer on the main thread while the screen
 // loads (stall_ms, the largest over the iterations), the peak resident size over the
 // iteration's (peak_MiB, from VmHWM, reset before each) and its growth over the resident size
 // at the iteration's start (growth_MiB), and the answer's size (answer_MiB).
 #include "API/AssistantAPI.h"
+#include "API/BoundedAnswer.h"
 #include "API/ProfileAPI.h"
 #include "API/ZRAPIClient.h"
+#include "API/ZRFeedAPIFactory.h"
 #include "Lib/AssistantStore.h"
 #include "Lib/SessionCache.h"
 #include "Lib/Storage.h"
+#include "Models/FeedSourceObject.h"
 #include "Modules/Assistant/AssistantLandingController.h"
 #include "Modules/Assistant/AssistantLandingViewController.h"
 #include "Modules/Assistant/AssistantModuleController.h"
@@ -31,6 +35,7 @@
 
 #include "platform/foundation/RunLoop.h"
 #include "platform/net/JSONResponseSerializer.h"
+#include "platform/objectdb/Database.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
@@ -50,6 +55,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -168,21 +174,26 @@ QByteArray findAnswer(int count) {
            "}}]}";
 }
 
+/// A channel's follow card, the element of the followed channels' carousel and of the feed.
+QByteArray channelCard(int index) {
+    const QByteArray n = QByteArray::number(index);
+    return R"({"type":"cta","attributes":{"id":)" + n + R"(,"subject_id":")" + n +
+           R"(","subtype":"channel_follow","title":"Channel )" + n + R"(","buttons":[]}})";
+}
+
 QByteArray followedChannels(int count) {
     return R"({"feed":[{"type":"carousel","attributes":{"id":1901,)"
            R"("published_at":"2019-03-01T10:00:00Z","cards":)" +
-           jsonList(count,
-                    [](int index) {
-                        const QByteArray n = QByteArray::number(index);
-                        return R"({"type":"cta","attributes":{"id":)" + n + R"(,"subject_id":")" +
-                               n + R"(","subtype":"channel_follow","title":"Channel )" + n +
-                               R"(","buttons":[]}})";
-                    }) +
-           "}}]}";
+           jsonList(count, channelCard) + "}}]}";
+}
+
+QByteArray homeFeed(int count) {
+    return R"({"feed":)" + jsonList(count, channelCard) + '}';
 }
 
 /// The test service in a child process, serving the seeded data with the landing's
-/// notifications, the find answer and the member's followed channels listing `count` each.
+/// notifications, the find answer, the member's followed channels and the first page of the
+/// home feed listing `count` each.
 class LongAnswerService {
 public:
     explicit LongAnswerService(int count) {
@@ -192,6 +203,7 @@ public:
         write(data / "api/v3/assistant/notifications-unacknowledged.json", notifications(count));
         write(data / "api/v3/assistant/search.json", findAnswer(count));
         write(data / "api/v2/profiles/following-5.json", followedChannels(count));
+        write(data / "api/v2/feeds/home-101-page1.json", homeFeed(count));
         process_.start(QString::fromUtf8(buildpaths::testServiceExecutable),
                        {u"--data"_qs, QString::fromStdString(data.string())});
         static const QRegularExpression listening(u"listening on (http://\\S+)"_qs);
@@ -380,10 +392,37 @@ void BM_LongAnswerFollowing(benchmark::State& state) {
 }
 BENCHMARK(BM_LongAnswerFollowing)->Apply(twentyAndAHundredThousandItems);
 
+void BM_LongAnswerFeed(benchmark::State& state) {
+    const LongAnswerService& service = signedInAt(int(state.range(0)));
+    const auto factory = std::make_shared<ZRFeedAPIFactory>(
+        service.clientAt(u"/api/v2"_qs), std::make_shared<Storage>(), nullptr, nullptr);
+    const auto home = std::make_shared<FeedSource>(FeedType::home, std::nullopt, std::nullopt,
+                                                   SessionCache::sharedInstance().program());
+    size_t items = 0;
+    for (auto _ : state) {
+        LoadMeasure measure;
+        std::atomic<int> outcome = 0; // 1 stored, -1 failed
+        factory->fetch(home, 0, [&](bool success, const ZRFeedAPIFactory::Result&) {
+            outcome = success ? 1 : -1;
+        });
+        if (!foundation::RunLoop::runUntil([&] { return outcome != 0; }, 120000) || outcome < 0)
+            qFatal("the feed page was not stored");
+        foundation::RunLoop::runFor(0);
+        measure.finish();
+        items =
+            size_t(FeedSourceObject::findOrCreate(home->identifier(), objectdb::Database::open())
+                       .items()
+                       .count());
+    }
+    LoadMeasure::report(state, double(service.answerBytes("api/v2/feeds/home-101-page1.json")));
+    state.counters["stored"] = double(items);
+}
+BENCHMARK(BM_LongAnswerFeed)->Apply(twentyAndAHundredThousandItems);
+
 void BM_ParseLongAnswer(benchmark::State& state) {
     net::JSONResponseSerializer serializer;
     if (state.range(0))
-        serializer.setMaximumListLength(10);
+        serializer.setListBounds(BoundedAnswer::page(10));
     net::HTTPResponse response;
     response.statusCode = 200;
     response.headers.append(std::pair<QByteArray, QByteArray>("Content-Type", "application/json"));

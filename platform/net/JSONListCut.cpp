@@ -16,33 +16,35 @@ constexpr int nestingLimit = 1024;
 constexpr qsizetype maximumNumberLength = 40;
 
 /// Reads a JSON text (RFC 8259, strictly: anything unusual counts as unreadable) and notes the
-/// byte ranges that hold the elements of a kept list beyond its first `maximum`. Elements cut
-/// away are read too, but what is in them is neither kept nor cut.
+/// byte ranges that hold the elements of a kept list beyond what `bounds` keeps of it. Elements
+/// cut away are read too, but what is in them is neither kept nor cut.
 class ListReader {
 public:
-    ListReader(const QByteArray& text, qsizetype maximum)
-        : begin_(text.constData()), at_(begin_), end_(begin_ + text.size()), maximum_(maximum) {}
+    ListReader(const QByteArray& text, const ListBounds& bounds)
+        : begin_(text.constData()), at_(begin_), end_(begin_ + text.size()), bounds_(bounds) {}
 
     /// Whether the whole text is one value between optional blanks.
     bool readDocument() {
         skipBlanks();
-        if (!readValue(0, true))
+        if (!readValue(0, true, true))
             return false;
         skipBlanks();
         return at_ == end_;
     }
     /// The ranges to cut, [first, last) as offsets, in order.
     const std::vector<std::pair<qsizetype, qsizetype>>& cuts() const { return cuts_; }
+    qsizetype elementsLeftOut() const { return elementsLeftOut_; }
 
 private:
-    bool readValue(int depth, bool kept) {
+    /// `page`: whether a list here is the page's list.
+    bool readValue(int depth, bool kept, bool page) {
         if (at_ == end_)
             return false;
         switch (*at_) {
         case '{':
             return readObject(depth + 1, kept);
         case '[':
-            return readList(depth + 1, kept);
+            return readList(depth + 1, kept, page ? bounds_.page : bounds_.nested);
         case '"':
             return readString();
         case 't':
@@ -56,7 +58,7 @@ private:
         }
     }
 
-    bool readList(int depth, bool kept) {
+    bool readList(int depth, bool kept, qsizetype maximum) {
         if (depth > nestingLimit)
             return false;
         ++at_;
@@ -66,11 +68,11 @@ private:
             return true;
         qsizetype count = 0;
         for (;;) {
-            if (!readValue(depth, kept && count < maximum_))
+            if (!readValue(depth, kept && count < maximum, false))
                 return false;
             ++count;
             skipBlanks();
-            if (count == maximum_)
+            if (count == maximum)
                 cutFrom = at_;
             if (take(']'))
                 break;
@@ -78,14 +80,18 @@ private:
                 return false;
             skipBlanks();
         }
-        if (kept && count > maximum_)
+        if (kept && count > maximum) {
             cuts_.emplace_back(cutFrom - begin_, (at_ - 1) - begin_);
+            elementsLeftOut_ += count - maximum;
+        }
         return true;
     }
 
     bool readObject(int depth, bool kept) {
         if (depth > nestingLimit)
             return false;
+        // The members of the text's own object may hold its page.
+        const bool holdsPage = depth == 1;
         ++at_;
         skipBlanks();
         if (take('}'))
@@ -97,7 +103,7 @@ private:
             if (!take(':'))
                 return false;
             skipBlanks();
-            if (!readValue(depth, kept))
+            if (!readValue(depth, kept, holdsPage))
                 return false;
             skipBlanks();
             if (take('}'))
@@ -239,24 +245,27 @@ private:
     const char* const begin_;
     const char* at_;
     const char* const end_;
-    const qsizetype maximum_;
+    const ListBounds bounds_;
     std::vector<std::pair<qsizetype, qsizetype>> cuts_;
+    qsizetype elementsLeftOut_ = 0;
 };
 
 } // namespace
 
-std::optional<QByteArray> JSONListCut::of(const QByteArray& text, qsizetype maximum) {
-    ListReader reader(text, std::max<qsizetype>(maximum, 0));
+std::optional<JSONListCut::Cut> JSONListCut::of(const QByteArray& text, const ListBounds& bounds) {
+    ListReader reader(text,
+                      {std::max<qsizetype>(bounds.page, 0), std::max<qsizetype>(bounds.nested, 0)});
     if (!reader.readDocument() || reader.cuts().empty())
         return std::nullopt;
-    QByteArray kept;
+    Cut cut;
+    cut.elementsLeftOut = reader.elementsLeftOut();
     qsizetype from = 0;
     for (const auto& [first, last] : reader.cuts()) {
-        kept.append(text.constData() + from, first - from);
+        cut.text.append(text.constData() + from, first - from);
         from = last;
     }
-    kept.append(text.constData() + from, text.size() - from);
-    return kept;
+    cut.text.append(text.constData() + from, text.size() - from);
+    return cut;
 }
 
 } // namespace net

@@ -9,6 +9,8 @@
 // judge, as it would be without a cut.
 #pragma once
 
+#include "platform/net/ListBounds.h"
+
 #include <QByteArray>
 
 #include <optional>
@@ -17,12 +19,18 @@ namespace net {
 
 class JSONListCut {
 public:
+    struct Cut {
+        QByteArray text;
+        /// How many elements the lists kept lost (elements inside those cut away not counted).
+        qsizetype elementsLeftOut = 0;
+    };
+
     JSONListCut() = delete;
 
-    /// `text` without the elements after the first `maximum` of each of its lists; none when
-    /// no list is longer or when `text` does not read as JSON here (the parser then judges it
+    /// `text` without the elements of each list beyond what `bounds` keeps of it; none when no
+    /// list is longer or when `text` does not read as JSON here (the parser then judges it
     /// whole).
-    static std::optional<QByteArray> of(const QByteArray& text, qsizetype maximum);
+    static std::optional<Cut> of(const QByteArray& text, const ListBounds& bounds);
 };
 
 } // namespace net

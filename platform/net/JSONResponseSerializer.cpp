@@ -15,15 +15,21 @@ bool isBlank(const QByteArray& body) {
     return body.trimmed().isEmpty();
 }
 
-std::optional<QJsonValue> parsedJson(const QByteArray& body,
-                                     std::optional<qsizetype> maximumListLength) {
-    std::optional<QByteArray> cut;
-    if (maximumListLength)
-        cut = JSONListCut::of(body, *maximumListLength);
+std::optional<QJsonValue> parsedJson(const HTTPResponse& response,
+                                     const std::optional<ListBounds>& listBounds) {
+    std::optional<JSONListCut::Cut> cut;
+    if (listBounds)
+        cut = JSONListCut::of(response.body, *listBounds);
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(cut.value_or(body), &parseError);
+    const QJsonDocument document =
+        QJsonDocument::fromJson(cut ? cut->text : response.body, &parseError);
     if (parseError.error != QJsonParseError::NoError)
         return std::nullopt;
+    if (cut)
+        qWarning("net: an answer of %s listed more than is read; %lld elements of its lists "
+                 "were left out",
+                 qPrintable(response.url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo)),
+                 static_cast<long long>(cut->elementsLeftOut));
     if (document.isArray())
         return QJsonValue(document.array());
     return QJsonValue(document.object());
@@ -105,7 +111,7 @@ JSONResponseSerializer::serialize(const HTTPResponse& response) const {
     const bool jsonBody =
         !isBlank(response.body) && acceptableContentTypes_.contains(response.mimeType());
     if (jsonBody)
-        result.responseObject = parsedJson(response.body, maximumListLength_);
+        result.responseObject = parsedJson(response, listBounds_);
     if (result.error) {
         result.error->statusCode = response.statusCode;
         result.error->responseBody = response.body;

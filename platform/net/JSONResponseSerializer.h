@@ -6,12 +6,13 @@
 // badServerResponse, and still hands over its body parsed when it is JSON, so callers can read
 // the service's error message.
 //
-// A serializer may be told to keep only the first elements of each list in a body: the lists
+// A serializer may be told how many elements of a body's lists to keep (ListBounds): the lists
 // are then cut in the text before it is parsed (JSONListCut), so a body listing far more than
-// that is never built whole.
+// that is never built whole. What a cut leaves out is logged, once for the body.
 #pragma once
 
 #include "platform/net/HTTPResponse.h"
+#include "platform/net/ListBounds.h"
 #include "platform/net/NetworkError.h"
 
 #include <QJsonValue>
@@ -35,9 +36,9 @@ public:
     const QSet<QString>& acceptableContentTypes() const { return acceptableContentTypes_; }
     void setAcceptableContentTypes(QSet<QString> types);
     void addAcceptableContentType(const QString& type);
-    /// Each list of a parsed body, at any depth, keeps its first `maximum` elements; none
-    /// (the default) keeps every element.
-    void setMaximumListLength(std::optional<qsizetype> maximum) { maximumListLength_ = maximum; }
+    /// The lists of a parsed body keep the first elements `bounds` allows; none (the default)
+    /// keeps every element.
+    void setListBounds(std::optional<ListBounds> bounds) { listBounds_ = bounds; }
 
     Result serialize(const HTTPResponse& response) const;
 
@@ -47,7 +48,7 @@ private:
     int firstAcceptableStatus_ = 200;
     int lastAcceptableStatus_ = 299;
     QSet<QString> acceptableContentTypes_;
-    std::optional<qsizetype> maximumListLength_;
+    std::optional<ListBounds> listBounds_;
 };
 
 } // namespace net

@@ -437,6 +437,10 @@ void SessionManager::decode(const std::shared_ptr<SessionTask>& task, HTTPRespon
             result.response = std::move(response);
             result.responseObject = std::move(serialized.responseObject);
             result.error = std::move(serialized.error);
+        } else {
+            // An answer that came but cannot be read (in a coding not understood, or damaged)
+            // still tells the status it came with.
+            result.error->statusCode = response.statusCode;
         }
         const std::lock_guard lock(handback->mutex);
         if (handback->manager)

@@ -26,7 +26,11 @@ struct TaskResult {
     std::optional<QJsonValue> responseObject;
     std::optional<NetworkError> error;
 
-    int statusCode() const { return response ? response->statusCode : -1; }
+    /// The HTTP status of the answer, also of one that came but could not be read (its error
+    /// keeps it); -1 when none came.
+    int statusCode() const {
+        return response ? response->statusCode : error ? error->statusCode : -1;
+    }
 };
 
 /// Bytes of the request body sent so far, and in all (-1 when not known).

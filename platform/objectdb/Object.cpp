@@ -257,6 +257,10 @@ bool Object::isSameObject(const Object& other) const {
            data_->rowId == other.data_->rowId;
 }
 
+qint64 Object::recordId() const {
+    return isManaged() ? data_->rowId : 0;
+}
+
 NotificationToken Object::observe(std::function<void(const ObjectChange&)> callback) const {
     if (!isManaged())
         throw DatabaseError(DatabaseError::Code::InvalidValue,

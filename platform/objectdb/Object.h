@@ -75,6 +75,10 @@ public:
 
     /// Whether both handles stand for the same record.
     bool isSameObject(const Object& other) const;
+    /// The stored identity of a managed record among the records of its type (as a list's
+    /// VersionedEntry gives it; never reused for another one); 0 for an unmanaged record. Two
+    /// managed handles of one database and type stand for the same record when theirs are equal.
+    qint64 recordId() const;
 
     /// Observes a managed record; changes are delivered on this thread's event loop.
     NotificationToken observe(std::function<void(const ObjectChange&)> callback) const;

@@ -42,7 +42,7 @@ void AssistantAPI::getBootstrap(BootstrapCompletion completion) {
                                        return bootstrap;
                                    },
                                .defaultError = ZRAPIError::incorrectResponseError(),
-                               .maximumListLength = answerPageSize},
+                               .listBounds = BoundedAnswer::unpaged()},
                               reply);
 }
 
@@ -64,7 +64,7 @@ void AssistantAPI::getNotifications(bool unacknowledged, int pageSize, int page,
                           .parameters = std::move(parameters),
                           .mapBody = &Endpoint::decodedObject<Page>,
                           .defaultError = ZRAPIError::incorrectResponseError(),
-                          .maximumListLength = std::max(pageSize, 1)},
+                          .listBounds = BoundedAnswer::page(std::max(pageSize, 1))},
                          reply);
 }
 
@@ -86,7 +86,7 @@ void AssistantAPI::getInitialSearch(InitialSearchCompletion completion) {
                            .parameters = std::nullopt,
                            .mapBody = &Endpoint::decodedObject<Reply>,
                            .defaultError = ZRAPIError::incorrectResponseError(),
-                           .maximumListLength = answerPageSize},
+                           .listBounds = BoundedAnswer::unpaged()},
                           reply);
 }
 
@@ -125,7 +125,7 @@ void AssistantAPI::getEndpoint(const QString& endpoint, net::RequestParameters p
                            .parameters = std::move(parameters),
                            .mapBody = &Endpoint::decodedObject<Reply>,
                            .defaultError = ZRAPIError::incorrectResponseError(),
-                           .maximumListLength = answerPageSize},
+                           .listBounds = BoundedAnswer::unpaged()},
                           reply);
 }
 

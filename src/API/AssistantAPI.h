@@ -68,18 +68,14 @@ public:
         std::function<void(const std::optional<AssistantSearchResponseCodable>& response,
                            const std::optional<ZRAPIError>& error)>;
 
-    /// The most elements of any list in an answer that the client reads: a page of results as
-    /// the results list asks for them. An answer's notifications are bounded by the page size
-    /// asked for. The rest of a longer list is never read.
-    static constexpr qsizetype answerPageSize = 20;
-
     AssistantAPI(std::shared_ptr<ZRAPIClientProtocol> client, SessionCache& session);
 
     /// GET ".../assistant/bootstrap". An answer that is no bootstrap object leaves the stored
     /// one alone.
     void getBootstrap(BootstrapCompletion completion) override;
     /// GET ".../assistant" with "page_size", "page" (from 1) and, when asked, "unacknowledged";
-    /// an answer's lists are read up to `pageSize` elements.
+    /// an answer's notifications are read up to `pageSize`. The other answers are not paged:
+    /// their lists are read up to BoundedAnswer's bound.
     void getNotifications(bool unacknowledged, int pageSize, int page,
                           NotificationsCompletion completion);
     void getLandingNotifications(NotificationsCompletion completion) override;

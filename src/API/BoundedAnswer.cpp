@@ -12,16 +12,32 @@ namespace ferrolin {
 
 namespace {
 
-/// `value` bounded, or none when nothing in it needs cutting.
-std::optional<QJsonValue> boundedIfLonger(const QJsonValue& value, qsizetype maximum) {
-    if (value.isArray()) {
-        const QJsonArray array = value.toArray();
+class Bounding {
+public:
+    explicit Bounding(const net::ListBounds& bounds) : bounds_(bounds) {}
+
+    /// `value` bounded, or none when nothing in it needs cutting. `page`: whether an array
+    /// here is the answer's page.
+    std::optional<QJsonValue> boundedIfLonger(const QJsonValue& value, bool page, bool top) {
+        if (value.isArray())
+            return boundedArray(value.toArray(), page ? bounds_.page : bounds_.nested);
+        if (value.isObject())
+            return boundedObject(value.toObject(), top);
+        return std::nullopt;
+    }
+
+    qsizetype elementsLeftOut() const { return elementsLeftOut_; }
+
+private:
+    std::optional<QJsonValue> boundedArray(const QJsonArray& array, qsizetype maximum) {
         const qsizetype kept = std::min(array.size(), maximum);
         bool changed = array.size() > maximum;
+        if (changed)
+            elementsLeftOut_ += array.size() - maximum;
         std::vector<std::optional<QJsonValue>> elements;
         elements.reserve(size_t(kept));
         for (qsizetype index = 0; index < kept; ++index) {
-            elements.push_back(boundedIfLonger(array.at(index), maximum));
+            elements.push_back(boundedIfLonger(array.at(index), false, false));
             changed = changed || elements.back().has_value();
         }
         if (!changed)
@@ -31,11 +47,12 @@ std::optional<QJsonValue> boundedIfLonger(const QJsonValue& value, qsizetype max
             bounded.append(elements[size_t(index)] ? *elements[size_t(index)] : array.at(index));
         return bounded;
     }
-    if (value.isObject()) {
-        QJsonObject object = value.toObject();
+
+    /// The members of the answer's own object (`top`) may hold its page.
+    std::optional<QJsonValue> boundedObject(QJsonObject object, bool top) {
         std::vector<std::pair<QString, QJsonValue>> changed;
         for (auto member = object.constBegin(); member != object.constEnd(); ++member) {
-            if (std::optional<QJsonValue> bounded = boundedIfLonger(member.value(), maximum))
+            if (std::optional<QJsonValue> bounded = boundedIfLonger(member.value(), top, false))
                 changed.emplace_back(member.key(), std::move(*bounded));
         }
         if (changed.empty())
@@ -44,13 +61,20 @@ std::optional<QJsonValue> boundedIfLonger(const QJsonValue& value, qsizetype max
             object.insert(key, bounded);
         return object;
     }
-    return std::nullopt;
-}
+
+    const net::ListBounds bounds_;
+    qsizetype elementsLeftOut_ = 0;
+};
 
 } // namespace
 
-QJsonValue BoundedAnswer::of(const QJsonValue& value, qsizetype maximum) {
-    return boundedIfLonger(value, std::max<qsizetype>(maximum, 0)).value_or(value);
+QJsonValue BoundedAnswer::of(const QJsonValue& value, const net::ListBounds& bounds,
+                             qsizetype* elementsLeftOut) {
+    Bounding bounding({std::max<qsizetype>(bounds.page, 0), std::max<qsizetype>(bounds.nested, 0)});
+    QJsonValue bounded = bounding.boundedIfLonger(value, true, true).value_or(value);
+    if (elementsLeftOut)
+        *elementsLeftOut = bounding.elementsLeftOut();
+    return bounded;
 }
 
 } // namespace ferrolin

@@ -1,5 +1,6 @@
 #include "API/Endpoint.h"
 
+#include "Extensions/AppLog.h"
 #include "Lib/SessionCache.h"
 #include "platform/coding/DecodingError.h"
 
@@ -27,13 +28,23 @@ ZRAPIError Endpoint::errorOf(const std::exception& refused) {
     return ZRAPIError(QString::fromUtf8(refused.what()));
 }
 
+QJsonValue Endpoint::bounded(const QJsonValue& body, const net::ListBounds& bounds,
+                             const QString& path) {
+    qsizetype leftOut = 0;
+    QJsonValue kept = BoundedAnswer::of(body, bounds, &leftOut);
+    if (leftOut > 0)
+        qCWarning(appLog).noquote() << "An answer of" << path << "listed more than is read;"
+                                    << leftOut << "elements of its lists were left out";
+    return kept;
+}
+
 void Endpoint::sendVerb(ZRAPIClientProtocol& client, const QString& method, const QString& path,
                         const std::optional<ZRAPIClientProtocol::Parameters>& parameters,
-                        std::optional<qsizetype> maximumListLength,
+                        const std::optional<net::ListBounds>& listBounds,
                         ZRAPIClientProtocol::Success success,
                         ZRAPIClientProtocol::Failure failure) {
-    if (maximumListLength) {
-        client.performReadingLists(method, path, parameters, *maximumListLength, std::move(success),
+    if (listBounds) {
+        client.performReadingLists(method, path, parameters, *listBounds, std::move(success),
                                    std::move(failure));
         return;
     }

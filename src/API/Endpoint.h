@@ -10,9 +10,10 @@
 // that carries no error gets the request's default error; a request without one passes the
 // failure on as it came.
 //
-// A request whose answer's lists a screen shows a page of names the length it reads them to:
-// the client cuts them before it parses (ZRAPIClientProtocol::performReadingLists), and the
-// body is cut again before it is mapped (BoundedAnswer), whatever client sent it.
+// A request may name how far its answer's lists are read (BoundedAnswer: the page it asks for,
+// or the bound of an answer the app does not page): the client cuts them before it parses
+// (ZRAPIClientProtocol::performReadingLists), and the body is cut again before it is mapped,
+// whatever client sent it. What a cut leaves out is logged once for the answer.
 //
 // A client that keeps something of an answer (in the session, in the store) binds its requests
 // to a ClientContext it owns: once the client is gone, an answer does nothing, its reply
@@ -49,9 +50,9 @@ template <class Value> struct EndpointRequest {
     /// The value of an answer; throws when the answer holds none.
     std::function<Value(const std::optional<QJsonValue>& body)> mapBody;
     std::optional<ZRAPIError> defaultError;
-    /// Each list of the answer, at any depth, is read to its first this many elements only;
+    /// How many elements of the answer's lists are read (BoundedAnswer::page, ::unpaged);
     /// none reads every element.
-    std::optional<qsizetype> maximumListLength = std::nullopt;
+    std::optional<net::ListBounds> listBounds = std::nullopt;
 };
 
 class Endpoint {
@@ -65,13 +66,13 @@ public:
     static void send(ZRAPIClientProtocol& client, QObject* context, EndpointRequest<Value> request,
                      EndpointReply<Value> reply) {
         std::function<Value(const std::optional<QJsonValue>&)> mapBody =
-            request.maximumListLength
-                ? boundedTo<Value>(*request.maximumListLength, std::move(request.mapBody))
+            request.listBounds
+                ? boundedTo<Value>(*request.listBounds, request.path, std::move(request.mapBody))
                 : std::move(request.mapBody);
         auto [success, failure] = callbacks(context, std::move(mapBody),
                                             std::move(request.defaultError), std::move(reply));
-        sendVerb(client, request.method, request.path, request.parameters,
-                 request.maximumListLength, std::move(success), std::move(failure));
+        sendVerb(client, request.method, request.path, request.parameters, request.listBounds,
+                 std::move(success), std::move(failure));
     }
 
     /// The two callbacks of a request that maps its body with `mapBody` and its failure with
@@ -132,18 +133,21 @@ public:
     static ZRAPIError errorOf(const std::exception& refused);
 
 private:
-    /// `mapBody` given the answer with each of its arrays cut to its first `maximum` elements
-    /// (BoundedAnswer), for an answer whose lists a screen shows a page of.
+    /// `mapBody` given the answer with its arrays cut to what `bounds` keeps (BoundedAnswer).
     template <class Value>
     static std::function<Value(const std::optional<QJsonValue>&)>
-    boundedTo(qsizetype maximum, std::function<Value(const std::optional<QJsonValue>&)> mapBody) {
-        return [maximum, mapBody = std::move(mapBody)](const std::optional<QJsonValue>& body) {
-            return mapBody(body ? std::optional(BoundedAnswer::of(*body, maximum)) : body);
+    boundedTo(const net::ListBounds& bounds, const QString& path,
+              std::function<Value(const std::optional<QJsonValue>&)> mapBody) {
+        return [bounds, path, mapBody = std::move(mapBody)](const std::optional<QJsonValue>& body) {
+            return mapBody(body ? std::optional(bounded(*body, bounds, path)) : body);
         };
     }
+    /// `body` cut to `bounds`; what the cut leaves out is logged with `path`.
+    static QJsonValue bounded(const QJsonValue& body, const net::ListBounds& bounds,
+                              const QString& path);
     static void sendVerb(ZRAPIClientProtocol& client, const QString& method, const QString& path,
                          const std::optional<ZRAPIClientProtocol::Parameters>& parameters,
-                         std::optional<qsizetype> maximumListLength,
+                         const std::optional<net::ListBounds>& listBounds,
                          ZRAPIClientProtocol::Success success,
                          ZRAPIClientProtocol::Failure failure);
 };

@@ -83,7 +83,7 @@ void ProfileAPI::getFollowingChannels(qint64 userId, FollowingChannelsCompletion
                  return carousels.empty() ? FollowedChannels() : carousels.front()->cards;
              },
          .defaultError = std::nullopt,
-         .maximumListLength = maximumFollowedChannels},
+         .listBounds = BoundedAnswer::unpaged()},
         reply);
 }
 

@@ -42,11 +42,6 @@ public:
         static QString unknown() { return u"Unknown error"_qs; }
     };
 
-    /// The most followed channels read of an answer (and carousels, of which only the first
-    /// counts). The carousel is not paged, so the bound is far above what a member follows; it
-    /// only keeps an answer listing 100,000 from blocking the screen.
-    static constexpr qsizetype maximumFollowedChannels = 200;
-
     ProfileAPI(std::shared_ptr<ZRAPIClientProtocol> apiClient, SessionCache& session);
 
     /// The id of the session's current program, read on every call.
@@ -56,8 +51,9 @@ public:
     /// profile (the membership's advocate id) replaces the session's.
     void getProfile(qint64 userId, ProfileCompletion completion = nullptr);
     /// GET "profiles/<userId>/contents/following": the cards of the answer's first carousel
-    /// (none when the answer lists nothing), at most `maximumFollowedChannels`; an answer
-    /// listing anything but carousels is refused.
+    /// (none when the answer lists nothing); an answer listing anything but carousels is
+    /// refused. The carousel is not paged: its lists are read up to BoundedAnswer's bound,
+    /// which only keeps an answer listing 100,000 from blocking the screen.
     void getFollowingChannels(qint64 userId, FollowingChannelsCompletion completion);
     /// PUT "profiles/<userId>" with the profile's fields and the program id; the service's
     /// profile as it stored it. The session is left alone: the caller decides.

@@ -86,15 +86,14 @@ void ZRAPIClient::perform(const QString& method, const QString& path,
 
 void ZRAPIClient::performReadingLists(const QString& method, const QString& path,
                                       const std::optional<Parameters>& parameters,
-                                      qsizetype maximumListLength, Success success,
+                                      const net::ListBounds& listBounds, Success success,
                                       Failure failure) {
-    send(method, path, parameters, nullptr, maximumListLength, std::move(success),
-         std::move(failure));
+    send(method, path, parameters, nullptr, listBounds, std::move(success), std::move(failure));
 }
 
 void ZRAPIClient::send(const QString& method, const QString& path,
                        const std::optional<Parameters>& parameters, BodyConstructor bodyConstructor,
-                       std::optional<qsizetype> maximumListLength, Success success,
+                       const std::optional<net::ListBounds>& listBounds, Success success,
                        Failure failure) {
     addRequestHeaders();
     const std::optional<QUrl> url = resolvedURL(path);
@@ -118,25 +117,25 @@ void ZRAPIClient::send(const QString& method, const QString& path,
         removeHeader(sent, authorizationHeader);
 
     if (QThread::currentThread() == thread()) {
-        start(sent, method, path, maximumListLength, std::move(success), std::move(failure));
+        start(sent, method, path, listBounds, std::move(success), std::move(failure));
         return;
     }
     // The transfer belongs to the client's thread; the request is already built.
     QMetaObject::invokeMethod(
         this,
-        [this, sent, method, path, maximumListLength, success = std::move(success),
+        [this, sent, method, path, listBounds, success = std::move(success),
          failure = std::move(failure)]() mutable {
-            start(sent, method, path, maximumListLength, std::move(success), std::move(failure));
+            start(sent, method, path, listBounds, std::move(success), std::move(failure));
         },
         Qt::QueuedConnection);
 }
 
 void ZRAPIClient::start(const net::URLRequest& request, const QString& method, const QString& path,
-                        std::optional<qsizetype> maximumListLength, Success success,
+                        const std::optional<net::ListBounds>& listBounds, Success success,
                         Failure failure) {
     const QDateTime startedAt = QDateTime::currentDateTime();
     net::JSONResponseSerializer serializer = responseSerializer();
-    serializer.setMaximumListLength(maximumListLength);
+    serializer.setListBounds(listBounds);
     dataTask(request, std::move(serializer),
              [this, method, path, startedAt, success = std::move(success),
               failure = std::move(failure)](const net::TaskResult& result) {

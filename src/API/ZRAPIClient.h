@@ -8,8 +8,9 @@
 // response the order is: "APIError:Logout", logout action, failure callback, "APIRequest:fail".
 //
 // An answer longer than `maximumAnswerBytes` fails (dataLengthExceedsMaximum) before it is
-// read; the session layer parses answers off the main thread. A request that reads lists a page
-// long has them cut before they are parsed, so a longer list costs no more to read than a page.
+// read; the session layer parses answers off the main thread. A request that names how far its
+// lists are read has them cut before they are parsed, so a longer list costs no more to read
+// than the bound; what is cut is logged.
 //
 // The session id goes only to the service itself: a request to another origin (an absolute
 // URL on another scheme, host or port) carries no "Authorization" header.
@@ -69,7 +70,7 @@ public:
                  BodyConstructor bodyConstructor = nullptr) override;
     void performReadingLists(const QString& method, const QString& path,
                              const std::optional<Parameters>& parameters,
-                             qsizetype maximumListLength, Success success,
+                             const net::ListBounds& listBounds, Success success,
                              Failure failure) override;
 
     /// A request (not sent) for a page of the service's web application: `url` with its query
@@ -89,9 +90,9 @@ private:
     void addRequestHeaders();
     void send(const QString& method, const QString& path,
               const std::optional<Parameters>& parameters, BodyConstructor bodyConstructor,
-              std::optional<qsizetype> maximumListLength, Success success, Failure failure);
+              const std::optional<net::ListBounds>& listBounds, Success success, Failure failure);
     void start(const net::URLRequest& request, const QString& method, const QString& path,
-               std::optional<qsizetype> maximumListLength, Success success, Failure failure);
+               const std::optional<net::ListBounds>& listBounds, Success success, Failure failure);
 
     std::weak_ptr<Tracker> tracker_;
     const LogoutAction logoutAction_;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Models/ZRAPIError.h"
+#include "platform/net/ListBounds.h"
 #include "platform/net/MultipartFormData.h"
 #include "platform/net/RequestParameters.h"
 
@@ -47,15 +48,15 @@ public:
     virtual void perform(const QString& method, const QString& path,
                          const std::optional<Parameters>& parameters, Success success,
                          Failure failure, BodyConstructor bodyConstructor = nullptr) = 0;
-    /// `perform` for an answer of which only the first `maximumListLength` elements of each
-    /// list, at any depth, are wanted: a client may leave the others unbuilt (the HTTP client
-    /// cuts them before it parses), and callers cut what they are given all the same. This
-    /// default sends the request as `perform` does.
+    /// `perform` for an answer of whose lists only the first elements that `listBounds` keeps
+    /// are wanted: a client may leave the others unbuilt (the HTTP client cuts them before it
+    /// parses), and callers cut what they are given all the same. This default sends the
+    /// request as `perform` does.
     virtual void performReadingLists(const QString& method, const QString& path,
                                      const std::optional<Parameters>& parameters,
-                                     qsizetype maximumListLength, Success success,
+                                     const net::ListBounds& listBounds, Success success,
                                      Failure failure) {
-        Q_UNUSED(maximumListLength);
+        Q_UNUSED(listBounds);
         perform(method, path, parameters, std::move(success), std::move(failure));
     }
 };

@@ -95,9 +95,8 @@ void ZRFeedAPIFactory::startOrJoinRequest(const QString& identifier, const Param
     if (shim == channelToShimsDict_.end()) {
         const std::shared_ptr<const FeedSource> feedSource = parameters.feedSource;
         QString urlText;
+        const int pageSize = parameters.itemCount ? int(*parameters.itemCount) : defaultPageSize;
         try {
-            const int pageSize =
-                parameters.itemCount ? int(*parameters.itemCount) : defaultPageSize;
             urlText = feedSource->url(parameters.newerThanId, parameters.olderThanId, pageSize)
                           .toString(QUrl::FullyEncoded);
         } catch (const FeedSource::FeedSourceError&) {
@@ -118,7 +117,9 @@ void ZRFeedAPIFactory::startOrJoinRequest(const QString& identifier, const Param
              .path = urlText,
              .parameters = std::nullopt,
              .mapBody = [](const Body& body) { return body; },
-             .defaultError = std::nullopt},
+             .defaultError = std::nullopt,
+             // The page asked for: an answer listing more is never decoded or stored whole.
+             .listBounds = BoundedAnswer::page(pageSize)},
             {[weakSelf, feedSource, identifier, isPaging, urlText](const Body& body) {
                  if (const auto self = weakSelf.lock())
                      self->handleResponse(body, feedSource, identifier, isPaging, urlText);

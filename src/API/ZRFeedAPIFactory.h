@@ -11,6 +11,9 @@
 // where the store's observers are, before the callers are completed; so a completed caller
 // finds the page stored.
 //
+// A page is read as long as the request asks for (the page size): a longer answer's list is cut
+// before it is parsed, and what is cut is logged (BoundedAnswer).
+//
 // A page that cannot be used (a body that is not a JSON object, a page that does not decode,
 // a store that fails) completes the callers with failure; what was stored before stays. A
 // request that brings no usable page is also reported to the feed source that built its URL,

@@ -2,7 +2,7 @@
 
 #include "Models/ObjectStoreError.h"
 
-#include <algorithm>
+#include <unordered_set>
 
 namespace ferrolin {
 
@@ -42,22 +42,19 @@ void FeedSourceObject::replaceItems(std::vector<FeedItemObject> items, bool appe
         for (const FeedItemObject& item : items)
             store->addOrUpdate(item.object());
         objectdb::List list = this->items();
-        std::vector<objectdb::Object> listed;
-        if (append)
-            listed = list.toVector();
-        else
+        // Each record is looked up in a set of the records listed so far, so storing a page
+        // costs time in line with its length and the list's, whatever either holds; the list
+        // is read once and appended to once, a few statements whatever its length.
+        std::unordered_set<qint64> listed;
+        if (append) {
+            for (const objectdb::Object& record : list.toVector())
+                listed.insert(record.recordId());
+        } else {
             list.removeAll();
-        // The list is read once and appended to once, so a page costs a few statements
-        // whatever the length of the list.
+        }
         std::vector<objectdb::Object> added;
-        const auto holds = [](const std::vector<objectdb::Object>& records,
-                              const objectdb::Object& record) {
-            return std::any_of(records.begin(), records.end(), [&](const objectdb::Object& held) {
-                return held.isSameObject(record);
-            });
-        };
         for (const FeedItemObject& item : items) {
-            if (!holds(listed, item.object()) && !holds(added, item.object()))
+            if (listed.insert(item.object().recordId()).second)
                 added.push_back(item.object());
         }
         if (!added.empty())

@@ -11,22 +11,33 @@ using namespace net;
 TEST(JSONListCutTest, EachListKeepsItsFirstElementsAtAnyDepth) {
     struct Case {
         const char* text;
-        qsizetype maximum;
+        ListBounds bounds;
         const char* kept;
+        qsizetype leftOut;
     };
     const Case cases[] = {
-        {R"({"a":[1,2,3],"b":{"c":[[1,2,3],[4],[5]]}})", 2, R"({"a":[1,2],"b":{"c":[[1,2],[4]]}})"},
-        {"[ 1 ,\n 2 , 3 ]", 0, "[]"},
-        {R"([{"x":["a","b"]},{"y":["c","d","e"]}])", 1, R"([{"x":["a"]}])"},
-        {R"({"s":"[1,2,3]","l":[true,false,null,-1.5e10,"\"\\\u00e9"]})", 1,
-         R"({"s":"[1,2,3]","l":[true]})"},
-        {"[\"ok\", \"caf\xc3\xa9\", \"\xe2\x82\xac\"]", 1, R"(["ok"])"},
+        {R"({"a":[1,2,3],"b":{"c":[[1,2,3],[4],[5]]}})", ListBounds::everyList(2),
+         R"({"a":[1,2],"b":{"c":[[1,2],[4]]}})", 3},
+        {"[ 1 ,\n 2 , 3 ]", ListBounds::everyList(0), "[]", 3},
+        {R"([{"x":["a","b"]},{"y":["c","d","e"]}])", ListBounds::everyList(1), R"([{"x":["a"]}])",
+         2},
+        {R"({"s":"[1,2,3]","l":[true,false,null,-1.5e10,"\"\\\u00e9"]})", ListBounds::everyList(1),
+         R"({"s":"[1,2,3]","l":[true]})", 4},
+        {"[\"ok\", \"caf\xc3\xa9\", \"\xe2\x82\xac\"]", ListBounds::everyList(1), R"(["ok"])", 2},
+        // A page: the text's own list, or the lists among its object's members, are read to
+        // the page's length; the lists inside their elements to the other bound.
+        {R"({"feed":[{"cards":[1,2,3]},{"cards":[4]},{}],"more":[5,6,7],"o":{"l":[8,9,10]}})",
+         {1, 2},
+         R"({"feed":[{"cards":[1,2]}],"more":[5],"o":{"l":[8,9]}})",
+         6},
+        {R"([[1,2,3],[4],[5]])", {2, 1}, R"([[1],[4]])", 3},
     };
     for (const Case& testCase : cases) {
         SCOPED_TRACE(testCase.text);
-        const std::optional<QByteArray> cut = JSONListCut::of(testCase.text, testCase.maximum);
+        const std::optional<JSONListCut::Cut> cut = JSONListCut::of(testCase.text, testCase.bounds);
         ASSERT_TRUE(cut);
-        EXPECT_EQ(QJsonDocument::fromJson(*cut), QJsonDocument::fromJson(testCase.kept));
+        EXPECT_EQ(QJsonDocument::fromJson(cut->text), QJsonDocument::fromJson(testCase.kept));
+        EXPECT_EQ(cut->elementsLeftOut, testCase.leftOut);
     }
 }
 
@@ -47,8 +58,9 @@ TEST(JSONListCutTest, NothingIsCutWhenNoListIsLongerOrTheTextIsForTheParserToJud
     };
     for (const char* text : texts) {
         SCOPED_TRACE(text);
-        EXPECT_FALSE(JSONListCut::of(text, 2));
+        EXPECT_FALSE(JSONListCut::of(text, ListBounds::everyList(2)));
     }
     // Nested deeper than the parser allows.
-    EXPECT_FALSE(JSONListCut::of(QByteArray(2000, '[') + QByteArray(2000, ']'), 0));
+    EXPECT_FALSE(
+        JSONListCut::of(QByteArray(2000, '[') + QByteArray(2000, ']'), ListBounds::everyList(0)));
 }

@@ -55,7 +55,7 @@ TEST(ResponseSerializationTest, StatusContentTypeAndBodyDecideTheOutcome) {
 // where it would be cut still fails as one that does not parse.
 TEST(ResponseSerializationTest, ListsAreCutToTheLengthToldAndABrokenBodyStillFails) {
     JSONResponseSerializer serializer;
-    serializer.setMaximumListLength(2);
+    serializer.setListBounds(ListBounds::everyList(2));
     HTTPResponse response;
     response.statusCode = 200;
     response.headers.append(std::pair<QByteArray, QByteArray>("Content-Type", "application/json"));

@@ -327,6 +327,7 @@ TEST_F(SessionManagerTest, ABoundedSessionInflatesGzipItselfWithinTheBound) {
         std::string body;
         std::optional<int> code;
         QString description;
+        int status = 200;
     };
     const Case cases[] = {
         {"gzip", "gzip", small, std::nullopt, {}},
@@ -343,13 +344,17 @@ TEST_F(SessionManagerTest, ABoundedSessionInflatesGzipItselfWithinTheBound) {
          NetworkError::dataLengthExceedsMaximum, u"The server's answer is too large."_qs},
         {"unknown coding", "br", R"({"ok":true})", NetworkError::cannotDecodeContentData,
          u"The server's answer is in an unknown encoding: br"_qs},
+        {"unknown coding, failed status", "br", R"({"error":"busy"})",
+         NetworkError::cannotDecodeContentData,
+         u"The server's answer is in an unknown encoding: br"_qs, 503},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         service.clearRequests();
         service.route("GET", "/api/v2/coded", [&test](const testservice::RecordedRequest&) {
             // Of a type the service does not compress on its own.
-            testservice::Response response = answer(200, test.body, "application/vnd.api+json");
+            testservice::Response response =
+                answer(test.status, test.body, "application/vnd.api+json");
             if (!test.encoding.empty())
                 response.headers["Content-Encoding"] = test.encoding;
             return response;
@@ -362,6 +367,11 @@ TEST_F(SessionManagerTest, ABoundedSessionInflatesGzipItselfWithinTheBound) {
             EXPECT_EQ(result.error->code, *test.code);
             EXPECT_EQ(result.error->description, test.description);
             EXPECT_FALSE(result.responseObject);
+            // An answer that came but cannot be read keeps its status; one too large may be
+            // stopped before all of it has come.
+            if (*test.code != NetworkError::dataLengthExceedsMaximum) {
+                EXPECT_EQ(result.statusCode(), test.status);
+            }
             continue;
         }
         EXPECT_FALSE(result.error);

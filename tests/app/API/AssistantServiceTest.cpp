@@ -11,6 +11,7 @@
 #include "Modules/Assistant/AssistantLandingController.h"
 #include "Modules/Assistant/AssistantNotificationsController.h"
 #include "Modules/Assistant/AssistantSearchController.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/SeededSession.h"
 #include "tests/support/TemporaryContainer.h"
 #include "tests/support/TestServiceValues.h"
@@ -151,9 +152,8 @@ TEST_F(AssistantServiceTest, TheLandingAsksForTheBootstrapOnlyWhileNoneIsStored)
     EXPECT_EQ(landing->last->notificationsRows[2].position, 2);
 }
 
-// An answer listing far more than a page is read a page long: the landing's first 10
-// notifications, the list's first 20 (a full page, so another is asked for), and a search's
-// first 20 messages with the first 20 results of each carousel.
+// A page of notifications listing far more than asked for is read a page long: the landing's
+// first 10, the list's first 20 (a full page, so another is asked for).
 TEST_F(AssistantServiceTest, AnAnswerListingMoreThanAPageIsReadAPageLong) {
     const QJsonObject notification =
         QJsonDocument::fromJson(QByteArray::fromStdString(testservice::ServiceUrl::seededFile(
@@ -183,33 +183,99 @@ TEST_F(AssistantServiceTest, AnAnswerListingMoreThanAPageIsReadAPageLong) {
     EXPECT_FALSE(list->onLastPage());
     EXPECT_EQ(AssistantStore::shared()->objects(u"AssistantSubjectObject"_qs).count(), 20);
     list.reset();
+}
 
-    const QJsonObject message =
+// Answers the app does not page keep every element of every list up to a bound far above
+// anything the service lists; what a longer list loses is logged once for the answer.
+TEST_F(AssistantServiceTest, AnswersThatAreNoPageKeepEveryElementUpToTheBound) {
+    const auto listOf = [](const std::string& element, int count) {
+        std::string list = "[";
+        list.reserve(element.size() * size_t(count) + 2);
+        for (int index = 0; index < count; ++index)
+            list += (index ? "," : "") + element;
+        return list + "]";
+    };
+    QJsonObject bootstrap =
         QJsonDocument::fromJson(QByteArray::fromStdString(testservice::ServiceUrl::seededFile(
-            "api/v3/assistant/search.json", service.baseUrl())))[u"search"_qs][0]
-            .toObject();
-    QJsonObject subject = message[u"subject"_qs].toObject();
-    QJsonArray items;
-    for (int index = 0; index < 60; ++index)
-        items.append(subject[u"items"_qs][index % 3]);
-    subject[u"items"_qs] = items;
-    QJsonObject carousel = message;
-    carousel[u"subject"_qs] = subject;
-    QJsonArray messages;
-    for (int index = 0; index < 60; ++index)
-        messages.append(carousel);
-    const std::string reply =
-        QJsonDocument(QJsonObject{{u"search"_qs, messages}}).toJson().toStdString();
-    service.route("GET", "/api/v3/programs/101/users/5/assistant/find",
-                  [reply](const testservice::RecordedRequest&) { return answer(200, reply); });
-    std::optional<AssistantSearchResponseCodable> found;
-    api->search(u"v3/programs/101/users/5/assistant/find"_qs, u"all"_qs, 101,
-                [&](const auto& response, const auto&) { found = response; });
-    ASSERT_TRUE(waitFor([&] { return found.has_value(); }));
-    ASSERT_EQ(found->responses.size(), 20u);
-    for (const AssistantResponseCodable& response : found->responses) {
-        ASSERT_TRUE(response.subject && response.subject->items);
-        EXPECT_EQ(response.subject->items->size(), 20u);
+                                    "api/v3/assistant/bootstrap.json", service.baseUrl())))
+            .object();
+    QJsonObject landing = bootstrap[u"landing"_qs].toObject();
+    landing[u"buttons"_qs] = u"@list"_qs;
+    bootstrap[u"landing"_qs] = landing;
+    const std::string bootstrapText =
+        QJsonDocument(bootstrap).toJson(QJsonDocument::Compact).toStdString();
+    const std::string button =
+        R"({"button_text":"Search","type":"navigation","name":"search","endpoint":"zr://search"})";
+    const std::string result =
+        R"({"id":"c1","type":"content","title":"Result","deeplink_url":"zr://post/1183"})";
+    const std::string channel = R"({"type":"cta","attributes":{"id":1,"subject_id":"1002",)"
+                                R"("subtype":"channel_follow","title":"Sales","buttons":[]}})";
+    struct Kind {
+        const char* name;
+        std::function<std::string(int count)> answer;
+        /// Asks for the answer; the completion gets how many elements were kept (none: failed).
+        std::function<void(std::function<void(std::optional<size_t>)>)> ask;
+    };
+    const std::string findPath = "/api/v3/programs/101/users/5/assistant/find";
+    ProfileAPI profiles(clientAt("/api/v2"), session);
+    const Kind kinds[] = {
+        {"bootstrap",
+         [&](int count) {
+             std::string text = bootstrapText;
+             return text.replace(text.find("\"@list\""), 7, listOf(button, count));
+         },
+         [&](auto kept) {
+             api->getBootstrap([kept](const auto& reply, const auto&) {
+                 kept(reply ? std::optional(reply->landing.buttons.size()) : std::nullopt);
+             });
+         }},
+        {"search",
+         [&](int count) {
+             return R"({"search":[{"author_type":"bot","author":"assistant","name":"ZU Vov",)"
+                    R"("text":"Found","subject":{"type":"carousel","items":)" +
+                    listOf(result, count) + "}}]}";
+         },
+         [&](auto kept) {
+             api->search(QString::fromStdString(findPath).mid(5), u"all"_qs, 101,
+                         [kept](const auto& reply, const auto&) {
+                             if (!reply || reply->responses.size() != 1 ||
+                                 !reply->responses[0].subject ||
+                                 !reply->responses[0].subject->items)
+                                 return kept(std::nullopt);
+                             kept(reply->responses[0].subject->items->size());
+                         });
+         }},
+        {"followed channels",
+         [&](int count) {
+             return R"({"feed":[{"type":"carousel","attributes":{"id":9,"cards":)" +
+                    listOf(channel, count) + "}}]}";
+         },
+         [&](auto kept) {
+             profiles.getFollowingChannels(34, [kept](const auto& channels, const auto&) {
+                 kept(channels ? std::optional(channels->size()) : std::nullopt);
+             });
+         }},
+    };
+    const std::pair<int, size_t> lengths[] = {{25, 25}, {1000, 1000}, {100000, 1000}};
+    for (const Kind& kind : kinds) {
+        for (const auto& [sent, expected] : lengths) {
+            SCOPED_TRACE(std::string(kind.name) + " listing " + std::to_string(sent));
+            const std::string text = kind.answer(sent);
+            const auto served = [text](const testservice::RecordedRequest&) {
+                return answer(200, text);
+            };
+            service.route("GET", "/api/v3/programs/101/users/5/assistant/bootstrap", served);
+            service.route("GET", findPath, served);
+            service.route("GET", "/api/v2/profiles/34/contents/following", served);
+            LogCapture log;
+            std::optional<std::optional<size_t>> kept;
+            kind.ask([&](std::optional<size_t> count) { kept = count; });
+            ASSERT_TRUE(waitFor([&] { return kept.has_value(); }));
+            ASSERT_TRUE(*kept);
+            EXPECT_EQ(**kept, expected);
+            EXPECT_EQ(log.containing(u"listed more than is read"_qs).size(),
+                      sent > int(expected) ? 1 : 0);
+        }
     }
 }
 

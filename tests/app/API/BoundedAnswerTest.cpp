@@ -27,20 +27,34 @@ QJsonValue jsonOf(const QByteArray& text) {
 TEST(BoundedAnswerTest, EveryArrayKeepsItsFirstElementsAndNothingElseChanges) {
     const struct {
         const char* answer;
-        qsizetype maximum;
+        net::ListBounds bounds;
         const char* bounded;
+        qsizetype leftOut;
     } cases[] = {
-        {R"({"a":[1,2,3],"b":"x"})", 2, R"({"a":[1,2],"b":"x"})"},
-        {R"({"a":[1,2],"b":{"c":[{"d":[1,2,3]},{"d":[4]},{"d":[5]}]}})", 2,
-         R"({"a":[1,2],"b":{"c":[{"d":[1,2]},{"d":[4]}]}})"},
-        {R"([[1,2,3],[4,5,6],[7]])", 2, R"([[1,2],[4,5]])"},
-        {R"({"a":[1,2],"n":1e19,"s":"[1,2,3]"})", 2, R"({"a":[1,2],"n":1e19,"s":"[1,2,3]"})"},
-        {R"({"a":[1,2,3]})", 0, R"({"a":[]})"},
+        {R"({"a":[1,2,3],"b":"x"})", net::ListBounds::everyList(2), R"({"a":[1,2],"b":"x"})", 1},
+        {R"({"a":[1,2],"b":{"c":[{"d":[1,2,3]},{"d":[4]},{"d":[5]}]}})",
+         net::ListBounds::everyList(2), R"({"a":[1,2],"b":{"c":[{"d":[1,2]},{"d":[4]}]}})", 2},
+        {R"([[1,2,3],[4,5,6],[7]])", net::ListBounds::everyList(2), R"([[1,2],[4,5]])", 3},
+        {R"({"a":[1,2],"n":1e19,"s":"[1,2,3]"})", net::ListBounds::everyList(2),
+         R"({"a":[1,2],"n":1e19,"s":"[1,2,3]"})", 0},
+        {R"({"a":[1,2,3]})", net::ListBounds::everyList(0), R"({"a":[]})", 3},
+        // A page's list (the answer's own, or one among its object's members) to the page's
+        // length, the lists in its elements and anywhere else to the other bound.
+        {R"({"feed":[{"cards":[1,2,3]},{"cards":[4]},{}],"o":{"l":[8,9,10]}})",
+         {1, 2},
+         R"({"feed":[{"cards":[1,2]}],"o":{"l":[8,9]}})",
+         4},
+        {R"([[1,2,3],[4],[5]])", {2, 1}, R"([[1],[4]])", 3},
     };
-    for (const auto& answer : cases)
-        EXPECT_EQ(BoundedAnswer::of(jsonOf(answer.answer), answer.maximum), jsonOf(answer.bounded))
+    for (const auto& answer : cases) {
+        qsizetype leftOut = -1;
+        EXPECT_EQ(BoundedAnswer::of(jsonOf(answer.answer), answer.bounds, &leftOut),
+                  jsonOf(answer.bounded))
             << answer.answer;
-    EXPECT_EQ(BoundedAnswer::of(QJsonValue(u"text"_qs), 1), QJsonValue(u"text"_qs));
+        EXPECT_EQ(leftOut, answer.leftOut) << answer.answer;
+    }
+    EXPECT_EQ(BoundedAnswer::of(QJsonValue(u"text"_qs), net::ListBounds::everyList(1)),
+              QJsonValue(u"text"_qs));
 }
 
 // The HTTP client cuts lists in the text before parsing (net::JSONListCut). With a changed byte
@@ -61,13 +75,17 @@ TEST(BoundedAnswerTest, ACutInTheTextParsesAsTheWholeTextCutAfterParsing) {
         for (int change = 0; change < changes; ++change)
             text[qsizetype(random() % quint32(text.size()))] =
                 replacements[random() % sizeof(replacements)];
-        const std::optional<QByteArray> cut = net::JSONListCut::of(text, 2);
+        const net::ListBounds bounds{1 + qsizetype(round % 2), 2};
+        const std::optional<net::JSONListCut::Cut> cut = net::JSONListCut::of(text, bounds);
         if (!cut)
             continue;
         ++cutTexts;
         const QJsonValue whole = jsonOf(text);
         ASSERT_FALSE(whole.isUndefined()) << text.toStdString();
-        EXPECT_EQ(jsonOf(*cut), BoundedAnswer::of(whole, 2)) << text.toStdString();
+        qsizetype leftOut = 0;
+        EXPECT_EQ(jsonOf(cut->text), BoundedAnswer::of(whole, bounds, &leftOut))
+            << text.toStdString();
+        EXPECT_EQ(cut->elementsLeftOut, leftOut) << text.toStdString();
     }
     EXPECT_GT(cutTexts, 100);
 }

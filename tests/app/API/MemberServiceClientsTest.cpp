@@ -49,9 +49,9 @@ public:
     }
     void performReadingLists(const QString& method, const QString& path,
                              const std::optional<Parameters>& parameters,
-                             qsizetype maximumListLength, Success success,
+                             const net::ListBounds& listBounds, Success success,
                              Failure failure) override {
-        ZRAPIClient::performReadingLists(method, path, parameters, maximumListLength,
+        ZRAPIClient::performReadingLists(method, path, parameters, listBounds,
                                          counted(std::move(success)), counted(std::move(failure)));
     }
 

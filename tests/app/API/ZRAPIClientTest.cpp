@@ -403,7 +403,7 @@ TEST_F(ZRAPIClientTest, ARequestReadingListsAPageLongGetsEachListCut) {
     const auto readTwo = [&](const QString& path) {
         Outcome outcome;
         client->performReadingLists(
-            u"GET"_qs, path, std::nullopt, 2,
+            u"GET"_qs, path, std::nullopt, net::ListBounds::everyList(2),
             [&](const std::optional<QJsonValue>& body) {
                 ++outcome.successes;
                 outcome.body = body;

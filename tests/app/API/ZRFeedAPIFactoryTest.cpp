@@ -10,18 +10,23 @@
 #include "Models/AssistantSearchResultsFeedSource.h"
 #include "Models/BookmarkFeedSource.h"
 #include "Models/ChannelObject.h"
+#include "Models/FeedItemObject.h"
 #include "Models/FeedSourceObject.h"
 #include "Models/SingleItemFeedSource.h"
 #include "Models/SubmissionSummaryFeedSource.h"
 #include "platform/objectdb/Configuration.h"
 #include "platform/objectdb/Database.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/StoredFeed.h"
 #include "tests/support/TemporaryContainer.h"
 #include "tests/support/TestServiceValues.h"
 #include "tests/support/WaitFor.h"
+#include "tools/test-service/ServiceUrl.h"
 #include "tools/test-service/TestService.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QThread>
@@ -379,4 +384,59 @@ TEST_F(ZRFeedAPIFactoryTest, ViewAllListsPageByNumberIntoTheOneSearchResultsFeed
                    0, completions.make(4));
     EXPECT_TRUE(completions.await(4).back().success);
     EXPECT_EQ(stored(feed), std::vector<qint64>{1503});
+}
+
+// A feed page listing far more than it was asked for is stored as long as the page, and what is
+// cut is logged once; the lists inside its items (a carousel's cards) are no page and stay whole.
+TEST_F(ZRFeedAPIFactoryTest, APageListingMoreThanAskedForIsStoredAPageLong) {
+    const QJsonArray seeded =
+        QJsonDocument::fromJson(QByteArray::fromStdString(testservice::ServiceUrl::seededFile(
+                                    "api/v2/feeds/home-101-page1.json", service.baseUrl())))
+            .object()[u"feed"_qs]
+            .toArray();
+    QJsonObject carousel;
+    for (const QJsonValue& element : seeded) {
+        if (element[u"type"_qs] == u"carousel"_qs)
+            carousel = element.toObject();
+    }
+    ASSERT_FALSE(carousel.isEmpty());
+    QJsonObject attributes = carousel[u"attributes"_qs].toObject();
+    QJsonArray cards;
+    for (int index = 0; index < 25; ++index)
+        cards.append(attributes[u"cards"_qs][index % 2]);
+    attributes[u"cards"_qs] = cards;
+    attributes[u"id"_qs] = 5000;
+    carousel[u"attributes"_qs] = attributes;
+    QJsonArray elements{carousel};
+    const QJsonObject content = seeded[5].toObject();
+    for (int index = 1; index < 60; ++index) {
+        QJsonObject element = content;
+        QJsonObject fields = element[u"attributes"_qs].toObject();
+        fields[u"id"_qs] = 5000 + index;
+        element[u"attributes"_qs] = fields;
+        elements.append(element);
+    }
+    const std::string page =
+        QJsonDocument(QJsonObject{{u"feed"_qs, elements}}).toJson().toStdString();
+    service.route("GET", "/api/v2/feed",
+                  [page](const testservice::RecordedRequest&) { return answer(200, page); });
+
+    const Source home =
+        std::make_shared<FeedSource>(FeedType::home, std::nullopt, std::nullopt, program101());
+    const std::pair<unsigned, size_t> pages[] = {{4, 4}, {0, 20}};
+    for (const auto& [asked, kept] : pages) {
+        SCOPED_TRACE(asked);
+        const size_t before = completions.calls().size();
+        LogCapture log;
+        factory->fetch(home, asked, completions.make(int(asked)));
+        ASSERT_TRUE(completions.await(before + 1).back().success);
+        const std::vector<qint64> ids = stored(home->identifier());
+        ASSERT_EQ(ids.size(), kept);
+        EXPECT_EQ(ids.front(), 5000);
+        EXPECT_EQ(ids.back(), 5000 + qint64(kept) - 1);
+        EXPECT_EQ(log.containing(u"listed more than is read"_qs).size(), 1);
+    }
+    const FeedItemObject stored(*objectdb::Database::open()->object(u"FeedItemObject"_qs, 5000));
+    EXPECT_EQ(
+        QJsonDocument::fromJson(stored.json())[u"attributes"_qs][u"cards"_qs].toArray().size(), 25);
 }

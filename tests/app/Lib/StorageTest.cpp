@@ -123,9 +123,9 @@ TEST_F(StorageTest, PagesReplaceOrExtendTheFeedAndLeaveNoUnlistedItems) {
     EXPECT_EQ(storedIds(feedSource(u"home"_qs).items()), (std::vector<qint64>{1, 2, 3, 5, 6}));
     EXPECT_EQ(store->objects(u"FeedSourceObject"_qs).count(), 2);
 
-    // A first page again replaces the list; items that nothing lists any more are deleted,
-    // items of another feed stay.
-    storage.storeFeedItems(page({6, 7}), u"home"_qs, std::nullopt, false, store);
+    // A first page again replaces the list, each id once; items that nothing lists any more
+    // are deleted, items of another feed stay.
+    storage.storeFeedItems(page({6, 7, 7, 6}), u"home"_qs, std::nullopt, false, store);
     EXPECT_EQ(storedIds(feedSource(u"home"_qs).items()), (std::vector<qint64>{6, 7}));
     EXPECT_EQ(storedItemIds(store), (std::vector<qint64>{3, 4, 6, 7}));
 
