@@ -287,7 +287,9 @@ TEST_F(AssistantJourneyTest, ASearchShowsTheReplysCarouselAndButtons) {
     const auto contentView =
         testsupport::nextQueuedAnalyticsEvent(u"ContentCard:view"_qs, contentViews);
     ASSERT_TRUE(contentView);
-    EXPECT_EQ((*contentView)[u"content_id"_qs].toInteger(), 1183);
+    // The seeded results link with the app's own scheme, which names no web deep link: the
+    // card's event carries no id.
+    EXPECT_FALSE(contentView->contains(u"content_id"_qs));
     EXPECT_EQ((*contentView)[u"location"_qs].toString(), u"search"_qs);
     std::cout << "ContentCard:view "
               << QJsonDocument(*contentView).toJson(QJsonDocument::Compact).toStdString() << "\n";
