@@ -3,10 +3,14 @@
 #pragma once
 
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
 #include "tests/support/WaitFor.h"
+
+#include <gtest/gtest.h>
 
 #include <QImage>
 
@@ -43,6 +47,15 @@ inline bool standsOutFromBar(ui::Window& window, const ui::View& view) {
             if (std::abs(shot.pixelColor(x, y).lightness() - bar.lightness()) > 100)
                 return true;
     return false;
+}
+
+/// Checks that `back` shows the chevron and, beside it, the title "Back", both drawn.
+inline void expectBackBesideTheChevron(ui::Window& window, ui::Button& back) {
+    EXPECT_EQ(back.title(), u"Back"_qs);
+    ASSERT_TRUE(back.titleLabel()->isVisibleTo(&window));
+    EXPECT_GT(back.titleLabel()->bounds().width(), 0);
+    EXPECT_TRUE(standsOutFromBar(window, *back.titleLabel())) << "the title is drawn";
+    EXPECT_TRUE(standsOutFromBar(window, *back.imageView())) << "the chevron is drawn";
 }
 
 } // namespace journeys

@@ -81,11 +81,7 @@ TEST_F(ProfileArticleJourneyTest, AScreenPushedFromTheProfileShowsBackBesideTheC
 
     ui::Button* back = settledBackButton(*stack, *window());
     ASSERT_TRUE(back);
-    EXPECT_EQ(back->title(), u"Back"_qs);
-    ASSERT_TRUE(back->titleLabel()->isVisibleTo(window()));
-    EXPECT_GT(back->titleLabel()->bounds().width(), 0);
-    EXPECT_TRUE(standsOutFromBar(*window(), *back->titleLabel())) << "the title is drawn";
-    EXPECT_TRUE(standsOutFromBar(*window(), *back->imageView())) << "the chevron is drawn";
+    expectBackBesideTheChevron(*window(), *back);
     testsupport::tap(*window(), *back);
     EXPECT_EQ(waitForTopScreen<ProfileViewController>(), screen);
 }

@@ -225,11 +225,7 @@ TEST_F(RouterJourneyTest, AScreenPushedFromAChannelPageShowsBackBesideTheChevron
     ui::NavigationController* stack = page->navigationController();
     ui::Button* back = settledBackButton(*stack, *window());
     ASSERT_TRUE(back);
-    EXPECT_EQ(back->title(), u"Back"_qs);
-    ASSERT_TRUE(back->titleLabel()->isVisibleTo(window()));
-    EXPECT_GT(back->titleLabel()->bounds().width(), 0);
-    EXPECT_TRUE(standsOutFromBar(*window(), *back->titleLabel())) << "the title is drawn";
-    EXPECT_TRUE(standsOutFromBar(*window(), *back->imageView())) << "the chevron is drawn";
+    expectBackBesideTheChevron(*window(), *back);
     testsupport::tap(*window(), *back);
     EXPECT_EQ(waitForTopScreen<ChannelViewController>(), page);
 }
