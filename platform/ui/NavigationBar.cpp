@@ -100,6 +100,9 @@ BarItemView NavigationBar::makeBackButton() {
     };
     if (backItemMaker()) {
         ownBackItem_ = backItemMaker()(*this, back);
+        // A back title that the screen under the top one set is shown beside the app's image.
+        if (!backItem_->backButtonTitle().isEmpty())
+            ownBackItem_->setTitle(backItem_->backButtonTitle());
         // The title still names where the button goes, for those who cannot see the image.
         if (ownBackItem_->accessibilityLabel().isEmpty())
             ownBackItem_->setAccessibilityLabel(title);

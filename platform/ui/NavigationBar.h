@@ -28,6 +28,7 @@ public:
 
     /// Makes the item a bar shows as its own back button, running `back` when tapped, so an
     /// app's bars can show the same back button as the back items its screens make themselves.
+    /// The bar gives the item the back title of the item under the top one, when that has one.
     using BackItemMaker = std::function<std::shared_ptr<BarButtonItem>(const NavigationBar& bar,
                                                                        std::function<void()> back)>;
     /// For every bar from its next rebuild; unset, a bar shows "‹ " and the title under it.

@@ -1,7 +1,8 @@
 // The back chevron that the content screens put on the left of their navigation bar in place
 // of the bar's own back button, and that the app's bars show as their own back button. It is black,
 // as on the app's light bars; on a dark bar (the profile tab styles its stack's bar black) it takes
-// the bar's tint, where black would not show.
+// the bar's tint, where black would not show. A back title that the bar adds beside it takes the
+// same colour.
 #pragma once
 
 #include "platform/ui/BarButtonItem.h"

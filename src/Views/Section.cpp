@@ -1,6 +1,7 @@
 #include "Views/Section.h"
 
 #include "platform/ui/LayoutConstraint.h"
+#include "platform/ui/SubviewOverflow.h"
 #include "platform/ui/View.h"
 
 namespace ferrolin {
@@ -62,6 +63,9 @@ void Section::addSeparator(const ui::Color& color, const ui::Color& backgroundCo
         band->heightAnchor().constraintEqualToConstant(height),
         band->bottomAnchor().constraintEqualTo(self.bottomAnchor(), inside ? 0 : height),
     });
+    // Hanging below the view, the band shows over what lies under the view's bottom edge.
+    if (!inside)
+        ui::showSubviewOverflowAboveSiblings(self);
 }
 
 } // namespace ferrolin

@@ -27,7 +27,8 @@ public:
     ///
     /// When `below` is in a view tree, the band goes into `below`'s superview, from its left to
     /// its right edge, between `below`'s bottom and that superview's bottom. Otherwise it goes
-    /// along this view's bottom edge: inside it when `inside`, else hanging just below it.
+    /// along this view's bottom edge: inside it when `inside`, else hanging just below it, where
+    /// it shows over what lies there unless this view clips.
     void addSeparator(const ui::Color& color, const ui::Color& backgroundColor, ui::View* below,
                       bool inside, double height, double lineHeight);
 

@@ -33,7 +33,10 @@
 #include "tests/support/TestServiceValues.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace ferrolin;
 using namespace journeys;
@@ -140,6 +143,17 @@ TEST_F(AssistantJourneyTest, TheLandingShowsTheNewestCardsAndItsMoreRowOpensTheL
               u"A new story was published: Quarterly results are in"_qs);
     EXPECT_EQ(selectedStack()->tabBarItem().badgeValue(), u"14"_qs);
     EXPECT_FALSE(landing->clearAllButton()->isHidden());
+    // The title is white at half strength: drawn, but nowhere as white as the white itself.
+    ui::Label* title = landing->assistantTitleLabel();
+    EXPECT_EQ(title->textColor(), ui::Color::white(1, 0.5));
+    const QImage shot = window()->snapshot(1).copy(
+        QRectF(title->convertTo(QPointF(), nullptr), title->bounds().size()).toAlignedRect());
+    int lightest = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            lightest = std::max(lightest, shot.pixelColor(x, y).lightness());
+    EXPECT_GT(lightest, shot.pixelColor(0, 0).lightness() + 20) << "the title is drawn";
+    EXPECT_LT(lightest, 250);
     EXPECT_TRUE(testsupport::nextQueuedAnalyticsEvent(u"NotificationCard:seemore"_qs, seeMore));
     std::cout << "landing: budget " << landing->notificationsBudget() << " points, " << cards
               << " cards, then \"" << more->titleLabel()->text().toStdString() << "\"\n";
@@ -273,7 +287,9 @@ TEST_F(AssistantJourneyTest, ASearchShowsTheReplysCarouselAndButtons) {
     const auto contentView =
         testsupport::nextQueuedAnalyticsEvent(u"ContentCard:view"_qs, contentViews);
     ASSERT_TRUE(contentView);
-    EXPECT_EQ((*contentView)[u"content_id"_qs].toInteger(), 1183);
+    // The seeded results link with the app's own scheme, which names no web deep link: the
+    // card's event carries no id.
+    EXPECT_FALSE(contentView->contains(u"content_id"_qs));
     EXPECT_EQ((*contentView)[u"location"_qs].toString(), u"search"_qs);
     std::cout << "ContentCard:view "
               << QJsonDocument(*contentView).toJson(QJsonDocument::Compact).toStdString() << "\n";

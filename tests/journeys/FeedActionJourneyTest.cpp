@@ -4,6 +4,8 @@
 // likes list's back button is the content screens' chevron.
 #include "tests/journeys/MemberJourneyTest.h"
 
+#include "tests/journeys/BarBackButton.h"
+
 #include "Controllers/LikesListViewController.h"
 #include "Controllers/Profile/ProfileViewController.h"
 #include "Controllers/WebContentViewController.h"
@@ -130,24 +132,6 @@ TEST_F(FeedActionJourneyTest, ALikersProfileOpensFromTheCardsLikes) {
         return !profile->userInformationView()->viewModel()->detailsIsHidden &&
                profile->userInformationView()->nameLabel()->text() == u"Ada Moss"_qs;
     })) << profile->userInformationView()->nameLabel()->text().toStdString();
-}
-
-/// The button on the left end of the home bar, once the pushed screen has settled.
-ui::Button* settledBackButton(ui::NavigationController& stack, ui::Window& window) {
-    if (!waitFor([&] { return !stack.isTransitioning(); }))
-        return nullptr;
-    window.layoutIfNeeded();
-    ui::NavigationBar& bar = *stack.navigationBar();
-    for (ui::Button* button : bar.findChildren<ui::Button*>(Qt::FindDirectChildrenOnly))
-        if (button->isVisibleTo(&window) && button->frame().right() < bar.bounds().width() / 3)
-            return button;
-    return nullptr;
-}
-
-/// The button as the window draws it.
-QImage shotOf(ui::Window& window, ui::View& view) {
-    return window.snapshot(1).copy(
-        QRectF(view.convertTo(QPointF(), nullptr), view.bounds().size()).toAlignedRect());
 }
 
 TEST_F(FeedActionJourneyTest, TheLikesListGoesBackWithTheContentScreensChevron) {

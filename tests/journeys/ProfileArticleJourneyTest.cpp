@@ -3,6 +3,8 @@
 // to the profile as the member left it.
 #include "tests/journeys/ProfileJourneyTest.h"
 
+#include "tests/journeys/BarBackButton.h"
+
 #include "Controllers/BookmarksViewController.h"
 #include "Controllers/Profile/ProfileNavigationController.h"
 #include "Controllers/WebContentViewController.h"
@@ -19,32 +21,6 @@ using namespace journeys;
 namespace {
 
 using ProfileArticleJourneyTest = ProfileJourneyTest;
-
-/// The shown button on the left end of the bar (the bar's own, not one of its title view's).
-ui::Button* shownLeftButton(ui::NavigationBar& bar, ui::Window& window) {
-    for (ui::Button* button : bar.findChildren<ui::Button*>(Qt::FindDirectChildrenOnly)) {
-        if (button->isVisibleTo(&window) && button->frame().right() < bar.bounds().width() / 3)
-            return button;
-    }
-    return nullptr;
-}
-
-/// Whether `view` as the window draws it holds a pixel far from the bar's colour at its left
-/// end, so that the member sees something there.
-bool standsOutFromBar(ui::Window& window, ui::View& view) {
-    const QImage shot = window.snapshot(1);
-    const QColor bar = shot.pixelColor(1, 1);
-    const QRect area =
-        QRectF(view.convertTo(QPointF(), nullptr), view.bounds().size()).toAlignedRect() &
-        shot.rect();
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor pixel = shot.pixelColor(x, y);
-            if (std::abs(pixel.lightness() - bar.lightness()) > 100)
-                return true;
-        }
-    return false;
-}
 
 TEST_F(ProfileArticleJourneyTest, AnArticleFromAShortListHasABackButtonToTheProfileAsItWas) {
     ProfileViewController* screen = openOwnProfile();
@@ -68,14 +44,11 @@ TEST_F(ProfileArticleJourneyTest, AnArticleFromAShortListHasABackButtonToTheProf
         auto* article = waitForTopScreen<WebContentViewController>();
         ASSERT_TRUE(article);
         ASSERT_EQ(article->navigationController(), stack);
-        ASSERT_TRUE(waitFor([&] { return !stack->isTransitioning(); }));
-        window()->layoutIfNeeded();
-
         // The article's bar is on screen with its back chevron, and the chevron takes the tap.
+        ui::Button* back = settledBackButton(*stack, *window());
         ui::NavigationBar* bar = stack->navigationBar();
         EXPECT_FALSE(stack->isNavigationBarHidden());
         ASSERT_TRUE(bar->isVisibleTo(window()));
-        ui::Button* back = shownLeftButton(*bar, *window());
         ASSERT_TRUE(back);
         EXPECT_TRUE(standsOutFromBar(*window(), *back)) << "the chevron shows on the bar";
         const QPointF middle = back->convertTo(back->bounds().center(), nullptr);
@@ -96,6 +69,23 @@ TEST_F(ProfileArticleJourneyTest, AnArticleFromAShortListHasABackButtonToTheProf
     }
 }
 
+// The profile names its way back: a screen pushed from it shows the chevron and "Back" on the
+// tab's dark bar, both in the bar's light tint.
+TEST_F(ProfileArticleJourneyTest, AScreenPushedFromTheProfileShowsBackBesideTheChevron) {
+    ProfileViewController* screen = openOwnProfile();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(waitForSections(*screen));
+    ui::NavigationController* stack = screen->navigationController();
+    testsupport::tap(*window(), *screen->bookmarkShortListView()->seeMoreButton());
+    ASSERT_TRUE(waitForTopScreen<BookmarksViewController>());
+
+    ui::Button* back = settledBackButton(*stack, *window());
+    ASSERT_TRUE(back);
+    expectBackBesideTheChevron(*window(), *back);
+    testsupport::tap(*window(), *back);
+    EXPECT_EQ(waitForTopScreen<ProfileViewController>(), screen);
+}
+
 TEST_F(ProfileArticleJourneyTest, ABookmarksLinkOpensTheBookmarksOnTheProfileTab) {
     ASSERT_TRUE(waitFor([] { return SessionCache::sharedInstance().profile().has_value(); }));
     delegate->openHandedOverURL(QUrl(u"zr://bookmarks"_qs));
@@ -105,10 +95,7 @@ TEST_F(ProfileArticleJourneyTest, ABookmarksLinkOpensTheBookmarksOnTheProfileTab
     ASSERT_TRUE(stack);
     EXPECT_EQ(tabBar()->selectedViewController(), stack);
     ASSERT_EQ(stack->viewControllers().size(), 2u);
-    ASSERT_TRUE(waitFor([&] { return !stack->isTransitioning(); }));
-    window()->layoutIfNeeded();
-
-    ui::Button* back = shownLeftButton(*stack->navigationBar(), *window());
+    ui::Button* back = settledBackButton(*stack, *window());
     ASSERT_TRUE(back);
     EXPECT_TRUE(standsOutFromBar(*window(), *back));
     testsupport::tap(*window(), *back);

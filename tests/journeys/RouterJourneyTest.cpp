@@ -1,6 +1,7 @@
 // The router's destinations as the member reaches them in the started app: the cards, buttons
 // and menu rows of the real screens, and the links a second start hands over, all through the
 // app's own router against the test service.
+#include "tests/journeys/BarBackButton.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/support/AppTestEnvironment.h"
 #include "tests/support/Tap.h"
@@ -11,6 +12,7 @@
 #include "Controllers/Channel/ChannelViewController.h"
 #include "Controllers/Explore/ExploreViewController.h"
 #include "Controllers/Home/HomeViewController.h"
+#include "Controllers/LikesListViewController.h"
 #include "Controllers/WebPages/CommentsViewController.h"
 #include "Lib/SessionCache.h"
 #include "Models/BootstrapModel.h"
@@ -204,6 +206,28 @@ TEST_F(RouterJourneyTest, CommentsFromAChannelPageCarryTheChannel) {
     EXPECT_EQ(query.queryItemValue(u"location_data[content_channel_id]"_qs), u"1002"_qs);
     EXPECT_EQ(query.queryItemValue(u"location_data[content_channel_name]"_qs), u"Sales"_qs);
     EXPECT_FALSE(query.hasQueryItem(u"location_data[profile_id]"_qs));
+}
+
+// The channel page names its way back: the likes list pushed from one of its cards shows the
+// chevron and "Back" on its bar, and Back returns to the page.
+TEST_F(RouterJourneyTest, AScreenPushedFromAChannelPageShowsBackBesideTheChevron) {
+    delegate->openHandedOverURL(QUrl(u"zr://explore/1002"_qs));
+    auto* page = waitForTopScreen<ChannelViewController>();
+    ASSERT_TRUE(page);
+    FeedContentCard* card = waitForCard<FeedContentCard>(*page, [this](FeedContentCard& shown) {
+        return shown.hudView() && !shown.hudView()->likesListButton()->isHidden() &&
+               inWindow(*shown.hudView()->likesListButton());
+    });
+    ASSERT_TRUE(card);
+    testsupport::tap(*window(), *card->hudView()->likesListButton());
+    ASSERT_TRUE(waitForTopScreen<LikesListViewController>());
+
+    ui::NavigationController* stack = page->navigationController();
+    ui::Button* back = settledBackButton(*stack, *window());
+    ASSERT_TRUE(back);
+    expectBackBesideTheChevron(*window(), *back);
+    testsupport::tap(*window(), *back);
+    EXPECT_EQ(waitForTopScreen<ChannelViewController>(), page);
 }
 
 } // namespace

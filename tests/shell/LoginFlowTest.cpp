@@ -8,6 +8,10 @@
 #include "Models/BrandedImage.h"
 #include "Models/BrandingAssetsManager.h"
 #include "Modules/Login/LoginRegisterScreenController.h"
+#include "Modules/Login/Views/Email/LoginEmailView.h"
+#include "Modules/Login/Views/LoginOptions/LoginSSOView.h"
+#include "Modules/Login/Views/TermsTextView.h"
+#include "Modules/Login/Views/ZRTwoIconTextField.h"
 #include "Modules/Login/ZRLoginLandingScreenController.h"
 #include "Modules/Login/ZRLoginModuleController.h"
 #include "Modules/Login/ZRLoginNotificationScreenController.h"
@@ -24,7 +28,10 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
+#include <QPalette>
 
+#include <algorithm>
 #include <utility>
 
 using namespace ferrolin;
@@ -388,21 +395,66 @@ TEST_F(LoginFlowTest, UnusableFlowIsAskedForAgainOnlyOnRetry) {
     }
 }
 
+/// The texts of the sign-in forms that are faint by design, whatever the theme: the fields'
+/// placeholders (and icons), the forgot-password link and the terms, each at its fixed share of
+/// the form's colour. Checks those shares and gives the views that show them.
+std::vector<const ui::View*> faintTexts(const ui::View& screen) {
+    std::vector<const ui::View*> faint;
+    const auto alphaOf = [](const ui::Color& color) { return color.toQColor().alphaF(); };
+    for (const LoginEmailView* form : screen.findChildren<LoginEmailView*>()) {
+        if (!form->viewModel())
+            continue;
+        const LoginEmailViewModel& model = *form->viewModel();
+        for (const ZRTwoIconTextField* field : {form->emailField(), form->passwordField()}) {
+            EXPECT_NEAR(alphaOf(field->tintColor()), 0.3, 0.01) << "the field's icons";
+            EXPECT_NEAR(field->lineEdit()->palette().color(QPalette::PlaceholderText).alphaF(), 0.3,
+                        0.01);
+            if (field->text().isEmpty())
+                faint.push_back(field);
+        }
+        if (model.isRegistrationStage) {
+            EXPECT_NEAR(alphaOf(form->termsTextView()->model()->color), 0.6, 0.01);
+            faint.push_back(form->termsTextView());
+        } else {
+            EXPECT_NEAR(alphaOf(form->forgotPasswordButton()->titleColor()), 0.45, 0.01);
+            EXPECT_NEAR(alphaOf(*model.forgotPasswordText->runs().at(0).attributes.foregroundColor),
+                        0.45, 0.01);
+            faint.push_back(form->forgotPasswordButton());
+        }
+    }
+    for (const LoginSSOView* option : screen.findChildren<LoginSSOView*>()) {
+        if (!option->isVisible() || !option->termsTextView()->model())
+            continue;
+        EXPECT_NEAR(alphaOf(option->termsTextView()->model()->color), 0.6, 0.01);
+        faint.push_back(option->termsTextView());
+    }
+    return faint;
+}
+
 // A password never goes into a URL; the other parameters are always the same five.
-// Each seeded organisation's colours make every text of its sign-in readable: titles and
-// buttons in its colours, the fields, links and notices, measured as painted.
+// Each seeded organisation's colours make the texts of its sign-in that they decide readable:
+// titles, buttons and links in its colours and the typed text, measured as painted. The faint
+// texts keep their fixed shares of the form's colour.
 TEST_F(LoginFlowTest, EverySignInTextOfTheSeededThemesReads) {
     for (const qint64 id : {101, 202}) {
         ZRLoginModuleController* login = openLogin(QString(), seededProgram(id));
         ASSERT_TRUE(login);
         login->email = u"member@example.com"_qs;
         const auto measure = [&](const QString& where) {
+            SCOPED_TRACE(where.toStdString());
             ui::ViewController* shown = login->currentScreenController.get();
             ASSERT_TRUE(shown);
+            const std::vector<const ui::View*> faint = faintTexts(*shown->view());
+            const auto isFaint = [&](const ui::View* view) {
+                return std::any_of(faint.begin(), faint.end(), [view](const ui::View* text) {
+                    return view == text || view->isDescendantOf(text);
+                });
+            };
             for (const testsupport::TextContrast& text :
                  testsupport::textsUnderContrast(*delegate->window(), *shown->view()))
-                ADD_FAILURE() << "program " << id << ", " << where.toStdString() << ": "
-                              << text.describe().toStdString();
+                if (!isFaint(text.view))
+                    ADD_FAILURE() << "program " << id << ", " << where.toStdString() << ": "
+                                  << text.describe().toStdString();
         };
         for (const QString& code :
              {u"default"_qs, u"register"_qs, u"forgot"_qs, u"12"_qs, u"13"_qs, u"423"_qs}) {

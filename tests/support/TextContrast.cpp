@@ -151,7 +151,7 @@ std::vector<TextContrast> textsUnderContrast(ui::Window& window, const ui::View&
                 continue;
             const double ratio = contrastRatio(drawn, background);
             if (ratio < minimum)
-                failures.push_back({shown.text, drawn, background, ratio});
+                failures.push_back({shown.text, drawn, background, ratio, shown.view});
         }
     }
     return failures;

@@ -24,6 +24,7 @@ struct TextContrast {
     QColor textColor;  // as drawn, over its background
     QColor background; // the colour most of the text's area is painted in
     double ratio = 0;
+    const ui::View* view = nullptr; // the label or field that shows it
     /// "SEND LINK": #f5d88e on #f2a93b, 1.4:1
     QString describe() const;
 };

@@ -1,4 +1,5 @@
 #include "ChannelPages.h"
+#include "ContentPages.h"
 
 #include "Controllers/Channel/ChannelViewController.h"
 #include "Controllers/Explore/ExploreViewController.h"
@@ -134,6 +135,14 @@ void channelPageExpanded(ui::Window& window) {
 
 void channelPageCollapsed(ui::Window& window) {
     channelPage(window, u"channel-collapsed"_qs, 420);
+}
+
+void channelPagePushedScreen(ui::Window& window) {
+    channelPage(window, u"channel-pushed"_qs,
+                -ferrolin::ChannelBannerView::Constants::expandedHeight);
+    auto* navigation = dynamic_cast<ui::NavigationController*>(window.rootViewController());
+    navigation->pushViewController(screens::contentpages::likesListScreen(), false);
+    window.layoutIfNeeded();
 }
 
 } // namespace channelpages

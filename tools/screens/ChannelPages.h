@@ -16,5 +16,7 @@ void inactiveNotice(ui::Window& window);
 void channelPageExpanded(ui::Window& window);
 /// The same page scrolled up, the banner collapsed to its bar.
 void channelPageCollapsed(ui::Window& window);
+/// The likes list pushed from the channel page, its bar offering "Back" to the page.
+void channelPagePushedScreen(ui::Window& window);
 
 } // namespace channelpages

@@ -179,14 +179,17 @@ void cardDrawer(ui::Window& window) {
     foundation::RunLoop::runUntil([&] { return drawer->isPresented(); }, 2000);
 }
 
-void likesList(ui::Window& window) {
+std::shared_ptr<ui::ViewController> likesListScreen() {
     static ContentPageLikers likers;
     ferrolin::LikesListServices services;
     services.reactions = &likers;
-    auto screen = std::make_shared<ferrolin::LikesListViewController>(
+    return std::make_shared<ferrolin::LikesListViewController>(
         contentPageItem(), std::vector<ferrolin::ReactionModel>{},
         std::weak_ptr<ferrolin::ApplicationRouterProtocol>(), services);
-    window.setRootViewController(std::make_shared<ui::NavigationController>(screen));
+}
+
+void likesList(ui::Window& window) {
+    window.setRootViewController(std::make_shared<ui::NavigationController>(likesListScreen()));
 }
 
 void nativeVideoScreen(ui::Window& window) {

@@ -2,9 +2,12 @@
 // and the share sheet over it.
 #pragma once
 
+#include <memory>
+
 namespace ui {
+class ViewController;
 class Window;
-}
+} // namespace ui
 
 namespace screens::contentpages {
 
@@ -20,6 +23,8 @@ void imageScreenZoomed(ui::Window& window);
 void cardDrawer(ui::Window& window);
 /// The likes list of an item with a page of likers.
 void likesList(ui::Window& window);
+/// The likes list of the content screen's story, with its seeded likers.
+std::shared_ptr<ui::ViewController> likesListScreen();
 /// The full-screen native video player on a frame of its clip.
 void nativeVideoScreen(ui::Window& window);
 

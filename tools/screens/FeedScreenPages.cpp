@@ -3,6 +3,7 @@
 
 #include "API/ZRFeedAPIFactory.h"
 #include "BuildPaths.h"
+#include "Controllers/BookmarksViewController.h"
 #include "Controllers/Feed/FeedViewController.h"
 #include "Controllers/Home/HomeViewControllerAssembler.h"
 #include "Lib/NonFatalErrorLog.h"
@@ -10,7 +11,9 @@
 #include "Lib/Storage.h"
 #include "Lib/StoreRecordTypes.h"
 #include "Lib/ZRAnalytics.h"
+#include "Models/BookmarkFeedSource.h"
 #include "Models/ChannelDecodable.h"
+#include "Models/ProfileModel.h"
 #include "platform/objectdb/Configuration.h"
 #include "platform/objectdb/Database.h"
 #include "platform/ui/NavigationController.h"
@@ -125,6 +128,19 @@ void emptyFeed(ui::Window& window) {
 
 void networkError(ui::Window& window) {
     emptyHomePage(window, u"error"_qs, true);
+}
+
+void bookmarks(ui::Window& window) {
+    useScreensStore(u"bookmarks"_qs);
+    ferrolin::SessionCache::sharedInstance().setProfile(
+        ferrolin::ProfileModel::fromJSON(SeededOrganisation::json(u"api/v2/profiles/5.json"_qs)));
+    auto factory = std::make_shared<HeldFeedFactory>();
+    factory->storeSeededPage(
+        u"bookmarks-101.json"_qs,
+        ferrolin::BookmarkFeedSource(ferrolin::BookmarkSorting::latest, 5, screensProgram()));
+    auto screen = std::make_shared<ferrolin::BookmarksViewController>(std::nullopt, factory);
+    showInNavigation(window, screen);
+    window.layoutIfNeeded();
 }
 
 } // namespace screens::feedscreenpages

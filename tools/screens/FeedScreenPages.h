@@ -33,6 +33,8 @@ void useScreensStore(const QString& name);
 /// A page of the test service's seeded feeds, by file name.
 QJsonObject seededPage(const QString& file);
 
+/// The bookmarks, latest first, under their filter bar.
+void bookmarks(ui::Window& window);
 /// The home tab with three filters, its first page showing the stored home feed.
 void homeFeed(ui::Window& window);
 /// The same for a guest, with the join button under the tab strip.

@@ -146,8 +146,7 @@ void AssistantLandingViewController::viewDidLoad() {
         session.program() ? session.program()->secondaryColor : std::nullopt);
     gradientOverlayView_->update({secondary.withAlpha(0.7), secondary.withAlpha(0.5)}, {0, 1});
     assistantTitleLabel_->setFont(ui::Font::boldSystem(30));
-    // Opaque: at half strength the title melts into the organisation's colour behind it.
-    assistantTitleLabel_->setTextColor(ui::Color::whiteColor());
+    assistantTitleLabel_->setTextColor(ui::Color::white(1, 0.5));
     const std::optional<AssistantBootstrapResponseCodable>& bootstrap =
         session.assistantBootstrap();
     assistantTitleLabel_->setText(

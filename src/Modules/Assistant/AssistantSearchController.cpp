@@ -2,13 +2,16 @@
 
 #include "Extensions/AppLog.h"
 #include "Extensions/BoundToContext.h"
+#include "Extensions/StringZR.h"
 #include "Lib/SessionCache.h"
 #include "Lib/Storage.h"
 #include "Lib/ZRAnalytics.h"
+#include "Models/ObjectStoreError.h"
 #include "Modules/Assistant/AssistantModuleController.h"
 #include "Modules/Assistant/AssistantSectionObjectFactory.h"
 #include "Routing/DeeplinkDetector.h"
 #include "platform/foundation/URLComponents.h"
+#include "platform/objectdb/DatabaseError.h"
 
 #include <QJsonObject>
 
@@ -16,7 +19,8 @@ namespace ferrolin {
 
 namespace {
 
-/// The capitalised "category" query item of a suggestion's endpoint; "Content" without one.
+/// The "category" query item of a suggestion's endpoint with every word capitalised; "Content"
+/// without one.
 QString categoryName(const QString& endpoint) {
     QString name = u"content"_qs;
     if (const auto components = foundation::URLComponents::fromString(endpoint)) {
@@ -29,7 +33,22 @@ QString categoryName(const QString& endpoint) {
             }
         }
     }
-    return name.left(1).toUpper() + name.mid(1).toLower();
+    return StringZR::capitalized(name);
+}
+
+/// The code and description by which `error` is reported: a store failure by its own, a
+/// service error by the generic ones (it has no code of that kind).
+std::pair<int, QString> reportedError(const std::exception& error) {
+    if (const auto* database = dynamic_cast<const objectdb::DatabaseError*>(&error))
+        return {int(database->code()), database->message()};
+    if (const auto* store = dynamic_cast<const ObjectStoreError*>(&error))
+        return {
+            int(store->kind()),
+            u"The operation couldn\u2019t be completed. (ferrolin.ObjectStoreError error %1.)"_qs
+                .arg(int(store->kind()))};
+    if (dynamic_cast<const ZRAPIError*>(&error))
+        return {ZRAPIError::genericCode, ZRAPIError::genericDescription()};
+    return {ZRAPIError::genericCode, QString::fromUtf8(error.what())};
 }
 
 /// The event of a result card ("tap" or "view") with the ids its link names: the channel of
@@ -38,11 +57,11 @@ std::pair<QString, QJsonObject> resultEvent(AssistantSearchResultCellType type,
                                             const std::optional<QUrl>& deeplinkUrl,
                                             const std::optional<QString>& title,
                                             const QString& verb) {
+    // Every result link is read as a link to the web app, whatever its scheme: a link in the
+    // app's own scheme names no ids here.
     std::optional<DeeplinkType> link;
     if (deeplinkUrl)
-        link = deeplinkUrl->scheme() == u"zr"_qs
-                   ? DeeplinkDetector::parseCustomSchemeLink(*deeplinkUrl)
-                   : DeeplinkDetector::parseUniversalLink(*deeplinkUrl);
+        link = DeeplinkDetector::parseUniversalLink(*deeplinkUrl);
     QJsonObject properties;
     switch (type) {
     case AssistantSearchResultCellType::channel:
@@ -178,10 +197,10 @@ void AssistantSearchController::handleSearchResult(
     const std::optional<std::vector<AssistantResponseCodable>>& messages,
     const std::optional<ZRAPIError>& error) {
     removeLoading();
-    // The event names the failure generically, whatever the service answered.
-    const auto trackError = [] {
-        track(u"Search:Search:error"_qs, {{u"status_code"_qs, ZRAPIError::genericCode},
-                                          {u"error_type"_qs, ZRAPIError::genericDescription()}});
+    const auto trackError = [](const std::exception& failure) {
+        const auto [code, description] = reportedError(failure);
+        track(u"Search:Search:error"_qs,
+              {{u"status_code"_qs, code}, {u"error_type"_qs, description}});
     };
     if (messages) {
         try {
@@ -189,14 +208,15 @@ void AssistantSearchController::handleSearchResult(
             track(u"Search:Search:success"_qs);
         } catch (const std::exception& failure) {
             showError(failure);
-            trackError();
+            trackError(failure);
         }
         return;
     }
     // A refused session signs the member out; the conversation shows nothing of it.
     if (!(error && error->isFatal().value_or(false)))
         showError(error);
-    trackError();
+    // The service's failure is named generically, whatever the service answered.
+    trackError(error.value_or(ZRAPIError()));
 }
 
 void AssistantSearchController::suggestionTapped(const AssistantSearchButton& button) {

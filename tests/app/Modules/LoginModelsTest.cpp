@@ -91,7 +91,7 @@ TEST(LoginModelsTest, EmailFormLayoutsByStage) {
     EXPECT_EQ(signIn->keyboardAccessoryViewText, u"Sign In"_qs);
     EXPECT_EQ(signIn->createAccountText->string(), u"create account"_qs);
     EXPECT_EQ(signIn->signInModel->endpoint, u"authentications/sign_in"_qs);
-    EXPECT_EQ(signIn->textFieldPlaceholderColor, red.withAlpha(0.75));
+    EXPECT_EQ(signIn->textFieldPlaceholderColor, red.withAlpha(0.3));
     EXPECT_EQ(signIn->accessoryColor, blue);
     EXPECT_FALSE(signIn->termsText);
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 using namespace ferrolin;
 
 namespace {
@@ -95,5 +97,47 @@ TEST(SectionTest, SeparatorBandsAndLinesLandWhereAsked) {
         if (!test.fixedHeight) {
             EXPECT_EQ(layout.section->frame().height(), 40 + test.height);
         }
+    }
+}
+
+// A line hanging below its view is drawn over the views stacked under the view, under those
+// stacked above it, and moves with the view's bottom edge.
+TEST(SectionTest, ALineHangingBelowTheViewShowsOverWhatLiesUnderIt) {
+    struct Case {
+        const char* name;
+        bool coverAbove; // the white view under the line is stacked above the section
+        double height;   // of the section, once laid out again
+        QColor expected; // at the line, just below the section's bottom edge
+    };
+    const Case cases[] = {
+        {"over the list under it", false, 100, lineColor.toQColor()},
+        {"following the bottom edge", false, 70, lineColor.toQColor()},
+        {"covered by a view above it", true, 100, Qt::white},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Layout layout(false);
+        // The list starts at the section's bottom edge; it is stacked under the section, as a
+        // screen's list is under its bars, unless the case stacks it above.
+        auto* list = new ui::View(QRectF(0, 50 + test.height, 375, 400));
+        list->setBackgroundColor(ui::Color::whiteColor());
+        if (test.coverAbove)
+            layout.window.addSubview(list);
+        else
+            layout.window.insertSubview(list, 0);
+        layout.section->setBackgroundColor(bandColor);
+        layout.section->addSeparator(lineColor, bandColor, nullptr, false, 0.5, 0.5);
+        const auto height = layout.section->heightAnchor().constraintEqualToConstant(100);
+        ui::LayoutConstraint::activate({height});
+        layout.window.layoutIfNeeded();
+        (void)layout.window.snapshot(1);
+        height->setConstant(test.height);
+        layout.window.layoutIfNeeded();
+
+        const QImage shot = layout.window.snapshot(2).convertToFormat(QImage::Format_RGB32);
+        const int bottom = int((50 + test.height) * 2);
+        EXPECT_EQ(shot.pixelColor(187, bottom), test.expected);
+        EXPECT_EQ(shot.pixelColor(187, bottom + 2), QColor(Qt::white)) << "one line, 0.5 thick";
+        EXPECT_EQ(shot.pixelColor(187, bottom - 1), bandColor.toQColor()) << "the section";
     }
 }

@@ -189,7 +189,7 @@ void LoginEmailView::configure(const LoginEmailViewModel& model) {
         createAccountButton_->setTitleColor(*model.createAccountTextColor);
     termsTextView_->setDelegate(model.termsDelegate, model.termsDelegateLifetime);
     if (std::optional<TermsTextViewModel> terms =
-            TermsTextViewModel::make(model.termsText, model.textFieldTextColor.withAlpha(0.8)))
+            TermsTextViewModel::make(model.termsText, model.textFieldTextColor.withAlpha(0.6)))
         termsTextView_->setModel(terms);
     errorLabel_->setTextColor(model.errorColor);
     errorImageView_->setTintColor(model.errorColor);

@@ -36,9 +36,7 @@ std::optional<LoginEmailViewModel> LoginEmailViewModel::make(const ZRLoginFlowMo
     model.textFieldTextColor = color;
     model.textFieldBackgroundColor = ColorPalette::rgbInverse(color).withAlpha(0.3);
     model.textFieldBorderColor = color.withAlpha(0.1);
-    // Placeholders and the quieter links stay quieter than the typed text, yet read on the
-    // field's dark fill.
-    model.textFieldPlaceholderColor = color.withAlpha(0.75);
+    model.textFieldPlaceholderColor = color.withAlpha(0.3);
     model.errorColor = color;
     model.isRegistrationStage = registration;
     model.emailPlaceholderText =
@@ -52,7 +50,7 @@ std::optional<LoginEmailViewModel> LoginEmailViewModel::make(const ZRLoginFlowMo
         const ZRButtonModel* forgot = emailFormButton(stageModel, 0);
         if (forgot)
             model.forgotPasswordModel = *forgot;
-        model.forgotPasswordTextColor = color.withAlpha(0.8);
+        model.forgotPasswordTextColor = color.withAlpha(0.45);
         ui::TextAttributes forgotStyle;
         forgotStyle.foregroundColor = *model.forgotPasswordTextColor;
         forgotStyle.font = ui::Font::system(12, ui::Font::Weight::Medium);

@@ -54,7 +54,7 @@ void LoginSSOView::configure(const LoginSSOViewModel& viewModel) {
     ssoButton_->setBackgroundColor(viewModel.backgroundColor);
     ssoButton_->setTitleColor(viewModel.titleColor);
     termsTextView_->setModel(
-        TermsTextViewModel::make(viewModel.termsText, viewModel.titleColor.withAlpha(0.8)));
+        TermsTextViewModel::make(viewModel.termsText, viewModel.titleColor.withAlpha(0.6)));
     const QSizeF fitting = termsTextView_->sizeThatFits(
         QSizeF(termsTextViewWidth_->constant(), std::numeric_limits<double>::max()));
     termsTextViewHeight_->setConstant(fitting.height());
