@@ -17,22 +17,41 @@ class DesktopInputJourneyTest : public MemberJourneyTest {};
 
 } // namespace
 
-TEST_F(DesktopInputJourneyTest, TheWheelPagesTheHomeFeedToItsSecondPage) {
+TEST_F(DesktopInputJourneyTest, TheWheelPagesTheHomeFeedToItsEnd) {
     start();
     const size_t firstPage = feed->controller()->feedItems().size();
     ASSERT_EQ(firstPage, 20u);
     ui::TableView* list = feed->tableView();
     const QPointF middle = list->convertTo(list->bounds().center(), nullptr);
-    // Turned towards the member, burst after burst, as far as the feed goes.
+    const auto olderPagesAsked = [this] {
+        std::vector<std::string> asked;
+        for (const auto& request : service().requestsTo("GET", "/api/v2/feed")) {
+            const auto olderThan = request.queryItems.find("older_than_id");
+            if (olderThan != request.queryItems.end())
+                asked.push_back(olderThan->second);
+        }
+        return asked;
+    };
+    // Turned towards the member, burst after burst, as far as the feed goes: each page is asked
+    // for from the next-to-last story, and the last answer is an empty page.
     ASSERT_TRUE(waitFor([&] {
         if (!list->isDragging())
             turnWheel(middle, -30);
-        return feed->controller()->feedItems().size() > firstPage;
+        return olderPagesAsked().size() >= 3 && service().answeredEveryRequest();
     }));
-    const auto older = service().requestsTo("GET", "/api/v2/feed");
-    EXPECT_TRUE(std::any_of(older.begin(), older.end(), [](const auto& request) {
-        return request.query.find("older_than_id=") != std::string::npos;
-    }));
+    waitFor([&] { return feed->controller()->feedItems().size() == 45u; });
+    EXPECT_EQ(feed->controller()->feedItems().size(), 45u);
+    const std::vector<std::string> asked = olderPagesAsked();
+    ASSERT_GE(asked.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(asked.begin(), asked.begin() + 3),
+              (std::vector<std::string>{"1174", "1154", "1149"}));
+    // PROBE: further bursts at the end
+    for (int burst = 0; burst < 6; ++burst) {
+        turnWheel(middle, -30);
+        waitFor([&] { return !list->isDragging() && service().answeredEveryRequest(); });
+        QTest::qWait(400);
+    }
+    fprintf(stderr, "PROBE asked after end: %zu\n", olderPagesAsked().size());
 }
 
 TEST_F(DesktopInputJourneyTest, EscapeClosesTheImageViewer) {
