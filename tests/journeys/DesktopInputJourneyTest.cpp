@@ -1,5 +1,5 @@
-// The member on the desktop's own input: the mouse wheel pages the home feed as a drag to its
-// end does, and Escape closes the image viewer.
+// The member on the desktop's own input: the mouse wheel pages the home feed to its end as a drag
+// does, and Escape closes the image viewer.
 #include "tests/journeys/MemberJourneyTest.h"
 
 #include "Controllers/ImageContentViewController.h"
@@ -45,13 +45,15 @@ TEST_F(DesktopInputJourneyTest, TheWheelPagesTheHomeFeedToItsEnd) {
     ASSERT_GE(asked.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(asked.begin(), asked.begin() + 3),
               (std::vector<std::string>{"1174", "1154", "1149"}));
-    // PROBE: further bursts at the end
-    for (int burst = 0; burst < 6; ++burst) {
+    // Further bursts at the end find nothing more: whatever they ask is the page past the end.
+    for (int burst = 0; burst < 3; ++burst) {
         turnWheel(middle, -30);
         waitFor([&] { return !list->isDragging() && service().answeredEveryRequest(); });
-        QTest::qWait(400);
     }
-    fprintf(stderr, "PROBE asked after end: %zu\n", olderPagesAsked().size());
+    const std::vector<std::string> afterEnd = olderPagesAsked();
+    EXPECT_TRUE(std::all_of(afterEnd.begin() + 3, afterEnd.end(),
+                            [](const std::string& id) { return id == "1149"; }));
+    EXPECT_EQ(feed->controller()->feedItems().size(), 45u);
 }
 
 TEST_F(DesktopInputJourneyTest, EscapeClosesTheImageViewer) {
