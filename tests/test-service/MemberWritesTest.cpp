@@ -16,6 +16,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 using testservice::CommentPages;
 using testservice::Failure;
@@ -47,6 +49,29 @@ protected:
     }
     QJsonObject post(const std::string& path, const QJsonObject& body) {
         return answered(network.post(request(path), QJsonDocument(body).toJson()));
+    }
+    /// Posts a multipart form of text `fields` and one JPEG picture, as the app sends a picture.
+    QJsonObject postForm(const std::string& path,
+                         const std::vector<std::pair<QByteArray, QByteArray>>& fields,
+                         const QByteArray& pictureName, const QByteArray& picture) {
+        auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+        for (const auto& [name, value] : fields) {
+            QHttpPart part;
+            part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                           "form-data; name=\"" + name + "\"");
+            part.setBody(value);
+            form->append(part);
+        }
+        QHttpPart file;
+        file.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       "form-data; name=\"" + pictureName + "\"; filename=\"image.jpg\"");
+        file.setHeader(QNetworkRequest::ContentTypeHeader, "image/jpeg");
+        file.setBody(picture);
+        form->append(file);
+        QNetworkReply* sent = network.post(
+            QNetworkRequest(QUrl(QString::fromStdString(service.baseUrl() + path))), form);
+        form->setParent(sent);
+        return answered(sent);
     }
     QJsonObject profile() {
         return get("/api/v2/profiles/5?program_id=101&width=750")[u"profiles"_qs][0].toObject();
@@ -191,28 +216,12 @@ TEST_F(MemberWritesTest, ANewPostIsInReviewInTheMembersPostsAndFigures) {
     EXPECT_EQ(postsInReview(), seededInReview + 1);
 
     // A post with a picture sends its fields as a multipart form; the picture is served back.
-    auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    const auto field = [form](const QByteArray& name, const QByteArray& value) {
-        QHttpPart part;
-        part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                       "form-data; name=\"" + name + "\"");
-        part.setBody(value);
-        form->append(part);
-    };
-    field("program", "101");
-    field("content_channel_ids_list", "1001, 1004");
-    field("title", "Harbour at dusk");
-    QHttpPart image;
-    image.setHeader(QNetworkRequest::ContentDispositionHeader,
-                    R"(form-data; name="image"; filename="image.jpg")");
-    image.setHeader(QNetworkRequest::ContentTypeHeader, "image/jpeg");
-    image.setBody("\xff\xd8 picture bytes");
-    form->append(image);
-    QNetworkRequest multipart(
-        QUrl(QString::fromStdString(service.baseUrl()) + u"/api/v2/submissions"_qs));
-    QNetworkReply* sent = network.post(multipart, form);
-    form->setParent(sent);
-    const QJsonValue pictureId = answered(sent)[u"submission"_qs][u"id"_qs];
+    const QJsonValue pictureId =
+        postForm("/api/v2/submissions",
+                 {{"program", "101"},
+                  {"content_channel_ids_list", "1001, 1004"},
+                  {"title", "Harbour at dusk"}},
+                 "image", "\xff\xd8 picture bytes")[u"submission"_qs][u"id"_qs];
     const QJsonObject withPicture =
         get("/api/v2/submissions/summary?program_id=101")[u"pending"_qs][0][u"attributes"_qs]
             .toObject();
@@ -378,22 +387,7 @@ TEST_F(MemberWritesTest, EachWriteIsShownByItsRead) {
 
     // A new profile picture: a multipart form whose picture the profile then names and serves.
     const QString seededPicture = profile()[u"avatar"_qs][u"url"_qs].toString();
-    auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    QHttpPart program;
-    program.setHeader(QNetworkRequest::ContentDispositionHeader, R"(form-data; name="program_id")");
-    program.setBody("101");
-    form->append(program);
-    QHttpPart picture;
-    picture.setHeader(QNetworkRequest::ContentDispositionHeader,
-                      R"(form-data; name="avatar"; filename="image.jpg")");
-    picture.setHeader(QNetworkRequest::ContentTypeHeader, "image/jpeg");
-    picture.setBody("\xff\xd8 new face");
-    form->append(picture);
-    QNetworkReply* sent = network.post(QNetworkRequest(QUrl(QString::fromStdString(
-                                           service.baseUrl() + "/api/v2/profiles/5/avatar"))),
-                                       form);
-    form->setParent(sent);
-    answered(sent);
+    postForm("/api/v2/profiles/5/avatar", {{"program_id", "101"}}, "avatar", "\xff\xd8 new face");
     const QString newPicture = profile()[u"avatar"_qs][u"url"_qs].toString();
     EXPECT_NE(newPicture, seededPicture);
     std::unique_ptr<QNetworkReply> served(network.get(QNetworkRequest(QUrl(newPicture))));
