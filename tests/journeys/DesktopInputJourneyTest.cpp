@@ -1,5 +1,5 @@
-// The member on the desktop's own input: the mouse wheel pages the home feed as a drag to its
-// end does, and Escape closes the image viewer.
+// The member on the desktop's own input: the mouse wheel pages the home feed to its end as a drag
+// does, and Escape closes the image viewer.
 #include "tests/journeys/MemberJourneyTest.h"
 
 #include "Controllers/ImageContentViewController.h"
@@ -17,22 +17,43 @@ class DesktopInputJourneyTest : public MemberJourneyTest {};
 
 } // namespace
 
-TEST_F(DesktopInputJourneyTest, TheWheelPagesTheHomeFeedToItsSecondPage) {
+TEST_F(DesktopInputJourneyTest, TheWheelPagesTheHomeFeedToItsEnd) {
     start();
     const size_t firstPage = feed->controller()->feedItems().size();
     ASSERT_EQ(firstPage, 20u);
     ui::TableView* list = feed->tableView();
     const QPointF middle = list->convertTo(list->bounds().center(), nullptr);
-    // Turned towards the member, burst after burst, as far as the feed goes.
+    const auto olderPagesAsked = [this] {
+        std::vector<std::string> asked;
+        for (const auto& request : service().requestsTo("GET", "/api/v2/feed")) {
+            const auto olderThan = request.queryItems.find("older_than_id");
+            if (olderThan != request.queryItems.end())
+                asked.push_back(olderThan->second);
+        }
+        return asked;
+    };
+    // Turned towards the member, burst after burst, as far as the feed goes: each page is asked
+    // for from the next-to-last story, and the last answer is an empty page.
     ASSERT_TRUE(waitFor([&] {
         if (!list->isDragging())
             turnWheel(middle, -30);
-        return feed->controller()->feedItems().size() > firstPage;
+        return olderPagesAsked().size() >= 3 && service().answeredEveryRequest();
     }));
-    const auto older = service().requestsTo("GET", "/api/v2/feed");
-    EXPECT_TRUE(std::any_of(older.begin(), older.end(), [](const auto& request) {
-        return request.query.find("older_than_id=") != std::string::npos;
-    }));
+    waitFor([&] { return feed->controller()->feedItems().size() == 45u; });
+    EXPECT_EQ(feed->controller()->feedItems().size(), 45u);
+    const std::vector<std::string> asked = olderPagesAsked();
+    ASSERT_GE(asked.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(asked.begin(), asked.begin() + 3),
+              (std::vector<std::string>{"1174", "1154", "1149"}));
+    // Further bursts at the end find nothing more: whatever they ask is the page past the end.
+    for (int burst = 0; burst < 3; ++burst) {
+        turnWheel(middle, -30);
+        waitFor([&] { return !list->isDragging() && service().answeredEveryRequest(); });
+    }
+    const std::vector<std::string> afterEnd = olderPagesAsked();
+    EXPECT_TRUE(std::all_of(afterEnd.begin() + 3, afterEnd.end(),
+                            [](const std::string& id) { return id == "1149"; }));
+    EXPECT_EQ(feed->controller()->feedItems().size(), 45u);
 }
 
 TEST_F(DesktopInputJourneyTest, EscapeClosesTheImageViewer) {

@@ -74,7 +74,7 @@ TEST_F(TabStacksTest, TheAssistantBadgeTakesTheProgramsSecondaryColour) {
     EXPECT_EQ(item.badgeColor(), ui::Color::rgb255(237, 23, 79));
     Program program = seededProgram(101);
     TabStacks::setupTabBarItem(Tab::assistant, item, program);
-    EXPECT_EQ(item.badgeColor(), ui::Color::fromPacked(0x8A4B08));
+    EXPECT_EQ(item.badgeColor(), ui::Color::fromPacked(0x3B1F02));
     program.secondaryColor.reset();
     TabStacks::setupTabBarItem(Tab::assistant, item, program);
     EXPECT_EQ(item.badgeColor(), ui::Color::rgb255(237, 23, 79));

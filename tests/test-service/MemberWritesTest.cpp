@@ -14,7 +14,10 @@
 #include <QNetworkReply>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 using testservice::CommentPages;
 using testservice::Failure;
@@ -46,6 +49,29 @@ protected:
     }
     QJsonObject post(const std::string& path, const QJsonObject& body) {
         return answered(network.post(request(path), QJsonDocument(body).toJson()));
+    }
+    /// Posts a multipart form of text `fields` and one JPEG picture, as the app sends a picture.
+    QJsonObject postForm(const std::string& path,
+                         const std::vector<std::pair<QByteArray, QByteArray>>& fields,
+                         const QByteArray& pictureName, const QByteArray& picture) {
+        auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+        for (const auto& [name, value] : fields) {
+            QHttpPart part;
+            part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                           "form-data; name=\"" + name + "\"");
+            part.setBody(value);
+            form->append(part);
+        }
+        QHttpPart file;
+        file.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       "form-data; name=\"" + pictureName + "\"; filename=\"image.jpg\"");
+        file.setHeader(QNetworkRequest::ContentTypeHeader, "image/jpeg");
+        file.setBody(picture);
+        form->append(file);
+        QNetworkReply* sent = network.post(
+            QNetworkRequest(QUrl(QString::fromStdString(service.baseUrl() + path))), form);
+        form->setParent(sent);
+        return answered(sent);
     }
     QJsonObject profile() {
         return get("/api/v2/profiles/5?program_id=101&width=750")[u"profiles"_qs][0].toObject();
@@ -190,28 +216,12 @@ TEST_F(MemberWritesTest, ANewPostIsInReviewInTheMembersPostsAndFigures) {
     EXPECT_EQ(postsInReview(), seededInReview + 1);
 
     // A post with a picture sends its fields as a multipart form; the picture is served back.
-    auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    const auto field = [form](const QByteArray& name, const QByteArray& value) {
-        QHttpPart part;
-        part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                       "form-data; name=\"" + name + "\"");
-        part.setBody(value);
-        form->append(part);
-    };
-    field("program", "101");
-    field("content_channel_ids_list", "1001, 1004");
-    field("title", "Harbour at dusk");
-    QHttpPart image;
-    image.setHeader(QNetworkRequest::ContentDispositionHeader,
-                    R"(form-data; name="image"; filename="image.jpg")");
-    image.setHeader(QNetworkRequest::ContentTypeHeader, "image/jpeg");
-    image.setBody("\xff\xd8 picture bytes");
-    form->append(image);
-    QNetworkRequest multipart(
-        QUrl(QString::fromStdString(service.baseUrl()) + u"/api/v2/submissions"_qs));
-    QNetworkReply* sent = network.post(multipart, form);
-    form->setParent(sent);
-    const QJsonValue pictureId = answered(sent)[u"submission"_qs][u"id"_qs];
+    const QJsonValue pictureId =
+        postForm("/api/v2/submissions",
+                 {{"program", "101"},
+                  {"content_channel_ids_list", "1001, 1004"},
+                  {"title", "Harbour at dusk"}},
+                 "image", "\xff\xd8 picture bytes")[u"submission"_qs][u"id"_qs];
     const QJsonObject withPicture =
         get("/api/v2/submissions/summary?program_id=101")[u"pending"_qs][0][u"attributes"_qs]
             .toObject();
@@ -260,3 +270,155 @@ TEST_F(MemberWritesTest, ACommentPostedToAnItemsPageIsOnThatPage) {
 }
 
 } // namespace
+
+namespace {
+
+// What a list answer shows of the story `id`: "liked likes bookmarked", or "none".
+QString storyShown(const QJsonObject& answer, const char* list, qint64 id) {
+    for (const QJsonValue& element : answer[QLatin1String(list)].toArray()) {
+        const QJsonObject story = element[u"attributes"_qs].toObject();
+        if (story[u"id"_qs].toInteger() == id)
+            return u"%1 %2 %3"_qs.arg(story[u"liked"_qs].toBool())
+                .arg(story[u"reaction_counts"_qs][u"likes"_qs].toInteger())
+                .arg(story[u"bookmarked"_qs].toBool());
+    }
+    return u"none"_qs;
+}
+
+// The ids of a list's items, or of the elements of one type in it, in its order.
+QString idsShown(const QJsonObject& answer, const char* list, const QString& type = {}) {
+    QStringList ids;
+    for (const QJsonValue& element : answer[QLatin1String(list)].toArray()) {
+        if (!type.isEmpty() && element[u"type"_qs].toString() != type)
+            continue;
+        const QJsonValue id = element[u"attributes"_qs][u"id"_qs];
+        ids << (id.isString() ? id.toString() : QString::number(id.toInteger()));
+    }
+    return ids.join(u' ');
+}
+
+} // namespace
+
+// Each write the member makes is shown by the read that shows it, from the write on: likes with
+// their counts wherever the story is listed, bookmarks in the bookmarks lists, answered
+// questions gone from the feed, a new profile picture, acknowledged notifications gone from the
+// unread ones and their count.
+TEST_F(MemberWritesTest, EachWriteIsShownByItsRead) {
+    const auto send = [this](const QByteArray& method, const std::string& path,
+                             const QJsonObject& body = {}) {
+        answered(network.sendCustomRequest(request(path), method, QJsonDocument(body).toJson()));
+    };
+    const std::string home = "/api/v2/feed?program=101&filter_type=latest&page_size=20";
+    const std::string news = "/api/v2/feed?program=101&content_channel=1001&page_size=20";
+    const std::string bookmarks = "/api/v2/profiles/5/contents/bookmarked?program=101";
+    const std::string unread = bookmarks + "&viewed=false";
+    const std::string notifications =
+        "/api/v3/programs/101/users/5/assistant?page_size=10&page=1&unacknowledged=true";
+    const auto unreadShown = [](const QJsonObject& answer) {
+        QStringList ids;
+        for (const QJsonValue& notification : answer[u"assistant"_qs].toArray())
+            ids << notification[u"id"_qs].toString();
+        return ids.mid(0, 2).join(u' ') + u" of "_qs +
+               QString::number(answer[u"meta"_qs][u"page"_qs][u"total_records"_qs].toInteger());
+    };
+    struct Case {
+        const char* write;
+        std::function<void()> sendWrite;
+        std::string read;
+        std::function<QString(const QJsonObject&)> shown;
+        QString seeded;
+        QString written;
+    };
+    const std::vector<Case> cases = {
+        {"like", [&] { send("POST", "/api/v2/contents/1187/reactions/like"); }, home,
+         [](const QJsonObject& a) { return storyShown(a, "feed", 1187); }, u"0 3 1"_qs,
+         u"1 4 1"_qs},
+        {"the like in another list", [] {}, news,
+         [](const QJsonObject& a) { return storyShown(a, "feed", 1187); }, u"1 4 1"_qs,
+         u"1 4 1"_qs},
+        {"the like in the story read alone", [] {}, "/api/v2/feed/1187?program=101",
+         [](const QJsonObject& a) { return storyShown(a, "feed", 1187); }, u"1 4 1"_qs,
+         u"1 4 1"_qs},
+        {"a like taken back", [&] { send("DELETE", "/api/v2/contents/1184/reactions/like"); }, home,
+         [](const QJsonObject& a) { return storyShown(a, "feed", 1184); }, u"1 7 0"_qs,
+         u"0 6 0"_qs},
+        {"bookmark", [&] { send("POST", "/api/v2/contents/1183/reactions/bookmark"); }, bookmarks,
+         [](const QJsonObject& a) { return idsShown(a, "contents"); }, u"1187 1182 1176"_qs,
+         u"1183 1187 1182 1176"_qs},
+        {"the bookmark on its card", [] {}, home,
+         [](const QJsonObject& a) { return storyShown(a, "feed", 1183); }, u"0 3 1"_qs,
+         u"0 3 1"_qs},
+        {"a bookmark taken back",
+         [&] { send("DELETE", "/api/v2/contents/1182/reactions/bookmark"); }, unread,
+         [](const QJsonObject& a) { return idsShown(a, "contents"); }, u"1183 1182"_qs, u"1183"_qs},
+        {"a question card's answer",
+         [&] {
+             post("/api/v1/responses",
+                  {{u"program_id"_qs, u"101"_qs},
+                   {u"response"_qs, QJsonObject{{u"question_id"_qs, u"1190"_qs},
+                                                {u"answer_text"_qs, u"Lisbon"_qs},
+                                                {u"question_type"_qs, u"dropdown"_qs}}}});
+         },
+         home, [](const QJsonObject& a) { return idsShown(a, "feed", u"question"_qs); }, u"1190"_qs,
+         u""_qs},
+        {"the onboarding answers",
+         [&] {
+             post("/api/v1/authorizations/onboarding",
+                  {{u"program_id"_qs, u"101"_qs}, {u"responses"_qs, QJsonArray()}});
+         },
+         home, [](const QJsonObject& a) { return idsShown(a, "feed", u"onboarding"_qs); }, u"99"_qs,
+         u""_qs},
+        {"a notification acknowledged",
+         [&] {
+             send("PUT", "/api/v3/programs/101/users/5/assistant/notifications/300/acknowledge");
+         },
+         notifications, unreadShown, u"300 301 of 14"_qs, u"301 302 of 13"_qs},
+        {"every notification acknowledged",
+         [&] {
+             send("PUT", "/api/v3/programs/101/users/5/assistant/notifications/acknowledge_all");
+         },
+         notifications, unreadShown, u"301 302 of 13"_qs, u" of 0"_qs},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.shown(get(c.read)), c.seeded) << c.write << ", before";
+        c.sendWrite();
+        EXPECT_EQ(c.shown(get(c.read)), c.written) << c.write;
+    }
+
+    // A new profile picture: a multipart form whose picture the profile then names and serves.
+    const QString seededPicture = profile()[u"avatar"_qs][u"url"_qs].toString();
+    postForm("/api/v2/profiles/5/avatar", {{"program_id", "101"}}, "avatar", "\xff\xd8 new face");
+    const QString newPicture = profile()[u"avatar"_qs][u"url"_qs].toString();
+    EXPECT_NE(newPicture, seededPicture);
+    std::unique_ptr<QNetworkReply> served(network.get(QNetworkRequest(QUrl(newPicture))));
+    ASSERT_TRUE(waitFor([&served] { return served->isFinished(); }, 30000));
+    EXPECT_EQ(served->readAll(), QByteArray("\xff\xd8 new face"));
+
+    service.forgetWrites();
+    EXPECT_EQ(storyShown(get(home), "feed", 1187), u"0 3 1"_qs) << "a reset forgets the likes";
+    EXPECT_EQ(profile()[u"avatar"_qs][u"url"_qs].toString(), seededPicture);
+}
+
+// A read of one story answers with that story, by its content id or its feed item id, in
+// either program; an id the service does not know is not found.
+TEST_F(MemberWritesTest, AStoryReadAloneIsThatStory) {
+    struct Case {
+        std::string path;
+        int status;
+        QString ids;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"/api/v2/feed/1183?program=101", 200, u"1183"_qs},
+             {"/api/v2/feed/1160/show_contents?program=101", 200, u"1160"_qs},
+             {"/api/v2/feed/10172?program=101", 200, u"1172"_qs},
+             {"/api/v2/feed/2101?program=202", 200, u"2101"_qs},
+             {"/api/v2/feed/424242?program=101", 404, u""_qs},
+         }) {
+        std::unique_ptr<QNetworkReply> reply(network.get(request(c.path)));
+        ASSERT_TRUE(waitFor([&reply] { return reply->isFinished(); }, 30000));
+        EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), c.status)
+            << c.path;
+        EXPECT_EQ(idsShown(QJsonDocument::fromJson(reply->readAll()).object(), "feed"), c.ids)
+            << c.path;
+    }
+}

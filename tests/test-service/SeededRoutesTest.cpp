@@ -1,5 +1,6 @@
 // The seeded data as the service answers it: the table and its files load, a route narrowed by
-// query items answers only requests that carry them, and the narrowest matching route answers.
+// query items answers only requests that carry them, the narrowest matching route answers, and
+// the lists page as the app pages them.
 #include "tools/test-service/SeededRoutes.h"
 #include "BuildPaths.h"
 
@@ -7,8 +8,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
 
 using testservice::SeededRoutes;
 
@@ -108,5 +113,88 @@ TEST(SeededRoutesTest, TheNarrowestMatchingRouteAnswers) {
                 .at(0)
                 .toObject();
         EXPECT_EQ(membership.value(u"feed_filters"_qs).toArray().size(), 3) << query.size();
+    }
+}
+
+namespace {
+
+// The ids of the items that a seeded list answer holds, in its order.
+std::vector<qint64> itemIds(const std::string& body) {
+    std::vector<qint64> ids;
+    const QJsonObject document = QJsonDocument::fromJson(QByteArray::fromStdString(body)).object();
+    for (const char* list : {"feed", "contents"}) {
+        for (const QJsonValue& item : document.value(QLatin1String(list)).toArray()) {
+            const QJsonValue id =
+                item.toObject().value(u"attributes"_qs).toObject().value(u"id"_qs);
+            ids.push_back(id.isString() ? id.toString().toLongLong() : id.toInteger());
+        }
+    }
+    return ids;
+}
+
+} // namespace
+
+// The app pages from the next-to-last item it holds and merges each page into its list. Walked
+// that way, every seeded list hands out each of its pages once and then an empty page, and every
+// paging route in the table is one that walk reaches.
+TEST(SeededRoutesTest, PagingRoutesFollowTheAppsRule) {
+    SeededRoutes routes;
+    std::string error;
+    ASSERT_TRUE(routes.load(buildpaths::testServiceDataDir, error)) << error;
+    using Query = std::multimap<std::string, std::string>;
+    struct Case {
+        std::string path;
+        Query firstPage;
+        std::vector<size_t> pageSizes; // of the first page and every older one
+    };
+    const std::string feed = "/api/v2/feed";
+    const std::vector<Case> cases = {
+        {feed, {{"program", "101"}}, {20, 20, 5}},
+        {feed, {{"program", "101"}, {"filter_type", "latest"}}, {20, 20, 5}},
+        {feed, {{"program", "101"}, {"content_channel", "1001"}}, {20, 3}},
+        {feed, {{"program", "101"}, {"content_channel", "1002"}}, {7}},
+        {feed, {{"program", "101"}, {"content_channel", "1004"}}, {15}},
+        {feed, {{"program", "101"}, {"content_channel", "1005"}}, {12}},
+        {feed, {{"program", "202"}}, {2}},
+        {"/api/v2/profiles/5/contents/bookmarked", {{"program", "101"}}, {3}},
+        {"/api/v2/profiles/5/contents/submitted", {{"program", "101"}}, {4}},
+    };
+    std::set<std::string> reached; // the older-than ids the walks asked for
+    for (const Case& c : cases) {
+        const std::string name =
+            c.path + " " + c.firstPage.begin()->second + " " + std::prev(c.firstPage.end())->second;
+        std::vector<qint64> held = itemIds(routes.find("GET", c.path, c.firstPage)->body);
+        std::vector<size_t> sizes{held.size()};
+        for (int pages = 0; pages < 10 && held.size() >= 2; ++pages) {
+            Query older = c.firstPage;
+            const std::string olderThan = std::to_string(held[held.size() - 2]);
+            older.emplace("older_than_id", olderThan);
+            older.emplace("page_size", "20");
+            const std::optional<SeededRoutes::Answer> page = routes.find("GET", c.path, older);
+            ASSERT_TRUE(page) << name;
+            const std::vector<qint64> ids = itemIds(page->body);
+            if (ids.empty())
+                break;
+            reached.insert(olderThan);
+            for (const qint64 id : ids) {
+                EXPECT_EQ(std::count(held.begin(), held.end(), id), 0) << name << " repeats " << id;
+                held.push_back(id);
+            }
+            sizes.push_back(ids.size());
+        }
+        EXPECT_EQ(sizes, c.pageSizes) << name;
+    }
+
+    QFile table(QString::fromUtf8(buildpaths::testServiceDataDir) + u"/routes.json"_qs);
+    ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+    static const QRegularExpression olderThan(uR"(older_than_id=([0-9]+))"_qs);
+    for (const QJsonValue& route :
+         QJsonDocument::fromJson(table.readAll()).object().value(u"routes"_qs).toArray()) {
+        const QRegularExpressionMatch match =
+            olderThan.match(route.toObject().value(u"query"_qs).toString());
+        if (match.hasMatch()) {
+            EXPECT_TRUE(reached.count(match.captured(1).toStdString()))
+                << "no list pages from " << match.captured(1).toStdString();
+        }
     }
 }

@@ -20,6 +20,11 @@ const QRegularExpression& profilePath() {
     return path;
 }
 
+const QRegularExpression& avatarPath() {
+    static const QRegularExpression path(QStringLiteral("^(/api/v2/profiles/[0-9]+)/avatar$"));
+    return path;
+}
+
 const QRegularExpression& followPath() {
     static const QRegularExpression path(
         QStringLiteral("^/api/v2/content_channels/([0-9]+)/(follow|unfollow)$"));
@@ -49,6 +54,15 @@ QString programOf(const RecordedRequest& request) {
             return QString::fromStdString(item->second);
     }
     return QString();
+}
+
+// The program a write is for: a field of its body, else an item of its query.
+QString programOfWrite(const RecordedRequest& request, const QJsonObject& fields) {
+    for (const char* name : {"program_id", "program"}) {
+        if (fields.contains(QLatin1String(name)))
+            return textOf(fields.value(QLatin1String(name)));
+    }
+    return programOf(request);
 }
 
 Response jsonAnswer(const QJsonObject& document, const std::string& baseUrl) {
@@ -107,7 +121,14 @@ std::optional<Response> MemberWrites::answer(const RecordedRequest& request,
                                              const std::string& baseUrl) {
     if (std::optional<Response> page = comments_.answer(request))
         return page;
+    // Reactions, answers and acknowledgements are answered as seeded; their reads change.
+    if (reactions_.note(request) || answers_.note(request) || acknowledgements_.note(request))
+        return std::nullopt;
     const QString path = QString::fromStdString(request.path);
+    if (request.method == "POST" && avatarPath().match(path).hasMatch()) {
+        const std::optional<QJsonObject> profile = updateAvatar(seeded, request);
+        return profile ? std::optional(jsonAnswer(QJsonObject(), baseUrl)) : std::nullopt;
+    }
     if (request.method == "PUT" && profilePath().match(path).hasMatch()) {
         const std::optional<QJsonObject> profile =
             updateProfile(seeded, request.path, FormFields::of(request).values);
@@ -127,11 +148,37 @@ std::optional<Response> MemberWrites::answer(const RecordedRequest& request,
     if (request.method == "GET") {
         if (const auto picture = pictures_.find(request.path); picture != pictures_.end())
             return Response{200, picture->second.toStdString(), "image/jpeg", {}};
+        // An older page of a written list is its seeded route's: past the list's end.
         const auto written = written_.find({request.path, programOf(request)});
-        if (written != written_.end())
-            return jsonAnswer(written->second, baseUrl);
+        const auto readAnswer = [&](const QJsonObject& document) {
+            Response response;
+            response.body = ServiceUrl::fill(
+                readBack(request, seeded,
+                         QJsonDocument(document).toJson(QJsonDocument::Compact).toStdString()),
+                baseUrl);
+            return response;
+        };
+        if (written != written_.end() && !request.queryItems.count("older_than_id"))
+            return readAnswer(written->second);
+        if (const std::optional<QJsonObject> item = seeded.items().singleItemFeed(request.path))
+            return readAnswer(*item);
     }
     return std::nullopt;
+}
+
+std::string MemberWrites::readBack(const RecordedRequest& request, const SeededRoutes& seeded,
+                                   const std::string& body) const {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(body), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return body;
+    QJsonObject answer = document.object();
+    reactions_.apply(request, seeded.items(), answer);
+    answers_.apply(answer);
+    acknowledgements_.apply(request, answer);
+    if (answer == document.object())
+        return body;
+    return QJsonDocument(answer).toJson(QJsonDocument::Compact).toStdString();
 }
 
 std::optional<QJsonObject> MemberWrites::current(const SeededRoutes& seeded,
@@ -190,6 +237,35 @@ std::optional<QJsonObject> MemberWrites::updateProfile(const SeededRoutes& seede
         if (fields.contains(QLatin1String(date)))
             profile.insert(QLatin1String(date), profileDate(fields.value(QLatin1String(date))));
     }
+    profiles.replace(0, profile);
+    document->insert(QStringLiteral("profiles"), profiles);
+    keep(path, program, *document);
+    return document;
+}
+
+std::optional<QJsonObject> MemberWrites::updateAvatar(const SeededRoutes& seeded,
+                                                      const RecordedRequest& request) {
+    const FormFields form = FormFields::of(request);
+    const auto picture = form.files.find("avatar");
+    if (picture == form.files.end() || picture->second.isEmpty())
+        return std::nullopt;
+    const QString program = programOfWrite(request, form.values);
+    const std::string path =
+        avatarPath().match(QString::fromStdString(request.path)).captured(1).toStdString();
+    std::optional<QJsonObject> document = current(seeded, path, "program_id", program);
+    QJsonArray profiles =
+        document ? document->value(QStringLiteral("profiles")).toArray() : QJsonArray();
+    if (profiles.isEmpty() || !profiles.first().isObject())
+        return std::nullopt;
+    // Each new picture under a new address, so that no cache shows the one before.
+    const std::string served =
+        picturesFolder + std::string("avatar-") + std::to_string(++avatarsUploaded_) + ".jpg";
+    pictures_[served] = picture->second;
+    QJsonObject profile = profiles.first().toObject();
+    QJsonObject avatar = profile.value(QStringLiteral("avatar")).toObject();
+    avatar.insert(QStringLiteral("url"),
+                  QString::fromLatin1(ServiceUrl::placeholder) + QString::fromStdString(served));
+    profile.insert(QStringLiteral("avatar"), avatar);
     profiles.replace(0, profile);
     document->insert(QStringLiteral("profiles"), profiles);
     keep(path, program, *document);

@@ -31,6 +31,19 @@ std::optional<QByteArray> readJsonFile(const QString& path, std::string& error) 
     return bytes;
 }
 
+// The paging item of lists that load older pages.
+const char* const olderThanItem = "older_than_id";
+
+// `body` with every list it holds at its top emptied: the page after a list's last one.
+std::string withoutItems(const std::string& body) {
+    QJsonObject document = QJsonDocument::fromJson(QByteArray::fromStdString(body)).object();
+    for (auto member = document.begin(); member != document.end(); ++member) {
+        if (member.value().isArray())
+            member.value() = QJsonArray();
+    }
+    return QJsonDocument(document).toJson(QJsonDocument::Compact).toStdString();
+}
+
 } // namespace
 
 bool SeededRoutes::load(const std::string& dataDir, std::string& error) {
@@ -101,6 +114,7 @@ bool SeededRoutes::load(const std::string& dataDir, std::string& error) {
                           narrowness, status.toInt(200), body->toStdString()});
     }
     routes_ = std::move(routes);
+    items_.load(dataDir);
     return true;
 }
 
@@ -136,6 +150,9 @@ SeededRoutes::find(const std::string& method, const std::string& path,
     }
     if (!narrowest)
         return std::nullopt;
+    if (narrowest->status == 200 && queryItems.count(olderThanItem) &&
+        !narrowest->query.count(olderThanItem))
+        return Answer{200, withoutItems(narrowest->body)};
     return Answer{narrowest->status, narrowest->body};
 }
 

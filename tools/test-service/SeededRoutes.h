@@ -13,12 +13,16 @@
 // address and password), and an optional "status" (default 200) answers with another status
 // (the service's error for a wrong password). Of the routes that match a request, the narrowest
 // answers (the one with the most query items and body members), so that a route without a
-// query is the fallback of its path wherever it stands in the table; among equals the first. The
+// query is the fallback of its path wherever it stands in the table; among equals the first.
+// Lists page by "older_than_id": a route that names one answers the page after that item, and a
+// request for an older page that no such route answers gets its list's route with every list in
+// the answer empty, the end of the list, so that a client that pages on reaches its end. The
 // table and every file are read and checked once, when loaded, so that a broken data folder is
 // reported before the service answers anything.
 #pragma once
 
 #include "tools/test-service/PathPattern.h"
+#include "tools/test-service/SeededItems.h"
 
 #include <map>
 #include <optional>
@@ -42,6 +46,9 @@ public:
                                const std::multimap<std::string, std::string>& queryItems = {},
                                const std::string& requestBody = {}) const;
 
+    /// The stories of the seeded data, by id.
+    const SeededItems& items() const { return items_; }
+
 private:
     struct Route {
         std::string method;
@@ -53,6 +60,7 @@ private:
         std::string body;
     };
     std::vector<Route> routes_;
+    SeededItems items_;
 };
 
 } // namespace testservice

@@ -411,6 +411,8 @@ void TestService::Server::handle(const httplib::Request& request, httplib::Respo
         if (!handler && !written)
             seeded =
                 seeded_.find(recorded.method, recorded.path, recorded.queryItems, recorded.body);
+        if (seeded && seeded->status == 200)
+            seeded->body = writes_.readBack(recorded, seeded_, seeded->body);
     }
     if (failure) {
         switch (failure->kind) {

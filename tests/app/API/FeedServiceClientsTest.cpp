@@ -158,10 +158,17 @@ TEST_F(FeedServiceClientsTest, ReactionPagesOfEachProgram) {
 
     session.setProgram(seededFeedProgram(202));
     result = complete<Result>([&](auto done) {
+        reactions.fetchReactions(ZRReactionType::like, 42, 20, std::nullopt, done);
+    });
+    ASSERT_TRUE(std::holds_alternative<std::vector<ReactionModel>>(result));
+    ASSERT_FALSE(std::get<std::vector<ReactionModel>>(result).empty());
+    EXPECT_EQ(std::get<std::vector<ReactionModel>>(result).front().userId, 21);
+    // The page after the program's last liker is empty.
+    result = complete<Result>([&](auto done) {
         reactions.fetchReactions(ZRReactionType::like, 42, 20, u"9002"_qs, done);
     });
     ASSERT_TRUE(std::holds_alternative<std::vector<ReactionModel>>(result));
-    EXPECT_EQ(std::get<std::vector<ReactionModel>>(result).at(0).userId, 21);
+    EXPECT_TRUE(std::get<std::vector<ReactionModel>>(result).empty());
     sent = service.requestsTo("GET", "/api/v2/contents/42/reactions/like");
     EXPECT_EQ(sent.back().query, "program=202&page_size=20&older_than_id=9002");
 }

@@ -179,10 +179,11 @@ TEST_F(ZRFeedAPIFactoryTest, CallersOfOneFeedShareOneRequestAndFindThePageStored
     EXPECT_EQ(notifiedCounts, std::vector<int>{20});
     EXPECT_EQ(ChannelObject::channelObject(1001)->items().count(), 20);
 
-    // The next older page merges into the feed and its channel.
-    factory->fetch(channelFeed(1001), 0, 0, first.back(), completions.make(4));
+    // The next older page, asked for from the next-to-last item, merges into the feed and its
+    // channel.
+    factory->fetch(channelFeed(1001), 0, 0, first[first.size() - 2], completions.make(4));
     EXPECT_TRUE(completions.await(4).back().success);
-    EXPECT_NE(feedRequests().back().query.find("&older_than_id=1168&page_size=20&"),
+    EXPECT_NE(feedRequests().back().query.find("&older_than_id=1169&page_size=20&"),
               std::string::npos);
     EXPECT_EQ(stored(u"1001_101"_qs).size(), 23u);
     EXPECT_EQ(ChannelObject::channelObject(1001)->items().count(), 23);
