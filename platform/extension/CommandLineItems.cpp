@@ -8,8 +8,10 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -54,17 +56,29 @@ std::shared_ptr<ItemProvider> fileText(const QString& path) {
         });
 }
 
-/// Reads `descriptor` until it ends, the bound and one byte more have come, or the time limit
-/// passes, whichever is first.
+/// A pipe that becomes readable, and stays so, once the reads are to stop: a read waits on it
+/// beside its input.
+const std::array<int, 2>& stopPipe() {
+    static const std::array<int, 2> pipe = [] {
+        std::array<int, 2> ends{-1, -1};
+        if (::pipe2(ends.data(), O_CLOEXEC | O_NONBLOCK) != 0)
+            ends = {-1, -1};
+        return ends;
+    }();
+    return pipe;
+}
+
+/// Reads `descriptor` until it ends, the bound and one byte more have come, the time limit
+/// passes or the reads are stopped, whichever is first.
 ItemProvider::LoadResult readStream(int descriptor, int timeLimitMs) {
     const QDeadlineTimer deadline(timeLimitMs);
     QByteArray bytes;
     bool ended = false;
     char buffer[64 * 1024];
     while (!ended && bytes.size() <= CommandLineItems::maximumTextBytes) {
-        pollfd ready{descriptor, POLLIN, 0};
-        const int polled = ::poll(&ready, 1, int(deadline.remainingTime()));
-        if (polled == 0)
+        pollfd ready[] = {{descriptor, POLLIN, 0}, {stopPipe()[0], POLLIN, 0}};
+        const int polled = ::poll(ready, 2, int(deadline.remainingTime()));
+        if (polled == 0 || (polled > 0 && ready[1].revents != 0))
             break;
         const qint64 wanted =
             std::min<qint64>(sizeof buffer, CommandLineItems::maximumTextBytes + 1 - bytes.size());
@@ -89,6 +103,11 @@ std::shared_ptr<ItemProvider> streamText(FILE* input, int timeLimitMs) {
 }
 
 } // namespace
+
+void CommandLineItems::stopReading() {
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(stopPipe()[1], &byte, 1);
+}
 
 std::vector<ExtensionItem> CommandLineItems::items(const QStringList& arguments, FILE* input,
                                                    int inputTimeLimitMs) {

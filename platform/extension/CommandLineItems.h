@@ -32,6 +32,10 @@ public:
     /// for at most `inputTimeLimitMs` from the start of the load.
     static std::vector<ExtensionItem> items(const QStringList& arguments, FILE* input = stdin,
                                             int inputTimeLimitMs = defaultInputTimeLimitMs);
+    /// Ends a read of the standard input under way, and any later one at once, with the text
+    /// that came by then: the program is ending, and a worker that waits for a writer would
+    /// hold up its end.
+    static void stopReading();
 };
 
 } // namespace extension

@@ -1,6 +1,5 @@
 #include "platform/net/MultipartFormData.h"
 
-#include <QHttpMultiPart>
 #include <QRandomGenerator>
 
 namespace net {
@@ -35,23 +34,22 @@ QByteArray MultipartFormData::contentType() const {
     return "multipart/form-data; boundary=" + boundary_;
 }
 
-QHttpMultiPart* MultipartFormData::makeMultiPart(QObject* parent) const {
-    auto* multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType, parent);
-    multiPart->setBoundary(boundary_);
+QByteArray MultipartFormData::encoded() const {
+    QByteArray body;
     for (const Part& part : parts_) {
-        QHttpPart httpPart;
-        QByteArray disposition = "form-data; name=" + quotedHeaderParameter(part.name);
-        if (!part.fileName.isEmpty() || !part.mimeType.isEmpty()) {
-            disposition += "; filename=" + quotedHeaderParameter(part.fileName);
+        const bool isFile = !part.fileName.isEmpty() || !part.mimeType.isEmpty();
+        body += "--" + boundary_ + "\r\n";
+        if (isFile) {
             QByteArray mimeType = part.mimeType.toUtf8();
             mimeType.replace('\r', ' ').replace('\n', ' ');
-            httpPart.setRawHeader("Content-Type", mimeType);
+            body += "Content-Type: " + mimeType + "\r\n";
         }
-        httpPart.setRawHeader("Content-Disposition", disposition);
-        httpPart.setBody(part.data);
-        multiPart->append(httpPart);
+        body += "Content-Disposition: form-data; name=" + quotedHeaderParameter(part.name);
+        if (isFile)
+            body += "; filename=" + quotedHeaderParameter(part.fileName);
+        body += "\r\n\r\n" + part.data + "\r\n";
     }
-    return multiPart;
+    return body + "--" + boundary_ + "--\r\n";
 }
 
 } // namespace net

@@ -9,9 +9,6 @@
 #include <QString>
 #include <vector>
 
-class QHttpMultiPart;
-class QObject;
-
 namespace net {
 
 class MultipartFormData {
@@ -36,8 +33,9 @@ public:
     QByteArray boundary() const { return boundary_; }
     /// The Content-Type header of a request with this body, boundary included.
     QByteArray contentType() const;
-    /// The body as Qt sends it, owned by `parent`.
-    QHttpMultiPart* makeMultiPart(QObject* parent) const;
+    /// The body as it goes out: each part after the boundary line with its headers, then the
+    /// closing boundary.
+    QByteArray encoded() const;
 
 private:
     QByteArray boundary_;

@@ -24,6 +24,8 @@ int NetworkError::codeFor(QNetworkReply::NetworkError error, bool certificateRej
         return cannotConnectToHost;
     case QNetworkReply::RemoteHostClosedError:
     case QNetworkReply::ProxyConnectionClosedError:
+    // The connection closed after the request went out, and it may not be sent again.
+    case QNetworkReply::ContentReSendError:
         return networkConnectionLost;
     case QNetworkReply::TemporaryNetworkFailureError:
     case QNetworkReply::NetworkSessionFailedError:

@@ -4,11 +4,11 @@
 #include "platform/net/BodyInflation.h"
 #include "platform/net/NetworkActivityIndicator.h"
 #include "platform/net/Reachability.h"
+#include "platform/net/SentOnceBody.h"
 #include "platform/net/SessionCookieJar.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSslConfiguration>
@@ -34,6 +34,12 @@ bool mayMeanOffline(int code) {
            code == NetworkError::unknown;
 }
 
+/// Whether Qt may send a request with `method` again by itself: only one that reads.
+bool mayBeSentAgain(const QByteArray& method) {
+    const QByteArray verb = method.toUpper();
+    return verb == "GET" || verb == "HEAD" || verb == "OPTIONS" || verb == "TRACE";
+}
+
 bool sameOrigin(const QUrl& a, const QUrl& b) {
     return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 &&
            a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
@@ -41,13 +47,14 @@ bool sameOrigin(const QUrl& a, const QUrl& b) {
                b.port(b.scheme() == QLatin1String("https") ? 443 : 80);
 }
 
-/// The request a redirect to another origin sends: the same one without its credentials, and
-/// as a GET without a body where HTTP turns the method into one.
+/// The request a redirect sends: the same one, without its credentials when it goes to another
+/// origin, and as a GET without a body where HTTP turns the method into one.
 URLRequest requestRedirectedTo(URLRequest request, const QUrl& target, int status) {
+    if (!sameOrigin(request.url, target))
+        request.headers.removeIf([](const URLRequest::Header& header) {
+            return header.first.compare("Authorization", Qt::CaseInsensitive) == 0;
+        });
     request.url = target;
-    request.headers.removeIf([](const URLRequest::Header& header) {
-        return header.first.compare("Authorization", Qt::CaseInsensitive) == 0;
-    });
     const QByteArray verb = request.httpMethod.toUpper();
     if ((status == 303 && verb != "HEAD") || ((status == 301 || status == 302) && verb == "POST")) {
         request.httpMethod = "GET";
@@ -203,45 +210,38 @@ QNetworkReply* SessionManager::send(const URLRequest& request,
         networkRequest.setSslConfiguration(tls);
     }
     const QByteArray verb = request.httpMethod.toUpper();
-
+    QFile* file = nullptr;
     if (uploadFile) {
-        auto* file = new QFile(*uploadFile);
+        file = new QFile(*uploadFile);
         if (!file->open(QIODevice::ReadOnly)) {
             failure = NetworkError::withCode(file->exists() ? NetworkError::noPermissionsToReadFile
                                                             : NetworkError::fileDoesNotExist);
             delete file;
             return nullptr;
         }
-        QNetworkReply* reply = verb == "PUT" ? accessManager_->put(networkRequest, file)
-                               : verb == "POST"
-                                   ? accessManager_->post(networkRequest, file)
-                                   : accessManager_->sendCustomRequest(networkRequest, verb, file);
-        file->setParent(reply);
-        return reply;
     }
-    if (request.multipartBody) {
-        QHttpMultiPart* form = request.multipartBody->makeMultiPart(nullptr);
-        QNetworkReply* reply = verb == "PUT" ? accessManager_->put(networkRequest, form)
-                               : verb == "POST"
-                                   ? accessManager_->post(networkRequest, form)
-                                   : accessManager_->sendCustomRequest(networkRequest, verb, form);
-        form->setParent(reply);
-        return reply;
-    }
-    const QByteArray& body = request.httpBody;
-    if (verb == "POST" && !body.isEmpty() && !request.value("Content-Type"))
+    const QByteArray body =
+        request.multipartBody ? request.multipartBody->encoded() : request.httpBody;
+    if (verb == "POST" && !file && !body.isEmpty() && !request.value("Content-Type"))
         networkRequest.setRawHeader("Content-Type", "application/octet-stream");
-    if (verb == "GET" && body.isEmpty())
+    if (!file && body.isEmpty() && verb == "GET")
         return accessManager_->get(networkRequest);
-    if (verb == "HEAD" && body.isEmpty())
+    if (!file && body.isEmpty() && verb == "HEAD")
         return accessManager_->head(networkRequest);
-    if (verb == "DELETE" && body.isEmpty())
-        return accessManager_->deleteResource(networkRequest);
-    if (verb == "POST")
-        return accessManager_->post(networkRequest, body);
-    if (verb == "PUT")
-        return accessManager_->put(networkRequest, body);
-    return accessManager_->sendCustomRequest(networkRequest, verb, body);
+    // Qt sends a request again by itself when its connection closes before the answer: only
+    // a request that reads may go out twice. Any other carries a body that cannot be rewound,
+    // so that Qt fails it instead and the caller decides.
+    QIODevice* device = file;
+    if (!mayBeSentAgain(verb))
+        device = file ? new SentOnceBody(file) : new SentOnceBody(body);
+    if (!device)
+        return accessManager_->sendCustomRequest(networkRequest, verb, body);
+    QNetworkReply* reply = verb == "PUT" ? accessManager_->put(networkRequest, device)
+                           : verb == "POST"
+                               ? accessManager_->post(networkRequest, device)
+                               : accessManager_->sendCustomRequest(networkRequest, verb, device);
+    device->setParent(reply);
+    return reply;
 }
 
 void SessionManager::watch(const std::shared_ptr<SessionTask>& task, QNetworkReply* reply) {
@@ -276,6 +276,14 @@ void SessionManager::watch(const std::shared_ptr<SessionTask>& task, QNetworkRep
         timer->stop();
         task->reply_ = nullptr;
         reply->deleteLater();
+        // A redirect that keeps the method needs the body again, which Qt cannot send when it
+        // goes out once: it fails the reply, and the hop is judged here instead.
+        if (reply->error() == QNetworkReply::ContentReSendError &&
+            task->stopReason_ == SessionTask::StopReason::none) {
+            const QUrl target(QString::fromUtf8(reply->rawHeader("Location")));
+            if (target.isValid() && !target.isEmpty())
+                judgeRedirect(*task, reply, target);
+        }
         if (task->stopReason_ == SessionTask::StopReason::redirectedAway) {
             followRedirect(task);
             return;
@@ -351,11 +359,18 @@ void SessionManager::judgeRedirect(SessionTask& task, QNetworkReply* reply, cons
         task.stop(SessionTask::StopReason::insecureRedirect);
         return;
     }
-    if (!sent.value("Authorization") || sameOrigin(from, to)) {
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // A redirect that keeps the method of a body that goes out once is sent here as a request
+    // of its own, with the body anew.
+    const bool resendsBody = (status == 307 || status == 308) && !mayBeSentAgain(sent.httpMethod);
+    if ((!sent.value("Authorization") || sameOrigin(from, to)) && !resendsBody) {
         Q_EMIT reply->redirectAllowed();
         return;
     }
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (++task.redirectsFollowed_ > QNetworkRequest().maximumRedirectsAllowed()) {
+        task.stop(SessionTask::StopReason::tooManyRedirects);
+        return;
+    }
     task.followUp_ = requestRedirectedTo(sent, to, status);
     task.stop(SessionTask::StopReason::redirectedAway);
 }
@@ -384,6 +399,7 @@ std::variant<HTTPResponse, NetworkError> SessionManager::receivedFrom(const Sess
     case SessionTask::StopReason::timedOut:
         return NetworkError::withCode(NetworkError::timedOut);
     case SessionTask::StopReason::insecureRedirect:
+    case SessionTask::StopReason::tooManyRedirects:
         return NetworkError::withCode(NetworkError::httpTooManyRedirects);
     case SessionTask::StopReason::tooLarge:
         return NetworkError::withCode(NetworkError::dataLengthExceedsMaximum);

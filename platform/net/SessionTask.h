@@ -54,7 +54,15 @@ public:
 
 private:
     friend class SessionManager;
-    enum class StopReason { none, cancelled, timedOut, insecureRedirect, redirectedAway, tooLarge };
+    enum class StopReason {
+        none,
+        cancelled,
+        timedOut,
+        insecureRedirect,
+        tooManyRedirects,
+        redirectedAway,
+        tooLarge
+    };
 
     SessionTask(int identifier, URLRequest request, JSONResponseSerializer responseSerializer,
                 Completion completion, ProgressHandler progress);
@@ -64,7 +72,7 @@ private:
     /// Stops a running task whose answer has passed the size bound, unless it is stopping
     /// already for another reason.
     void refuseAsTooLarge();
-    /// The request now under way: the follow-up to another origin once there is one.
+    /// The request now under way: the follow-up of a redirect once there is one.
     const URLRequest& sentRequest() const { return followUp_ ? *followUp_ : request_; }
 
     int identifier_;
@@ -77,8 +85,10 @@ private:
     bool certificateRejected_ = false;
     QPointer<QNetworkReply> reply_;
     std::optional<QString> uploadFile_;
-    /// The request that goes on to another origin, without the credentials of this one.
+    /// The request a redirect goes on with when the manager follows it itself (to another
+    /// origin, without the credentials of this one, or with a body that goes out once).
     std::optional<URLRequest> followUp_;
+    int redirectsFollowed_ = 0;
     /// The compressed answer being inflated as it arrives, when it came gzipped.
     std::shared_ptr<BodyInflation> inflation_;
 };

@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStringList>
 
 namespace ui {
 
@@ -38,6 +39,22 @@ QString substituteFamily(const QString& family) {
     return systemFamily();
 }
 
+// Emoji are drawn in colour, as members expect them: the colour emoji face comes right after
+// the font's own family. Left to the system's fallback, a text face that has black-and-white
+// glyphs for some of them (DejaVu Sans has ☕ and 😀) would win over it.
+QFont withColourEmoji(QFont font) {
+    static const QString emojiFamily = QStringLiteral("Noto Color Emoji");
+    static const bool installed = QFontDatabase::families().contains(emojiFamily);
+    QStringList families = font.families();
+    if (families.isEmpty())
+        families.append(font.family());
+    if (installed && !families.contains(emojiFamily)) {
+        families.append(emojiFamily);
+        font.setFamilies(families);
+    }
+    return font;
+}
+
 double logicalDpi() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->logicalDotsPerInchY() : 96.0;
@@ -48,7 +65,7 @@ double logicalDpi() {
 Font::Font() : Font(system(17)) {}
 
 Font::Font(QFont font, double size, Weight weight)
-    : font_(std::move(font)), size_(size), weight_(weight) {}
+    : font_(withColourEmoji(std::move(font))), size_(size), weight_(weight) {}
 
 QFont::Weight Font::qtWeight(Weight weight) {
     switch (weight) {

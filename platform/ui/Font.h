@@ -2,7 +2,8 @@
 //
 // The system font is Inter (fonts-inter), which has every weight the screens use; DejaVu
 // Sans stands in where Inter is missing. Named faces that are not installed map to an
-// installed face of the same kind (a serif for a serif), else to the system font.
+// installed face of the same kind (a serif for a serif), else to the system font. Every face
+// names the colour emoji face next, ahead of the system's fallback faces.
 #pragma once
 
 #include <QFont>

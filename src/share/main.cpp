@@ -31,6 +31,9 @@ int main(int argc, char** argv) {
     host.run();
     demo->apply(host.window());
     const int status = QApplication::exec();
+    // Whatever ended the run (the request, the window, a stop), a read of the standard input
+    // still waiting for its writer ends now: the application waits for its workers as it goes.
+    extension::CommandLineItems::stopReading();
     // A scripted run that failed (its screenshot could not be written) says so itself.
     if (status != 0 && status != ferrolin::share::ShareExtensionHost::cancelledExitStatus)
         return status;

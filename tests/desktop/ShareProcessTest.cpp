@@ -270,6 +270,8 @@ TEST_F(ShareProcessTest, AStopRequestAtAnyStepEndsTheExtensionAsCancelledWithout
         bool closeInput;
         /// Whether the extension has got to the step the case stops it at.
         std::function<bool(Extension&)> reached;
+        /// Whether it is known to do nothing but wait there, so that it ends at once.
+        bool waits = false;
     };
     // A pipe holds 64 KB: once less than the text minus that is left to write, the extension
     // is reading.
@@ -282,7 +284,12 @@ TEST_F(ShareProcessTest, AStopRequestAtAnyStepEndsTheExtensionAsCancelledWithout
          {},
          true,
          [](Extension& extension) { return extension.wrote("Object store file:"); }},
-        {"while a writer holds its input open", {}, longText.left(200 * 1024), false, reading},
+        {"while a writer holds its input open",
+         {},
+         longText.left(200 * 1024),
+         false,
+         reading,
+         true},
         {"while the preview of a link at the end of a long text loads",
          {},
          longText,
@@ -293,9 +300,15 @@ TEST_F(ShareProcessTest, AStopRequestAtAnyStepEndsTheExtensionAsCancelledWithout
                  60000);
          }},
     };
+    // The sanitizer's leak check as the process ends is no part of how soon it ends.
+    QProcessEnvironment withoutLeakCheck = environment_;
+    const QString sanitizer = environment_.value(u"ASAN_OPTIONS"_qs);
+    withoutLeakCheck.insert(u"ASAN_OPTIONS"_qs,
+                            (sanitizer.isEmpty() ? QString() : sanitizer + u':') +
+                                u"detect_leaks=0"_qs);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.when);
-        Extension extension(environment_, c.arguments, postTaps);
+        Extension extension(c.waits ? withoutLeakCheck : environment_, c.arguments, postTaps);
         extension.process().write(c.input);
         if (c.closeInput)
             extension.process().closeWriteChannel();
@@ -306,6 +319,12 @@ TEST_F(ShareProcessTest, AStopRequestAtAnyStepEndsTheExtensionAsCancelledWithout
             writer.start(20);
         ASSERT_TRUE(c.reached(extension));
         extension.process().terminate();
+        // A stop ends a wait at once: 0.5 s leaves room for a loaded machine, and none for
+        // a wait that runs out on its own (the read's time limit, the stop's grace period).
+        if (c.waits) {
+            EXPECT_TRUE(
+                waitFor([&] { return extension.process().state() == QProcess::NotRunning; }, 500));
+        }
         const Run run = extension.ended();
         EXPECT_EQ(run.exitCode, 3) << run.errors.toStdString();
         EXPECT_TRUE(run.errors.endsWith("ferrolinShare: cancelled: com.corvantis.share 0\n"))

@@ -224,6 +224,83 @@ TEST_F(SessionManagerTest, TransportFailuresGiveTheirWellKnownCodes) {
 // reply cancelled before then was failed a second time, finished twice, and Qt warned. Links
 // and image addresses from outside name any scheme, and loads are cancelled all the time; so is
 // a load whose error answer has come in and whose end is still on its way.
+// The service may have carried out a request whose connection closed before the answer came.
+// Reading it again is harmless; a request that changes something goes out once and fails with
+// the lost connection, and its caller decides. Each is sent on a connection kept from an
+// earlier answer, where Qt sends again by itself, and only its first sending is dropped.
+TEST_F(SessionManagerTest, OnlyAReadIsSentAgainWhenItsConnectionDropsBeforeTheAnswer) {
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open());
+    file.write("a picture");
+    file.flush();
+    struct Case {
+        const char* method;
+        enum { parameters, multipart, file } body;
+        size_t sent;
+    };
+    const Case cases[] = {
+        {"POST", Case::parameters, 1},   {"POST", Case::multipart, 1},
+        {"PUT", Case::parameters, 1},    {"PUT", Case::file, 1},
+        {"DELETE", Case::parameters, 1}, {"GET", Case::parameters, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.method) + " body " + std::to_string(int(c.body)));
+        SessionManager manager(base());
+        ASSERT_FALSE(send(manager, "GET", "echo").error);
+        service.clearRequests();
+        service.fail(c.method, "/api/v2/echo", failure(Failure::Kind::Drop, 0, "", 0, 1));
+        const QUrl url = *manager.resolvedURL("echo");
+        const RequestParameters parameters{{"title", "Depot opens"}};
+        const URLRequest request = std::get<URLRequest>(
+            c.body == Case::multipart
+                ? manager.requestSerializer().multipartFormRequest(c.method, url, parameters,
+                                                                   nullptr)
+                : manager.requestSerializer().request(c.method, url, parameters));
+        std::optional<TaskResult> result;
+        const auto completion = [&](const TaskResult& received) { result = received; };
+        if (c.body == Case::file)
+            manager.uploadTask(request, file.fileName(), nullptr, completion);
+        else
+            manager.dataTask(request, completion);
+        ASSERT_TRUE(waitFor([&] { return result.has_value(); }));
+        ASSERT_TRUE(waitFor([&] { return service.answeredEveryRequest(); }));
+        ASSERT_TRUE(waitForQueuedCalls());
+        EXPECT_EQ(service.requestsTo(c.method, "/api/v2/echo").size(), c.sent);
+        if (c.sent == 1) {
+            ASSERT_TRUE(result->error);
+            EXPECT_EQ(result->error->code, NetworkError::networkConnectionLost);
+            EXPECT_EQ(result->error->description, u"The network connection was lost."_qs);
+        } else {
+            EXPECT_FALSE(result->error);
+        }
+    }
+}
+
+// A redirect that keeps the method sends the body again: it goes out once per hop, with the
+// credentials on the same origin, and a loop of such hops ends.
+TEST_F(SessionManagerTest, ARedirectThatKeepsTheMethodSendsTheBodyOncePerHop) {
+    SessionManager manager(base());
+    for (const int status : {307, 308}) {
+        SCOPED_TRACE(status);
+        service.route("POST", "/api/v2/moved", [status](const testservice::RecordedRequest&) {
+            return answer(status, "", "text/plain", {{"Location", "/api/v2/echo"}});
+        });
+        service.clearRequests();
+        URLRequest request = std::get<URLRequest>(manager.requestSerializer().request(
+            "POST", *manager.resolvedURL("moved"), RequestParameters{{"title", "Depot opens"}}));
+        request.setValue("Bearer member", "Authorization");
+        ASSERT_FALSE(run(manager, request).error);
+        const auto arrived = service.requestsTo("POST", "/api/v2/echo");
+        ASSERT_EQ(arrived.size(), 1u);
+        EXPECT_EQ(arrived[0].body, R"({"title":"Depot opens"})");
+        EXPECT_EQ(arrived[0].header("authorization"), "Bearer member");
+    }
+    service.route("POST", "/api/v2/loop", [](const testservice::RecordedRequest&) {
+        return answer(307, "", "text/plain", {{"Location", "/api/v2/loop"}});
+    });
+    EXPECT_EQ(send(manager, "POST", "loop").error->code, NetworkError::httpTooManyRedirects);
+}
+
 TEST_F(SessionManagerTest, CancelledRequestsFailOnceAndNoReplyIsFailedTwice) {
     testsupport::RecordedQtWarnings warnings;
     service.fail("GET", "/api/v2/slow", failure(Failure::Kind::Delay, 0, "", 3000));

@@ -233,7 +233,9 @@ async::Promise<void> BiometricModuleController::settingsAlert(SettingsAlertForm 
         setUp ? V341::setupBiometricsTitle(name) : V341::grantFaceIDTitle(),
         setUp ? V341::setupBiometricsCallToAction(name) : V341::grantFaceIDCallToAction(),
         ui::AlertController::Style::Alert);
-    // "Go to settings" is left out: this desktop has no settings page to open.
+    // "Go to settings" is left out: it leads to the device's settings, where a fingerprint is
+    // enrolled, and this desktop has no such page to open (the app has settings of its own, but
+    // they enroll nothing).
     alert->addAction(alertAction(
         V341::setupBiometricsNotNow(), ui::AlertAction::Style::Default,
         [resolver = resolver]() mutable { resolver.reject(BiometricError::remindLater); }));
