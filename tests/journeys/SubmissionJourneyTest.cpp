@@ -35,6 +35,7 @@
 #include <QInputMethodEvent>
 #include <QJsonDocument>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
 
@@ -234,6 +235,36 @@ TEST_F(SubmissionJourneyTest, AMemberPostsALinkWithItsPreview) {
     EXPECT_TRUE(body.value(u"url").toString().endsWith(u"/news/lisbon-harbour-depot-opens"_qs));
     EXPECT_TRUE(body.value(u"thumbnail_url").toString().endsWith(u"operations-harbour.jpg"_qs));
     EXPECT_FALSE(body.contains(u"content_type"));
+}
+
+// A link title as long as the field takes wraps onto further lines and the field grows with
+// it: its first line stays in sight under the preview, and the description moves down.
+TEST_F(SubmissionJourneyTest, AFullLinkTitleShowsWholeUnderThePreview) {
+    ASSERT_TRUE(router()->navigate(
+        ApplicationRouterDestination::submit,
+        ApplicationRouterTypedContext{
+            {ApplicationRouterContextKey::url, QUrl(u"https://northwind.example/depot"_qs)}}));
+    auto* composer = waitForComposer();
+    ASSERT_TRUE(composer);
+    ASSERT_TRUE(waitFor([&] { return !composer->contentView()->isHidden(); }));
+    SubmissionTextView* title = composer->titleTextView();
+    const QString full =
+        u"Lisbon harbour depot opens its doors with room for forty trucks a day."_qs;
+    ASSERT_EQ(full.size(), 70);
+    window()->layoutIfNeeded();
+    testsupport::tapAt(*window(), title->convertTo(title->bounds().center(), nullptr));
+    QTest::keyClick(title->textView()->textEdit(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(title->textView()->textEdit(), full);
+    ASSERT_EQ(title->textView()->text(), full);
+    window()->layoutIfNeeded();
+
+    QTextEdit* edit = title->textView()->textEdit();
+    EXPECT_EQ(edit->verticalScrollBar()->value(), 0) << "the first line scrolled away";
+    EXPECT_EQ(edit->verticalScrollBar()->maximum(), 0) << "a line is out of sight";
+    ui::View* content = composer->contentView();
+    EXPECT_GE(title->convertTo(QPointF(), nullptr).y(),
+              content->convertTo(QPointF(0, content->bounds().height()), nullptr).y());
+    EXPECT_GE(composer->descriptionTextView()->frame().top(), title->frame().bottom());
 }
 
 // The organisation's own articles live on a numeric host with a port: such a link is taken as
