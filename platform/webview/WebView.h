@@ -55,6 +55,8 @@ public:
     /// The address of the page shown or being loaded.
     QUrl url() const;
     bool isLoading() const { return loading_; }
+    /// Back and forward go page by page: a form's result is no page of its own, it takes the
+    /// place of the page the form was sent from.
     bool canGoBack() const;
     bool canGoForward() const;
     void goBack();
