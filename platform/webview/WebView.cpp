@@ -101,6 +101,12 @@ void WebView::layoutSubviews() {
         engine_->setGeometry(rect());
 }
 
+void WebView::resizeEvent(QResizeEvent* event) {
+    ui::View::resizeEvent(event);
+    if (engine_)
+        engine_->setGeometry(rect());
+}
+
 NavigationPolicy WebView::decidePolicy(const NavigationAction& action) {
     return delegate_ ? delegate_->decidePolicy(*this, action) : NavigationPolicy::Allow;
 }

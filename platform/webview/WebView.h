@@ -70,6 +70,9 @@ public:
 
 protected:
     void layoutSubviews() override;
+    /// The page covers the view as it is drawn: an animated frame change reaches the widget
+    /// step by step after its one layout pass.
+    void resizeEvent(QResizeEvent* event) override;
     bool wantsNativeMouseEvents() const override { return true; }
 
 private:

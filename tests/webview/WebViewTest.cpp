@@ -5,6 +5,7 @@
 #include "platform/webview/WebView.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/net/NetworkError.h"
+#include "platform/ui/Animation.h"
 #include "platform/ui/Window.h"
 #include "platform/webview/WebViewNavigationDelegate.h"
 #include "tests/support/TestServiceValues.h"
@@ -289,6 +290,25 @@ TEST_F(WebViewTest, AFormsResultIsNoPageOfItsOwnForBackAndForward) {
     ASSERT_TRUE(loadAndWait([&] { view->goForward(); }, "/comments"));
     ASSERT_TRUE(loadAndWait([&] { view->goForward(); }, "/next"));
     EXPECT_FALSE(view->canGoForward());
+}
+
+// The page covers the view as it is drawn, through an animated change of its size too: a
+// screen that grows as a bar slides away leaves no band of the view's background.
+TEST_F(WebViewTest, ThePageFollowsAnAnimatedChangeOfTheViewsSize) {
+    auto view = makeView();
+    view->setFrame(QRectF(0, 0, 320, 400));
+    window_.layoutIfNeeded();
+    bool ended = false;
+    ui::animate(
+        0.2, [&] { view->setFrame(QRectF(0, 0, 320, 480)); }, [&](bool) { ended = true; });
+    window_.layoutIfNeeded();
+    ASSERT_TRUE(waitFor([&] { return ended; }));
+    QWidget* page = nullptr;
+    for (QWidget* child : view->findChildren<QWidget*>())
+        if (child->inherits("QWebEngineView"))
+            page = child;
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->geometry(), QRect(0, 0, 320, 480));
 }
 
 TEST_F(WebViewTest, APageWithAnUntrustedCertificateIsNeverShown) {
