@@ -249,7 +249,7 @@ TEST_F(SubmissionJourneyTest, AFullLinkTitleShowsWholeUnderThePreview) {
     ASSERT_TRUE(waitFor([&] { return !composer->contentView()->isHidden(); }));
     SubmissionTextView* title = composer->titleTextView();
     const QString full =
-        u"Lisbon harbour depot opens its doors with room for forty trucks a day."_qs;
+        u"Warehouse Maintenance Workforce Wins Northwind Award for Wide Walkways"_qs;
     ASSERT_EQ(full.size(), 70);
     window()->layoutIfNeeded();
     testsupport::tapAt(*window(), title->convertTo(title->bounds().center(), nullptr));
