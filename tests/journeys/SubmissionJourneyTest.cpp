@@ -79,6 +79,19 @@ protected:
         return composer;
     }
 
+    /// The composer of a link handed to the submit destination, once the link's preview shows.
+    SubmissionViewController* openLinkComposer() {
+        if (!router()->navigate(
+                ApplicationRouterDestination::submit,
+                ApplicationRouterTypedContext{{ApplicationRouterContextKey::url,
+                                               QUrl(u"https://northwind.example/depot"_qs)}}))
+            return nullptr;
+        auto* composer = waitForComposer();
+        if (!composer || !waitFor([&] { return !composer->contentView()->isHidden(); }))
+            return nullptr;
+        return composer;
+    }
+
     /// Types `text` into `field` as the member does: a click, then the keys.
     void typeInto(SubmissionTextView* field, const QString& text) {
         window()->layoutIfNeeded();
@@ -216,14 +229,8 @@ TEST_F(SubmissionJourneyTest, AMemberPostsANoteInTheProgramsColourToAChosenChann
 }
 
 TEST_F(SubmissionJourneyTest, AMemberPostsALinkWithItsPreview) {
-    ASSERT_TRUE(router()->navigate(
-        ApplicationRouterDestination::submit,
-        ApplicationRouterTypedContext{
-            {ApplicationRouterContextKey::url, QUrl(u"https://northwind.example/depot"_qs)}}));
-    auto* composer = waitForComposer();
-    ASSERT_TRUE(composer);
-    ASSERT_TRUE(waitFor([&] { return !composer->contentView()->isHidden(); }))
-        << "the preview arrived";
+    auto* composer = openLinkComposer();
+    ASSERT_TRUE(composer) << "the preview arrived";
     EXPECT_EQ(composer->titleTextView()->textView()->text(), u"Lisbon harbour depot opens"_qs);
     EXPECT_TRUE(composer->postButton()->isEnabled());
     chooseFirstChannel(composer);
@@ -240,13 +247,8 @@ TEST_F(SubmissionJourneyTest, AMemberPostsALinkWithItsPreview) {
 // A link title as long as the field takes wraps onto further lines and the field grows with
 // it: its first line stays in sight under the preview, and the description moves down.
 TEST_F(SubmissionJourneyTest, AFullLinkTitleShowsWholeUnderThePreview) {
-    ASSERT_TRUE(router()->navigate(
-        ApplicationRouterDestination::submit,
-        ApplicationRouterTypedContext{
-            {ApplicationRouterContextKey::url, QUrl(u"https://northwind.example/depot"_qs)}}));
-    auto* composer = waitForComposer();
+    auto* composer = openLinkComposer();
     ASSERT_TRUE(composer);
-    ASSERT_TRUE(waitFor([&] { return !composer->contentView()->isHidden(); }));
     SubmissionTextView* title = composer->titleTextView();
     const QString full =
         u"Warehouse Maintenance Workforce Wins Northwind Award for Wide Walkways"_qs;
