@@ -95,24 +95,28 @@ protected:
         });
     }
 
-    /// Taps the landing's more row once it shows, and gives the list it opens.
-    AssistantNotificationsViewController* tapMoreRow() {
-        // The rows fade in and a reload rebuilds them: the member taps the more row that shows.
+    /// Taps the landing's first row (`last`: its last) once it shows as a `Row`, and gives the
+    /// `Screen` it opens.
+    template <typename Row, typename Screen> Screen* tapLandingRow(bool last) {
+        // The rows fade in and a reload rebuilds them: the member taps the row that shows.
         waitFor([&] {
-            if (dynamic_cast<AssistantNotificationsViewController*>(
-                    router()->topMostVisibleViewController()))
+            if (dynamic_cast<Screen*>(router()->topMostVisibleViewController()))
                 return true;
             auto* shown = dynamic_cast<AssistantLandingViewController*>(
                 router()->topMostVisibleViewController());
             if (!shown || shown->notificationsStackView()->subviews().empty())
                 return false;
-            auto* row = dynamic_cast<AssistantLandingMoreNotificationsRowView*>(
-                shown->notificationsStackView()->subviews().back());
+            const auto rows = shown->notificationsStackView()->subviews();
+            auto* row = dynamic_cast<Row*>(last ? rows.back() : rows.front());
             if (row && row->alpha() >= 1)
                 tapView(*row);
             return false;
         });
-        return waitForTopScreen<AssistantNotificationsViewController>();
+        return waitForTopScreen<Screen>();
+    }
+    AssistantNotificationsViewController* tapMoreRow() {
+        return tapLandingRow<AssistantLandingMoreNotificationsRowView,
+                             AssistantNotificationsViewController>(true);
     }
 
     /// Taps the left end of the selected stack's bar, its way back, once the stack has settled.
@@ -238,15 +242,9 @@ TEST_F(AssistantJourneyTest, NotificationsSeenThroughTheMoreRowLeaveNoBadge) {
 // A story read before leaves its cookies, so this page's view comes a moment after its screen,
 // while the screen still slides in.
 TEST_F(AssistantJourneyTest, AStoryFoundByTheSearchMeetsItsActionBar) {
-    AssistantLandingViewController* landing = landingWithCards();
-    ASSERT_TRUE(landing);
-    ASSERT_TRUE(waitFor([&] {
-        auto* first = dynamic_cast<AssistantLandingNotificationRowView*>(
-            landing->notificationsStackView()->subviews().front());
-        return first && first->alpha() >= 1;
-    }));
-    tapView(*landing->notificationsStackView()->subviews().front());
-    auto* read = waitForTopScreen<WebContentViewController>();
+    ASSERT_TRUE(landingWithCards());
+    auto* read =
+        tapLandingRow<AssistantLandingNotificationRowView, WebContentViewController>(false);
     ASSERT_TRUE(read);
     ASSERT_TRUE(waitFor([&] { return read->webView() && !read->webView()->isLoading(); }));
     tapBackButton();
