@@ -49,7 +49,8 @@ std::string NotificationsAcknowledgement::answer(const RecordedRequest& request,
         page[QStringLiteral("total_records")] = 0;
         meta[QStringLiteral("page")] = page;
         document[QStringLiteral("meta")] = meta;
-    } else if (request.path == "/api/v2/program_memberships") {
+    } else if (request.path == "/api/v2/program_memberships" &&
+               document[QStringLiteral("program_memberships")].isArray()) {
         QJsonArray memberships;
         for (const QJsonValue& membership :
              document[QStringLiteral("program_memberships")].toArray())
