@@ -4,6 +4,22 @@
 
 namespace webengine {
 
+namespace {
+
+PageHistory::Cause causeOf(QWebEnginePage::NavigationType type) {
+    switch (type) {
+    case QWebEnginePage::NavigationTypeFormSubmitted:
+        return PageHistory::Cause::formResult;
+    case QWebEnginePage::NavigationTypeBackForward:
+    case QWebEnginePage::NavigationTypeReload:
+        return PageHistory::Cause::historyMove;
+    default:
+        return PageHistory::Cause::newPage;
+    }
+}
+
+} // namespace
+
 DelegatingPage::DelegatingPage(QWebEngineProfile* profile, RequestHeaderInterceptor& interceptor,
                                webview::WebPageEngineClient& client)
     : QWebEnginePage(profile), interceptor_(interceptor), client_(&client) {}
@@ -30,8 +46,11 @@ bool DelegatingPage::acceptNavigationRequest(const QUrl& url, NavigationType typ
     action.isUserInitiated =
         type == NavigationTypeLinkClicked || type == NavigationTypeFormSubmitted;
     const bool accepted = client_->decidePolicy(action) == webview::NavigationPolicy::Allow;
-    if (accepted && isMainFrame)
+    if (accepted && isMainFrame) {
         mainFrameURL_ = url;
+        if (type != NavigationTypeRedirect)
+            pageHistory_.navigationAllowed(causeOf(type));
+    }
     return accepted;
 }
 

@@ -1,7 +1,9 @@
-// The page of one web view: asks the view about every navigation, keeps new windows in itself
-// and stops a redirect that would carry the loaded request's headers to another origin.
+// The page of one web view: asks the view about every navigation, keeps new windows in itself,
+// stops a redirect that would carry the loaded request's headers to another origin, and notes
+// what led to each main-frame load (PageHistory).
 #pragma once
 
+#include "platform/webengine/PageHistory.h"
 #include "platform/webview/WebPageEngine.h"
 
 #include <QUrl>
@@ -21,6 +23,8 @@ public:
     void detach() { client_ = nullptr; }
     /// Whether `url` is of the scheme, host and port of the page's latest main-frame load.
     bool isPageOrigin(const QUrl& url) const;
+    PageHistory& pageHistory() { return pageHistory_; }
+    const PageHistory& pageHistory() const { return pageHistory_; }
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
@@ -31,6 +35,7 @@ private:
     RequestHeaderInterceptor& interceptor_;
     webview::WebPageEngineClient* client_;
     QUrl mainFrameURL_;
+    PageHistory pageHistory_;
 };
 
 } // namespace webengine

@@ -10,6 +10,7 @@
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineProfile>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 namespace webengine {
@@ -25,6 +26,9 @@ QtWebPageEngine::QtWebPageEngine(QWidget* parent, WebPageEngineClient& client)
     profile_->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
     profile_->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
     view_->setPage(page_);
+    // A failed load is the view's to tell, in the platform's words; the page keeps what it
+    // showed instead of the engine's own error page.
+    page_->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
 
     QWebEngineCookieStore* store = profile_->cookieStore();
     QObject::connect(store, &QWebEngineCookieStore::cookieAdded, this,
@@ -113,6 +117,7 @@ void QtWebPageEngine::loadingChanged(int status, int errorCode, const QString& e
         return;
     case QWebEngineLoadingInfo::LoadSucceededStatus:
         interceptor_->loadEnded();
+        page_->pageHistory().committed(page_->history()->currentItemIndex());
         client_.loadingEnded(WebPageEngineClient::LoadEnd::Succeeded, errorCode, errorText);
         return;
     default:
@@ -148,20 +153,31 @@ QUrl QtWebPageEngine::url() const {
     return page_->url();
 }
 
+int QtWebPageEngine::backTarget() const {
+    return page_->pageHistory().backTarget(page_->history()->currentItemIndex());
+}
+
+int QtWebPageEngine::forwardTarget() const {
+    const QWebEngineHistory* history = page_->history();
+    return page_->pageHistory().forwardTarget(history->currentItemIndex(), history->count());
+}
+
 bool QtWebPageEngine::canGoBack() const {
-    return page_->history()->canGoBack();
+    return backTarget() >= 0;
 }
 
 bool QtWebPageEngine::canGoForward() const {
-    return page_->history()->canGoForward();
+    return forwardTarget() >= 0;
 }
 
 void QtWebPageEngine::goBack() {
-    page_->triggerAction(QWebEnginePage::Back);
+    if (const int target = backTarget(); target >= 0)
+        page_->history()->goToItem(page_->history()->itemAt(target));
 }
 
 void QtWebPageEngine::goForward() {
-    page_->triggerAction(QWebEnginePage::Forward);
+    if (const int target = forwardTarget(); target >= 0)
+        page_->history()->goToItem(page_->history()->itemAt(target));
 }
 
 void QtWebPageEngine::runJavaScript(const QString& script,

@@ -39,6 +39,9 @@ public:
     void setGeometry(const QRect& rect) override;
 
 private:
+    /// The history entries going back and forward lead to (PageHistory), -1 when none.
+    int backTarget() const;
+    int forwardTarget() const;
     void loadingChanged(int status, int errorCode, const QString& errorText);
     /// Asks the client and waits for its answer; `authenticator` is filled, or left empty
     /// to cancel.

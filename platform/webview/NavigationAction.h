@@ -19,9 +19,10 @@ enum class NavigationPolicy { Allow, Cancel };
 
 /// Why a load ended without its page.
 struct NavigationError {
-    /// The web engine's error code (its network error numbers; 0 when it gives none).
+    /// The platform's URL-loading error code (net::NetworkError, as the HTTP session client
+    /// reports it), the HTTP status of a page the server refused, or 0 when there is none.
     int code = 0;
-    /// A sentence for the member, in the engine's words.
+    /// A sentence for the member, in the platform's words.
     QString localizedDescription;
 };
 

@@ -57,6 +57,7 @@ public:
     virtual void setHtml(const QString& html, const QUrl& baseURL) = 0;
     virtual void stop() = 0;
     virtual QUrl url() const = 0;
+    /// Back and forward go page by page, a form's result taking the place of its form's page.
     virtual bool canGoBack() const = 0;
     virtual bool canGoForward() const = 0;
     virtual void goBack() = 0;

@@ -1,15 +1,14 @@
 #include "platform/webview/WebView.h"
 
 #include "platform/foundation/PluginLibrary.h"
+#include "platform/net/NetworkError.h"
+#include "platform/webview/EngineLoadError.h"
 #include "platform/webview/WebViewNavigationDelegate.h"
 
 #include <QPointer>
 
 namespace webview {
 namespace {
-// The engine's number for a load stopped by the app or replaced by another navigation.
-constexpr int webViewAbortedError = -3;
-
 bool sameCookie(const net::HTTPCookie& a, const net::HTTPCookie& b) {
     return a.name == b.name && a.domain == b.domain && a.path == b.path;
 }
@@ -102,6 +101,12 @@ void WebView::layoutSubviews() {
         engine_->setGeometry(rect());
 }
 
+void WebView::resizeEvent(QResizeEvent* event) {
+    ui::View::resizeEvent(event);
+    if (engine_)
+        engine_->setGeometry(rect());
+}
+
 NavigationPolicy WebView::decidePolicy(const NavigationAction& action) {
     return delegate_ ? delegate_->decidePolicy(*this, action) : NavigationPolicy::Allow;
 }
@@ -123,11 +128,14 @@ void WebView::loadingEnded(LoadEnd end, int errorCode, const QString& errorText)
         return;
     if (end == LoadEnd::Succeeded) {
         delegate_->didFinishNavigation(*this);
-    } else if (end == LoadEnd::Stopped || errorCode == webViewAbortedError) {
-        delegate_->didCancelNavigation(*this);
-    } else {
-        delegate_->didFailProvisionalNavigation(*this, NavigationError{errorCode, errorText});
+        return;
     }
+    const NavigationError error = EngineLoadError::navigationError(errorCode, errorText);
+    // A load stopped by the app or replaced by another navigation failed in nothing.
+    if (end == LoadEnd::Stopped || error.code == net::NetworkError::cancelled)
+        delegate_->didCancelNavigation(*this);
+    else
+        delegate_->didFailProvisionalNavigation(*this, error);
 }
 
 void WebView::authenticationRequired(const AuthenticationChallenge& challenge,

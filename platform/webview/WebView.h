@@ -55,6 +55,8 @@ public:
     /// The address of the page shown or being loaded.
     QUrl url() const;
     bool isLoading() const { return loading_; }
+    /// Back and forward go page by page: a form's result is no page of its own, it takes the
+    /// place of the page the form was sent from.
     bool canGoBack() const;
     bool canGoForward() const;
     void goBack();
@@ -68,6 +70,9 @@ public:
 
 protected:
     void layoutSubviews() override;
+    /// The page covers the view as it is drawn: an animated frame change reaches the widget
+    /// step by step after its one layout pass.
+    void resizeEvent(QResizeEvent* event) override;
     bool wantsNativeMouseEvents() const override { return true; }
 
 private:

@@ -9,6 +9,7 @@
 #include "Lib/SessionCache.h"
 #include "Lib/ZRAnalytics.h"
 #include "Models/BookmarkSorting.h"
+#include "Models/BrandingAssetsManager.h"
 #include "Models/Channel.h"
 #include "Models/FeedSource.h"
 #include "Models/ZRFeedContentItem.h"
@@ -212,27 +213,51 @@ void DeeplinkController::confirmProgramSwitch(qint64 programId, const QUrl& url)
         ZRSpinner::sharedInstance().show();
         ProgramsAPI::shared().getProgram(programId, [=](const std::optional<Program>& program,
                                                         const std::optional<ZRAPIError>& error) {
-            ZRSpinner::sharedInstance().dismiss();
             auto self = weakSelf.lock();
-            if (!self)
-                return;
-            if (!program) {
-                self->alerts_->showError(error);
+            if (!self || !program) {
+                ZRSpinner::sharedInstance().dismiss();
+                if (self)
+                    self->alerts_->showError(error);
                 return;
             }
-            if (const auto router = self->router_.lock()) {
-                const std::shared_ptr<ui::ViewController> presenting = presenter.lock();
-                router->navigate(Destination::login,
-                                 ApplicationRouterTypedContext{
-                                     {Key::program, *program},
-                                     {Key::navigationController,
-                                      presenting ? std::optional(presenting) : std::nullopt}},
-                                 true);
-            }
-            self->deferredDeepLink_ = url;
+            // The new community's sign-in and screens show its own images, never the old
+            // community's: they are in place before its sign-in opens, as when it is chosen
+            // from the program list.
+            BrandingAssetsManager::defaultManager().applyAssets(
+                *program,
+                [weakSelf, presenter, url, switched = *program](std::exception_ptr failure) {
+                    ZRSpinner::sharedInstance().dismiss();
+                    if (auto self = weakSelf.lock())
+                        self->openSwitchedProgramLogin(switched, presenter, url, failure);
+                });
         });
     });
     presenterView->present(alert, true);
+}
+
+void DeeplinkController::openSwitchedProgramLogin(
+    const Program& program, const std::weak_ptr<ui::ViewController>& presenter, const QUrl& url,
+    std::exception_ptr failure) {
+    if (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const ZRAPIError& error) {
+            alerts_->showError(error);
+        } catch (...) {
+            alerts_->showError(std::nullopt);
+        }
+        return;
+    }
+    if (const auto router = router_.lock()) {
+        const std::shared_ptr<ui::ViewController> presenting = presenter.lock();
+        router->navigate(
+            Destination::login,
+            ApplicationRouterTypedContext{
+                {Key::program, program},
+                {Key::navigationController, presenting ? std::optional(presenting) : std::nullopt}},
+            true);
+    }
+    deferredDeepLink_ = url;
 }
 
 std::shared_ptr<ui::AlertController>

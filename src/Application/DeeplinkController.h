@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QUrl>
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -108,6 +109,11 @@ public:
     }
 
 private:
+    /// Once the switched-to program's images are in place (`failure` none): its sign-in over
+    /// `presenter`, with `url` held until the member is signed in there; else the failure.
+    void openSwitchedProgramLogin(const Program& program,
+                                  const std::weak_ptr<ui::ViewController>& presenter,
+                                  const QUrl& url, std::exception_ptr failure);
     using Continuation = std::function<void(const std::optional<DeeplinkError>&)>;
     void runChecks(const QUrl& url, const DeeplinkType& type,
                    const std::optional<QString>& notificationTitle, bool userInitiated);

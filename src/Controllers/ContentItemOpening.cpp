@@ -32,6 +32,10 @@ void ContentItemOpening::markViewed(const ZRFeedContentItem& item, ZRReactionsAP
     if (std::find(neverViewed.begin(), neverViewed.end(), item.type) != neverViewed.end() ||
         item.viewed)
         return;
+    // Items the app makes itself (the welcome video, onboarding) carry no id of the service's:
+    // there is nothing there to react to.
+    if (item.Id < 1)
+        return;
     StorageProtocol* target = &storage;
     const qint64 id = item.Id;
     const auto writeViewed = [target, store, id](bool viewed) {

@@ -16,7 +16,8 @@ public:
     /// False, after a 4-second toast, for an archived or an unpublished post (the welcome
     /// video, which is no post, always opens).
     static bool mayOpen(const ZRFeedContentItem& item, ZRStatusAlertController& alerts);
-    /// Marks `item` viewed unless it already is or is of a kind never marked (messages).
+    /// Marks `item` viewed unless it already is, is of a kind never marked (messages) or has
+    /// no id of the service's.
     static void markViewed(const ZRFeedContentItem& item, ZRReactionsAPIFactory& reactions,
                            StorageProtocol& storage, const StorageProtocol::Store& store);
 };

@@ -7,6 +7,8 @@
 #include "tests/support/Settle.h"
 #include "tests/support/Tap.h"
 
+#include "Controllers/WebContentViewController.h"
+#include "Lib/SessionCache.h"
 #include "Modules/Assistant/AssistantLandingViewController.h"
 #include "Modules/Assistant/AssistantNotificationsViewController.h"
 #include "Modules/Assistant/AssistantSearchResultsFeedViewController.h"
@@ -24,11 +26,14 @@
 #include "platform/ui/CollectionViewLayoutAttributes.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/StackView.h"
 #include "platform/ui/TabBar.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/Toolbar.h"
 #include "platform/ui/Window.h"
+#include "platform/webview/WebView.h"
 #include "tests/support/AppTestEnvironment.h"
 #include "tests/support/TestServiceValues.h"
 
@@ -91,6 +96,44 @@ protected:
             return requestsTo("GET", notificationsPath, "page_size=20&page=2") == 1 &&
                    list.controller().numberOfSections() == 33 && !list.topSpinner()->isAnimating();
         });
+    }
+
+    /// Taps the landing's first row (`last`: its last) once it shows as a `Row`, and gives the
+    /// `Screen` it opens.
+    template <typename Row, typename Screen> Screen* tapLandingRow(bool last) {
+        // The rows fade in and a reload rebuilds them: the member taps the row that shows.
+        waitFor([&] {
+            if (dynamic_cast<Screen*>(router()->topMostVisibleViewController()))
+                return true;
+            auto* shown = dynamic_cast<AssistantLandingViewController*>(
+                router()->topMostVisibleViewController());
+            if (!shown || shown->notificationsStackView()->subviews().empty())
+                return false;
+            const auto rows = shown->notificationsStackView()->subviews();
+            auto* row = dynamic_cast<Row*>(last ? rows.back() : rows.front());
+            if (row && row->alpha() >= 1)
+                tapView(*row);
+            return false;
+        });
+        return waitForTopScreen<Screen>();
+    }
+    AssistantNotificationsViewController* tapMoreRow() {
+        return tapLandingRow<AssistantLandingMoreNotificationsRowView,
+                             AssistantNotificationsViewController>(true);
+    }
+
+    /// Taps the left end of the selected stack's bar, its way back, once the stack has settled.
+    void tapBackButton() {
+        ASSERT_TRUE(waitFor([&] { return !selectedStack()->isTransitioning(); }));
+        window()->layoutIfNeeded();
+        ui::Button* back = nullptr;
+        for (ui::Button* button : selectedStack()->navigationBar()->findChildren<ui::Button*>())
+            if (button->isVisibleTo(window()) &&
+                (!back || button->convertTo(QPointF(), nullptr).x() <
+                              back->convertTo(QPointF(), nullptr).x()))
+                back = button;
+        ASSERT_TRUE(back);
+        testsupport::tap(*window(), *back);
     }
 
     void tapView(ui::View& view) {
@@ -158,22 +201,7 @@ TEST_F(AssistantJourneyTest, TheLandingShowsTheNewestCardsAndItsMoreRowOpensTheL
     std::cout << "landing: budget " << landing->notificationsBudget() << " points, " << cards
               << " cards, then \"" << more->titleLabel()->text().toStdString() << "\"\n";
 
-    // The rows fade in and a reload rebuilds them: the member taps the more row that shows.
-    ASSERT_TRUE(waitFor([&] {
-        if (dynamic_cast<AssistantNotificationsViewController*>(
-                router()->topMostVisibleViewController()))
-            return true;
-        auto* shown =
-            dynamic_cast<AssistantLandingViewController*>(router()->topMostVisibleViewController());
-        if (!shown || shown->notificationsStackView()->subviews().empty())
-            return false;
-        auto* row = dynamic_cast<AssistantLandingMoreNotificationsRowView*>(
-            shown->notificationsStackView()->subviews().back());
-        if (row && row->alpha() >= 1)
-            tapView(*row);
-        return false;
-    }));
-    auto* list = waitForTopScreen<AssistantNotificationsViewController>();
+    auto* list = tapMoreRow();
     ASSERT_TRUE(list);
     EXPECT_TRUE(waitFor([&] { return requestsTo("PUT", acknowledgeAllPath) == 1; }));
     EXPECT_EQ(requestsTo("GET", notificationsPath, "page_size=20&page=1"), 1u);
@@ -198,6 +226,84 @@ TEST_F(AssistantJourneyTest, TheLandingShowsTheNewestCardsAndItsMoreRowOpensTheL
               << list->controller().numberOfSections() << " after page 2\n";
     EXPECT_TRUE(waitFor([&] { return !list->topSpinner()->isAnimating(); }));
     EXPECT_TRUE(list->notificationsController().onLastPage());
+}
+
+// The more row acknowledges every notification as it opens the list: back on the landing,
+// which loads again, none is left unread and the tab's badge is gone.
+TEST_F(AssistantJourneyTest, NotificationsSeenThroughTheMoreRowLeaveNoBadge) {
+    AssistantLandingViewController* landing = landingWithCards();
+    ASSERT_TRUE(landing);
+    EXPECT_EQ(selectedStack()->tabBarItem().badgeValue(), u"14"_qs);
+    ASSERT_TRUE(tapMoreRow());
+    ASSERT_TRUE(waitFor([&] {
+        return requestsTo("PUT", acknowledgeAllPath) == 1 && service().answeredEveryRequest();
+    }));
+    const size_t loads = requestsTo("GET", notificationsPath, "unacknowledged=true");
+    ASSERT_TRUE(waitFor([&] { return !selectedStack()->isTransitioning(); }));
+    tapBackButton();
+    auto* back = waitForTopScreen<AssistantLandingViewController>();
+    ASSERT_TRUE(back);
+    ASSERT_TRUE(waitFor([&] {
+        return requestsTo("GET", notificationsPath, "unacknowledged=true") > loads &&
+               testsupport::noRequestUnderWay() && !back->loadingSpinner()->isAnimating();
+    }));
+    EXPECT_FALSE(selectedStack()->tabBarItem().badgeValue());
+    EXPECT_FALSE(back->emptyStateContainerView()->isHidden());
+}
+
+// A story found by the search fills the screen down to its action bar, as one opened from the
+// feed does: the page reaches the bar, with no band of the web view's background between them.
+// A story read before leaves its cookies, so this page's view comes a moment after its screen,
+// while the screen still slides in.
+TEST_F(AssistantJourneyTest, AStoryFoundByTheSearchMeetsItsActionBar) {
+    ASSERT_TRUE(landingWithCards());
+    auto* read =
+        tapLandingRow<AssistantLandingNotificationRowView, WebContentViewController>(false);
+    ASSERT_TRUE(read);
+    ASSERT_TRUE(waitFor([&] { return read->webView() && !read->webView()->isLoading(); }));
+    tapBackButton();
+    ASSERT_TRUE(waitForTopScreen<AssistantLandingViewController>());
+    ASSERT_TRUE(SessionCache::sharedInstance().ssoCookies());
+
+    delegate->openHandedOverURL(QUrl(u"zr://search"_qs));
+    auto* search = waitForTopScreen<AssistantSearchViewController>();
+    ASSERT_TRUE(search);
+    window()->layoutIfNeeded();
+    ui::View* field = search->inputTextField();
+    tapView(*field);
+    QTest::keyClicks(QApplication::focusWidget(), u"harbour"_qs);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    AssistantSearchResultsCollectionViewCell* results = nullptr;
+    ui::CollectionViewCell* story = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        results = visibleCell<AssistantSearchResultsCollectionViewCell>(search->collectionView());
+        if (!results || !results->viewModel())
+            return false;
+        results->collectionView()->layoutIfNeeded();
+        const auto cells = results->collectionView()->visibleCells();
+        story = cells.empty() ? nullptr : cells.front();
+        return story != nullptr;
+    }));
+    window()->layoutIfNeeded();
+    tapView(*story);
+    auto* article = waitForTopScreen<WebContentViewController>();
+    ASSERT_TRUE(article);
+    ASSERT_TRUE(waitFor([&] {
+        return article->webView() && !selectedStack()->isTransitioning() &&
+               !article->webView()->isLoading();
+    }));
+    testsupport::settle();
+    webview::WebView* page = article->webView();
+    QWidget* engine = nullptr;
+    for (QWidget* child : page->findChildren<QWidget*>())
+        if (child->inherits("QWebEngineView"))
+            engine = child;
+    ASSERT_TRUE(engine);
+    ui::View* bar = article->toolBar();
+    ASSERT_TRUE(bar);
+    const QPoint engineBottom = engine->mapTo(window(), QPoint(0, engine->height()));
+    EXPECT_EQ(engineBottom.y(), int(bar->convertTo(QPointF(), nullptr).y()))
+        << "web view " << page->frame().height() << " high, its page " << engine->height();
 }
 
 // A card of the list opens its story and acknowledges its notification, with the events of

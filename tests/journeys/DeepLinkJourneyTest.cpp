@@ -8,6 +8,8 @@
 #include "Controllers/WebContentViewController.h"
 #include "Controllers/WebPages/CommentsViewController.h"
 #include "Lib/SessionCache.h"
+#include "Models/BrandedImage.h"
+#include "Models/BrandingAssetsManager.h"
 #include "Models/Channel.h"
 #include "Models/ZRFeedContentItem.h"
 #include "Modules/Login/ZRLoginModuleController.h"
@@ -20,11 +22,13 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TabBar.h"
 #include "platform/ui/Window.h"
+#include "platform/webview/WebView.h"
 #include "tests/support/AppTestEnvironment.h"
 #include "tests/support/Settle.h"
 #include "tests/support/Tap.h"
 #include "tests/support/TestServiceValues.h"
 
+#include <QImage>
 #include <QUrl>
 
 using namespace ferrolin;
@@ -62,6 +66,29 @@ TEST_F(DeepLinkJourneyTest, AnArticleLinkOpensTheArticleAndRecordsItRead) {
     EXPECT_EQ(read->value(u"tok"_qs).toString(), u"c"_qs);
 }
 
+// An article whose page cannot be reached: the toast says so in the platform's words, and the
+// page stays empty rather than showing the web engine's own error page.
+TEST_F(DeepLinkJourneyTest, AnArticleThatCannotLoadSaysSoInPlainWordsOnAnEmptyPage) {
+    service().fail("GET", "/news/lisbon-harbour-depot-opens.html",
+                   testsupport::failure(testservice::Failure::Kind::Drop));
+    delegate->openHandedOverURL(QUrl(u"zr://post/1187"_qs));
+    WebContentViewController* article = waitForTopScreen<WebContentViewController>();
+    ASSERT_TRUE(article);
+    FloatingAlertView* toast = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        toast = ZRStatusAlertController::shared().floatingAlertView();
+        return toast && toast->superview() && !toast->messageLabel()->text().isEmpty();
+    }));
+    EXPECT_EQ(toast->messageLabel()->text(), u"The network connection was lost."_qs);
+    webview::WebView* page = article->webView();
+    ASSERT_TRUE(page);
+    auto shown = std::make_shared<std::optional<QVariant>>();
+    page->evaluateJavaScript(u"document.body ? document.body.innerText : ''"_qs,
+                             [shown](const QVariant& text) { *shown = text; });
+    ASSERT_TRUE(waitFor([&] { return shown->has_value(); }));
+    EXPECT_TRUE((*shown)->toString().trimmed().isEmpty()) << (*shown)->toString().toStdString();
+}
+
 TEST_F(DeepLinkJourneyTest, AChannelLinkOpensTheStoredChannelsPage) {
     ASSERT_TRUE(Channel::channel(1002)) << "stored by the start's refresh";
     const qsizetype opens = eventCount(u"DeeplinkPush:open"_qs);
@@ -79,7 +106,22 @@ TEST_F(DeepLinkJourneyTest, AChannelLinkOpensTheStoredChannelsPage) {
 
 // A link into another community asks first; switching fetches that community and opens its
 // sign-in over the app, the member still signed in where they were until they sign in there.
+// The sign-in and what follows show the new community's images: the old community's are gone.
 TEST_F(DeepLinkJourneyTest, ALinkIntoAnotherCommunityAsksAndOpensItsSignIn) {
+    // Northwind's images, as choosing it from the program list left them.
+    bool applied = false;
+    BrandingAssetsManager::defaultManager().applyAssets(
+        *SessionCache::sharedInstance().program(), [&](std::exception_ptr) { applied = true; });
+    ASSERT_TRUE(waitFor([&] { return applied; }));
+    const auto stored = [](BrandedImage image) {
+        return QImage(brandedFilePath(image).toLocalFile());
+    };
+    const QImage northwindSplash = stored(BrandedImage::splash);
+    const QImage northwindIcon = stored(BrandedImage::icon);
+    ASSERT_FALSE(northwindSplash.isNull());
+    ASSERT_FALSE(northwindIcon.isNull());
+    ASSERT_FALSE(stored(BrandedImage::sideMenuHeader).isNull());
+
     delegate->openHandedOverURL(QUrl(u"zr://post/1187?program=202"_qs));
     ui::AlertController* alert = waitForTopScreen<ui::AlertController>();
     ASSERT_TRUE(alert);
@@ -95,6 +137,17 @@ TEST_F(DeepLinkJourneyTest, ALinkIntoAnotherCommunityAsksAndOpensItsSignIn) {
     EXPECT_EQ(service().requestsTo("GET", "/api/v2/programs/202").size(), 1u);
     EXPECT_TRUE(service().requestsTo("GET", "/api/v2/feed/1187").empty());
     EXPECT_EQ(SessionCache::sharedInstance().program()->programId, 101);
+
+    // Harbor Crew brands only its icon: the rest is the app's own.
+    ASSERT_TRUE(login->programSplashImage);
+    EXPECT_NE(login->programSplashImage->toQImage().convertToFormat(northwindSplash.format()),
+              northwindSplash);
+    EXPECT_TRUE(stored(BrandedImage::splash).isNull());
+    EXPECT_TRUE(stored(BrandedImage::sideMenuHeader).isNull());
+    const QImage harborIcon = stored(BrandedImage::icon);
+    EXPECT_FALSE(harborIcon.isNull());
+    EXPECT_NE(harborIcon, northwindIcon);
+    EXPECT_EQ(service().requestsTo("GET", "/media/branding/harbor/icon.png").size(), 1u);
 }
 
 // A push that arrives while the member uses the app shows its banner; a tap on it opens the

@@ -166,7 +166,7 @@ TEST_F(FeedActionJourneyTest, TheLikesListGoesBackWithTheContentScreensChevron) 
     EXPECT_TRUE(waitFor([&] { return stack.viewControllers().size() == 1; }));
 }
 
-TEST_F(FeedActionJourneyTest, ACommentOnACommentableStoryIsOnItsCommentsPage) {
+TEST_F(FeedActionJourneyTest, ACommentOnACommentableStoryIsOnItsCommentsPageAndBackLeaves) {
     start();
     auto* card = cardOf<FeedContentCard>(1186);
     ASSERT_TRUE(card && card->hudView());
@@ -203,6 +203,14 @@ TEST_F(FeedActionJourneyTest, ACommentOnACommentableStoryIsOnItsCommentsPage) {
         return !page->isLoading() && pageText(*page).contains(u"Great news for Hamburg"_qs);
     })) << pageText(*page).toStdString();
     EXPECT_EQ(service().requestsTo("POST", page->url().path().toStdString()).size(), 1u);
+
+    // The page the comment came back on is the comments page itself, no page of its own: one
+    // Back leaves the comments for the feed.
+    ui::NavigationController& stack = *selectedStack();
+    ui::Button* back = settledBackButton(stack, *window());
+    ASSERT_TRUE(back);
+    testsupport::tap(*window(), *back);
+    EXPECT_TRUE(waitFor([&] { return stack.viewControllers().size() == 1; }));
 }
 
 TEST_F(FeedActionJourneyTest, ScrollingToTheEndAsksForTheOlderItemsOnce) {

@@ -85,7 +85,7 @@ TEST_F(MemberJourneyTest, AWelcomeButtonRecordsTheWelcomeWatchedAndTakesTheCardA
 }
 
 // The welcome card's picture plays the welcome video: the greeting is no post, so it has no
-// publication to wait for.
+// publication to wait for, and no id of the service's to send a view for.
 TEST_F(MemberJourneyTest, TheWelcomeCardsPictureOpensTheWelcomeVideo) {
     start();
     auto* card = cardOf<ZRFeedVideoCard>(ZRFeedItem::welcomeVideoId);
@@ -97,6 +97,10 @@ TEST_F(MemberJourneyTest, TheWelcomeCardsPictureOpensTheWelcomeVideo) {
     EXPECT_EQ(video->item()->Id, ZRFeedItem::welcomeVideoId);
     FloatingAlertView* toast = ZRStatusAlertController::shared().floatingAlertView();
     EXPECT_FALSE(toast && toast->superview()) << toast->messageLabel()->text().toStdString();
+    ASSERT_TRUE(waitFor(
+        [&] { return testsupport::noRequestUnderWay() && service().answeredEveryRequest(); }));
+    for (const auto& request : service().requests())
+        EXPECT_EQ(request.path.find("/reactions/"), std::string::npos) << request.path;
 }
 
 TEST_F(MemberJourneyTest, AWelcomeThatCannotBeRecordedStaysAndSaysWhy) {

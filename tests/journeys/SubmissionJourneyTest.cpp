@@ -35,6 +35,7 @@
 #include <QInputMethodEvent>
 #include <QJsonDocument>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
 
@@ -74,6 +75,19 @@ protected:
                 return composer->sendToView()->frame().width() > 0 &&
                        !selectedStack()->isTransitioning();
             }))
+            return nullptr;
+        return composer;
+    }
+
+    /// The composer of a link handed to the submit destination, once the link's preview shows.
+    SubmissionViewController* openLinkComposer() {
+        if (!router()->navigate(
+                ApplicationRouterDestination::submit,
+                ApplicationRouterTypedContext{{ApplicationRouterContextKey::url,
+                                               QUrl(u"https://northwind.example/depot"_qs)}}))
+            return nullptr;
+        auto* composer = waitForComposer();
+        if (!composer || !waitFor([&] { return !composer->contentView()->isHidden(); }))
             return nullptr;
         return composer;
     }
@@ -215,14 +229,8 @@ TEST_F(SubmissionJourneyTest, AMemberPostsANoteInTheProgramsColourToAChosenChann
 }
 
 TEST_F(SubmissionJourneyTest, AMemberPostsALinkWithItsPreview) {
-    ASSERT_TRUE(router()->navigate(
-        ApplicationRouterDestination::submit,
-        ApplicationRouterTypedContext{
-            {ApplicationRouterContextKey::url, QUrl(u"https://northwind.example/depot"_qs)}}));
-    auto* composer = waitForComposer();
-    ASSERT_TRUE(composer);
-    ASSERT_TRUE(waitFor([&] { return !composer->contentView()->isHidden(); }))
-        << "the preview arrived";
+    auto* composer = openLinkComposer();
+    ASSERT_TRUE(composer) << "the preview arrived";
     EXPECT_EQ(composer->titleTextView()->textView()->text(), u"Lisbon harbour depot opens"_qs);
     EXPECT_TRUE(composer->postButton()->isEnabled());
     chooseFirstChannel(composer);
@@ -234,6 +242,31 @@ TEST_F(SubmissionJourneyTest, AMemberPostsALinkWithItsPreview) {
     EXPECT_TRUE(body.value(u"url").toString().endsWith(u"/news/lisbon-harbour-depot-opens"_qs));
     EXPECT_TRUE(body.value(u"thumbnail_url").toString().endsWith(u"operations-harbour.jpg"_qs));
     EXPECT_FALSE(body.contains(u"content_type"));
+}
+
+// A link title as long as the field takes wraps onto further lines and the field grows with
+// it: its first line stays in sight under the preview, and the description moves down.
+TEST_F(SubmissionJourneyTest, AFullLinkTitleShowsWholeUnderThePreview) {
+    auto* composer = openLinkComposer();
+    ASSERT_TRUE(composer);
+    SubmissionTextView* title = composer->titleTextView();
+    const QString full =
+        u"Warehouse Maintenance Workforce Wins Northwind Award for Wide Walkways"_qs;
+    ASSERT_EQ(full.size(), 70);
+    window()->layoutIfNeeded();
+    testsupport::tapAt(*window(), title->convertTo(title->bounds().center(), nullptr));
+    QTest::keyClick(title->textView()->textEdit(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(title->textView()->textEdit(), full);
+    ASSERT_EQ(title->textView()->text(), full);
+    window()->layoutIfNeeded();
+
+    QTextEdit* edit = title->textView()->textEdit();
+    EXPECT_EQ(edit->verticalScrollBar()->value(), 0) << "the first line scrolled away";
+    EXPECT_EQ(edit->verticalScrollBar()->maximum(), 0) << "a line is out of sight";
+    ui::View* content = composer->contentView();
+    EXPECT_GE(title->convertTo(QPointF(), nullptr).y(),
+              content->convertTo(QPointF(0, content->bounds().height()), nullptr).y());
+    EXPECT_GE(composer->descriptionTextView()->frame().top(), title->frame().bottom());
 }
 
 // The organisation's own articles live on a numeric host with a port: such a link is taken as

@@ -4,6 +4,8 @@
 // own server waits for the delegate's answer.
 #include "platform/webview/WebView.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/net/NetworkError.h"
+#include "platform/ui/Animation.h"
 #include "platform/ui/Window.h"
 #include "platform/webview/WebViewNavigationDelegate.h"
 #include "tests/support/TestServiceValues.h"
@@ -11,6 +13,8 @@
 #include "tests/support/WaitFor.h"
 #include "tools/test-service/TestService.h"
 
+#include <QHostAddress>
+#include <QTcpServer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -203,6 +207,108 @@ TEST_F(WebViewTest, TheDelegateDecidesEveryNavigationAndNewWindowsStayInTheView)
         loadTimeoutMs));
     EXPECT_TRUE(service_.requestsTo("GET", "/blocked").empty());
     EXPECT_EQ(delegate_.started, delegate_.ended());
+}
+
+// A page that cannot load fails with the platform's error in the platform's words, and the
+// view keeps what it showed: never a page of the engine's own.
+TEST_F(WebViewTest, AFailedLoadIsThePlatformsErrorAndShowsNoEnginePage) {
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    auto view = makeView();
+    net::URLRequest request;
+    request.url = QUrl(QStringLiteral("http://127.0.0.1:%1/story").arg(port));
+    view->load(request);
+    ASSERT_TRUE(waitFor(endedLoads(1), loadTimeoutMs));
+    ASSERT_EQ(delegate_.failures.size(), 1u);
+    EXPECT_EQ(delegate_.failures[0].code, net::NetworkError::cannotConnectToHost);
+    EXPECT_EQ(delegate_.failures[0].localizedDescription,
+              QStringLiteral("Could not connect to the server."));
+    std::optional<QVariant> text;
+    view->evaluateJavaScript(QStringLiteral("document.body ? document.body.innerText : ''"),
+                             [&](const QVariant& shown) { text = shown; });
+    ASSERT_TRUE(waitFor([&] { return text.has_value(); }, loadTimeoutMs));
+    EXPECT_TRUE(text->toString().trimmed().isEmpty()) << text->toString().toStdString();
+}
+
+// A form's result takes the place of the page it was sent from: back from it leaves that
+// page, and forward to that page shows the latest result.
+TEST_F(WebViewTest, AFormsResultIsNoPageOfItsOwnForBackAndForward) {
+    service_.route("GET", "/first",
+                   [](const testservice::RecordedRequest&) { return htmlPage("first"); });
+    service_.route("GET", "/comments", [](const testservice::RecordedRequest&) {
+        return htmlPage("<form id=\"form\" method=\"post\"><input name=\"c\" value=\"hi\">"
+                        "</form><a id=\"next\" href=\"/next\">next</a>");
+    });
+    service_.route("POST", "/comments", [](const testservice::RecordedRequest&) {
+        testservice::Response redirect;
+        redirect.status = 303;
+        redirect.headers["Location"] = "/comments";
+        return redirect;
+    });
+    service_.route("GET", "/next",
+                   [](const testservice::RecordedRequest&) { return htmlPage("next"); });
+    auto view = makeView();
+    const auto loadAndWait = [&](const std::function<void()>& start, const char* path) {
+        const int ended = delegate_.ended();
+        start();
+        return waitFor(
+            [&] {
+                return delegate_.ended() > ended && !view->isLoading() &&
+                       view->url().path() == QLatin1String(path);
+            },
+            loadTimeoutMs);
+    };
+    net::URLRequest request;
+    request.url = serviceUrl("/first");
+    ASSERT_TRUE(loadAndWait([&] { view->load(request); }, "/first"));
+    request.url = serviceUrl("/comments");
+    ASSERT_TRUE(loadAndWait([&] { view->load(request); }, "/comments"));
+    for (int sent = 1; sent <= 2; ++sent) {
+        ASSERT_TRUE(loadAndWait(
+            [&] {
+                view->evaluateJavaScript(
+                    QStringLiteral("document.getElementById('form').submit()"));
+            },
+            "/comments"));
+        ASSERT_TRUE(waitFor(
+            [&] { return service_.requestsTo("POST", "/comments").size() == size_t(sent); }));
+    }
+    ASSERT_TRUE(loadAndWait(
+        [&] {
+            view->evaluateJavaScript(QStringLiteral("document.getElementById('next').click()"));
+        },
+        "/next"));
+
+    ASSERT_TRUE(view->canGoBack());
+    ASSERT_TRUE(loadAndWait([&] { view->goBack(); }, "/comments"));
+    EXPECT_TRUE(view->canGoBack());
+    EXPECT_TRUE(view->canGoForward());
+    ASSERT_TRUE(loadAndWait([&] { view->goBack(); }, "/first"));
+    EXPECT_FALSE(view->canGoBack());
+    ASSERT_TRUE(loadAndWait([&] { view->goForward(); }, "/comments"));
+    ASSERT_TRUE(loadAndWait([&] { view->goForward(); }, "/next"));
+    EXPECT_FALSE(view->canGoForward());
+}
+
+// The page covers the view as it is drawn, through an animated change of its size too: a
+// screen that grows as a bar slides away leaves no band of the view's background.
+TEST_F(WebViewTest, ThePageFollowsAnAnimatedChangeOfTheViewsSize) {
+    auto view = makeView();
+    view->setFrame(QRectF(0, 0, 320, 400));
+    window_.layoutIfNeeded();
+    bool ended = false;
+    ui::animate(
+        0.2, [&] { view->setFrame(QRectF(0, 0, 320, 480)); }, [&](bool) { ended = true; });
+    window_.layoutIfNeeded();
+    ASSERT_TRUE(waitFor([&] { return ended; }));
+    QWidget* page = nullptr;
+    for (QWidget* child : view->findChildren<QWidget*>())
+        if (child->inherits("QWebEngineView"))
+            page = child;
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->geometry(), QRect(0, 0, 320, 480));
 }
 
 TEST_F(WebViewTest, APageWithAnUntrustedCertificateIsNeverShown) {

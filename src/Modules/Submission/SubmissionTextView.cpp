@@ -4,9 +4,13 @@
 
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+
 namespace ferrolin {
 
 namespace {
+
+constexpr double horizontalInset = 15;
 
 /// Characters as a reader counts them (an emoji with its modifiers is one).
 int perceivedLength(const QString& text) {
@@ -64,8 +68,13 @@ bool SubmissionTextView::shouldChangeText(int start, int length, const QString& 
     return resulting <= *maxCharacterLimit_;
 }
 
+double SubmissionTextView::heightThatFits(double width) const {
+    const double textWidth = std::max(1.0, width - 2 * horizontalInset);
+    return std::max(minimumHeight_, textView_->sizeThatFits(QSizeF(textWidth, 0)).height());
+}
+
 void SubmissionTextView::layoutSubviews() {
-    textView_->setFrame(bounds().adjusted(15, 0, -15, 0));
+    textView_->setFrame(bounds().adjusted(horizontalInset, 0, -horizontalInset, 0));
 }
 
 } // namespace ferrolin

@@ -31,6 +31,9 @@ public:
     void setModel(const std::optional<SubmissionTextViewModel>& model);
     void setMinimumHeight(double height) { minimumHeight_ = height; }
     double minimumHeight() const { return minimumHeight_; }
+    /// The height that shows the whole text at `width`, never below the minimum: the field
+    /// grows with its text instead of scrolling its first lines away.
+    double heightThatFits(double width) const;
 
     /// Whether replacing `length` UTF-16 units at `start` with `replacement` is allowed.
     bool shouldChangeText(int start, int length, const QString& replacement);

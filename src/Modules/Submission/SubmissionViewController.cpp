@@ -46,6 +46,7 @@ SubmissionViewController::SubmissionViewController(
     colorSelectorView_->didSelectColor = [this](const QString&, const ui::IndexPath& indexPath) {
         didSelectColor(indexPath);
     };
+    titleTextView_->setMinimumHeight(titleHeight);
     titleTextView_->setDelegate(this);
     descriptionTextView_->setDelegate(this);
     loadingContainer_ = new ui::ShimmeringView();
@@ -176,8 +177,8 @@ void SubmissionViewController::layoutSections() {
     loadingView_->setFrame(loadingContainer_->bounds());
     place(contentView_, contentHeight);
     place(colorSelectorView_, colorSelectorHeight);
-    place(titleTextView_, titleHeight);
-    place(descriptionTextView_, descriptionTextView_->minimumHeight());
+    place(titleTextView_, titleTextView_->heightThatFits(width));
+    place(descriptionTextView_, descriptionTextView_->heightThatFits(width));
     scrollView_->setContentSize(QSizeF(width, y));
 }
 
@@ -318,6 +319,9 @@ void SubmissionViewController::didSelectColor(const ui::IndexPath& indexPath) {
 }
 
 void SubmissionViewController::submissionTextChanged(SubmissionTextView* textView) {
+    // A field grows and shrinks with its text, and what follows it moves with it.
+    if (scrollView_)
+        layoutSections();
     if (!model_)
         return;
     const bool noteDescription =
