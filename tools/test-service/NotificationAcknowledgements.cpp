@@ -41,6 +41,20 @@ bool NotificationAcknowledgements::note(const RecordedRequest& request) {
 
 void NotificationAcknowledgements::apply(const RecordedRequest& request,
                                          QJsonObject& answer) const {
+    if (all_ && request.method == "GET" && request.path == "/api/v2/program_memberships") {
+        // Every notification acknowledged: no membership counts one unread any more.
+        QJsonArray memberships;
+        for (const QJsonValue& value :
+             answer.value(QStringLiteral("program_memberships")).toArray()) {
+            QJsonObject membership = value.toObject();
+            if (membership.contains(QStringLiteral("unread_notifications_count")))
+                membership.insert(QStringLiteral("unread_notifications_count"), 0);
+            memberships.append(membership);
+        }
+        if (answer.value(QStringLiteral("program_memberships")).isArray())
+            answer.insert(QStringLiteral("program_memberships"), memberships);
+        return;
+    }
     const auto unacknowledged = request.queryItems.find("unacknowledged");
     if ((!all_ && acknowledged_.empty()) || request.method != "GET" ||
         unacknowledged == request.queryItems.end() || unacknowledged->second != "true" ||

@@ -1,6 +1,7 @@
 // The assistant's notifications the member has acknowledged during a run, one by one or all at
 // once. The list of unacknowledged notifications answers without them, and its count of
-// records (the unread badge's number) counts only the rest.
+// records (the unread badge's number) counts only the rest. Once all are acknowledged, no
+// membership counts an unread notification either.
 #pragma once
 
 #include "tools/test-service/TestService.h"

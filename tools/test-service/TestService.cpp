@@ -2,7 +2,6 @@
 #include "tools/test-service/AcceptedSockets.h"
 #include "tools/test-service/ErrorBodies.h"
 #include "tools/test-service/MemberWrites.h"
-#include "tools/test-service/NotificationsAcknowledgement.h"
 #include "tools/test-service/PathPattern.h"
 #include "tools/test-service/SeededRoutes.h"
 #include "tools/test-service/ServiceUrl.h"
@@ -232,7 +231,6 @@ public:
     }
     void forgetWrites() {
         welcome_.forget();
-        acknowledgement_.forget();
         std::lock_guard lock(mutex_);
         writes_ = MemberWrites();
     }
@@ -265,7 +263,6 @@ private:
     const std::string dataDir_;
     const SiteFiles site_;
     WelcomeVideoWatch welcome_;
-    NotificationsAcknowledgement acknowledgement_;
 
     // Guards the log on its own, so that a slow log never holds up the recording below.
     std::mutex logMutex_;
@@ -455,7 +452,6 @@ void TestService::Server::handle(const httplib::Request& request, httplib::Respo
         }
     }
     welcome_.observe(recorded);
-    acknowledgement_.observe(recorded);
     if (handler) {
         answer(response, handler(recorded));
         return;
@@ -465,12 +461,10 @@ void TestService::Server::handle(const httplib::Request& request, httplib::Respo
         return;
     }
     if (seeded) {
-        answer(response,
-               {seeded->status,
-                acknowledgement_.answer(
-                    recorded, welcome_.answer(recorded, ServiceUrl::fill(seeded->body, baseUrl()))),
-                "application/json",
-                {}});
+        answer(response, {seeded->status,
+                          welcome_.answer(recorded, ServiceUrl::fill(seeded->body, baseUrl())),
+                          "application/json",
+                          {}});
         return;
     }
     std::optional<SiteFiles::File> file;
