@@ -5,6 +5,11 @@
 // the screens' keyboard handling runs and moves nothing. Tests give the keyboard a height
 // (`setHeight`) to see how the screens make room for an on-screen one.
 //
+// A text field with an input view (a date picker, say) shows it in the keyboard's place, its
+// accessory above it: their frame is the keyboard's, posted again when the focus moves between
+// fields whose frames differ. While that frame has a height, the field is scrolled into the
+// bounds of the lists that hold it, once the screens have made room, so it stays in sight.
+//
 // userInfo: `frameEndKey` (QRectF, window coordinates), `animationDurationKey` (double,
 // seconds) and `animationCurveKey` (int, the platform's curve number 7).
 #pragma once
@@ -39,10 +44,12 @@ public:
 private:
     Keyboard();
     void focusChanged(QWidget* now);
-    void post(bool show, QWidget* window);
+    void post(bool show, QWidget* window, double height);
 
     bool visible_ = false;
     double height_ = 0;
+    /// The height of the frame last posted with "will show".
+    double shownHeight_ = 0;
 };
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #include "platform/ui/KeyboardNavigation.h"
 
 #include "platform/ui/Control.h"
+#include "platform/ui/RefreshControl.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
@@ -36,6 +37,18 @@ void collectInSight(View& view, const std::function<bool(View&)>& wanted,
 bool isTabStop(View& view) {
     return (qobject_cast<TextField*>(&view) || qobject_cast<TextView*>(&view)) &&
            view.canBecomeFirstResponder();
+}
+
+/// Of `views` (not empty), the one with the largest area in sight in `window`.
+View* largestInSight(const Window& window, const std::vector<View*>& views) {
+    const QRectF shown(QPointF(0, 0), window.size());
+    const auto areaInSight = [&](const View* view) {
+        const QRectF inSight = view->convertRectTo(view->bounds(), nullptr).intersected(shown);
+        return inSight.width() * inSight.height();
+    };
+    return *std::max_element(views.begin(), views.end(), [&](const View* a, const View* b) {
+        return areaInSight(a) < areaInSight(b);
+    });
 }
 
 bool holdsKeyboardFocus(const View& view) {
@@ -107,7 +120,7 @@ bool KeyboardNavigation::keyPressed(Window& window, const QKeyEvent& event) {
         ViewController* front = frontController(window);
         return front && front->performEscape();
     }
-    return scroll(window, event);
+    return scroll(window, event) || refresh(window, event);
 }
 
 bool KeyboardNavigation::scroll(Window& window, const QKeyEvent& event) {
@@ -161,15 +174,26 @@ ScrollView* KeyboardNavigation::focusedList(Window& window, bool horizontal) {
                                       [](const View* list) { return holdsKeyboardFocus(*list); });
     if (holding != lists.rend())
         return static_cast<ScrollView*>(*holding);
-    const QRectF shown(QPointF(0, 0), window.size());
-    const auto areaInSight = [&](const View* list) {
-        const QRectF inSight = list->convertRectTo(list->bounds(), nullptr).intersected(shown);
-        return inSight.width() * inSight.height();
-    };
-    return static_cast<ScrollView*>(
-        *std::max_element(lists.begin(), lists.end(), [&](const View* a, const View* b) {
-            return areaInSight(a) < areaInSight(b);
-        }));
+    return static_cast<ScrollView*>(largestInSight(window, lists));
+}
+
+bool KeyboardNavigation::refresh(Window& window, const QKeyEvent& event) {
+    const bool refreshKey = (event.key() == Qt::Key_F5 && event.modifiers() == Qt::NoModifier) ||
+                            (event.key() == Qt::Key_R && event.modifiers() == Qt::ControlModifier);
+    if (!refreshKey)
+        return false;
+    std::vector<View*> lists;
+    collectInSight(
+        *frontView(window),
+        [](View& view) {
+            const auto* list = qobject_cast<ScrollView*>(&view);
+            return list && list->refreshControl() && list->refreshControl()->isEnabled();
+        },
+        lists);
+    if (lists.empty())
+        return false;
+    static_cast<ScrollView*>(largestInSight(window, lists))->refreshByKey();
+    return true;
 }
 
 } // namespace ui

@@ -3,7 +3,8 @@
 // in their reading order (top to bottom, then left to right); Escape asks the front screen to
 // cancel (`ViewController::performEscape`: an alert takes its cancel action, another screen
 // taps its close or cancel control); the arrow keys, Page Up, Page Down, Home and End scroll
-// the focused list: the one holding the focused input, else the largest list in sight.
+// the focused list: the one holding the focused input, else the largest list in sight; F5 and
+// Ctrl+R refresh the largest list in sight that offers pull to refresh, as a pull would.
 //
 // The front screen is the controller presented last over the window's root (the root when
 // nothing is presented); without a root, the window's whole tree.
@@ -37,6 +38,7 @@ private:
     static ViewController* frontController(Window& window);
     static View* frontView(Window& window);
     static bool scroll(Window& window, const QKeyEvent& event);
+    static bool refresh(Window& window, const QKeyEvent& event);
     /// The list the scrolling keys move along that axis, if any.
     static ScrollView* focusedList(Window& window, bool horizontal);
 };

@@ -393,7 +393,10 @@ bool ScrollView::scrollStep(QPointF delta) {
     if (!dragging_) {
         stopMotion();
         dragging_ = true;
-        refreshPulledInDrag_ = true; // the wheel never pulls to refresh
+        // Only a burst that starts with the content at its top pulls to refresh: one that
+        // reaches the top on its way up does not.
+        refreshPulledInDrag_ = contentOffset().y() > minimumContentOffset().y();
+        wheelPull_ = 0;
         pan_->setTranslation(QPointF(0, 0), nullptr);
         if (auto listener = delegate())
             listener->scrollViewWillBeginDragging(this);
@@ -402,7 +405,16 @@ bool ScrollView::scrollStep(QPointF delta) {
     // the content already rests at its limit, so that a delegate that asks which way the
     // member scrolled gets the same answer from a wheel as from a drag.
     pan_->setTranslation(pan_->translation(nullptr) + delta, nullptr);
-    applyOffset(clamped(contentOffset() - delta));
+    const QPointF wanted = contentOffset() - delta;
+    const double top = minimumContentOffset().y();
+    applyOffset(clamped(wanted));
+    // What the wheel turns past the top counts as a pull of the content.
+    if (refreshControl_ && !refreshPulledInDrag_ && wanted.y() < top) {
+        wheelPull_ += top - wanted.y();
+        refreshPulledInDrag_ = refreshControl_->pulled(wheelPull_);
+        if (refreshPulledInDrag_) // the control, now part of the top inset, comes into sight
+            applyOffset(QPointF(contentOffset().x(), minimumContentOffset().y()));
+    }
     lastWheelMs_ = FrameClock::nowMs();
     wheelTimer_.start(wheelBurstEndMs);
     return true;
@@ -435,6 +447,13 @@ void ScrollView::setRefreshControl(RefreshControl* control) {
     if (control && control->superview() != this)
         insertSubview(control, 0);
     setNeedsLayout();
+}
+
+void ScrollView::refreshByKey() {
+    if (!refreshControl_ || !refreshControl_->pulled(RefreshControl::pullThreshold))
+        return;
+    const QPointF top(contentOffset().x(), minimumContentOffset().y());
+    setContentOffset(top, true);
 }
 
 void ScrollView::refreshControlDetached(RefreshControl* control) {

@@ -19,7 +19,8 @@
 //
 // A wheel or a trackpad moves the offset within the limits; a burst of wheel events counts as
 // one drag without deceleration, so that "did end dragging" follows the last step, and moves
-// the pan recogniser's translation as far as the content was asked to move.
+// the pan recogniser's translation as far as the content was asked to move. A burst that
+// starts at the top and turns on past it pulls the refresh control as a drag would.
 #pragma once
 
 #include "platform/ui/View.h"
@@ -120,6 +121,10 @@ public:
     /// The pull-to-refresh control (adding a RefreshControl as a subview sets it too).
     RefreshControl* refreshControl() const { return refreshControl_; }
     void setRefreshControl(RefreshControl* control);
+    /// Refreshes as a pull past the top does, for the keys that reload a list: the control
+    /// starts and sends ValueChanged, and the content goes to its top with the control in
+    /// sight. Nothing happens while it refreshes or when it is disabled.
+    void refreshByKey();
 
     View* hitTest(const QPointF& point) override;
     void touchesBegan(const Touch& touch) override;
@@ -180,6 +185,8 @@ private:
     bool tracking_ = false;
     bool dragging_ = false;
     bool refreshPulledInDrag_ = false;
+    /// How far the wheel burst under way has turned past the top.
+    double wheelPull_ = 0;
     bool touchStoppedMotion_ = false;
     QPointF dragStartOffset_;
 

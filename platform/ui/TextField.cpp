@@ -26,6 +26,11 @@ bool showsIn(TextField::ViewMode mode, bool editing) {
     }
     return true;
 }
+
+/// The height an input view or accessory takes at the window's bottom: its own.
+double standingHeight(const View& view) {
+    return std::max(0.0, view.intrinsicContentSize().height());
+}
 } // namespace
 
 TextField::TextField(const QRectF& frame) : Control(frame) {
@@ -209,7 +214,7 @@ void TextField::showInputViews(bool show) {
             view->setHidden(true);
             continue;
         }
-        const double height = std::max(0.0, view->intrinsicContentSize().height());
+        const double height = standingHeight(*view);
         window->addSubview(view); // above everything else in the window
         // The window places it, whatever constraints it has inside (its own height, say).
         view->setTranslatesAutoresizingMaskIntoConstraints(true);
@@ -217,6 +222,13 @@ void TextField::showInputViews(bool show) {
         view->setHidden(false);
         bottom -= height;
     }
+}
+
+double TextField::inputViewsHeight() const {
+    if (!inputView_)
+        return 0;
+    return standingHeight(*inputView_) +
+           (inputAccessoryView_ ? standingHeight(*inputAccessoryView_) : 0);
 }
 
 QSizeF TextField::intrinsicContentSize() const {

@@ -60,6 +60,10 @@ public:
     void setInputView(View* view) { inputView_ = view; }
     View* inputAccessoryView() const { return inputAccessoryView_; }
     void setInputAccessoryView(View* view) { inputAccessoryView_ = view; }
+    /// How high the input view and its accessory stand at the window's bottom while the
+    /// field edits: they take the keyboard's place. 0 without an input view, where the
+    /// hardware keyboard types.
+    double inputViewsHeight() const;
     void setEnabled(bool enabled) override;
 
     std::function<bool(int start, int length, const QString& replacement)> shouldChangeCharacters;

@@ -569,10 +569,20 @@ void View::scheduleLayoutPass() {
     QMetaObject::invokeMethod(
         root,
         [guard = QPointer<View>(root)] {
-            if (guard) {
-                guard->layoutPassQueued_ = false;
-                guard->runLayoutPass();
+            if (!guard)
+                return;
+            guard->layoutPassQueued_ = false;
+            // A view that joined a tree since is laid out with that tree, from its root.
+            if (guard->superview_) {
+                guard->rootView()->scheduleLayoutPass();
+                return;
             }
+            // One taken out of its tree again before the pass came (a row replaced as soon as
+            // it was made) with no frame of its own shows nothing: its constraints would only
+            // fight its empty frame.
+            if (!qobject_cast<Window*>(guard.data()) && guard->frame_.isEmpty())
+                return;
+            guard->runLayoutPass();
         },
         Qt::QueuedConnection);
 }

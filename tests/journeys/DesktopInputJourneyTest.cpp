@@ -1,5 +1,5 @@
 // The member on the desktop's own input: the mouse wheel pages the home feed to its end as a drag
-// does, and Escape closes the image viewer.
+// does and refreshes it as a pull does, so do F5 and Ctrl+R, and Escape closes the image viewer.
 #include "tests/journeys/MemberJourneyTest.h"
 
 #include "Controllers/ImageContentViewController.h"
@@ -7,6 +7,8 @@
 #include "tests/support/Tap.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 using namespace ferrolin;
 using namespace journeys;
@@ -68,4 +70,34 @@ TEST_F(DesktopInputJourneyTest, EscapeClosesTheImageViewer) {
         return !dynamic_cast<ImageContentViewController*>(router()->topMostVisibleViewController());
     }));
     EXPECT_EQ(shownController<FeedViewController>(tabBar()), feed);
+}
+
+TEST_F(DesktopInputJourneyTest, TheWheelPastTheTopAndTheRefreshKeysReloadTheHomeFeed) {
+    start();
+    ui::TableView* list = feed->tableView();
+    ASSERT_TRUE(list->refreshControl());
+    const QPointF middle = list->convertTo(list->bounds().center(), nullptr);
+    const auto firstPageReads = [] {
+        const auto reads = service().requestsTo("GET", "/api/v2/feed");
+        return std::count_if(reads.begin(), reads.end(), [](const auto& request) {
+            return request.query.find("older_than_id=") == std::string::npos;
+        });
+    };
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        // Towards the top, where the feed already is: the burst turns on past it.
+        {"the wheel", [&] { turnWheel(middle, 3); }},
+        {"F5", [&] { pressKey(Qt::Key_F5); }},
+        {"Ctrl+R", [&] { pressKey(Qt::Key_R, Qt::ControlModifier); }},
+    };
+    for (const auto& [name, refresh] : ways) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(waitFor([&] {
+            return !list->refreshControl()->isRefreshing() && !list->isDragging() &&
+                   service().answeredEveryRequest();
+        }));
+        const auto before = firstPageReads();
+        refresh();
+        EXPECT_TRUE(list->refreshControl()->isRefreshing());
+        EXPECT_TRUE(waitFor([&] { return firstPageReads() > before; }));
+    }
 }

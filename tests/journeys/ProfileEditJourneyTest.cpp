@@ -193,4 +193,37 @@ TEST_F(ProfileEditJourneyTest, DraggingTheFormPutsTheKeyboardAndTheDatePickerAwa
     EXPECT_FALSE(start->inputView()->isVisible()) << "the date picker goes";
 }
 
+// Tab on to the start date: its picker and the picker's bar take the keyboard's place, the form
+// ends above them and the row stays in sight; Shift+Tab back to a text row gives the form its
+// height back, as the hardware keyboard takes no room.
+TEST_F(ProfileEditJourneyTest, TabToTheStartDateKeepsItsRowInSightAboveThePicker) {
+    ProfileViewController* profile = profileTab();
+    ASSERT_TRUE(profile);
+    ProfileEditViewController* editor = openEditor(*profile);
+    ASSERT_TRUE(editor && waitFor([&] { return !selectedStack()->isTransitioning(); }));
+    window()->layoutIfNeeded();
+    ui::TableView* table = editor->tableView();
+    const QRectF formFrame = table->frame();
+    ui::TextField* start = field(*editor, ProfileField::startDate);
+    for (int presses = 0; presses < 20 && !start->isFirstResponder(); ++presses)
+        pressKey(Qt::Key_Tab);
+    ASSERT_TRUE(start->isFirstResponder());
+    ASSERT_TRUE(start->inputView()->isVisible() && start->inputAccessoryView()->isVisible());
+    testsupport::settle();
+    window()->layoutIfNeeded();
+    const QRectF covered = start->inputAccessoryView()->frame().united(start->inputView()->frame());
+    const QRectF row = start->convertRectTo(start->bounds(), nullptr);
+    const QRectF form = table->convertRectTo(table->bounds(), nullptr);
+    EXPECT_FALSE(row.intersects(covered)) << "the picker and its bar leave the row in sight";
+    EXPECT_TRUE(form.contains(row)) << "the row shows in the form";
+    EXPECT_LE(form.bottom(), covered.top()) << "the form ends above the picker's bar";
+
+    pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_TRUE(field(*editor, ProfileField::jobTitle)->isFirstResponder());
+    EXPECT_FALSE(start->inputView()->isVisible());
+    testsupport::settle();
+    window()->layoutIfNeeded();
+    EXPECT_EQ(table->frame(), formFrame);
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include "Controllers/BookmarksViewController.h"
 #include "Controllers/Channel/ChannelViewController.h"
 #include "Controllers/Explore/ExploreViewController.h"
+#include "Controllers/Feed/FeedViewController.h"
 #include "Controllers/PostsViewController.h"
 #include "Controllers/Profile/ProfileViewController.h"
 #include "Controllers/ProfileEdit/ProfileEditViewController.h"
@@ -24,10 +25,15 @@
 #include "Views/Profile/Following/FollowingCarouselView.h"
 #include "Views/Profile/UserInformation/UserInformationView.h"
 #include "Views/ShortList/ShortListView.h"
+#include "Views/ZRActionButtonsView.h"
+#include "Views/ZRFeedVideoCard.h"
+#include "Views/ZRLoginFlowButtonView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
 #include "platform/ui/Window.h"
 #include "tests/support/AppTestEnvironment.h"
 #include "tests/support/RecordedQtWarnings.h"
@@ -113,6 +119,14 @@ protected:
         stack->popViewController(false);
     }
 
+    void TearDown() override {
+        // Nor on the way out of the last screen.
+        const QStringList broken = warnings_.containing(QString::fromLatin1(brokenConstraint));
+        for (qsizetype index = seen_; index < broken.size(); ++index)
+            ADD_FAILURE() << "after the last screen: " << broken.at(index).toStdString();
+        JourneyTest::TearDown();
+    }
+
     testsupport::RecordedQtWarnings warnings_;
     qsizetype seen_ = 0;
 };
@@ -121,6 +135,21 @@ TEST_F(TourJourneyTest, TheTabsAndTheScreensFromThemLayOutWithoutLeavingAConstra
     startSignedIn();
     selectTab(Tab::home);
     visit<ui::ViewController>("home");
+    // The welcome card's button: the card goes and the feed comes again.
+    auto* feed = shownController<FeedViewController>(tabBar());
+    ASSERT_TRUE(feed);
+    ZRFeedVideoCard* welcome = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        window()->layoutIfNeeded();
+        for (ui::TableViewCell* cell : feed->tableView()->visibleCells())
+            if (auto* card = qobject_cast<ZRFeedVideoCard*>(cell))
+                welcome = card;
+        return welcome && !welcome->actionButtonsContainerView()->buttons().empty();
+    }));
+    testsupport::tap(*window(), *welcome->actionButtonsContainerView()->buttons().front());
+    EXPECT_TRUE(waitFor(
+        [&] { return !service().requestsTo("PUT", "/api/v2/program_memberships/12").empty(); }));
+    visit<ui::ViewController>("home after the welcome card's button");
     delegate->openHandedOverURL(QUrl(u"zr://post/1187"_qs));
     visit<WebContentViewController>("a post");
     back();

@@ -5,10 +5,13 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Keyboard.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/StackView.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/Toolbar.h"
 #include "platform/ui/Window.h"
 #include "tests/support/OnScreenKeyboard.h"
 #include "tests/support/Settle.h"
@@ -79,6 +82,59 @@ TEST(TextFieldTest, FocusPostsKeyboardNotificationsWithTheEndFrame) {
         EXPECT_EQ(seen[0].second, QRectF(0, 667 - height, 375, height));
         EXPECT_EQ(seen[1].first, ui::Keyboard::willHideNotification);
         EXPECT_EQ(seen[1].second.top(), 667);
+    }
+}
+
+// A field's input view (a date picker) stands in for the keyboard, whatever the keyboard's own
+// height: the frame posted is the picker's with its bar above it, posted again as the focus
+// moves on to a plain field, whose frame is the keyboard's. While the picker shows, the list
+// that holds its field scrolls the field into sight above it.
+TEST(TextFieldTest, AnInputViewIsReportedAsTheKeyboardsFrameAndItsFieldStaysInSight) {
+    for (const double keyboard : {0.0, ui::Keyboard::onScreenHeight}) {
+        SCOPED_TRACE(keyboard);
+        std::optional<testsupport::OnScreenKeyboard> onScreen;
+        if (keyboard > 0)
+            onScreen.emplace();
+        ui::Window window;
+        auto* list = new ui::ScrollView(QRectF(0, 0, 375, 667));
+        list->setContentSize(QSizeF(375, 1000));
+        window.addSubview(list);
+        auto* plain = new ui::TextField(QRectF(10, 10, 200, 30));
+        auto* dated = new ui::TextField(QRectF(10, 560, 200, 30));
+        list->addSubview(plain);
+        list->addSubview(dated);
+        ui::DatePicker picker;
+        ui::Toolbar bar;
+        dated->setInputView(&picker);
+        dated->setInputAccessoryView(&bar);
+        window.makeKeyAndVisible();
+        std::vector<std::pair<QString, QRectF>> seen;
+        const auto token = ui::Application::shared().addObserver(
+            {}, [&](const QString& name, const QVariantMap& info) {
+                if (!name.startsWith("UIKeyboard"))
+                    return;
+                const QRectF frame = info.value(ui::Keyboard::frameEndKey).toRectF();
+                seen.emplace_back(name, frame);
+                list->setFrame(QRectF(0, 0, 375, frame.top())); // the screen makes room
+            });
+        const double standIn = 216 + ui::Toolbar::height;
+        for (ui::TextField* next : {plain, dated, plain, dated}) {
+            const size_t before = seen.size();
+            ASSERT_TRUE(next->becomeFirstResponder());
+            ASSERT_TRUE(waitFor([&] { return seen.size() > before; }));
+        }
+        ui::Application::shared().removeObserver(token);
+        const QString show = ui::Keyboard::willShowNotification;
+        EXPECT_EQ(seen, (std::vector<std::pair<QString, QRectF>>{
+                            {show, QRectF(0, 667 - keyboard, 375, keyboard)},
+                            {show, QRectF(0, 667 - standIn, 375, standIn)},
+                            {show, QRectF(0, 667 - keyboard, 375, keyboard)},
+                            {show, QRectF(0, 667 - standIn, 375, standIn)},
+                        }));
+        EXPECT_EQ(picker.frame(), QRectF(0, 667 - 216, 375, 216));
+        EXPECT_EQ(list->contentOffset(), QPointF(0, 590 - (667 - standIn)))
+            << "the field ends at the list's new bottom, above the picker's bar";
+        dated->resignFirstResponder();
     }
 }
 

@@ -54,6 +54,13 @@ protected:
     }
     ~ScrollViewTest() override { ui::setAnimationsCompleteImmediately(false); }
 
+    /// Turns the wheel over the scroll view by `notches` (positive: towards the top).
+    void wheel(int notches) {
+        QWheelEvent event(QPointF(100, 100), QPointF(100, 100), QPoint(), QPoint(0, 120 * notches),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(scroll, &event);
+    }
+
     std::function<bool()> stopped() const {
         return [this] { return !scroll->isDecelerating(); };
     }
@@ -181,11 +188,6 @@ TEST_F(ScrollViewTest, AnimatedMovesReportTheirEnd) {
 
 TEST_F(ScrollViewTest, WheelStepsStayWithinTheLimitsAndEndAsADrag) {
     testsupport::HeldTime time;
-    auto wheel = [this](int notches) {
-        QWheelEvent event(QPointF(100, 100), QPointF(100, 100), QPoint(), QPoint(0, 120 * notches),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(scroll, &event);
-    };
     wheel(-3);
     wheel(-2);
     EXPECT_EQ(scroll->contentOffset(), QPointF(0, 200));
@@ -254,6 +256,33 @@ TEST_F(ScrollViewTest, PullingPastTheThresholdRefreshesOnceUntilEnded) {
     EXPECT_EQ(pulls, 1) << "starting from code sends nothing";
     delete refresh;
     EXPECT_EQ(scroll->refreshControl(), nullptr);
+}
+
+// The wheel pulls as a finger does, in a burst that starts at the top: what it turns past the
+// top counts. A burst that only reaches the top on its way up leaves the list there.
+TEST_F(ScrollViewTest, AWheelTurnedOnPastTheTopRefreshesAsAPullDoes) {
+    testsupport::HeldTime time;
+    auto* refresh = new ui::RefreshControl();
+    scroll->addSubview(refresh);
+    int pulls = 0;
+    refresh->addAction(ui::ControlEvent::ValueChanged, [&] { ++pulls; });
+    const auto burst = [&](std::initializer_list<int> notches) {
+        for (const int turned : notches)
+            wheel(turned);
+        time.advance(150);
+    };
+    scroll->setContentOffset(QPointF(0, 100));
+    burst({3, 3}); // to the top, then 140 points on
+    EXPECT_EQ(scroll->contentOffset(), QPointF(0, 0));
+    burst({1}); // 40 points past the top: too little
+    EXPECT_EQ(pulls, 0);
+    burst({1, 1});
+    EXPECT_EQ(pulls, 1);
+    EXPECT_TRUE(refresh->isRefreshing());
+    EXPECT_EQ(scroll->contentOffset(), QPointF(0, -ui::RefreshControl::height))
+        << "the control comes into sight";
+    burst({3});
+    EXPECT_EQ(pulls, 1) << "no second pull while refreshing";
 }
 
 } // namespace

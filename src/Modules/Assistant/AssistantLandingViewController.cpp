@@ -36,6 +36,9 @@ constexpr double landingTitleHeight = 36;
 constexpr double landingArrowRoom = 60;
 constexpr double landingSideMargin = 16;
 constexpr double landingStackSpacing = 10;
+/// Where the cards start, under the title.
+constexpr double notificationsStackTop = landingTitleTop + landingTitleHeight +
+                                         AssistantLandingViewController::Constants::stackTopMargin;
 
 } // namespace
 
@@ -98,6 +101,17 @@ void AssistantLandingViewController::loadView() {
           static_cast<ui::View*>(loadingSpinner_), static_cast<ui::View*>(moreContentImageView_)})
         scrollView_->addSubview(view);
     notificationsContainerView_->addSubview(notificationsStackView_);
+    // The rows stand from the top of the container down, as high as they are: the stack is as
+    // high as its rows.
+    notificationsStackView_->setTranslatesAutoresizingMaskIntoConstraints(false);
+    ui::LayoutConstraint::activate({
+        notificationsStackView_->topAnchor().constraintEqualTo(
+            notificationsContainerView_->topAnchor(), notificationsStackTop),
+        notificationsStackView_->leftAnchor().constraintEqualTo(
+            notificationsContainerView_->leftAnchor(), landingSideMargin),
+        notificationsStackView_->rightAnchor().constraintEqualTo(
+            notificationsContainerView_->rightAnchor(), -landingSideMargin),
+    });
 }
 
 void AssistantLandingViewController::viewDidLayoutSubviews() {
@@ -112,10 +126,7 @@ void AssistantLandingViewController::viewDidLayoutSubviews() {
                                           width - 2 * landingSideMargin - 110, landingTitleHeight));
     const double containerBottom = std::max(0.0, pageHeight - landingArrowRoom);
     notificationsContainerView_->setFrame(QRectF(0, 0, width, containerBottom));
-    const double stackTop = landingTitleTop + landingTitleHeight + Constants::stackTopMargin;
-    notificationsStackView_->setFrame(QRectF(landingSideMargin, stackTop,
-                                             width - 2 * landingSideMargin,
-                                             std::max(0.0, containerBottom - stackTop)));
+    const double stackTop = notificationsStackTop;
     emptyStateContainerView_->setFrame(
         QRectF(0, stackTop, width, std::max(0.0, containerBottom - stackTop)));
     loadingSpinner_->setCenter(QPointF(width / 2, stackTop + 60));
