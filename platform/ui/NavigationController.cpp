@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace ui {
 
 NavigationController::NavigationController(std::shared_ptr<ViewController> root,
@@ -196,10 +198,29 @@ void NavigationController::transition(ViewController* from, bool animated, bool 
     updateBar();
     transitioning_ = true;
     QPointer<NavigationController> self(this);
-    auto finish = [self, keepFrom, to = to->shared_from_this(), visible, appearing, animated,
-                   released](bool) {
+    std::vector<std::weak_ptr<ViewController>> weakReleased;
+    for (const auto& controller : released) {
+        leaving_.push_back(controller);
+        weakReleased.push_back(controller);
+    }
+    auto finish = [self, weakFrom = std::weak_ptr<ViewController>(keepFrom),
+                   weakTo = to->weak_from_this(), visible, appearing, animated,
+                   weakReleased](bool) {
+        // The stack may have gone first (a sign-out replaces the whole root while a screen
+        // slides in): then there is nothing left to finish.
         if (!self)
             return;
+        const std::shared_ptr<ViewController> keepFrom = weakFrom.lock();
+        const std::shared_ptr<ViewController> to = weakTo.lock();
+        std::vector<std::shared_ptr<ViewController>> released;
+        for (const auto& weak : weakReleased)
+            if (auto controller = weak.lock()) {
+                released.push_back(controller);
+                if (auto entry =
+                        std::find(self->leaving_.begin(), self->leaving_.end(), controller);
+                    entry != self->leaving_.end())
+                    self->leaving_.erase(entry);
+            }
         self->transitioning_ = false;
         // A pop during a push brings the screen it left back on top: its view stays.
         if (keepFrom && keepFrom != to && keepFrom.get() != self->topViewController() &&
@@ -207,7 +228,7 @@ void NavigationController::transition(ViewController* from, bool animated, bool 
             keepFrom->view()->removeFromSuperview();
         if (keepFrom && (visible || appearing))
             keepFrom->endAppearanceTransition();
-        if (visible)
+        if (to && visible)
             to->endAppearanceTransition();
         for (const auto& controller : released)
             controller->didMoveToParentViewController(nullptr);

@@ -96,6 +96,10 @@ private:
     QPointer<NavigationBar> bar_;
     bool barHidden_ = false;
     bool transitioning_ = false;
+    // What transitions under way still show of the controllers that left the stack, one entry
+    // a transition: held here and not by the transitions, so that it goes with the stack and
+    // never outlives its views.
+    std::vector<std::shared_ptr<ViewController>> leaving_;
     std::weak_ptr<NavigationControllerDelegate> delegate_;
 };
 

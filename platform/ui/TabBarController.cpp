@@ -2,6 +2,8 @@
 
 #include "platform/ui/NavigationController.h"
 
+#include <QPointer>
+
 namespace ui {
 
 TabBarController::TabBarController() = default;
@@ -110,30 +112,40 @@ void TabBarController::show(int index, bool viaTap) {
     View* root = view();
     to->view()->setFrame(contentFrame());
     root->insertSubviewBelow(to->view(), tabBar_);
-    auto finish = [this, from = from ? from->shared_from_this() : nullptr,
-                   to = to->shared_from_this(), visible](bool) {
-        if (from && from->isViewLoaded() && selectedViewController() != from.get())
+    // The switch may end after the tab bar itself went (a sign-out replaces the whole root
+    // while the arriving tab still fades in): then there is nothing left to finish. The tabs
+    // are held weakly too, so that they go with the tab bar and never outlive their views.
+    const QPointer<TabBarController> self(this);
+    auto finish = [self, weakFrom = from ? from->weak_from_this() : std::weak_ptr<ViewController>(),
+                   weakTo = to->weak_from_this(), visible](bool) {
+        const std::shared_ptr<ViewController> from = weakFrom.lock();
+        const std::shared_ptr<ViewController> to = weakTo.lock();
+        if (!self)
+            return;
+        if (from && from->isViewLoaded() && self->selectedViewController() != from.get())
             from->view()->removeFromSuperview();
         if (from && visible)
             from->endAppearanceTransition();
-        if (visible)
+        if (to && visible)
             to->endAppearanceTransition();
-        updateTabBarVisibility();
+        self->updateTabBarVisibility();
     };
     auto animator = from ? animationControllerForTransition(from, to) : nullptr;
     if (!animator) {
         finish(true);
         return;
     }
-    auto context = std::make_shared<TransitionContext>(
-        root, from, to, true, [this](ViewController*) { return contentFrame(); }, nullptr);
-    *context = TransitionContext(
-        root, from, to, true, [this](ViewController*) { return contentFrame(); },
-        [finish, keep = std::make_shared<std::shared_ptr<TransitionContext>>(context)](
-            bool finished) mutable {
-            finish(finished);
-            keep.reset();
-        });
+    const auto finalFrame = [self](ViewController*) {
+        return self ? self->contentFrame() : QRectF();
+    };
+    auto context = std::make_shared<TransitionContext>(root, from, to, true, finalFrame, nullptr);
+    *context =
+        TransitionContext(root, from, to, true, finalFrame,
+                          [finish, keep = std::make_shared<std::shared_ptr<TransitionContext>>(
+                                       context)](bool finished) mutable {
+                              finish(finished);
+                              keep.reset();
+                          });
     animator->animateTransition(*context);
 }
 

@@ -332,7 +332,10 @@ void PresentationTransition::present(ViewController* presenter,
         animator = std::make_shared<CoverVerticalAnimator>(true);
     presented->presentationController_ = presentation;
 
-    auto* container = new PresentationContainerView(window ? window->bounds() : QRectF());
+    // Held weakly: the presented controller deletes its container when it goes, which may be
+    // before an interrupted presentation reports its end.
+    const QPointer<View> container =
+        new PresentationContainerView(window ? window->bounds() : QRectF());
     if (window)
         window->addSubview(container);
     presentation->container_ = container;
@@ -395,7 +398,7 @@ void PresentationTransition::present(ViewController* presenter,
                     }
                     presenterGuard->presented_.reset();
                 }
-                delete container;
+                delete container.data();
                 keepAlive.reset();
                 return;
             }

@@ -69,11 +69,14 @@ void NotificationsRequestManager::requestAfterFirstLoginIfNeeded() {
     if (persister_.boolean(flagKey) || firstLoginRequestScheduled_)
         return;
     firstLoginRequestScheduled_ = true;
-    environment_.scheduler(Constants::firstLoginDelay, [this, flagKey] {
-        firstLoginRequestScheduled_ = false;
-        showPushNotificationsRequest();
-        persister_.setBool(true, flagKey);
-    });
+    environment_.scheduler(Constants::firstLoginDelay,
+                           [this, alive = std::weak_ptr<int>(lifetime_), flagKey] {
+                               if (alive.expired())
+                                   return;
+                               firstLoginRequestScheduled_ = false;
+                               showPushNotificationsRequest();
+                               persister_.setBool(true, flagKey);
+                           });
 }
 
 void NotificationsRequestManager::requestIfNeeded() {

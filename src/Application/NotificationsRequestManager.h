@@ -77,6 +77,8 @@ private:
     SessionCache& sessionCache_;
     Environment environment_;
     bool firstLoginRequestScheduled_ = false;
+    /// Expires with the manager: the delayed pre-prompt does nothing once the manager is gone.
+    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 
 } // namespace ferrolin

@@ -2,12 +2,14 @@
 // through the running app: a refused session (401, and 403 where a forbidden answer is no
 // profile change), a missing page, too many requests, a server error, and a success that holds
 // no JSON (an HTML page, an empty body). The app keeps running, the screen says what went
-// wrong as it does for any failure, and only a refused session signs the member out.
+// wrong as it does for any failure, and only a refused session signs the member out, also
+// while the screen that a link opened is still sliding in.
 #include "tests/journeys/ProfileJourneyTest.h"
 
 #include "Modules/Assistant/AssistantLandingViewController.h"
 #include "Modules/Assistant/AssistantNotificationsViewController.h"
 #include "Modules/Assistant/AssistantSearchViewController.h"
+#include "Modules/Multitenant/LandingViewController.h"
 #include "Modules/Submission/Landing/SubmissionLandingViewController.h"
 #include "Views/Assistant/AssistantMessageCollectionViewCell.h"
 #include "Views/FloatingAlertView.h"
@@ -15,9 +17,13 @@
 #include "Views/ShortListLoadableSection.h"
 #include "Views/ZRStatusAlertController.h"
 #include "platform/ui/ActivityIndicatorView.h"
+#include "platform/ui/Animation.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/ShimmeringView.h"
 #include "platform/ui/TextField.h"
+#include "tests/support/HeldAnswer.h"
+#include "tests/support/HeldTime.h"
 #include "tests/support/PointerDrag.h"
 #include "tests/support/TestServiceValues.h"
 
@@ -153,11 +159,27 @@ std::vector<Case> allCases() {
     return cases;
 }
 
-class FailedRequestJourneyTest : public ProfileJourneyTest,
+/// Whether the tab bar shows every tab of the member's, the submit tab among them.
+bool holdsTheSubmitTab(ferrolin::TabBarController* tabBar) {
+    const std::optional<QList<Tab>>& tabs = tabBar->enabledTabs();
+    return tabs && tabs->contains(Tab::submit) &&
+           tabBar->viewControllers().size() == size_t(tabs->size());
+}
+
+/// The signed-in app of the member's failing journeys.
+class RefusedSessionJourneyTest : public ProfileJourneyTest {
+protected:
+    /// Whether the member was signed out: no session, no tab bar, the store emptied.
+    bool signedOut() const {
+        return !SessionCache::sharedInstance().sessionId() && !tabBar() && storeIsEmpty();
+    }
+};
+
+class FailedRequestJourneyTest : public RefusedSessionJourneyTest,
                                  public ::testing::WithParamInterface<Case> {
 protected:
     void SetUp() override {
-        ProfileJourneyTest::SetUp();
+        RefusedSessionJourneyTest::SetUp();
         ASSERT_TRUE(waitFor([] { return SessionCache::sharedInstance().profile().has_value(); }));
         // While this test runs, the request gets the case's answer; every other request, and
         // every request once the test has ended, the seeded one.
@@ -215,11 +237,7 @@ protected:
             return openOwnProfile();
         case Request::submissionStatistics:
         case Request::submissionSummary:
-            if (!waitFor([&] {
-                    const std::optional<QList<Tab>>& tabs = tabBar()->enabledTabs();
-                    return tabs && tabs->contains(Tab::submit) &&
-                           tabBar()->viewControllers().size() == size_t(tabs->size());
-                }))
+            if (!waitFor([&] { return holdsTheSubmitTab(tabBar()); }))
                 return nullptr;
             router()->navigate(ApplicationRouterDestination::submit);
             return waitForTopScreen<SubmissionLandingViewController>();
@@ -299,10 +317,6 @@ protected:
         return false;
     }
 
-    bool signedOut() const {
-        return !SessionCache::sharedInstance().sessionId() && !tabBar() && storeIsEmpty();
-    }
-
 private:
     std::shared_ptr<Case> failing_;
 };
@@ -342,6 +356,126 @@ INSTANTIATE_TEST_SUITE_P(Statuses, FailedRequestJourneyTest, ::testing::ValuesIn
                          [](const ::testing::TestParamInfo<Case>& info) {
                              return std::string(nameOf(info.param.request)) + "_" +
                                     info.param.answer.name;
+                         });
+
+/// A screen that a "zr" link opens on another tab than home, and its first request.
+struct LinkedScreen {
+    const char* name;
+    const char* link;
+    Route route;
+};
+
+const LinkedScreen linkedScreens[] = {
+    {"Notifications",
+     "zr://notifications",
+     {"/api/v3/programs/101/users/5/assistant", "page_size=20&page=1"}},
+    {"InitialSearch", "zr://search", {"/api/v3/programs/101/users/5/assistant/search", ""}},
+    {"SubmissionSummary", "zr://submit", {"/api/v2/submissions/summary", ""}},
+    {"Bookmarks", "zr://bookmarks", {"/api/v2/profiles/5/contents/bookmarked", ""}},
+    {"OwnProfile", "zr://profile", {"/api/v2/profiles/5", ""}},
+};
+
+struct SlidingInCase {
+    LinkedScreen screen;
+    int status;
+};
+
+void PrintTo(const SlidingInCase& refused, std::ostream* out) {
+    *out << refused.screen.name << "_" << refused.status;
+}
+
+std::vector<SlidingInCase> slidingInCases() {
+    std::vector<SlidingInCase> cases;
+    for (const LinkedScreen& screen : linkedScreens)
+        for (int status : {401, 403})
+            cases.push_back({screen, status});
+    return cases;
+}
+
+/// The screen's request is refused while the tab switch that a link started is still under
+/// way: animations run, and only as far as the test moves the clock.
+class RefusedWhileSlidingInJourneyTest : public RefusedSessionJourneyTest,
+                                         public ::testing::WithParamInterface<SlidingInCase> {
+protected:
+    void SetUp() override {
+        RefusedSessionJourneyTest::SetUp();
+        ASSERT_TRUE(waitFor([&] {
+            return SessionCache::sharedInstance().profile().has_value() &&
+                   holdsTheSubmitTab(tabBar()) && service().answeredEveryRequest();
+        }));
+        ui::setAnimationsCompleteImmediately(false);
+    }
+    void TearDown() override {
+        ui::setAnimationsCompleteImmediately(true);
+        RefusedSessionJourneyTest::TearDown();
+    }
+
+    /// Whether the selected tab is still fading in.
+    bool slidingIn() const {
+        ui::ViewController* selected = tabBar() ? tabBar()->selectedViewController() : nullptr;
+        return selected && selected != stack(Tab::home) && selected->isViewLoaded() &&
+               ui::Animator::isAnimating(selected->view(), ui::Animator::Property::Alpha);
+    }
+};
+
+TEST_P(RefusedWhileSlidingInJourneyTest, SignsOutARefusedSessionAndKeepsRunning) {
+    const SlidingInCase& refused = GetParam();
+    const Route& route = refused.screen.route;
+    // A forbidden read of a profile's own data is no end of the session.
+    const bool endsTheSession =
+        refused.status == 401 || route.path.find("profiles") == std::string::npos;
+    // The screen's request waits for its refusal until the test lets it go; the service
+    // answers every other request, and this one once the test has ended, as seeded.
+    const testsupport::HeldAnswer held;
+    const auto refusing = std::make_shared<int>(refused.status);
+    service().route(
+        "GET", route.path,
+        [refusing = std::weak_ptr<const int>(refusing), query = route.query,
+         seeded = seededAnswers(),
+         refuse = held.holding([status = refused.status](const testservice::RecordedRequest&) {
+             return testsupport::answer(status, R"({"errors":[{"title":"Not%20allowed"}]})");
+         })](const testservice::RecordedRequest& request) {
+            if (refusing.expired() || request.query.find(query) == std::string::npos)
+                return seeded(request);
+            return refuse(request);
+        });
+    const auto requested = [&] {
+        for (const auto& request : service().requestsTo("GET", route.path))
+            if (request.query.find(route.query) != std::string::npos)
+                return true;
+        return false;
+    };
+    service().clearRequests();
+    testsupport::HeldTime time;
+    delegate->openHandedOverURL(QUrl(QString::fromLatin1(refused.screen.link)));
+    ASSERT_TRUE(waitFor([&] { return requested() && slidingIn(); }))
+        << "the screen asks while its tab still fades in";
+
+    held.release();
+    if (endsTheSession) {
+        EXPECT_TRUE(waitFor([&] { return signedOut(); })) << "a refused session signs out";
+        time.advance(1000);
+        EXPECT_TRUE(waitForTopScreen<LandingViewController>()) << "the signed-out screen shows";
+    } else {
+        ASSERT_TRUE(waitFor([&] { return service().answeredEveryRequest(); }));
+        time.advance(1000);
+        EXPECT_TRUE(waitFor([&] { return !slidingIn(); }));
+        EXPECT_TRUE(SessionCache::sharedInstance().sessionId());
+        EXPECT_TRUE(tabBar());
+    }
+    // Every answer is in and handled, what moved has ended, and the app still draws its window.
+    ASSERT_TRUE(waitFor([&] { return service().answeredEveryRequest(); }));
+    time.advance(1000);
+    ASSERT_TRUE(testsupport::waitForQueuedCalls());
+    window()->layoutIfNeeded();
+    EXPECT_FALSE(window()->snapshot(1).isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(LinkedScreens, RefusedWhileSlidingInJourneyTest,
+                         ::testing::ValuesIn(slidingInCases()),
+                         [](const ::testing::TestParamInfo<SlidingInCase>& info) {
+                             return std::string(info.param.screen.name) + "_" +
+                                    std::to_string(info.param.status);
                          });
 
 } // namespace

@@ -4,6 +4,7 @@
 // router, screens and upload pipeline against the test service; the posted note is then among
 // the member's posts in review, and counted in the figures.
 #include "tests/journeys/JourneyTest.h"
+#include "tests/support/HeldAnswer.h"
 #include "tests/support/Settle.h"
 #include "tests/support/Tap.h"
 #include "tests/support/WaitFor.h"
@@ -38,10 +39,6 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
-
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
 
 using namespace ferrolin;
 using namespace journeys;
@@ -537,29 +534,8 @@ TEST_F(SubmissionJourneyTest, TheChosenNoteColourGrowsItsMarkAndGlowsInItsColour
 
 TEST_F(SubmissionJourneyTest, APostBeingSentCannotBeStoppedAndTheLandingLoadsAgainOnceItIsIn) {
     // The service keeps the post's answer until the test lets it go.
-    struct HeldAnswer {
-        std::mutex mutex;
-        std::condition_variable released;
-        bool open = false;
-        void release() {
-            {
-                std::lock_guard lock(mutex);
-                open = true;
-            }
-            released.notify_all();
-        }
-    };
-    const auto held = std::make_shared<HeldAnswer>();
-    // However the test ends, the service is not left holding it.
-    const std::shared_ptr<void> releaseAtEnd(nullptr, [held](void*) { held->release(); });
-    service().route(
-        "POST", "/api/v2/submissions",
-        [held, fallback = seededAnswers()](const testservice::RecordedRequest& request) {
-            std::unique_lock lock(held->mutex);
-            held->released.wait_for(lock, std::chrono::seconds(10), [&] { return held->open; });
-            lock.unlock();
-            return fallback(request);
-        });
+    const testsupport::HeldAnswer held;
+    service().route("POST", "/api/v2/submissions", held.holding(seededAnswers()));
 
     SubmissionViewController* composer = writeNote(u"Depot open day"_qs);
     ASSERT_TRUE(composer);
@@ -599,7 +575,7 @@ TEST_F(SubmissionJourneyTest, APostBeingSentCannotBeStoppedAndTheLandingLoadsAga
     ASSERT_TRUE(testsupport::waitForQueuedCalls());
     EXPECT_TRUE(uploadRow()) << "a post being sent is not taken away";
 
-    held->release();
+    held.release();
     EXPECT_TRUE(waitFor([&] { return landing->submissionsShortListView()->isHidden(); }))
         << "the row leaves once the service took the post";
     EXPECT_TRUE(waitFor([&] { return landingRequests() >= loadedBefore + 2; }))

@@ -1,9 +1,10 @@
 // Push, pop, tab switch, presentation and dismissal call the appearance methods in the
-// platform's order.
+// platform's order, and end quietly when their container goes first.
 #include "platform/ui/Animation.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/Window.h"
+#include "tests/support/HeldTime.h"
 #include "tests/support/Settle.h"
 #include "tests/support/WaitFor.h"
 
@@ -183,3 +184,83 @@ TEST(ControllerChainTest, TopMostVisibleFollowsPresentationsStacksAndTabs) {
     EXPECT_FALSE(called);
     ui::setAnimationsCompleteImmediately(false);
 }
+
+namespace {
+
+// Fades the arriving tab in over a few frames.
+class FadeIn : public ui::AnimatedTransitioning {
+public:
+    double transitionDuration(const ui::TransitionContext&) const override { return 0.3; }
+    void animateTransition(ui::TransitionContext& context) override {
+        ui::View* arriving = context.view(ui::TransitionContext::Key::To);
+        arriving->setAlpha(0);
+        ui::animate(
+            0.3, [arriving] { arriving->setAlpha(1); },
+            [&context](bool finished) { context.completeTransition(finished); });
+    }
+};
+
+class FadingTabs : public ui::TabBarController {
+public:
+    std::shared_ptr<ui::AnimatedTransitioning>
+    animationControllerForTransition(ui::ViewController*, ui::ViewController*) override {
+        return std::make_shared<FadeIn>();
+    }
+};
+
+struct OwnerCase {
+    const char* name;
+    std::function<void(Fixture&)> setUp;  // builds the screen in the shown window
+    std::function<void(Fixture&)> action; // starts an animated transition
+};
+
+class TransitionOutlivingItsOwnerTest : public ::testing::TestWithParam<OwnerCase> {};
+
+} // namespace
+
+// A transition whose container goes while it runs (a sign-out replaces the whole root while a tab
+// fades in or a screen slides in) keeps none of its screens, which would outlive their views,
+// and ends without reaching what went: its completion does nothing.
+TEST_P(TransitionOutlivingItsOwnerTest, EndsWithoutTouchingWhatWent) {
+    const OwnerCase& test = GetParam();
+    Fixture fixture;
+    fixture.window.makeKeyAndVisible();
+    test.setUp(fixture);
+    testsupport::settle();
+    testsupport::HeldTime time;
+    test.action(fixture);
+    time.advance(100);
+    // The root is replaced and nothing else holds the screens.
+    const std::weak_ptr<ui::ViewController> a = fixture.a;
+    const std::weak_ptr<ui::ViewController> b = fixture.b;
+    fixture.window.setRootViewController(std::make_shared<ui::ViewController>());
+    fixture.a.reset();
+    fixture.b.reset();
+    fixture.navigation.reset();
+    fixture.tabs.reset();
+    EXPECT_TRUE(a.expired() && b.expired()) << "the screens go with their container at once";
+    fixture.log.clear();
+    time.advance(500);
+    testsupport::settle();
+    EXPECT_EQ(fixture.log, Log{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Transitions, TransitionOutlivingItsOwnerTest,
+    ::testing::Values(OwnerCase{"tab_switch",
+                                [](Fixture& f) {
+                                    f.tabs = std::make_shared<FadingTabs>();
+                                    f.tabs->setViewControllers({f.a, f.b});
+                                    f.window.setRootViewController(f.tabs);
+                                },
+                                [](Fixture& f) { f.tabs->tabTapped(1); }},
+                      OwnerCase{"push",
+                                [](Fixture& f) {
+                                    f.navigation = std::make_shared<ui::NavigationController>(f.a);
+                                    f.window.setRootViewController(f.navigation);
+                                },
+                                [](Fixture& f) { f.navigation->pushViewController(f.b, true); }},
+                      OwnerCase{"presentation",
+                                [](Fixture& f) { f.window.setRootViewController(f.a); },
+                                [](Fixture& f) { f.a->present(f.b, true); }}),
+    [](const ::testing::TestParamInfo<OwnerCase>& info) { return std::string(info.param.name); });
