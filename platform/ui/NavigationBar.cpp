@@ -100,6 +100,8 @@ BarItemView NavigationBar::makeBackButton() {
     };
     if (backItemMaker()) {
         ownBackItem_ = backItemMaker()(*this, back);
+        // Escape goes back, as the button does.
+        ownBackItem_->setRespondsToEscape(true);
         // The title still names where the button goes, for those who cannot see the image.
         if (ownBackItem_->accessibilityLabel().isEmpty())
             ownBackItem_->setAccessibilityLabel(title);
@@ -110,6 +112,7 @@ BarItemView NavigationBar::makeBackButton() {
     button->setTitleColor(tintColor());
     button->titleLabel()->setFont(Font::system(17));
     button->addAction(ControlEvent::TouchUpInside, back);
+    button->setRespondsToEscape(true);
     return BarItemView::ownedByBar(button);
 }
 

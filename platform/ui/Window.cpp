@@ -3,6 +3,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/KeyboardNavigation.h"
 #include "platform/ui/ViewController.h"
 
@@ -13,7 +14,8 @@
 
 namespace ui {
 
-Window::Window(const QSizeF& size) : View(QRectF(QPointF(0, 0), size)) {
+Window::Window(const QSizeF& size)
+    : View(QRectF(QPointF(0, 0), size)), keyboardFocus_(std::make_unique<KeyboardFocus>(*this)) {
     setAttribute(Qt::WA_NoSystemBackground, false);
     setAttribute(Qt::WA_AcceptTouchEvents);
     setBackgroundColor(Color::black());
@@ -128,6 +130,8 @@ __attribute__((no_sanitize("vptr"))) bool Window::eventFilter(QObject* watched, 
         // focus by Tab, which no view of this window is.
         return KeyboardNavigation::tabPressed(*this, *receiver, *static_cast<QKeyEvent*>(event));
     case QEvent::MouseButtonPress:
+        keyboardFocus_->pointerPressed();
+        [[fallthrough]];
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease: {

@@ -2,7 +2,7 @@
 //
 // It shows its root view controller's view filling it, delivers mouse and touch input to
 // views through hit testing and gesture recognisers, hands the hardware keyboard's keys that
-// its views leave (Tab, Escape, the scrolling keys) to KeyboardNavigation, and reports to the
+// its views leave (Tab, Return, Space, Escape, the arrow keys) to KeyboardNavigation, and reports to the
 // Application when it is shown, focused, minimised or restored.
 #pragma once
 
@@ -15,6 +15,7 @@
 namespace ui {
 
 class GestureRecognizer;
+class KeyboardFocus;
 class ViewController;
 
 class Window : public View {
@@ -48,6 +49,9 @@ public:
 
     void layoutSubviews() override;
 
+    /// The keyboard's focus among the front screen's controls, rows and inputs.
+    KeyboardFocus& keyboardFocus() { return *keyboardFocus_; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
@@ -69,6 +73,7 @@ private:
     bool passingToNative_ = false;
     QPointer<View> touchView_;
     std::vector<std::shared_ptr<GestureRecognizer>> recognizers_;
+    std::unique_ptr<KeyboardFocus> keyboardFocus_;
 };
 
 } // namespace ui

@@ -47,6 +47,8 @@ SubmissionViewController::SubmissionViewController(
         didSelectColor(indexPath);
     };
     titleTextView_->setDelegate(this);
+    // A title holds no tab: Tab moves on to the next field, as in a form.
+    titleTextView_->textView()->setTabMovesFocus(true);
     descriptionTextView_->setDelegate(this);
     loadingContainer_ = new ui::ShimmeringView();
     loadingContainer_->setContentView(loadingView_);
@@ -58,6 +60,7 @@ SubmissionViewController::SubmissionViewController(
     makePostButton();
     // The composer's bars are light.
     backItem_ = BackChevronBarButtonItem::make(nullptr, [this] { backTapped(); });
+    backItem_->setRespondsToEscape(true);
 }
 
 SubmissionViewController::~SubmissionViewController() {
