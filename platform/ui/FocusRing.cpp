@@ -54,8 +54,8 @@ void FocusRing::fit() {
 }
 
 void FocusRing::draw(QPainter& painter, const QRectF& rect) {
-    const QRectF ring =
-        rect.adjusted(focusRingWidth / 2, focusRingWidth / 2, -focusRingWidth / 2, -focusRingWidth / 2);
+    const QRectF ring = rect.adjusted(focusRingWidth / 2, focusRingWidth / 2, -focusRingWidth / 2,
+                                      -focusRingWidth / 2);
     const double radius = std::min(focusRingLargestRadius, ring.height() / 2);
     painter.setPen(QPen(Color::rgb255(0, 122, 255).toQColor(), focusRingWidth));
     painter.setBrush(Qt::NoBrush);

@@ -27,8 +27,9 @@ bool isFocusableTextInput(const View& view) {
 
 bool isChoosableControl(View& view) {
     auto* control = qobject_cast<Control*>(&view);
-    return control && !qobject_cast<TextField*>(control) && !qobject_cast<RefreshControl*>(control) &&
-           control->isEnabled() && control->isUserInteractionEnabled() && control->hasActions() &&
+    return control && !qobject_cast<TextField*>(control) &&
+           !qobject_cast<RefreshControl*>(control) && control->isEnabled() &&
+           control->isUserInteractionEnabled() && control->hasActions() &&
            !control->bounds().isEmpty();
 }
 
@@ -85,8 +86,8 @@ std::vector<KeyboardFocus::Stop> KeyboardFocus::stops() const {
         }
         auto* list = qobject_cast<TableView*>(&view);
         for (View* subview : view.subviews()) {
-            auto* cell = list && list->allowsSelection() ? qobject_cast<TableViewCell*>(subview)
-                                                         : nullptr;
+            auto* cell =
+                list && list->allowsSelection() ? qobject_cast<TableViewCell*>(subview) : nullptr;
             const auto row = cell ? list->indexPathForCell(cell) : std::nullopt;
             if (row && cell->isVisible() && !cellHoldsTextInput(*cell))
                 found.push_back({cell, list, *row});
@@ -130,7 +131,8 @@ std::optional<size_t> KeyboardFocus::initial(const std::vector<Stop>& stops) con
             return index;
     if (const auto index = firstWhere([](const Stop& stop) { return stop.isRow(); }))
         return index;
-    if (const auto index = firstWhere([](const Stop& stop) { return isFocusableTextInput(*stop.view); }))
+    if (const auto index =
+            firstWhere([](const Stop& stop) { return isFocusableTextInput(*stop.view); }))
         return index;
     if (const auto index = firstWhere([](const Stop& stop) {
             const auto* control = qobject_cast<const Control*>(stop.view.data());

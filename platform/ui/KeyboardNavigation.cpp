@@ -110,8 +110,8 @@ bool KeyboardNavigation::keyPressed(Window& window, const QKeyEvent& event) {
         if (isTextInputFocused(window))
             handled = front && front->performReturn();
         else
-            handled = focus.chooseFocused() || (front && front->performReturn()) ||
-                      focus.chooseFirst();
+            handled =
+                focus.chooseFocused() || (front && front->performReturn()) || focus.chooseFirst();
     } else if (key == Qt::Key_Space && plain && !isTextInputFocused(window)) {
         handled = focus.chooseFocused() || focus.chooseFirst();
     } else if ((key == Qt::Key_Up || key == Qt::Key_Down) && plain &&

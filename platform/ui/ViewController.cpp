@@ -283,8 +283,8 @@ void ViewController::dismiss(bool animated, const std::function<void()>& complet
     else if (!presenter->presented_)
         return;
     // A screen over the whole window leaves its presenter on screen, which appears no more.
-    QPointer<Window> window = presenter->isViewLoaded() ? presenter->view_->containingWindow()
-                                                        : nullptr;
+    QPointer<Window> window =
+        presenter->isViewLoaded() ? presenter->view_->containingWindow() : nullptr;
     PresentationTransition::dismiss(presenter, animated, [window, completion] {
         if (completion)
             completion();

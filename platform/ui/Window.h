@@ -2,8 +2,8 @@
 //
 // It shows its root view controller's view filling it, delivers mouse and touch input to
 // views through hit testing and gesture recognisers, hands the hardware keyboard's keys that
-// its views leave (Tab, Return, Space, Escape, the arrow keys) to KeyboardNavigation, and reports to the
-// Application when it is shown, focused, minimised or restored.
+// its views leave (Tab, Return, Space, Escape, the arrow keys) to KeyboardNavigation, and reports
+// to the Application when it is shown, focused, minimised or restored.
 #pragma once
 
 #include "platform/ui/View.h"

@@ -10,9 +10,9 @@ std::shared_ptr<ui::BarButtonItem> BackChevronBarButtonItem::make(const ui::Navi
     const bool darkBar = bar && bar->barTintColor().toQColor().lightnessF() < 0.5;
     const ui::Color color = darkBar ? bar->tintColor() : ui::Color::black();
     const ui::Image chevron = ui::Image::named(u"chevron-back"_qs);
-    auto item = std::make_shared<ui::BarButtonItem>(
-        ImageZR::tinted(chevron, color).value_or(chevron), ui::BarButtonItem::Style::Plain,
-        std::move(action));
+    auto item =
+        std::make_shared<ui::BarButtonItem>(ImageZR::tinted(chevron, color).value_or(chevron),
+                                            ui::BarButtonItem::Style::Plain, std::move(action));
     // Back, or the close of a composer: what Escape does on the screen.
     item->setRespondsToEscape(true);
     return item;
