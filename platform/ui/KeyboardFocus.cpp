@@ -117,7 +117,8 @@ std::optional<size_t> KeyboardFocus::current(const std::vector<Stop>& stops) con
     return std::nullopt;
 }
 
-std::optional<size_t> KeyboardFocus::initial(const std::vector<Stop>& stops) const {
+std::optional<size_t> KeyboardFocus::initial(const std::vector<Stop>& stops,
+                                             bool inputsFirst) const {
     if (stops.empty())
         return std::nullopt;
     const auto firstWhere = [&](const std::function<bool(const Stop&)>& wanted) {
@@ -129,10 +130,16 @@ std::optional<size_t> KeyboardFocus::initial(const std::vector<Stop>& stops) con
     if (View* preferred = front ? front->preferredFocusedView() : nullptr)
         if (const auto index = firstWhere([&](const Stop& stop) { return stop.view == preferred; }))
             return index;
+    const auto firstInput = [&] {
+        return firstWhere([](const Stop& stop) { return isFocusableTextInput(*stop.view); });
+    };
+    // Tab from nowhere goes to the first input, as in a form; a screen that appears does not
+    // open its input by itself.
+    if (const auto index = inputsFirst ? firstInput() : std::nullopt)
+        return index;
     if (const auto index = firstWhere([](const Stop& stop) { return stop.isRow(); }))
         return index;
-    if (const auto index =
-            firstWhere([](const Stop& stop) { return isFocusableTextInput(*stop.view); }))
+    if (const auto index = inputsFirst ? std::nullopt : firstInput())
         return index;
     if (const auto index = firstWhere([](const Stop& stop) {
             const auto* control = qobject_cast<const Control*>(stop.view.data());
@@ -148,7 +155,7 @@ bool KeyboardFocus::move(bool forward) {
     if (found.empty())
         return false;
     const auto now = current(found);
-    size_t next = forward ? initial(found).value_or(0) : found.size() - 1;
+    size_t next = forward ? initial(found, true).value_or(0) : found.size() - 1;
     if (now)
         next = (*now + (forward ? 1 : found.size() - 1)) % found.size();
     return focus(found[next]);
@@ -194,7 +201,7 @@ void KeyboardFocus::tap(View& view) {
 
 bool KeyboardFocus::chooseFirst() {
     const std::vector<Stop> found = stops();
-    const auto first = initial(found);
+    const auto first = initial(found, false);
     if (!first)
         return false;
     const Stop stop = found[*first];
@@ -213,7 +220,7 @@ void KeyboardFocus::frontChanged() {
         focus(found[*now]);
         return;
     }
-    if (const auto first = initial(found))
+    if (const auto first = initial(found, false))
         focus(found[*first]);
     else
         forget();

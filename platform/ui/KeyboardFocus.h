@@ -65,7 +65,9 @@ private:
     };
     std::vector<Stop> stops() const;
     std::optional<size_t> current(const std::vector<Stop>& stops) const;
-    std::optional<size_t> initial(const std::vector<Stop>& stops) const;
+    /// The first stop: the preferred view, then (`inputsFirst`) the first input, the first row,
+    /// the first input otherwise, the first content control, the first stop.
+    std::optional<size_t> initial(const std::vector<Stop>& stops, bool inputsFirst) const;
     bool focus(const Stop& stop);
     void focusRow(TableView& list, const IndexPath& row);
     void forget();

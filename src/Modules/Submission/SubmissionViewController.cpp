@@ -47,8 +47,6 @@ SubmissionViewController::SubmissionViewController(
         didSelectColor(indexPath);
     };
     titleTextView_->setDelegate(this);
-    // A title holds no tab: Tab moves on to the next field, as in a form.
-    titleTextView_->textView()->setTabMovesFocus(true);
     descriptionTextView_->setDelegate(this);
     loadingContainer_ = new ui::ShimmeringView();
     loadingContainer_->setContentView(loadingView_);
