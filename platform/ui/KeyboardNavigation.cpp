@@ -96,7 +96,7 @@ bool KeyboardNavigation::moveFocus(Window& window, bool forward) {
     return window.keyboardFocus().move(forward);
 }
 
-bool KeyboardNavigation::keyPressed(Window& window, const QKeyEvent& event) {
+bool KeyboardNavigation::keyPressed(Window& window, const QKeyEvent& event, bool fromTextInput) {
     const int key = event.key();
     const bool plain = !(event.modifiers() & ~Qt::KeypadModifier);
     KeyboardFocus& focus = window.keyboardFocus();
@@ -107,7 +107,7 @@ bool KeyboardNavigation::keyPressed(Window& window, const QKeyEvent& event) {
     } else if ((key == Qt::Key_Return || key == Qt::Key_Enter) && plain) {
         // An input's own Return came first; after it, only the front screen's default.
         ViewController* front = frontController(window);
-        if (isTextInputFocused(window))
+        if (fromTextInput || isTextInputFocused(window))
             handled = front && front->performReturn();
         else
             handled =

@@ -35,7 +35,8 @@ public:
     /// Moves the focus to the next (or previous) stop; false when there is none.
     static bool moveFocus(Window& window, bool forward);
     /// Handles `event` when it is one of the keys above; false when it did nothing.
-    static bool keyPressed(Window& window, const QKeyEvent& event);
+    /// `fromTextInput`: it was a text input's Return first.
+    static bool keyPressed(Window& window, const QKeyEvent& event, bool fromTextInput = false);
     /// The enabled close or cancel control in sight in `scope`, if any.
     static Control* escapeControl(View& scope);
 

@@ -71,6 +71,7 @@ private:
     bool tracking_ = false;
     bool touchCancelledInView_ = false;
     bool passingToNative_ = false;
+    bool returnFromTextInput_ = false; // the key press on its way started at a text input
     QPointer<View> touchView_;
     std::vector<std::shared_ptr<GestureRecognizer>> recognizers_;
     std::unique_ptr<KeyboardFocus> keyboardFocus_;
