@@ -11,6 +11,7 @@
 #include "Controllers/WebContentViewController.h"
 #include "Controllers/WebPages/ModalWebViewController.h"
 #include "Extensions/Localizable.h"
+#include "Lib/AppInstance.h"
 #include "Modules/Submission/Landing/SubmissionLandingViewController.h"
 #include "Modules/Submission/SubmissionViewController.h"
 #include "platform/ui/AlertController.h"
@@ -20,6 +21,7 @@
 #include "tests/support/Settle.h"
 #include "tests/support/Tap.h"
 
+#include <QFile>
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -137,6 +139,9 @@ TEST_F(DesktopInputJourneyTest, EscapeLeavesEachScreenByItsWayBackOrOut) {
             testsupport::settle();
             pressKey(Qt::Key_Escape);
             ASSERT_TRUE(waitFor([&] { return top() == settings; }));
+            // The explanation registered the desktop for pushes; the journeys after this one
+            // start unregistered, as a first start does.
+            QFile::remove(AppInstance::key() + u"/push-device-token"_qs);
             testsupport::settle();
             const auto onPrivacy = [&] {
                 auto* row = qobject_cast<SettingsCell*>(window()->keyboardFocus().focusedView());
