@@ -50,13 +50,45 @@ void AlertController::choose(const std::shared_ptr<AlertAction>& action) {
 }
 
 bool AlertController::performEscape() {
-    const auto cancel = std::find_if(actions_.begin(), actions_.end(), [](const auto& action) {
-        return action->style() == AlertAction::Style::Cancel && action->isEnabled();
+    const auto enabled = [](const auto& action) { return action->isEnabled(); };
+    auto taken = std::find_if(actions_.begin(), actions_.end(), [&](const auto& action) {
+        return action->style() == AlertAction::Style::Cancel && enabled(action);
     });
-    if (cancel == actions_.end())
+    if (taken == actions_.end() && actions_.size() == 1 && enabled(actions_.front()))
+        taken = actions_.begin();
+    if (taken == actions_.end())
+        taken = std::find_if(actions_.begin(), actions_.end(), [&](const auto& action) {
+            return action != preferredAction_ &&
+                   action->style() != AlertAction::Style::Destructive && enabled(action);
+        });
+    if (taken == actions_.end())
         return false;
-    choose(*cancel);
+    choose(*taken);
     return true;
+}
+
+std::shared_ptr<AlertAction> AlertController::returnAction() const {
+    if (preferredAction_)
+        return preferredAction_;
+    const auto cancel = std::find_if(actions_.begin(), actions_.end(), [](const auto& action) {
+        return action->style() == AlertAction::Style::Cancel;
+    });
+    if (cancel != actions_.end())
+        return *cancel;
+    return actions_.size() == 1 ? actions_.front() : nullptr;
+}
+
+bool AlertController::performReturn() {
+    const auto action = returnAction();
+    if (!action || !action->isEnabled())
+        return false;
+    choose(action);
+    return true;
+}
+
+View* AlertController::preferredFocusedView() {
+    const auto action = returnAction();
+    return action ? buttonFor(action.get()) : nullptr;
 }
 
 void AlertController::loadView() {

@@ -53,8 +53,17 @@ public:
 
     void loadView() override;
     void viewDidLayoutSubviews() override;
-    /// Takes the cancel action, as Escape on a hardware keyboard does.
+    /// Escape on a hardware keyboard: takes the cancel action; without one, the one action an
+    /// alert has (its OK), else the first action that is neither preferred nor destructive
+    /// (a "later" beside the action asked for).
     bool performEscape() override;
+    /// Return on a hardware keyboard: takes `returnAction`.
+    bool performReturn() override;
+    /// The button of `returnAction`.
+    View* preferredFocusedView() override;
+    /// The action drawn bold (the preferred one; without one, Cancel); in an alert of one
+    /// action, that one.
+    std::shared_ptr<AlertAction> returnAction() const;
 
 private:
     void choose(const std::shared_ptr<AlertAction>& action);

@@ -108,6 +108,13 @@ void Control::touchesEnded(const Touch& touch) {
     }
 }
 
+void Control::performPrimaryAction() {
+    QPointer<Control> guard(this);
+    sendActions(ControlEvent::TouchUpInside);
+    if (guard)
+        sendActions(ControlEvent::PrimaryActionTriggered);
+}
+
 void Control::touchesCancelled(const Touch&) {
     if (!tracking_)
         return;

@@ -56,6 +56,11 @@ public:
     /// screen is the front one (`ViewController::performEscape`).
     bool respondsToEscape() const { return respondsToEscape_; }
     void setRespondsToEscape(bool responds) { respondsToEscape_ = responds; }
+    /// Whether any action is registered: a control without one is drawn only.
+    bool hasActions() const { return !actions_.empty(); }
+    /// What a tap does, for Return or Space on the keyboard's focus: a button's actions; a
+    /// switch turns, a segmented control selects its next segment.
+    virtual void performPrimaryAction();
 
     View* hitTest(const QPointF& point) override;
     void touchesBegan(const Touch& touch) override;

@@ -100,6 +100,20 @@ void TapGestureRecognizer::touchMoved(const Touch& touch) {
         fail();
 }
 
+bool TapGestureRecognizer::performTap() {
+    View* tapped = view();
+    if (!tapped || !isEnabled())
+        return false;
+    const std::shared_ptr<GestureRecognizer> keep = shared_from_this();
+    const Touch touch{tapped->convertTo(tapped->bounds().center(), nullptr), 0};
+    reset();
+    touchBegan(touch);
+    touchEnded(touch);
+    const bool recognized = hasRecognized();
+    reset();
+    return recognized;
+}
+
 void TapGestureRecognizer::touchEnded(const Touch& touch) {
     GestureRecognizer::touchEnded(touch);
     if (state() == State::Possible)

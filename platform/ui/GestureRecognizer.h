@@ -85,6 +85,9 @@ class TapGestureRecognizer : public GestureRecognizer {
 public:
     using GestureRecognizer::GestureRecognizer;
     bool isDiscrete() const override { return true; }
+    /// A tap in the middle of its view, as Return or Space on the keyboard's focus gives;
+    /// false when it did not recognise (disabled, or its `shouldBegin` declined).
+    bool performTap();
     void touchMoved(const Touch& touch) override;
     void touchEnded(const Touch& touch) override;
 };

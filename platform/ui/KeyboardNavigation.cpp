@@ -1,6 +1,7 @@
 #include "platform/ui/KeyboardNavigation.h"
 
 #include "platform/ui/Control.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/RefreshControl.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextField.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTextEdit>
 #include <algorithm>
 #include <cstddef>
 #include <functional>
@@ -24,19 +26,14 @@ namespace {
 // How far an arrow key scrolls, and how much of the last page a page key keeps in sight.
 constexpr double keyScrollStep = 40;
 
-void collectInSight(View& view, const std::function<bool(View&)>& wanted,
-                    std::vector<View*>& found) {
-    if (!view.isVisible())
-        return;
-    if (wanted(view))
-        found.push_back(&view);
-    for (View* subview : view.subviews())
-        collectInSight(*subview, wanted, found);
-}
-
-bool isTabStop(View& view) {
-    return (qobject_cast<TextField*>(&view) || qobject_cast<TextView*>(&view)) &&
-           view.canBecomeFirstResponder();
+bool isTextInputFocused(Window& window) {
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus->window() != &window)
+        return false;
+    for (const QWidget* widget = focus; widget; widget = widget->parentWidget())
+        if (qobject_cast<const TextField*>(widget) || qobject_cast<const TextView*>(widget))
+            return true;
+    return false;
 }
 
 /// Of `views` (not empty), the one with the largest area in sight in `window`.
@@ -51,12 +48,22 @@ View* largestInSight(const Window& window, const std::vector<View*>& views) {
     });
 }
 
-bool holdsKeyboardFocus(const View& view) {
+} // namespace
+
+void KeyboardNavigation::collectInSight(View& view, const std::function<bool(View&)>& wanted,
+                                        std::vector<View*>& found) {
+    if (!view.isVisible())
+        return;
+    if (wanted(view))
+        found.push_back(&view);
+    for (View* subview : view.subviews())
+        collectInSight(*subview, wanted, found);
+}
+
+bool KeyboardNavigation::holdsKeyboardFocus(const View& view) {
     const QWidget* focus = QApplication::focusWidget();
     return focus && (focus == &view || view.isAncestorOf(focus));
 }
-
-} // namespace
 
 Control* KeyboardNavigation::escapeControl(View& scope) {
     std::vector<View*> controls;
@@ -88,39 +95,49 @@ bool KeyboardNavigation::tabPressed(Window& window, QWidget& receiver, const QKe
                            (event.key() == Qt::Key_Tab && event.modifiers() == Qt::ShiftModifier);
     if (!backwards && !(event.key() == Qt::Key_Tab && event.modifiers() == Qt::NoModifier))
         return false;
-    // A single-line input or a view of the window; not a text view, a web page or another
-    // widget with its own use for the key.
-    if (!qobject_cast<QLineEdit*>(&receiver) && !qobject_cast<View*>(&receiver))
+    // A single-line input, a text view whose tab is not content, or a view of the window; not
+    // a text view that types it, a web page or another widget with its own use for the key.
+    const auto* editor = qobject_cast<QTextEdit*>(&receiver);
+    if (!qobject_cast<QLineEdit*>(&receiver) && !qobject_cast<View*>(&receiver) &&
+        !(editor && editor->tabChangesFocus()))
         return false;
     return moveFocus(window, !backwards);
 }
 
 bool KeyboardNavigation::moveFocus(Window& window, bool forward) {
-    std::vector<View*> inputs;
-    collectInSight(*frontView(window), isTabStop, inputs);
-    if (inputs.empty())
-        return false;
-    const auto place = [&window](const View* view) {
-        const QPoint corner = view->mapTo(&window, QPoint(0, 0));
-        return std::make_pair(corner.y(), corner.x());
-    };
-    std::stable_sort(inputs.begin(), inputs.end(),
-                     [&](const View* a, const View* b) { return place(a) < place(b); });
-    const auto current = std::find_if(inputs.begin(), inputs.end(),
-                                      [](const View* input) { return holdsKeyboardFocus(*input); });
-    const auto count = std::ptrdiff_t(inputs.size());
-    std::ptrdiff_t next = forward ? 0 : count - 1;
-    if (current != inputs.end())
-        next = ((current - inputs.begin()) + (forward ? 1 : count - 1)) % count;
-    return inputs[size_t(next)]->becomeFirstResponder();
+    window.keyboardFocus().keyUsed();
+    return window.keyboardFocus().move(forward);
 }
 
-bool KeyboardNavigation::keyPressed(Window& window, const QKeyEvent& event) {
-    if (event.key() == Qt::Key_Escape && event.modifiers() == Qt::NoModifier) {
+bool KeyboardNavigation::keyPressed(Window& window, const QKeyEvent& event, bool fromTextInput) {
+    const int key = event.key();
+    const bool plain = !(event.modifiers() & ~Qt::KeypadModifier);
+    KeyboardFocus& focus = window.keyboardFocus();
+    bool handled = false;
+    if (key == Qt::Key_Escape && plain) {
         ViewController* front = frontController(window);
-        return front && front->performEscape();
+        handled = front && front->performEscape();
+    } else if ((key == Qt::Key_Return || key == Qt::Key_Enter) && plain) {
+        // An input's own Return came first; after it, only the front screen's default.
+        ViewController* front = frontController(window);
+        if (fromTextInput || isTextInputFocused(window))
+            handled = front && front->performReturn();
+        else
+            handled =
+                focus.chooseFocused() || (front && front->performReturn()) || focus.chooseFirst();
+    } else if (key == Qt::Key_Space && plain && !isTextInputFocused(window)) {
+        handled = focus.chooseFocused() || focus.chooseFirst();
+    } else if ((key == Qt::Key_Up || key == Qt::Key_Down) && plain &&
+               focus.moveRow(key == Qt::Key_Down ? 1 : -1)) {
+        handled = true;
+    } else {
+        handled = scroll(window, event);
     }
-    return scroll(window, event) || refresh(window, event);
+    if (!handled)
+        handled = refresh(window, event);
+    if (handled)
+        focus.keyUsed();
+    return handled;
 }
 
 bool KeyboardNavigation::scroll(Window& window, const QKeyEvent& event) {

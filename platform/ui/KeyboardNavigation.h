@@ -1,14 +1,20 @@
 // What a window does with the keys of a hardware keyboard that its views leave to it, as the
-// platform does with one: Tab and Shift+Tab move between the text inputs of the front screen
-// in their reading order (top to bottom, then left to right); Escape asks the front screen to
-// cancel (`ViewController::performEscape`: an alert takes its cancel action, another screen
-// taps its close or cancel control); the arrow keys, Page Up, Page Down, Home and End scroll
-// the focused list: the one holding the focused input, else the largest list in sight; F5 and
-// Ctrl+R refresh the largest list in sight that offers pull to refresh, as a pull would.
+// platform does with one: Tab and Shift+Tab move the keyboard's focus between the stops of the
+// front screen (`KeyboardFocus`: text inputs, controls, rows of lists); Return and Space choose
+// the focused control or row, and Return after an input's own takes the front screen's default
+// (`ViewController::performReturn`: an alert's preferred action); Escape asks the front screen
+// to cancel (`ViewController::performEscape`: an alert takes its cancel action, another screen
+// taps its close, cancel or back control); Up and Down move between the rows of the focused
+// list; otherwise the arrow keys, Page Up, Page Down, Home and End scroll the focused list: the
+// one holding the focused input, else the largest list in sight; F5 and Ctrl+R refresh the
+// largest list in sight that offers pull to refresh, as a pull would.
 //
 // The front screen is the controller presented last over the window's root (the root when
 // nothing is presented); without a root, the window's whole tree.
 #pragma once
+
+#include <functional>
+#include <vector>
 
 class QKeyEvent;
 class QWidget;
@@ -23,20 +29,28 @@ class Window;
 
 class KeyboardNavigation {
 public:
-    /// Moves the focus to the next (or previous) text input when `event`, sent to `receiver`,
-    /// is Tab or Shift+Tab and the receiver leaves Tab to the window (a text view types it);
-    /// false when it did nothing.
+    /// Moves the focus to the next (or previous) stop when `event`, sent to `receiver`, is Tab
+    /// or Shift+Tab and the receiver leaves Tab to the window (a text view types it unless its
+    /// tab moves the focus); false when it did nothing.
     static bool tabPressed(Window& window, QWidget& receiver, const QKeyEvent& event);
-    /// Moves the focus to the next (or previous) text input; false when there is none.
+    /// Moves the focus to the next (or previous) stop; false when there is none.
     static bool moveFocus(Window& window, bool forward);
     /// Handles `event` when it is one of the keys above; false when it did nothing.
-    static bool keyPressed(Window& window, const QKeyEvent& event);
+    /// `fromTextInput`: it was a text input's Return first.
+    static bool keyPressed(Window& window, const QKeyEvent& event, bool fromTextInput = false);
     /// The enabled close or cancel control in sight in `scope`, if any.
     static Control* escapeControl(View& scope);
 
-private:
+    /// The front screen: the controller presented last over the window's root.
     static ViewController* frontController(Window& window);
     static View* frontView(Window& window);
+    /// Adds `view` and its subviews that are shown and `wanted`, in the order of the tree.
+    static void collectInSight(View& view, const std::function<bool(View&)>& wanted,
+                               std::vector<View*>& found);
+    /// Whether `view` or one of its subviews has Qt's keyboard focus.
+    static bool holdsKeyboardFocus(const View& view);
+
+private:
     static bool scroll(Window& window, const QKeyEvent& event);
     static bool refresh(Window& window, const QKeyEvent& event);
     /// The list the scrolling keys move along that axis, if any.

@@ -103,6 +103,8 @@ BarItemView NavigationBar::makeBackButton() {
         // A back title that the screen under the top one set is shown beside the app's image.
         if (!backItem_->backButtonTitle().isEmpty())
             ownBackItem_->setTitle(backItem_->backButtonTitle());
+        // Escape goes back, as the button does.
+        ownBackItem_->setRespondsToEscape(true);
         // The title still names where the button goes, for those who cannot see the image.
         if (ownBackItem_->accessibilityLabel().isEmpty())
             ownBackItem_->setAccessibilityLabel(title);
@@ -113,6 +115,7 @@ BarItemView NavigationBar::makeBackButton() {
     button->setTitleColor(tintColor());
     button->titleLabel()->setFont(Font::system(17));
     button->addAction(ControlEvent::TouchUpInside, back);
+    button->setRespondsToEscape(true);
     return BarItemView::ownedByBar(button);
 }
 

@@ -170,6 +170,18 @@ void SegmentedControl::touchesEnded(const Touch& touch) {
         Control::touchesEnded(touch);
 }
 
+void SegmentedControl::performPrimaryAction() {
+    const int count = numberOfSegments();
+    if (count == 0)
+        return;
+    QPointer<SegmentedControl> guard(this);
+    selectedIndex_ = (selectedIndex_ + 1) % count;
+    update();
+    sendActions(ControlEvent::ValueChanged);
+    if (guard)
+        Control::performPrimaryAction();
+}
+
 void SegmentedControl::draw(QPainter& painter, const QRectF& rect) {
     const int count = numberOfSegments();
     if (count == 0)

@@ -59,6 +59,7 @@ public:
     QSizeF intrinsicContentSize() const override;
     QSizeF sizeThatFits(const QSizeF&) const override { return intrinsicContentSize(); }
     void touchesEnded(const Touch& touch) override;
+    void performPrimaryAction() override;
 
 protected:
     void draw(QPainter& painter, const QRectF& rect) override;

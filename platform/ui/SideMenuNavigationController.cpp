@@ -112,4 +112,13 @@ SideMenuNavigationController::SideMenuNavigationController(std::shared_ptr<ViewC
 
 SideMenuNavigationController::~SideMenuNavigationController() = default;
 
+bool SideMenuNavigationController::performEscape() {
+    if (NavigationController::performEscape())
+        return true;
+    if (isBeingPresented())
+        return false;
+    dismiss(true);
+    return true;
+}
+
 } // namespace ui

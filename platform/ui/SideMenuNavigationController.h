@@ -18,6 +18,9 @@ public:
     explicit SideMenuNavigationController(std::shared_ptr<ViewController> root);
     ~SideMenuNavigationController() override;
 
+    /// Escape goes back in the menu's stack, else closes the menu as a tap beside it does.
+    bool performEscape() override;
+
 private:
     /// The presentation's pieces; the controller keeps them, since presentations hold their
     /// delegate weakly.

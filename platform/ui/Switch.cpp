@@ -82,6 +82,14 @@ void Switch::touchesEnded(const Touch& touch) {
         Control::touchesEnded(touch);
 }
 
+void Switch::performPrimaryAction() {
+    QPointer<Switch> guard(this);
+    setOn(!on_, true);
+    sendActions(ControlEvent::ValueChanged);
+    if (guard)
+        Control::performPrimaryAction();
+}
+
 void Switch::stateDidChange() {
     setAlpha(isEnabled() ? 1.0 : 0.5);
     update();

@@ -36,6 +36,7 @@ public:
     QSizeF sizeThatFits(const QSizeF&) const override { return QSizeF(width, height); }
     void layoutSubviews() override;
     void touchesEnded(const Touch& touch) override;
+    void performPrimaryAction() override;
 
 protected:
     void draw(QPainter& painter, const QRectF& rect) override;

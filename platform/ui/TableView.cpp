@@ -836,28 +836,32 @@ void TableView::deselectRow(const IndexPath& indexPath, bool animated) {
 void TableView::tapped() {
     if (!allowsSelection_ || touchStoppedMotion())
         return;
-    const auto indexPath = indexPathForRow(tap_->location(this));
-    if (!indexPath)
+    if (const auto indexPath = indexPathForRow(tap_->location(this)))
+        chooseRow(*indexPath);
+}
+
+void TableView::chooseRow(const IndexPath& indexPath) {
+    if (!allowsSelection_ || !isValid(indexPath))
         return;
     auto listener = delegate();
     const bool wasSelected =
-        std::find(selected_.begin(), selected_.end(), *indexPath) != selected_.end();
+        std::find(selected_.begin(), selected_.end(), indexPath) != selected_.end();
     if (allowsMultipleSelection_ && wasSelected) {
-        deselectRow(*indexPath, false);
+        deselectRow(indexPath, false);
         if (listener)
-            listener->didDeselectRowAt(this, *indexPath);
+            listener->didDeselectRowAt(this, indexPath);
         return;
     }
     if (!allowsMultipleSelection_)
         for (const IndexPath& other : std::vector(selected_))
-            if (other != *indexPath) {
+            if (other != indexPath) {
                 deselectRow(other, false);
                 if (listener)
                     listener->didDeselectRowAt(this, other);
             }
-    selectRow(*indexPath, false);
+    selectRow(indexPath, false);
     if (listener)
-        listener->didSelectRowAt(this, *indexPath);
+        listener->didSelectRowAt(this, indexPath);
 }
 
 } // namespace ui

@@ -173,6 +173,9 @@ public:
     void selectRow(const std::optional<IndexPath>& indexPath, bool animated,
                    ScrollPosition position = ScrollPosition::None);
     void deselectRow(const IndexPath& indexPath, bool animated);
+    /// Selects the row as a tap on it does (Return or Space on the keyboard's focus): the
+    /// delegate hears of it.
+    void chooseRow(const IndexPath& indexPath);
 
     void layoutSubviews() override;
 

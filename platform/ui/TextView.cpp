@@ -75,6 +75,14 @@ void TextView::setTextAlignment(TextAlignment alignment) {
     edit_->document()->setDefaultTextOption(option);
 }
 
+bool TextView::tabMovesFocus() const {
+    return edit_->tabChangesFocus();
+}
+
+void TextView::setTabMovesFocus(bool moves) {
+    edit_->setTabChangesFocus(moves);
+}
+
 bool TextView::isEditable() const {
     return !edit_->isReadOnly();
 }

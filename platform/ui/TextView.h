@@ -41,6 +41,10 @@ public:
     /// Kept for the screens that set it (a desktop keyboard has one return key).
     ReturnKeyType returnKeyType() const { return returnKeyType_; }
     void setReturnKeyType(ReturnKeyType type) { returnKeyType_ = type; }
+    /// Whether Tab and Shift+Tab move the keyboard's focus (a title, where a tab is not
+    /// content) instead of typing a tab; false by default.
+    bool tabMovesFocus() const;
+    void setTabMovesFocus(bool moves);
 
     std::function<bool()> shouldBeginEditing;
     std::function<bool(int start, int length, const QString& replacement)> shouldChangeText;

@@ -3,6 +3,7 @@
 #include "platform/ui/Animation.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/KeyboardNavigation.h"
 #include "platform/ui/LayoutGuide.h"
 #include "platform/ui/NavigationController.h"
@@ -11,6 +12,8 @@
 #include "platform/ui/UILog.h"
 #include "platform/ui/Window.h"
 
+#include <QPointer>
+#include <QTimer>
 #include <utility>
 
 namespace ui {
@@ -213,6 +216,7 @@ void ViewController::endAppearanceTransition() {
     if (appearance_ == Appearance::Appearing) {
         appearance_ = Appearance::Appeared;
         viewDidAppear(appearingAnimated_);
+        frontMayHaveChanged(view_ ? view_->containingWindow() : nullptr);
     } else if (appearance_ == Appearance::Disappearing) {
         appearance_ = Appearance::Disappeared;
         viewDidDisappear(appearingAnimated_);
@@ -274,10 +278,25 @@ void ViewController::dismiss(bool animated, const std::function<void()>& complet
     ViewController* presenter = this;
     while (presenter->parent_ && !presenter->presented_ && !presenter->presenting_)
         presenter = presenter->parent_;
-    if (presenter->presented_)
-        PresentationTransition::dismiss(presenter, animated, completion);
-    else if (presenter->presenting_)
-        PresentationTransition::dismiss(presenter->presenting_, animated, completion);
+    if (!presenter->presented_ && presenter->presenting_)
+        presenter = presenter->presenting_;
+    else if (!presenter->presented_)
+        return;
+    // A screen over the whole window leaves its presenter on screen, which appears no more.
+    QPointer<Window> window =
+        presenter->isViewLoaded() ? presenter->view_->containingWindow() : nullptr;
+    PresentationTransition::dismiss(presenter, animated, [window, completion] {
+        if (completion)
+            completion();
+        frontMayHaveChanged(window);
+    });
+}
+
+void ViewController::frontMayHaveChanged(Window* window) {
+    if (!window)
+        return;
+    // Once the screen's own appearance has run: it may focus an input of its own.
+    QTimer::singleShot(0, window, [window] { window->keyboardFocus().frontChanged(); });
 }
 
 bool ViewController::performEscape() {

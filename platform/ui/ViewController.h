@@ -29,6 +29,7 @@ class NavigationController;
 class PresentationController;
 class TabBarController;
 class TransitionCoordinator;
+class Window;
 class TransitioningDelegate;
 
 enum class ModalPresentationStyle { FullScreen, OverFullScreen, Custom };
@@ -111,6 +112,12 @@ public:
     /// Escape on a hardware keyboard, while this is the front screen: taps its close or
     /// cancel control (`Control::respondsToEscape`) when one is in sight; false when none is.
     virtual bool performEscape();
+    /// Return on a hardware keyboard after a text input's own handling, while this is the
+    /// front screen: takes the screen's default; false when it has none (the default).
+    virtual bool performReturn() { return false; }
+    /// The view the keyboard's focus goes to first when this screen comes to the front; none:
+    /// the first of its stops (`KeyboardFocus`).
+    virtual View* preferredFocusedView() { return nullptr; }
 
     /// The controller the user sees on top, starting from `root`: follows presented
     /// controllers, the top of navigation stacks and the selected tab.
@@ -132,6 +139,8 @@ protected:
     virtual std::vector<ViewController*> appearanceChildren() const;
 
 private:
+    /// Gives the window's keyboard focus to the front screen, after this turn of the loop.
+    static void frontMayHaveChanged(Window* window);
     friend class NavigationController;
     friend class TabBarController;
     friend class PresentationTransition;

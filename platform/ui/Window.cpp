@@ -3,17 +3,22 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/KeyboardNavigation.h"
 #include "platform/ui/ViewController.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QTextEdit>
 #include <QTouchEvent>
+#include <utility>
 
 namespace ui {
 
-Window::Window(const QSizeF& size) : View(QRectF(QPointF(0, 0), size)) {
+Window::Window(const QSizeF& size)
+    : View(QRectF(QPointF(0, 0), size)), keyboardFocus_(std::make_unique<KeyboardFocus>(*this)) {
     setAttribute(Qt::WA_NoSystemBackground, false);
     setAttribute(Qt::WA_AcceptTouchEvents);
     setBackgroundColor(Color::black());
@@ -108,7 +113,8 @@ bool Window::event(QEvent* event) {
 }
 
 void Window::keyPressEvent(QKeyEvent* event) {
-    if (KeyboardNavigation::keyPressed(*this, *event))
+    const bool fromTextInput = std::exchange(returnFromTextInput_, false);
+    if (KeyboardNavigation::keyPressed(*this, *event, fromTextInput))
         event->accept();
     else
         View::keyPressEvent(event);
@@ -123,11 +129,23 @@ __attribute__((no_sanitize("vptr"))) bool Window::eventFilter(QObject* watched, 
     if (!receiver || receiver->window() != this)
         return false;
     switch (type) {
-    case QEvent::KeyPress:
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // A text input's Return is its own; the window hears it after the input (which may have
+        // given up its focus meanwhile) only for the front screen's default.
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (qobject_cast<QLineEdit*>(receiver) || qobject_cast<QTextEdit*>(receiver)))
+            returnFromTextInput_ = true;
         // Before the receiver: Qt's own Tab handling would look for widgets that take the
         // focus by Tab, which no view of this window is.
-        return KeyboardNavigation::tabPressed(*this, *receiver, *static_cast<QKeyEvent*>(event));
+        return KeyboardNavigation::tabPressed(*this, *receiver, *key);
+    }
+    case QEvent::KeyRelease:
+        returnFromTextInput_ = false;
+        return false;
     case QEvent::MouseButtonPress:
+        keyboardFocus_->pointerPressed();
+        [[fallthrough]];
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease: {

@@ -2,8 +2,8 @@
 //
 // It shows its root view controller's view filling it, delivers mouse and touch input to
 // views through hit testing and gesture recognisers, hands the hardware keyboard's keys that
-// its views leave (Tab, Escape, the scrolling keys) to KeyboardNavigation, and reports to the
-// Application when it is shown, focused, minimised or restored.
+// its views leave (Tab, Return, Space, Escape, the arrow keys) to KeyboardNavigation, and reports
+// to the Application when it is shown, focused, minimised or restored.
 #pragma once
 
 #include "platform/ui/View.h"
@@ -15,6 +15,7 @@
 namespace ui {
 
 class GestureRecognizer;
+class KeyboardFocus;
 class ViewController;
 
 class Window : public View {
@@ -48,6 +49,9 @@ public:
 
     void layoutSubviews() override;
 
+    /// The keyboard's focus among the front screen's controls, rows and inputs.
+    KeyboardFocus& keyboardFocus() { return *keyboardFocus_; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
@@ -67,8 +71,10 @@ private:
     bool tracking_ = false;
     bool touchCancelledInView_ = false;
     bool passingToNative_ = false;
+    bool returnFromTextInput_ = false; // the key press on its way started at a text input
     QPointer<View> touchView_;
     std::vector<std::shared_ptr<GestureRecognizer>> recognizers_;
+    std::unique_ptr<KeyboardFocus> keyboardFocus_;
 };
 
 } // namespace ui

@@ -15,6 +15,8 @@ std::shared_ptr<ui::BarButtonItem> BackChevronBarButtonItem::make(const ui::Navi
                                             ui::BarButtonItem::Style::Plain, std::move(action));
     // A back title that a bar adds is drawn in the chevron's colour.
     item->setTintColor(color);
+    // Back, or the close of a composer: what Escape does on the screen.
+    item->setRespondsToEscape(true);
     return item;
 }
 

@@ -150,6 +150,17 @@ TEST_F(DeepLinkJourneyTest, ALinkIntoAnotherCommunityAsksAndOpensItsSignIn) {
     EXPECT_EQ(service().requestsTo("GET", "/media/branding/harbor/icon.png").size(), 1u);
 }
 
+// Return on the same question takes its bold action, as a hardware keyboard does.
+TEST_F(DeepLinkJourneyTest, ReturnOnTheSwitchQuestionSwitchesCommunities) {
+    delegate->openHandedOverURL(QUrl(u"zr://post/1187?program=202"_qs));
+    ui::AlertController* alert = waitForTopScreen<ui::AlertController>();
+    ASSERT_TRUE(alert);
+    testsupport::settle();
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(waitForTopScreen<ZRLoginModuleController>());
+    EXPECT_EQ(service().requestsTo("GET", "/api/v2/programs/202").size(), 1u);
+}
+
 // A push that arrives while the member uses the app shows its banner; a tap on it opens the
 // link.
 TEST_F(DeepLinkJourneyTest, APushWhileInUseShowsItsBannerAndATapOpensTheArticle) {

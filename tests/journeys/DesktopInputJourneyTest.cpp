@@ -1,13 +1,31 @@
 // The member on the desktop's own input: the mouse wheel pages the home feed to its end as a drag
-// does and refreshes it as a pull does, so do F5 and Ctrl+R, and Escape closes the image viewer.
+// does and refreshes it as a pull does, so do F5 and Ctrl+R, and Escape closes the image viewer
+// and every screen that has a way back or out.
 #include "tests/journeys/MemberJourneyTest.h"
 
+#include "Application/NotificationsRequestManager.h"
+#include "Application/Settings/SettingsCell.h"
+#include "Application/Settings/SettingsViewController.h"
+#include "Application/SideMenuViewController.h"
+#include "Controllers/Channel/ChannelViewController.h"
 #include "Controllers/ImageContentViewController.h"
+#include "Controllers/WebContentViewController.h"
+#include "Controllers/WebPages/ModalWebViewController.h"
+#include "Extensions/Localizable.h"
+#include "Lib/AppInstance.h"
+#include "Modules/Submission/Landing/SubmissionLandingViewController.h"
+#include "Modules/Submission/SubmissionViewController.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/TableViewCell.h"
+#include "tests/support/Settle.h"
 #include "tests/support/Tap.h"
 
+#include <QFile>
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <utility>
 
 using namespace ferrolin;
@@ -100,4 +118,101 @@ TEST_F(DesktopInputJourneyTest, TheWheelPastTheTopAndTheRefreshKeysReloadTheHome
         EXPECT_TRUE(list->refreshControl()->isRefreshing());
         EXPECT_TRUE(waitFor([&] { return firstPageReads() > before; }));
     }
+}
+
+// Escape on each screen with a way back or out takes it, the keyboard alone going from one to
+// the next: the side menu, an article and a channel pushed by their links, the note composer,
+// the push question's "Maybe Later", and Settings with its push explanation (OK only) and a
+// policy page, reached by the keyboard's focus on Settings' rows.
+TEST_F(DesktopInputJourneyTest, EscapeLeavesEachScreenByItsWayBackOrOut) {
+    start();
+    const auto top = [&] { return router()->topMostVisibleViewController(); };
+    const auto isTop = [&]<typename Screen>(Screen*) {
+        return [&] { return dynamic_cast<Screen*>(top()) != nullptr; };
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        std::function<bool()> shown;
+    };
+    const Case cases[] = {
+        {"side menu",
+         [&] {
+             // Tab on to the home screen's menu button, and Return.
+             const auto onMenu = [&] {
+                 auto* button = qobject_cast<ui::Button*>(window()->keyboardFocus().focusedView());
+                 return button && button->accessibilityLabel() == u"Access Side Menu"_qs;
+             };
+             for (int step = 0; step < 40 && !onMenu(); ++step)
+                 pressKey(Qt::Key_Tab);
+             pressKey(Qt::Key_Return);
+         },
+         [&] { return shownController<SideMenuViewController>(root()) != nullptr; }},
+        {"article", [&] { delegate->openHandedOverURL(QUrl(u"zr://post/1187"_qs)); },
+         isTop(static_cast<WebContentViewController*>(nullptr))},
+        {"channel", [&] { delegate->openHandedOverURL(QUrl(u"zr://explore/1002"_qs)); },
+         isTop(static_cast<ChannelViewController*>(nullptr))},
+        {"push question",
+         [&] {
+             top()->present(NotificationsRequestManager::prePromptAlert(u"Northwind"_qs, {}),
+                            false);
+         },
+         isTop(static_cast<ui::AlertController*>(nullptr))},
+        {"note composer",
+         [&] {
+             router()->navigate(ApplicationRouterDestination::submit);
+             auto* landing = waitForTopScreen<SubmissionLandingViewController>();
+             ASSERT_TRUE(landing);
+             window()->layoutIfNeeded();
+             // Tab on to the note button, and Return.
+             for (int step = 0;
+                  step < 30 && window()->keyboardFocus().focusedView() != landing->noteButton();
+                  ++step)
+                 pressKey(Qt::Key_Tab);
+             pressKey(Qt::Key_Return);
+         },
+         isTop(static_cast<SubmissionViewController*>(nullptr))},
+        {"settings", [&] { router()->navigate(ApplicationRouterDestination::settings); },
+         isTop(static_cast<SettingsViewController*>(nullptr))},
+    };
+    for (const Case& screen : cases) {
+        SCOPED_TRACE(screen.name);
+        screen.open();
+        ASSERT_TRUE(waitFor(screen.shown));
+        testsupport::settle();
+        if (std::string(screen.name) == "settings") {
+            // The push row, first: its explanation has OK alone; then the privacy page.
+            auto* settings = dynamic_cast<SettingsViewController*>(top());
+            ASSERT_TRUE(waitFor([&] {
+                return window()->keyboardFocus().focusedView() ==
+                       settings->tableView()->cellForRow(ui::IndexPath{});
+            }));
+            pressKey(Qt::Key_Return);
+            ASSERT_TRUE(waitFor([&] { return dynamic_cast<ui::AlertController*>(top()); }));
+            testsupport::settle();
+            pressKey(Qt::Key_Escape);
+            ASSERT_TRUE(waitFor([&] { return top() == settings; }));
+            // The explanation registered the desktop for pushes; the journeys after this one
+            // start unregistered, as a first start does.
+            QFile::remove(AppInstance::key() + u"/push-device-token"_qs);
+            testsupport::settle();
+            const auto onPrivacy = [&] {
+                auto* row = qobject_cast<SettingsCell*>(window()->keyboardFocus().focusedView());
+                return row && row->settingsLabel()->text() == Localizable::settingsPrivacyLabel();
+            };
+            for (int step = 0; step < 8 && !onPrivacy(); ++step)
+                pressKey(Qt::Key_Down);
+            ASSERT_TRUE(onPrivacy());
+            pressKey(Qt::Key_Return);
+            ASSERT_TRUE(waitFor([&] { return shownController<ModalWebViewController>(root()); }));
+            testsupport::settle();
+            pressKey(Qt::Key_Escape);
+            ASSERT_TRUE(waitFor([&] { return !shownController<ModalWebViewController>(root()); }));
+            testsupport::settle();
+        }
+        pressKey(Qt::Key_Escape);
+        EXPECT_TRUE(waitFor([&] { return !screen.shown(); }));
+        testsupport::settle();
+    }
+    EXPECT_TRUE(dynamic_cast<SubmissionLandingViewController*>(top())) << "where the composer was";
 }

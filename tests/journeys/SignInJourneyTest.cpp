@@ -14,10 +14,12 @@
 #include "Modules/Login/Views/ZRTwoIconTextField.h"
 #include "Modules/Login/ZRLoginLandingScreenController.h"
 #include "Modules/Login/ZRLoginModuleController.h"
+#include "Modules/Login/ZRLoginNotificationScreenController.h"
 #include "Modules/Multitenant/LandingViewController.h"
 #include "Modules/Multitenant/ProgramsFinderViewController.h"
 #include "Modules/Multitenant/ProgramsList/ProgramsListViewController.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
@@ -26,6 +28,7 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
 #include "tests/support/AppTestEnvironment.h"
+#include "tests/support/Settle.h"
 #include "tests/support/Tap.h"
 #include "tools/test-service/ServiceUrl.h"
 
@@ -249,4 +252,80 @@ TEST_F(SignInJourneyTest, TabMovesBetweenTheFieldsAndTheMemberSignsInByKeyboardA
     pressKey(Qt::Key_Return);
     ASSERT_TRUE(waitFor([&] { return shownController<TabBarController>(root()) != nullptr; }));
     EXPECT_EQ(SessionCache::sharedInstance().sessionId(), u"demo-member-session-101"_qs);
+}
+
+// A first start by the keyboard alone: Return on the landing, the address and Return on the
+// finder, the program list with its first row focused and drawn so (Escape goes back to the
+// finder, whose Return comes again), Return on the row, then the sign-in's fields by Tab and
+// Return, to the signed-in home.
+TEST_F(SignInJourneyTest, AFirstStartGoesFromTheLandingToTheHomeByKeyboardAlone) {
+    startApp();
+    LandingViewController* start = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        start = shownController<LandingViewController>(root());
+        return start && start->actionButton()->isEnabled();
+    }));
+    pressKey(Qt::Key_Return);
+    const auto focusedField = [] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); };
+    ASSERT_TRUE(waitFor(
+        [&] { return shownController<ProgramsFinderViewController>(root()) && focusedField(); }));
+    QTest::keyClicks(QApplication::focusWidget(), u"demo@northwind.example"_qs);
+    ProgramsListViewController* programs = nullptr;
+    const auto firstRowFocused = [&] {
+        programs = shownController<ProgramsListViewController>(root());
+        ui::TableViewCell* first =
+            programs ? programs->tableView()->cellForRow(ui::IndexPath{}) : nullptr;
+        return first && window()->keyboardFocus().focusedView() == first;
+    };
+    for (int time = 0; time < 2; ++time) {
+        pressKey(Qt::Key_Return);
+        ASSERT_TRUE(waitFor(firstRowFocused)) << "the list takes the focus on its first row";
+        if (time == 1)
+            break;
+        pressKey(Qt::Key_Escape);
+        ASSERT_TRUE(waitFor([&] {
+            return !shownController<ProgramsListViewController>(root()) &&
+                   shownController<ProgramsFinderViewController>(root());
+        }));
+        for (int step = 0; step < 5 && !focusedField(); ++step)
+            pressKey(Qt::Key_Tab);
+        ASSERT_TRUE(focusedField());
+    }
+    pressKey(Qt::Key_Return);
+
+    ASSERT_TRUE(waitFor([&] {
+        return landing() && landing()->loginEmailView()->emailField()->lineEdit()->isVisible();
+    }));
+    LoginEmailView* form = landing()->loginEmailView();
+    for (int step = 0; step < 10 && QApplication::focusWidget() != form->emailField()->lineEdit();
+         ++step)
+        pressKey(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form->emailField()->lineEdit());
+    EXPECT_EQ(form->emailField()->text(), u"demo@northwind.example"_qs);
+    pressKey(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form->passwordField()->lineEdit());
+    QTest::keyClicks(QApplication::focusWidget(), u"northwind-demo"_qs);
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return shownController<TabBarController>(root()) != nullptr; }));
+}
+
+// The locked account's card goes back to the sign-in on Escape, as its one button does.
+TEST_F(SignInJourneyTest, EscapeOnTheLockedAccountCardGoesBackToTheSignIn) {
+    LoginEmailView* form = reachSignInForm();
+    ASSERT_TRUE(form);
+    QLineEdit* email = form->emailField()->lineEdit();
+    ASSERT_TRUE(form->emailField()->becomeFirstResponder());
+    QTest::keyClick(email, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(email, u"locked@northwind.example"_qs);
+    pressKey(Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), u"anything"_qs);
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] {
+        auto* module = shownController<ZRLoginModuleController>(root());
+        return module && dynamic_cast<ZRLoginNotificationScreenController*>(
+                             module->currentScreenController.get());
+    }));
+    testsupport::settle();
+    pressKey(Qt::Key_Escape);
+    EXPECT_TRUE(waitFor([&] { return landing() != nullptr; }));
 }

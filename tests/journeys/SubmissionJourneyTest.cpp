@@ -27,6 +27,7 @@
 #include "Views/ZRStatusAlertController.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/DownloadButton.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
@@ -583,3 +584,57 @@ TEST_F(SubmissionJourneyTest, APostBeingSentCannotBeStoppedAndTheLandingLoadsAga
 }
 
 } // namespace
+
+// A note by the keyboard alone, from the submit tab: Tab to its note button and Return, the
+// title and the text with Tab between them (a title takes no tab), Tab to the send-to line and
+// Return, Return on the focused first channel and Return on Done, then Tab to Post and Return.
+TEST_F(SubmissionJourneyTest, AMemberPostsANoteByTheKeyboardAlone) {
+    ui::KeyboardFocus& focus = window()->keyboardFocus();
+    const auto tabTo = [&](const std::function<bool()>& reached) {
+        for (int step = 0; step < 40 && !reached(); ++step)
+            pressKey(Qt::Key_Tab);
+        return reached();
+    };
+    ASSERT_TRUE(router()->navigate(ApplicationRouterDestination::submit));
+    auto* landing = waitForTopScreen<SubmissionLandingViewController>();
+    ASSERT_TRUE(landing);
+    window()->layoutIfNeeded();
+    ASSERT_TRUE(tabTo([&] { return focus.focusedView() == landing->noteButton(); }));
+    pressKey(Qt::Key_Return);
+    SubmissionViewController* composer = waitForComposer();
+    ASSERT_TRUE(composer);
+
+    ui::TextView* title = composer->titleTextView()->textView();
+    ui::TextView* text = composer->descriptionTextView()->textView();
+    if (!composer->titleTextView()->isHidden()) {
+        ASSERT_TRUE(tabTo([&] { return title->isFirstResponder(); }));
+        QTest::keyClicks(QApplication::focusWidget(), u"Lunch"_qs);
+        pressKey(Qt::Key_Tab);
+        EXPECT_EQ(title->text(), u"Lunch"_qs) << "no tab typed";
+    }
+    ASSERT_TRUE(tabTo([&] { return text->isFirstResponder(); }));
+    QTest::keyClicks(QApplication::focusWidget(), u"Harbour lunch on Friday"_qs);
+    ASSERT_TRUE(tabTo([&] { return focus.focusedView() == composer->sendToView(); }));
+    pressKey(Qt::Key_Return);
+    auto* channels = waitForTopScreen<SubmissionChannelsViewController>();
+    ASSERT_TRUE(channels);
+    ASSERT_TRUE(waitFor([&] {
+        ui::TableViewCell* first = channels->tableView()->cellForRow(ui::IndexPath{});
+        return first && focus.focusedView() == first;
+    }));
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return channels->doneButton()->isEnabled(); }));
+    const auto focusedTitle = [&] {
+        auto* button = qobject_cast<ui::Button*>(focus.focusedView());
+        return button ? button->title() : QString();
+    };
+    ASSERT_TRUE(tabTo([&] { return focusedTitle() == u"Done"_qs; }));
+    pressKey(Qt::Key_Return);
+    ASSERT_EQ(waitForComposer(), composer);
+    const size_t before = service().requestsTo("POST", "/api/v2/submissions").size();
+    ASSERT_TRUE(tabTo([&] { return focus.focusedView() == composer->postButton(); }));
+    pressKey(Qt::Key_Return);
+    const QJsonObject body = postedBody(before);
+    EXPECT_EQ(body.value(u"description").toString(), u"Harbour lunch on Friday"_qs);
+    EXPECT_FALSE(body.value(u"content_channel_ids_list").toString().isEmpty());
+}

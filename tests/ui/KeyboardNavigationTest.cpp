@@ -1,12 +1,15 @@
-// The hardware keyboard's keys that a window's views leave to it: Tab and Shift+Tab move
-// between the front screen's text inputs in reading order, Escape cancels the front screen,
-// and the scrolling keys move the focused list, as a wheel does.
+// The hardware keyboard's keys that a window's views leave to it: Tab and Shift+Tab move the
+// keyboard's focus between the front screen's inputs, controls and rows in reading order,
+// Return and Space choose, Escape cancels the front screen, and the scrolling keys move the
+// focused list, as a wheel does.
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/ViewController.h"
@@ -138,16 +141,61 @@ TEST_F(KeyboardNavigationTest, EscapeTakesTheAlertsCancelOrTheScreensCloseContro
     EXPECT_EQ(taken.back(), "stay");
     EXPECT_FALSE(navigation->presentedViewController());
 
-    // Without a cancel action, or a screen without a close control, Escape does nothing.
-    auto question =
-        std::make_shared<ui::AlertController>("Sure?", "", ui::AlertController::Style::Alert);
-    question->addAction(std::make_shared<ui::AlertAction>("OK", ui::AlertAction::Style::Default));
-    navigation->present(question, false);
-    testsupport::settle();
+    // A screen without a close control leaves Escape alone.
+    close->removeFromSuperview();
+    delete close;
     press(Qt::Key_Escape);
-    testsupport::settle();
-    EXPECT_EQ(navigation->presentedViewController(), question.get());
     EXPECT_EQ(taken.size(), 3);
+}
+
+// Which action Escape and Return take on an alert, by its actions, the keyboard in use: Escape
+// declines (cancel, the one action of an alert, else a "later" that is neither preferred nor
+// destructive) and Return takes the bold action, where the focus goes first.
+TEST_F(KeyboardNavigationTest, EscapeDeclinesAndReturnTakesTheBoldActionOfAnAlert) {
+    using Style = ui::AlertAction::Style;
+    struct Action {
+        QString title;
+        Style style;
+        bool preferred = false;
+    };
+    struct Case {
+        std::vector<Action> actions;
+        QString escape; // empty: not taken
+        QString enter;
+    };
+    const Case cases[] = {
+        {{{"OK", Style::Default}}, "OK", "OK"},
+        // Nothing bold: the keyboard's focus, shown on the first action, is what Return takes.
+        {{{"Maybe Later", Style::Default}, {"OK", Style::Default}}, "Maybe Later", "Maybe Later"},
+        {{{"Cancel", Style::Cancel}, {"Switch", Style::Default, true}}, "Cancel", "Switch"},
+        {{{"Delete", Style::Destructive}, {"Cancel", Style::Cancel}}, "Cancel", "Cancel"},
+        {{{"Delete", Style::Destructive}, {"Keep", Style::Default, true}}, "", "Keep"},
+    };
+    for (const Case& alertCase : cases) {
+        for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+            QString taken;
+            auto alert = std::make_shared<ui::AlertController>("Title", "",
+                                                               ui::AlertController::Style::Alert);
+            for (const Action& action : alertCase.actions) {
+                auto added = std::make_shared<ui::AlertAction>(
+                    action.title, action.style, [&taken, action] { taken = action.title; });
+                alert->addAction(added);
+                if (action.preferred)
+                    alert->setPreferredAction(added);
+            }
+            root->present(alert, false);
+            testsupport::settle();
+            press(key);
+            testsupport::settle();
+            const QString& expected = key == Qt::Key_Escape ? alertCase.escape : alertCase.enter;
+            EXPECT_EQ(taken, expected) << alertCase.actions.front().title.toStdString() << " "
+                                       << (key == Qt::Key_Escape ? "Escape" : "Return");
+            EXPECT_EQ(root->presentedViewController() == nullptr, !expected.isEmpty());
+            if (root->presentedViewController())
+                root->dismiss(false);
+            testsupport::settle();
+        }
+    }
 }
 
 TEST_F(KeyboardNavigationTest, ScrollingKeysMoveTheFocusedListAsAWheelDoes) {
@@ -183,4 +231,114 @@ TEST_F(KeyboardNavigationTest, ScrollingKeysMoveTheFocusedListAsAWheelDoes) {
     press(Qt::Key_PageDown);
     EXPECT_EQ(small->contentOffset(), QPointF(0, 60));
     EXPECT_EQ(large->contentOffset(), QPointF(0, 0));
+}
+
+namespace {
+
+class Rows : public ui::TableViewDataSource, public ui::TableViewDelegate {
+public:
+    std::vector<ui::IndexPath> chosen;
+    int numberOfSections(ui::TableView*) override { return 2; }
+    int numberOfRowsInSection(ui::TableView*, int section) override { return section ? 2 : 30; }
+    ui::TableViewCell* cellForRowAt(ui::TableView* table, const ui::IndexPath&) override {
+        return table->dequeueReusableCell("Row");
+    }
+    void didSelectRowAt(ui::TableView*, const ui::IndexPath& path) override {
+        chosen.push_back(path);
+    }
+};
+
+} // namespace
+
+// A screen of a title, a button and a list: Tab stops at each of them in reading order (the
+// list's rows in sight one by one), the arrow keys go from row to row over the sections and
+// scroll the list along, Return or Space chooses as a tap does, and the focus on a button or
+// row is drawn until the pointer is pressed.
+TEST_F(KeyboardNavigationTest, TabStopsAtInputsControlsAndRowsAndReturnOrSpaceChooses) {
+    auto* title = new ui::TextView(QRectF(10, 10, 300, 40));
+    title->setTabMovesFocus(true);
+    root->view()->addSubview(title);
+    int pressed = 0;
+    auto* button = new ui::Button(QRectF(10, 60, 100, 40));
+    button->setTitle("Next");
+    button->addAction(ui::ControlEvent::TouchUpInside, [&] { ++pressed; });
+    root->view()->addSubview(button);
+    auto* drawn = new ui::Button(QRectF(200, 60, 40, 40)); // no action: not a stop
+    root->view()->addSubview(drawn);
+    auto rows = std::make_shared<Rows>();
+    auto* list = new ui::TableView(QRectF(0, 110, 375, 200));
+    list->registerClass<ui::TableViewCell>("Row");
+    list->setRowHeight(50);
+    list->setDataSource(rows);
+    list->setDelegate(rows);
+    root->view()->addSubview(list);
+    window.layoutIfNeeded();
+    ui::KeyboardFocus& focus = window.keyboardFocus();
+
+    ASSERT_TRUE(title->becomeFirstResponder());
+    press(Qt::Key_Tab);
+    EXPECT_EQ(title->textEdit()->toPlainText(), "") << "a title holds no tab";
+    EXPECT_EQ(focus.focusedView(), button);
+    EXPECT_FALSE(title->isFirstResponder());
+    press(Qt::Key_Space);
+    press(Qt::Key_Return);
+    EXPECT_EQ(pressed, 2);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focus.focusedView(), list->cellForRow(ui::IndexPath::forRow(0, 0)));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focus.focusedView(), list->cellForRow(ui::IndexPath::forRow(1, 0)));
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focus.focusedView(), button);
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_TRUE(title->isFirstResponder());
+    EXPECT_EQ(focus.focusedView(), nullptr) << "an input shows its own caret";
+
+    // Down through the first section into the second, the list following; Return chooses.
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    for (int step = 0; step < 31; ++step)
+        press(Qt::Key_Down);
+    const ui::IndexPath second = ui::IndexPath::forRow(1, 1);
+    ASSERT_TRUE(list->cellForRow(second));
+    EXPECT_EQ(focus.focusedView(), list->cellForRow(second));
+    const QRectF shown = list->bounds();
+    EXPECT_TRUE(shown.contains(list->rectForRow(second))) << "scrolled into sight";
+    press(Qt::Key_Down);
+    EXPECT_EQ(focus.focusedView(), list->cellForRow(second)) << "the list's end holds it";
+    press(Qt::Key_Up);
+    press(Qt::Key_Return);
+    EXPECT_EQ(rows->chosen, std::vector<ui::IndexPath>{ui::IndexPath::forRow(0, 1)});
+    EXPECT_EQ(list->indexPathForSelectedRow(), ui::IndexPath::forRow(0, 1));
+
+    // A press of the pointer takes the drawn focus away.
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(300, 640));
+    EXPECT_EQ(focus.focusedView(), nullptr);
+}
+
+// A screen whose one control is its default: Return or Space takes it with nothing focused,
+// and the next screen to come to the front gives the focus to its list's first row.
+TEST_F(KeyboardNavigationTest, ReturnTakesTheOneControlAndTheNextScreenFocusesItsFirstRow) {
+    auto rows = std::make_shared<Rows>();
+    auto next = std::make_shared<ui::ViewController>();
+    auto* back = new ui::Button(QRectF(10, 10, 44, 44));
+    back->addAction(ui::ControlEvent::TouchUpInside, [] {});
+    back->setRespondsToEscape(true);
+    next->view()->addSubview(back);
+    auto* list = new ui::TableView(QRectF(0, 60, 375, 400));
+    list->registerClass<ui::TableViewCell>("Row");
+    list->setDataSource(rows);
+    list->setDelegate(rows);
+    next->view()->addSubview(list);
+    auto* start = new ui::Button(QRectF(20, 600, 335, 48));
+    start->addAction(ui::ControlEvent::TouchUpInside, [&] { root->present(next, false); });
+    root->view()->addSubview(start);
+    window.layoutIfNeeded();
+
+    press(Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] {
+        return window.keyboardFocus().focusedView() == list->cellForRow(ui::IndexPath{});
+    })) << "the list's first row, not the back control above it";
+    press(Qt::Key_Space);
+    EXPECT_EQ(rows->chosen, std::vector<ui::IndexPath>{ui::IndexPath{}});
 }

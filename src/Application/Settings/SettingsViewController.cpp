@@ -128,9 +128,12 @@ void SettingsViewController::loadView() {
 
 void SettingsViewController::viewDidLoad() {
     ui::ViewController::viewDidLoad();
-    navigationItem().setRightBarButtonItem(std::make_shared<ui::BarButtonItem>(
-        V331::genericButtonDone(), ui::BarButtonItem::Style::Done,
-        boundTo(this, [this] { didTapDone(); })));
+    auto done = std::make_shared<ui::BarButtonItem>(V331::genericButtonDone(),
+                                                    ui::BarButtonItem::Style::Done,
+                                                    boundTo(this, [this] { didTapDone(); }));
+    // Done closes the screen, as Escape does.
+    done->setRespondsToEscape(true);
+    navigationItem().setRightBarButtonItem(done);
     setTitle(V282::settingsTitle());
     addBiometricCellIfNeeded();
     addEmailPreferencesCellIfNeeded();

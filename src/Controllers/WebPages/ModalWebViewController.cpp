@@ -19,9 +19,12 @@ ModalWebViewController::ModalWebViewController(const QString& htmlString)
 
 void ModalWebViewController::addDoneButton() {
     page_ = static_cast<WebViewController*>(topViewController());
-    page_->navigationItem().setRightBarButtonItem(std::make_shared<ui::BarButtonItem>(
-        V331::genericButtonDone(), ui::BarButtonItem::Style::Done,
-        boundTo(this, [this] { doneTapped(); })));
+    auto done = std::make_shared<ui::BarButtonItem>(V331::genericButtonDone(),
+                                                    ui::BarButtonItem::Style::Done,
+                                                    boundTo(this, [this] { doneTapped(); }));
+    // Done closes the page, as Escape does.
+    done->setRespondsToEscape(true);
+    page_->navigationItem().setRightBarButtonItem(done);
 }
 
 void ModalWebViewController::doneTapped() {

@@ -105,6 +105,8 @@ void ZRLoginBaseScreenController::viewDidLoad() {
     view()->setClipsToBounds(true);
     setBackButtonImage(ui::Image::named(u"chevron-back"_qs), 30, 32);
     backButton_->addAction(ui::ControlEvent::TouchUpInside, [this] { backTapped(); });
+    // Escape goes back, as the button does.
+    backButton_->setRespondsToEscape(true);
     view()->addSubview(backButton_);
     view()->bringSubviewToFront(backButton_);
     view()->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>(

@@ -148,6 +148,9 @@ void ZRLoginNotificationScreenController::viewDidLoad() {
 void ZRLoginNotificationScreenController::setupView() {
     ZRLoginModuleController* module = moduleController();
     const ZRLoginFlowModel& stage = *flowModel_;
+    // The locked account's card has no close control: its one way out, back to the sign-in,
+    // is what Escape takes.
+    actionButton_->setRespondsToEscape(isStage(ZRLoginFlowStage::accountLocked));
     imageView_->setImage(module->programSplashBlurredImage.value_or(ui::Image()));
     ui::Shadow shadow;
     shadow.radius = 5;

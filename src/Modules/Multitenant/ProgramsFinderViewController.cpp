@@ -59,6 +59,8 @@ void ProgramsFinderViewController::loadView() {
 
     backButton_ = new ui::Button();
     backButton_->setImage(MultitenantFlowArt::backArrow());
+    // Escape goes back, as the button does.
+    backButton_->setRespondsToEscape(true);
     headerLabel_ = new ui::Label();
     headerLabel_->setFont(FontZR::boldZrFont(24));
     headerLabel_->setTextColor(ui::Color::white(1));

@@ -25,6 +25,9 @@ int perceivedLength(const QString& text) {
 
 SubmissionTextView::SubmissionTextView() : textView_(new ui::TextView()) {
     addSubview(textView_);
+    // Return ends the editing here, so neither the title nor the text is a place for a tab
+    // either: Tab moves on to the next field, as in a form.
+    textView_->setTabMovesFocus(true);
     textView_->shouldBeginEditing = [] {
         ZRAnalytics::shared()->track(u"Submit:Description:tap"_qs);
         return true;

@@ -1,6 +1,6 @@
 // One of the composer's text fields (title or description): the preset's font, placeholder
-// and character limit, editing ended by the return key, every change told to the delegate and
-// "Submit:Description:tap" sent when editing begins.
+// and character limit, editing ended by the return key (Tab moves on, as in a form), every change
+// told to the delegate and "Submit:Description:tap" sent when editing begins.
 #pragma once
 
 #include "Modules/Submission/SubmissionTextViewModel.h"

@@ -59,6 +59,7 @@ SubmissionViewController::SubmissionViewController(
     makePostButton();
     // The composer's bars are light.
     backItem_ = BackChevronBarButtonItem::make(nullptr, [this] { backTapped(); });
+    backItem_->setRespondsToEscape(true);
 }
 
 SubmissionViewController::~SubmissionViewController() {

@@ -79,6 +79,8 @@ ChannelBannerView::ChannelBannerView(ChannelBannerViewModel viewModel,
                  0.5);
     configure(viewModel_);
     backButton_->addAction(ui::ControlEvent::TouchUpInside, [this] { backButtonTapped(); });
+    // Escape goes back, as the button does.
+    backButton_->setRespondsToEscape(true);
     followButton_->addAction(ui::ControlEvent::TouchUpInside,
                              [this] { followButtonTapped(false); });
     navigationFollowButton_->addAction(ui::ControlEvent::TouchUpInside,

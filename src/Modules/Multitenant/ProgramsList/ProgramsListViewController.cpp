@@ -39,6 +39,7 @@ void ProgramsListViewController::loadView() {
     auto* root = new ui::View(QRectF(QPointF(), ui::Screen::current().size));
     backButton_ = new ui::Button();
     backButton_->setImage(MultitenantFlowArt::backArrow());
+    backButton_->setRespondsToEscape(true);
     root->addSubview(backButton_);
     tableView_ = new ui::TableView();
     tableView_->setBackgroundColor(ui::Color(0, 0, 0, 0));
