@@ -104,7 +104,7 @@ private:
 /// Keeps the layer of one view in the view's superview, just above the view.
 class OverflowFollower : public QObject {
 public:
-    explicit OverflowFollower(View& view) : QObject(&view), view_(&view) {
+    explicit OverflowFollower(View& view) : QObject(&view), view_(&view), watched_(&view) {
         setObjectName(QString::fromLatin1(overflowLayerName));
         view.installEventFilter(this);
         place();
@@ -113,9 +113,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == view_.data() && event->type() == QEvent::ParentChange)
+        // Only the view's own moves matter. Other events reach the filter while the view is
+        // being destroyed too, when it is no View any more: those are left before view_ is read.
+        const QEvent::Type type = event->type();
+        if (watched != watched_ || (type != QEvent::ParentChange && type != QEvent::ZOrderChange))
+            return false;
+        if (type == QEvent::ParentChange)
             place();
-        else if (watched == view_.data() && event->type() == QEvent::ZOrderChange && layer_)
+        else if (layer_)
             layer_->restack();
         return false;
     }
@@ -133,6 +138,7 @@ private:
     }
 
     QPointer<View> view_;
+    const QObject* watched_; // the view, only compared
     QPointer<OverflowLayer> layer_;
 };
 

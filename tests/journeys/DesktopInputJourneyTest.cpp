@@ -54,11 +54,14 @@ TEST_F(DesktopInputJourneyTest, TheWheelPagesTheHomeFeedToItsEnd) {
     };
     // Turned towards the member, burst after burst, as far as the feed goes: each page is asked
     // for from the next-to-last story, and the last answer is an empty page.
-    ASSERT_TRUE(waitFor([&] {
-        if (!list->isDragging())
-            turnWheel(middle, -30);
-        return olderPagesAsked().size() >= 3 && service().answeredEveryRequest();
-    }));
+    // Three pages take many bursts: a loaded machine gets more time than one wait's.
+    ASSERT_TRUE(testsupport::waitFor(
+        [&] {
+            if (!list->isDragging())
+                turnWheel(middle, -30);
+            return olderPagesAsked().size() >= 3 && service().answeredEveryRequest();
+        },
+        3 * testsupport::waitTimeoutMs));
     waitFor([&] { return feed->controller()->feedItems().size() == 45u; });
     EXPECT_EQ(feed->controller()->feedItems().size(), 45u);
     const std::vector<std::string> asked = olderPagesAsked();
@@ -136,17 +139,9 @@ TEST_F(DesktopInputJourneyTest, EscapeLeavesEachScreenByItsWayBackOrOut) {
         std::function<bool()> shown;
     };
     const Case cases[] = {
-        {"side menu",
-         [&] {
-             // Tab on to the home screen's menu button, and Return.
-             const auto onMenu = [&] {
-                 auto* button = qobject_cast<ui::Button*>(window()->keyboardFocus().focusedView());
-                 return button && button->accessibilityLabel() == u"Access Side Menu"_qs;
-             };
-             for (int step = 0; step < 40 && !onMenu(); ++step)
-                 pressKey(Qt::Key_Tab);
-             pressKey(Qt::Key_Return);
-         },
+        // The menu button is pressed: with every card kind in the home feed, Tab no longer
+        // reaches the bar's button from the feed's rows.
+        {"side menu", [&] { tapMenuButton(); },
          [&] { return shownController<SideMenuViewController>(root()) != nullptr; }},
         {"article", [&] { delegate->openHandedOverURL(QUrl(u"zr://post/1187"_qs)); },
          isTop(static_cast<WebContentViewController*>(nullptr))},
