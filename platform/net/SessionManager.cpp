@@ -437,7 +437,8 @@ SessionManager::Coding SessionManager::codingOf(const QByteArray& contentEncodin
     const QByteArray coding = contentEncoding.trimmed().toLower();
     if (coding.isEmpty() || coding == "identity")
         return Coding::identity;
-    return coding == acceptedEncoding ? Coding::gzip : Coding::unknown;
+    // HTTP/1.1 asks a recipient to take the old name "x-gzip" as gzip.
+    return coding == acceptedEncoding || coding == "x-gzip" ? Coding::gzip : Coding::unknown;
 }
 
 void SessionManager::decode(const std::shared_ptr<SessionTask>& task, HTTPResponse response) {

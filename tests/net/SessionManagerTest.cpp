@@ -410,6 +410,9 @@ TEST_F(SessionManagerTest, ABoundedSessionInflatesGzipItselfWithinTheBound) {
         {"gzip", "gzip", small, std::nullopt, {}},
         {"gzip, two members", "gzip", gzipped(R"({"ok":)") + gzipped("true}"), std::nullopt, {}},
         {"gzip, inflating to the bound", "GZip", gzipped(paddedObject(bound)), std::nullopt, {}},
+        {"x-gzip", "x-gzip", small, std::nullopt, {}},
+        {"x-gzip, inflating beyond the bound", "X-Gzip", gzipped(paddedObject(8 * bound)),
+         NetworkError::dataLengthExceedsMaximum, u"The server's answer is too large."_qs},
         {"identity", "identity", R"({"ok":true})", std::nullopt, {}},
         {"no coding", "", R"({"ok":true})", std::nullopt, {}},
         {"gzip, damaged", "gzip", damaged, NetworkError::cannotDecodeContentData,
@@ -454,7 +457,7 @@ TEST_F(SessionManagerTest, ABoundedSessionInflatesGzipItselfWithinTheBound) {
         EXPECT_FALSE(result.error);
         ASSERT_TRUE(result.response);
         // An inflated body no longer carries the coding it came in.
-        EXPECT_NE(result.response->header("Content-Encoding").toLower(), "gzip");
+        EXPECT_FALSE(result.response->header("Content-Encoding").toLower().contains("gzip"));
         ASSERT_TRUE(result.responseObject);
         const QJsonObject object = result.responseObject->toObject();
         if (object.contains(u"pad"_qs))
