@@ -15,8 +15,11 @@ public:
     /// Runs the current thread's event loop for `ms` milliseconds.
     static void runFor(int ms);
 
-    /// How long the normal shutdown may take after a request to stop.
-    static constexpr unsigned terminationGraceSeconds = 5;
+    /// How long the normal shutdown may take after a request to stop. Short, so that a member
+    /// who quits never waits on work in progress: everything the app writes is a transaction
+    /// of its store or a file replaced whole, so ending in the middle of a write loses that
+    /// write alone and leaves what was written before it whole.
+    static constexpr unsigned terminationGraceSeconds = 1;
 
     /// Quits the application when the process receives SIGINT or SIGTERM, so that a
     /// request to stop ends the event loop and runs the normal shutdown. When the process has

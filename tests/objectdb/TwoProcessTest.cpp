@@ -1,10 +1,12 @@
 #include "tests/objectdb/FeedSchema.h"
 
+#include "platform/foundation/RunLoop.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/WaitFor.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QThread>
@@ -20,6 +22,9 @@ const char* const fileKey = "FERROLIN_OBJECTDB_CHILD_FILE";
 const QString childTest = QStringLiteral("ObjectDbChild.Run");
 /// Records written by each transaction of the killable writer.
 constexpr int itemsPerTransaction = 40;
+/// Records of each page the stopped writer stores: long enough that a stop mostly lands while
+/// one is being stored.
+constexpr int itemsPerStoredPage = 400;
 
 QProcessEnvironment storeAt(const QString& path) {
     QProcessEnvironment settings;
@@ -58,10 +63,27 @@ QString integrityOf(const QString& path) {
     }
 }
 
+/// The writer that is asked to stop, as the app is: it stops on a request the way the app does,
+/// keeps one record from before, then stores pages on its main thread, which never gets back to
+/// its event loop, and says "stored <n>" after each.
+[[noreturn]] void storePagesUntilStopped(Database& database) {
+    foundation::RunLoop::quitOnTerminationSignals(0, "stopped while storing\n");
+    database.write([&] { database.add(feedItem("earlier")); });
+    for (int page = 1;; ++page) {
+        const QString prefix = QStringLiteral("page%1-").arg(page);
+        Object source = feedSource(prefix);
+        for (int i = 0; i < itemsPerStoredPage; ++i)
+            source.list("items").append(feedItem(prefix + QString::number(i), i));
+        database.write([&] { database.add(source); });
+        std::cout << "stored " << page << std::endl;
+    }
+}
+
 } // namespace
 
 // Runs only as a child of the tests below: in the role "add" it adds one record, in the role
-// "write until killed" it writes until it is killed.
+// "write until killed" it writes until it is killed, in the role "store pages until stopped"
+// until it is asked to stop.
 TEST(ObjectDbChild, Run) {
     const QString role = ChildProcess::currentRole();
     if (role.isEmpty())
@@ -69,6 +91,8 @@ TEST(ObjectDbChild, Run) {
     auto database = Database::open(fileConfiguration(qEnvironmentVariable(fileKey)));
     if (role == QLatin1String("write until killed"))
         writeUntilKilled(*database);
+    if (role == QLatin1String("store pages until stopped"))
+        storePagesUntilStopped(*database);
     database->write([&] { database->add(feedItem("from-child")); });
 }
 
@@ -143,4 +167,35 @@ TEST(TwoProcessTest, AWriterKilledMidTransactionLeavesAConsistentStore) {
             previousSources[store] = sources.count();
         }
     }
+}
+
+// A member who quits does not wait on a page being stored: a stop request ends a process whose
+// main thread is busy storing within 2 s, and the store keeps what was stored before, whole.
+TEST(TwoProcessTest, AStopWhileAPageIsStoredEndsTheWriterPromptlyAndKeepsTheStoreWhole) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("stopped.objectdb"));
+    ChildProcess writer(childTest, QStringLiteral("store pages until stopped"), storeAt(path));
+    ASSERT_TRUE(writer.printed("stored 3", 60000)) << writer.output().toStdString();
+    // From the request to the end of the process, as the member who quits waits: the grace
+    // the process gives itself, and its exit (a sanitizer's included).
+    QElapsedTimer sinceStop;
+    sinceStop.start();
+    writer.terminate();
+    const std::optional<int> exitCode = writer.exitCode(10000);
+    const qint64 stopMs = sinceStop.elapsed();
+    ASSERT_EQ(exitCode, 0) << writer.output().toStdString();
+    // Ended by the grace running out, not by getting back to its loop.
+    EXPECT_TRUE(writer.output().contains(QStringLiteral("stopped while storing\n")))
+        << writer.output().toStdString();
+    EXPECT_LT(stopMs, 2000);
+
+    ASSERT_EQ(integrityOf(path), "ok");
+    auto database = Database::open(fileConfiguration(path));
+    EXPECT_TRUE(database->object("FeedItemObject", QStringLiteral("earlier")));
+    Results pages = database->objects("FeedSourceObject");
+    EXPECT_GE(pages.count(), 3);
+    for (const Object& page : pages.toVector())
+        EXPECT_EQ(page.list("items").count(), itemsPerStoredPage)
+            << page.stringValue("id").toStdString();
+    EXPECT_EQ(database->objects("FeedItemObject").count(), 1 + pages.count() * itemsPerStoredPage);
 }
