@@ -21,8 +21,11 @@ QJsonObject Endpoint::bodyObject(const std::optional<QJsonValue>& body) {
 }
 
 ZRAPIError Endpoint::errorOf(const std::exception& refused) {
-    if (dynamic_cast<const coding::DecodingError*>(&refused))
+    if (const auto* unreadable = dynamic_cast<const coding::DecodingError*>(&refused)) {
+        qCWarning(appLog).noquote()
+            << "An answer of the service could not be read:" << unreadable->what();
         return ZRAPIError::incorrectResponseError();
+    }
     if (const auto* error = dynamic_cast<const ZRAPIError*>(&refused))
         return *error;
     return ZRAPIError(QString::fromUtf8(refused.what()));

@@ -5,7 +5,8 @@
 // parameters; the answer's body is mapped to the client's value, a failure to an error, and
 // the reply gets exactly one of the two.
 //
-// A body mapping fails by throwing: a DecodingError becomes the incorrect-response error, a
+// A body mapping fails by throwing: a DecodingError becomes the incorrect-response error (the
+// member reads that sentence; where in the answer the reading failed goes to the log), a
 // ZRAPIError goes on as it is, any other exception becomes an error with its text. A failure
 // that carries no error gets the request's default error; a request without one passes the
 // failure on as it came.
@@ -113,14 +114,9 @@ public:
     /// The body as an object; throws the incorrect-response error for any other body.
     static QJsonObject bodyObject(const std::optional<QJsonValue>& body);
     /// The body's object read as `Reply`: a body that is no object throws the incorrect-response
-    /// error, one that does not read an error titled with the reading error's description.
+    /// error, one that does not read the reading error (which `errorOf` turns into the same).
     template <class Reply> static Reply decodedObject(const std::optional<QJsonValue>& body) {
-        const QJsonObject object = bodyObject(body);
-        try {
-            return ZRJSONDecoder().decode<Reply>(object);
-        } catch (const coding::DecodingError& error) {
-            throw ZRAPIError(QString::fromUtf8(error.what()));
-        }
+        return ZRJSONDecoder().decode<Reply>(bodyObject(body));
     }
     /// The value an answer holds; throws the incorrect-response error when it holds none.
     template <class T> static T found(std::optional<T> value) {
@@ -129,7 +125,8 @@ public:
         return std::move(*value);
     }
 
-    /// The error a body mapping's exception stands for.
+    /// The error a body mapping's exception stands for; a reading error is logged with the
+    /// place in the answer where it failed, which is no text for the member.
     static ZRAPIError errorOf(const std::exception& refused);
 
 private:
