@@ -3,7 +3,10 @@
 // search whose find answer lists 20 or 100,000 results in its carousel (BM_LongAnswerSearch),
 // the profile's following list of 20 or 100,000 channels read through its client
 // (BM_LongAnswerFollowing), and the first page of the home feed answered with 20 or 100,000
-// items, fetched through the feed factory into the store (BM_LongAnswerFeed). The answers come
+// items, fetched through the feed factory into the store (BM_LongAnswerFeed), and the profile's
+// recent activity and bookmarks answered with 20 or 100,000 items, fetched through the feed
+// factory as the profile asks for them and made into the short list's model
+// (BM_LongAnswerActivity, BM_LongAnswerBookmarks). The answers come
 // over loopback from the test service, run as a child process on a copy of its seeded data with
 // the answer's file replaced, so its own buffers stay out of this process's memory.
 //
@@ -20,9 +23,11 @@
 #include "API/ProfileAPI.h"
 #include "API/ZRAPIClient.h"
 #include "API/ZRFeedAPIFactory.h"
+#include "Controllers/Profile/ProfileController.h"
 #include "Lib/AssistantStore.h"
 #include "Lib/SessionCache.h"
 #include "Lib/Storage.h"
+#include "Models/BookmarkFeedSource.h"
 #include "Models/FeedSourceObject.h"
 #include "Modules/Assistant/AssistantLandingController.h"
 #include "Modules/Assistant/AssistantLandingViewController.h"
@@ -30,6 +35,7 @@
 #include "Modules/Assistant/AssistantSearchController.h"
 #include "Modules/Assistant/AssistantSearchViewController.h"
 #include "TestServiceExecutable.h"
+#include "Views/ShortList/ShortListViewModel.h"
 #include "tests/support/AppTestEnvironment.h"
 #include "tests/support/SeededSession.h"
 
@@ -191,6 +197,27 @@ QByteArray homeFeed(int count) {
     return R"({"feed":)" + jsonList(count, channelCard) + '}';
 }
 
+/// A post or bookmark of the profile's short lists, as small as the service sends one.
+QByteArray contentItem(int index) {
+    const QByteArray n = QByteArray::number(index);
+    return R"({"type":"content","attributes":{"id":)" + n +
+           R"(,"liked":false,"can_share":true,"content_channel_ids":[],"content_host":"",)"
+           R"("is_featured":false,"bookmarked":true,"prepopulated_text":"","reaction_counts":{},)"
+           R"("shared_to_social_networks":[],"content_channels":[],"viewed":false,"buttons":[],)"
+           R"("orientation":"portrait","publication_state":"published","title":"Story )" +
+           n + R"("}})";
+}
+
+/// The profile's activity or bookmarks page: 20 stories, then follow cards up to `count` (a
+/// story is twice a card's length, and 100,000 of them would pass the client's bound).
+QByteArray profileContents(int count) {
+    return R"({"contents":)" +
+           jsonList(
+               count,
+               [](int index) { return index <= 20 ? contentItem(index) : channelCard(index); }) +
+           '}';
+}
+
 /// The test service in a child process, serving the seeded data with the landing's
 /// notifications, the find answer, the member's followed channels and the first page of the
 /// home feed listing `count` each.
@@ -204,6 +231,8 @@ public:
         write(data / "api/v3/assistant/search.json", findAnswer(count));
         write(data / "api/v2/profiles/following-5.json", followedChannels(count));
         write(data / "api/v2/feeds/home-101-page1.json", homeFeed(count));
+        write(data / "api/v2/feeds/posts-101.json", profileContents(count));
+        write(data / "api/v2/feeds/bookmarks-101.json", profileContents(count));
         process_.start(QString::fromUtf8(buildpaths::testServiceExecutable),
                        {u"--data"_qs, QString::fromStdString(data.string())});
         static const QRegularExpression listening(u"listening on (http://\\S+)"_qs);
@@ -418,6 +447,59 @@ void BM_LongAnswerFeed(benchmark::State& state) {
     state.counters["stored"] = double(items);
 }
 BENCHMARK(BM_LongAnswerFeed)->Apply(twentyAndAHundredThousandItems);
+
+/// Each iteration fetches the short list of `source` as the profile does, through the feed
+/// factory with the short list's length, and makes the list's model from the page it answers
+/// with, on the main thread.
+void measureProfileShortList(benchmark::State& state, const LongAnswerService& service,
+                             const std::shared_ptr<const FeedSource>& source, const char* file) {
+    const auto factory = std::make_shared<ZRFeedAPIFactory>(
+        service.clientAt(u"/api/v2"_qs), std::make_shared<Storage>(), nullptr, nullptr);
+    size_t rows = 0;
+    for (auto _ : state) {
+        LoadMeasure measure;
+        std::optional<ZRFeedAPIFactory::Result> answer;
+        QObject context;
+        factory->fetch(source, ProfileController::shortListItemCount,
+                       [&context, &answer](bool, const ZRFeedAPIFactory::Result& result) {
+                           QMetaObject::invokeMethod(&context,
+                                                     [&answer, result] { answer = result; });
+                       });
+        if (!foundation::RunLoop::runUntil([&] { return answer.has_value(); }, 120000) ||
+            !answer->body)
+            qFatal("the short list's page did not come");
+        const std::shared_ptr<const ShortListViewModel> model =
+            ProfileController::shortListModel(answer->body, source->type, true);
+        rows = model && model->allItems ? model->allItems->size() : 0;
+        answer.reset();
+        foundation::RunLoop::runFor(0);
+        measure.finish();
+    }
+    LoadMeasure::report(state, double(service.answerBytes(file)));
+    state.counters["rows"] = double(rows);
+}
+
+void BM_LongAnswerActivity(benchmark::State& state) {
+    const LongAnswerService& service = signedInAt(int(state.range(0)));
+    const SessionCache& session = SessionCache::sharedInstance();
+    measureProfileShortList(state, service,
+                            std::make_shared<FeedSource>(FeedType::posts, std::nullopt,
+                                                         session.profile()->userId,
+                                                         session.program()),
+                            "api/v2/feeds/posts-101.json");
+}
+BENCHMARK(BM_LongAnswerActivity)->Apply(twentyAndAHundredThousandItems);
+
+void BM_LongAnswerBookmarks(benchmark::State& state) {
+    const LongAnswerService& service = signedInAt(int(state.range(0)));
+    const SessionCache& session = SessionCache::sharedInstance();
+    measureProfileShortList(state, service,
+                            std::make_shared<BookmarkFeedSource>(BookmarkSorting::shortList,
+                                                                 session.profile()->userId,
+                                                                 session.program()),
+                            "api/v2/feeds/bookmarks-101.json");
+}
+BENCHMARK(BM_LongAnswerBookmarks)->Apply(twentyAndAHundredThousandItems);
 
 void BM_ParseLongAnswer(benchmark::State& state) {
     net::JSONResponseSerializer serializer;

@@ -3,6 +3,7 @@
 // callers are told when a request or its page cannot be used.
 #include "API/ZRFeedAPIFactory.h"
 #include "API/ZRAPIClient.h"
+#include "Controllers/Profile/ProfileController.h"
 #include "Lib/NonFatalErrorLog.h"
 #include "Lib/SessionCache.h"
 #include "Lib/Storage.h"
@@ -440,4 +441,63 @@ TEST_F(ZRFeedAPIFactoryTest, APageListingMoreThanAskedForIsStoredAPageLong) {
     const FeedItemObject stored(*objectdb::Database::open()->object(u"FeedItemObject"_qs, 5000));
     EXPECT_EQ(
         QJsonDocument::fromJson(stored.json())[u"attributes"_qs][u"cards"_qs].toArray().size(), 25);
+}
+
+// The profile's recent activity and bookmarks ask for the short list's length: a page listing
+// far more is read and stored that long, the caller gets it that long, and the cut is logged
+// once; a page within it keeps every element (the seeded bookmarks, three).
+TEST_F(ZRFeedAPIFactoryTest, TheProfilesShortListsAreReadAsLongAsTheyAsk) {
+    const QJsonObject story =
+        QJsonDocument::fromJson(QByteArray::fromStdString(testservice::ServiceUrl::seededFile(
+                                    "api/v2/feeds/bookmarks-101.json", service.baseUrl())))
+            .object()[u"contents"_qs][0]
+            .toObject();
+    QJsonArray stories;
+    for (int index = 0; index < 500; ++index) {
+        QJsonObject element = story;
+        QJsonObject fields = element[u"attributes"_qs].toObject();
+        fields[u"id"_qs] = 7000 + index;
+        element[u"attributes"_qs] = fields;
+        stories.append(element);
+    }
+    const std::string page =
+        QJsonDocument(QJsonObject{{u"contents"_qs, stories}}).toJson().toStdString();
+    const auto bookmarks =
+        std::make_shared<BookmarkFeedSource>(BookmarkSorting::shortList, 5, program101());
+    const auto activity =
+        std::make_shared<FeedSource>(FeedType::posts, std::nullopt, 5, program101());
+    const unsigned asked = ProfileController::shortListItemCount;
+    struct Case {
+        Source source;
+        const char* path;
+        bool long_;
+        size_t kept;
+    };
+    const Case cases[] = {
+        {bookmarks, "/api/v2/profiles/5/contents/bookmarked", false, 3},
+        {bookmarks, "/api/v2/profiles/5/contents/bookmarked", true, asked},
+        {activity, "/api/v2/profiles/5/contents/submitted", true, asked},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + (c.long_ ? " listing 500" : " as seeded"));
+        if (c.long_) {
+            service.route("GET", c.path, [page](const testservice::RecordedRequest&) {
+                return answer(200, page);
+            });
+        }
+        const size_t before = completions.calls().size();
+        LogCapture log;
+        factory->fetch(c.source, asked, completions.make(0));
+        const auto call = completions.await(before + 1).back();
+        ASSERT_TRUE(call.success);
+        ASSERT_TRUE(call.result.body);
+        EXPECT_EQ(size_t(call.result.body->toObject()[u"contents"_qs].toArray().size()), c.kept);
+        const std::vector<qint64> ids = stored(c.source->identifier());
+        ASSERT_EQ(ids.size(), c.kept);
+        if (c.long_) {
+            EXPECT_EQ(ids.front(), 7000);
+            EXPECT_EQ(ids.back(), 7000 + qint64(c.kept) - 1);
+        }
+        EXPECT_EQ(log.containing(u"listed more than is read"_qs).size(), c.long_ ? 1 : 0);
+    }
 }
