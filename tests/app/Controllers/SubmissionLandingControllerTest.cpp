@@ -8,6 +8,7 @@
 #include "Lib/Storage.h"
 #include "Models/Program.h"
 #include "tests/app/SeededMember.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/StoredFeed.h"
 #include "tests/support/TemporaryContainer.h"
 #include "tests/support/TestServiceValues.h"
@@ -114,12 +115,14 @@ TEST_F(SubmissionLandingControllerTest, WhatTheClientLacksFailsAtOnceAndAnswersT
     service.route("GET", "/api/v2/submissions/summary", [](const testservice::RecordedRequest&) {
         return answer(200, R"({"published":[],"pending":[],"scheduled":[]})");
     });
+    LogCapture log;
     const auto unread = outcomeOf<SubmissionSummary>([&](auto c) { landing->getSummary(c); });
     ASSERT_TRUE(unread.second);
     EXPECT_EQ(unread.second->status(), -1);
     EXPECT_EQ(unread.second->code(), -1);
-    EXPECT_TRUE(unread.second->title().contains(u"archived"_qs))
-        << unread.second->title().toStdString();
+    // The member reads the app's sentence; where the answer failed to read is for the log.
+    EXPECT_EQ(unread.second->title(), ZRAPIError::incorrectResponseError().title());
+    EXPECT_EQ(log.containing(u"archived"_qs).size(), 1) << log.messages().join(u'\n').toStdString();
 
     service.fail("GET", "/api/v2/submissions/summary",
                  testsupport::failure(testservice::Failure::Kind::Status, 500));
