@@ -1,6 +1,7 @@
 // The line edit inside a text field. While it does not edit, a text wider than the field is
 // shown from its start and cut at the end with "…", as a label would show it; while it edits,
-// it scrolls to the cursor as any line edit does.
+// it scrolls to the cursor as any line edit does. Its emoji are drawn in the colour emoji face
+// (see EmojiText.h) either way.
 #pragma once
 
 #include <QLineEdit>
@@ -10,7 +11,7 @@ namespace ui {
 class ElidingLineEdit : public QLineEdit {
     Q_OBJECT
 public:
-    explicit ElidingLineEdit(QWidget* parent = nullptr) : QLineEdit(parent) {}
+    explicit ElidingLineEdit(QWidget* parent = nullptr);
 
     /// Whether the text is shown cut (it does not fit and the field is not editing).
     bool isElided() const;
@@ -21,6 +22,10 @@ protected:
 private:
     /// The room the text is drawn in, inside the edit's margins.
     QRect textArea() const;
+    /// The width `text` takes, drawn as the edit draws it.
+    double widthOf(const QString& text) const;
+    /// Marks the emoji of the shown text on the edit's own layout.
+    void markEmoji();
 };
 
 } // namespace ui
