@@ -34,12 +34,15 @@ ElidingLineEdit::ElidingLineEdit(QWidget* parent) : QLineEdit(parent) {
 }
 
 void ElidingLineEdit::markEmoji() {
-    if (echoMode() != QLineEdit::Normal || isReadOnly())
+    if (isReadOnly())
         return;
     // A line edit takes formats for its layout only with an input method's event, at positions
     // from its cursor. The event has no text to commit or compose: text and cursor stay.
     QList<QInputMethodEvent::Attribute> attributes;
-    for (const QTextLayout::FormatRange& range : emojiFormats(displayText()))
+    const QList<QTextLayout::FormatRange> formats = echoMode() == QLineEdit::Normal
+                                                        ? emojiFormats(displayText())
+                                                        : QList<QTextLayout::FormatRange>();
+    for (const QTextLayout::FormatRange& range : formats)
         attributes.append(QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat,
                                                        range.start - cursorPosition(), range.length,
                                                        range.format));

@@ -15,6 +15,9 @@ public:
 
     /// Whether the text is shown cut (it does not fit and the field is not editing).
     bool isElided() const;
+    /// Marks the emoji of the shown text on the edit's own layout; none while it hides its text
+    /// (a password). Done on every change of the text; call it after a change of echo mode.
+    void markEmoji();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -24,8 +27,6 @@ private:
     QRect textArea() const;
     /// The width `text` takes, drawn as the edit draws it.
     double widthOf(const QString& text) const;
-    /// Marks the emoji of the shown text on the edit's own layout.
-    void markEmoji();
 };
 
 } // namespace ui

@@ -203,6 +203,13 @@ TEST(EmojiRenderTest, EditingBesideEmojiKeepsTheCaretAndTheColour) {
     field->setText(u"😀 "_qs + QString(60, u'a'));
     ASSERT_TRUE(qobject_cast<ui::ElidingLineEdit*>(edit)->isElided());
     EXPECT_GT(colouredPixels(window.snapshot(2).copy(0, 0, 400, 120)), 40);
+
+    // A hidden text shows its dots alone; shown, its emoji are in colour.
+    field->setSecureTextEntry(true);
+    field->setText(u"😀"_qs);
+    EXPECT_EQ(colouredPixels(window.snapshot(2).copy(0, 0, 400, 120)), 0);
+    field->setSecureTextEntry(false);
+    EXPECT_GT(colouredPixels(window.snapshot(2).copy(0, 0, 400, 120)), 40);
 }
 
 } // namespace
