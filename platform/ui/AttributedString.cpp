@@ -1,5 +1,7 @@
 #include "platform/ui/AttributedString.h"
 
+#include "platform/ui/EmojiText.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QTextBlock>
@@ -90,6 +92,19 @@ QTextBlockFormat blockFormat(const TextAttributes& attributes, TextAlignment ali
 bool endsPlainText(QChar character, const TextAttributes& attributes) {
     return character == QLatin1Char('\n') ||
            (character == attachmentCharacter && attributes.attachment);
+}
+
+// Inserts `text` in `format`, its emoji in the colour emoji face.
+void insertMarkingEmoji(QTextCursor& cursor, const QString& text, const QTextCharFormat& format) {
+    int position = 0;
+    for (const TextRange& emoji : emojiRanges(text)) {
+        if (emoji.start > position)
+            cursor.insertText(text.mid(position, emoji.start - position), format);
+        cursor.insertText(text.mid(emoji.start, emoji.length), emojiFormat(format));
+        position = emoji.start + emoji.length;
+    }
+    if (position < text.size())
+        cursor.insertText(text.mid(position), format);
 }
 
 } // namespace
@@ -242,7 +257,7 @@ void AttributedString::fillDocument(QTextDocument& document, const Font& baseFon
             int end = position + 1;
             while (end < text.size() && !endsPlainText(text.at(end), run.attributes))
                 ++end;
-            cursor.insertText(text.mid(position, end - position), format);
+            insertMarkingEmoji(cursor, text.mid(position, end - position), format);
             position = end;
         }
     }

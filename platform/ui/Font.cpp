@@ -1,5 +1,7 @@
 #include "platform/ui/Font.h"
 
+#include "platform/ui/EmojiText.h"
+
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
@@ -40,15 +42,15 @@ QString substituteFamily(const QString& family) {
 }
 
 // Emoji are drawn in colour, as members expect them: the colour emoji face comes right after
-// the font's own family. Left to the system's fallback, a text face that has black-and-white
-// glyphs for some of them (DejaVu Sans has ☕ and 😀) would win over it.
+// the font's own family, so that it draws them before any other face of the system's fallback.
+// A family that has black-and-white glyphs for some of them (DejaVu has ☕ and 😀) still draws
+// those itself: the text views mark emoji with the colour face (EmojiText.h).
 QFont withColourEmoji(QFont font) {
-    static const QString emojiFamily = QStringLiteral("Noto Color Emoji");
-    static const bool installed = QFontDatabase::families().contains(emojiFamily);
+    const QString& emojiFamily = colourEmojiFamily();
     QStringList families = font.families();
     if (families.isEmpty())
         families.append(font.family());
-    if (installed && !families.contains(emojiFamily)) {
+    if (!emojiFamily.isEmpty() && !families.contains(emojiFamily)) {
         families.append(emojiFamily);
         font.setFamilies(families);
     }

@@ -98,6 +98,7 @@ bool TextField::isSecureTextEntry() const {
 
 void TextField::setSecureTextEntry(bool secure) {
     edit_->setEchoMode(secure ? QLineEdit::Password : QLineEdit::Normal);
+    static_cast<ElidingLineEdit*>(edit_)->markEmoji();
 }
 
 void TextField::setKeyboardType(KeyboardType type) {

@@ -1,5 +1,6 @@
 #include "platform/ui/TextView.h"
 
+#include "platform/ui/EmojiHighlighter.h"
 #include "platform/ui/TextEditing.h"
 
 #include <QFocusEvent>
@@ -24,6 +25,7 @@ TextView::TextView(const QRectF& frame) : View(frame) {
     edit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit_->setAttribute(Qt::WA_MacShowFocusRect, false);
+    new EmojiHighlighter(edit_->document());
     edit_->installEventFilter(this);
     edit_->show();
     connect(edit_, &QTextEdit::textChanged, this, [this] { edited(); });
@@ -153,6 +155,8 @@ QSizeF TextView::sizeThatFits(const QSizeF& size) const {
     const double width = size.width() > 0 ? size.width() : bounds().width();
     const std::unique_ptr<QTextDocument> document(edit_->document()->clone());
     document->setDefaultFont(font_.toQFont());
+    // Measured with the emoji faces it is drawn with.
+    EmojiHighlighter emoji(document.get());
     document->setTextWidth(width);
     return QSizeF(width, std::ceil(document->size().height()));
 }

@@ -19,6 +19,8 @@
 #include "Modules/Multitenant/ProgramsFinderViewController.h"
 #include "Modules/Multitenant/ProgramsList/ProgramsListViewController.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationBar.h"
@@ -35,6 +37,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+
+#include <memory>
 
 using namespace ferrolin;
 using namespace journeys;
@@ -191,6 +195,56 @@ TEST_F(SignInJourneyTest, RegisteringShowsThePasswordRulesWhileThePasswordIsType
     })) << "the bubble is at "
         << bubble->alpha();
     EXPECT_EQ(bubble->requirementsLabel()->text(), u"• 8 characters\n• 1 number"_qs);
+}
+
+// A new member creates an account and reaches the card that asks to confirm the address; its
+// HELP opens the organisation's help page in the desktop's browser, and the card stays.
+TEST_F(SignInJourneyTest, HelpOnTheConfirmAddressCardOpensTheHelpPageInTheBrowser) {
+    QList<QUrl> opened;
+    ui::Application::shared().setURLOpener([&opened](const QUrl& url) {
+        opened.append(url);
+        return true;
+    });
+    const std::shared_ptr<void> restore(
+        nullptr, [](void*) { ui::Application::shared().setURLOpener(nullptr); });
+    openSignIn();
+    testsupport::tap(*window(), *landing()->loginEmailView()->createAccountButton());
+    LoginRegisterScreenController* form = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        auto* module = shownController<ZRLoginModuleController>(root());
+        form = module ? dynamic_cast<LoginRegisterScreenController*>(
+                            module->currentScreenController.get())
+                      : nullptr;
+        return form && form->loginEmailView() &&
+               form->loginEmailView()->passwordField()->lineEdit()->isVisible();
+    }));
+    window()->layoutIfNeeded();
+    QLineEdit* email = form->loginEmailView()->emailField()->lineEdit();
+    QTest::mouseClick(email, Qt::LeftButton);
+    QTest::keyClick(email, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(email, u"new@northwind.example"_qs);
+    QTest::keyClick(email, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), form->loginEmailView()->passwordField()->lineEdit());
+    QTest::keyClicks(QApplication::focusWidget(), u"harbour-1-light"_qs);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+    ZRLoginNotificationScreenController* card = nullptr;
+    const auto cardShown = [&] {
+        auto* module = shownController<ZRLoginModuleController>(root());
+        card = module ? dynamic_cast<ZRLoginNotificationScreenController*>(
+                            module->currentScreenController.get())
+                      : nullptr;
+        return card && card->flowModel()->code == u"13"_qs && card->secondaryButton()->isVisible();
+    };
+    ASSERT_TRUE(waitFor(cardShown));
+    testsupport::settle();
+    window()->layoutIfNeeded();
+    EXPECT_EQ(card->secondaryButton()->title(), u"HELP"_qs);
+    testsupport::tap(*window(), *card->secondaryButton());
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(u"https://help.northwind.example/confirm-address"_qs)});
+    testsupport::settle();
+    EXPECT_TRUE(cardShown()) << "the card stays on screen";
+    EXPECT_FALSE(shownController<ProgramsFinderViewController>(root()));
 }
 
 // Back from the single sign-on page returns to the sign-in screen as it was: no navigation bar

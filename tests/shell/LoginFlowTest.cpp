@@ -165,15 +165,6 @@ TEST_F(LoginFlowTest, RefusedSignInsKeepTheTypedAddress) {
 }
 
 TEST_F(LoginFlowTest, RegistrationEndsOnTheConfirmationNotice) {
-    // The browser takes https addresses only, which the loopback service is not: the seeded
-    // flow's help page, as an organisation's own site would serve it.
-    const std::string helpPage = service().baseUrl() + "/northwind/help";
-    std::string flow = testservice::ServiceUrl::seededFile("api/v1/authentications/flow-101.json",
-                                                           service().baseUrl());
-    flow.replace(flow.find(helpPage), helpPage.size(), "https://northwind.example/help");
-    service().route("GET", "/api/v1/authentications", [flow](const testservice::RecordedRequest&) {
-        return testsupport::answer(200, flow);
-    });
     auto* registration = openRegistration();
     ASSERT_TRUE(registration);
     EXPECT_FALSE(registration->backButton()->isHidden());
@@ -205,7 +196,7 @@ TEST_F(LoginFlowTest, RegistrationEndsOnTheConfirmationNotice) {
     });
     confirmation->secondaryButtonTapped();
     ui::Application::shared().setURLOpener(nullptr);
-    EXPECT_EQ(opened, QList<QUrl>{QUrl(u"https://northwind.example/help"_qs)});
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(u"https://help.northwind.example/confirm-address"_qs)});
     confirmation->actionButtonTapped();
     EXPECT_TRUE(waitForScreen<ZRLoginLandingScreenController>());
 }

@@ -9,6 +9,9 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
@@ -18,6 +21,12 @@
 #include <map>
 
 namespace {
+
+// A page an organisation keeps outside the service (the sign-in's help) is on a reserved domain
+// that never resolves, and https, which the app hands to the desktop's browser.
+bool isOrganisationsOwnPage(const QUrl& url) {
+    return url.scheme() == u"https"_qs && url.host().endsWith(u".example"_qs);
+}
 
 // Each address that a seeded file names, with the first file that names it. Texts in the data
 // may be percent-encoded (the sign-in flow's footer), so files are read decoded.
@@ -37,7 +46,8 @@ std::map<QString, QString> seededAddresses(QStringList& foreignAddresses) {
             addresses.emplace(
                 match.captured().mid(int(strlen(testservice::ServiceUrl::placeholder))), name);
         for (const QRegularExpressionMatch& match : anyWeb.globalMatch(text))
-            foreignAddresses << name + u": "_qs + match.captured();
+            if (!isOrganisationsOwnPage(QUrl(match.captured())))
+                foreignAddresses << name + u": "_qs + match.captured();
     }
     return addresses;
 }
@@ -84,6 +94,33 @@ TEST(SeededSiteTest, EveryAddressInTheSeededDataAnswersFromTheService) {
         if (reply->header(QNetworkRequest::ContentTypeHeader).toString().startsWith(u"text/html")) {
             EXPECT_EQ(body.count("<html"), 1) << what;
         }
+    }
+}
+
+// Each organisation's card that asks a new member to confirm the address has a HELP that leads
+// to that organisation's own help page, an address the app opens in the browser.
+TEST(SeededSiteTest, TheConfirmAddressHelpIsEachOrganisationsOwnPage) {
+    const struct {
+        const char* flow;
+        const char* help;
+    } organisations[] = {
+        {"api/v1/authentications/flow-101.json", "https://help.northwind.example/confirm-address"},
+        {"api/v1/authentications/flow-202.json",
+         "https://help.harbor-crew.example/confirm-address"},
+    };
+    for (const auto& organisation : organisations) {
+        SCOPED_TRACE(organisation.flow);
+        const QJsonObject flow =
+            QJsonDocument::fromJson(QByteArray::fromStdString(testservice::ServiceUrl::seededFile(
+                                        organisation.flow, "http://127.0.0.1:1")))
+                .object();
+        QStringList helps;
+        for (const QJsonValue stage : flow.value(u"flow"_qs).toArray())
+            if (stage[u"stage"_qs].toString() == u"confirmation"_qs)
+                for (const QJsonValue button : stage[u"buttons"_qs].toArray())
+                    if (button[u"type"_qs].toString() == u"external_navigation"_qs)
+                        helps << button[u"endpoint"_qs].toString();
+        EXPECT_EQ(helps, QStringList{QString::fromLatin1(organisation.help)});
     }
 }
 
