@@ -139,9 +139,19 @@ TEST_F(DesktopInputJourneyTest, EscapeLeavesEachScreenByItsWayBackOrOut) {
         std::function<bool()> shown;
     };
     const Case cases[] = {
-        // The menu button is pressed: with every card kind in the home feed, Tab no longer
-        // reaches the bar's button from the feed's rows.
-        {"side menu", [&] { tapMenuButton(); },
+        {"side menu",
+         [&] {
+             // Tab on to the home screen's menu button, past every card kind of the home feed
+             // (a question's choice field among them), and Return.
+             const auto onMenu = [&] {
+                 auto* button = qobject_cast<ui::Button*>(window()->keyboardFocus().focusedView());
+                 return button && button->accessibilityLabel() == u"Access Side Menu"_qs;
+             };
+             for (int step = 0; step < 40 && !onMenu(); ++step)
+                 pressKey(Qt::Key_Tab);
+             ASSERT_TRUE(onMenu());
+             pressKey(Qt::Key_Return);
+         },
          [&] { return shownController<SideMenuViewController>(root()) != nullptr; }},
         {"article", [&] { delegate->openHandedOverURL(QUrl(u"zr://post/1187"_qs)); },
          isTop(static_cast<WebContentViewController*>(nullptr))},
