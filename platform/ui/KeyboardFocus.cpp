@@ -125,11 +125,13 @@ void KeyboardFocus::collect(View& view, const TapGestureRecognizer* wholeTap,
         return std::make_pair(corner.y(), corner.x());
     };
     // Inside an item, the view whose tap chooses the item is the item's.
-    const TapGestureRecognizer* tap = keyboardTap(view, window_);
-    if (isFocusableTextInput(view) || isChoosableControl(view) || (tap && tap != wholeTap)) {
+    if (isFocusableTextInput(view) || isChoosableControl(view)) {
         out.push_back({placeOf(view), {Stop{&view, nullptr, nullptr, {}}}});
         return;
     }
+    // The controls on a view with a tap are stops of their own, after it.
+    if (const TapGestureRecognizer* tap = keyboardTap(view, window_); tap && tap != wholeTap)
+        out.push_back({placeOf(view), {Stop{&view, nullptr, nullptr, {}}}});
     std::vector<Placed> inList;
     auto* list = qobject_cast<ScrollView*>(&view);
     std::vector<Placed>& into = list ? inList : out;
