@@ -124,12 +124,12 @@ void KeyboardFocus::collect(View& view, const TapGestureRecognizer* wholeTap,
         const QPoint corner = placed.mapTo(&window_, QPoint(0, 0));
         return std::make_pair(corner.y(), corner.x());
     };
-    // Inside an item, the view whose tap chooses the item is the item's.
     if (isFocusableTextInput(view) || isChoosableControl(view)) {
         out.push_back({placeOf(view), {Stop{&view, nullptr, nullptr, {}}}});
         return;
     }
-    // The controls on a view with a tap are stops of their own, after it.
+    // The controls on a view with a tap are stops of their own, after it. Inside an item, the
+    // view whose tap chooses the item is the item's.
     if (const TapGestureRecognizer* tap = keyboardTap(view, window_); tap && tap != wholeTap)
         out.push_back({placeOf(view), {Stop{&view, nullptr, nullptr, {}}}});
     std::vector<Placed> inList;
@@ -163,8 +163,9 @@ void KeyboardFocus::collect(View& view, const TapGestureRecognizer* wholeTap,
                      [](const Placed& a, const Placed& b) { return a.place < b.place; });
     const QRect shown(list->mapTo(&window_, QPoint(0, 0)), list->size().toSize());
     const auto [top, left] = inList.front().place;
-    const std::pair place(std::clamp(top, shown.top(), shown.bottom()),
-                          std::clamp(left, shown.left(), shown.right()));
+    const std::pair place(
+        std::min(std::max(top, shown.top()), std::max(shown.top(), shown.bottom())),
+        std::min(std::max(left, shown.left()), std::max(shown.left(), shown.right())));
     out.push_back({place, inReadingOrder(inList)});
 }
 
