@@ -121,8 +121,7 @@ void KeyboardFocus::collect(View& view, const TapGestureRecognizer* wholeTap,
     if (!view.isVisible() || &view == ring_.data())
         return;
     const auto placeOf = [this](const View& placed) {
-        const QPoint corner = placed.mapTo(&window_, QPoint(0, 0));
-        return std::make_pair(corner.y(), corner.x());
+        return QRect(placed.mapTo(&window_, QPoint(0, 0)), placed.size().toSize());
     };
     if (isFocusableTextInput(view) || isChoosableControl(view)) {
         out.push_back({placeOf(view), {Stop{&view, nullptr, nullptr, {}}}});
@@ -159,19 +158,32 @@ void KeyboardFocus::collect(View& view, const TapGestureRecognizer* wholeTap,
     // A list's stops keep together, placed where the first of them shows in the list: the
     // rows scrolled above it or out of its side come neither before the bar over it nor among
     // what stands beside it, and a list that runs under a bar comes after the bar.
-    std::stable_sort(inList.begin(), inList.end(),
-                     [](const Placed& a, const Placed& b) { return a.place < b.place; });
-    const QRect shown(list->mapTo(&window_, QPoint(0, 0)), list->size().toSize());
-    const auto [top, left] = inList.front().place;
-    const std::pair place(
-        std::min(std::max(top, shown.top()), std::max(shown.top(), shown.bottom())),
-        std::min(std::max(left, shown.left()), std::max(shown.left(), shown.right())));
-    out.push_back({place, inReadingOrder(inList)});
+    std::vector<Stop> listed = inReadingOrder(inList);
+    const QRect shown = placeOf(*list);
+    const QPoint first = inList.front().area.topLeft();
+    const QPoint place(
+        std::min(std::max(first.x(), shown.left()), std::max(shown.left(), shown.right())),
+        std::min(std::max(first.y(), shown.top()), std::max(shown.top(), shown.bottom())));
+    out.push_back({QRect(place, QSize(shown.width(), 0)), std::move(listed)});
 }
 
 std::vector<KeyboardFocus::Stop> KeyboardFocus::inReadingOrder(std::vector<Placed>& placed) {
-    std::stable_sort(placed.begin(), placed.end(),
-                     [](const Placed& a, const Placed& b) { return a.place < b.place; });
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+        return std::make_pair(a.area.top(), a.area.left()) <
+               std::make_pair(b.area.top(), b.area.left());
+    });
+    // What starts above the middle of a line's first stop shares its line, left to right: the
+    // buttons of a card's tool bar whose tops differ by a point or two.
+    for (size_t start = 0; start < placed.size();) {
+        const int middle = placed[start].area.top() + placed[start].area.height() / 2;
+        size_t end = start + 1;
+        while (end < placed.size() && placed[end].area.top() < middle)
+            ++end;
+        std::stable_sort(
+            placed.begin() + std::ptrdiff_t(start), placed.begin() + std::ptrdiff_t(end),
+            [](const Placed& a, const Placed& b) { return a.area.left() < b.area.left(); });
+        start = end;
+    }
     std::vector<Stop> stops;
     for (const Placed& each : placed)
         stops.insert(stops.end(), each.stops.begin(), each.stops.end());

@@ -23,6 +23,7 @@
 #include "platform/ui/IndexPath.h"
 
 #include <QPointer>
+#include <QRect>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -79,7 +80,7 @@ private:
     };
     /// Stops at a place in the window: one, or a list's, or a row or item with its controls.
     struct Placed {
-        std::pair<int, int> place; // top, then left
+        QRect area; // in the window
         std::vector<Stop> stops;
     };
     /// Adds the stops of `view` and its subviews to `out`; `wholeTap` chooses the item they are
