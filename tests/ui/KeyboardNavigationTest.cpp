@@ -548,3 +548,33 @@ TEST_F(KeyboardNavigationTest, ArrowKeysGoFromItemToItemOfACollectionAndReturnCh
     EXPECT_EQ(tiles->chosen, std::vector<int>{6});
     EXPECT_EQ(tiles->followed, std::vector<int>{0});
 }
+
+// The ring around a small button is drawn outside it, and goes where the button goes: it moves,
+// hides and ends with it.
+TEST_F(KeyboardNavigationTest, TheRingAroundASmallButtonFollowsIt) {
+    auto* menu = new ui::Button(QRectF(8, 13, 22, 14));
+    menu->addAction(ui::ControlEvent::TouchUpInside, [] {});
+    root->view()->addSubview(menu);
+    window.layoutIfNeeded();
+    ui::KeyboardFocus& focus = window.keyboardFocus();
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focus.focusedView(), menu);
+    const auto ring = [&] {
+        for (ui::View* view : root->view()->subviews())
+            if (view != menu && view->isVisible() && view->frame().contains(menu->frame()))
+                return view;
+        return static_cast<ui::View*>(nullptr);
+    };
+    ASSERT_TRUE(ring()) << "outside the button, around it";
+    EXPECT_GT(ring()->frame().width(), menu->frame().width());
+    menu->setFrame(QRectF(100, 200, 22, 14));
+    ASSERT_TRUE(ring());
+    menu->setHidden(true);
+    EXPECT_FALSE(ring());
+    EXPECT_EQ(focus.focusedView(), nullptr);
+    menu->setHidden(false);
+    EXPECT_TRUE(ring());
+    delete menu;
+    for (ui::View* view : root->view()->subviews())
+        EXPECT_FALSE(view->isVisible()) << "no ring left behind";
+}
