@@ -25,7 +25,6 @@
 #include <QPointer>
 #include <QRect>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace ui {
@@ -54,7 +53,8 @@ public:
     /// -1 or 1); false when no item holds the focus, or none lies that way and the collection
     /// does not scroll that way (its end holds the focus).
     bool moveItem(int dx, int dy);
-    /// Return or Space outside text: chooses the focused control or row; false when none is.
+    /// Return or Space outside text: chooses the focused control, row or item; false when none
+    /// is.
     bool chooseFocused();
     /// Return or Space with nothing focused: the first stop takes the focus, and is chosen when
     /// it is the screen's one control; false when the screen has no stop.
@@ -97,7 +97,7 @@ private:
     bool focus(const Stop& stop);
     void focusRow(TableView& list, const IndexPath& row);
     void focusItem(CollectionView& collection, const IndexPath& item);
-    /// Scrolls the lists around `view` as little as shows it.
+    /// Scrolls the nearest list around `view` as little as shows it.
     void scrollIntoSight(View& view);
     void forget();
     /// Chooses a control or a view with a tap, as a tap in its middle does.
