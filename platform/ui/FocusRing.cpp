@@ -12,6 +12,14 @@ namespace {
 
 constexpr double focusRingWidth = 3;
 constexpr double focusRingLargestRadius = 8;
+// A view narrower or lower than this gets its ring outside it, this far out.
+constexpr double focusRingSmallestInside = 30;
+constexpr double focusRingOutset = 4;
+
+bool fitsInside(const View& view) {
+    return view.bounds().width() >= focusRingSmallestInside &&
+           view.bounds().height() >= focusRingSmallestInside;
+}
 
 } // namespace
 
@@ -21,35 +29,64 @@ FocusRing::FocusRing() {
 }
 
 void FocusRing::mark(View* view) {
-    if (auto* before = qobject_cast<View*>(parentWidget()); before && before != view)
-        before->removeEventFilter(this);
+    if (view != marked_.data())
+        release();
     if (!view) {
         setHidden(true);
         return;
     }
-    if (parentWidget() != view) {
-        view->addSubview(this);
+    View* host = fitsInside(*view) || !view->superview() ? view : view->superview();
+    if (view != marked_.data()) {
+        marked_ = view;
         view->installEventFilter(this);
+        // Outside the view, the ring does not go with it by itself.
+        markedGone_ = connect(view, &QObject::destroyed, this, [this] { setHidden(true); });
+    }
+    if (parentWidget() != host) {
+        if (auto* before = qobject_cast<View*>(parentWidget()); before && before != view)
+            before->removeEventFilter(this);
+        host->addSubview(this);
+        if (host != view)
+            host->installEventFilter(this);
     }
     fit();
     setHidden(false);
 }
 
+void FocusRing::release() {
+    if (marked_)
+        marked_->removeEventFilter(this);
+    if (auto* host = qobject_cast<View*>(parentWidget()))
+        host->removeEventFilter(this);
+    disconnect(markedGone_);
+    marked_ = nullptr;
+}
+
 View* FocusRing::marked() const {
-    return isHidden() ? nullptr : qobject_cast<View*>(parentWidget());
+    return isHidden() ? nullptr : marked_.data();
 }
 
 bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
     // A subview added later would be drawn over the ring.
-    if (watched == parentWidget() &&
-        (event->type() == QEvent::Resize || event->type() == QEvent::ChildAdded))
+    if ((watched == parentWidget() || watched == marked_.data()) &&
+        (type == QEvent::Resize || type == QEvent::Move || type == QEvent::ChildAdded))
         fit();
+    // Outside the view, the ring hides and shows with it.
+    if (watched == marked_.data() && parentWidget() != marked_.data() &&
+        (type == QEvent::HideToParent || type == QEvent::ShowToParent))
+        setHidden(type == QEvent::HideToParent);
     return false;
 }
 
 void FocusRing::fit() {
-    if (auto* view = qobject_cast<View*>(parentWidget()))
-        setFrame(view->bounds());
+    if (!marked_)
+        return;
+    if (parentWidget() == marked_.data())
+        setFrame(marked_->bounds());
+    else
+        setFrame(marked_->frame().adjusted(-focusRingOutset, -focusRingOutset, focusRingOutset,
+                                           focusRingOutset));
     raise();
 }
 

@@ -1,10 +1,14 @@
 // The drawn mark of the keyboard's focus on a control or a list's row: a rounded outline in
-// the tint colour over the whole of the view it marks. It is a subview of the marked view, so
-// that it moves, scrolls, hides and goes with it, and it stays above the view's other
-// subviews and follows its size. It takes no touches.
+// the tint colour around the view it marks. It is a subview of the marked view, so that it
+// moves, scrolls, hides and goes with it, and it stays above the view's other subviews and
+// follows its size; around a view too small for an outline inside it (a bar's icon button) it
+// is a subview of the view's superview, a little outside the view, and follows the view's
+// frame, visibility and end. It takes no touches.
 #pragma once
 
 #include "platform/ui/View.h"
+
+#include <QPointer>
 
 namespace ui {
 
@@ -23,6 +27,11 @@ protected:
 
 private:
     void fit();
+    /// Stops following the marked view and its host.
+    void release();
+
+    QPointer<View> marked_;
+    QMetaObject::Connection markedGone_;
 };
 
 } // namespace ui

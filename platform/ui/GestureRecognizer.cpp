@@ -102,10 +102,14 @@ void TapGestureRecognizer::touchMoved(const Touch& touch) {
 
 bool TapGestureRecognizer::performTap() {
     View* tapped = view();
-    if (!tapped || !isEnabled())
+    return tapped && performTap(tapped->convertTo(tapped->bounds().center(), nullptr));
+}
+
+bool TapGestureRecognizer::performTap(const QPointF& inWindow) {
+    if (!view() || !isEnabled())
         return false;
     const std::shared_ptr<GestureRecognizer> keep = shared_from_this();
-    const Touch touch{tapped->convertTo(tapped->bounds().center(), nullptr), 0};
+    const Touch touch{inWindow, 0};
     reset();
     touchBegan(touch);
     touchEnded(touch);

@@ -88,6 +88,9 @@ public:
     /// A tap in the middle of its view, as Return or Space on the keyboard's focus gives;
     /// false when it did not recognise (disabled, or its `shouldBegin` declined).
     bool performTap();
+    /// The same at `inWindow`: a tap on one item of a view that places several (a collection's
+    /// cell under a recogniser on the collection).
+    bool performTap(const QPointF& inWindow);
     void touchMoved(const Touch& touch) override;
     void touchEnded(const Touch& touch) override;
 };

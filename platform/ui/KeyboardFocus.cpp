@@ -1,5 +1,7 @@
 #include "platform/ui/KeyboardFocus.h"
 
+#include "platform/ui/CollectionView.h"
+#include "platform/ui/CollectionViewLayoutAttributes.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/FocusRing.h"
 #include "platform/ui/GestureRecognizer.h"
@@ -14,6 +16,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace ui {
@@ -33,6 +36,14 @@ bool isChoosableControl(View& view) {
            !control->bounds().isEmpty();
 }
 
+TapGestureRecognizer* enabledTap(View& view) {
+    for (const auto& recognizer : view.gestureRecognizers())
+        if (auto* tap = dynamic_cast<TapGestureRecognizer*>(recognizer.get());
+            tap && tap->isEnabled())
+            return tap;
+    return nullptr;
+}
+
 // A view that a tap chooses: one with a tap recogniser, short of a list or a backdrop that
 // covers half the window or more (a tap there closes or leaves what is over it).
 TapGestureRecognizer* keyboardTap(View& view, const Window& window) {
@@ -42,10 +53,21 @@ TapGestureRecognizer* keyboardTap(View& view, const Window& window) {
     const QSizeF size = view.bounds().size();
     if (size.width() * size.height() >= window.size().width() * window.size().height() / 2)
         return nullptr;
-    for (const auto& recognizer : view.gestureRecognizers())
-        if (auto* tap = dynamic_cast<TapGestureRecognizer*>(recognizer.get());
-            tap && tap->isEnabled())
+    return enabledTap(view);
+}
+
+// What a tap on a collection's item goes to: the cell's own recogniser (or its content's), else
+// one on a view between the cell and the collection that finds the item under the touch.
+TapGestureRecognizer* itemTap(CollectionViewCell& cell, CollectionView& collection) {
+    if (TapGestureRecognizer* own = enabledTap(*cell.contentView()))
+        return own;
+    for (QWidget* widget = &cell; widget; widget = widget->parentWidget()) {
+        auto* view = qobject_cast<View*>(widget);
+        if (TapGestureRecognizer* tap = view ? enabledTap(*view) : nullptr)
             return tap;
+        if (widget == &collection)
+            break;
+    }
     return nullptr;
 }
 
@@ -62,6 +84,16 @@ bool isInNavigationBar(const View& view) {
     return false;
 }
 
+/// The cell of type `Cell` that holds `view` (or is it) as a direct subview of a `List`, and
+/// that list; none when there is none.
+template <typename Cell, typename List> std::pair<Cell*, List*> enclosingCell(View* view) {
+    for (QWidget* widget = view; widget; widget = widget->parentWidget())
+        if (auto* cell = qobject_cast<Cell*>(widget))
+            if (auto* list = qobject_cast<List*>(cell->parentWidget()))
+                return {cell, list};
+    return {nullptr, nullptr};
+}
+
 } // namespace
 
 KeyboardFocus::KeyboardFocus(Window& window) : window_(window) {}
@@ -71,47 +103,109 @@ KeyboardFocus::~KeyboardFocus() {
         delete ring_.data();
 }
 
+std::optional<KeyboardFocus::Stop> KeyboardFocus::choosable(View& view, View& subview) const {
+    if (auto* list = qobject_cast<TableView*>(&view); list && list->allowsSelection())
+        if (auto* cell = qobject_cast<TableViewCell*>(&subview))
+            if (const auto row = list->indexPathForCell(cell); row && !cellHoldsTextInput(*cell))
+                return Stop{cell, list, nullptr, *row};
+    if (auto* collection = qobject_cast<CollectionView*>(&view))
+        if (auto* cell = qobject_cast<CollectionViewCell*>(&subview))
+            if (const auto item = collection->indexPathForCell(cell);
+                item && itemTap(*cell, *collection))
+                return Stop{cell, nullptr, collection, *item};
+    return std::nullopt;
+}
+
+void KeyboardFocus::collect(View& view, const TapGestureRecognizer* wholeTap,
+                            std::vector<Placed>& out) const {
+    if (!view.isVisible() || &view == ring_.data())
+        return;
+    const auto placeOf = [this](const View& placed) {
+        return QRect(placed.mapTo(&window_, QPoint(0, 0)), placed.size().toSize());
+    };
+    if (isFocusableTextInput(view) || isChoosableControl(view)) {
+        out.push_back({placeOf(view), {Stop{&view, nullptr, nullptr, {}}}});
+        return;
+    }
+    // The controls on a view with a tap are stops of their own, after it. Inside an item, the
+    // view whose tap chooses the item is the item's.
+    if (const TapGestureRecognizer* tap = keyboardTap(view, window_); tap && tap != wholeTap)
+        out.push_back({placeOf(view), {Stop{&view, nullptr, nullptr, {}}}});
+    std::vector<Placed> inList;
+    auto* list = qobject_cast<ScrollView*>(&view);
+    std::vector<Placed>& into = list ? inList : out;
+    for (View* subview : view.subviews()) {
+        const std::optional<Stop> whole = choosable(view, *subview);
+        if (!whole || !subview->isVisible()) {
+            collect(*subview, wholeTap, into);
+            continue;
+        }
+        // A row or an item, then what is inside it.
+        const TapGestureRecognizer* chooser =
+            whole->isItem()
+                ? itemTap(*static_cast<CollectionViewCell*>(subview), *whole->collection)
+                : nullptr;
+        std::vector<Placed> inside;
+        for (View* part : subview->subviews())
+            collect(*part, chooser, inside);
+        Placed placed{placeOf(*subview), {*whole}};
+        for (const Stop& stop : inReadingOrder(inside))
+            placed.stops.push_back(stop);
+        into.push_back(std::move(placed));
+    }
+    if (!list || inList.empty())
+        return;
+    // A list's stops keep together, placed where the first of them shows in the list: the
+    // rows scrolled above it or out of its side come neither before the bar over it nor among
+    // what stands beside it, and a list that runs under a bar comes after the bar.
+    std::vector<Stop> listed = inReadingOrder(inList);
+    const QRect shown = placeOf(*list);
+    const QPoint first = inList.front().area.topLeft();
+    const QPoint place(
+        std::min(std::max(first.x(), shown.left()), std::max(shown.left(), shown.right())),
+        std::min(std::max(first.y(), shown.top()), std::max(shown.top(), shown.bottom())));
+    out.push_back({QRect(place, QSize(shown.width(), 0)), std::move(listed)});
+}
+
+std::vector<KeyboardFocus::Stop> KeyboardFocus::inReadingOrder(std::vector<Placed>& placed) {
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+        return std::make_pair(a.area.top(), a.area.left()) <
+               std::make_pair(b.area.top(), b.area.left());
+    });
+    // What starts above the middle of a line's first stop shares its line, left to right: the
+    // buttons of a card's tool bar whose tops differ by a point or two.
+    for (size_t start = 0; start < placed.size();) {
+        const int middle = placed[start].area.top() + placed[start].area.height() / 2;
+        size_t end = start + 1;
+        while (end < placed.size() && placed[end].area.top() < middle)
+            ++end;
+        std::stable_sort(
+            placed.begin() + std::ptrdiff_t(start), placed.begin() + std::ptrdiff_t(end),
+            [](const Placed& a, const Placed& b) { return a.area.left() < b.area.left(); });
+        start = end;
+    }
+    std::vector<Stop> stops;
+    for (const Placed& each : placed)
+        stops.insert(stops.end(), each.stops.begin(), each.stops.end());
+    return stops;
+}
+
 std::vector<KeyboardFocus::Stop> KeyboardFocus::stops() const {
-    std::vector<Stop> found;
-    const std::function<void(View&)> visit = [&](View& view) {
-        if (!view.isVisible() || &view == ring_.data())
-            return;
-        if (isFocusableTextInput(view)) {
-            found.push_back({&view, nullptr, {}});
-            return;
-        }
-        if (isChoosableControl(view) || keyboardTap(view, window_)) {
-            found.push_back({&view, nullptr, {}});
-            return;
-        }
-        auto* list = qobject_cast<TableView*>(&view);
-        for (View* subview : view.subviews()) {
-            auto* cell =
-                list && list->allowsSelection() ? qobject_cast<TableViewCell*>(subview) : nullptr;
-            const auto row = cell ? list->indexPathForCell(cell) : std::nullopt;
-            if (row && cell->isVisible() && !cellHoldsTextInput(*cell))
-                found.push_back({cell, list, *row});
-            else
-                visit(*subview);
-        }
-    };
-    visit(*KeyboardNavigation::frontView(window_));
-    const auto place = [this](const Stop& stop) {
-        const QPoint corner = stop.view->mapTo(&window_, QPoint(0, 0));
-        return std::make_pair(corner.y(), corner.x());
-    };
-    std::stable_sort(found.begin(), found.end(),
-                     [&](const Stop& a, const Stop& b) { return place(a) < place(b); });
-    return found;
+    std::vector<Placed> found;
+    collect(*KeyboardNavigation::frontView(window_), nullptr, found);
+    return inReadingOrder(found);
 }
 
 std::optional<size_t> KeyboardFocus::current(const std::vector<Stop>& stops) const {
     for (size_t index = 0; index < stops.size(); ++index) {
         const Stop& stop = stops[index];
-        if (stop.isRow() ? stop.list == list_ && stop.row == row_
-                         : (stop.view == item_.data() && item_) ||
-                               (isFocusableTextInput(*stop.view) &&
-                                KeyboardNavigation::holdsKeyboardFocus(*stop.view)))
+        const bool focused = stop.isRow() ? stop.list == list_ && stop.path == path_
+                             : stop.isItem()
+                                 ? stop.collection == collection_ && stop.path == path_
+                                 : (stop.view == item_.data() && item_) ||
+                                       (isFocusableTextInput(*stop.view) &&
+                                        KeyboardNavigation::holdsKeyboardFocus(*stop.view));
+        if (focused)
             return index;
     }
     return std::nullopt;
@@ -130,20 +224,21 @@ std::optional<size_t> KeyboardFocus::initial(const std::vector<Stop>& stops,
     if (View* preferred = front ? front->preferredFocusedView() : nullptr)
         if (const auto index = firstWhere([&](const Stop& stop) { return stop.view == preferred; }))
             return index;
-    const auto firstInput = [&] {
-        return firstWhere([](const Stop& stop) { return isFocusableTextInput(*stop.view); });
-    };
-    // Tab from nowhere goes to the first input, as in a form; a screen that appears does not
-    // open its input by itself.
-    if (const auto index = inputsFirst ? firstInput() : std::nullopt)
-        return index;
-    if (const auto index = firstWhere([](const Stop& stop) { return stop.isRow(); }))
-        return index;
-    if (const auto index = inputsFirst ? std::nullopt : firstInput())
-        return index;
+    const auto firstInput =
+        firstWhere([](const Stop& stop) { return isFocusableTextInput(*stop.view); });
+    const auto firstRow =
+        firstWhere([](const Stop& stop) { return stop.isRow() || stop.isItem(); });
+    // Tab from nowhere goes to the first input of a form; a screen that appears does not open
+    // its input by itself, and in a list the rows come first.
+    if (inputsFirst && firstInput && (!firstRow || *firstInput < *firstRow))
+        return firstInput;
+    if (firstRow)
+        return firstRow;
+    if (firstInput)
+        return firstInput;
     if (const auto index = firstWhere([](const Stop& stop) {
             const auto* control = qobject_cast<const Control*>(stop.view.data());
-            return !stop.isRow() && !isFocusableTextInput(*stop.view) &&
+            return !stop.isRow() && !stop.isItem() && !isFocusableTextInput(*stop.view) &&
                    !(control && control->respondsToEscape()) && !isInNavigationBar(*stop.view);
         }))
         return index;
@@ -162,40 +257,105 @@ bool KeyboardFocus::move(bool forward) {
 }
 
 bool KeyboardFocus::moveRow(int step) {
-    if (!list_ || !inFront(*list_) || item_)
+    TableView* list = list_;
+    IndexPath next = path_;
+    // From a control in a row, or from an item of a collection in one: that row.
+    if (View* inRow = item_ ? item_.data() : collection_.data(); !list && inRow) {
+        const auto [cell, holder] = enclosingCell<TableViewCell, TableView>(inRow);
+        const auto row = cell ? holder->indexPathForCell(cell) : std::nullopt;
+        if (!row)
+            return false;
+        list = holder;
+        next = *row;
+    }
+    if (!list || !inFront(*list))
         return false;
-    TableView& list = *list_;
-    IndexPath next = row_;
     // The neighbouring row, over the ends of sections; the list's own ends hold the focus.
     next.item += step;
-    while (next.section >= 0 && next.section < list.numberOfSections() &&
-           (next.item < 0 || next.item >= list.numberOfRows(next.section))) {
+    while (next.section >= 0 && next.section < list->numberOfSections() &&
+           (next.item < 0 || next.item >= list->numberOfRows(next.section))) {
         next.section += step;
-        if (next.section >= 0 && next.section < list.numberOfSections())
-            next.item = step > 0 ? 0 : list.numberOfRows(next.section) - 1;
+        if (next.section >= 0 && next.section < list->numberOfSections())
+            next.item = step > 0 ? 0 : list->numberOfRows(next.section) - 1;
     }
-    if (next.section >= 0 && next.section < list.numberOfSections())
-        focusRow(list, next);
+    if (next.section >= 0 && next.section < list->numberOfSections())
+        focusRow(*list, next);
     return true;
+}
+
+bool KeyboardFocus::moveItem(int dx, int dy) {
+    CollectionView* collection = collection_;
+    IndexPath from = path_;
+    // From a control in an item: that item.
+    if (!collection && item_ && !list_) {
+        const auto [cell, holder] = enclosingCell<CollectionViewCell, CollectionView>(item_);
+        const auto item = cell ? holder->indexPathForCell(cell) : std::nullopt;
+        if (!item || !itemTap(*cell, *holder))
+            return false;
+        collection = holder;
+        from = *item;
+    }
+    if (!collection || !inFront(*collection))
+        return false;
+    const auto frameOf = [collection](const IndexPath& item) {
+        const auto attributes = collection->layoutAttributesForItem(item);
+        return attributes ? std::optional<QRectF>(attributes->frame) : std::nullopt;
+    };
+    const std::optional<QRectF> here = frameOf(from);
+    if (!here)
+        return false;
+    // The nearest item that way, those in the same line or column first.
+    std::optional<IndexPath> nearest;
+    double nearestDistance = 0;
+    for (int section = 0; section < collection->numberOfSections(); ++section)
+        for (int index = 0; index < collection->numberOfItems(section); ++index) {
+            const IndexPath item = IndexPath::forRow(index, section);
+            const std::optional<QRectF> there = item == from ? std::nullopt : frameOf(item);
+            if (!there)
+                continue;
+            const QPointF apart = there->center() - here->center();
+            const double along = dx ? apart.x() * dx : apart.y() * dy;
+            const double across = std::abs(dx ? apart.y() : apart.x());
+            const double distance = along + 4 * across;
+            if (along > 0.5 && (!nearest || distance < nearestDistance)) {
+                nearest = item;
+                nearestDistance = distance;
+            }
+        }
+    if (nearest) {
+        focusItem(*collection, *nearest);
+        return true;
+    }
+    const QPointF room = collection->maximumContentOffset() - collection->minimumContentOffset();
+    return dx ? room.x() > 0 : room.y() > 0;
 }
 
 bool KeyboardFocus::chooseFocused() {
     const std::vector<Stop> found = stops();
     const auto now = current(found);
-    if (!now || isFocusableTextInput(*found[*now].view))
+    if (!now)
         return false;
     const Stop& stop = found[*now];
-    if (stop.isRow())
-        stop.list->chooseRow(stop.row);
-    else
+    // An input that holds the keys types them.
+    if (isFocusableTextInput(*stop.view) && KeyboardNavigation::holdsKeyboardFocus(*stop.view))
+        return false;
+    if (stop.isRow()) {
+        stop.list->chooseRow(stop.path);
+    } else if (stop.isItem()) {
+        auto* cell = static_cast<CollectionViewCell*>(stop.view.data());
+        if (TapGestureRecognizer* recognizer = itemTap(*cell, *stop.collection))
+            recognizer->performTap(cell->convertTo(cell->bounds().center(), nullptr));
+    } else {
         tap(*stop.view);
+    }
     return true;
 }
 
 void KeyboardFocus::tap(View& view) {
-    if (auto* control = qobject_cast<Control*>(&view))
+    auto* control = qobject_cast<Control*>(&view);
+    if (control && !isFocusableTextInput(view))
         control->performPrimaryAction();
-    else if (TapGestureRecognizer* recognizer = keyboardTap(view, window_))
+    else if (TapGestureRecognizer* recognizer = enabledTap(view))
         recognizer->performTap();
 }
 
@@ -207,7 +367,8 @@ bool KeyboardFocus::chooseFirst() {
     const Stop stop = found[*first];
     focus(stop);
     // A screen's one control is its default: Return or Space takes it at once.
-    if (stop.view && !stop.isRow() && !isFocusableTextInput(*stop.view) && found.size() == 1)
+    if (stop.view && !stop.isRow() && !stop.isItem() && !isFocusableTextInput(*stop.view) &&
+        found.size() == 1)
         tap(*stop.view);
     return true;
 }
@@ -239,19 +400,28 @@ bool KeyboardFocus::focus(const Stop& stop) {
     keyboardInUse_ = true;
     if (!stop.view)
         return false;
-    if (isFocusableTextInput(*stop.view)) {
+    // An input that declines the keyboard is focused as a view with a tap, so that Tab goes on
+    // from it and Return or Space opens what a tap on it opens.
+    if (isFocusableTextInput(*stop.view) && !(stop.view == item_.data() && item_)) {
         forget();
-        return stop.view->becomeFirstResponder();
+        if (stop.view->becomeFirstResponder())
+            return true;
     }
     // The keys go to the window from now on, not to an input that had them.
     if (QWidget* focused = QApplication::focusWidget(); focused && focused->window() == &window_)
         focused->clearFocus();
     if (stop.isRow()) {
-        focusRow(*stop.list, stop.row);
+        focusRow(*stop.list, stop.path);
+        return true;
+    }
+    if (stop.isItem()) {
+        focusItem(*stop.collection, stop.path);
         return true;
     }
     list_ = nullptr;
+    collection_ = nullptr;
     item_ = stop.view;
+    scrollIntoSight(*stop.view);
     if (!ring_)
         ring_ = new FocusRing();
     ring_->mark(stop.view);
@@ -260,8 +430,9 @@ bool KeyboardFocus::focus(const Stop& stop) {
 
 void KeyboardFocus::focusRow(TableView& list, const IndexPath& row) {
     item_ = nullptr;
+    collection_ = nullptr;
     list_ = &list;
-    row_ = row;
+    path_ = row;
     list.scrollToRow(row, TableView::ScrollPosition::None, false);
     list.layoutIfNeeded();
     if (!ring_)
@@ -269,9 +440,33 @@ void KeyboardFocus::focusRow(TableView& list, const IndexPath& row) {
     ring_->mark(list.cellForRow(row));
 }
 
+void KeyboardFocus::focusItem(CollectionView& collection, const IndexPath& item) {
+    item_ = nullptr;
+    list_ = nullptr;
+    collection_ = &collection;
+    path_ = item;
+    collection.scrollToItem(item, CollectionView::None, false);
+    collection.layoutIfNeeded();
+    if (CollectionViewCell* cell = collection.cellForItem(item))
+        scrollIntoSight(*cell);
+    if (!ring_)
+        ring_ = new FocusRing();
+    ring_->mark(collection.cellForItem(item));
+}
+
+void KeyboardFocus::scrollIntoSight(View& view) {
+    for (QWidget* widget = view.parentWidget(); widget; widget = widget->parentWidget())
+        if (auto* list = qobject_cast<ScrollView*>(widget); list && list->isScrollEnabled()) {
+            list->scrollRectToVisible(view.convertRectTo(view.bounds(), list), false);
+            list->layoutIfNeeded();
+            return;
+        }
+}
+
 void KeyboardFocus::forget() {
     item_ = nullptr;
     list_ = nullptr;
+    collection_ = nullptr;
     if (ring_)
         ring_->mark(nullptr);
 }

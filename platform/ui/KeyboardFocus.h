@@ -1,32 +1,39 @@
 // The keyboard's focus in a window, as the platform keeps it with a hardware keyboard: one of
-// the front screen's stops, in reading order (top to bottom, then left to right): a text input
-// (focused as first responder), an enabled control with actions, a view with a tap recogniser
-// (short of a list or a backdrop), or a row of a list that allows selection (a row whose cell
-// holds a text input is reached through the input, and the controls in a chosen row are the
-// row's). Tab and Shift+Tab go from stop to stop, the arrow keys from row to row of the
-// focused list, and Return or Space chooses the focused control (`Control::
-// performPrimaryAction`), view (`TapGestureRecognizer::performTap`) or row (`TableView::
-// chooseRow`), as a tap on it does.
+// the front screen's stops, in reading order (top to bottom, then left to right, the stops
+// inside a list keeping together at the list's place): a text input (focused as first
+// responder), an enabled control with actions, a view with a tap recogniser (short of a list
+// or a backdrop), a row of a list that allows selection (a row whose cell holds a text input is
+// reached through the input), or an item of a collection that a tap chooses; the controls
+// inside a row or an item follow it. Tab and Shift+Tab go from stop to stop, the arrow keys
+// from row to row of the focused list and from item to item of the focused collection, and
+// Return or Space chooses the focused control (`Control::performPrimaryAction`), view
+// (`TapGestureRecognizer::performTap`), row (`TableView::chooseRow`) or item (a tap on it), as
+// a tap on it does. An input that declines the keyboard (its choices come from a sheet that a
+// tap on it opens) is focused as a view with a tap.
 //
-// The focus on a control or row is drawn (`FocusRing`) while the keyboard is in use: from a
-// key it moves until the next press of the pointer. A screen that comes to the front meanwhile
-// gives the focus to its first stop: its preferred view (`ViewController::
-// preferredFocusedView`), else its first row, its first input, its first control that is not a
-// bar's or a close control. Return or Space with nothing focused shows that first stop, and
-// chooses it when it is the screen's one control, its default.
+// The focus on a control, row or item is drawn (`FocusRing`) while the keyboard is in use: from
+// a key it moves until the next press of the pointer. A screen that comes to the front
+// meanwhile gives the focus to its first stop: its preferred view (`ViewController::
+// preferredFocusedView`), else its first row or item, its first input, its first control that
+// is not a bar's or a close control. Tab from nowhere goes to the first input when it comes
+// before the first row, as in a form. Return or Space with nothing focused shows that first
+// stop, and chooses it when it is the screen's one control, its default.
 #pragma once
 
 #include "platform/ui/IndexPath.h"
 
 #include <QPointer>
+#include <QRect>
 #include <optional>
 #include <vector>
 
 namespace ui {
 
+class CollectionView;
 class Control;
 class FocusRing;
 class TableView;
+class TapGestureRecognizer;
 class View;
 class Window;
 
@@ -39,9 +46,15 @@ public:
 
     /// Tab (forward) or Shift+Tab: the next stop; false when the front screen has none.
     bool move(bool forward);
-    /// The arrow keys: `step` rows on in the focused list; false when no row is focused.
+    /// Up or Down: `step` rows on in the focused list, from its focused row or from a control
+    /// in one; false when no row holds the focus.
     bool moveRow(int step);
-    /// Return or Space outside text: chooses the focused control or row; false when none is.
+    /// An arrow key: to the nearest item of the focused collection that way (`dx` or `dy` is
+    /// -1 or 1); false when no item holds the focus, or none lies that way and the collection
+    /// does not scroll that way (its end holds the focus).
+    bool moveItem(int dx, int dy);
+    /// Return or Space outside text: chooses the focused control, row or item; false when none
+    /// is.
     bool chooseFocused();
     /// Return or Space with nothing focused: the first stop takes the focus, and is chosen when
     /// it is the screen's one control; false when the screen has no stop.
@@ -58,11 +71,24 @@ public:
 
 private:
     struct Stop {
-        QPointer<View> view; // the input, the control, or the row's cell
-        QPointer<TableView> list;
-        IndexPath row;
+        QPointer<View> view;      // the input, the control, the view, or the row's or item's cell
+        QPointer<TableView> list; // a row's
+        QPointer<CollectionView> collection; // an item's
+        IndexPath path;                      // the row's or the item's
         bool isRow() const { return !list.isNull(); }
+        bool isItem() const { return !collection.isNull(); }
     };
+    /// Stops at a place in the window: one, or a list's, or a row or item with its controls.
+    struct Placed {
+        QRect area; // in the window
+        std::vector<Stop> stops;
+    };
+    /// Adds the stops of `view` and its subviews to `out`; `wholeTap` chooses the item they are
+    /// in, if any.
+    void collect(View& view, const TapGestureRecognizer* wholeTap, std::vector<Placed>& out) const;
+    /// The row or item stop of `subview` of `view`, if it is one.
+    std::optional<Stop> choosable(View& view, View& subview) const;
+    static std::vector<Stop> inReadingOrder(std::vector<Placed>& placed);
     std::vector<Stop> stops() const;
     std::optional<size_t> current(const std::vector<Stop>& stops) const;
     /// The first stop: the preferred view, then (`inputsFirst`) the first input, the first row,
@@ -70,15 +96,19 @@ private:
     std::optional<size_t> initial(const std::vector<Stop>& stops, bool inputsFirst) const;
     bool focus(const Stop& stop);
     void focusRow(TableView& list, const IndexPath& row);
+    void focusItem(CollectionView& collection, const IndexPath& item);
+    /// Scrolls the nearest list around `view` as little as shows it.
+    void scrollIntoSight(View& view);
     void forget();
     /// Chooses a control or a view with a tap, as a tap in its middle does.
     void tap(View& view);
     bool inFront(const View& view) const;
 
     Window& window_;
-    QPointer<View> item_; // a control or a view that a tap chooses
-    QPointer<TableView> list_;
-    IndexPath row_;
+    QPointer<View> item_;                 // a control or a view that a tap chooses
+    QPointer<TableView> list_;            // of the focused row
+    QPointer<CollectionView> collection_; // of the focused item
+    IndexPath path_;                      // the focused row or item
     QPointer<FocusRing> ring_;
     bool keyboardInUse_ = false;
 };

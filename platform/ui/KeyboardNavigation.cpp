@@ -128,7 +128,11 @@ bool KeyboardNavigation::keyPressed(Window& window, const QKeyEvent& event, bool
     } else if (key == Qt::Key_Space && plain && !isTextInputFocused(window)) {
         handled = focus.chooseFocused() || focus.chooseFirst();
     } else if ((key == Qt::Key_Up || key == Qt::Key_Down) && plain &&
-               focus.moveRow(key == Qt::Key_Down ? 1 : -1)) {
+               (focus.moveItem(0, key == Qt::Key_Down ? 1 : -1) ||
+                focus.moveRow(key == Qt::Key_Down ? 1 : -1))) {
+        handled = true;
+    } else if ((key == Qt::Key_Left || key == Qt::Key_Right) && plain &&
+               focus.moveItem(key == Qt::Key_Right ? 1 : -1, 0)) {
         handled = true;
     } else {
         handled = scroll(window, event);

@@ -1,12 +1,13 @@
 // What a window does with the keys of a hardware keyboard that its views leave to it, as the
 // platform does with one: Tab and Shift+Tab move the keyboard's focus between the stops of the
-// front screen (`KeyboardFocus`: text inputs, controls, rows of lists); Return and Space choose
-// the focused control or row, and Return after an input's own takes the front screen's default
-// (`ViewController::performReturn`: an alert's preferred action); Escape asks the front screen
-// to cancel (`ViewController::performEscape`: an alert takes its cancel action, another screen
-// taps its close, cancel or back control); Up and Down move between the rows of the focused
-// list; otherwise the arrow keys, Page Up, Page Down, Home and End scroll the focused list: the
-// one holding the focused input, else the largest list in sight; F5 and Ctrl+R refresh the
+// front screen (`KeyboardFocus`: text inputs, controls, rows of lists, items of collections);
+// Return and Space choose the focused control, row or item, and Return after an input's own
+// takes the front screen's default (`ViewController::performReturn`: an alert's preferred
+// action); Escape asks the front screen to cancel (`ViewController::performEscape`: an alert
+// takes its cancel action, another screen taps its close, cancel or back control); Up and Down
+// move between the rows of the focused list, the arrow keys between the items of the focused
+// collection; otherwise the arrow keys, Page Up, Page Down, Home and End scroll the focused list:
+// the one holding the focused input, else the largest list in sight; F5 and Ctrl+R refresh the
 // largest list in sight that offers pull to refresh, as a pull would.
 //
 // The front screen is the controller presented last over the window's root (the root when

@@ -10,9 +10,31 @@ TabBar::TabBar(const QRectF& frame) : View(frame) {}
 
 void TabBar::setItems(std::vector<TabBarItem*> items) {
     items_ = std::move(items);
-    for (TabBarItem* item : items_)
+    for (Control* control : itemControls_) {
+        control->removeFromSuperview();
+        control->deleteLater();
+    }
+    itemControls_.clear();
+    for (int index = 0; index < int(items_.size()); ++index) {
+        TabBarItem* item = items_[size_t(index)];
         item->onChange = [this] { update(); };
+        auto* control = new Control(itemRect(index));
+        control->setAccessibilityLabel(
+            item->accessibilityLabel().isEmpty() ? item->title() : item->accessibilityLabel());
+        control->addAction(ControlEvent::TouchUpInside, [this, index] {
+            if (onItemTapped)
+                onItemTapped(index);
+        });
+        addSubview(control);
+        itemControls_.push_back(control);
+    }
     update();
+}
+
+void TabBar::layoutSubviews() {
+    View::layoutSubviews();
+    for (int index = 0; index < int(itemControls_.size()); ++index)
+        itemControls_[size_t(index)]->setFrame(itemRect(index));
 }
 
 void TabBar::setSelectedIndex(int index) {

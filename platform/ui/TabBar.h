@@ -1,7 +1,9 @@
 // The bar of a tab bar controller: one item per tab with its image (tinted: the selected
-// one in the tint colour, the others in the unselected tint) and its badge.
+// one in the tint colour, the others in the unselected tint) and its badge. Each item has an
+// invisible control over its rectangle, which a tap and the keyboard's focus choose.
 #pragma once
 
+#include "platform/ui/Control.h"
 #include "platform/ui/TabBarItem.h"
 #include "platform/ui/View.h"
 
@@ -32,12 +34,14 @@ public:
     /// The rectangle of item `index` in the bar.
     QRectF itemRect(int index) const;
     void touchesEnded(const Touch& touch) override;
+    void layoutSubviews() override;
 
 protected:
     void draw(QPainter& painter, const QRectF& rect) override;
 
 private:
     std::vector<TabBarItem*> items_;
+    std::vector<Control*> itemControls_;
     int selectedIndex_ = -1;
     Color barTintColor_ = Color::white(0.97);
     Color unselectedTint_ = Color::white(0.57);

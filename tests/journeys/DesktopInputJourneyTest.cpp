@@ -7,7 +7,9 @@
 #include "Application/Settings/SettingsCell.h"
 #include "Application/Settings/SettingsViewController.h"
 #include "Application/SideMenuViewController.h"
+#include "Application/TabBarController.h"
 #include "Controllers/Channel/ChannelViewController.h"
+#include "Controllers/Explore/ExploreViewController.h"
 #include "Controllers/ImageContentViewController.h"
 #include "Controllers/WebContentViewController.h"
 #include "Controllers/WebPages/ModalWebViewController.h"
@@ -15,9 +17,16 @@
 #include "Lib/AppInstance.h"
 #include "Modules/Submission/Landing/SubmissionLandingViewController.h"
 #include "Modules/Submission/SubmissionViewController.h"
+#include "Views/Carousel/CarouselView.h"
+#include "Views/CarouselPromotedFeedCard.h"
+#include "Views/ContentCardHudView.h"
+#include "Views/FeedContentCard.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CollectionView.h"
 #include "platform/ui/KeyboardFocus.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TabBar.h"
 #include "platform/ui/TableViewCell.h"
 #include "tests/support/Settle.h"
 #include "tests/support/Tap.h"
@@ -139,9 +148,19 @@ TEST_F(DesktopInputJourneyTest, EscapeLeavesEachScreenByItsWayBackOrOut) {
         std::function<bool()> shown;
     };
     const Case cases[] = {
-        // The menu button is pressed: with every card kind in the home feed, Tab no longer
-        // reaches the bar's button from the feed's rows.
-        {"side menu", [&] { tapMenuButton(); },
+        {"side menu",
+         [&] {
+             // Tab on to the home screen's menu button, past every card kind of the home feed
+             // (a question's choice field among them), and Return.
+             const auto onMenu = [&] {
+                 auto* button = qobject_cast<ui::Button*>(window()->keyboardFocus().focusedView());
+                 return button && button->accessibilityLabel() == u"Access Side Menu"_qs;
+             };
+             for (int step = 0; step < 40 && !onMenu(); ++step)
+                 pressKey(Qt::Key_Tab);
+             ASSERT_TRUE(onMenu());
+             pressKey(Qt::Key_Return);
+         },
          [&] { return shownController<SideMenuViewController>(root()) != nullptr; }},
         {"article", [&] { delegate->openHandedOverURL(QUrl(u"zr://post/1187"_qs)); },
          isTop(static_cast<WebContentViewController*>(nullptr))},
@@ -210,4 +229,75 @@ TEST_F(DesktopInputJourneyTest, EscapeLeavesEachScreenByItsWayBackOrOut) {
         testsupport::settle();
     }
     EXPECT_TRUE(dynamic_cast<SubmissionLandingViewController*>(top())) << "where the composer was";
+}
+
+// The keyboard alone on the home feed: the arrow keys from card to card, Tab on to a card's like
+// button and Return likes the story; Tab on to the channel carousel's first channel, Right to the
+// next and Return opens that channel; Tab on to the tab bar's explore item and Return shows it.
+TEST_F(DesktopInputJourneyTest, TheKeyboardReachesACardsButtonsTheCarouselAndTheTabBar) {
+    start();
+    testsupport::settle();
+    ui::KeyboardFocus& focus = window()->keyboardFocus();
+    ui::TableView* list = feed->tableView();
+    const auto focusedRow = [&] {
+        auto* cell = qobject_cast<ui::TableViewCell*>(focus.focusedView());
+        const auto row = cell ? list->indexPathForCell(cell) : std::nullopt;
+        return row ? row->item : -1;
+    };
+    // Down through the feed's cards to the one wanted, else Up back to it.
+    const auto cardWhere = [&](const std::function<bool()>& wanted) {
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up})
+            for (int step = 0; step < 60 && !wanted(); ++step)
+                pressKey(key);
+        return wanted();
+    };
+    const auto tabTo = [&](const std::function<bool(ui::View*)>& wanted) {
+        for (int step = 0; step < 60 && !wanted(focus.focusedView()); ++step)
+            pressKey(Qt::Key_Tab);
+        return wanted(focus.focusedView());
+    };
+
+    pressKey(Qt::Key_Tab);
+    ASSERT_EQ(focusedRow(), 0) << "the feed's first card";
+    const std::string reaction = "/api/v2/contents/1187/reactions/like";
+    ASSERT_TRUE(cardWhere([&] { return focusedRow() == rowOf(1187); }));
+    auto* story = qobject_cast<FeedContentCard*>(focus.focusedView());
+    ASSERT_TRUE(story);
+    ASSERT_TRUE(tabTo([&](ui::View* view) { return view == story->hudView()->likeButton(); }));
+    pressKey(Qt::Key_Return);
+    EXPECT_TRUE(waitFor([&] { return service().requestsTo("POST", reaction).size() == 1; }));
+    EXPECT_EQ(focus.focusedView(), story->hudView()->likeButton());
+
+    // The carousel's card, and its channels.
+    ASSERT_TRUE(cardWhere(
+        [&] { return qobject_cast<CarouselPromotedFeedCard*>(focus.focusedView()) != nullptr; }));
+    auto* carousel = qobject_cast<CarouselPromotedFeedCard*>(focus.focusedView());
+    ui::CollectionView* channels = carousel->carouselView()->collectionView();
+    const auto channel = [&](int item) {
+        return channels->cellForItem(ui::IndexPath::forItem(item, 0));
+    };
+    ASSERT_TRUE(tabTo([&](ui::View* view) { return view && view == channel(0); }));
+    pressKey(Qt::Key_Right);
+    ASSERT_EQ(focus.focusedView(), channel(1));
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(waitForTopScreen<ChannelViewController>());
+    testsupport::settle();
+    pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return shownController<FeedViewController>(tabBar()) == feed; }));
+    testsupport::settle();
+
+    // The tab bar's explore item.
+    ui::TabBar* bar = tabBar()->tabBar();
+    int explore = -1;
+    for (size_t index = 0; index < tabBar()->viewControllers().size(); ++index)
+        if (auto* stack =
+                dynamic_cast<ui::NavigationController*>(tabBar()->viewControllers()[index].get());
+            stack && dynamic_cast<ExploreViewController*>(stack->viewControllers().front().get()))
+            explore = int(index);
+    ASSERT_GE(explore, 0);
+    ASSERT_TRUE(tabTo([&](ui::View* view) {
+        return view && view->superview() == bar && view->frame() == bar->itemRect(explore);
+    }));
+    pressKey(Qt::Key_Return);
+    EXPECT_TRUE(waitFor([&] { return shownController<ExploreViewController>(tabBar()); }));
 }

@@ -6,9 +6,13 @@
 #include "platform/ui/Animation.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CollectionView.h"
+#include "platform/ui/CollectionViewFlowLayout.h"
+#include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/TabBarController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
@@ -341,4 +345,236 @@ TEST_F(KeyboardNavigationTest, ReturnTakesTheOneControlAndTheNextScreenFocusesIt
     })) << "the list's first row, not the back control above it";
     press(Qt::Key_Space);
     EXPECT_EQ(rows->chosen, std::vector<ui::IndexPath>{ui::IndexPath{}});
+}
+
+namespace {
+
+// Cards in a list, each with a like button on it; the list chooses a card, its button likes it.
+class Cards : public ui::TableViewDataSource, public ui::TableViewDelegate {
+public:
+    explicit Cards(ui::TableView& list) {
+        list.registerCellFactory("Card", [this] {
+            auto* cell = new ui::TableViewCell(ui::TableViewCell::Style::Default, "Card");
+            auto* like = new ui::Button(QRectF(300, 60, 60, 30));
+            like->setTitle("Like");
+            like->addAction(ui::ControlEvent::TouchUpInside,
+                            [this, like] { liked.push_back(like->property("row").toInt()); });
+            cell->contentView()->addSubview(like);
+            return cell;
+        });
+        list.setRowHeight(100);
+    }
+    std::vector<ui::IndexPath> chosen;
+    std::vector<int> liked;
+    int numberOfRowsInSection(ui::TableView*, int) override { return 12; }
+    ui::TableViewCell* cellForRowAt(ui::TableView* table, const ui::IndexPath& path) override {
+        ui::TableViewCell* cell = table->dequeueReusableCell("Card");
+        likeButton(*cell)->setProperty("row", path.item);
+        return cell;
+    }
+    void didSelectRowAt(ui::TableView*, const ui::IndexPath& path) override {
+        chosen.push_back(path);
+    }
+    static ui::Button* likeButton(ui::TableViewCell& cell) {
+        return qobject_cast<ui::Button*>(cell.contentView()->subviews().front());
+    }
+};
+
+} // namespace
+
+// A tab of a list of cards under a bar with a menu button, scrolled under the bar: Tab goes
+// from the bar's button to the first card in sight and on to its like button, to the next card,
+// to the tab bar's items; the list's stops keep together however far it scrolled. Return
+// chooses the focused card, button or tab; Down from a card's button goes to the next card. An
+// input that declines the keyboard keeps the focus, and Return opens what a tap opens.
+TEST_F(KeyboardNavigationTest, TabGoesFromTheBarToTheCardsAndTheirButtonsToTheTabBar) {
+    auto screen = std::make_shared<ui::ViewController>();
+    int menus = 0;
+    screen->navigationItem().setLeftBarButtonItem(std::make_shared<ui::BarButtonItem>(
+        "Menu", ui::BarButtonItem::Style::Plain, [&] { ++menus; }));
+    auto* list = new ui::TableView(QRectF(0, 0, 375, 520));
+    auto cards = std::make_shared<Cards>(*list);
+    list->setDataSource(cards);
+    list->setDelegate(cards);
+    screen->view()->addSubview(list);
+    auto tabs = std::make_shared<ui::TabBarController>();
+    auto other = std::make_shared<ui::ViewController>();
+    tabs->setViewControllers({std::make_shared<ui::NavigationController>(screen), other});
+    window.setRootViewController(tabs);
+    testsupport::settle();
+    window.layoutIfNeeded();
+    // The first card runs partly out of the list's top.
+    list->setContentOffset(QPointF(0, 60), false);
+    window.layoutIfNeeded();
+    ui::KeyboardFocus& focus = window.keyboardFocus();
+    const auto card = [&](int row) { return list->cellForRow(ui::IndexPath::forRow(row, 0)); };
+    const auto label = [&] {
+        auto* button = qobject_cast<ui::Button*>(focus.focusedView());
+        return button ? button->currentTitle() : QString();
+    };
+
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focus.focusedView(), card(0)) << "the list's first card, scrolled into sight";
+    EXPECT_EQ(list->contentOffset().y(), list->minimumContentOffset().y());
+    list->setContentOffset(QPointF(0, 60), false);
+    window.layoutIfNeeded();
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(label(), "Menu") << "the bar's button, before the list";
+    press(Qt::Key_Return);
+    EXPECT_EQ(menus, 1);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focus.focusedView(), card(0));
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focus.focusedView(), Cards::likeButton(*card(0)));
+    press(Qt::Key_Return);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focus.focusedView(), card(1));
+    press(Qt::Key_Space);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Space);
+    EXPECT_EQ(cards->liked, (std::vector<int>{0, 1}));
+    EXPECT_EQ(cards->chosen, std::vector<ui::IndexPath>{ui::IndexPath::forRow(1, 0)});
+    press(Qt::Key_Down);
+    EXPECT_EQ(focus.focusedView(), card(2)) << "from a card's button to the next card";
+
+    // On past the cards in sight to the tab bar, and round to the bar's button.
+    const auto onTabBar = [&] {
+        return focus.focusedView() && focus.focusedView()->superview() == tabs->tabBar();
+    };
+    for (int step = 0; step < 20 && focus.focusedView() && !onTabBar(); ++step)
+        press(Qt::Key_Tab);
+    ASSERT_TRUE(onTabBar());
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(label(), "Menu");
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_TRUE(onTabBar()) << "the tab bar's last item";
+    press(Qt::Key_Return);
+    EXPECT_EQ(tabs->selectedIndex(), 1);
+
+    // An input whose choices come from a sheet that a tap on it opens: it declines the
+    // keyboard, keeps the focus, and Return opens its sheet.
+    int sheets = 0;
+    auto* choice = new ui::TextField(QRectF(10, 100, 200, 30));
+    choice->shouldBeginEditing = [] { return false; };
+    choice->addGestureRecognizer(
+        std::make_shared<ui::TapGestureRecognizer>([&](ui::GestureRecognizer&) { ++sheets; }));
+    auto* name = new ui::TextField(QRectF(10, 150, 200, 30));
+    other->view()->addSubview(choice);
+    other->view()->addSubview(name);
+    window.layoutIfNeeded();
+    for (int step = 0; step < 10 && focus.focusedView() != choice; ++step)
+        press(Qt::Key_Tab);
+    ASSERT_EQ(focus.focusedView(), choice);
+    press(Qt::Key_Return);
+    EXPECT_EQ(sheets, 1);
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(name->isFirstResponder()) << "on from it, not back to the first input";
+}
+
+namespace {
+
+// Tiles in a row that scrolls sideways, each with a follow button; a tap on the row chooses
+// the tile under it, as a carousel does.
+class Tiles : public ui::CollectionViewDataSource {
+public:
+    explicit Tiles(ui::CollectionView& row) {
+        row.registerCellFactory("Tile", [this] {
+            auto* cell = new ui::CollectionViewCell();
+            auto* follow = new ui::Button(QRectF(70, 10, 30, 30));
+            follow->addAction(ui::ControlEvent::TouchUpInside, [this, follow] {
+                followed.push_back(follow->property("item").toInt());
+            });
+            cell->contentView()->addSubview(follow);
+            return cell;
+        });
+        row.addGestureRecognizer(
+            std::make_shared<ui::TapGestureRecognizer>([this, &row](ui::GestureRecognizer& tap) {
+                if (const auto item = row.indexPathForItem(tap.location(&row)))
+                    chosen.push_back(item->item);
+            }));
+    }
+    std::vector<int> chosen;
+    std::vector<int> followed;
+    int numberOfItems(ui::CollectionView*, int) override { return 8; }
+    ui::CollectionViewCell* cellForItem(ui::CollectionView* row,
+                                        const ui::IndexPath& path) override {
+        ui::CollectionViewCell* cell = row->dequeueReusableCell("Tile", path);
+        followButton(*cell)->setProperty("item", path.item);
+        return cell;
+    }
+    static ui::Button* followButton(ui::CollectionViewCell& cell) {
+        return qobject_cast<ui::Button*>(cell.contentView()->subviews().front());
+    }
+};
+
+} // namespace
+
+// A collection's items that a tap chooses are stops, their buttons after them: the arrow keys
+// go from item to item, the collection following, its ends holding the focus; Return or Space
+// chooses the item, or presses its button; Up and Down leave a row that does not scroll
+// vertically to the page's own keys.
+TEST_F(KeyboardNavigationTest, ArrowKeysGoFromItemToItemOfACollectionAndReturnChoosesOne) {
+    auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
+    layout->setScrollDirection(ui::CollectionViewFlowLayout::ScrollDirection::Horizontal);
+    layout->setItemSize(QSizeF(110, 150));
+    auto* row = new ui::CollectionView(QRectF(0, 100, 375, 150), layout);
+    auto tiles = std::make_shared<Tiles>(*row);
+    row->setDataSource(tiles);
+    root->view()->addSubview(row);
+    window.layoutIfNeeded();
+    ui::KeyboardFocus& focus = window.keyboardFocus();
+    const auto tile = [&](int item) { return row->cellForItem(ui::IndexPath::forItem(item, 0)); };
+
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focus.focusedView(), tile(0));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focus.focusedView(), Tiles::followButton(*tile(0)));
+    press(Qt::Key_Space);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focus.focusedView(), tile(1));
+    for (int step = 0; step < 5; ++step)
+        press(Qt::Key_Right);
+    ASSERT_TRUE(tile(6));
+    EXPECT_EQ(focus.focusedView(), tile(6));
+    EXPECT_TRUE(row->bounds().contains(tile(6)->frame())) << "scrolled into sight";
+    press(Qt::Key_Right);
+    press(Qt::Key_Right);
+    EXPECT_EQ(focus.focusedView(), tile(7)) << "the row's end holds it";
+    press(Qt::Key_Left);
+    press(Qt::Key_Return);
+    press(Qt::Key_Down);
+    EXPECT_EQ(focus.focusedView(), tile(6)) << "no item below";
+    EXPECT_EQ(tiles->chosen, std::vector<int>{6});
+    EXPECT_EQ(tiles->followed, std::vector<int>{0});
+}
+
+// The ring around a small button is drawn outside it, and goes where the button goes: it moves,
+// hides and ends with it.
+TEST_F(KeyboardNavigationTest, TheRingAroundASmallButtonFollowsIt) {
+    auto* menu = new ui::Button(QRectF(8, 13, 22, 14));
+    menu->addAction(ui::ControlEvent::TouchUpInside, [] {});
+    root->view()->addSubview(menu);
+    window.layoutIfNeeded();
+    ui::KeyboardFocus& focus = window.keyboardFocus();
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focus.focusedView(), menu);
+    const auto ring = [&] {
+        for (ui::View* view : root->view()->subviews())
+            if (view != menu && view->isVisible() && view->frame().contains(menu->frame()))
+                return view;
+        return static_cast<ui::View*>(nullptr);
+    };
+    ASSERT_TRUE(ring()) << "outside the button, around it";
+    EXPECT_GT(ring()->frame().width(), menu->frame().width());
+    menu->setFrame(QRectF(100, 200, 22, 14));
+    ASSERT_TRUE(ring());
+    menu->setHidden(true);
+    EXPECT_FALSE(ring());
+    EXPECT_EQ(focus.focusedView(), nullptr);
+    menu->setHidden(false);
+    EXPECT_TRUE(ring());
+    delete menu;
+    for (ui::View* view : root->view()->subviews())
+        EXPECT_FALSE(view->isVisible()) << "no ring left behind";
 }
