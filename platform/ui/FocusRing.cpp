@@ -68,13 +68,17 @@ View* FocusRing::marked() const {
 
 bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    const bool moved = type == QEvent::Resize || type == QEvent::Move || type == QEvent::ChildAdded;
+    const bool shownOrHidden = type == QEvent::HideToParent || type == QEvent::ShowToParent;
+    // A watched view sends events of its own while it is destroyed, when it is no View any more:
+    // those are left before the marked view is read.
+    if ((!moved && !shownOrHidden) || !dynamic_cast<View*>(watched))
+        return false;
     // A subview added later would be drawn over the ring.
-    if ((watched == parentWidget() || watched == marked_.data()) &&
-        (type == QEvent::Resize || type == QEvent::Move || type == QEvent::ChildAdded))
+    if ((watched == parentWidget() || watched == marked_.data()) && moved)
         fit();
     // Outside the view, the ring hides and shows with it.
-    if (watched == marked_.data() && parentWidget() != marked_.data() &&
-        (type == QEvent::HideToParent || type == QEvent::ShowToParent))
+    if (shownOrHidden && watched != parentWidget() && watched == marked_.data())
         setHidden(type == QEvent::HideToParent);
     return false;
 }

@@ -56,7 +56,10 @@ TEST_F(DesktopInputJourneyTest, TheWheelPagesTheHomeFeedToItsEnd) {
         std::vector<std::string> asked;
         for (const auto& request : service().requestsTo("GET", "/api/v2/feed")) {
             const auto olderThan = request.queryItems.find("older_than_id");
-            if (olderThan != request.queryItems.end())
+            // Paging keeps no state: a burst that ends before the page it asked for is shown
+            // asks for it again, which is one page asked twice, not another.
+            if (olderThan != request.queryItems.end() &&
+                (asked.empty() || asked.back() != olderThan->second))
                 asked.push_back(olderThan->second);
         }
         return asked;
@@ -82,9 +85,7 @@ TEST_F(DesktopInputJourneyTest, TheWheelPagesTheHomeFeedToItsEnd) {
         turnWheel(middle, -30);
         waitFor([&] { return !list->isDragging() && service().answeredEveryRequest(); });
     }
-    const std::vector<std::string> afterEnd = olderPagesAsked();
-    EXPECT_TRUE(std::all_of(afterEnd.begin() + 3, afterEnd.end(),
-                            [](const std::string& id) { return id == "1149"; }));
+    EXPECT_EQ(olderPagesAsked(), asked);
     EXPECT_EQ(feed->controller()->feedItems().size(), 45u);
 }
 

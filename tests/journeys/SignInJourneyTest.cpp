@@ -133,6 +133,25 @@ protected:
         return waitFor([&] { return form->emailField()->lineEdit()->isVisible(); }) ? form
                                                                                     : nullptr;
     }
+    /// From the sign-in, the create-account button: the registration form once its password
+    /// field shows (none when it did not come).
+    LoginRegisterScreenController* openRegistration() {
+        openSignIn();
+        if (::testing::Test::HasFatalFailure())
+            return nullptr;
+        testsupport::tap(*window(), *landing()->loginEmailView()->createAccountButton());
+        LoginRegisterScreenController* form = nullptr;
+        const bool shown = waitFor([&] {
+            auto* module = shownController<ZRLoginModuleController>(root());
+            form = module ? dynamic_cast<LoginRegisterScreenController*>(
+                                module->currentScreenController.get())
+                          : nullptr;
+            return form && form->loginEmailView() &&
+                   form->loginEmailView()->passwordField()->lineEdit()->isVisible();
+        });
+        window()->layoutIfNeeded();
+        return shown ? form : nullptr;
+    }
 };
 
 TEST_F(SignInJourneyTest, FindsTheOrganisationAndSignsInWithTheKeyboard) {
@@ -171,18 +190,8 @@ TEST_F(SignInJourneyTest, SignsInToTheSecondOrganisationAndSeesItsFeed) {
 // Creating an account: the password field shows the stage's password rules in their bubble
 // while the member types one.
 TEST_F(SignInJourneyTest, RegisteringShowsThePasswordRulesWhileThePasswordIsTyped) {
-    openSignIn();
-    testsupport::tap(*window(), *landing()->loginEmailView()->createAccountButton());
-    LoginRegisterScreenController* form = nullptr;
-    ASSERT_TRUE(waitFor([&] {
-        auto* module = shownController<ZRLoginModuleController>(root());
-        form = module ? dynamic_cast<LoginRegisterScreenController*>(
-                            module->currentScreenController.get())
-                      : nullptr;
-        return form && form->loginEmailView() &&
-               form->loginEmailView()->passwordField()->lineEdit()->isVisible();
-    }));
-    window()->layoutIfNeeded();
+    LoginRegisterScreenController* form = openRegistration();
+    ASSERT_TRUE(form);
     QLineEdit* password = form->loginEmailView()->passwordField()->lineEdit();
     QTest::mouseClick(password, Qt::LeftButton);
     ASSERT_EQ(QApplication::focusWidget(), password);
@@ -207,18 +216,8 @@ TEST_F(SignInJourneyTest, HelpOnTheConfirmAddressCardOpensTheHelpPageInTheBrowse
     });
     const std::shared_ptr<void> restore(
         nullptr, [](void*) { ui::Application::shared().setURLOpener(nullptr); });
-    openSignIn();
-    testsupport::tap(*window(), *landing()->loginEmailView()->createAccountButton());
-    LoginRegisterScreenController* form = nullptr;
-    ASSERT_TRUE(waitFor([&] {
-        auto* module = shownController<ZRLoginModuleController>(root());
-        form = module ? dynamic_cast<LoginRegisterScreenController*>(
-                            module->currentScreenController.get())
-                      : nullptr;
-        return form && form->loginEmailView() &&
-               form->loginEmailView()->passwordField()->lineEdit()->isVisible();
-    }));
-    window()->layoutIfNeeded();
+    LoginRegisterScreenController* form = openRegistration();
+    ASSERT_TRUE(form);
     QLineEdit* email = form->loginEmailView()->emailField()->lineEdit();
     QTest::mouseClick(email, Qt::LeftButton);
     QTest::keyClick(email, Qt::Key_A, Qt::ControlModifier);
