@@ -59,16 +59,6 @@ QRectF TabBar::itemRect(int index) const {
     return QRectF(index * width, 0, width, bounds().height());
 }
 
-void TabBar::touchesEnded(const Touch& touch) {
-    const QPointF point = convertFrom(touch.locationInWindow, nullptr);
-    for (int index = 0; index < int(items_.size()); ++index)
-        if (itemRect(index).contains(point)) {
-            if (onItemTapped)
-                onItemTapped(index);
-            return;
-        }
-}
-
 void TabBar::draw(QPainter& painter, const QRectF& rect) {
     painter.fillRect(rect, barTintColor_.toQColor());
     painter.fillRect(QRectF(0, 0, rect.width(), 0.5), Color::white(0, 0.3).toQColor());

@@ -33,7 +33,6 @@ public:
 
     /// The rectangle of item `index` in the bar.
     QRectF itemRect(int index) const;
-    void touchesEnded(const Touch& touch) override;
     void layoutSubviews() override;
 
 protected:
