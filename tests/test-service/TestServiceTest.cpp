@@ -20,6 +20,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 using testservice::Failure;
 using testservice::RecordedRequest;
@@ -435,6 +436,45 @@ TEST_F(TestServiceTest, DropClosesTheConnectionWithoutAnswer) {
 
     RawExchange answered = exchangeRaw(service.port(), request);
     EXPECT_TRUE(answered.received.startsWith("HTTP/1.1 200")) << answered.received.data();
+}
+
+// Many connections at once, each kept open past an idle spell: every request on them is
+// answered on its own connection. A service that ends idle connections races a client that
+// sends on one just then, and one with too few workers leaves later connections unserved.
+TEST_F(TestServiceTest, KeptAliveConnectionsAreServedAndOutlastAPause) {
+    const auto answered = [](QTcpSocket& socket) {
+        socket.write("GET /health HTTP/1.1\r\nHost: localhost\r\n\r\n");
+        QByteArray received;
+        qsizetype end = -1;
+        while ((end = received.indexOf("\r\n\r\n")) < 0 && socket.waitForReadyRead(10000))
+            received += socket.readAll();
+        const QByteArray lengthName = "Content-Length: ";
+        const qsizetype at = received.indexOf(lengthName);
+        if (end < 0 || at < 0)
+            return false;
+        const qsizetype from = at + lengthName.size();
+        const qsizetype length =
+            received.mid(from, received.indexOf("\r\n", from) - from).toLongLong();
+        while (received.size() < end + 4 + length && socket.waitForReadyRead(10000))
+            received += socket.readAll();
+        return received.startsWith("HTTP/1.1 200") && received.size() == end + 4 + length;
+    };
+    std::vector<std::unique_ptr<QTcpSocket>> sockets;
+    for (int i = 0; i < 24; ++i) {
+        SCOPED_TRACE(i);
+        auto socket = std::make_unique<QTcpSocket>();
+        socket->connectToHost(QHostAddress::LocalHost, static_cast<quint16>(service.port()));
+        ASSERT_TRUE(socket->waitForConnected(10000));
+        ASSERT_TRUE(answered(*socket));
+        sockets.push_back(std::move(socket));
+    }
+    // Longer than httplib keeps an idle connection by default.
+    std::this_thread::sleep_for(std::chrono::seconds(6));
+    for (size_t i = 0; i < sockets.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(answered(*sockets[i]));
+    }
+    EXPECT_EQ(service.requestsTo("GET", "/health").size(), 48u);
 }
 
 TEST_F(TestServiceTest, FailureTimesCountDown) {

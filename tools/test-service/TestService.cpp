@@ -30,6 +30,11 @@ namespace {
 
 const char* const loopbackHost = "127.0.0.1";
 
+// How long an idle connection is kept, and how many connections are served at once: every
+// client of one app (its sessions, its picture loader, its web views) keeps a few of its own.
+constexpr time_t idleConnectionSeconds = 300;
+constexpr size_t connectionWorkers = 64;
+
 // httplib reads a multipart body into its parts and leaves the raw body empty, while tests
 // want the bytes as sent. So the content type is parked under this name before httplib reads
 // the body, and restored when the request is recorded.
@@ -306,6 +311,12 @@ int TestService::Server::start(int port) {
     // Headers and body go out in separate writes; without this, delayed acknowledgements hold
     // every answer up by tens of milliseconds.
     http->set_tcp_nodelay(true);
+    // A connection the service ends while idle can cross a request the client sends on it at
+    // that moment, and a request that changes something is not sent again: it fails as a lost
+    // connection. Idle connections are kept far longer than any journey pauses, with a worker
+    // for each, and stop() ends them.
+    http->set_keep_alive_timeout(idleConnectionSeconds);
+    http->new_task_queue = [] { return new httplib::ThreadPool(connectionWorkers); };
     // httplib calls its logger once an answer's headers and body are written.
     http->set_logger([this](const httplib::Request& request, const httplib::Response& response) {
         logAnswered(request, response);
