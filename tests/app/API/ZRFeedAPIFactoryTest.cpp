@@ -54,6 +54,14 @@ Channel channelWithId(qint64 id) {
     return channel;
 }
 
+// A copy of a feed element under another id.
+QJsonObject elementWithId(QJsonObject element, qint64 id) {
+    QJsonObject fields = element[u"attributes"_qs].toObject();
+    fields[u"id"_qs] = id;
+    element[u"attributes"_qs] = fields;
+    return element;
+}
+
 Source channelFeed(qint64 id) {
     return std::make_shared<FeedSource>(FeedType::channel, channelWithId(id), std::nullopt,
                                         program101());
@@ -411,13 +419,8 @@ TEST_F(ZRFeedAPIFactoryTest, APageListingMoreThanAskedForIsStoredAPageLong) {
     carousel[u"attributes"_qs] = attributes;
     QJsonArray elements{carousel};
     const QJsonObject content = seeded[5].toObject();
-    for (int index = 1; index < 60; ++index) {
-        QJsonObject element = content;
-        QJsonObject fields = element[u"attributes"_qs].toObject();
-        fields[u"id"_qs] = 5000 + index;
-        element[u"attributes"_qs] = fields;
-        elements.append(element);
-    }
+    for (int index = 1; index < 60; ++index)
+        elements.append(elementWithId(content, 5000 + index));
     const std::string page =
         QJsonDocument(QJsonObject{{u"feed"_qs, elements}}).toJson().toStdString();
     service.route("GET", "/api/v2/feed",
@@ -453,13 +456,8 @@ TEST_F(ZRFeedAPIFactoryTest, TheProfilesShortListsAreReadAsLongAsTheyAsk) {
             .object()[u"contents"_qs][0]
             .toObject();
     QJsonArray stories;
-    for (int index = 0; index < 500; ++index) {
-        QJsonObject element = story;
-        QJsonObject fields = element[u"attributes"_qs].toObject();
-        fields[u"id"_qs] = 7000 + index;
-        element[u"attributes"_qs] = fields;
-        stories.append(element);
-    }
+    for (int index = 0; index < 500; ++index)
+        stories.append(elementWithId(story, 7000 + index));
     const std::string page =
         QJsonDocument(QJsonObject{{u"contents"_qs, stories}}).toJson().toStdString();
     const auto bookmarks =
