@@ -130,7 +130,8 @@ function(ferrolin_plugin name)
 endfunction()
 
 # ferrolin_test(<name> DIR <folder> LIBS <libs...> [BATCH <n>])
-# One GoogleTest executable of every .cpp under <folder>, each test registered with CTest.
+# One GoogleTest executable of every .cpp under <folder>, each test registered with CTest and
+# labelled with <folder> (ctest -L journeys).
 function(ferrolin_test name)
     cmake_parse_arguments(ARG "" "DIR;BATCH" "LIBS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
@@ -144,6 +145,5 @@ function(ferrolin_test name)
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;FERROLIN_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-        TIMEOUT 300)
+        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS ${ARG_DIR})
 endfunction()

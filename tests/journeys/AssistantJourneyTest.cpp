@@ -204,7 +204,9 @@ TEST_F(AssistantJourneyTest, TheLandingShowsTheNewestCardsAndItsMoreRowOpensTheL
     auto* list = tapMoreRow();
     ASSERT_TRUE(list);
     EXPECT_TRUE(waitFor([&] { return requestsTo("PUT", acknowledgeAllPath) == 1; }));
-    EXPECT_EQ(requestsTo("GET", notificationsPath, "page_size=20&page=1"), 1u);
+    // The first page goes out beside the acknowledgement: the service may record it later.
+    EXPECT_TRUE(
+        waitFor([&] { return requestsTo("GET", notificationsPath, "page_size=20&page=1") == 1; }));
     // Each notification is its message, and its card when it has a subject: 20 of them, 7
     // with cards.
     ASSERT_TRUE(waitFor([&] { return list->controller().numberOfSections() == 27; }));

@@ -25,6 +25,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/ProgressHUD.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
@@ -265,6 +266,8 @@ TEST_F(SignInJourneyTest, BackFromSingleSignOnLeavesNoNavigationBarBehind) {
         return sso && !stack->isTransitioning();
     }));
     EXPECT_FALSE(stack->isNavigationBarHidden()) << "the page has its bar, with Back";
+    // While the page loads the spinner's mask takes every touch; a member waits for it to go.
+    ASSERT_TRUE(waitFor([&] { return !ui::ProgressHUD::isVisible(); }));
     window()->layoutIfNeeded();
     ui::Button* back = nullptr;
     for (ui::Button* button : stack->navigationBar()->findChildren<ui::Button*>())
