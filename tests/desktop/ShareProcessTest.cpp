@@ -6,6 +6,7 @@
 #include "AppExecutables.h"
 #include "BuildPaths.h"
 #include "platform/auth/FingerprintService.h"
+#include "platform/extension/CommandLineItems.h"
 #include "platform/net/NetworkManagerClient.h"
 #include "platform/storage/Keychain.h"
 #include "tests/support/WaitFor.h"
@@ -319,11 +320,12 @@ TEST_F(ShareProcessTest, AStopRequestAtAnyStepEndsTheExtensionAsCancelledWithout
             writer.start(20);
         ASSERT_TRUE(c.reached(extension));
         extension.process().terminate();
-        // A stop ends a wait at once: 0.5 s leaves room for a loaded machine, and none for
-        // a wait that runs out on its own (the read's time limit, the stop's grace period).
+        // A stop ends a wait at once. The read's own time limit, counted from the start of the
+        // read, which the case reached at once, would end it only after twice this: the margin
+        // is the loaded machine's, for the end of the process.
         if (c.waits) {
-            EXPECT_TRUE(
-                waitFor([&] { return extension.process().state() == QProcess::NotRunning; }, 500));
+            EXPECT_TRUE(waitFor([&] { return extension.process().state() == QProcess::NotRunning; },
+                                extension::CommandLineItems::defaultInputTimeLimitMs / 2));
         }
         const Run run = extension.ended();
         EXPECT_EQ(run.exitCode, 3) << run.errors.toStdString();
