@@ -89,6 +89,7 @@ TEST_F(LogoutTest, TeardownByReason) {
         EXPECT_EQ(session.programIdsWithBiometricsConfigured(), std::set<qint64>{202});
         EXPECT_EQ(ui::Application::shared().applicationIconBadgeNumber(), 0);
         EXPECT_TRUE(storeIsEmpty());
+        ASSERT_TRUE(waitForTrackedEvents());
         EXPECT_FALSE(queuedEvents(u"UserLogOut:success"_qs).isEmpty());
         EXPECT_EQ(Persister::shared().boolean(u"someSetting"_qs), !test.clearsDefaults);
         EXPECT_EQ(UniqueIdentifier().value(), installation);
