@@ -178,8 +178,8 @@ TEST_F(FeedScreenTest, AnAnswerAboveTheBoundIsRefusedAndTheFeedAndSessionStay) {
                 EXPECT_FALSE(success);
                 *outcome = result;
             });
-        // Up to 16 MiB cross the loopback first, which takes a loaded machine some seconds.
-        ASSERT_TRUE(waitFor([&] { return outcome->has_value(); }, 6 * testsupport::waitTimeoutMs));
+        ASSERT_TRUE(
+            waitFor([&] { return outcome->has_value(); }, testsupport::bulkAnswerTimeoutMs));
         ASSERT_TRUE((*outcome)->error);
         EXPECT_EQ((*outcome)->error->title(), u"The server's answer is too large."_qs);
         EXPECT_EQ(storedItems(), stored);

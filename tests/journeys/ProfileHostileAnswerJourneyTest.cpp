@@ -466,10 +466,13 @@ TEST_P(ProfileHostileAnswerJourneyTest, TheSectionShowsWhatItCanOrGivesUpAndNoth
     ui::ShimmeringView* placeholder = section->loadingStateView();
 
     if (answer.outcome == Outcome::failed) {
-        ASSERT_TRUE(waitFor([&] {
-            return placeholder->alpha() == ShortListLoadableSection::loadedAlpha &&
-                   !placeholder->isShimmering();
-        })) << "the placeholder dims";
+        ASSERT_TRUE(waitFor(
+            [&] {
+                return placeholder->alpha() == ShortListLoadableSection::loadedAlpha &&
+                       !placeholder->isShimmering();
+            },
+            testsupport::bulkAnswerTimeoutMs))
+            << "the placeholder dims";
         FloatingAlertView* toast = ZRStatusAlertController::shared().floatingAlertView();
         ASSERT_TRUE(toast && toast->superview()) << "a toast says what went wrong";
         EXPECT_FALSE(toast->messageLabel()->text().isEmpty());

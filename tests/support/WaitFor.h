@@ -15,6 +15,9 @@
 namespace testsupport {
 
 inline constexpr int waitTimeoutMs = 10000;
+/// For a wait on an answer of many megabytes, which a loaded machine takes some seconds to
+/// move across the loopback and refuse.
+inline constexpr int bulkAnswerTimeoutMs = 6 * waitTimeoutMs;
 
 /// Runs the event loop until `condition` holds; false when `timeoutMs` passed first.
 [[nodiscard]] inline bool waitFor(const std::function<bool()>& condition,
