@@ -65,7 +65,10 @@ bool KeyboardNavigation::holdsKeyboardFocus(const View& view) {
     return focus && (focus == &view || view.isAncestorOf(focus));
 }
 
-View* KeyboardNavigation::keyboardKeeper(const QWidget& widget) {
+// It reads any widget of the window, the web engine's own too, as the window's event filter
+// does (see there), so the sanitizer's type check is left out here as well.
+__attribute__((no_sanitize("vptr"))) View*
+KeyboardNavigation::keyboardKeeper(const QWidget& widget) {
     if (qobject_cast<const View*>(&widget))
         return nullptr;
     for (QWidget* above = widget.parentWidget(); above; above = above->parentWidget())
