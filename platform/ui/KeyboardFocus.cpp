@@ -123,7 +123,7 @@ void KeyboardFocus::collect(View& view, const TapGestureRecognizer* wholeTap,
     const auto placeOf = [this](const View& placed) {
         return QRect(placed.mapTo(&window_, QPoint(0, 0)), placed.size().toSize());
     };
-    if (isFocusableTextInput(view) || isChoosableControl(view)) {
+    if (isFocusableTextInput(view) || isChoosableControl(view) || view.keepsKeyboard()) {
         out.push_back({placeOf(view), {Stop{&view, nullptr, nullptr, {}}}});
         return;
     }
@@ -253,6 +253,9 @@ bool KeyboardFocus::move(bool forward) {
     size_t next = forward ? initial(found, true).value_or(0) : found.size() - 1;
     if (now)
         next = (*now + (forward ? 1 : found.size() - 1)) % found.size();
+    // Content that keeps the keys starts at its first stop, or at its last going back.
+    if (View* keeper = found[next].view; keeper && keeper->keepsKeyboard())
+        return giveKeysTo(*keeper, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return focus(found[next]);
 }
 
@@ -392,6 +395,18 @@ void KeyboardFocus::pointerPressed() {
     forget();
 }
 
+void KeyboardFocus::keysTakenBy(View& keeper) {
+    forget();
+    item_ = &keeper;
+}
+
+bool KeyboardFocus::giveKeysTo(View& keeper, Qt::FocusReason reason) {
+    keyboardInUse_ = true;
+    keysTakenBy(keeper);
+    keeper.setFocus(reason);
+    return true;
+}
+
 View* KeyboardFocus::focusedView() const {
     return ring_ ? ring_->marked() : nullptr;
 }
@@ -400,6 +415,8 @@ bool KeyboardFocus::focus(const Stop& stop) {
     keyboardInUse_ = true;
     if (!stop.view)
         return false;
+    if (stop.view->keepsKeyboard())
+        return giveKeysTo(*stop.view, Qt::OtherFocusReason);
     // An input that declines the keyboard is focused as a view with a tap, so that Tab goes on
     // from it and Return or Space opens what a tap on it opens.
     if (isFocusableTextInput(*stop.view) && !(stop.view == item_.data() && item_)) {

@@ -3,8 +3,9 @@
 // inside a list keeping together at the list's place): a text input (focused as first
 // responder), an enabled control with actions, a view with a tap recogniser (short of a list
 // or a backdrop), a row of a list that allows selection (a row whose cell holds a text input is
-// reached through the input), or an item of a collection that a tap chooses; the controls
-// inside a row or an item follow it. Tab and Shift+Tab go from stop to stop, the arrow keys
+// reached through the input), an item of a collection that a tap chooses, or a view whose
+// content keeps the keys (a web page: it is given them, and no ring); the controls inside a
+// row or an item follow it. Tab and Shift+Tab go from stop to stop, the arrow keys
 // from row to row of the focused list and from item to item of the focused collection, and
 // Return or Space chooses the focused control (`Control::performPrimaryAction`), view
 // (`TapGestureRecognizer::performTap`), row (`TableView::chooseRow`) or item (a tap on it), as
@@ -65,6 +66,9 @@ public:
     void keyUsed() { keyboardInUse_ = true; }
     /// The pointer was pressed: the focus is no longer drawn.
     void pointerPressed();
+    /// The keys went into `keeper`, a view that keeps them (`View::keepsKeyboard`): it holds
+    /// the focus, undrawn, and Tab moves on from it once it gives the keys back.
+    void keysTakenBy(View& keeper);
 
     /// The control, or the cell of the row, that the focus is drawn on; none otherwise.
     View* focusedView() const;
@@ -95,6 +99,8 @@ private:
     /// the first input otherwise, the first content control, the first stop.
     std::optional<size_t> initial(const std::vector<Stop>& stops, bool inputsFirst) const;
     bool focus(const Stop& stop);
+    /// Gives Qt's focus to `keeper`, a view that keeps the keys, for `reason`.
+    bool giveKeysTo(View& keeper, Qt::FocusReason reason);
     void focusRow(TableView& list, const IndexPath& row);
     void focusItem(CollectionView& collection, const IndexPath& item);
     /// Scrolls the nearest list around `view` as little as shows it.

@@ -65,6 +65,29 @@ bool KeyboardNavigation::holdsKeyboardFocus(const View& view) {
     return focus && (focus == &view || view.isAncestorOf(focus));
 }
 
+// It reads any widget of the window, the web engine's own too, as the window's event filter
+// does (see there), so the sanitizer's type check is left out here as well.
+__attribute__((no_sanitize("vptr"))) View*
+KeyboardNavigation::keyboardKeeper(const QWidget& widget) {
+    if (qobject_cast<const View*>(&widget))
+        return nullptr;
+    for (QWidget* above = widget.parentWidget(); above; above = above->parentWidget())
+        if (auto* view = qobject_cast<View*>(above))
+            return view->keepsKeyboard() ? view : nullptr;
+    return nullptr;
+}
+
+bool KeyboardNavigation::leavesScreen(Window& window, const QKeyEvent& event) {
+    if (event.key() == Qt::Key_Escape && !(event.modifiers() & ~Qt::KeypadModifier))
+        return true;
+    if (event.key() != Qt::Key_Left || event.modifiers() != Qt::AltModifier)
+        return false;
+    std::vector<View*> keepers;
+    collectInSight(
+        *frontView(window), [](View& view) { return view.keepsKeyboard(); }, keepers);
+    return !keepers.empty();
+}
+
 Control* KeyboardNavigation::escapeControl(View& scope) {
     std::vector<View*> controls;
     collectInSight(
@@ -114,7 +137,7 @@ bool KeyboardNavigation::keyPressed(Window& window, const QKeyEvent& event, bool
     const bool plain = !(event.modifiers() & ~Qt::KeypadModifier);
     KeyboardFocus& focus = window.keyboardFocus();
     bool handled = false;
-    if (key == Qt::Key_Escape && plain) {
+    if (leavesScreen(window, event)) {
         ViewController* front = frontController(window);
         handled = front && front->performEscape();
     } else if ((key == Qt::Key_Return || key == Qt::Key_Enter) && plain) {

@@ -4,7 +4,9 @@
 // Return and Space choose the focused control, row or item, and Return after an input's own
 // takes the front screen's default (`ViewController::performReturn`: an alert's preferred
 // action); Escape asks the front screen to cancel (`ViewController::performEscape`: an alert
-// takes its cancel action, another screen taps its close, cancel or back control); Up and Down
+// takes its cancel action, another screen taps its close, cancel or back control), and so does
+// Alt+Left on a screen that shows content keeping the keys (a web page), which gets neither
+// key before the window; Up and Down
 // move between the rows of the focused list, the arrow keys between the items of the focused
 // collection; otherwise the arrow keys, Page Up, Page Down, Home and End scroll the focused list:
 // the one holding the focused input, else the largest list in sight; F5 and Ctrl+R refresh the
@@ -50,6 +52,11 @@ public:
                                std::vector<View*>& found);
     /// Whether `view` or one of its subviews has Qt's keyboard focus.
     static bool holdsKeyboardFocus(const View& view);
+    /// The view keeping the keys (`View::keepsKeyboard`) whose own content, not a view of the
+    /// window, `widget` is part of; none otherwise.
+    static View* keyboardKeeper(const QWidget& widget);
+    /// Whether `event` leaves the front screen (Escape; Alt+Left where a view keeps the keys).
+    static bool leavesScreen(Window& window, const QKeyEvent& event);
 
 private:
     static bool scroll(Window& window, const QKeyEvent& event);

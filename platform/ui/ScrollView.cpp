@@ -463,9 +463,14 @@ void ScrollView::refreshControlDetached(RefreshControl* control) {
 
 void ScrollView::refreshingChanged() {
     setNeedsLayout();
-    // When refreshing ends, content left in the control's place settles back to the top.
-    const QPointF target = clamped(contentOffset());
-    if (!dragging_ && target != contentOffset())
+    if (dragging_)
+        return;
+    // When refreshing ends, content left in the control's place settles back to the top, and
+    // so does content still scrolling there: a refresh can end before the scrolling that
+    // brings its control into sight has taken its first step.
+    const QPointF headingFor = motion_ == Motion::None ? contentOffset() : motionTo_;
+    const QPointF target = clamped(headingFor);
+    if (target != headingFor)
         startMotion(Motion::Settling, target, scrollAnimationSeconds);
 }
 

@@ -200,6 +200,11 @@ public:
     /// Whether the window should let Qt deliver mouse events inside this view to the Qt
     /// widget under the pointer (text inputs need them for the caret and selection).
     virtual bool wantsNativeMouseEvents() const { return false; }
+    /// Whether this view shows content of another toolkit that keeps the hardware keyboard's
+    /// keys inside itself once it has them (a web page, whose own Tab goes from link to link):
+    /// it is one stop of the keyboard's focus, which hands it the keys and draws no ring on it,
+    /// and the window takes the keys that leave a screen (Escape, Alt+Left) before it does.
+    virtual bool keepsKeyboard() const { return false; }
 
     // First responder (keyboard focus).
     virtual bool canBecomeFirstResponder() const { return false; }

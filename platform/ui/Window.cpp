@@ -131,6 +131,11 @@ __attribute__((no_sanitize("vptr"))) bool Window::eventFilter(QObject* watched, 
     switch (type) {
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
+        // Content that keeps the keys (a web page) has them before the window, all but those
+        // that leave the screen: they leave it wherever the focus is.
+        if (KeyboardNavigation::keyboardKeeper(*receiver))
+            return KeyboardNavigation::leavesScreen(*this, *key) &&
+                   KeyboardNavigation::keyPressed(*this, *key);
         // A text input's Return is its own; the window hears it after the input (which may have
         // given up its focus meanwhile) only for the front screen's default.
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
@@ -142,6 +147,12 @@ __attribute__((no_sanitize("vptr"))) bool Window::eventFilter(QObject* watched, 
     }
     case QEvent::KeyRelease:
         returnFromTextInput_ = false;
+        return false;
+    case QEvent::FocusIn:
+        // The keys went into such content (a click, or the page taking them itself): the
+        // window's focus is there, and its ring goes from the control that no longer has them.
+        if (View* keeper = KeyboardNavigation::keyboardKeeper(*receiver))
+            keyboardFocus_->keysTakenBy(*keeper);
         return false;
     case QEvent::MouseButtonPress:
         keyboardFocus_->pointerPressed();

@@ -52,6 +52,8 @@ QtWebPageEngine::QtWebPageEngine(QWidget* parent, WebPageEngineClient& client)
                      [](const QUrl&, QAuthenticator* authenticator, const QString&) {
                          *authenticator = QAuthenticator();
                      });
+    // Focus given to the view the page is shown in goes into the page.
+    parent->setFocusProxy(view_);
     view_->show();
 }
 

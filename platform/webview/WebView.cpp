@@ -2,6 +2,8 @@
 
 #include "platform/foundation/PluginLibrary.h"
 #include "platform/net/NetworkError.h"
+#include "platform/ui/KeyboardNavigation.h"
+#include "platform/ui/Window.h"
 #include "platform/webview/EngineLoadError.h"
 #include "platform/webview/WebViewNavigationDelegate.h"
 
@@ -105,6 +107,15 @@ void WebView::resizeEvent(QResizeEvent* event) {
     ui::View::resizeEvent(event);
     if (engine_)
         engine_->setGeometry(rect());
+}
+
+bool WebView::keepsKeyboard() const {
+    return engine_ != nullptr;
+}
+
+bool WebView::focusNextPrevChild(bool next) {
+    auto* shownIn = qobject_cast<ui::Window*>(window());
+    return shownIn && ui::KeyboardNavigation::moveFocus(*shownIn, next);
 }
 
 NavigationPolicy WebView::decidePolicy(const NavigationAction& action) {

@@ -74,6 +74,11 @@ protected:
     /// step by step after its one layout pass.
     void resizeEvent(QResizeEvent* event) override;
     bool wantsNativeMouseEvents() const override { return true; }
+    /// The page keeps the keys it has: its Tab goes from link to link.
+    bool keepsKeyboard() const override;
+    /// Called as the page gives the keys back, Tab going past its last link (or Shift+Tab
+    /// before its first): the window's focus moves on from the page to its next stop.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     NavigationPolicy decidePolicy(const NavigationAction& action) override;

@@ -17,6 +17,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/GeneratedClip.h"
 #include "tests/support/TemporaryContainer.h"
+#include "tests/support/VirtualDisplay.h"
 #include "tests/support/WaitFor.h"
 #include "tools/test-service/ServiceUrl.h"
 #include "tools/test-service/TestService.h"
@@ -256,6 +257,50 @@ TEST_F(AppProcessTest, SeededSessionIsTheOneASignInStores) {
         EXPECT_EQ(session.program()->slug, u"northwind"_qs);
         EXPECT_FALSE(session.ssoSession());
     });
+}
+
+// On a real display the app keeps one native window for its whole run: the first web page it
+// opens (a story handed over by a second start) is drawn in the window the app started with,
+// which the desktop never sees go.
+TEST_F(AppProcessTest, TheFirstWebPageOpensInTheWindowTheAppStartedWith) {
+    if (!testsupport::VirtualDisplay::isAvailable())
+        GTEST_SKIP() << "Xvfb and xdotool are not installed (scripts/setup installs them)";
+    const testsupport::VirtualDisplay display;
+    ASSERT_TRUE(display.isRunning());
+    testservice::TestService service;
+    ASSERT_GT(service.start(), 0);
+    QProcessEnvironment onDisplay = environment(u"container"_qs, service);
+    ASSERT_NO_FATAL_FAILURE(seedDemoMember(onDisplay, service));
+    onDisplay.insert(u"QT_QPA_PLATFORM"_qs, u"xcb"_qs);
+    onDisplay.insert(u"DISPLAY"_qs, display.name());
+    QProcess app;
+    app.setProcessEnvironment(onDisplay);
+    app.start(QString::fromUtf8(buildpaths::appExecutable), {});
+    ASSERT_TRUE(app.waitForStarted());
+    QStringList shown;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            shown = display.shownWindowsOf(app.processId());
+            return !shown.isEmpty() && !service.requestsTo("GET", "/api/v2/feed").empty();
+        },
+        30000))
+        << app.readAllStandardError().toStdString();
+
+    QProcess second;
+    second.setProcessEnvironment(onDisplay);
+    second.start(QString::fromUtf8(buildpaths::appExecutable), {u"zr://post/1187"_qs});
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitCode(), 0);
+    // The page is asked for once its view is made and in the window.
+    const std::string page = "/news/lisbon-harbour-depot-opens.html";
+    ASSERT_TRUE(waitFor(
+        [&] { return !service.requestsTo("GET", page).empty() && service.answeredEveryRequest(); },
+        30000))
+        << app.readAllStandardError().toStdString();
+    EXPECT_EQ(display.shownWindowsOf(app.processId()).join(u' ').toStdString(),
+              shown.join(u' ').toStdString());
+    EXPECT_EQ(app.state(), QProcess::Running);
+    stop(app);
 }
 
 // Seeded as a member who signed in through a multi-tenant service's program chooser, the app

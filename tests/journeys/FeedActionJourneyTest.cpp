@@ -66,13 +66,6 @@ protected:
         testsupport::drag(*window(), from, from + QPointF(0, distance));
         window()->layoutIfNeeded();
     }
-    /// What `script` gives in the page of `view`, once it has run.
-    static QVariant pageValue(webview::WebView& view, const QString& script) {
-        auto value = std::make_shared<std::optional<QVariant>>();
-        view.evaluateJavaScript(script, [value](const QVariant& result) { *value = result; });
-        waitFor([&] { return value->has_value(); });
-        return value->value_or(QVariant());
-    }
     /// What the page in `view` shows as text.
     static QString pageText(webview::WebView& view) {
         return pageValue(view, u"document.body ? document.body.innerText : ''"_qs).toString();

@@ -18,6 +18,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Window.h"
 #include "platform/webimage/ImageManager.h"
+#include "platform/webview/WebView.h"
 #include "tests/support/AppTestEnvironment.h"
 #include "tests/support/EndTasksUnderWay.h"
 #include "tests/support/SeededSession.h"
@@ -245,6 +246,13 @@ void JourneyTest::answerAlert(const QString& title) {
     ASSERT_TRUE(chosen) << alert->title().toStdString();
     testsupport::settle();
     testsupport::tap(*window(), *alert->buttonFor(chosen.get()));
+}
+
+QVariant JourneyTest::pageValue(webview::WebView& view, const QString& script) {
+    auto value = std::make_shared<std::optional<QVariant>>();
+    view.evaluateJavaScript(script, [value](const QVariant& result) { *value = result; });
+    EXPECT_TRUE(waitFor([&] { return value->has_value(); }));
+    return value->value_or(QVariant());
 }
 
 bool JourneyTest::storeIsEmpty() {

@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QPointF>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
@@ -30,6 +31,9 @@ class ScrollView;
 class View;
 class Window;
 } // namespace ui
+namespace webview {
+class WebView;
+}
 
 namespace journeys {
 
@@ -116,6 +120,8 @@ protected:
     /// Presses and releases `key` where the hardware keyboard's input goes: the focused
     /// widget, else the window.
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    /// What `script` gives in the page of `view`, once it has run.
+    static QVariant pageValue(webview::WebView& view, const QString& script);
     /// Whether the store holds no channel (a sign-out emptied it).
     static bool storeIsEmpty();
     /// Runs the event loop until `condition` holds (at most 10 s).

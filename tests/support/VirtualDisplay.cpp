@@ -1,0 +1,57 @@
+#include "tests/support/VirtualDisplay.h"
+
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+
+namespace testsupport {
+
+namespace {
+constexpr int startTimeoutMs = 20000;
+}
+
+VirtualDisplay::VirtualDisplay() {
+    if (!isAvailable())
+        return;
+    // The server picks a free display number and writes it to the given descriptor (here its
+    // standard output) once it accepts clients.
+    server_.start(u"Xvfb"_qs, {u"-displayfd"_qs, u"1"_qs, u"-nolisten"_qs, u"tcp"_qs, u"-screen"_qs,
+                               u"0"_qs, u"1280x1024x24"_qs});
+    if (!server_.waitForStarted(startTimeoutMs))
+        return;
+    QByteArray number;
+    while (!number.contains('\n') && server_.waitForReadyRead(startTimeoutMs))
+        number += server_.readAllStandardOutput();
+    bool valid = false;
+    const int display = number.trimmed().toInt(&valid);
+    if (valid)
+        name_ = u":"_qs + QString::number(display);
+}
+
+VirtualDisplay::~VirtualDisplay() {
+    if (server_.state() == QProcess::NotRunning)
+        return;
+    server_.terminate();
+    if (!server_.waitForFinished(5000)) {
+        server_.kill();
+        server_.waitForFinished(5000);
+    }
+}
+
+bool VirtualDisplay::isAvailable() {
+    return !QStandardPaths::findExecutable(u"Xvfb"_qs).isEmpty() &&
+           !QStandardPaths::findExecutable(u"xdotool"_qs).isEmpty();
+}
+
+QStringList VirtualDisplay::shownWindowsOf(qint64 pid) const {
+    QProcess search;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"DISPLAY"_qs, name_);
+    search.setProcessEnvironment(environment);
+    search.start(u"xdotool"_qs,
+                 {u"search"_qs, u"--onlyvisible"_qs, u"--pid"_qs, QString::number(pid)});
+    if (!search.waitForFinished(startTimeoutMs))
+        return {};
+    return QString::fromLatin1(search.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+} // namespace testsupport
