@@ -141,6 +141,48 @@ TEST_F(ProfileJourneyTest, APrivateProfileShowsOnlyTheHeaderAndTheNotice) {
     EXPECT_TRUE(service().requestsTo("GET", "/api/v2/profiles/77/contents/submitted").empty());
 }
 
+// A member who has posted nothing: the list of recent activity loads empty, with no error.
+TEST_F(ProfileJourneyTest, AMemberWithoutPostsHasAnEmptyActivityList) {
+    ProfileViewController* screen = openProfileOf(7);
+    ASSERT_TRUE(screen);
+    ShortListView* activity = screen->activityShortListView();
+    ASSERT_TRUE(waitFor([&] { return activity->viewModel()->allItems.has_value(); }))
+        << "the list of recent activity never loaded";
+    EXPECT_TRUE(activity->viewModel()->allItems->empty());
+    EXPECT_TRUE(activity->itemViews().empty());
+    EXPECT_EQ(service().requestsTo("GET", "/api/v2/profiles/7/contents/submitted").size(), 1u);
+}
+
+// The second organisation's member has a profile of that organisation: its own header, its own
+// bookmarks and its own posts, each answered by the service.
+class SecondOrganisationProfileJourneyTest : public ProfileJourneyTest {
+protected:
+    void SetUp() override {
+        JourneyTest::SetUp();
+        signInToSeededProgram(202);
+        startApp();
+        ASSERT_TRUE(waitFor([&] { return tabBar() != nullptr; }));
+    }
+};
+
+TEST_F(SecondOrganisationProfileJourneyTest, TheProfileTabShowsItsOwnMemberBookmarksAndPosts) {
+    ProfileViewController* screen = openOwnProfile();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(waitForSections(*screen));
+    EXPECT_EQ(screen->userInformationView()->nameLabel()->text(), u"Dana Moreno"_qs);
+    EXPECT_EQ(screen->userInformationView()->positionFieldView()->label()->text(),
+              u"Port liaison, Northwind Logistics · May 2024"_qs);
+    EXPECT_EQ(rowTitles(screen->bookmarkShortListView()),
+              (std::vector<QString>{u"Storm plan: how we moor in a winter gale"_qs,
+                                    u"A mooring course for new deckhands"_qs,
+                                    u"Holiday pay: what changes in January"_qs}));
+    EXPECT_EQ(rowTitles(screen->activityShortListView()),
+              (std::vector<QString>{u"Our new neighbours at the Lisbon depot"_qs,
+                                    u"Pictures from the open day at Pier 2"_qs}));
+    EXPECT_FALSE(service().requestsTo("GET", "/api/v2/profiles/205/contents/bookmarked").empty());
+    EXPECT_FALSE(service().requestsTo("GET", "/api/v2/profiles/205/contents/submitted").empty());
+}
+
 TEST_F(ProfileJourneyTest, PullToRefreshReturnsEverySectionToLoadingAndLoadsAgain) {
     ProfileViewController* screen = openOwnProfile();
     ASSERT_TRUE(screen);
