@@ -13,6 +13,7 @@
 #include "Controllers/Profile/ProfileNavigationController.h"
 #include "Controllers/Profile/ProfileViewController.h"
 #include "Lib/FeedItemTrackingProperties.h"
+#include "Lib/NonFatalErrorLog.h"
 #include "Lib/SessionCache.h"
 #include "Models/Channel.h"
 #include "Models/ZRFeedCallToActionItem.h"
@@ -141,8 +142,17 @@ TEST_F(ProfileJourneyTest, APrivateProfileShowsOnlyTheHeaderAndTheNotice) {
     EXPECT_TRUE(service().requestsTo("GET", "/api/v2/profiles/77/contents/submitted").empty());
 }
 
-// A member who has posted nothing: the list of recent activity loads empty, with no error.
-TEST_F(ProfileJourneyTest, AMemberWithoutPostsHasAnEmptyActivityList) {
+// A member who has posted nothing: the list of recent activity loads empty, and the page it
+// read is no unreadable feed page (which the list would also show empty, but as an error kept
+// in the log of non-fatal errors).
+TEST_F(ProfileJourneyTest, AMemberWithoutPostsHasAnEmptyActivityListAndNoFeedError) {
+    const auto feedErrorsOfTheList = [] {
+        const auto entries = NonFatalErrorLog::shared()->entries();
+        return std::count_if(entries.begin(), entries.end(), [](const auto& entry) {
+            return entry.description.contains(u"profiles/7/contents/submitted"_qs);
+        });
+    };
+    const auto errorsBefore = feedErrorsOfTheList();
     ProfileViewController* screen = openProfileOf(7);
     ASSERT_TRUE(screen);
     ShortListView* activity = screen->activityShortListView();
@@ -151,6 +161,7 @@ TEST_F(ProfileJourneyTest, AMemberWithoutPostsHasAnEmptyActivityList) {
     EXPECT_TRUE(activity->viewModel()->allItems->empty());
     EXPECT_TRUE(activity->itemViews().empty());
     EXPECT_EQ(service().requestsTo("GET", "/api/v2/profiles/7/contents/submitted").size(), 1u);
+    EXPECT_EQ(feedErrorsOfTheList(), errorsBefore);
 }
 
 // The second organisation's member has a profile of that organisation: its own header, its own

@@ -137,7 +137,8 @@ bool uploadAddress(const QJsonObject& answer, const QString&) {
 
 struct ReaderOfRoutes {
     const char* methods; // a pattern over the route's method
-    const char* paths;   // a pattern over the route's path pattern, "[^/]+" for an id
+    const char* paths;   // a pattern over the route's path pattern, "[^/]+" for an id (".+"
+                         // where the route's own pattern holds a '/')
     const char* reader;  // the app's reader, for the failure's message
     Reader reads;
 };
@@ -178,10 +179,7 @@ const std::vector<ReaderOfRoutes>& readers() {
          anyObject},
         {"GET", "/api/v2/contents/[^/]+/reactions/[^/]+", "ReactionModel", likers},
         {"POST", "/api/v2/contents/[^/]+/trackable_links", "TrackableLink",
-         [](const QJsonObject& answer, const QString&) {
-             const QJsonArray links = answer.value(u"trackable_links"_qs).toArray();
-             return !links.isEmpty() && TrackableLink::fromJSON(links.first().toObject());
-         }},
+         builds(&TrackableLink::fromJSON)},
         {"GET", "/api/v2/discovery", "ZRLoginFlow", loginFlow},
         {"PUT|POST", "/api/v2/sessions(/validate)?", "none: the session's status", anyObject},
         {"POST", "/api/v1/push_notification_devices", "none: the device's status", anyObject},
@@ -191,7 +189,7 @@ const std::vector<ReaderOfRoutes>& readers() {
          builds(&ZRShareExtLinkPreviewModel::fromJSON)},
         {"GET", "/api/v2/submissions/video_upload_url/.+", "SubmissionAPI's upload address",
          uploadAddress},
-        {"GET|PUT", "/uploads/videos/[^/]+", "none: the upload's status", anyObject},
+        {"GET|PUT", "/uploads/videos/.+", "none: the upload's status", anyObject},
         {"POST", "/api/v2/submissions", "none: the post's status", anyObject},
         {"GET", "/api/v2/submissions/summary", "SubmissionSummary", decodes<SubmissionSummary>()},
         {"GET", "/api/v2/submissions/summary/[^/]+", "SubmissionsDecodable",
