@@ -4,6 +4,7 @@
 #include "tools/test-service/SeededRoutes.h"
 #include "BuildPaths.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -312,4 +313,56 @@ TEST(SeededRoutesTest, TheSecondOrganisationAnswersEveryRouteOfTheFirst) {
         EXPECT_TRUE(counterpart->second != file || holdsNothingOfItsOwn(contents(file)))
             << shape << " answers the first organisation's " << file.toStdString();
     }
+}
+
+namespace {
+
+// Each object of `value`, nested ones included, that links to a story ("zr://post/<id>") beside
+// a title of its own: the link's story id and that title.
+void storyLinks(const QJsonValue& value, std::vector<std::pair<qint64, QString>>& links) {
+    static const QRegularExpression post(uR"(^zr://post/([0-9]+)$)"_qs);
+    if (value.isArray()) {
+        for (const QJsonValue& element : value.toArray())
+            storyLinks(element, links);
+        return;
+    }
+    const QJsonObject object = value.toObject();
+    for (const QString& key : {u"endpoint"_qs, u"deeplink_url"_qs}) {
+        const QRegularExpressionMatch link = post.match(object.value(key).toString());
+        if (link.hasMatch() && object.value(u"title"_qs).isString())
+            links.emplace_back(link.captured(1).toLongLong(), object.value(u"title"_qs).toString());
+    }
+    for (const QJsonValue& member : object)
+        storyLinks(member, links);
+}
+
+} // namespace
+
+// A notification's card or a search result that opens a story names that story by its own
+// title, so that what the member reads is what the tap opens.
+TEST(SeededRoutesTest, EveryLinkToAStoryCarriesThatStorysTitle) {
+    SeededRoutes routes;
+    std::string error;
+    ASSERT_TRUE(routes.load(buildpaths::testServiceDataDir, error)) << error;
+    const QString dataDir = QString::fromUtf8(buildpaths::testServiceDataDir);
+    size_t checked = 0;
+    QDirIterator files(dataDir + u"/api"_qs, {u"*.json"_qs}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        std::vector<std::pair<qint64, QString>> links;
+        storyLinks(QJsonDocument::fromJson(file.readAll()).object(), links);
+        for (const auto& [id, title] : links) {
+            const std::string where = file.fileName().mid(dataDir.size() + 1).toStdString() +
+                                      ": zr://post/" + std::to_string(id);
+            const std::optional<QJsonObject> story = routes.items().find(id);
+            ASSERT_TRUE(story) << where << " opens no seeded story";
+            EXPECT_EQ(story->value(u"attributes"_qs)[u"title"_qs].toString().toStdString(),
+                      title.toStdString())
+                << where;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 25u);
 }
