@@ -13,6 +13,7 @@
 #include "Controllers/Profile/ProfileNavigationController.h"
 #include "Controllers/Profile/ProfileViewController.h"
 #include "Lib/FeedItemTrackingProperties.h"
+#include "Lib/NonFatalErrorLog.h"
 #include "Lib/SessionCache.h"
 #include "Models/Channel.h"
 #include "Models/ZRFeedCallToActionItem.h"
@@ -139,6 +140,58 @@ TEST_F(ProfileJourneyTest, APrivateProfileShowsOnlyTheHeaderAndTheNotice) {
                                                          screen->privateProfileView()}));
     EXPECT_TRUE(service().requestsTo("GET", "/api/v2/profiles/77/contents/following").empty());
     EXPECT_TRUE(service().requestsTo("GET", "/api/v2/profiles/77/contents/submitted").empty());
+}
+
+// A member who has posted nothing: the list of recent activity loads empty, and the page it
+// read is no unreadable feed page (which the list would also show empty, but as an error kept
+// in the log of non-fatal errors).
+TEST_F(ProfileJourneyTest, AMemberWithoutPostsHasAnEmptyActivityListAndNoFeedError) {
+    const auto feedErrorsOfTheList = [] {
+        const auto entries = NonFatalErrorLog::shared()->entries();
+        return std::count_if(entries.begin(), entries.end(), [](const auto& entry) {
+            return entry.description.contains(u"profiles/7/contents/submitted"_qs);
+        });
+    };
+    const auto errorsBefore = feedErrorsOfTheList();
+    ProfileViewController* screen = openProfileOf(7);
+    ASSERT_TRUE(screen);
+    ShortListView* activity = screen->activityShortListView();
+    ASSERT_TRUE(waitFor([&] { return activity->viewModel()->allItems.has_value(); }))
+        << "the list of recent activity never loaded";
+    EXPECT_TRUE(activity->viewModel()->allItems->empty());
+    EXPECT_TRUE(activity->itemViews().empty());
+    EXPECT_EQ(service().requestsTo("GET", "/api/v2/profiles/7/contents/submitted").size(), 1u);
+    EXPECT_EQ(feedErrorsOfTheList(), errorsBefore);
+}
+
+// The second organisation's member has a profile of that organisation: its own header, its own
+// bookmarks and its own posts, each answered by the service.
+class SecondOrganisationProfileJourneyTest : public ProfileJourneyTest {
+protected:
+    void SetUp() override {
+        JourneyTest::SetUp();
+        signInToSeededProgram(202);
+        startApp();
+        ASSERT_TRUE(waitFor([&] { return tabBar() != nullptr; }));
+    }
+};
+
+TEST_F(SecondOrganisationProfileJourneyTest, TheProfileTabShowsItsOwnMemberBookmarksAndPosts) {
+    ProfileViewController* screen = openOwnProfile();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(waitForSections(*screen));
+    EXPECT_EQ(screen->userInformationView()->nameLabel()->text(), u"Dana Moreno"_qs);
+    EXPECT_EQ(screen->userInformationView()->positionFieldView()->label()->text(),
+              u"Port liaison, Northwind Logistics · May 2024"_qs);
+    EXPECT_EQ(rowTitles(screen->bookmarkShortListView()),
+              (std::vector<QString>{u"Storm plan: how we moor in a winter gale"_qs,
+                                    u"A mooring course for new deckhands"_qs,
+                                    u"Holiday pay: what changes in January"_qs}));
+    EXPECT_EQ(rowTitles(screen->activityShortListView()),
+              (std::vector<QString>{u"Our new neighbours at the Lisbon depot"_qs,
+                                    u"Pictures from the open day at Pier 2"_qs}));
+    EXPECT_FALSE(service().requestsTo("GET", "/api/v2/profiles/205/contents/bookmarked").empty());
+    EXPECT_FALSE(service().requestsTo("GET", "/api/v2/profiles/205/contents/submitted").empty());
 }
 
 TEST_F(ProfileJourneyTest, PullToRefreshReturnsEverySectionToLoadingAndLoadsAgain) {

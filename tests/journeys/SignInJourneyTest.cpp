@@ -183,9 +183,10 @@ TEST_F(SignInJourneyTest, SignsInToTheSecondOrganisationAndSeesItsFeed) {
     FeedViewController* feed = nullptr;
     ASSERT_TRUE(waitFor([&] {
         feed = shownController<FeedViewController>(root());
-        return feed && feed->controller()->feedItems().size() == 2;
+        return feed && !feed->controller()->feedItems().empty();
     }));
-    EXPECT_EQ(feed->controller()->feedItems().front()->Id, 2102);
+    // Its own newest story: the new tug.
+    EXPECT_EQ(feed->controller()->feedItems().front()->Id, 2114);
 }
 
 // Creating an account: the password field shows the stage's password rules in their bubble

@@ -4,6 +4,7 @@
 #include "tools/test-service/SeededRoutes.h"
 #include "BuildPaths.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 using testservice::SeededRoutes;
@@ -155,9 +157,14 @@ TEST(SeededRoutesTest, PagingRoutesFollowTheAppsRule) {
         {feed, {{"program", "101"}, {"content_channel", "1002"}}, {7}},
         {feed, {{"program", "101"}, {"content_channel", "1004"}}, {15}},
         {feed, {{"program", "101"}, {"content_channel", "1005"}}, {12}},
-        {feed, {{"program", "202"}}, {2}},
+        {feed, {{"program", "202"}}, {10, 4}},
+        {feed, {{"program", "202"}, {"filter_type", "latest"}}, {10, 4}},
+        {feed, {{"program", "202"}, {"content_channel", "2001"}}, {10, 4}},
+        {feed, {{"program", "202"}, {"content_channel", "2002"}}, {4}},
         {"/api/v2/profiles/5/contents/bookmarked", {{"program", "101"}}, {3}},
         {"/api/v2/profiles/5/contents/submitted", {{"program", "101"}}, {4}},
+        {"/api/v2/profiles/205/contents/bookmarked", {{"program", "202"}}, {3}},
+        {"/api/v2/profiles/205/contents/submitted", {{"program", "202"}}, {2}},
     };
     std::set<std::string> reached; // the older-than ids the walks asked for
     for (const Case& c : cases) {
@@ -197,4 +204,165 @@ TEST(SeededRoutesTest, PagingRoutesFollowTheAppsRule) {
                 << "no list pages from " << match.captured(1).toStdString();
         }
     }
+}
+
+namespace {
+
+// An organisation's own ids, as its membership answer names them: its program, the member's
+// membership and the member.
+std::map<std::string, std::string> ownIdsOf(const SeededRoutes& routes, const char* program) {
+    const std::optional<SeededRoutes::Answer> answer =
+        routes.find("GET", "/api/v2/program_memberships", {{"program_id", program}});
+    if (!answer)
+        return {};
+    const QJsonObject membership = QJsonDocument::fromJson(QByteArray::fromStdString(answer->body))
+                                       .object()
+                                       .value(u"program_memberships"_qs)
+                                       .toArray()
+                                       .at(0)
+                                       .toObject();
+    const auto text = [&membership](const QString& key) {
+        const QJsonValue value = membership.value(key);
+        return (value.isString() ? value.toString() : QString::number(value.toInteger()))
+            .toStdString();
+    };
+    return {{text(u"program_id"_qs), "{program}"},
+            {text(u"id"_qs), "{membership}"},
+            {text(u"advocate_id"_qs), "{member}"}};
+}
+
+// What a route asks of a request, with the organisation's own ids named by their role and every
+// other number as "{n}": "GET /api/v3/programs/{program}/users/{member}/assistant page={n}".
+// Query items are sorted, so that their order in the table does not count.
+std::string shapeOf(const QJsonObject& route, const std::map<std::string, std::string>& ownIds) {
+    static const QRegularExpression number(uR"((?<![0-9])[0-9]+(?![0-9]))"_qs);
+    const auto named = [&ownIds](const QString& text) {
+        QString shaped;
+        qsizetype at = 0;
+        for (const QRegularExpressionMatch& match : number.globalMatch(text)) {
+            shaped += text.mid(at, match.capturedStart() - at);
+            const auto own = ownIds.find(match.captured().toStdString());
+            shaped += own == ownIds.end() ? u"{n}"_qs : QString::fromStdString(own->second);
+            at = match.capturedEnd();
+        }
+        return shaped + text.mid(at);
+    };
+    QStringList query = route.value(u"query"_qs).toString().split(u'&', Qt::SkipEmptyParts);
+    query.sort();
+    const QString body = QString::fromUtf8(
+        QJsonDocument(route.value(u"body"_qs).toObject()).toJson(QJsonDocument::Compact));
+    return named(route.value(u"method"_qs).toString() + u' ' + route.value(u"path"_qs).toString() +
+                 u' ' + query.join(u'&') + u' ' + (route.contains(u"body"_qs) ? body : QString()))
+        .toStdString();
+}
+
+// An answer that holds nothing of an organisation (no address, no item of a list), such as the
+// empty object that accepts a write; both may share it.
+bool holdsNothingOfItsOwn(const QByteArray& file) {
+    if (file.contains("{{service}}"))
+        return false;
+    const QJsonObject answer = QJsonDocument::fromJson(file).object();
+    return std::none_of(answer.begin(), answer.end(), [](const QJsonValue& member) {
+        return member.isArray() && !member.toArray().isEmpty();
+    });
+}
+
+} // namespace
+
+// The second organisation answers every route that the first one answers (its program's, its
+// membership's and its member's), from answers of its own: a member who switches organisations
+// meets no missing page and none of the first organisation's data.
+TEST(SeededRoutesTest, TheSecondOrganisationAnswersEveryRouteOfTheFirst) {
+    SeededRoutes routes;
+    std::string error;
+    ASSERT_TRUE(routes.load(buildpaths::testServiceDataDir, error)) << error;
+    const std::map<std::string, std::string> northwind = ownIdsOf(routes, "101");
+    const std::map<std::string, std::string> harbor = ownIdsOf(routes, "202");
+    ASSERT_EQ(northwind.size(), 3u) << "the first organisation's ids are apart";
+    ASSERT_EQ(harbor.size(), 3u) << "the second organisation's ids are apart";
+    for (const auto& [id, role] : northwind)
+        ASSERT_FALSE(harbor.count(id)) << "both organisations name " << role << " " << id;
+
+    const QString dataDir = QString::fromUtf8(buildpaths::testServiceDataDir);
+    QFile table(dataDir + u"/routes.json"_qs);
+    ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+    // Each route's shape as each organisation's, with the file it answers with.
+    std::map<std::string, QString> ofNorthwind, ofHarbor;
+    for (const QJsonValue& entry :
+         QJsonDocument::fromJson(table.readAll()).object().value(u"routes"_qs).toArray()) {
+        const QJsonObject route = entry.toObject();
+        const QString file = route.value(u"file"_qs).toString();
+        // A route names an organisation when its shape changes with that organisation's ids.
+        const std::string common = shapeOf(route, {});
+        if (const std::string shape = shapeOf(route, northwind); shape != common)
+            ofNorthwind.emplace(shape, file);
+        if (const std::string shape = shapeOf(route, harbor); shape != common)
+            ofHarbor.emplace(shape, file);
+    }
+    ASSERT_GT(ofNorthwind.size(), 50u);
+    const auto contents = [&dataDir](const QString& file) {
+        QFile answer(dataDir + u'/' + file);
+        return answer.open(QIODevice::ReadOnly) ? answer.readAll() : QByteArray();
+    };
+    for (const auto& [shape, file] : ofNorthwind) {
+        const auto counterpart = ofHarbor.find(shape);
+        if (counterpart == ofHarbor.end()) {
+            ADD_FAILURE() << "the second organisation does not answer " << shape;
+            continue;
+        }
+        EXPECT_TRUE(counterpart->second != file || holdsNothingOfItsOwn(contents(file)))
+            << shape << " answers the first organisation's " << file.toStdString();
+    }
+}
+
+namespace {
+
+// Each object of `value`, nested ones included, that links to a story ("zr://post/<id>") beside
+// a title of its own: the link's story id and that title.
+void storyLinks(const QJsonValue& value, std::vector<std::pair<qint64, QString>>& links) {
+    static const QRegularExpression post(uR"(^zr://post/([0-9]+)$)"_qs);
+    if (value.isArray()) {
+        for (const QJsonValue& element : value.toArray())
+            storyLinks(element, links);
+        return;
+    }
+    const QJsonObject object = value.toObject();
+    for (const QString& key : {u"endpoint"_qs, u"deeplink_url"_qs}) {
+        const QRegularExpressionMatch link = post.match(object.value(key).toString());
+        if (link.hasMatch() && object.value(u"title"_qs).isString())
+            links.emplace_back(link.captured(1).toLongLong(), object.value(u"title"_qs).toString());
+    }
+    for (const QJsonValue& member : object)
+        storyLinks(member, links);
+}
+
+} // namespace
+
+// A notification's card or a search result that opens a story names that story by its own
+// title, so that what the member reads is what the tap opens.
+TEST(SeededRoutesTest, EveryLinkToAStoryCarriesThatStorysTitle) {
+    SeededRoutes routes;
+    std::string error;
+    ASSERT_TRUE(routes.load(buildpaths::testServiceDataDir, error)) << error;
+    const QString dataDir = QString::fromUtf8(buildpaths::testServiceDataDir);
+    size_t checked = 0;
+    QDirIterator files(dataDir + u"/api"_qs, {u"*.json"_qs}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        std::vector<std::pair<qint64, QString>> links;
+        storyLinks(QJsonDocument::fromJson(file.readAll()).object(), links);
+        for (const auto& [id, title] : links) {
+            const std::string where = file.fileName().mid(dataDir.size() + 1).toStdString() +
+                                      ": zr://post/" + std::to_string(id);
+            const std::optional<QJsonObject> story = routes.items().find(id);
+            ASSERT_TRUE(story) << where << " opens no seeded story";
+            EXPECT_EQ(story->value(u"attributes"_qs)[u"title"_qs].toString().toStdString(),
+                      title.toStdString())
+                << where;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 25u);
 }

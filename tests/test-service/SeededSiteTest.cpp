@@ -97,6 +97,46 @@ TEST(SeededSiteTest, EveryAddressInTheSeededDataAnswersFromTheService) {
     }
 }
 
+// Each organisation's pages are set in its own frame: its logo in the header, its own policies in
+// the footer, and nothing of the other organisation's.
+TEST(SeededSiteTest, EachOrganisationsPagesAreSetInItsOwnFrame) {
+    testservice::TestService service;
+    ASSERT_GT(service.start(), 0);
+    const struct {
+        const char* page;
+        const char* own;
+        const char* other;
+    } pages[] = {
+        {"/harbor/pier-4-drill", "harbor", "northwind"},
+        {"/harbor/", "harbor", "northwind"},
+        {"/harbor", "harbor", "northwind"},
+        {"/harbor/privacy", "harbor", "northwind"},
+        {"/news/quarterly-results-city.html", "northwind", "harbor"},
+        {"/northwind/privacy", "northwind", "harbor"},
+        {"/sso/northwind", "northwind", "harbor"},
+    };
+    QNetworkAccessManager network;
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.page);
+        std::unique_ptr<QNetworkReply> reply(network.get(
+            QNetworkRequest(QUrl(QString::fromStdString(service.baseUrl() + page.page)))));
+        QEventLoop loop;
+        QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        if (!reply->isFinished())
+            loop.exec();
+        const QByteArray body = reply->readAll();
+        ASSERT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+        for (const char* frame : {"/media/branding/%1/logo.png", R"(/%1/privacy">Privacy)"}) {
+            EXPECT_TRUE(
+                body.contains(QString::fromLatin1(frame).arg(QLatin1String(page.own)).toUtf8()))
+                << frame;
+            EXPECT_FALSE(
+                body.contains(QString::fromLatin1(frame).arg(QLatin1String(page.other)).toUtf8()))
+                << frame;
+        }
+    }
+}
+
 // Each organisation's card that asks a new member to confirm the address has a HELP that leads
 // to that organisation's own help page, an address the app opens in the browser.
 TEST(SeededSiteTest, TheConfirmAddressHelpIsEachOrganisationsOwnPage) {

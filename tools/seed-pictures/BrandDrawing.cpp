@@ -23,7 +23,7 @@ Brand brandOf(const QString& organisation) {
         return {QStringLiteral("Northwind"), QColor(0x0B, 0x25, 0x45), QColor(0x1D, 0x4E, 0x89),
                 QColor(0xF5, 0xD8, 0x8E)};
     if (organisation == QLatin1String("harbor"))
-        return {QStringLiteral("Harbor"), QColor(0x0B, 0x3C, 0x49), QColor(0x1B, 0x7F, 0x79),
+        return {QStringLiteral("Harbor Crew"), QColor(0x0B, 0x3C, 0x49), QColor(0x1B, 0x7F, 0x79),
                 QColor(0xBD, 0xEB, 0xDD)};
     QString name = organisation;
     if (!name.isEmpty())
@@ -37,7 +37,31 @@ QImage transparent(QSize size) {
     return image;
 }
 
-// The organisation's mark in `box`: a compass star for Northwind, the initial for others.
+// Harbor Crew's mark: an anchor, its ring at the top and its arms round the bottom.
+void drawAnchor(QPainter& painter, const QColor& colour, const QPointF& centre, double r) {
+    QPen line(colour, r * 0.13, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    painter.setPen(line);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(centre + QPointF(0, -r * 0.66), r * 0.16, r * 0.16);
+    painter.drawLine(centre + QPointF(0, -r * 0.5), centre + QPointF(0, r * 0.72));
+    painter.drawLine(centre + QPointF(-r * 0.36, -r * 0.28), centre + QPointF(r * 0.36, -r * 0.28));
+    QPainterPath arms(centre + QPointF(-r * 0.66, r * 0.12));
+    arms.quadTo(centre + QPointF(-r * 0.56, r * 0.74), centre + QPointF(0, r * 0.74));
+    arms.quadTo(centre + QPointF(r * 0.56, r * 0.74), centre + QPointF(r * 0.66, r * 0.12));
+    painter.drawPath(arms);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    for (const double side : {-1.0, 1.0}) {
+        QPainterPath fluke(centre + QPointF(side * r * 0.78, r * 0.2));
+        fluke.lineTo(centre + QPointF(side * r * 0.56, r * 0.02));
+        fluke.lineTo(centre + QPointF(side * r * 0.8, -r * 0.02));
+        fluke.closeSubpath();
+        painter.drawPath(fluke);
+    }
+}
+
+// The organisation's mark in `box`: a compass star for Northwind, an anchor for Harbor Crew,
+// the initial for others.
 void drawMark(QPainter& painter, const Brand& brand, const QRectF& box) {
     const QPointF centre = box.center();
     const double r = box.width() / 2;
@@ -57,6 +81,10 @@ void drawMark(QPainter& painter, const Brand& brand, const QRectF& box) {
         star.closeSubpath();
         painter.setBrush(brand.light);
         painter.drawPath(star);
+        return;
+    }
+    if (brand.name == QLatin1String("Harbor Crew")) {
+        drawAnchor(painter, brand.light, centre, r);
         return;
     }
     QFont font(QStringLiteral("Inter"));

@@ -46,8 +46,22 @@ std::optional<std::string> contentsOf(const QString& path) {
 
 } // namespace
 
-SiteFiles::SiteFiles(std::vector<std::string> folders, std::string framePath)
-    : folders_(std::move(folders)), framePath_(std::move(framePath)) {}
+SiteFiles::SiteFiles(std::vector<std::string> folders, std::string defaultFrame,
+                     std::string framesFolder)
+    : folders_(std::move(folders)), defaultFrame_(std::move(defaultFrame)),
+      framesFolder_(std::move(framesFolder)) {}
+
+QString SiteFiles::framePathFor(const QString& file) const {
+    // "harbor/pier-4-drill.html": the folder's own frame, if it has one.
+    const qsizetype slash = file.indexOf(u'/');
+    if (slash > 0) {
+        const QString own = QString::fromStdString(framesFolder_) + u'/' + file.left(slash) +
+                            QStringLiteral(".html");
+        if (QFileInfo(own).isFile())
+            return own;
+    }
+    return QString::fromStdString(defaultFrame_);
+}
 
 std::optional<SiteFiles::File> SiteFiles::find(const std::string& path) const {
     const QString requested = QString::fromStdString(path);
@@ -65,8 +79,8 @@ std::optional<SiteFiles::File> SiteFiles::find(const std::string& path) const {
                 continue;
             if (info.suffix().toLower() == QStringLiteral("html")) {
                 // A page without its frame would be no page at all.
-                const std::optional<std::string> frame =
-                    contentsOf(QString::fromStdString(framePath_));
+                const std::optional<std::string> frame = contentsOf(
+                    framePathFor(candidate.mid(QString::fromStdString(folder).size() + 1)));
                 if (!frame)
                     return std::nullopt;
                 body = PageFrame::wrap(*frame, *body);

@@ -192,7 +192,8 @@ class TestService::Server {
 public:
     Server(std::string dataDir, const std::string& picturesDir)
         : dataDir_(std::move(dataDir)),
-          site_({dataDir_ + "/site", picturesDir}, dataDir_ + "/page-frame.html") {}
+          site_({dataDir_ + "/site", picturesDir}, dataDir_ + "/page-frame.html",
+                dataDir_ + "/page-frames") {}
 
     int start(int port);
     void stop();

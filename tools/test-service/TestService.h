@@ -66,8 +66,9 @@ class TestService {
 public:
     /// Seeded data from `dataDir` (default: the repository's tools/test-service/data), its
     /// site from the folder "site" in it (its pages set in the frame page-frame.html beside
-    /// that folder), then from `picturesDir` (default: the pictures that the build draws for
-    /// the seeded data).
+    /// that folder, or in an organisation's own from the folder page-frames; see SiteFiles),
+    /// then from `picturesDir` (default: the pictures that the build draws for the seeded
+    /// data).
     explicit TestService(std::string dataDir = buildpaths::testServiceDataDir,
                          std::string picturesDir = buildpaths::testServicePicturesDir);
     ~TestService(); // stops

@@ -375,7 +375,8 @@ TEST_F(AssistantServiceTest, NotificationsArePagedByTwentyAndWrittenTopDown) {
     EXPECT_EQ(controller->currentPage(), 1);
     EXPECT_FALSE(controller->onLastPage());
     QStringList texts = storedTexts();
-    EXPECT_EQ(texts.first(), u"Notification 119: a new story was published"_qs);
+    EXPECT_EQ(texts.first(),
+              u"Winter routes start on Monday: check the new stops in your driver app"_qs);
     EXPECT_EQ(texts.last(), u"card 100"_qs);
 
     controller->scrollDidEnd(false); // moved upwards: nothing
@@ -389,8 +390,9 @@ TEST_F(AssistantServiceTest, NotificationsArePagedByTwentyAndWrittenTopDown) {
     EXPECT_EQ(sent[1].query, "page_size=20&page=2");
     ASSERT_TRUE(waitFor([&] { return storedTexts().size() == 33; }));
     texts = storedTexts();
-    EXPECT_EQ(texts.first(), u"Notification 202: a new story was published"_qs);
-    EXPECT_EQ(texts[6], u"Notification 119: a new story was published"_qs);
+    EXPECT_EQ(texts.first(), u"Maria, our CEO, thanks every team for this year"_qs);
+    EXPECT_EQ(texts[6],
+              u"Winter routes start on Monday: check the new stops in your driver app"_qs);
     // The section that was on top before stays in view; the short page was the last.
     ASSERT_TRUE(waitFor([&] { return screen->scrolledTo == 6; }));
     EXPECT_TRUE(controller->onLastPage());

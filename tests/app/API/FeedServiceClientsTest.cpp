@@ -162,7 +162,7 @@ TEST_F(FeedServiceClientsTest, ReactionPagesOfEachProgram) {
     });
     ASSERT_TRUE(std::holds_alternative<std::vector<ReactionModel>>(result));
     ASSERT_FALSE(std::get<std::vector<ReactionModel>>(result).empty());
-    EXPECT_EQ(std::get<std::vector<ReactionModel>>(result).front().userId, 21);
+    EXPECT_EQ(std::get<std::vector<ReactionModel>>(result).front().userId, 207);
     // The page after the program's last liker is empty.
     result = complete<Result>([&](auto done) {
         reactions.fetchReactions(ZRReactionType::like, 42, 20, u"9002"_qs, done);
