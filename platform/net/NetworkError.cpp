@@ -1,5 +1,7 @@
 #include "platform/net/NetworkError.h"
 
+#include "platform/coding/DecodingError.h"
+
 namespace net {
 
 NetworkError NetworkError::withCode(int code) {
@@ -70,7 +72,8 @@ QString NetworkError::descriptionFor(int code) {
     case cannotDecodeContentData:
         return QStringLiteral("The server returned content of an unacceptable type.");
     case cannotParseResponse:
-        return QStringLiteral("The data couldn't be read because it isn't in the correct format.");
+        return coding::DecodingError::localizedDescription(
+            coding::DecodingError::Kind::dataCorrupted);
     case fileDoesNotExist:
         return QStringLiteral("The file doesn't exist.");
     case noPermissionsToReadFile:

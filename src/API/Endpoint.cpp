@@ -2,7 +2,6 @@
 
 #include "Extensions/AppLog.h"
 #include "Lib/SessionCache.h"
-#include "platform/coding/DecodingError.h"
 
 namespace ferrolin {
 
@@ -21,14 +20,20 @@ QJsonObject Endpoint::bodyObject(const std::optional<QJsonValue>& body) {
 }
 
 ZRAPIError Endpoint::errorOf(const std::exception& refused) {
-    if (const auto* unreadable = dynamic_cast<const coding::DecodingError*>(&refused)) {
-        qCWarning(appLog).noquote()
-            << "An answer of the service could not be read:" << unreadable->what();
-        return ZRAPIError::incorrectResponseError();
-    }
+    if (const auto* reading = dynamic_cast<const coding::DecodingError*>(&refused))
+        return unreadable(*reading);
     if (const auto* error = dynamic_cast<const ZRAPIError*>(&refused))
         return *error;
     return ZRAPIError(QString::fromUtf8(refused.what()));
+}
+
+ZRAPIError Endpoint::unreadable(const coding::DecodingError& error) {
+    logUnreadable(error);
+    return ZRAPIError(error.localizedDescription());
+}
+
+void Endpoint::logUnreadable(const coding::DecodingError& error) {
+    qCWarning(appLog).noquote() << "An answer of the service could not be read:" << error.what();
 }
 
 QJsonValue Endpoint::bounded(const QJsonValue& body, const net::ListBounds& bounds,

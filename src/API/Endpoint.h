@@ -5,11 +5,11 @@
 // parameters; the answer's body is mapped to the client's value, a failure to an error, and
 // the reply gets exactly one of the two.
 //
-// A body mapping fails by throwing: a DecodingError becomes the incorrect-response error (the
-// member reads that sentence; where in the answer the reading failed goes to the log), a
-// ZRAPIError goes on as it is, any other exception becomes an error with its text. A failure
-// that carries no error gets the request's default error; a request without one passes the
-// failure on as it came.
+// A body mapping fails by throwing: a DecodingError becomes an error titled with the reading
+// error's own sentence (what the member reads; where in the answer the reading failed goes to
+// the log, once), a ZRAPIError goes on as it is, any other exception becomes an error with its
+// text. A failure that carries no error gets the request's default error; a request without one
+// passes the failure on as it came.
 //
 // A request may name how far its answer's lists are read (BoundedAnswer: the page it asks for,
 // or the bound of an answer the app does not page): the client cuts them before it parses
@@ -28,6 +28,7 @@
 #include "API/ZRJSONDecoder.h"
 #include "Extensions/BoundToContext.h"
 #include "Models/ZRAPIError.h"
+#include "platform/coding/DecodingError.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -114,7 +115,8 @@ public:
     /// The body as an object; throws the incorrect-response error for any other body.
     static QJsonObject bodyObject(const std::optional<QJsonValue>& body);
     /// The body's object read as `Reply`: a body that is no object throws the incorrect-response
-    /// error, one that does not read the reading error (which `errorOf` turns into the same).
+    /// error, one that does not read the reading error (which `errorOf` titles with its
+    /// sentence).
     template <class Reply> static Reply decodedObject(const std::optional<QJsonValue>& body) {
         return ZRJSONDecoder().decode<Reply>(bodyObject(body));
     }
@@ -125,9 +127,14 @@ public:
         return std::move(*value);
     }
 
-    /// The error a body mapping's exception stands for; a reading error is logged with the
-    /// place in the answer where it failed, which is no text for the member.
+    /// The error a body mapping's exception stands for; a reading error as `unreadable` gives it.
     static ZRAPIError errorOf(const std::exception& refused);
+    /// The error of an answer that did not read: titled with the reading error's localized
+    /// description, status and code -1. Logs where the answer failed to read (`logUnreadable`).
+    static ZRAPIError unreadable(const coding::DecodingError& error);
+    /// Logs, once for the answer, where in it reading failed and why: the coding path and the
+    /// decoder's words, which are for the developer, not for the member.
+    static void logUnreadable(const coding::DecodingError& error);
 
 private:
     /// `mapBody` given the answer with its arrays cut to what `bounds` keeps (BoundedAnswer).

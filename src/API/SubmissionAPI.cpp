@@ -1,9 +1,11 @@
 #include "API/SubmissionAPI.h"
 
+#include "API/Endpoint.h"
+#include "API/ZRJSONDecoder.h"
 #include "Extensions/MediaUtilities.h"
 #include "Lib/SessionCache.h"
+#include "Models/SubmissionUploadVideoLink.h"
 #include "platform/foundation/DispatchQueue.h"
-#include "platform/foundation/URLHelpers.h"
 #include "platform/net/SessionManager.h"
 #include "platform/ui/Screen.h"
 
@@ -59,14 +61,20 @@ async::Promise<QUrl> SubmissionAPI::getVideoUploadLink(qint64 programId,
         .map([](const std::optional<QJsonValue>& answer) {
             if (!answer)
                 throw ZRAPIError::incorrectResponseError();
-            const QJsonValue url = answer->toObject().value(u"url");
-            const std::optional<QUrl> address =
-                url.isString() ? foundation::URLHelpers::url(url.toString()) : std::nullopt;
+            QUrl address;
+            try {
+                address = ZRJSONDecoder().decode<SubmissionUploadVideoLink>(*answer).url;
+            } catch (const coding::DecodingError& unreadable) {
+                // The upload fails with the reading error itself; where the answer failed to
+                // read is for the log.
+                Endpoint::logUnreadable(unreadable);
+                throw;
+            }
             // The member's video is sent to this address: only to a web server, never to a
             // local file or another kind of address the network layer could write to.
-            if (!address || (address->scheme() != u"https"_qs && address->scheme() != u"http"_qs))
+            if (address.scheme() != u"https"_qs && address.scheme() != u"http"_qs)
                 throw ZRAPIError::incorrectResponseError();
-            return *address;
+            return address;
         });
 }
 

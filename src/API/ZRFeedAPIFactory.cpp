@@ -195,7 +195,7 @@ ZRFeedAPIFactory::DecodedPage ZRFeedAPIFactory::decodeFeed(const std::optional<Q
     try {
         decoded.items = decodePage(body->toObject(), type);
     } catch (const coding::DecodingError& error) {
-        decoded.decodingFailure = QString::fromUtf8(error.what());
+        decoded.decodingFailure = error;
     }
     return decoded;
 }
@@ -213,8 +213,8 @@ std::optional<ZRAPIError> ZRFeedAPIFactory::storeDecoded(const DecodedPage& deco
         if (crashReporter_)
             recordNonFatalError(*crashReporter_, NonFatalError::feedFetch,
                                 u"URL: "_qs + urlText + u" Description: "_qs +
-                                    *decoded.decodingFailure);
-        return ZRAPIError::incorrectResponseError();
+                                    QString::fromUtf8(decoded.decodingFailure->what()));
+        return Endpoint::unreadable(*decoded.decodingFailure);
     }
     if (!decoded.items)
         return ZRAPIError::incorrectResponseError();

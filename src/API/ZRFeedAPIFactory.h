@@ -25,6 +25,7 @@
 #include "Models/FeedSource.h"
 #include "Models/ItemWithJsonSource.h"
 #include "Models/ZRAPIError.h"
+#include "platform/coding/DecodingError.h"
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/sdk/CrashReporter.h"
 
@@ -113,7 +114,7 @@ private:
     struct DecodedPage {
         std::optional<QJsonValue> body;
         std::optional<std::vector<ItemWithJsonSource<AnyFeedItemDecodable>>> items;
-        std::optional<QString> decodingFailure;
+        std::optional<coding::DecodingError> decodingFailure;
     };
     /// Callable from any thread.
     static DecodedPage decodeFeed(const std::optional<QJsonValue>& body, FeedType type);

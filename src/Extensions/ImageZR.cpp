@@ -25,6 +25,10 @@ std::optional<ui::Image> ImageZR::tinted(const ui::Image& image, const ui::Color
     return image.withRenderingMode(ui::Image::RenderingMode::Template).tinted(color);
 }
 
+ui::Image ImageZR::templateNamed(const QString& name) {
+    return ui::Image::named(name).withRenderingMode(ui::Image::RenderingMode::Template);
+}
+
 ui::Image ImageZR::image(const ui::Color& color, const QSizeF& size) {
     if (size.width() <= 0 || size.height() <= 0)
         return ui::Image();

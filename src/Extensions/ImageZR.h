@@ -1,5 +1,5 @@
-// Image operations that screens share: an image tinted in one colour, an image filled with one
-// colour, an image cropped to fill a size.
+// Image operations that screens share: an image tinted in one colour, an icon drawn in the tint
+// of the view that shows it, an image filled with one colour, an image cropped to fill a size.
 #pragma once
 
 #include "platform/ui/Image.h"
@@ -23,6 +23,9 @@ public:
     /// The image's shape (only its alpha counts) painted in `color`, at the image's size and
     /// scale; nothing for a null image.
     static std::optional<ui::Image> tinted(const ui::Image& image, const ui::Color& color);
+    /// The bundle's image `name` as a template: whatever shows it (an image view, a button)
+    /// draws its shape in its own tint colour, and draws it again when that tint changes.
+    static ui::Image templateNamed(const QString& name);
     /// An image of `size` pixels (scale 1) filled with `color`; the null image for a size
     /// without area.
     static ui::Image image(const ui::Color& color, const QSizeF& size);

@@ -99,14 +99,9 @@ void ContentCardHudView::setViewModel(std::shared_ptr<ContentCardHudViewModelPro
 void ContentCardHudView::configure(const ContentCardHudViewModelProtocol& viewModel) {
     shareButton_->setHidden(viewModel.isShareHidden());
     shareButton_->setTintColor(viewModel.shareTintColor());
-    // The share icon takes the bar's tint: blue once the item was shared to a network.
-    const auto tinted = [](const ui::Image& image) {
-        return image.withRenderingMode(ui::Image::RenderingMode::Template);
-    };
-    shareButton_->setImage(tinted(viewModel.shareImage()));
-    shareButton_->setImage(tinted(viewModel.shareHighlightedImage()),
-                           ui::ControlState::Highlighted);
-    shareButton_->setImage(tinted(viewModel.shareHighlightedImage()), ui::ControlState::Disabled);
+    shareButton_->setImage(viewModel.shareImage());
+    shareButton_->setImage(viewModel.shareHighlightedImage(), ui::ControlState::Highlighted);
+    shareButton_->setImage(viewModel.shareHighlightedImage(), ui::ControlState::Disabled);
     const QString likes = viewModel.likesCountText();
     likesListButton_->setTitle(likes);
     likeButton_->setImage(viewModel.likeImage());

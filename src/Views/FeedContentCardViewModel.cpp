@@ -117,12 +117,13 @@ ui::Color FeedContentCardViewModel::shareTintColor() const {
     return iconTintColor();
 }
 
+// The share icons take the tint of their button: blue once the item was shared to a network.
 ui::Image FeedContentCardViewModel::shareImage() const {
-    return ui::Image::named(u"share_icon"_qs);
+    return ImageZR::templateNamed(u"share_icon"_qs);
 }
 
 ui::Image FeedContentCardViewModel::shareHighlightedImage() const {
-    return ui::Image::named(u"share_icon_highlited"_qs);
+    return ImageZR::templateNamed(u"share_icon_highlited"_qs);
 }
 
 QString FeedContentCardViewModel::likesCountText() const {

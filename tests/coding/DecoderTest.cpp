@@ -140,3 +140,41 @@ TEST(DecoderTest, ALinkReadsBackAsTheSameLinkFromWhatItIsWrittenAs) {
     }
     EXPECT_THROW(link(QString()), DecodingError);
 }
+
+// A person reads the platform's plain sentence of a failure, which names neither the path nor a
+// type; the path and the decoder's own words are what the error's text for the log keeps.
+TEST(DecoderTest, AFailureReadsAsAPlainSentenceAndKeepsItsPathForTheLog) {
+    const QString missing = u"The data couldn\u2019t be read because it is missing."_qs;
+    const QString wrongFormat =
+        u"The data couldn\u2019t be read because it isn\u2019t in the correct format."_qs;
+    struct Case {
+        const char* name;
+        const char* json;
+        DecodingError::Kind kind;
+        QString sentence;
+    };
+    const Case cases[] = {
+        {"a missing member", R"({"list":[{"id":1},{}]})", DecodingError::Kind::keyNotFound,
+         missing},
+        {"null for a value", R"({"list":[{"id":1},{"id":null}]})",
+         DecodingError::Kind::valueNotFound, missing},
+        {"a value of another type", R"({"list":[{"id":1},{"id":"2"}]})",
+         DecodingError::Kind::typeMismatch, wrongFormat},
+        {"a number that is no integer", R"({"list":[{"id":1},{"id":2.5}]})",
+         DecodingError::Kind::dataCorrupted, wrongFormat},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            JSONDecoder(nullptr)
+                .decoderFor(parseJson(c.json))
+                .decode<std::vector<Element>>(u"list"_qs);
+            FAIL() << "decoded";
+        } catch (const DecodingError& error) {
+            EXPECT_EQ(error.kind(), c.kind);
+            EXPECT_EQ(error.localizedDescription(), c.sentence);
+            EXPECT_TRUE(QString::fromUtf8(error.what()).startsWith(u"list.Index 1"_qs))
+                << error.what();
+        }
+    }
+}

@@ -1,9 +1,14 @@
 // Tool-bar actions against the test service: optimistic likes set back on failure, the
-// membership gate, and a share from the link request to the recorded engagement.
+// membership gate, a share from the link request to the recorded engagement, and the content
+// screen's share icon in the shared colour once a share is recorded.
 #include "tests/content/ContentActionsFixture.h"
 
+#include "Controllers/ContentViewController.h"
+#include "Extensions/ColorPalette.h"
+#include "Views/ContentViewModelProtocol.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
+#include "tests/support/DrawnColours.h"
 #include "tests/support/WaitFor.h"
 
 using namespace ferrolin;
@@ -113,6 +118,24 @@ TEST_F(ToolBarActionsTest, ACompletedShareRecordsItsEngagementWithTheTrackableLi
               QString::fromStdString(service.baseUrl() + "/t/a1"));
     EXPECT_TRUE(record().sharedSocialNetworks().contains(u"linkedin"_qs));
     EXPECT_TRUE(waitFor([&] { return router->root->presentedViewController() == nullptr; }));
+}
+
+// The share icon is drawn in its button's tint, not in its artwork's colour: black, then the
+// shared colour as soon as the share is stored, on the screen that stays open.
+TEST_F(ToolBarActionsTest, TheContentScreensShareIconTakesTheSharedColourOnceShared) {
+    const auto item = storedItem(0);
+    item->publicationState = u"published"_qs;
+    const auto screen = std::make_shared<ContentViewController>(item, actions, store);
+    ui::Window screenWindow(QSizeF(375, 667));
+    screenWindow.setRootViewController(screen);
+    screenWindow.layoutIfNeeded();
+    ASSERT_TRUE(screen->showsToolBar());
+    EXPECT_TRUE(testsupport::drawsIn(*screen->shareButton(), ui::Color::black()));
+
+    storage.updateFeedItem(itemId, std::nullopt, std::nullopt, std::nullopt, u"linkedin"_qs, store);
+    ASSERT_TRUE(
+        waitFor([&] { return screen->viewModel()->shareTintColor() == ColorPalette::sharedBlue; }));
+    EXPECT_TRUE(testsupport::drawsIn(*screen->shareButton(), ColorPalette::sharedBlue));
 }
 
 TEST_F(ToolBarActionsTest, AShareWhoseLinkFailsShowsTheErrorAndNoSheet) {

@@ -1,6 +1,7 @@
 #include "Modules/Login/ZRLoginNotificationScreenController.h"
 
 #include "Extensions/BoundToContext.h"
+#include "Extensions/ImageZR.h"
 #include "Extensions/StringZR.h"
 #include "Extensions/V302.h"
 #include "Lib/SessionCache.h"
@@ -53,7 +54,7 @@ void ZRLoginNotificationScreenController::buildContent() {
     descriptionLabel_->setFont(ui::Font::system(14));
     descriptionLabel_->setTextAlignment(ui::TextAlignment::Center);
     descriptionLabel_->setNumberOfLines(0);
-    errorImageView_ = new ui::ImageView(ui::Image::named(u"error"_qs));
+    errorImageView_ = new ui::ImageView(ImageZR::templateNamed(u"error"_qs));
     errorImageView_->setContentHuggingPriority(1000, ui::LayoutAxis::Horizontal);
     errorLabel_ = new ui::Label();
     errorLabel_->setFont(ui::Font::system(13));
@@ -202,10 +203,8 @@ void ZRLoginNotificationScreenController::setupView() {
         textField_->setEnabled(true);
         textField_->setCornerRadius(2);
         textField_->setSecureTextEntry(true);
-        textField_->setLeftUserView(new ui::ImageView(ui::Image::named(u"password_icon"_qs)));
-        const ui::Image eye = ui::Image::named(u"eye"_qs);
-        auto* eyeButton = new ui::Button(QRectF(QPointF(), eye.size()));
-        eyeButton->setImage(eye);
+        textField_->setLeftUserView(new ui::ImageView(ImageZR::templateNamed(u"password_icon"_qs)));
+        ui::Button* eyeButton = ZRTwoIconTextField::makeEyeButton();
         eyeButton->addAction(ui::ControlEvent::TouchUpInside, [this] { toggleSecureTextAction(); });
         textField_->setRightUserView(eyeButton);
         // A new password starts empty: the field never shows what was typed elsewhere.

@@ -96,13 +96,14 @@ TEST_F(ContentServiceClientsTest, TheChannelListIsFetchedForTheProgramAndStored)
     EXPECT_GE(northwind.size(), 3);
     EXPECT_EQ(northwind.mid(0, 3), (QStringList{u"1001:1"_qs, u"1002:0"_qs, u"1003:0"_qs}));
 
-    // A list that does not decode is an error, and the stored list stays as it was.
+    // A list that does not decode is an error titled with the reading error's sentence, and the
+    // stored list stays as it was.
     service.route("GET", "/api/v2/content_channels",
                   [](const testservice::RecordedRequest&) { return answer(200, R"({"x":1})"); });
     const std::optional<ZRAPIError> error =
         complete([&](auto done) { channels.fetchChannels(done); });
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->title(), ZRAPIError::incorrectResponseError().title());
+    EXPECT_EQ(error->title(), u"The data couldn\u2019t be read because it is missing."_qs);
     EXPECT_EQ(storedChannels(), northwind);
 
     // Without a session, or without a program, nothing is sent.

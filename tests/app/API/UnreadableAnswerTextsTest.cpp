@@ -1,6 +1,8 @@
 // What a member reads when an answer of the service cannot be read, on the feed (the toast shows
-// the failed fetch's title) and in the assistant's conversation (its error row): a sentence of
-// the app, never the place in the answer where reading failed nor the name of a type.
+// the failed fetch's title) and in the assistant's conversation (its error row): the reading
+// error's own sentence (a value that is missing, or one not in the correct format), or the
+// app's sentence for an answer of the wrong kind, never the place in the answer where reading
+// failed nor the name of a type. That place goes to the log, once.
 #include "API/AssistantAPI.h"
 #include "API/ProfileAPI.h"
 #include "API/ZRAPIClient.h"
@@ -118,34 +120,46 @@ protected:
 
 } // namespace
 
-TEST_F(UnreadableAnswerTextsTest, TheMemberReadsASentenceOfTheAppAndTheLogWhereReadingFailed) {
+TEST_F(UnreadableAnswerTextsTest, TheMemberReadsTheReadingErrorsSentenceAndTheLogWhereItFailed) {
     struct Case {
         const char* name;
         std::string feedBody;
         std::string assistantBody;
         std::string encoding; // Content-Encoding of both answers; "" sends none
         QString text;
-        const char* logged; // what the log names of the assistant's answer; nullptr: nothing
+        // Where the log says each answer failed to read; nullptr: no reading error is logged.
+        const char* feedLogged;
+        const char* assistantLogged;
     };
-    const QString unexpected = ZRAPIError::incorrectResponseError().title();
+    const QString missing = u"The data couldn\u2019t be read because it is missing."_qs;
+    const QString wrongFormat =
+        u"The data couldn\u2019t be read because it isn\u2019t in the correct format."_qs;
+    const QString unexpected = u"Unexpected API Response Type"_qs;
     const std::vector<Case> cases = {
+        {"a member missing", R"({"feed":[{"type":"content"}]})",
+         R"({"search":[{"author_type":"bot","name":"Vov"}]})", "", missing, "feed.Index 0",
+         "search.Index 0"},
+        {"null for a value", R"({"feed":[{"type":"content","attributes":null}]})",
+         R"({"search":[{"author_type":"bot","name":null,"text":"Hi"}]})", "", missing,
+         "feed.Index 0.attributes", "search.Index 0.name"},
+        {"a member of another type", R"({"feed":7})",
+         R"({"search":[{"author_type":"bot","name":7,"text":"Hi"}]})", "", wrongFormat,
+         "feed:", "search.Index 0.name"},
         {"an address that is no URL",
          seededWith("api/v2/feeds/home-101-all.json", "content_url", "http://[::1"),
-         seededWith("api/v3/assistant/search.json", "avatar_url", "http://[::1"), "", unexpected,
-         "search.Index 0.avatar_url: Invalid URL string."},
-        {"a member missing", R"({"contents":[]})", R"({"results":[]})", "", unexpected,
-         "No value associated with key"},
-        {"a member of another type", R"({"feed":7})", R"({"search":7})", "", unexpected,
-         "search: Expected to decode Array"},
-        {"a list for the object", "[1,2]", "[1,2]", "", unexpected, nullptr},
-        {"an empty gzip body", "", "", "gzip", unexpected, nullptr},
-        {"a body that is no JSON", "<html>down</html>", "<html>down</html>", "",
-         u"The data couldn't be read because it isn't in the correct format."_qs, nullptr},
+         seededWith("api/v3/assistant/search.json", "avatar_url", "http://[::1"), "", wrongFormat,
+         "content_url: Invalid URL string.", "search.Index 0.avatar_url: Invalid URL string."},
+        {"damaged JSON", R"({"feed":[)", R"({"search":[)", "", wrongFormat, nullptr, nullptr},
+        {"a body that is no JSON", "<html>down</html>", "<html>down</html>", "", wrongFormat,
+         nullptr, nullptr},
+        {"a list for the object", "[1,2]", "[1,2]", "", unexpected, nullptr, nullptr},
+        {"an empty gzip body", "", "", "gzip", unexpected, nullptr, nullptr},
         {"a damaged gzip body", "\x1f\x8b\x08garbage", "\x1f\x8b\x08garbage", "gzip",
-         u"The server's answer could not be decompressed."_qs, nullptr},
+         u"The server's answer could not be decompressed."_qs, nullptr, nullptr},
     };
     // The words of the decoder and of the code: a coding path, a type's name.
     const QRegularExpression innerWords(uR"(Index \d|\w\.\w|Error|Codable|Decodable|::)"_qs);
+    const QString unreadable = u"could not be read"_qs;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto route = [](std::string body, std::string encoding) {
@@ -160,18 +174,24 @@ TEST_F(UnreadableAnswerTextsTest, TheMemberReadsASentenceOfTheAppAndTheLogWhereR
         service.route("GET", "/api/v2/feed", route(c.feedBody, c.encoding));
         service.route("GET", "/api/v3/programs/101/users/5/assistant/find",
                       route(c.assistantBody, c.encoding));
+        const auto loggedOnce = [&](const LogCapture& log, const char* place) {
+            const QStringList lines = log.containing(unreadable);
+            if (!place)
+                return lines.isEmpty();
+            return lines.size() == 1 && lines.front().contains(QString::fromUtf8(place));
+        };
 
-        const QString onTheFeed = feedText();
-        EXPECT_EQ(onTheFeed, c.text);
-        EXPECT_FALSE(onTheFeed.contains(innerWords)) << onTheFeed.toStdString();
-
+        {
+            LogCapture log;
+            const QString onTheFeed = feedText();
+            EXPECT_EQ(onTheFeed, c.text);
+            EXPECT_FALSE(onTheFeed.contains(innerWords)) << onTheFeed.toStdString();
+            EXPECT_TRUE(loggedOnce(log, c.feedLogged)) << log.messages().join(u'\n').toStdString();
+        }
         LogCapture log;
         const QString inTheAssistant = assistantText();
         EXPECT_EQ(inTheAssistant, u"error: "_qs + c.text);
         EXPECT_FALSE(inTheAssistant.contains(innerWords)) << inTheAssistant.toStdString();
-        if (c.logged) {
-            EXPECT_EQ(log.containing(QString::fromUtf8(c.logged)).size(), 1)
-                << log.messages().join(u'\n').toStdString();
-        }
+        EXPECT_TRUE(loggedOnce(log, c.assistantLogged)) << log.messages().join(u'\n').toStdString();
     }
 }

@@ -275,16 +275,21 @@ TEST_F(ZRFeedAPIFactoryTest, UnusablePagesFailTheCallersAndLeaveTheStoredFeedAsI
     EXPECT_EQ(stored(u"1002_101"_qs),
               (std::vector<qint64>{1301, 1302, 1303, 1179, 1164, 1158, 1154}));
 
+    // A page that is no object is the unexpected-response error; one that does not read is
+    // titled with the reading error's sentence.
     struct Case {
         const char* body;
         const char* recordedDomain; // nullptr: nothing recorded
+        QString title;
     };
     const std::vector<Case> cases = {
-        {R"([1, 2])", nullptr},
+        {R"([1, 2])", nullptr, u"Unexpected API Response Type"_qs},
         {R"({"feed":[{"type":"cta","attributes":{"id":1,"subject_id":"4",
              "subtype":"channel_follow","title":"A","buttons":[]}},{"type":"poll","attributes":{}}]})",
-         "com.ferrolin.feed-fetch"},
-        {R"({"contents":[]})", "com.ferrolin.feed-fetch"},
+         "com.ferrolin.feed-fetch",
+         u"The data couldn\u2019t be read because it isn\u2019t in the correct format."_qs},
+        {R"({"contents":[]})", "com.ferrolin.feed-fetch",
+         u"The data couldn\u2019t be read because it is missing."_qs},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         const std::string body = cases[i].body;
@@ -295,7 +300,7 @@ TEST_F(ZRFeedAPIFactoryTest, UnusablePagesFailTheCallersAndLeaveTheStoredFeedAsI
         const auto call = completions.await(i + 3).back();
         EXPECT_FALSE(call.success) << body;
         ASSERT_TRUE(call.result.error) << body;
-        EXPECT_EQ(call.result.error->title(), ZRAPIError::incorrectResponseError().title());
+        EXPECT_EQ(call.result.error->title(), cases[i].title);
         EXPECT_EQ(stored(u"1001_101"_qs), before) << body;
         EXPECT_EQ(ChannelObject::channelObject(1001)->items().count(), 20) << body;
         const auto entries = log->entries();

@@ -120,8 +120,9 @@ TEST_F(SubmissionLandingControllerTest, WhatTheClientLacksFailsAtOnceAndAnswersT
     ASSERT_TRUE(unread.second);
     EXPECT_EQ(unread.second->status(), -1);
     EXPECT_EQ(unread.second->code(), -1);
-    // The member reads the app's sentence; where the answer failed to read is for the log.
-    EXPECT_EQ(unread.second->title(), ZRAPIError::incorrectResponseError().title());
+    // The member reads the reading error's sentence; where the answer failed to read is for
+    // the log.
+    EXPECT_EQ(unread.second->title(), u"The data couldn\u2019t be read because it is missing."_qs);
     EXPECT_EQ(log.containing(u"archived"_qs).size(), 1) << log.messages().join(u'\n').toStdString();
 
     service.fail("GET", "/api/v2/submissions/summary",

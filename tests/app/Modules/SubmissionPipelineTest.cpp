@@ -10,6 +10,7 @@
 #include "platform/foundation/FileLocations.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "tests/support/GeneratedClip.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TemporaryContainer.h"
 #include "tests/support/TestServiceValues.h"
 #include "tests/support/WaitFor.h"
@@ -292,22 +293,32 @@ TEST_F(SubmissionPipelineTest, AHostileUploadAddressOrFileNameSendsTheVideoNowhe
     const QString target = QDir::temp().filePath(u"ferrolin-upload-target"_qs);
     QFile::remove(target);
     const std::string fileUrl = QUrl::fromLocalFile(target).toString().toStdString();
+    // An answer that does not read fails the upload with the reading error, which the member
+    // reads as the upload's "Unknown error"; where it failed to read goes to the log, once.
     struct Case {
         const char* name;
         std::string answer;
         QString fileName;
+        QString title;
+        const char* logged; // where the answer failed to read; nullptr: no reading error
     };
+    const QString refused = u"Unexpected API Response Type"_qs;
+    const QString unreadable = u"Unknown error"_qs;
+    const QString badRequest = u"Unexpected API Request Parameters"_qs;
     const Case cases[] = {
-        {"a local file", R"({"url":")" + fileUrl + R"("})", u"clip.mov"_qs},
-        {"another scheme", R"({"url":"ftp://127.0.0.1/x"})", u"clip.mov"_qs},
-        {"no address", R"({"url":""})", u"clip.mov"_qs},
-        {"not an object", R"(["x"])", u"clip.mov"_qs},
-        {"an empty body", "", u"clip.mov"_qs},
-        {"a name of two dots", R"({"url":"http://127.0.0.1/x"})", u".."_qs},
-        {"a name of one dot", R"({"url":"http://127.0.0.1/x"})", u"."_qs},
+        {"a local file", R"({"url":")" + fileUrl + R"("})", u"clip.mov"_qs, refused, nullptr},
+        {"another scheme", R"({"url":"ftp://127.0.0.1/x"})", u"clip.mov"_qs, refused, nullptr},
+        {"no address", R"({"url":""})", u"clip.mov"_qs, unreadable, "url: Invalid URL string."},
+        {"no url", R"({"link":"http://127.0.0.1/x"})", u"clip.mov"_qs, unreadable, "url"},
+        {"a url of another type", R"({"url":7})", u"clip.mov"_qs, unreadable, "url:"},
+        {"not an object", R"(["x"])", u"clip.mov"_qs, unreadable, "Expected to decode"},
+        {"an empty body", "", u"clip.mov"_qs, refused, nullptr},
+        {"a name of two dots", R"({"url":"http://127.0.0.1/x"})", u".."_qs, badRequest, nullptr},
+        {"a name of one dot", R"({"url":"http://127.0.0.1/x"})", u"."_qs, badRequest, nullptr},
     };
     for (const Case& hostile : cases) {
         SCOPED_TRACE(hostile.name);
+        LogCapture log;
         service.clearRequests();
         completions.clear();
         service.route("GET", "/api/v2/submissions/video_upload_url/.*",
@@ -322,6 +333,14 @@ TEST_F(SubmissionPipelineTest, AHostileUploadAddressOrFileNameSendsTheVideoNowhe
         submit(video);
         ASSERT_TRUE(completed());
         ASSERT_TRUE(completions.front());
+        EXPECT_EQ(completions.front()->title(), hostile.title);
+        const QStringList readingErrors = log.containing(u"could not be read"_qs);
+        if (hostile.logged) {
+            EXPECT_EQ(readingErrors.size(), 1) << log.messages().join(u'\n').toStdString();
+            EXPECT_TRUE(readingErrors.join(u'\n').contains(QString::fromUtf8(hostile.logged)));
+        } else {
+            EXPECT_TRUE(readingErrors.isEmpty()) << readingErrors.join(u'\n').toStdString();
+        }
         EXPECT_TRUE(sentTo("PUT", "/").empty());
         EXPECT_TRUE(service.requestsTo("POST", "/api/v2/submissions").empty());
         EXPECT_FALSE(QFile::exists(target));

@@ -1,5 +1,6 @@
 #include "Modules/Login/Views/ActionKeyboardAccessoryView.h"
 
+#include "Extensions/ImageZR.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -9,7 +10,7 @@ namespace ferrolin {
 
 ActionKeyboardAccessoryView::ActionKeyboardAccessoryView(const QRectF& frame)
     : ui::View(QRectF(frame.topLeft(), QSizeF(frame.width(), Constants::height))),
-      iconImageView_(new ui::ImageView(ui::Image::named(u"arrow-right"_qs))),
+      iconImageView_(new ui::ImageView(ImageZR::templateNamed(u"arrow-right"_qs))),
       titleLabel_(new ui::Label()) {
     iconImageView_->setContentMode(ui::ContentMode::Center);
     titleLabel_->setTextAlignment(ui::TextAlignment::Right);

@@ -1,5 +1,7 @@
 #include "Modules/Login/Views/ZRTwoIconTextField.h"
 
+#include "Extensions/ImageZR.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 
 namespace ferrolin {
@@ -29,6 +31,13 @@ void ZRTwoIconTextField::setRightUserView(ui::View* view) {
     }
     rightUserView_ = view;
     setNeedsLayout();
+}
+
+ui::Button* ZRTwoIconTextField::makeEyeButton() {
+    const ui::Image eye = ImageZR::templateNamed(u"eye"_qs);
+    auto* button = new ui::Button(QRectF(QPointF(), eye.size()));
+    button->setImage(eye);
+    return button;
 }
 
 void ZRTwoIconTextField::addLeftPadding(double width) {

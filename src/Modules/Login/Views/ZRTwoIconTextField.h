@@ -8,6 +8,10 @@
 
 #include <QPointer>
 
+namespace ui {
+class Button;
+}
+
 namespace ferrolin {
 
 class ZRTwoIconTextField : public ui::TextField {
@@ -21,6 +25,10 @@ public:
     ui::View* rightUserView() const { return rightUserView_; }
     /// The field takes `view`; nothing leaves an invisible 8 x 8 right view that never shows.
     void setRightUserView(ui::View* view);
+
+    /// The show-password button of a login field: the image "eye" at its own size, drawn in
+    /// the tint of the field that shows it.
+    static ui::Button* makeEyeButton();
 
     /// A clear left view `width` wide, unless the field has a left user view.
     void addLeftPadding(double width);

@@ -1,6 +1,7 @@
 #include "Modules/Login/Views/Email/LoginEmailView.h"
 
 #include "Extensions/BoundToContext.h"
+#include "Extensions/ImageZR.h"
 #include "Extensions/StringZR.h"
 #include "Lib/SessionCache.h"
 #include "platform/ui/Animation.h"
@@ -12,7 +13,7 @@
 namespace ferrolin {
 
 LoginEmailView::LoginEmailView(const QRectF& frame)
-    : ui::View(frame), errorImageView_(new ui::ImageView(ui::Image::named(u"error"_qs))),
+    : ui::View(frame), errorImageView_(new ui::ImageView(ImageZR::templateNamed(u"error"_qs))),
       errorLabel_(new ui::Label()), accessoryView_(new ActionKeyboardAccessoryView()),
       emailField_(new ZRTwoIconTextField()), passwordField_(new ZRTwoIconTextField()),
       forgotPasswordButton_(new ui::Button()), createAccountButton_(new ui::Button()),
@@ -31,16 +32,14 @@ LoginEmailView::LoginEmailView(const QRectF& frame)
     emailField_->setReturnKeyType(ui::ReturnKeyType::Next);
     emailField_->setCornerRadius(Constants::textFieldCornerRadius);
     emailField_->setBorderWidth(Constants::textFieldBorderWidth);
-    emailField_->setLeftUserView(new ui::ImageView(ui::Image::named(u"email_icon"_qs)));
+    // The icons are drawn in the field's tint, the error image in the error colour.
+    emailField_->setLeftUserView(new ui::ImageView(ImageZR::templateNamed(u"email_icon"_qs)));
 
     passwordField_->setSecureTextEntry(true);
     passwordField_->setCornerRadius(Constants::textFieldCornerRadius);
     passwordField_->setBorderWidth(Constants::textFieldBorderWidth);
-    passwordField_->setLeftUserView(new ui::ImageView(ui::Image::named(u"password_icon"_qs)));
-    const ui::Image eye = ui::Image::named(u"eye"_qs);
-    auto* eyeButton = new ui::Button(QRectF(QPointF(), eye.size()));
-    eyeButton->setImage(eye);
-    passwordField_->setRightUserView(eyeButton);
+    passwordField_->setLeftUserView(new ui::ImageView(ImageZR::templateNamed(u"password_icon"_qs)));
+    passwordField_->setRightUserView(ZRTwoIconTextField::makeEyeButton());
     passwordField_->setReturnKeyType(ui::ReturnKeyType::Done);
 
     addSubview(errorImageView_);
