@@ -466,7 +466,7 @@ TEST_P(ProfileHostileAnswerJourneyTest, TheSectionShowsWhatItCanOrGivesUpAndNoth
     ui::ShimmeringView* placeholder = section->loadingStateView();
 
     if (answer.outcome == Outcome::failed) {
-        ASSERT_TRUE(waitFor(
+        ASSERT_TRUE(testsupport::waitFor(
             [&] {
                 return placeholder->alpha() == ShortListLoadableSection::loadedAlpha &&
                        !placeholder->isShimmering();
