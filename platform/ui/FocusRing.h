@@ -20,6 +20,8 @@ public:
     /// Marks `view` (none: the ring is taken away and hidden).
     void mark(View* view);
     View* marked() const;
+    /// Draws a ring inside `rect`, as the focus ring is drawn.
+    static void paint(QPainter& painter, const QRectF& rect);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -201,6 +201,11 @@ public:
     /// widget under the pointer (text inputs need them for the caret and selection).
     virtual bool wantsNativeMouseEvents() const { return false; }
 
+    /// The part of the view that the keyboard's focus ring goes around, in its own coordinates:
+    /// its bounds, unless it draws less of itself (a button without a background: its image
+    /// and title).
+    virtual QRectF focusArea() const { return bounds(); }
+
     // First responder (keyboard focus).
     virtual bool canBecomeFirstResponder() const { return false; }
     virtual bool becomeFirstResponder();
