@@ -113,8 +113,9 @@ TEST_F(XToTextButtonScreenTest, TheKeyboardsRingGoesAroundTheCircleThenThePill) 
                 return shown->convertRectTo(shown->bounds(), nullptr);
         return std::nullopt;
     };
-    const auto drawn = [](const ui::View& view) {
-        return view.convertRectTo(view.bounds(), nullptr);
+    // A little outside what it marks.
+    const auto around = [](const ui::View& view) {
+        return view.convertRectTo(view.bounds(), nullptr).adjusted(-5, -5, 5, 5);
     };
     const auto press = [&](Qt::Key key) {
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
@@ -122,12 +123,12 @@ TEST_F(XToTextButtonScreenTest, TheKeyboardsRingGoesAroundTheCircleThenThePill) 
     };
     press(Qt::Key_Tab);
     ASSERT_TRUE(ring());
-    EXPECT_EQ(*ring(), drawn(*button->xCircleImage()));
+    EXPECT_EQ(*ring(), around(*button->xCircleImage()));
     press(Qt::Key_Return);
     testsupport::settle();
     ASSERT_EQ(button->buttonState(), XToTextButtonState::showingTitle);
     ASSERT_TRUE(ring());
-    EXPECT_EQ(*ring(), drawn(*button->backgroundView()));
+    EXPECT_EQ(*ring(), around(*button->backgroundView()));
 }
 
 } // namespace
