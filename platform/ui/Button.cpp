@@ -206,6 +206,17 @@ void Button::layoutSubviews() {
     }
 }
 
+QRectF Button::focusArea() const {
+    if (!backgroundImage(state()).isNull() || backgroundColor().alpha() > 0 || borderWidth() > 0)
+        return bounds();
+    QRectF drawn;
+    for (const View* part :
+         {static_cast<const View*>(imageView_), static_cast<const View*>(titleLabel_)})
+        if (!part->isHidden() && !part->frame().isEmpty())
+            drawn |= part->frame();
+    return drawn.isEmpty() ? bounds() : drawn;
+}
+
 void Button::draw(QPainter& painter, const QRectF& rect) {
     const Image background = backgroundImage(state());
     if (background.isNull())

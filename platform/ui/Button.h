@@ -56,6 +56,9 @@ public:
     void setLoading(bool loading);
     ActivityIndicatorView* loadingIndicator();
 
+    /// The whole button when it draws a background; otherwise its image and title, so that the
+    /// ring does not cross what stands beside them in the button's frame.
+    QRectF focusArea() const override;
     QSizeF intrinsicContentSize() const override;
     QSizeF sizeThatFits(const QSizeF& size) const override;
     double firstBaselineOffset() const override;

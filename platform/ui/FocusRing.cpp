@@ -1,7 +1,10 @@
 #include "platform/ui/FocusRing.h"
 
 #include "platform/ui/Color.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Window.h"
 
+#include <QChildEvent>
 #include <QEvent>
 #include <QPainter>
 #include <algorithm>
@@ -11,14 +14,50 @@ namespace ui {
 namespace {
 
 constexpr double focusRingWidth = 3;
-constexpr double focusRingLargestRadius = 8;
 // A view narrower or lower than this gets its ring outside it, this far out.
 constexpr double focusRingSmallestInside = 30;
-constexpr double focusRingOutset = 4;
+constexpr double focusRingOutset = 5;
 
-bool fitsInside(const View& view) {
-    return view.bounds().width() >= focusRingSmallestInside &&
-           view.bounds().height() >= focusRingSmallestInside;
+// A ring stays this far inside the window's edges.
+constexpr double focusRingWindowMargin = 2;
+
+/// Whether `view` clips what is inside it to rounded corners (an avatar's circle): a ring inside
+/// it would be cut.
+bool clipsRound(const View& view) {
+    return view.clipsToBounds() && view.cornerRadius() > 0;
+}
+
+/// Where the ring around `view` goes, in the view's coordinates: inside a view that is large
+/// enough, drawn whole and not clipped round; a little outside its focus area otherwise, so that
+/// the ring does not cover what it marks.
+QRectF ringArea(const View& view) {
+    const QRectF area = view.focusArea();
+    if (area == view.bounds() && area.width() >= focusRingSmallestInside &&
+        area.height() >= focusRingSmallestInside && !clipsRound(view))
+        return area;
+    return area.adjusted(-focusRingOutset, -focusRingOutset, focusRingOutset, focusRingOutset);
+}
+
+/// Whether `view` moves when a list scrolls: it is one, or inside one.
+bool scrolls(const View& view) {
+    for (const View* around = &view; around; around = around->superview())
+        if (qobject_cast<const ScrollView*>(around))
+            return true;
+    return false;
+}
+
+/// The view that holds the ring of `view`: the view itself when the ring fits inside it, else
+/// the nearest view around it in whose bounds the ring fits (Qt clips a view to its
+/// superview's), short of leaving the list that scrolls it.
+View* ringHost(View& view) {
+    QRectF ring = ringArea(view);
+    View* host = &view;
+    while (!host->bounds().contains(ring) && host->superview() &&
+           !qobject_cast<ScrollView*>(host)) {
+        ring = host->convertRectTo(ring, host->superview());
+        host = host->superview();
+    }
+    return host;
 }
 
 } // namespace
@@ -29,35 +68,43 @@ FocusRing::FocusRing() {
 }
 
 void FocusRing::mark(View* view) {
-    if (view != marked_.data())
+    View* host = view ? ringHost(*view) : nullptr;
+    if (view != marked_.data() || parentWidget() != host)
         release();
     if (!view) {
         setHidden(true);
         return;
     }
-    View* host = fitsInside(*view) || !view->superview() ? view : view->superview();
-    if (view != marked_.data()) {
+    if (!marked_) {
         marked_ = view;
-        view->installEventFilter(this);
+        // The marked view, what it draws inside it (its focus area) and the views up to the
+        // host: each may move, show or hide the ring.
+        watch(view);
+        for (View* part : view->subviews())
+            watch(part);
+        for (View* around = view; around != host; around = around->superview())
+            watch(around->superview());
         // Outside the view, the ring does not go with it by itself.
         markedGone_ = connect(view, &QObject::destroyed, this, [this] { setHidden(true); });
-    }
-    if (parentWidget() != host) {
-        if (auto* before = qobject_cast<View*>(parentWidget()); before && before != view)
-            before->removeEventFilter(this);
-        host->addSubview(this);
-        if (host != view)
-            host->installEventFilter(this);
+        if (parentWidget() != host)
+            host->addSubview(this);
     }
     fit();
     setHidden(false);
 }
 
+void FocusRing::watch(View* view) {
+    if (view == this)
+        return;
+    view->installEventFilter(this);
+    watched_.push_back(view);
+}
+
 void FocusRing::release() {
-    if (marked_)
-        marked_->removeEventFilter(this);
-    if (auto* host = qobject_cast<View*>(parentWidget()))
-        host->removeEventFilter(this);
+    for (const QPointer<View>& view : watched_)
+        if (view)
+            view->removeEventFilter(this);
+    watched_.clear();
     disconnect(markedGone_);
     marked_ = nullptr;
 }
@@ -72,32 +119,56 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
     const bool shownOrHidden = type == QEvent::HideToParent || type == QEvent::ShowToParent;
     // A watched view sends events of its own while it is destroyed, when it is no View any more:
     // those are left before the marked view is read.
-    if ((!moved && !shownOrHidden) || !dynamic_cast<View*>(watched))
+    if ((!moved && !shownOrHidden) || !dynamic_cast<View*>(watched) || !marked_)
         return false;
-    // A subview added later would be drawn over the ring.
-    if ((watched == parentWidget() || watched == marked_.data()) && moved)
-        fit();
-    // Outside the view, the ring hides and shows with it.
-    if (shownOrHidden && watched != parentWidget() && watched == marked_.data())
-        setHidden(type == QEvent::HideToParent);
+    if (type == QEvent::ChildAdded && watched == marked_.data())
+        if (auto* part = qobject_cast<View*>(static_cast<QChildEvent*>(event)->child()))
+            watch(part);
+    // A subview added later would be drawn over the ring; a part of the view that moves, shows
+    // or hides moves its focus area.
+    fit();
+    // Outside the view, the ring hides and shows with it and the views up to its host.
+    if (shownOrHidden && parentWidget() != marked_.data())
+        setHidden(!marked_->isVisibleTo(parentWidget()));
     return false;
 }
 
 void FocusRing::fit() {
-    if (!marked_)
+    auto* host = qobject_cast<View*>(parentWidget());
+    if (!marked_ || !host)
         return;
-    if (parentWidget() == marked_.data())
-        setFrame(marked_->bounds());
-    else
-        setFrame(marked_->frame().adjusted(-focusRingOutset, -focusRingOutset, focusRingOutset,
-                                           focusRingOutset));
+    const QRectF area = ringArea(*marked_);
+    QRectF frame = host == marked_.data() ? area : marked_->convertRectTo(area, host);
+    // Clear of the window's sides, and of its top and bottom unless it scrolls there.
+    if (const Window* window = host->containingWindow()) {
+        const QRectF shown = host->convertRectTo(frame, nullptr);
+        QRectF kept = QRectF(QPointF(), window->size())
+                          .adjusted(focusRingWindowMargin, focusRingWindowMargin,
+                                    -focusRingWindowMargin, -focusRingWindowMargin);
+        if (scrolls(*host))
+            kept.setCoords(kept.left(), shown.top(), kept.right(), shown.bottom());
+        kept = kept.intersected(shown);
+        if (!kept.isEmpty())
+            frame.adjust(kept.left() - shown.left(), kept.top() - shown.top(),
+                         kept.right() - shown.right(), kept.bottom() - shown.bottom());
+    }
+    setFrame(frame);
+    // Around a rounded view, the ring follows its corners.
+    radius_ = marked_->cornerRadius() > 0 && marked_->focusArea() == marked_->bounds()
+                  ? marked_->cornerRadius() + (area == marked_->bounds() ? 0 : focusRingOutset)
+                  : largestCornerRadius;
     raise();
 }
 
 void FocusRing::draw(QPainter& painter, const QRectF& rect) {
+    paint(painter, rect, radius_);
+}
+
+void FocusRing::paint(QPainter& painter, const QRectF& rect, double cornerRadius) {
     const QRectF ring = rect.adjusted(focusRingWidth / 2, focusRingWidth / 2, -focusRingWidth / 2,
                                       -focusRingWidth / 2);
-    const double radius = std::min(focusRingLargestRadius, ring.height() / 2);
+    const double radius =
+        std::min({cornerRadius - focusRingWidth / 2, ring.height() / 2, ring.width() / 2});
     painter.setPen(QPen(Color::rgb255(0, 122, 255).toQColor(), focusRingWidth));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(ring, radius, radius);

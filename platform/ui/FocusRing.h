@@ -1,14 +1,18 @@
 // The drawn mark of the keyboard's focus on a control or a list's row: a rounded outline in
 // the tint colour around the view it marks. It is a subview of the marked view, so that it
 // moves, scrolls, hides and goes with it, and it stays above the view's other subviews and
-// follows its size; around a view too small for an outline inside it (a bar's icon button) it
-// is a subview of the view's superview, a little outside the view, and follows the view's
-// frame, visibility and end. It takes no touches.
+// follows its size. Around a view that draws less than its bounds (`View::focusArea`: a button
+// without a background), is too small for an outline inside it (a bar's icon button) or clips
+// round (an avatar), it goes a little outside what the view draws, as a subview of the nearest
+// view around it that holds it whole, and follows the view's frame, visibility and end. It
+// keeps 2 points inside the window's edges (only its sides where a list scrolls it). It takes
+// no touches.
 #pragma once
 
 #include "platform/ui/View.h"
 
 #include <QPointer>
+#include <vector>
 
 namespace ui {
 
@@ -20,6 +24,12 @@ public:
     /// Marks `view` (none: the ring is taken away and hidden).
     void mark(View* view);
     View* marked() const;
+    /// The radius of the ring's outer corners, unless the view it marks is rounded more.
+    static constexpr double largestCornerRadius = 9.5;
+    /// Draws a ring inside `rect` whose outer corners have `cornerRadius`, as the focus ring is
+    /// drawn.
+    static void paint(QPainter& painter, const QRectF& rect,
+                      double cornerRadius = largestCornerRadius);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -27,10 +37,14 @@ protected:
 
 private:
     void fit();
+    /// Follows `view`'s moves, visibility and new subviews.
+    void watch(View* view);
     /// Stops following the marked view and its host.
     void release();
 
     QPointer<View> marked_;
+    std::vector<QPointer<View>> watched_;
+    double radius_ = largestCornerRadius; // of the ring's outer corners
     QMetaObject::Connection markedGone_;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/ui/KeyboardFocus.h"
 
+#include "platform/ui/AreaInSight.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/CollectionViewLayoutAttributes.h"
 #include "platform/ui/Control.h"
@@ -15,9 +16,11 @@
 #include "platform/ui/Window.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace ui {
 
@@ -71,6 +74,29 @@ TapGestureRecognizer* itemTap(CollectionViewCell& cell, CollectionView& collecti
     return nullptr;
 }
 
+// What a tap over most of a row reaches: the tap recogniser of the largest view inside the
+// cell (short of its controls and of lists inside it), when that view covers half the cell or
+// more, as a card's own tap that opens its story does.
+TapGestureRecognizer* rowTap(TableViewCell& cell) {
+    TapGestureRecognizer* found = nullptr;
+    double foundArea = 0;
+    const std::function<void(View&)> search = [&](View& view) {
+        if (!view.isVisible() || !view.isUserInteractionEnabled() ||
+            qobject_cast<ScrollView*>(&view) || qobject_cast<Control*>(&view))
+            return;
+        const double area = view.bounds().width() * view.bounds().height();
+        if (TapGestureRecognizer* tap = area > foundArea ? enabledTap(view) : nullptr) {
+            found = tap;
+            foundArea = area;
+        }
+        for (View* subview : view.subviews())
+            search(*subview);
+    };
+    search(cell);
+    const QSizeF size = cell.bounds().size();
+    return foundArea >= size.width() * size.height() / 2 ? found : nullptr;
+}
+
 bool cellHoldsTextInput(View& view) {
     std::vector<View*> inputs;
     KeyboardNavigation::collectInSight(view, isFocusableTextInput, inputs);
@@ -96,16 +122,22 @@ template <typename Cell, typename List> std::pair<Cell*, List*> enclosingCell(Vi
 
 } // namespace
 
-KeyboardFocus::KeyboardFocus(Window& window) : window_(window) {}
+KeyboardFocus::KeyboardFocus(Window& window) : window_(window) {
+    editingEnds_ =
+        QObject::connect(qApp, &QApplication::focusChanged, &window,
+                         [this](QWidget* before, QWidget* now) { keysLeft(before, now); });
+}
 
 KeyboardFocus::~KeyboardFocus() {
+    QObject::disconnect(editingEnds_);
     if (ring_ && !ring_->parentWidget())
         delete ring_.data();
 }
 
 std::optional<KeyboardFocus::Stop> KeyboardFocus::choosable(View& view, View& subview) const {
-    if (auto* list = qobject_cast<TableView*>(&view); list && list->allowsSelection())
-        if (auto* cell = qobject_cast<TableViewCell*>(&subview))
+    if (auto* list = qobject_cast<TableView*>(&view))
+        if (auto* cell = qobject_cast<TableViewCell*>(&subview);
+            cell && (list->allowsSelection() || rowTap(*cell)))
             if (const auto row = list->indexPathForCell(cell); row && !cellHoldsTextInput(*cell))
                 return Stop{cell, list, nullptr, *row};
     if (auto* collection = qobject_cast<CollectionView*>(&view))
@@ -140,11 +172,11 @@ void KeyboardFocus::collect(View& view, const TapGestureRecognizer* wholeTap,
             collect(*subview, wholeTap, into);
             continue;
         }
-        // A row or an item, then what is inside it.
+        // A row or an item, then what is inside it; the view whose tap chooses it is its own.
         const TapGestureRecognizer* chooser =
             whole->isItem()
                 ? itemTap(*static_cast<CollectionViewCell*>(subview), *whole->collection)
-                : nullptr;
+                : rowTap(*static_cast<TableViewCell*>(subview));
         std::vector<Placed> inside;
         for (View* part : subview->subviews())
             collect(*part, chooser, inside);
@@ -339,11 +371,21 @@ bool KeyboardFocus::chooseFocused() {
     if (!now)
         return false;
     const Stop& stop = found[*now];
-    // An input that holds the keys types them.
-    if (isFocusableTextInput(*stop.view) && KeyboardNavigation::holdsKeyboardFocus(*stop.view))
-        return false;
+    // An input that holds the keys types them; one that is only ringed begins editing, as a
+    // click on it does (one that declines it opens what a tap on it opens).
+    if (isFocusableTextInput(*stop.view)) {
+        if (KeyboardNavigation::holdsKeyboardFocus(*stop.view))
+            return false;
+        if (beginEditing(*stop.view))
+            return true;
+    }
     if (stop.isRow()) {
-        stop.list->chooseRow(stop.path);
+        // A row covered by a view with a tap (a card) is chosen by that tap, as a click is.
+        if (TapGestureRecognizer* recognizer =
+                rowTap(*static_cast<TableViewCell*>(stop.view.data())))
+            recognizer->performTap();
+        else
+            stop.list->chooseRow(stop.path);
     } else if (stop.isItem()) {
         auto* cell = static_cast<CollectionViewCell*>(stop.view.data());
         if (TapGestureRecognizer* recognizer = itemTap(*cell, *stop.collection))
@@ -379,13 +421,19 @@ bool KeyboardFocus::chooseFirst() {
 void KeyboardFocus::frontChanged() {
     if (!keyboardInUse_)
         return;
+    // A screen that appears rings its first stop; an input there waits for the member's key
+    // or click to begin editing.
     const std::vector<Stop> found = stops();
     if (const auto now = current(found)) {
-        focus(found[*now]);
+        focus(found[*now], false);
         return;
     }
-    if (const auto first = initial(found, false))
-        focus(found[*first]);
+    // The screen came back: its focus is where it was when another screen came over it.
+    rememberFocus();
+    if (const auto earlier = takeRemembered(found))
+        focus(found[*earlier], false);
+    else if (const auto first = initial(found, false))
+        focus(found[*first], false);
     else
         forget();
 }
@@ -393,6 +441,36 @@ void KeyboardFocus::frontChanged() {
 void KeyboardFocus::pointerPressed() {
     keyboardInUse_ = false;
     forget();
+    earlier_.clear();
+}
+
+void KeyboardFocus::keysLeft(QWidget* before, QWidget* now) {
+    if (placing_ || !keyboardInUse_ || !before || before->window() != &window_ ||
+        (now && now->window() == &window_) || QApplication::activeWindow() != &window_)
+        return;
+    // An input that ends editing while the keyboard is in use (Return, Escape) keeps the focus,
+    // ringed, so that Tab goes on from it.
+    for (QWidget* widget = before; widget && widget != &window_; widget = widget->parentWidget())
+        if (auto* input = qobject_cast<View*>(widget); input && isFocusableTextInput(*input)) {
+            if (input->isVisible() && inFront(*input))
+                focus(Stop{input, nullptr, nullptr, {}}, false);
+            return;
+        }
+}
+
+bool KeyboardFocus::typeIntoRinged(const QKeyEvent& event) {
+    const QPointer<View> input = item_;
+    if (!input || !isFocusableTextInput(*input) || !inFront(*input) ||
+        KeyboardNavigation::holdsKeyboardFocus(*input) || !beginEditing(*input))
+        return false;
+    // The key that began editing is the first one typed.
+    if (QWidget* editor = QApplication::focusWidget(); editor && input->isAncestorOf(editor)) {
+        QKeyEvent typed(event.type(), event.key(), event.modifiers(), event.nativeScanCode(),
+                        event.nativeVirtualKey(), event.nativeModifiers(), event.text(),
+                        event.isAutoRepeat(), event.count());
+        QCoreApplication::sendEvent(editor, &typed);
+    }
+    return true;
 }
 
 void KeyboardFocus::keysTakenBy(View& keeper) {
@@ -411,22 +489,36 @@ View* KeyboardFocus::focusedView() const {
     return ring_ ? ring_->marked() : nullptr;
 }
 
-bool KeyboardFocus::focus(const Stop& stop) {
+bool KeyboardFocus::focus(const Stop& stop, bool beginsEditing) {
     keyboardInUse_ = true;
     if (!stop.view)
         return false;
     if (stop.view->keepsKeyboard())
         return giveKeysTo(*stop.view, Qt::OtherFocusReason);
     // An input that declines the keyboard is focused as a view with a tap, so that Tab goes on
-    // from it and Return or Space opens what a tap on it opens.
-    if (isFocusableTextInput(*stop.view) && !(stop.view == item_.data() && item_)) {
-        forget();
-        if (stop.view->becomeFirstResponder())
+    // from it and Return or Space opens what a tap on it opens; so is an input that is only
+    // ringed, until the member begins editing it. One that declined is not asked again while
+    // it keeps the focus.
+    bool declined = false;
+    if (isFocusableTextInput(*stop.view)) {
+        if (KeyboardNavigation::holdsKeyboardFocus(*stop.view)) {
+            forget();
+            scrollIntoSight(*stop.view);
             return true;
+        }
+        declined = stop.view == item_.data() && item_ && itemDeclined_;
+        if (beginsEditing && !declined) {
+            if (beginEditing(*stop.view))
+                return true;
+            declined = true;
+        }
     }
     // The keys go to the window from now on, not to an input that had them.
-    if (QWidget* focused = QApplication::focusWidget(); focused && focused->window() == &window_)
+    if (QWidget* focused = QApplication::focusWidget(); focused && focused->window() == &window_) {
+        const bool wasPlacing = std::exchange(placing_, true);
         focused->clearFocus();
+        placing_ = wasPlacing;
+    }
     if (stop.isRow()) {
         focusRow(*stop.list, stop.path);
         return true;
@@ -438,10 +530,20 @@ bool KeyboardFocus::focus(const Stop& stop) {
     list_ = nullptr;
     collection_ = nullptr;
     item_ = stop.view;
+    itemDeclined_ = declined;
     scrollIntoSight(*stop.view);
     if (!ring_)
         ring_ = new FocusRing();
     ring_->mark(stop.view);
+    return true;
+}
+
+bool KeyboardFocus::beginEditing(View& input) {
+    if (!input.becomeFirstResponder())
+        return false;
+    // The caret shows where the keys go now.
+    forget();
+    scrollIntoSight(input);
     return true;
 }
 
@@ -452,9 +554,12 @@ void KeyboardFocus::focusRow(TableView& list, const IndexPath& row) {
     path_ = row;
     list.scrollToRow(row, TableView::ScrollPosition::None, false);
     list.layoutIfNeeded();
+    TableViewCell* cell = list.cellForRow(row);
+    if (cell)
+        scrollIntoSight(*cell);
     if (!ring_)
         ring_ = new FocusRing();
-    ring_->mark(list.cellForRow(row));
+    ring_->mark(cell);
 }
 
 void KeyboardFocus::focusItem(CollectionView& collection, const IndexPath& item) {
@@ -472,12 +577,38 @@ void KeyboardFocus::focusItem(CollectionView& collection, const IndexPath& item)
 }
 
 void KeyboardFocus::scrollIntoSight(View& view) {
+    // Each list around the view, the nearest first, shows it clear of the bars over the list.
     for (QWidget* widget = view.parentWidget(); widget; widget = widget->parentWidget())
         if (auto* list = qobject_cast<ScrollView*>(widget); list && list->isScrollEnabled()) {
-            list->scrollRectToVisible(view.convertRectTo(view.bounds(), list), false);
+            ui::scrollIntoSight(*list, view.convertRectTo(view.bounds(), list));
             list->layoutIfNeeded();
-            return;
         }
+}
+
+void KeyboardFocus::rememberFocus() {
+    if (!item_ && !list_ && !collection_)
+        return;
+    // A few screens deep is enough; the oldest go first.
+    constexpr size_t remembered = 8;
+    if (earlier_.size() == remembered)
+        earlier_.erase(earlier_.begin());
+    earlier_.push_back(Stop{item_, list_, collection_, path_});
+}
+
+std::optional<size_t> KeyboardFocus::takeRemembered(const std::vector<Stop>& stops) {
+    const auto same = [](const Stop& a, const Stop& b) {
+        return a.isRow()    ? a.list == b.list && a.path == b.path
+               : a.isItem() ? a.collection == b.collection && a.path == b.path
+                            : a.view && a.view == b.view && !b.isRow() && !b.isItem();
+    };
+    for (size_t back = earlier_.size(); back-- > 0;)
+        for (size_t index = 0; index < stops.size(); ++index)
+            if (same(earlier_[back], stops[index])) {
+                // What was remembered after it belongs to screens that have gone.
+                earlier_.erase(earlier_.begin() + std::ptrdiff_t(back), earlier_.end());
+                return index;
+            }
+    return std::nullopt;
 }
 
 void KeyboardFocus::forget() {

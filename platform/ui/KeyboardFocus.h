@@ -16,17 +16,27 @@
 // a key it moves until the next press of the pointer. A screen that comes to the front
 // meanwhile gives the focus to its first stop: its preferred view (`ViewController::
 // preferredFocusedView`), else its first row or item, its first input, its first control that
-// is not a bar's or a close control. Tab from nowhere goes to the first input when it comes
-// before the first row, as in a form. Return or Space with nothing focused shows that first
-// stop, and chooses it when it is the screen's one control, its default.
+// is not a bar's or a close control. An input that a screen's appearance focuses is ringed,
+// not edited: only the screen's own call, or the member's Return, Space, typed character or
+// click begins editing. A screen that comes back (another one over it went) has its focus
+// back where it was, on the control that opened the other one. Tab from nowhere goes to the
+// first input when it comes before the first row, as in a form. Return or Space with nothing
+// focused shows that first stop, and chooses it when it is the screen's one control, its
+// default. A row covered by a view with a tap (a card that opens its story) is chosen by that
+// tap, and that view is no stop of its own. A focused stop is scrolled clear of the bars over
+// the lists that hold it (`areaInSight`).
 #pragma once
 
 #include "platform/ui/IndexPath.h"
 
+#include <QMetaObject>
 #include <QPointer>
 #include <QRect>
 #include <optional>
 #include <vector>
+
+class QKeyEvent;
+class QWidget;
 
 namespace ui {
 
@@ -60,8 +70,13 @@ public:
     /// Return or Space with nothing focused: the first stop takes the focus, and is chosen when
     /// it is the screen's one control; false when the screen has no stop.
     bool chooseFirst();
-    /// Another screen may have come to the front.
+    /// Another screen may have come to the front: the focus goes back where it was on a screen
+    /// that comes back, else to the new screen's first stop; an input there is ringed, not
+    /// edited.
     void frontChanged();
+    /// A key that types a character, outside text: the ringed input begins editing and takes
+    /// it; false when no input is ringed or it declines.
+    bool typeIntoRinged(const QKeyEvent& event);
     /// A key reached the window's navigation: the focus is shown from now on.
     void keyUsed() { keyboardInUse_ = true; }
     /// The pointer was pressed: the focus is no longer drawn.
@@ -98,13 +113,23 @@ private:
     /// The first stop: the preferred view, then (`inputsFirst`) the first input, the first row,
     /// the first input otherwise, the first content control, the first stop.
     std::optional<size_t> initial(const std::vector<Stop>& stops, bool inputsFirst) const;
-    bool focus(const Stop& stop);
+    /// `beginsEditing`: an input becomes first responder; otherwise it is ringed only.
+    bool focus(const Stop& stop, bool beginsEditing = true);
+    /// The input becomes first responder; false when it declines.
+    bool beginEditing(View& input);
     /// Gives Qt's focus to `keeper`, a view that keeps the keys, for `reason`.
     bool giveKeysTo(View& keeper, Qt::FocusReason reason);
     void focusRow(TableView& list, const IndexPath& row);
     void focusItem(CollectionView& collection, const IndexPath& item);
-    /// Scrolls the nearest list around `view` as little as shows it.
+    /// Scrolls the lists around `view` as little as shows it clear of the bars over them.
     void scrollIntoSight(View& view);
+    /// Qt's keyboard focus went from `before` to `now`: an input of this window that ended
+    /// editing is ringed.
+    void keysLeft(QWidget* before, QWidget* now);
+    /// Keeps the focus of a screen that another one covers, for when it comes back.
+    void rememberFocus();
+    /// The remembered stop among `stops`, latest first; it and those after it are forgotten.
+    std::optional<size_t> takeRemembered(const std::vector<Stop>& stops);
     void forget();
     /// Chooses a control or a view with a tap, as a tap in its middle does.
     void tap(View& view);
@@ -112,11 +137,15 @@ private:
 
     Window& window_;
     QPointer<View> item_;                 // a control or a view that a tap chooses
+    bool itemDeclined_ = false;           // the item is an input that declined the keyboard
     QPointer<TableView> list_;            // of the focused row
     QPointer<CollectionView> collection_; // of the focused item
     IndexPath path_;                      // the focused row or item
     QPointer<FocusRing> ring_;
     bool keyboardInUse_ = false;
+    std::vector<Stop> earlier_; // the focus of screens that others cover, oldest first
+    QMetaObject::Connection editingEnds_;
+    bool placing_ = false; // the focus moves on: an input that ends editing is not ringed
 };
 
 } // namespace ui

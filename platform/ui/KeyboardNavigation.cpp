@@ -36,6 +36,13 @@ bool isTextInputFocused(Window& window) {
     return false;
 }
 
+/// A key that types a character into a text input (not a shortcut, nor a key that moves).
+bool typesCharacter(const QKeyEvent& event) {
+    const QString text = event.text();
+    return !text.isEmpty() && text.at(0).isPrint() &&
+           !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
 /// Of `views` (not empty), the one with the largest area in sight in `window`.
 View* largestInSight(const Window& window, const std::vector<View*>& views) {
     const QRectF shown(QPointF(0, 0), window.size());
@@ -156,6 +163,8 @@ bool KeyboardNavigation::keyPressed(Window& window, const QKeyEvent& event, bool
         handled = true;
     } else if ((key == Qt::Key_Left || key == Qt::Key_Right) && plain &&
                focus.moveItem(key == Qt::Key_Right ? 1 : -1, 0)) {
+        handled = true;
+    } else if (typesCharacter(event) && focus.typeIntoRinged(event)) {
         handled = true;
     } else {
         handled = scroll(window, event);

@@ -1,7 +1,8 @@
 // What a window does with the keys of a hardware keyboard that its views leave to it, as the
 // platform does with one: Tab and Shift+Tab move the keyboard's focus between the stops of the
 // front screen (`KeyboardFocus`: text inputs, controls, rows of lists, items of collections);
-// Return and Space choose the focused control, row or item, and Return after an input's own
+// Return and Space choose the focused control, row or item (a ringed input begins editing, and
+// so does a character typed while it is ringed, which it takes), and Return after an input's own
 // takes the front screen's default (`ViewController::performReturn`: an alert's preferred
 // action); Escape asks the front screen to cancel (`ViewController::performEscape`: an alert
 // takes its cancel action, another screen taps its close, cancel or back control), and so does

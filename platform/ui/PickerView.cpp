@@ -1,5 +1,6 @@
 #include "platform/ui/PickerView.h"
 
+#include "platform/ui/FocusRing.h"
 #include "platform/ui/Font.h"
 
 #include <QPainter>
@@ -81,6 +82,35 @@ void PickerView::settle(int component, int row) {
     update();
     if (changed && delegate_)
         delegate_->didSelectRow(this, row, component);
+}
+
+bool PickerView::turnByKey(int key) {
+    const int components = numberOfComponents();
+    if (components == 0)
+        return false;
+    const int component = std::clamp(keyComponent_, 0, components - 1);
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        keyComponent_ = std::clamp(component + (key == Qt::Key_Right ? 1 : -1), 0, components - 1);
+        update();
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        keyComponent_ = component;
+        // Down brings the next row to the middle, as turning the mouse wheel down does.
+        settle(component, selected_[std::size_t(component)] + (key == Qt::Key_Down ? 1 : -1));
+        update();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void PickerView::chooseShownRows() {
+    const int component = std::max(0, keyComponent_);
+    if (numberOfRowsInComponent(component) > 0 && delegate_)
+        delegate_->didSelectRow(this, selected_[std::size_t(component)], component);
 }
 
 void PickerView::touchesBegan(const Touch& touch) {
@@ -185,6 +215,10 @@ void PickerView::draw(QPainter& painter, const QRectF& rect) {
                          line);
         painter.fillRect(QRectF(component * columnWidth, middle + height / 2, columnWidth, 0.5),
                          line);
+        // The keyboard's ring around the middle row of the wheel the arrow keys turn.
+        if (component == keyComponent_)
+            FocusRing::paint(
+                painter, QRectF(component * columnWidth, middle - height / 2, columnWidth, height));
     }
 }
 

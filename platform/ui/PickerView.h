@@ -2,7 +2,9 @@
 // between two lines, its neighbours above and below it. Dragging turns the wheel and it comes
 // to rest on the nearest row; tapping a row turns it to the middle; a mouse wheel or a
 // trackpad over a wheel turns it a row a notch (or a row's height of the trackpad's travel).
-// Either way the delegate hears of the new selection.
+// Either way the delegate hears of the new selection. The keys of a hardware keyboard work it
+// while it stands in for the keyboard (`TextField`'s input view): Left and Right choose the
+// wheel, Up and Down turn it a row, and the wheel that has the keys is ringed from then on.
 //
 // The data source and the delegate are held weakly (plain pointers): they must outlive the
 // picker or be unset first.
@@ -60,6 +62,13 @@ public:
     /// every selection made in code.
     void selectRow(int row, int component, bool animated);
 
+    /// Up, Down, Left or Right (`Qt::Key`): turns the wheel that has the keys a row, or gives
+    /// the keys to the wheel beside it; false for another key or without wheels.
+    bool turnByKey(int key);
+    /// The member takes the rows shown: the delegate hears of the selected row of the wheel
+    /// that has the keys (the first one when none has), as when it is turned there.
+    void chooseShownRows();
+
     void touchesBegan(const Touch& touch) override;
     void touchesMoved(const Touch& touch) override;
     void touchesEnded(const Touch& touch) override;
@@ -88,6 +97,8 @@ private:
     // component it turns.
     double wheelTravel_ = 0;
     int wheelComponent_ = -1;
+    // The wheel that the arrow keys turn, ringed; none until the first arrow key.
+    int keyComponent_ = -1;
 };
 
 } // namespace ui

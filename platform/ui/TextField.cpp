@@ -1,10 +1,12 @@
 #include "platform/ui/TextField.h"
 
 #include "platform/ui/ElidingLineEdit.h"
+#include "platform/ui/PickerView.h"
 #include "platform/ui/TextEditing.h"
 #include "platform/ui/Window.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -195,6 +197,9 @@ bool TextField::eventFilter(QObject* watched, QEvent* event) {
             showInputViews(false);
             sendActions(ControlEvent::EditingDidEnd);
             setNeedsLayout();
+        } else if (event->type() == QEvent::KeyPress &&
+                   inputViewKeyPressed(*static_cast<QKeyEvent*>(event))) {
+            return true;
         } else if ((event->type() == QEvent::MouseButtonPress ||
                     event->type() == QEvent::MouseButtonDblClick) &&
                    !edit_->hasFocus() && shouldBeginEditing && !shouldBeginEditing()) {
@@ -222,6 +227,28 @@ void TextField::showInputViews(bool show) {
         view->setFrame(QRectF(0, bottom - height, window->bounds().width(), height));
         view->setHidden(false);
         bottom -= height;
+    }
+}
+
+bool TextField::inputViewKeyPressed(const QKeyEvent& event) {
+    if (!inputView_ || inputView_->isHidden() || (event.modifiers() & ~Qt::KeypadModifier))
+        return false;
+    auto* wheel = qobject_cast<PickerView*>(inputView_.data());
+    if (!wheel)
+        wheel = inputView_->findChild<PickerView*>();
+    switch (event.key()) {
+    case Qt::Key_Escape:
+        // As a tap outside: the input view goes, and takes nothing.
+        resignFirstResponder();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // The rows shown are taken, then the field's own Return runs.
+        if (wheel)
+            wheel->chooseShownRows();
+        return false;
+    default:
+        return wheel && wheel->turnByKey(event.key());
     }
 }
 

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <functional>
 
+class QKeyEvent;
 class QLineEdit;
 
 namespace ui {
@@ -55,7 +56,10 @@ public:
     void setRightView(View* view, ViewMode mode = ViewMode::Always);
     /// Views shown in place of, and above, the keyboard: while the field edits they stand at
     /// the bottom of its window (the input view at its own height, the accessory above it),
-    /// hidden otherwise. The field does not own them.
+    /// hidden otherwise. The field does not own them. While they stand, the hardware
+    /// keyboard's arrow keys work the input view's wheel (`PickerView::turnByKey`), Return
+    /// takes the rows it shows before the field's own Return, and Escape ends editing with
+    /// nothing more taken.
     View* inputView() const { return inputView_; }
     void setInputView(View* view) { inputView_ = view; }
     View* inputAccessoryView() const { return inputAccessoryView_; }
@@ -102,6 +106,8 @@ private:
     ViewMode leftMode_ = ViewMode::Always;
     ViewMode rightMode_ = ViewMode::Always;
     void showInputViews(bool show);
+    /// A key for the input view while it stands; true when it was its.
+    bool inputViewKeyPressed(const QKeyEvent& event);
 
     QPointer<View> inputView_;
     QPointer<View> inputAccessoryView_;

@@ -206,6 +206,11 @@ public:
     /// and the window takes the keys that leave a screen (Escape, Alt+Left) before it does.
     virtual bool keepsKeyboard() const { return false; }
 
+    /// The part of the view that the keyboard's focus ring goes around, in its own coordinates:
+    /// its bounds, unless it draws less of itself (a button without a background: its image
+    /// and title).
+    virtual QRectF focusArea() const { return bounds(); }
+
     // First responder (keyboard focus).
     virtual bool canBecomeFirstResponder() const { return false; }
     virtual bool becomeFirstResponder();

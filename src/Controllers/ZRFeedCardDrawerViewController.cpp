@@ -24,6 +24,8 @@
 #include "platform/ui/Screen.h"
 #include "platform/webimage/ImageManager.h"
 
+#include <utility>
+
 namespace ferrolin {
 namespace {
 const ui::Color drawerGrey = ui::Color::rgb255(129, 129, 129);
@@ -307,10 +309,18 @@ void ZRFeedCardDrawerViewController::dismissDrawer(std::function<void()> complet
                 }));
 }
 
+bool ZRFeedCardDrawerViewController::performEscape() {
+    // A second Escape while the sheet slides out closes nothing more.
+    if (!std::exchange(closingByEscape_, true))
+        dismissDrawer();
+    return true;
+}
+
 void ZRFeedCardDrawerViewController::fadedOut(const std::function<void()>& completion) {
     // The caller's completion runs once the drawer is dismissed, also when it is gone by then.
     auto reset = boundTo(this, [this] {
         isPresented_ = false;
+        closingByEscape_ = false;
         feedItem_.reset();
         fetchLikes_ = true;
     });

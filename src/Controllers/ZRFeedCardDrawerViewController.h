@@ -73,6 +73,8 @@ public:
 
     void present(ui::ViewController* presenter);
     void dismissDrawer(std::function<void()> completion = {});
+    /// Escape closes the drawer, as a tap above the sheet does.
+    bool performEscape() override;
 
     void didTapMoreItem() override;
     void didTapItem(int index) override;
@@ -103,6 +105,7 @@ private:
     std::vector<ReactionModel> likesModel_;
     bool fetchLikes_ = true;
     bool isPresented_ = false;
+    bool closingByEscape_ = false;
     ui::View* drawerView_ = nullptr;
     ui::Label* internalContentLabel_ = nullptr;
     ui::Label* detailsTitleLabel_ = nullptr;

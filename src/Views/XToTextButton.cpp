@@ -76,6 +76,15 @@ void XToTextButton::viewTapped() {
     animateToTitle();
 }
 
+QRectF XToTextButton::focusArea() const {
+    QRectF drawn;
+    for (const ui::View* part :
+         {static_cast<ui::View*>(backgroundView_), static_cast<ui::View*>(xCircleImage_)})
+        if (!part->isHidden())
+            drawn |= part->frame();
+    return drawn.isEmpty() ? bounds() : drawn;
+}
+
 void XToTextButton::animateToTitle() {
     if (buttonState_ != XToTextButtonState::showingX)
         return;

@@ -82,6 +82,8 @@ public:
 
     /// A point outside the bounds first collapses the button (with animation).
     ui::View* hitTest(const QPointF& point) override;
+    /// What is drawn, the cross's circle or the titled pill, not the room left of it.
+    QRectF focusArea() const override;
 
 private:
     ui::View* backgroundView_;

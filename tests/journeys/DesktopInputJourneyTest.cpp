@@ -11,8 +11,10 @@
 #include "Controllers/Channel/ChannelViewController.h"
 #include "Controllers/Explore/ExploreViewController.h"
 #include "Controllers/ImageContentViewController.h"
+#include "Controllers/Profile/ProfileViewController.h"
 #include "Controllers/WebContentViewController.h"
 #include "Controllers/WebPages/ModalWebViewController.h"
+#include "Controllers/ZRFeedCardDrawerViewController.h"
 #include "Extensions/Localizable.h"
 #include "Lib/AppInstance.h"
 #include "Modules/Submission/Landing/SubmissionLandingViewController.h"
@@ -42,7 +44,25 @@ using namespace journeys;
 
 namespace {
 
-class DesktopInputJourneyTest : public MemberJourneyTest {};
+class DesktopInputJourneyTest : public MemberJourneyTest {
+protected:
+    /// Return on the "…" of a card reached by the keys: its details drawer, once shown.
+    ZRFeedCardDrawerViewController* openDetailsDrawer() {
+        auto* card = focusCard<FeedContentCard>(1187);
+        if (!card)
+            return nullptr;
+        ui::Button* details = card->hudView()->drawerButton();
+        if (!pressUntil([&] { return focusedView() == details; }))
+            return nullptr;
+        pressKey(Qt::Key_Return);
+        ZRFeedCardDrawerViewController* drawer = nullptr;
+        waitFor([&] {
+            drawer = shownController<ZRFeedCardDrawerViewController>(root());
+            return drawer && drawer->isPresented();
+        });
+        return drawer;
+    }
+};
 
 } // namespace
 
@@ -134,7 +154,8 @@ TEST_F(DesktopInputJourneyTest, TheWheelPastTheTopAndTheRefreshKeysReloadTheHome
 }
 
 // Escape on each screen with a way back or out takes it, the keyboard alone going from one to
-// the next: the side menu, an article and a channel pushed by their links, the note composer,
+// the next: the side menu, a card's details drawer and a liker's profile opened from it, another
+// member's profile by its link, an article and a channel pushed by their links, the note composer,
 // the push question's "Maybe Later", and Settings with its push explanation (OK only) and a
 // policy page, reached by the keyboard's focus on Settings' rows.
 TEST_F(DesktopInputJourneyTest, EscapeLeavesEachScreenByItsWayBackOrOut) {
@@ -153,16 +174,26 @@ TEST_F(DesktopInputJourneyTest, EscapeLeavesEachScreenByItsWayBackOrOut) {
          [&] {
              // Tab on to the home screen's menu button, past every card kind of the home feed
              // (a question's choice field among them), and Return.
-             const auto onMenu = [&] {
-                 auto* button = qobject_cast<ui::Button*>(window()->keyboardFocus().focusedView());
-                 return button && button->accessibilityLabel() == u"Access Side Menu"_qs;
-             };
-             for (int step = 0; step < 40 && !onMenu(); ++step)
-                 pressKey(Qt::Key_Tab);
-             ASSERT_TRUE(onMenu());
+             ASSERT_TRUE(pressUntil([&] { return focusedView() == menuButton(); }));
              pressKey(Qt::Key_Return);
          },
          [&] { return shownController<SideMenuViewController>(root()) != nullptr; }},
+        // The "…" of a card, then a liker in it; another member's profile by its link.
+        {"details drawer", [&] { ASSERT_TRUE(openDetailsDrawer()); },
+         [&] { return shownController<ZRFeedCardDrawerViewController>(root()) != nullptr; }},
+        {"a liker's profile",
+         [&] {
+             ZRFeedCardDrawerViewController* drawer = openDetailsDrawer();
+             ASSERT_TRUE(drawer);
+             const auto& likers = drawer->likesView()->itemViews();
+             ASSERT_TRUE(waitFor([&] { return !likers.empty(); }));
+             testsupport::settle();
+             ASSERT_TRUE(pressUntil([&] { return focusedView() == likers.front(); }));
+             pressKey(Qt::Key_Return);
+         },
+         isTop(static_cast<ProfileViewController*>(nullptr))},
+        {"profile by link", [&] { delegate->openHandedOverURL(QUrl(u"zr://profile/34"_qs)); },
+         isTop(static_cast<ProfileViewController*>(nullptr))},
         {"article", [&] { delegate->openHandedOverURL(QUrl(u"zr://post/1187"_qs)); },
          isTop(static_cast<WebContentViewController*>(nullptr))},
         {"channel", [&] { delegate->openHandedOverURL(QUrl(u"zr://explore/1002"_qs)); },
@@ -238,48 +269,27 @@ TEST_F(DesktopInputJourneyTest, EscapeLeavesEachScreenByItsWayBackOrOut) {
 TEST_F(DesktopInputJourneyTest, TheKeyboardReachesACardsButtonsTheCarouselAndTheTabBar) {
     start();
     testsupport::settle();
-    ui::KeyboardFocus& focus = window()->keyboardFocus();
-    ui::TableView* list = feed->tableView();
-    const auto focusedRow = [&] {
-        auto* cell = qobject_cast<ui::TableViewCell*>(focus.focusedView());
-        const auto row = cell ? list->indexPathForCell(cell) : std::nullopt;
-        return row ? row->item : -1;
-    };
-    // Down through the feed's cards to the one wanted, else Up back to it.
-    const auto cardWhere = [&](const std::function<bool()>& wanted) {
-        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up})
-            for (int step = 0; step < 60 && !wanted(); ++step)
-                pressKey(key);
-        return wanted();
-    };
-    const auto tabTo = [&](const std::function<bool(ui::View*)>& wanted) {
-        for (int step = 0; step < 60 && !wanted(focus.focusedView()); ++step)
-            pressKey(Qt::Key_Tab);
-        return wanted(focus.focusedView());
-    };
-
     pressKey(Qt::Key_Tab);
     ASSERT_EQ(focusedRow(), 0) << "the feed's first card";
     const std::string reaction = "/api/v2/contents/1187/reactions/like";
-    ASSERT_TRUE(cardWhere([&] { return focusedRow() == rowOf(1187); }));
-    auto* story = qobject_cast<FeedContentCard*>(focus.focusedView());
+    auto* story = focusCard<FeedContentCard>(1187);
     ASSERT_TRUE(story);
-    ASSERT_TRUE(tabTo([&](ui::View* view) { return view == story->hudView()->likeButton(); }));
+    ui::Button* like = story->hudView()->likeButton();
+    ASSERT_TRUE(pressUntil([&] { return focusedView() == like; }));
     pressKey(Qt::Key_Return);
     EXPECT_TRUE(waitFor([&] { return service().requestsTo("POST", reaction).size() == 1; }));
-    EXPECT_EQ(focus.focusedView(), story->hudView()->likeButton());
+    EXPECT_EQ(focusedView(), like);
 
     // The carousel's card, and its channels.
-    ASSERT_TRUE(cardWhere(
-        [&] { return qobject_cast<CarouselPromotedFeedCard*>(focus.focusedView()) != nullptr; }));
-    auto* carousel = qobject_cast<CarouselPromotedFeedCard*>(focus.focusedView());
+    auto* carousel = focusCard<CarouselPromotedFeedCard>(1188);
+    ASSERT_TRUE(carousel);
     ui::CollectionView* channels = carousel->carouselView()->collectionView();
     const auto channel = [&](int item) {
         return channels->cellForItem(ui::IndexPath::forItem(item, 0));
     };
-    ASSERT_TRUE(tabTo([&](ui::View* view) { return view && view == channel(0); }));
+    ASSERT_TRUE(pressUntil([&] { return focusedView() && focusedView() == channel(0); }));
     pressKey(Qt::Key_Right);
-    ASSERT_EQ(focus.focusedView(), channel(1));
+    ASSERT_EQ(focusedView(), channel(1));
     pressKey(Qt::Key_Return);
     ASSERT_TRUE(waitForTopScreen<ChannelViewController>());
     testsupport::settle();
@@ -296,7 +306,8 @@ TEST_F(DesktopInputJourneyTest, TheKeyboardReachesACardsButtonsTheCarouselAndThe
             stack && dynamic_cast<ExploreViewController*>(stack->viewControllers().front().get()))
             explore = int(index);
     ASSERT_GE(explore, 0);
-    ASSERT_TRUE(tabTo([&](ui::View* view) {
+    ASSERT_TRUE(pressUntil([&] {
+        ui::View* view = focusedView();
         return view && view->superview() == bar && view->frame() == bar->itemRect(explore);
     }));
     pressKey(Qt::Key_Return);

@@ -7,12 +7,14 @@
 #include "Lib/SessionCache.h"
 #include "Models/BootstrapModel.h"
 #include "Models/ChannelObject.h"
+#include "Modules/Submission/Landing/SubmissionLandingViewController.h"
 #include "Views/ZRSpinner.h"
 #include "Views/ZRStatusAlertController.h"
 #include "platform/objectdb/Database.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScrollView.h"
@@ -140,13 +142,29 @@ void JourneyTest::rememberSeveralCommunities() {
         u"email"_qs, u"demo@northwind.example"_qs));
 }
 
-void JourneyTest::tapMenuButton() {
+ferrolin::SubmissionLandingViewController* JourneyTest::openSubmitTab() {
+    const bool shown = waitFor([&] {
+        const std::optional<QList<ferrolin::Tab>>& tabs = tabBar()->enabledTabs();
+        return tabs && tabs->contains(ferrolin::Tab::submit) &&
+               tabBar()->viewControllers().size() == size_t(tabs->size());
+    });
+    if (!shown || !router()->navigate(ferrolin::ApplicationRouterDestination::submit))
+        return nullptr;
+    return waitForTopScreen<ferrolin::SubmissionLandingViewController>();
+}
+
+ui::Button* JourneyTest::menuButton() const {
     ui::Button* menu = nullptr;
     for (ui::Button* button :
          stack(ferrolin::Tab::home)->navigationBar()->findChildren<ui::Button*>()) {
         if (button->accessibilityLabel() == u"Access Side Menu"_qs)
             menu = button;
     }
+    return menu;
+}
+
+void JourneyTest::tapMenuButton() {
+    ui::Button* menu = menuButton();
     ASSERT_TRUE(menu);
     testsupport::tap(*window(), *menu);
 }
@@ -234,6 +252,16 @@ void JourneyTest::turnWheel(const QPointF& point, int notches) {
 void JourneyTest::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QWidget* focus = QApplication::focusWidget();
     QTest::keyClick(focus && focus->window() == window() ? focus : window(), key, modifiers);
+}
+
+bool JourneyTest::pressUntil(const std::function<bool()>& reached, Qt::Key key, int presses) {
+    for (int press = 0; press < presses && !reached(); ++press)
+        pressKey(key);
+    return reached();
+}
+
+ui::View* JourneyTest::focusedView() const {
+    return window()->keyboardFocus().focusedView();
 }
 
 void JourneyTest::answerAlert(const QString& title) {

@@ -25,7 +25,12 @@
 #include <utility>
 #include <vector>
 
+namespace ferrolin {
+class SubmissionLandingViewController;
+}
+
 namespace ui {
+class Button;
 class NavigationController;
 class ScrollView;
 class View;
@@ -80,6 +85,10 @@ protected:
     /// The member belongs to several communities, found by the e-mail lookup they signed in
     /// with.
     static void rememberSeveralCommunities();
+    /// Once the submit tab is there, goes to it: its landing, once in front (none after 10 s).
+    ferrolin::SubmissionLandingViewController* openSubmitTab();
+    /// The home screen's menu button.
+    ui::Button* menuButton() const;
     /// Clicks the home screen's menu button.
     void tapMenuButton();
     /// Scrolls `scroll` until `view`, somewhere in its content, is in sight and taps its centre.
@@ -122,6 +131,12 @@ protected:
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     /// What `script` gives in the page of `view`, once it has run.
     static QVariant pageValue(webview::WebView& view, const QString& script);
+    /// Presses `key` (Tab by default) until `reached` holds, at most `presses` times; whether
+    /// it holds.
+    bool pressUntil(const std::function<bool()>& reached, Qt::Key key = Qt::Key_Tab,
+                    int presses = 60);
+    /// The view the keyboard's focus is drawn on, if any.
+    ui::View* focusedView() const;
     /// Whether the store holds no channel (a sign-out emptied it).
     static bool storeIsEmpty();
     /// Runs the event loop until `condition` holds (at most 10 s).

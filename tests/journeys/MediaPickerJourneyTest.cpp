@@ -5,6 +5,7 @@
 // editor, cropped square, whose refusal keeps the editor open with its error.
 #include "tests/journeys/JourneyTest.h"
 #include "tests/support/AppTestEnvironment.h"
+#include "tests/support/Settle.h"
 #include "tests/support/Tap.h"
 #include "tests/support/TemporaryMediaLibrary.h"
 
@@ -258,13 +259,7 @@ TEST_F(MediaPickerJourneyTest, ANewAvatarComesFromTheSquarePickerAfterTheCard) {
 }
 
 TEST_F(MediaPickerJourneyTest, TheSubmitTabsImageButtonAsksForTheLibraryAndThePickFramesItsCell) {
-    ASSERT_TRUE(waitFor([&] {
-        const std::optional<QList<Tab>>& tabs = tabBar()->enabledTabs();
-        return tabs && tabs->contains(Tab::submit) &&
-               tabBar()->viewControllers().size() == size_t(tabs->size());
-    }));
-    ASSERT_TRUE(router()->navigate(ApplicationRouterDestination::submit));
-    auto* landing = waitForTopScreen<SubmissionLandingViewController>();
+    auto* landing = openSubmitTab();
     ASSERT_TRUE(landing);
     ASSERT_TRUE(landing->moreContentImageView());
     EXPECT_FALSE(landing->moreContentImageView()->image().isNull());
@@ -299,6 +294,28 @@ TEST_F(MediaPickerJourneyTest, TheSubmitTabsImageButtonAsksForTheLibraryAndThePi
     auto* composer = waitForTopScreen<SubmissionViewController>();
     ASSERT_TRUE(composer);
     EXPECT_TRUE(waitFor([&] { return composer->model() && composer->model()->contentImage; }));
+}
+
+// The submit tab's picture sheet by the keyboard alone: Return on the image button, Return on
+// the card's Allow, and Escape closes the sheet as a tap above its panel does, a cancelled
+// choice.
+TEST_F(MediaPickerJourneyTest, EscapeClosesThePictureSheetOpenedByKeys) {
+    auto* landing = openSubmitTab();
+    ASSERT_TRUE(landing);
+    window()->layoutIfNeeded();
+    ASSERT_TRUE(pressUntil([&] { return focusedView() == landing->imageButton(); }));
+    pressKey(Qt::Key_Return);
+    auto* card = waitForTopScreen<MediaAccessPermissionsViewController>();
+    ASSERT_TRUE(card && waitFor([&] { return card->isAppeared(); }));
+    testsupport::settle();
+    ASSERT_TRUE(pressUntil([&] { return focusedView() == card->allowButton(); }));
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(waitForPicker());
+    testsupport::settle();
+    const qsizetype cancels = testsupport::queuedAnalyticsEvents(u"Submit:Cancel:tap"_qs).size();
+    pressKey(Qt::Key_Escape);
+    EXPECT_TRUE(waitFor([&] { return !shownController<MediaParentViewController>(root()); }));
+    EXPECT_TRUE(nextEvent(u"Submit:Cancel:tap"_qs, cancels));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "Controllers/Feed/FeedViewController.h"
 #include "Models/ZRFeedItem.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
 #include "platform/ui/Window.h"
 #include "tests/journeys/JourneyTest.h"
 
@@ -48,6 +49,25 @@ protected:
         feed->tableView()->scrollToRow(path, ui::TableView::ScrollPosition::Top, false);
         window()->layoutIfNeeded();
         return qobject_cast<Card*>(feed->tableView()->cellForRow(path));
+    }
+
+    /// The feed's row that the keyboard's focus is on, or -1.
+    int focusedRow() const {
+        auto* cell = qobject_cast<ui::TableViewCell*>(focusedView());
+        const auto row = cell ? feed->tableView()->indexPathForCell(cell) : std::nullopt;
+        return row ? row->item : -1;
+    }
+
+    /// The card of item `id` with the keyboard's focus on it, reached by Tab to the feed's
+    /// first card and then the arrow keys; none when it was not reached.
+    template <typename Card> Card* focusCard(qint64 id) {
+        const int row = rowOf(id);
+        if (focusedRow() < 0 && !pressUntil([&] { return focusedRow() >= 0; }))
+            return nullptr;
+        const auto reached = [&] { return focusedRow() == row; };
+        if (!pressUntil(reached, Qt::Key_Down) && !pressUntil(reached, Qt::Key_Up))
+            return nullptr;
+        return qobject_cast<Card*>(focusedView());
     }
 
     ferrolin::FeedViewController* feed = nullptr;

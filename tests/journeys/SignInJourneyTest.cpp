@@ -386,3 +386,53 @@ TEST_F(SignInJourneyTest, EscapeOnTheLockedAccountCardGoesBackToTheSignIn) {
     pressKey(Qt::Key_Escape);
     EXPECT_TRUE(waitFor([&] { return landing() != nullptr; }));
 }
+
+// The registration stage reached by the keyboard: a prefilled e-mail field begins editing by the
+// screen's own call; an empty one is ringed, not edited, and the header stays, until a typed
+// character begins editing and is the first one typed. Escape goes back to the sign-in between.
+TEST_F(SignInJourneyTest, TheRegistrationReachedByKeysEditsItsEmailFieldOnlyWhenItHoldsAnAddress) {
+    openSignIn();
+    struct Case {
+        const char* name;
+        bool foundByAddress;
+    };
+    for (const Case& stage : {Case{"prefilled", true}, Case{"empty", false}}) {
+        SCOPED_TRACE(stage.name);
+        // Found another way than by the member's address, the form has none to offer.
+        if (!stage.foundByAddress)
+            SessionCache::sharedInstance().setProgramsListAPIParams(std::nullopt);
+        ASSERT_TRUE(waitFor([&] { return landing() != nullptr; }));
+        ui::Button* create = landing()->loginEmailView()->createAccountButton();
+        ASSERT_TRUE(pressUntil([&] { return focusedView() == create; }));
+        pressKey(Qt::Key_Return);
+        LoginRegisterScreenController* form = nullptr;
+        ASSERT_TRUE(waitFor([&] {
+            auto* module = shownController<ZRLoginModuleController>(root());
+            form = module ? dynamic_cast<LoginRegisterScreenController*>(
+                                module->currentScreenController.get())
+                          : nullptr;
+            return form && form->loginEmailView() &&
+                   form->loginEmailView()->emailField()->isVisible();
+        }));
+        testsupport::settle();
+        ZRTwoIconTextField* email = form->loginEmailView()->emailField();
+        ASSERT_EQ(email->text().isEmpty(), !stage.foundByAddress);
+        EXPECT_EQ(email->isFirstResponder(), stage.foundByAddress);
+        EXPECT_FALSE(form->loginEmailView()->passwordField()->isFirstResponder());
+        if (stage.foundByAddress) {
+            // The back button's first tap ends editing, its second goes back; so does Escape.
+            pressKey(Qt::Key_Escape);
+            EXPECT_FALSE(email->isFirstResponder());
+            pressKey(Qt::Key_Escape);
+            ASSERT_TRUE(waitFor([&] { return landing() != nullptr; }));
+            testsupport::settle();
+            continue;
+        }
+        EXPECT_EQ(focusedView(), email) << "ringed";
+        EXPECT_EQ(form->brandLabel()->alpha(), 1);
+        EXPECT_EQ(form->programLabel()->alpha(), 1);
+        pressKey(Qt::Key_N);
+        EXPECT_TRUE(email->isFirstResponder());
+        EXPECT_EQ(email->text(), u"n"_qs);
+    }
+}

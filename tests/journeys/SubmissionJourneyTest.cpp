@@ -4,6 +4,7 @@
 // router, screens and upload pipeline against the test service; the posted note is then among
 // the member's posts in review, and counted in the figures.
 #include "tests/journeys/JourneyTest.h"
+#include "tests/support/AppTestEnvironment.h"
 #include "tests/support/HeldAnswer.h"
 #include "tests/support/Settle.h"
 #include "tests/support/Tap.h"
@@ -364,13 +365,7 @@ TEST_F(SubmissionJourneyTest, APostedNoteIsInReviewAmongTheMembersPostsAndCounte
     stopApp();
     startApp();
     ASSERT_TRUE(waitFor([&] { return tabBar() != nullptr; }));
-    ASSERT_TRUE(waitFor([&] {
-        const std::optional<QList<Tab>>& tabs = tabBar()->enabledTabs();
-        return tabs && tabs->contains(Tab::submit) &&
-               tabBar()->viewControllers().size() == size_t(tabs->size());
-    }));
-    ASSERT_TRUE(router()->navigate(ApplicationRouterDestination::submit));
-    auto* landing = waitForTopScreen<SubmissionLandingViewController>();
+    auto* landing = openSubmitTab();
     ASSERT_TRUE(landing);
     EXPECT_TRUE(waitFor([&] {
         return !inReview(*landing).isEmpty() &&
@@ -637,4 +632,39 @@ TEST_F(SubmissionJourneyTest, AMemberPostsANoteByTheKeyboardAlone) {
     const QJsonObject body = postedBody(before);
     EXPECT_EQ(body.value(u"description").toString(), u"Harbour lunch on Friday"_qs);
     EXPECT_FALSE(body.value(u"content_channel_ids_list").toString().isEmpty());
+}
+
+// The note composer reached by the keyboard rings its first field without editing it: nothing
+// is first responder and "Submit:Description:tap" waits for the member. A typed character
+// begins editing and is the first one typed; so does a click in the other field.
+TEST_F(SubmissionJourneyTest, TheComposerReachedByKeysBeginsEditingOnlyAtTheMembersKeyOrClick) {
+    ASSERT_TRUE(router()->navigate(ApplicationRouterDestination::submit));
+    auto* landing = waitForTopScreen<SubmissionLandingViewController>();
+    ASSERT_TRUE(landing);
+    window()->layoutIfNeeded();
+    ASSERT_TRUE(pressUntil([&] { return focusedView() == landing->noteButton(); }));
+    const qsizetype editingTaps =
+        testsupport::queuedAnalyticsEvents(u"Submit:Description:tap"_qs).size();
+    pressKey(Qt::Key_Return);
+    SubmissionViewController* composer = waitForComposer();
+    ASSERT_TRUE(composer);
+    ui::TextView* title = composer->titleTextView()->textView();
+    ui::TextView* text = composer->descriptionTextView()->textView();
+    ui::TextView* first = title->isVisible() ? title : text;
+    ASSERT_TRUE(waitFor([&] { return focusedView() == first; })) << "the first field is ringed";
+    testsupport::settle();
+    ASSERT_TRUE(testsupport::waitForTrackedEvents());
+    EXPECT_FALSE(title->isFirstResponder());
+    EXPECT_FALSE(text->isFirstResponder());
+    EXPECT_EQ(testsupport::queuedAnalyticsEvents(u"Submit:Description:tap"_qs).size(), editingTaps);
+
+    pressKey(Qt::Key_L);
+    EXPECT_TRUE(first->isFirstResponder());
+    EXPECT_EQ(first->text(), u"l"_qs);
+    EXPECT_TRUE(nextEvent(u"Submit:Description:tap"_qs, editingTaps));
+    if (first != text) {
+        window()->layoutIfNeeded();
+        testsupport::tapAt(*window(), text->convertTo(text->bounds().center(), nullptr));
+        EXPECT_TRUE(text->isFirstResponder()) << "a click begins editing at once";
+    }
 }

@@ -63,6 +63,11 @@ void MediaParentViewController::viewDidLayoutSubviews() {
         photos->view()->setFrame(photosBackgroundView_->frame());
 }
 
+bool MediaParentViewController::performEscape() {
+    viewSwiped();
+    return true;
+}
+
 void MediaParentViewController::viewSwiped() {
     SubmissionPhotosViewController* photos = picker();
     if (!photos)

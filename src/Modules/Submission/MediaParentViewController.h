@@ -31,6 +31,8 @@ public:
 
     /// The member closed the sheet.
     void viewSwiped();
+    /// Escape closes the sheet, as a tap above its panel does.
+    bool performEscape() override;
 
     void loadView() override;
     void viewDidLoad() override;

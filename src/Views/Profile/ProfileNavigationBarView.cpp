@@ -18,6 +18,7 @@ ui::Button* makeBackButton() {
         ui::Image::named(u"chevron-back"_qs).withRenderingMode(ui::Image::RenderingMode::Template),
         ui::ControlState::Normal);
     button->setTintColor(foreground);
+    button->setRespondsToEscape(true);
     return button;
 }
 

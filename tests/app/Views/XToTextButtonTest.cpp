@@ -1,10 +1,14 @@
 #include "Views/XToTextButton.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Animation.h"
+#include "platform/ui/FocusRing.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/Window.h"
 #include "tests/support/Settle.h"
 #include "tests/support/Tap.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -96,6 +100,35 @@ TEST_F(XToTextButtonScreenTest, ResetWithoutAnimationCollapsesFromAnyState) {
     EXPECT_FALSE(button->xCircleImage()->isHidden());
     EXPECT_EQ(button->titleLabel()->alpha(), 0);
     EXPECT_EQ(button->backgroundViewWidthConstraint()->constant(), 30);
+}
+
+// The keyboard's ring goes around what is drawn: the cross's circle, then the titled pill that
+// Return expands it into, never the empty room left of the circle.
+TEST_F(XToTextButtonScreenTest, TheKeyboardsRingGoesAroundTheCircleThenThePill) {
+    window.makeKeyAndVisible();
+    const auto ring = [&]() -> std::optional<QRectF> {
+        window.layoutIfNeeded();
+        for (const ui::FocusRing* shown : window.findChildren<ui::FocusRing*>())
+            if (shown->isVisible() && shown->marked() == button)
+                return shown->convertRectTo(shown->bounds(), nullptr);
+        return std::nullopt;
+    };
+    // A little outside what it marks.
+    const auto around = [](const ui::View& view) {
+        return view.convertRectTo(view.bounds(), nullptr).adjusted(-5, -5, 5, 5);
+    };
+    const auto press = [&](Qt::Key key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(&window, &event);
+    };
+    press(Qt::Key_Tab);
+    ASSERT_TRUE(ring());
+    EXPECT_EQ(*ring(), around(*button->xCircleImage()));
+    press(Qt::Key_Return);
+    testsupport::settle();
+    ASSERT_EQ(button->buttonState(), XToTextButtonState::showingTitle);
+    ASSERT_TRUE(ring());
+    EXPECT_EQ(*ring(), around(*button->backgroundView()));
 }
 
 } // namespace

@@ -1,0 +1,77 @@
+#include "platform/ui/AreaInSight.h"
+
+#include "platform/ui/ScrollView.h"
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+/// Raises `top` or lowers `bottom` (window coordinates) past `view` and the views inside it that
+/// are bars over `shown`, the list's rectangle in the window.
+void leaveOutBars(const View& view, const QRectF& shown, double& top, double& bottom) {
+    if (!view.isVisible() || view.alpha() <= 0)
+        return;
+    const QRectF area = view.convertRectTo(view.bounds(), nullptr);
+    if (!area.intersects(shown))
+        return;
+    constexpr double slack = 1;
+    const bool bar = area.width() >= shown.width() - slack && area.height() < shown.height() / 2;
+    if (bar && area.top() <= shown.top() + slack && area.bottom() > shown.top()) {
+        top = std::max(top, area.bottom());
+        return;
+    }
+    if (bar && area.bottom() >= shown.bottom() - slack && area.top() < shown.bottom()) {
+        bottom = std::min(bottom, area.top());
+        return;
+    }
+    // A container in front of the list may hold a bar.
+    for (const View* subview : view.subviews())
+        leaveOutBars(*subview, shown, top, bottom);
+}
+
+} // namespace
+
+QRectF areaInSight(const ScrollView& list) {
+    const QRectF shown = list.convertRectTo(list.bounds(), nullptr);
+    double top = shown.top();
+    double bottom = shown.bottom();
+    // At each level up, the subviews after the one holding the list are drawn over it.
+    const View* branch = &list;
+    for (const View* parent = list.superview(); parent;
+         branch = parent, parent = parent->superview()) {
+        const std::vector<View*>& subviews = parent->subviews();
+        const auto holder = std::find(subviews.begin(), subviews.end(), branch);
+        for (auto above = holder == subviews.end() ? holder : holder + 1; above != subviews.end();
+             ++above)
+            leaveOutBars(**above, shown, top, bottom);
+    }
+    const QRectF bounds = list.bounds();
+    return QRectF(bounds.left(), bounds.top() + (top - shown.top()), bounds.width(),
+                  std::max(0.0, bottom - top));
+}
+
+bool scrollIntoSight(ScrollView& list, const QRectF& rect) {
+    const QRectF sight = areaInSight(list);
+    QPointF offset = list.contentOffset();
+    // The top first, when the rectangle is higher than the area.
+    if (rect.top() < sight.top() || rect.height() > sight.height())
+        offset.ry() += rect.top() - sight.top();
+    else if (rect.bottom() > sight.bottom())
+        offset.ry() += rect.bottom() - sight.bottom();
+    if (rect.left() < sight.left() || rect.width() > sight.width())
+        offset.rx() += rect.left() - sight.left();
+    else if (rect.right() > sight.right())
+        offset.rx() += rect.right() - sight.right();
+    const QPointF low = list.minimumContentOffset();
+    const QPointF high = list.maximumContentOffset();
+    offset = QPointF(std::clamp(offset.x(), low.x(), high.x()),
+                     std::clamp(offset.y(), low.y(), high.y()));
+    if (offset == list.contentOffset())
+        return false;
+    list.setContentOffset(offset, false);
+    return true;
+}
+
+} // namespace ui

@@ -1,0 +1,115 @@
+// Where the keyboard's focus ring is drawn: around what a button draws (its image and title)
+// when it has no background, so that it crosses nothing beside them, around the whole button
+// when it has one, and always a little inside the window's edges.
+#include "platform/ui/FocusRing.h"
+#include "platform/ui/Animation.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/KeyboardFocus.h"
+#include "platform/ui/ViewController.h"
+#include "platform/ui/Window.h"
+#include "tests/support/WaitFor.h"
+
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+class FocusRingTest : public ::testing::Test {
+protected:
+    FocusRingTest() {
+        ui::setAnimationsCompleteImmediately(true);
+        window.setRootViewController(root);
+        window.makeKeyAndVisible();
+        window.activateWindow();
+    }
+    ~FocusRingTest() override { ui::setAnimationsCompleteImmediately(false); }
+
+    ui::Button* button(const QRectF& frame) {
+        auto* added = new ui::Button(frame);
+        added->addAction(ui::ControlEvent::TouchUpInside, [] {});
+        root->view()->addSubview(added);
+        return added;
+    }
+    /// The drawn ring's rectangle in the window, once Tab has brought the focus to `marked`.
+    std::optional<QRectF> ringAround(const ui::View& marked) {
+        window.layoutIfNeeded();
+        for (int press = 0; press < 8 && window.keyboardFocus().focusedView() != &marked; ++press)
+            QTest::keyClick(&window, Qt::Key_Tab);
+        for (const ui::FocusRing* ring : window.findChildren<ui::FocusRing*>())
+            if (ring->isVisible() && ring->marked() == &marked)
+                return ring->convertRectTo(ring->bounds(), nullptr);
+        return std::nullopt;
+    }
+    static QRectF inWindow(const ui::View& view) {
+        return view.convertRectTo(view.bounds(), nullptr);
+    }
+
+    ui::Window window{QSizeF(375, 667)};
+    std::shared_ptr<ui::ViewController> root = std::make_shared<ui::ViewController>();
+};
+
+TEST_F(FocusRingTest, TheRingGoesAroundWhatTheButtonDrawsInsideTheWindow) {
+    const ui::Image chevron = ui::Image::filled(ui::Color::black(), QSizeF(13, 21));
+    const ui::Image heart = ui::Image::filled(ui::Color::black(), QSizeF(22, 20));
+    struct Case {
+        const char* name;
+        std::function<ui::Button*()> make;
+        // What the ring must hold and what it must leave clear (in the window).
+        std::function<void(const ui::Button&, const QRectF& ring)> check;
+    };
+    const Case cases[] = {
+        {"a back chevron at the window's left edge",
+         [&] {
+             ui::Button* back = button(QRectF(0, 0, 44, 44));
+             back->setImage(chevron);
+             return back;
+         },
+         [&](const ui::Button& back, const QRectF& ring) {
+             EXPECT_TRUE(ring.contains(inWindow(*back.imageView())));
+             EXPECT_GE(ring.left(), 2) << "clear of the window's side";
+             EXPECT_GE(ring.top(), 2) << "clear of the window's top";
+         }},
+        {"Cancel at the window's right edge",
+         [&] {
+             ui::Button* cancel = button(QRectF(315, 10, 60, 44));
+             cancel->setTitle(QStringLiteral("Cancel"));
+             return cancel;
+         },
+         [&](const ui::Button& cancel, const QRectF& ring) {
+             EXPECT_TRUE(ring.contains(inWindow(*cancel.titleLabel()).center()));
+             EXPECT_LE(ring.right(), 373) << "clear of the window's side";
+         }},
+        {"a heart whose count overlaps its frame",
+         [&] {
+             ui::Button* like = button(QRectF(20, 600, 54, 40));
+             like->setImage(heart);
+             auto* count = new ui::Button(QRectF(64, 600, 20, 40));
+             count->setTitle(QStringLiteral("3"));
+             root->view()->addSubview(count);
+             return like;
+         },
+         [&](const ui::Button& like, const QRectF& ring) {
+             EXPECT_TRUE(ring.contains(inWindow(*like.imageView())));
+             EXPECT_LE(ring.right(), 64) << "the count beside the heart stays clear";
+         }},
+        {"a filled button",
+         [&] {
+             ui::Button* save = button(QRectF(20, 300, 335, 40));
+             save->setTitle(QStringLiteral("SAVE"));
+             save->setBackgroundImage(ui::Image::filled(ui::Color::rgb255(0, 122, 255)));
+             return save;
+         },
+         [&](const ui::Button& save, const QRectF& ring) { EXPECT_EQ(ring, inWindow(save)); }},
+    };
+    for (const Case& example : cases) {
+        SCOPED_TRACE(example.name);
+        ui::Button* marked = example.make();
+        const std::optional<QRectF> ring = ringAround(*marked);
+        ASSERT_TRUE(ring);
+        example.check(*marked, *ring);
+        delete marked;
+    }
+}
+
+} // namespace
