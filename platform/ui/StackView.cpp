@@ -3,8 +3,7 @@
 namespace ui {
 
 StackView::StackView(const std::vector<View*>& arrangedSubviews) {
-    for (View* view : arrangedSubviews)
-        addArrangedSubview(view);
+    addArrangedSubviews(arrangedSubviews);
 }
 
 StackView::~StackView() {
@@ -14,21 +13,47 @@ StackView::~StackView() {
 }
 
 void StackView::addArrangedSubview(View* view) {
-    insertArrangedSubview(view, int(arranged_.size()));
+    insertArrangedSubviews({view}, int(arranged_.size()));
 }
 
 void StackView::insertArrangedSubview(View* view, int index) {
-    if (!view)
+    insertArrangedSubviews({view}, index);
+}
+
+void StackView::addArrangedSubviews(const std::vector<View*>& views) {
+    insertArrangedSubviews(views, int(arranged_.size()));
+}
+
+void StackView::insertArrangedSubviews(const std::vector<View*>& views, int index) {
+    std::vector<View*> inserted;
+    std::unordered_set<View*> given;
+    for (View* view : views)
+        if (view && given.insert(view).second)
+            inserted.push_back(view);
+    if (inserted.empty())
         return;
-    std::erase(arranged_, view);
-    index = std::clamp(index, 0, int(arranged_.size()));
-    arranged_.insert(arranged_.begin() + index, view);
-    if (view->superview() != this)
-        addSubview(view);
-    connect(view, &QObject::destroyed, this, [this, view] {
-        std::erase(arranged_, view);
-        rebuild();
+    std::unordered_set<View*> arranged;
+    std::erase_if(arranged_, [&](View* view) {
+        if (!given.count(view))
+            return false;
+        arranged.insert(view);
+        return true;
     });
+    index = std::clamp(index, 0, int(arranged_.size()));
+    arranged_.insert(arranged_.begin() + index, inserted.begin(), inserted.end());
+    for (View* view : inserted) {
+        if (view->superview() != this)
+            addSubview(view);
+        if (arranged.count(view))
+            continue;
+        connect(view, &QObject::destroyed, this, [this, view] {
+            std::erase(arranged_, view);
+            // Views taken out of the stack before they go (a list emptied to be filled again)
+            // hold none of its constraints: the rest stays as it is.
+            if (laidOut_.erase(view))
+                rebuild();
+        });
+    }
     rebuild();
 }
 
@@ -64,12 +89,14 @@ void StackView::subviewHiddenChanged(View* subview) {
 }
 
 void StackView::rebuild() {
+    ++rebuildCount_;
     LayoutConstraint::deactivate(constraints_);
     constraints_.clear();
     std::vector<View*> shown;
     for (View* view : arranged_)
         if (!view->isHidden() && view->superview() == this)
             shown.push_back(view);
+    laidOut_ = std::unordered_set<const View*>(shown.begin(), shown.end());
     const bool row = axis_ == LayoutAxis::Horizontal;
     auto& out = constraints_;
     for (std::size_t index = 0; index < shown.size(); ++index) {

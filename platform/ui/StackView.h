@@ -7,6 +7,8 @@
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/View.h"
 
+#include <unordered_set>
+
 namespace ui {
 
 class StackView : public View {
@@ -21,6 +23,12 @@ public:
     const std::vector<View*>& arrangedSubviews() const { return arranged_; }
     void addArrangedSubview(View* view);
     void insertArrangedSubview(View* view, int index);
+    /// Appends `views` in order, making the stack's constraints once for all of them (adding
+    /// them one by one makes them anew for each: a list of n views would cost n times n).
+    void addArrangedSubviews(const std::vector<View*>& views);
+    /// Inserts `views` in order from `index` on (counted once the given views that were
+    /// arranged already are taken out), making the constraints once.
+    void insertArrangedSubviews(const std::vector<View*>& views, int index);
     /// Takes the view out of the arrangement; it stays a subview.
     void removeArrangedSubview(View* view);
 
@@ -33,6 +41,9 @@ public:
     double spacing() const { return spacing_; }
     void setSpacing(double spacing);
 
+    /// How many times the stack has made its constraints, for tests of what filling it costs.
+    int rebuildCount() const { return rebuildCount_; }
+
 protected:
     void subviewHiddenChanged(View* subview) override;
 
@@ -41,10 +52,13 @@ private:
 
     std::vector<View*> arranged_;
     std::vector<std::shared_ptr<LayoutConstraint>> constraints_;
+    /// The views the constraints place.
+    std::unordered_set<const View*> laidOut_;
     LayoutAxis axis_ = LayoutAxis::Horizontal;
     Distribution distribution_ = Distribution::Fill;
     Alignment alignment_ = Alignment::Fill;
     double spacing_ = 0;
+    int rebuildCount_ = 0;
 };
 
 } // namespace ui

@@ -17,9 +17,11 @@ void Objective::assign(const Row& row) {
     levels_.push_back(Level{0, row});
 }
 
-void Objective::substitute(Symbol symbol, const Row& row) {
+bool Objective::substitute(Symbol symbol, const Row& row) {
+    bool held = false;
     for (Level& level : levels_)
-        level.row.substitute(symbol, row);
+        held = level.row.substitute(symbol, row) || held;
+    return held;
 }
 
 void Objective::remove(Symbol symbol) {

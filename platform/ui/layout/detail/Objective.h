@@ -24,8 +24,9 @@ public:
     /// True when there is nothing to minimise.
     bool isEmpty() const { return levels_.empty(); }
 
-    /// Replaces `symbol` in every level by the right-hand side of its row.
-    void substitute(Symbol symbol, const Row& row);
+    /// Replaces `symbol` in every level by the right-hand side of its row; returns whether any
+    /// level held it.
+    bool substitute(Symbol symbol, const Row& row);
     /// Drops `symbol`'s coefficients (for symbols that no longer count).
     void remove(Symbol symbol);
 
