@@ -49,9 +49,13 @@ public:
     std::optional<QString> senderAvatarUrl(const ui::IndexPath& indexPath) const override;
     std::optional<QString> senderAvatarColor(const ui::IndexPath& indexPath) const override;
 
-    /// The row at `indexPath` with whether its section is a received one.
-    std::optional<std::pair<AssistantCollectionViewRow, bool>>
-    row(const ui::IndexPath& indexPath) const;
+    /// A row of the controller's snapshot, and whether its section is a received one.
+    struct Row {
+        const AssistantCollectionViewRow& value;
+        bool received;
+    };
+    /// The row at `indexPath`; valid until the controller's next change.
+    std::optional<Row> row(const ui::IndexPath& indexPath) const;
 
 private:
     void scrollingEnded(ui::ScrollView& scrollView);
