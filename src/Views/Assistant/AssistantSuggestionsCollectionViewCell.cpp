@@ -27,14 +27,16 @@ void AssistantSuggestionsCollectionViewCell::configure(
     if (!suggestions)
         return;
     viewModel_ = std::move(suggestions);
+    std::vector<ui::View*> buttons;
     for (size_t index = 0; index < viewModel_->items.size(); ++index) {
         ui::Button* button =
             AssistantSuggestionButton::make(int(index), viewModel_->items[index].title, 19);
         const int tag = int(index);
         button->addAction(ui::ControlEvent::TouchUpInside,
                           [this, tag] { suggestionButtonTapped(tag); });
-        stackView_->addArrangedSubview(button);
+        buttons.push_back(button);
     }
+    stackView_->addArrangedSubviews(buttons);
 }
 
 void AssistantSuggestionsCollectionViewCell::suggestionButtonTapped(int tag) {

@@ -373,13 +373,15 @@ void SubmissionLandingViewController::showStatistics(
     postsCountLabel_->setText(viewModel.postsCount.value_or(QString()));
     postsLabel_->setText(viewModel.postsTitle.value_or(QString()).toUpper());
     ViewZR::removeAllSubviews(*statisticsStackView_);
+    std::vector<ui::View*> rows;
     for (const auto& [number, description] : viewModel.statisticsRows.value_or(
              std::vector<SubmissionLandingStatisticsViewModel::Row>())) {
         auto* row = ViewZR::loadNib<SubmissionStatisticsRowView>();
         row->numberLabel()->setText(number);
         row->descriptionLabel()->setText(description);
-        statisticsStackView_->addArrangedSubview(row);
+        rows.push_back(row);
     }
+    statisticsStackView_->addArrangedSubviews(rows);
     loadingStateContainerView_->setHidden(viewModel.isLoadingStateHidden);
     emptyStateContainerView_->setHidden(viewModel.isEmptyStateHidden);
     emptyTitleLabel_->setText(viewModel.emptyTitleLabel.value_or(QString()));

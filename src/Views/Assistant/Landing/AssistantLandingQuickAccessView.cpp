@@ -66,14 +66,16 @@ AssistantLandingQuickAccessView::AssistantLandingQuickAccessView()
 
 void AssistantLandingQuickAccessView::configure(const AssistantLandingQuickAccessViewModel& model) {
     model_ = model;
+    std::vector<ui::View*> buttons;
     for (size_t index = 0; index < model.buttons.size(); ++index) {
         ui::Button* button = AssistantSuggestionButton::make(
             int(index), model.buttons[index].buttonText.value_or(QString()), 14);
         const int tag = int(index);
         button->addAction(ui::ControlEvent::TouchUpInside,
                           [this, tag] { suggestionButtonTapped(tag); });
-        stackView_->addArrangedSubview(button);
+        buttons.push_back(button);
     }
+    stackView_->addArrangedSubviews(buttons);
     titleLabel_->setText(model.titleText);
     descriptionLabel_->setText(model.descriptionText);
     layoutIfNeeded();
