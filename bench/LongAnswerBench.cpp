@@ -221,19 +221,60 @@ void measureScreenLoads(benchmark::State& state,
     }
 }
 
+/// A search screen of the default kind over `api`, as the assistant opens it.
+std::shared_ptr<AssistantSearchViewController>
+searchScreen(const std::shared_ptr<AssistantAPI>& api) {
+    return std::make_shared<AssistantSearchViewController>(
+        std::make_unique<AssistantSearchController>(AssistantSearchType::searchDefault, api,
+                                                    AssistantStore::shared(),
+                                                    SessionCache::sharedInstance()));
+}
+
+/// How many rows the screen's list shows.
+int shownRows(ui::CollectionView& list) {
+    int rows = 0;
+    for (int section = 0; section < list.numberOfSections(); ++section)
+        rows += list.numberOfItems(section);
+    return rows;
+}
+
+/// Each iteration opens a search screen, taps the suggestion that finds everything and measures
+/// until the answer's `addedRows` rows show after the opening ones.
+void measureFindAnswer(benchmark::State& state, const LongAnswerService& service, int addedRows) {
+    const auto api = std::make_shared<AssistantAPI>(service.clientAt(u"/api"_qs),
+                                                    SessionCache::sharedInstance());
+    const AssistantSearchButton everything{u"Everything"_qs,
+                                           u"v3/programs/101/users/5/assistant/find"_qs, u"GET"_qs};
+    int opening = 0;
+    measureScreenLoads<AssistantSearchViewController>(
+        state, [&] { return searchScreen(api); },
+        [&](AssistantSearchViewController& search) {
+            opening = shownRows(*search.collectionView());
+            search.suggestionTapped(everything);
+        },
+        [&](AssistantSearchViewController& search) {
+            return !search.searchController().isLoading() &&
+                   shownRows(*search.collectionView()) >= opening + addedRows;
+        },
+        [] { Storage::shared().deleteAllObjects(AssistantStore::shared()); },
+        "the search did not answer");
+}
+
+/// The assistant's landing over `api`, as the assistant tab opens it.
+std::shared_ptr<AssistantLandingViewController>
+landingScreen(const std::shared_ptr<AssistantAPI>& api) {
+    return std::make_shared<AssistantLandingViewController>(
+        std::make_shared<AssistantModuleController>(nullptr,
+                                                    std::weak_ptr<ApplicationRouterProtocol>()),
+        std::make_unique<AssistantLandingController>(api, SessionCache::sharedInstance()));
+}
+
 void BM_LongAnswerLanding(benchmark::State& state) {
     const LongAnswerService& service = signedInWithItems(int(state.range(0)));
     SessionCache& session = SessionCache::sharedInstance();
     const auto api = std::make_shared<AssistantAPI>(service.clientAt(u"/api"_qs), session);
     measureScreenLoads<AssistantLandingViewController>(
-        state,
-        [&] {
-            return std::make_shared<AssistantLandingViewController>(
-                std::make_shared<AssistantModuleController>(
-                    nullptr, std::weak_ptr<ApplicationRouterProtocol>()),
-                std::make_unique<AssistantLandingController>(api, session));
-        },
-        [](AssistantLandingViewController&) {},
+        state, [&] { return landingScreen(api); }, [](AssistantLandingViewController&) {},
         [](AssistantLandingViewController& landing) {
             return landing.loadingSpinner() &&
                    !landing.notificationsStackView()->subviews().empty() &&
@@ -247,29 +288,8 @@ BENCHMARK(BM_LongAnswerLanding)->Apply(twentyAndAHundredThousandItems);
 
 void BM_LongAnswerSearch(benchmark::State& state) {
     const LongAnswerService& service = signedInWithItems(int(state.range(0)));
-    SessionCache& session = SessionCache::sharedInstance();
-    const auto api = std::make_shared<AssistantAPI>(service.clientAt(u"/api"_qs), session);
-    const AssistantSearchButton everything{u"Everything"_qs,
-                                           u"v3/programs/101/users/5/assistant/find"_qs, u"GET"_qs};
-    int opening = 0;
-    measureScreenLoads<AssistantSearchViewController>(
-        state,
-        [&] {
-            return std::make_shared<AssistantSearchViewController>(
-                std::make_unique<AssistantSearchController>(AssistantSearchType::searchDefault, api,
-                                                            AssistantStore::shared(), session));
-        },
-        [&](AssistantSearchViewController& search) {
-            opening = search.searchController().numberOfSections();
-            search.suggestionTapped(everything);
-        },
-        // The member's query, then the reply's message and its carousel.
-        [&](AssistantSearchViewController& search) {
-            const AssistantSearchController& controller = search.searchController();
-            return !controller.isLoading() && controller.numberOfSections() >= opening + 3;
-        },
-        [] { Storage::shared().deleteAllObjects(AssistantStore::shared()); },
-        "the search did not answer");
+    // The member's query, then the reply's message and its carousel.
+    measureFindAnswer(state, service, 3);
     LoadMeasure::report(state, double(service.answerBytes("api/v3/assistant/search.json")));
 }
 BENCHMARK(BM_LongAnswerSearch)->Apply(twentyAndAHundredThousandItems);
@@ -391,6 +411,18 @@ QByteArray seededWithListsOf(const char* path, int count) {
     return jsonText(withListsOf(seededAnswer(path), count));
 }
 
+/// The seeded member signed in against a service whose seeded answers at `paths` have every
+/// list `count` long (started once per `shape` and count).
+const LongAnswerService& signedInWithSeededLists(const QString& shape, int count,
+                                                 const std::vector<const char*>& paths) {
+    return signedInAt(shape + u'-' + QString::number(count), [count, paths] {
+        std::vector<ServedFile> files;
+        for (const char* path : paths)
+            files.emplace_back(path, seededWithListsOf(path, count));
+        return files;
+    });
+}
+
 /// The combined size of the served files at `paths`.
 double answersBytes(const LongAnswerService& service, std::initializer_list<const char*> paths) {
     double bytes = 0;
@@ -419,31 +451,15 @@ void fetchBootstrap(AssistantAPI& api) {
         qFatal("no assistant bootstrap");
 }
 
-/// How many rows the screen's list shows.
-int shownRows(ui::CollectionView& list) {
-    int rows = 0;
-    for (int section = 0; section < list.numberOfSections(); ++section)
-        rows += list.numberOfItems(section);
-    return rows;
-}
-
 void BM_LongAnswerInitialSearch(benchmark::State& state) {
     const int count = int(state.range(0));
-    const LongAnswerService& service = signedInAt(u"initial-search-%1"_qs.arg(count), [count] {
-        return std::vector<ServedFile>{{bootstrapFile, seededWithListsOf(bootstrapFile, count)},
-                                       {initialFile, seededWithListsOf(initialFile, count)}};
-    });
+    const LongAnswerService& service =
+        signedInWithSeededLists(u"initial-search"_qs, count, {bootstrapFile, initialFile});
     SessionCache& session = SessionCache::sharedInstance();
     const auto api = std::make_shared<AssistantAPI>(service.clientAt(u"/api"_qs), session);
     fetchBootstrap(*api);
     measureScreenLoads<AssistantSearchViewController>(
-        state,
-        [&] {
-            return std::make_shared<AssistantSearchViewController>(
-                std::make_unique<AssistantSearchController>(AssistantSearchType::searchDefault, api,
-                                                            AssistantStore::shared(), session));
-        },
-        [](AssistantSearchViewController&) {},
+        state, [&] { return searchScreen(api); }, [](AssistantSearchViewController&) {},
         // The bootstrap's greetings, then the initial answer's messages, one row each.
         [count](AssistantSearchViewController& search) {
             return shownRows(*search.collectionView()) == 2 * count;
@@ -466,10 +482,7 @@ void BM_LongAnswerBootstrapLanding(benchmark::State& state) {
         state,
         [&] {
             fetchBootstrap(*api);
-            return std::make_shared<AssistantLandingViewController>(
-                std::make_shared<AssistantModuleController>(
-                    nullptr, std::weak_ptr<ApplicationRouterProtocol>()),
-                std::make_unique<AssistantLandingController>(api, session));
+            return landingScreen(api);
         },
         [](AssistantLandingViewController&) {},
         [](AssistantLandingViewController& landing) {
@@ -481,53 +494,34 @@ void BM_LongAnswerBootstrapLanding(benchmark::State& state) {
 }
 BENCHMARK(BM_LongAnswerBootstrapLanding)->Apply(listsOf20To1000);
 
-/// The seeded find answer, its one message's carousel and buttons `count` long.
-QByteArray findCarousel(int count) {
-    QJsonObject answer = seededAnswer("api/v3/assistant/search.json").toObject();
-    QJsonObject message = answer.value(u"search"_qs).toArray().first().toObject();
-    message.insert(u"subject"_qs, withListsOf(message.value(u"subject"_qs), count));
-    answer.insert(u"search"_qs, QJsonArray{message});
+/// The seeded answer at `path` whose list `list` holds its first element alone, every list in
+/// that element's `field` `count` long.
+QByteArray seededWithInnerListsOf(const char* path, const QString& list, const QString& field,
+                                  int count) {
+    QJsonObject answer = seededAnswer(path).toObject();
+    QJsonObject element = answer.value(list).toArray().first().toObject();
+    element.insert(field, withListsOf(element.value(field), count));
+    answer.insert(list, QJsonArray{element});
     return jsonText(answer);
 }
 
 void BM_LongAnswerFindCarousel(benchmark::State& state) {
     const int count = int(state.range(0));
     const LongAnswerService& service = signedInAt(u"find-%1"_qs.arg(count), [count] {
-        return std::vector<ServedFile>{{findFile, findCarousel(count)}};
+        // One message, whose carousel and buttons list `count` each.
+        return std::vector<ServedFile>{
+            {findFile, seededWithInnerListsOf(findFile, u"search"_qs, u"subject"_qs, count)}};
     });
-    SessionCache& session = SessionCache::sharedInstance();
-    const auto api = std::make_shared<AssistantAPI>(service.clientAt(u"/api"_qs), session);
-    const AssistantSearchButton everything{u"Everything"_qs,
-                                           u"v3/programs/101/users/5/assistant/find"_qs, u"GET"_qs};
-    int opening = 0;
-    measureScreenLoads<AssistantSearchViewController>(
-        state,
-        [&] {
-            return std::make_shared<AssistantSearchViewController>(
-                std::make_unique<AssistantSearchController>(AssistantSearchType::searchDefault, api,
-                                                            AssistantStore::shared(), session));
-        },
-        [&](AssistantSearchViewController& search) {
-            opening = shownRows(*search.collectionView());
-            search.suggestionTapped(everything);
-        },
-        // The member's query, the reply's message, its carousel and its buttons.
-        [&](AssistantSearchViewController& search) {
-            return !search.searchController().isLoading() &&
-                   shownRows(*search.collectionView()) >= opening + 4;
-        },
-        [] { Storage::shared().deleteAllObjects(AssistantStore::shared()); },
-        "the find did not answer");
+    // The member's query, the reply's message, its carousel and its buttons.
+    measureFindAnswer(state, service, 4);
     LoadMeasure::report(state, answersBytes(service, {findFile}));
 }
 BENCHMARK(BM_LongAnswerFindCarousel)->Apply(listsOf20To1000);
 
 void BM_LongAnswerSubmitSummary(benchmark::State& state) {
     const int count = int(state.range(0));
-    const LongAnswerService& service = signedInAt(u"summary-%1"_qs.arg(count), [count] {
-        return std::vector<ServedFile>{{statisticsFile, seededWithListsOf(statisticsFile, count)},
-                                       {summaryFile, seededWithListsOf(summaryFile, count)}};
-    });
+    const LongAnswerService& service =
+        signedInWithSeededLists(u"summary"_qs, count, {statisticsFile, summaryFile});
     SessionCache& session = SessionCache::sharedInstance();
     const auto client = service.clientAt(u"/api/v2"_qs);
     measureScreenLoads<SubmissionLandingViewController>(
@@ -550,15 +544,6 @@ void BM_LongAnswerSubmitSummary(benchmark::State& state) {
 }
 BENCHMARK(BM_LongAnswerSubmitSummary)->Apply(listsOf20To1000);
 
-/// The seeded followed channels: one carousel whose cards are `count` long.
-QByteArray followedCarousel(int count) {
-    QJsonObject answer = seededAnswer("api/v2/profiles/following-5.json").toObject();
-    QJsonObject carousel = answer.value(u"feed"_qs).toArray().first().toObject();
-    carousel.insert(u"attributes"_qs, withListsOf(carousel.value(u"attributes"_qs), count));
-    answer.insert(u"feed"_qs, QJsonArray{carousel});
-    return jsonText(answer);
-}
-
 /// Whether a short list of the profile has its answer.
 bool answered(const ShortListView* list) {
     return list && list->viewModel() && list->viewModel()->visibleItems().has_value();
@@ -567,7 +552,10 @@ bool answered(const ShortListView* list) {
 void BM_LongAnswerFollowedChannels(benchmark::State& state) {
     const int count = int(state.range(0));
     const LongAnswerService& service = signedInAt(u"followed-%1"_qs.arg(count), [count] {
-        return std::vector<ServedFile>{{followingFile, followedCarousel(count)}};
+        // One carousel of `count` channels.
+        return std::vector<ServedFile>{
+            {followingFile,
+             seededWithInnerListsOf(followingFile, u"feed"_qs, u"attributes"_qs, count)}};
     });
     SessionCache& session = SessionCache::sharedInstance();
     const auto client = service.clientAt(u"/api/v2"_qs);
