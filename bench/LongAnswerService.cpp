@@ -7,6 +7,7 @@
 #include "tests/support/SeededSession.h"
 
 #include "platform/foundation/RunLoop.h"
+#include "platform/objectdb/Database.h"
 #include "platform/ui/Animation.h"
 
 #include <QFile>
@@ -98,6 +99,8 @@ const LongAnswerService& signedInAt(const QString& key,
     }();
     if (!environment)
         qFatal("no app environment");
+    // The app keeps its store open while it runs; closed, every look-up would open it again.
+    static const std::shared_ptr<objectdb::Database> store = objectdb::Database::open();
     static std::map<QString, std::unique_ptr<LongAnswerService>> services;
     auto& service = services[key];
     if (!service)

@@ -18,6 +18,7 @@ struct ActiveSet {
     LayoutConstraint::ActiveList inOrder;
     std::unordered_map<const View*, std::unordered_set<LayoutConstraint*>> byView;
     quint64 visits = 0;
+    quint64 activations = 0;
 };
 
 ActiveSet& activeSet() {
@@ -56,6 +57,37 @@ quint64 LayoutConstraint::bookkeepingVisits() {
     return activeSet().visits;
 }
 
+std::vector<const LayoutConstraint*> LayoutConstraint::constraintsWithin(const View* root) {
+    const ActiveSet& set = activeSet();
+    std::vector<const LayoutConstraint*> within;
+    const auto inside = [root](const LayoutAnchor& anchor) {
+        const View* view = anchor.item().owningView();
+        return view && view->isDescendantOf(root);
+    };
+    std::vector<const View*> pending{root};
+    while (!pending.empty()) {
+        const View* view = pending.back();
+        pending.pop_back();
+        pending.insert(pending.end(), view->subviews().begin(), view->subviews().end());
+        const auto indexed = set.byView.find(view);
+        if (indexed == set.byView.end())
+            continue;
+        for (const LayoutConstraint* constraint : indexed->second) {
+            // Met under its first item's view, once; both items inside the subtree.
+            if (constraint->indexedUnder_[0] != view || !constraint->itemsAlive() ||
+                !inside(constraint->first_) ||
+                (constraint->second_ && !inside(*constraint->second_)))
+                continue;
+            within.push_back(constraint);
+        }
+    }
+    std::sort(within.begin(), within.end(),
+              [](const LayoutConstraint* first, const LayoutConstraint* second) {
+                  return first->activation_ < second->activation_;
+              });
+    return within;
+}
+
 bool LayoutConstraint::itemsAlive() const {
     if (first_.item().isNull())
         return false;
@@ -71,6 +103,7 @@ void LayoutConstraint::setActive(bool active) {
     if (active) {
         active_ = true;
         position_ = set.inOrder.insert(set.inOrder.end(), shared_from_this());
+        activation_ = ++set.activations;
         ++set.visits;
         indexedUnder_[0] = first_.item().owningView();
         indexedUnder_[1] = second_ ? second_->item().owningView() : nullptr;

@@ -38,6 +38,9 @@ public:
     static void deactivate(const std::vector<std::shared_ptr<LayoutConstraint>>& constraints);
     /// Every active constraint (all trees), in activation order.
     static const ActiveList& activeConstraints();
+    /// The active constraints whose items are all `root` or inside it, in activation order;
+    /// found through the views of its subtree, not the whole active set.
+    static std::vector<const LayoutConstraint*> constraintsWithin(const View* root);
     /// How many entries of the active set activating and deactivating constraints have looked
     /// at since the start: each looks at its own only, however many are active (for tests of
     /// that cost).
@@ -83,6 +86,8 @@ private:
     /// (its items' owning views when it was activated).
     ActiveList::iterator position_;
     const View* indexedUnder_[2] = {nullptr, nullptr};
+    /// When it was activated last: later activations have higher numbers.
+    quint64 activation_ = 0;
 };
 
 } // namespace ui

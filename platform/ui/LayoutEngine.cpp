@@ -407,19 +407,12 @@ void LayoutEngine::solve(View* root) {
     }
 }
 
-std::optional<double> LayoutEngine::fittingHeight(View* view, double width) {
-    std::vector<const LayoutConstraint*> constraints;
-    for (const auto& constraint : LayoutConstraint::activeConstraints()) {
-        if (!constraint->itemsAlive())
-            continue;
-        View* first = constraint->firstAnchor().item().owningView();
-        if (!first || !first->isDescendantOf(view))
-            continue;
-        if (const auto& second = constraint->secondAnchor())
-            if (View* other = second->item().owningView(); !other || !other->isDescendantOf(view))
-                continue;
-        constraints.push_back(constraint.get());
-    }
+std::optional<double> LayoutEngine::fittingHeight(View* view, double width,
+                                                  const LayoutConstraint* ignored) {
+    // Measuring a list's rows one by one reads each row's own constraints, not every active
+    // one for each row.
+    std::vector<const LayoutConstraint*> constraints = LayoutConstraint::constraintsWithin(view);
+    std::erase(constraints, ignored);
     if (constraints.empty())
         return std::nullopt;
     double height = 0;

@@ -1,7 +1,10 @@
 // What a long list costs the layout's bookkeeping, counted rather than timed: a stack filled
 // with a thousand views at once makes its constraints once, a stack emptied to be filled again
 // does not make them again for each view that goes, and constraints come and go without the
-// active set being searched, in the order they were activated.
+// active set being searched, in the order they were activated. A stack that pins its views'
+// lengths lays them out as one that leaves them open.
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/StackView.h"
 #include "platform/ui/Window.h"
@@ -9,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -123,4 +127,78 @@ TEST(LongArrangementTest, ConstraintsComeAndGoWithoutSearchingTheActiveSet) {
     EXPECT_EQ(ui::LayoutConstraint::bookkeepingVisits() - beforeGoing, quint64(rowCount / 2));
     for (const auto& constraint : ui::LayoutConstraint::activeConstraints())
         EXPECT_TRUE(constraint->itemsAlive());
+}
+
+namespace {
+
+/// Two like stacks side by side in `window`, one pinning its views' lengths; each view of one
+/// has its twin at the same index of the other.
+struct TwinStacks {
+    ui::StackView* open = new ui::StackView();
+    ui::StackView* pinned = new ui::StackView();
+
+    TwinStacks(ui::Window& window, ui::LayoutAxis axis,
+               const std::function<ui::View*(int index)>& make, int count) {
+        pinned->setPinsNaturalLengths(true);
+        for (ui::StackView* stack : {open, pinned}) {
+            stack->setAxis(axis);
+            stack->setSpacing(4);
+            std::vector<ui::View*> views;
+            for (int index = 0; index < count; ++index)
+                views.push_back(make(index));
+            stack->addArrangedSubviews(views);
+            window.addSubview(stack);
+        }
+    }
+    void expectAlike() const {
+        ASSERT_EQ(open->arrangedSubviews().size(), pinned->arrangedSubviews().size());
+        EXPECT_EQ(open->frame().size(), pinned->frame().size());
+        for (size_t index = 0; index < open->arrangedSubviews().size(); ++index)
+            EXPECT_EQ(open->arrangedSubviews()[index]->frame(),
+                      pinned->arrangedSubviews()[index]->frame())
+                << "view " << index;
+    }
+};
+
+} // namespace
+
+TEST(LongArrangementTest, PinnedLengthsLayOutAsOpenOnesAndFollowTheWidth) {
+    ui::Window window(QSizeF(300, 600));
+    const QString words = u"a few words that wrap onto more lines as the column narrows"_qs;
+    TwinStacks column(
+        window, ui::LayoutAxis::Vertical,
+        [&](int index) {
+            auto* label = new ui::Label();
+            label->setNumberOfLines(0);
+            label->setText(words.left(8 + 17 * index));
+            return label;
+        },
+        4);
+    auto width = column.open->widthAnchor().constraintEqualToConstant(280);
+    ui::LayoutConstraint::activate(
+        {width, column.pinned->widthAnchor().constraintEqualTo(column.open->widthAnchor()),
+         column.open->topAnchor().constraintEqualTo(window.topAnchor()),
+         column.pinned->topAnchor().constraintEqualTo(window.topAnchor(), 300)});
+    window.layoutIfNeeded();
+    column.expectAlike();
+    const double wide = column.pinned->frame().height();
+
+    width->setConstant(90);
+    window.layoutIfNeeded();
+    column.expectAlike();
+    EXPECT_GT(column.pinned->frame().height(), wide) << "the labels wrap onto more lines";
+
+    TwinStacks row(
+        window, ui::LayoutAxis::Horizontal,
+        [](int index) {
+            auto* button = new ui::Button();
+            button->setTitle(QString(3 + 4 * index, u'w'), ui::ControlState::Normal);
+            return button;
+        },
+        5);
+    ui::LayoutConstraint::activate(
+        {row.open->topAnchor().constraintEqualTo(window.topAnchor()),
+         row.pinned->topAnchor().constraintEqualTo(window.topAnchor(), 100)});
+    window.layoutIfNeeded();
+    row.expectAlike();
 }

@@ -11,6 +11,8 @@ AssistantSuggestionsCollectionViewCell::AssistantSuggestionsCollectionViewCell()
     : stackView_(new ui::StackView()) {
     stackView_->setAxis(ui::LayoutAxis::Horizontal);
     stackView_->setSpacing(8);
+    // As long as its buttons, however many the answer lists.
+    stackView_->setPinsNaturalLengths(true);
     contentView()->addSubview(stackView_);
     ui::LayoutConstraint::activate({
         stackView_->leadingAnchor().constraintEqualTo(contentView()->leadingAnchor(), 76),

@@ -255,6 +255,8 @@ ui::View* SubmissionLandingViewController::makeHeader() {
     statisticsStackView_ = new ui::StackView();
     statisticsStackView_->setAxis(ui::LayoutAxis::Vertical);
     statisticsStackView_->setAlignment(ui::StackView::Alignment::Fill);
+    // As long as its rows, however many figures the member has.
+    statisticsStackView_->setPinsNaturalLengths(true);
     for (ui::View* part : std::initializer_list<ui::View*>{
              postsCountBackgroundImageView_, postsCountLabel_, postsLabel_, statisticsStackView_})
         normalStateContainerView_->addSubview(part);

@@ -32,6 +32,8 @@ AssistantLandingQuickAccessView::AssistantLandingQuickAccessView()
     iconView_->setContentMode(ui::ContentMode::ScaleAspectFit);
     stackView_->setAxis(ui::LayoutAxis::Horizontal);
     stackView_->setSpacing(8);
+    // As long as its buttons, however many the bootstrap lists.
+    stackView_->setPinsNaturalLengths(true);
     scrollView_->setShowsHorizontalScrollIndicator(false);
     scrollView_->setAlwaysBounceHorizontal(true);
     scrollView_->setContentInset(ui::EdgeInsets{0, initialLeftInset, 0, 0});
