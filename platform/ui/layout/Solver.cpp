@@ -41,11 +41,7 @@ void Solver::addConstraint(const Constraint& constraint) {
     }
 
     constraints_.emplace(constraint, tag);
-    // An objective that the new row left as it was is still at its minimum (the errors it
-    // gained count positively), and a pass over it to find nothing would cost as much as the
-    // objective is long, for every constraint.
-    if (std::exchange(objectiveChanged_, false))
-        optimize(objective_);
+    optimize(objective_);
 }
 
 bool Solver::hasConstraint(const Constraint& constraint) const {
@@ -277,7 +273,7 @@ void Solver::substitute(Symbol symbol, const Row& row) {
     }
     // No row holds the symbol now.
     columns_.erase(symbol.id);
-    objectiveChanged_ = objective_.substitute(symbol, row) || objectiveChanged_;
+    objective_.substitute(symbol, row);
     if (artificial_)
         artificial_->substitute(symbol, row);
 }
@@ -287,7 +283,6 @@ void Solver::removeSymbol(Symbol symbol) {
         holder->second.remove(symbol);
     columns_.erase(symbol.id);
     objective_.remove(symbol);
-    objectiveChanged_ = true;
 }
 
 void Solver::pivot(RowMap::iterator leaving, Symbol entering) {
@@ -298,12 +293,11 @@ void Solver::pivot(RowMap::iterator leaving, Symbol entering) {
     insertRow(entering, std::move(row));
 }
 
-void Solver::optimize(const detail::Objective& objective) {
+void Solver::optimize(detail::Objective& objective) {
     for (;;) {
         Symbol entering = objective.enteringSymbol();
         if (!entering.isValid()) {
-            if (&objective == &objective_)
-                objectiveChanged_ = false;
+            objective.markMinimal();
             return;
         }
         auto leaving = leavingRow(entering);

@@ -77,7 +77,7 @@ private:
     /// Drops `symbol` from every row that holds it and from the objective.
     void removeSymbol(Symbol symbol);
     void pivot(RowMap::iterator leaving, Symbol entering);
-    void optimize(const detail::Objective& objective);
+    void optimize(detail::Objective& objective);
     RowMap::iterator leavingRow(Symbol entering);
 
     std::unordered_map<Constraint, Tag> constraints_;
@@ -89,8 +89,6 @@ private:
     std::map<std::uint64_t, VariableEntry> variables_; // by Variable::id()
     detail::Objective objective_;
     std::optional<detail::Objective> artificial_;
-    /// Whether the objective changed since it was last minimised.
-    bool objectiveChanged_ = false;
     std::uint64_t nextSymbolId_ = 1;
 };
 

@@ -33,6 +33,10 @@ public:
     /// The parametric symbol to bring into the basis to improve the objective: the lowest
     /// one whose reduced cost is negative; invalid when the objective is optimal.
     Symbol enteringSymbol() const;
+    /// Notes that the objective is at its minimum: from here on only the symbols whose costs
+    /// a substitution changes are looked at (the rest stay as they were, not negative), not
+    /// the whole objective for every constraint added.
+    void markMinimal();
 
 private:
     struct Level {
@@ -40,6 +44,9 @@ private:
         Row row;
     };
     std::vector<Level> levels_; // strongest first
+    /// Since the objective was last at its minimum: the symbols whose costs changed, or all.
+    std::vector<Symbol> touched_;
+    bool allTouched_ = true;
 };
 
 } // namespace ui::layout::detail
