@@ -55,8 +55,17 @@ std::optional<QSizeF> AssistantCollectionSource::sizeForItem(ui::CollectionView*
     if (!found)
         return QSizeF(width, 0);
     const AssistantCellClass::Kind kind = AssistantCellClass::forRow(found->value, found->received);
-    return QSizeF(width, AssistantCellClass::height(
-                             kind, AssistantCellClass::viewModel(found->value), width));
+    if (width != measuredWidth_) {
+        measuredHeights_.clear();
+        measuredWidth_ = width;
+    }
+    const auto measured = measuredHeights_.find(found->value.id);
+    if (measured != measuredHeights_.end() && measured->second.first == kind)
+        return QSizeF(width, measured->second.second);
+    const double height =
+        AssistantCellClass::height(kind, AssistantCellClass::viewModel(found->value), width);
+    measuredHeights_.insert_or_assign(found->value.id, std::make_pair(kind, height));
+    return QSizeF(width, height);
 }
 
 std::optional<ui::EdgeInsets> AssistantCollectionSource::insetForSection(ui::CollectionView*,

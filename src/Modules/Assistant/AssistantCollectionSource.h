@@ -11,6 +11,8 @@
 #include "platform/ui/CollectionViewFlowLayout.h"
 
 #include <functional>
+#include <unordered_map>
+#include <utility>
 
 namespace ferrolin {
 
@@ -61,6 +63,11 @@ private:
     void scrollingEnded(ui::ScrollView& scrollView);
 
     AssistantController& controller_;
+    /// The heights of the rows measured at `measuredWidth_`, by row and cell kind: a stored
+    /// row never changes, and the list asks for every row's size at each layout, which would
+    /// lay every bubble's text out again.
+    std::unordered_map<QString, std::pair<AssistantCellClass::Kind, double>> measuredHeights_;
+    double measuredWidth_ = -1;
 };
 
 } // namespace ferrolin
