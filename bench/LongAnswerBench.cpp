@@ -1,14 +1,35 @@
-// Answers that list far more than a screen shows, as the real screens meet them: the assistant
-// landing opened over 20 or 100,000 unacknowledged notifications (BM_LongAnswerLanding), a
-// search whose find answer lists 20 or 100,000 results in its carousel (BM_LongAnswerSearch),
-// the profile's following list of 20 or 100,000 channels read through its client
-// (BM_LongAnswerFollowing), and the first page of the home feed answered with 20 or 100,000
-// items, fetched through the feed factory into the store (BM_LongAnswerFeed), and the profile's
-// recent activity and bookmarks answered with 20 or 100,000 items, fetched through the feed
-// factory as the profile asks for them and made into the short list's model
-// (BM_LongAnswerActivity, BM_LongAnswerBookmarks). The answers come
-// over loopback from the test service, run as a child process on a copy of its seeded data with
-// the answer's file replaced, so its own buffers stay out of this process's memory.
+// Answers that list far more than a screen shows, as the real screens meet them. The answers
+// come over loopback from the test service, run as a child process on a copy of its seeded data
+// with the answers' files replaced (LongAnswerService.h).
+//
+// Lists of 20 or 100,000 elements, cut by the client to what the screen reads:
+// - the assistant landing opened over 20 or 100,000 unacknowledged notifications
+//   (BM_LongAnswerLanding);
+// - a search whose find answer lists 20 or 100,000 results in its carousel
+//   (BM_LongAnswerSearch);
+// - the profile's following list of 20 or 100,000 channels read through its client
+//   (BM_LongAnswerFollowing);
+// - the first page of the home feed answered with 20 or 100,000 items, fetched through the feed
+//   factory into the store (BM_LongAnswerFeed);
+// - the profile's recent activity and bookmarks answered with 20 or 100,000 items, fetched
+//   through the feed factory as the profile asks for them and made into the short list's model
+//   (BM_LongAnswerActivity, BM_LongAnswerBookmarks).
+//
+// Lists of 20, 300 or 1,000 elements, each the seeded answer with every list repeating its
+// first element that many times (`withListsOf`: the lists inside those elements stay as
+// seeded, since a list of 1,000 elements each listing 1,000 would pass the client's bound), all
+// of them read and shown:
+// - the search screen opened on the bootstrap's greeting and the initial search's answer
+//   (BM_LongAnswerInitialSearch);
+// - the assistant landing opened with no notifications, so that it shows the bootstrap's landing
+//   (its buttons) beside the quick-access buttons; the bootstrap is fetched in the measure
+//   (BM_LongAnswerBootstrapLanding);
+// - a find answer whose carousel and buttons list that many (BM_LongAnswerFindCarousel);
+// - the submit tab's landing over the member's figures and the summary's four lists
+//   (BM_LongAnswerSubmitSummary);
+// - the profile over the member's followed channels (BM_LongAnswerFollowedChannels);
+// and the home feed's first page of 20 content items whose descriptions are 400,000 characters
+// long, fetched, stored and shown (BM_LongAnswerLongTexts).
 //
 // BM_ParseLongAnswer is the parsing thread's share of the landing's 100,000 notifications: the
 // body checked and parsed by the serializer, whole (0) or with its lists cut to the landing's
@@ -20,10 +41,17 @@
 // at the iteration's start (growth_MiB), and the answer's size (answer_MiB).
 #include "API/AssistantAPI.h"
 #include "API/BoundedAnswer.h"
+#include "API/ContentChannelsAPI.h"
 #include "API/ProfileAPI.h"
+#include "API/SubmissionLandingAPI.h"
 #include "API/ZRAPIClient.h"
 #include "API/ZRFeedAPIFactory.h"
+#include "Application/SubmissionModuleFactory.h"
+#include "Controllers/Feed/FeedViewController.h"
 #include "Controllers/Profile/ProfileController.h"
+#include "Controllers/Profile/ProfileViewController.h"
+#include "Controllers/Profile/ProfileViewModel.h"
+#include "Controllers/Submission/SubmissionLandingController.h"
 #include "Lib/AssistantStore.h"
 #include "Lib/SessionCache.h"
 #include "Lib/Storage.h"
@@ -34,115 +62,37 @@
 #include "Modules/Assistant/AssistantModuleController.h"
 #include "Modules/Assistant/AssistantSearchController.h"
 #include "Modules/Assistant/AssistantSearchViewController.h"
-#include "TestServiceExecutable.h"
+#include "Modules/Submission/Landing/SubmissionLandingViewController.h"
+#include "Views/Carousel/CarouselViewModel.h"
+#include "Views/Profile/Following/FollowingCarouselView.h"
+#include "Views/Profile/Following/FollowingCarouselViewModel.h"
+#include "Views/ShortList/ShortListView.h"
 #include "Views/ShortList/ShortListViewModel.h"
-#include "tests/support/AppTestEnvironment.h"
-#include "tests/support/SeededSession.h"
+
+#include "LongAnswerService.h"
 
 #include "platform/foundation/RunLoop.h"
 #include "platform/net/JSONResponseSerializer.h"
 #include "platform/objectdb/Database.h"
 #include "platform/ui/ActivityIndicatorView.h"
-#include "platform/ui/Animation.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/NavigationController.h"
+#include "platform/ui/CollectionView.h"
 #include "platform/ui/StackView.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
 
-#include <QElapsedTimer>
-#include <QFile>
 #include <QImage>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QTimer>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-
-#include <algorithm>
 #include <atomic>
-#include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 
 using namespace ferrolin;
+using namespace longanswer;
 
 namespace {
-
-/// The longest time the main thread went without running a 2 ms timer, from start to now.
-class MainThreadStallWatch {
-public:
-    MainThreadStallWatch() {
-        timer_.setTimerType(Qt::PreciseTimer);
-        timer_.setInterval(2);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
-        clock_.start();
-        timer_.start();
-    }
-    double longestMs() {
-        tick();
-        return double(longest_) / 1e6;
-    }
-
-private:
-    void tick() {
-        const qint64 now = clock_.nsecsElapsed();
-        longest_ = std::max(longest_, now - last_);
-        last_ = now;
-    }
-    QTimer timer_;
-    QElapsedTimer clock_;
-    qint64 last_ = 0;
-    qint64 longest_ = 0;
-};
-
-/// A field of /proc/self/status in MiB ("VmRSS", "VmHWM").
-double statusMiB(const QByteArray& field) {
-    QFile status(u"/proc/self/status"_qs);
-    if (!status.open(QIODevice::ReadOnly))
-        qFatal("no /proc/self/status");
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field + ':'))
-            return line.mid(field.size() + 1).trimmed().split(' ').front().toDouble() / 1024;
-    }
-    qFatal("no %s in /proc/self/status", field.constData());
-}
-
-/// What an iteration measures: started before the screen opens, read once it has loaded.
-class LoadMeasure {
-public:
-    LoadMeasure() {
-        malloc_trim(0);
-        QFile clearRefs(u"/proc/self/clear_refs"_qs);
-        // "5" sets the peak resident size back to the present one.
-        if (!clearRefs.open(QIODevice::WriteOnly) || clearRefs.write("5") != 1)
-            qFatal("the peak resident size cannot be reset");
-        clearRefs.close();
-        startMiB_ = statusMiB("VmRSS");
-    }
-    void finish() {
-        longestStallMs_ = std::max(longestStallMs_, watch_.longestMs());
-        const double peak = statusMiB("VmHWM");
-        peakMiB_ = std::max(peakMiB_, peak);
-        growthMiB_ = std::max(growthMiB_, peak - startMiB_);
-    }
-    static void report(benchmark::State& state, double answerBytes) {
-        state.counters["stall_ms"] = longestStallMs_;
-        state.counters["peak_MiB"] = peakMiB_;
-        state.counters["growth_MiB"] = growthMiB_;
-        state.counters["answer_MiB"] = answerBytes / 1024 / 1024;
-        longestStallMs_ = peakMiB_ = growthMiB_ = 0;
-    }
-
-private:
-    static inline double longestStallMs_ = 0;
-    static inline double peakMiB_ = 0;
-    static inline double growthMiB_ = 0;
-    double startMiB_ = 0;
-    MainThreadStallWatch watch_;
-};
 
 /// `count` elements made by `element` (given 1, 2, ...), as a JSON array's text.
 QByteArray jsonList(int count, const std::function<QByteArray(int)>& element) {
@@ -218,95 +168,19 @@ QByteArray profileContents(int count) {
            '}';
 }
 
-/// The test service in a child process, serving the seeded data with the landing's
-/// notifications, the find answer, the member's followed channels and the first page of the
-/// home feed listing `count` each.
-class LongAnswerService {
-public:
-    explicit LongAnswerService(int count) {
-        namespace fs = std::filesystem;
-        const fs::path data = folder_.path().toStdString();
-        fs::copy(buildpaths::testServiceDataDir, data, fs::copy_options::recursive);
-        write(data / "api/v3/assistant/notifications-unacknowledged.json", notifications(count));
-        write(data / "api/v3/assistant/search.json", findAnswer(count));
-        write(data / "api/v2/profiles/following-5.json", followedChannels(count));
-        write(data / "api/v2/feeds/home-101-page1.json", homeFeed(count));
-        write(data / "api/v2/feeds/posts-101.json", profileContents(count));
-        write(data / "api/v2/feeds/bookmarks-101.json", profileContents(count));
-        process_.start(QString::fromUtf8(buildpaths::testServiceExecutable),
-                       {u"--data"_qs, QString::fromStdString(data.string())});
-        static const QRegularExpression listening(u"listening on (http://\\S+)"_qs);
-        QByteArray said;
-        if (!foundation::RunLoop::runUntil(
-                [&] {
-                    said += process_.readAllStandardOutput();
-                    const auto match = listening.match(QString::fromUtf8(said));
-                    if (match.hasMatch())
-                        baseUrl_ = match.captured(1);
-                    return !baseUrl_.isEmpty();
-                },
-                10000))
-            qFatal("the test service did not start: %s", said.constData());
-        // Its request log is not read again.
-        process_.setStandardOutputFile(QProcess::nullDevice());
-    }
-    ~LongAnswerService() {
-        process_.terminate();
-        process_.waitForFinished(5000);
-    }
-
-    const QString& baseUrl() const { return baseUrl_; }
-    qint64 answerBytes(const char* file) const {
-        return QFileInfo(folder_.path() + u'/' + QString::fromLatin1(file)).size();
-    }
-    std::shared_ptr<ZRAPIClient> clientAt(const QString& path) const {
-        return std::make_shared<ZRAPIClient>(QUrl(baseUrl_ + path), std::nullopt,
-                                             std::weak_ptr<Tracker>(), nullptr);
-    }
-
-private:
-    static void write(const std::filesystem::path& path, const QByteArray& body) {
-        if (body.size() > ZRAPIClient::maximumAnswerBytes)
-            qFatal("%s is longer than the client reads", path.c_str());
-        QFile file(QString::fromStdString(path.string()));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            file.write(body) != body.size())
-            qFatal("%s cannot be written", path.c_str());
-    }
-
-    QTemporaryDir folder_;
-    QProcess process_;
-    QString baseUrl_;
-};
-
-/// The app's environment (once), and the seeded member signed in against the service for
-/// `count` (started once per count).
-const LongAnswerService& signedInAt(int count) {
-    static testservice::TestService idle; // the environment names a service; none is asked
-    static QTemporaryDir root;
-    static const bool environment = [] {
-        ui::setAnimationsCompleteImmediately(true);
-        return testsupport::setUpAppTestEnvironment(root.path(), idle);
-    }();
-    if (!environment)
-        qFatal("no app environment");
-    static std::map<int, std::unique_ptr<LongAnswerService>> services;
-    auto& service = services[count];
-    if (!service)
-        service = std::make_unique<LongAnswerService>(count);
-    SessionCache& session = SessionCache::sharedInstance();
-    session.setSessionId(u"s-1"_qs);
-    session.setProgram(testsupport::seededProgram(idle, 101));
-    session.setAssistantBootstrap(std::nullopt);
-    session.setProgramMembership(testsupport::seededMembership());
-    std::optional<std::optional<ZRAPIError>> fetched;
-    ProfileAPI profiles(service->clientAt(u"/api/v2"_qs), session);
-    profiles.getProfile(
-        5, [&](const auto&, const std::optional<ZRAPIError>& error) { fetched = error; });
-    if (!foundation::RunLoop::runUntil([&] { return fetched.has_value(); }, 10000) ||
-        !session.profile())
-        qFatal("no profile: %s", fetched && *fetched ? qPrintable((*fetched)->title()) : "");
-    return *service;
+/// The seeded member signed in against a service whose landing notifications, find answer,
+/// followed channels, first home page and profile pages list `count` elements each.
+const LongAnswerService& signedInWithItems(int count) {
+    return signedInAt(u"items-%1"_qs.arg(count), [count] {
+        return std::vector<ServedFile>{
+            {"api/v3/assistant/notifications-unacknowledged.json", notifications(count)},
+            {"api/v3/assistant/search.json", findAnswer(count)},
+            {"api/v2/profiles/following-5.json", followedChannels(count)},
+            {"api/v2/feeds/home-101-page1.json", homeFeed(count)},
+            {"api/v2/feeds/posts-101.json", profileContents(count)},
+            {"api/v2/feeds/bookmarks-101.json", profileContents(count)},
+        };
+    });
 }
 
 /// Each case with 20 items and with 100,000, three iterations, in wall-clock milliseconds.
@@ -347,19 +221,60 @@ void measureScreenLoads(benchmark::State& state,
     }
 }
 
+/// A search screen of the default kind over `api`, as the assistant opens it.
+std::shared_ptr<AssistantSearchViewController>
+searchScreen(const std::shared_ptr<AssistantAPI>& api) {
+    return std::make_shared<AssistantSearchViewController>(
+        std::make_unique<AssistantSearchController>(AssistantSearchType::searchDefault, api,
+                                                    AssistantStore::shared(),
+                                                    SessionCache::sharedInstance()));
+}
+
+/// How many rows the screen's list shows.
+int shownRows(ui::CollectionView& list) {
+    int rows = 0;
+    for (int section = 0; section < list.numberOfSections(); ++section)
+        rows += list.numberOfItems(section);
+    return rows;
+}
+
+/// Each iteration opens a search screen, taps the suggestion that finds everything and measures
+/// until the answer's `addedRows` rows show after the opening ones.
+void measureFindAnswer(benchmark::State& state, const LongAnswerService& service, int addedRows) {
+    const auto api = std::make_shared<AssistantAPI>(service.clientAt(u"/api"_qs),
+                                                    SessionCache::sharedInstance());
+    const AssistantSearchButton everything{u"Everything"_qs,
+                                           u"v3/programs/101/users/5/assistant/find"_qs, u"GET"_qs};
+    int opening = 0;
+    measureScreenLoads<AssistantSearchViewController>(
+        state, [&] { return searchScreen(api); },
+        [&](AssistantSearchViewController& search) {
+            opening = shownRows(*search.collectionView());
+            search.suggestionTapped(everything);
+        },
+        [&](AssistantSearchViewController& search) {
+            return !search.searchController().isLoading() &&
+                   shownRows(*search.collectionView()) >= opening + addedRows;
+        },
+        [] { Storage::shared().deleteAllObjects(AssistantStore::shared()); },
+        "the search did not answer");
+}
+
+/// The assistant's landing over `api`, as the assistant tab opens it.
+std::shared_ptr<AssistantLandingViewController>
+landingScreen(const std::shared_ptr<AssistantAPI>& api) {
+    return std::make_shared<AssistantLandingViewController>(
+        std::make_shared<AssistantModuleController>(nullptr,
+                                                    std::weak_ptr<ApplicationRouterProtocol>()),
+        std::make_unique<AssistantLandingController>(api, SessionCache::sharedInstance()));
+}
+
 void BM_LongAnswerLanding(benchmark::State& state) {
-    const LongAnswerService& service = signedInAt(int(state.range(0)));
+    const LongAnswerService& service = signedInWithItems(int(state.range(0)));
     SessionCache& session = SessionCache::sharedInstance();
     const auto api = std::make_shared<AssistantAPI>(service.clientAt(u"/api"_qs), session);
     measureScreenLoads<AssistantLandingViewController>(
-        state,
-        [&] {
-            return std::make_shared<AssistantLandingViewController>(
-                std::make_shared<AssistantModuleController>(
-                    nullptr, std::weak_ptr<ApplicationRouterProtocol>()),
-                std::make_unique<AssistantLandingController>(api, session));
-        },
-        [](AssistantLandingViewController&) {},
+        state, [&] { return landingScreen(api); }, [](AssistantLandingViewController&) {},
         [](AssistantLandingViewController& landing) {
             return landing.loadingSpinner() &&
                    !landing.notificationsStackView()->subviews().empty() &&
@@ -372,36 +287,15 @@ void BM_LongAnswerLanding(benchmark::State& state) {
 BENCHMARK(BM_LongAnswerLanding)->Apply(twentyAndAHundredThousandItems);
 
 void BM_LongAnswerSearch(benchmark::State& state) {
-    const LongAnswerService& service = signedInAt(int(state.range(0)));
-    SessionCache& session = SessionCache::sharedInstance();
-    const auto api = std::make_shared<AssistantAPI>(service.clientAt(u"/api"_qs), session);
-    const AssistantSearchButton everything{u"Everything"_qs,
-                                           u"v3/programs/101/users/5/assistant/find"_qs, u"GET"_qs};
-    int opening = 0;
-    measureScreenLoads<AssistantSearchViewController>(
-        state,
-        [&] {
-            return std::make_shared<AssistantSearchViewController>(
-                std::make_unique<AssistantSearchController>(AssistantSearchType::searchDefault, api,
-                                                            AssistantStore::shared(), session));
-        },
-        [&](AssistantSearchViewController& search) {
-            opening = search.searchController().numberOfSections();
-            search.suggestionTapped(everything);
-        },
-        // The member's query, then the reply's message and its carousel.
-        [&](AssistantSearchViewController& search) {
-            const AssistantSearchController& controller = search.searchController();
-            return !controller.isLoading() && controller.numberOfSections() >= opening + 3;
-        },
-        [] { Storage::shared().deleteAllObjects(AssistantStore::shared()); },
-        "the search did not answer");
+    const LongAnswerService& service = signedInWithItems(int(state.range(0)));
+    // The member's query, then the reply's message and its carousel.
+    measureFindAnswer(state, service, 3);
     LoadMeasure::report(state, double(service.answerBytes("api/v3/assistant/search.json")));
 }
 BENCHMARK(BM_LongAnswerSearch)->Apply(twentyAndAHundredThousandItems);
 
 void BM_LongAnswerFollowing(benchmark::State& state) {
-    const LongAnswerService& service = signedInAt(int(state.range(0)));
+    const LongAnswerService& service = signedInWithItems(int(state.range(0)));
     ProfileAPI profiles(service.clientAt(u"/api/v2"_qs), SessionCache::sharedInstance());
     size_t channels = 0;
     for (auto _ : state) {
@@ -422,7 +316,7 @@ void BM_LongAnswerFollowing(benchmark::State& state) {
 BENCHMARK(BM_LongAnswerFollowing)->Apply(twentyAndAHundredThousandItems);
 
 void BM_LongAnswerFeed(benchmark::State& state) {
-    const LongAnswerService& service = signedInAt(int(state.range(0)));
+    const LongAnswerService& service = signedInWithItems(int(state.range(0)));
     const auto factory = std::make_shared<ZRFeedAPIFactory>(
         service.clientAt(u"/api/v2"_qs), std::make_shared<Storage>(), nullptr, nullptr);
     const auto home = std::make_shared<FeedSource>(FeedType::home, std::nullopt, std::nullopt,
@@ -480,7 +374,7 @@ void measureProfileShortList(benchmark::State& state, const LongAnswerService& s
 }
 
 void BM_LongAnswerActivity(benchmark::State& state) {
-    const LongAnswerService& service = signedInAt(int(state.range(0)));
+    const LongAnswerService& service = signedInWithItems(int(state.range(0)));
     const SessionCache& session = SessionCache::sharedInstance();
     measureProfileShortList(state, service,
                             std::make_shared<FeedSource>(FeedType::posts, std::nullopt,
@@ -491,7 +385,7 @@ void BM_LongAnswerActivity(benchmark::State& state) {
 BENCHMARK(BM_LongAnswerActivity)->Apply(twentyAndAHundredThousandItems);
 
 void BM_LongAnswerBookmarks(benchmark::State& state) {
-    const LongAnswerService& service = signedInAt(int(state.range(0)));
+    const LongAnswerService& service = signedInWithItems(int(state.range(0)));
     const SessionCache& session = SessionCache::sharedInstance();
     measureProfileShortList(state, service,
                             std::make_shared<BookmarkFeedSource>(BookmarkSorting::shortList,
@@ -500,6 +394,250 @@ void BM_LongAnswerBookmarks(benchmark::State& state) {
                             "api/v2/feeds/bookmarks-101.json");
 }
 BENCHMARK(BM_LongAnswerBookmarks)->Apply(twentyAndAHundredThousandItems);
+
+/// Each case with every list of its answers 20, 300 and 1,000 long, three iterations, in
+/// wall-clock milliseconds.
+void listsOf20To1000(benchmark::internal::Benchmark* cases) {
+    cases->Arg(20)
+        ->Arg(300)
+        ->Arg(1000)
+        ->Iterations(3)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+}
+
+/// The seeded answer at `path` with every list `count` long.
+QByteArray seededWithListsOf(const char* path, int count) {
+    return jsonText(withListsOf(seededAnswer(path), count));
+}
+
+/// The seeded member signed in against a service whose seeded answers at `paths` have every
+/// list `count` long (started once per `shape` and count).
+const LongAnswerService& signedInWithSeededLists(const QString& shape, int count,
+                                                 const std::vector<const char*>& paths) {
+    return signedInAt(shape + u'-' + QString::number(count), [count, paths] {
+        std::vector<ServedFile> files;
+        for (const char* path : paths)
+            files.emplace_back(path, seededWithListsOf(path, count));
+        return files;
+    });
+}
+
+/// The combined size of the served files at `paths`.
+double answersBytes(const LongAnswerService& service, std::initializer_list<const char*> paths) {
+    double bytes = 0;
+    for (const char* path : paths)
+        bytes += double(service.answerBytes(path));
+    return bytes;
+}
+
+// The served files of the cases with lists of 20 to 1,000 elements.
+constexpr const char* bootstrapFile = "api/v3/assistant/bootstrap.json";
+constexpr const char* initialFile = "api/v3/assistant/initial-search.json";
+constexpr const char* notificationsFile = "api/v3/assistant/notifications-unacknowledged.json";
+constexpr const char* findFile = "api/v3/assistant/search.json";
+constexpr const char* statisticsFile = "api/v2/submissions/stats-5.json";
+constexpr const char* summaryFile = "api/v2/submissions/summary-101.json";
+constexpr const char* followingFile = "api/v2/profiles/following-5.json";
+constexpr const char* pageFile = "api/v2/feeds/home-101-page1.json";
+
+/// Fetches the assistant's bootstrap into the session, as the app does before it opens the
+/// assistant.
+void fetchBootstrap(AssistantAPI& api) {
+    std::optional<std::optional<ZRAPIError>> fetched;
+    api.getBootstrap([&](const auto&, const std::optional<ZRAPIError>& error) { fetched = error; });
+    if (!foundation::RunLoop::runUntil([&] { return fetched.has_value(); }, 60000) || *fetched ||
+        !SessionCache::sharedInstance().assistantBootstrap())
+        qFatal("no assistant bootstrap");
+}
+
+void BM_LongAnswerInitialSearch(benchmark::State& state) {
+    const int count = int(state.range(0));
+    const LongAnswerService& service =
+        signedInWithSeededLists(u"initial-search"_qs, count, {bootstrapFile, initialFile});
+    SessionCache& session = SessionCache::sharedInstance();
+    const auto api = std::make_shared<AssistantAPI>(service.clientAt(u"/api"_qs), session);
+    fetchBootstrap(*api);
+    measureScreenLoads<AssistantSearchViewController>(
+        state, [&] { return searchScreen(api); }, [](AssistantSearchViewController&) {},
+        // The bootstrap's greetings, then the initial answer's messages, one row each.
+        [count](AssistantSearchViewController& search) {
+            return shownRows(*search.collectionView()) == 2 * count;
+        },
+        [] { Storage::shared().deleteAllObjects(AssistantStore::shared()); },
+        "the initial search did not answer");
+    LoadMeasure::report(state, answersBytes(service, {bootstrapFile, initialFile}));
+}
+BENCHMARK(BM_LongAnswerInitialSearch)->Apply(listsOf20To1000);
+
+void BM_LongAnswerBootstrapLanding(benchmark::State& state) {
+    const int count = int(state.range(0));
+    const LongAnswerService& service = signedInAt(u"bootstrap-%1"_qs.arg(count), [count] {
+        return std::vector<ServedFile>{{bootstrapFile, seededWithListsOf(bootstrapFile, count)},
+                                       {notificationsFile, R"({"assistant":[]})"}};
+    });
+    SessionCache& session = SessionCache::sharedInstance();
+    const auto api = std::make_shared<AssistantAPI>(service.clientAt(u"/api"_qs), session);
+    measureScreenLoads<AssistantLandingViewController>(
+        state,
+        [&] {
+            fetchBootstrap(*api);
+            return landingScreen(api);
+        },
+        [](AssistantLandingViewController&) {},
+        [](AssistantLandingViewController& landing) {
+            return landing.loadingSpinner() && !landing.loadingSpinner()->isAnimating() &&
+                   !landing.emptyStateContainerView()->isHidden();
+        },
+        [&session] { session.setAssistantBootstrap(std::nullopt); }, "the landing did not load");
+    LoadMeasure::report(state, answersBytes(service, {bootstrapFile}));
+}
+BENCHMARK(BM_LongAnswerBootstrapLanding)->Apply(listsOf20To1000);
+
+/// The seeded answer at `path` whose list `list` holds its first element alone, every list in
+/// that element's `field` `count` long.
+QByteArray seededWithInnerListsOf(const char* path, const QString& list, const QString& field,
+                                  int count) {
+    QJsonObject answer = seededAnswer(path).toObject();
+    QJsonObject element = answer.value(list).toArray().first().toObject();
+    element.insert(field, withListsOf(element.value(field), count));
+    answer.insert(list, QJsonArray{element});
+    return jsonText(answer);
+}
+
+void BM_LongAnswerFindCarousel(benchmark::State& state) {
+    const int count = int(state.range(0));
+    const LongAnswerService& service = signedInAt(u"find-%1"_qs.arg(count), [count] {
+        // One message, whose carousel and buttons list `count` each.
+        return std::vector<ServedFile>{
+            {findFile, seededWithInnerListsOf(findFile, u"search"_qs, u"subject"_qs, count)}};
+    });
+    // The member's query, the reply's message, its carousel and its buttons.
+    measureFindAnswer(state, service, 4);
+    LoadMeasure::report(state, answersBytes(service, {findFile}));
+}
+BENCHMARK(BM_LongAnswerFindCarousel)->Apply(listsOf20To1000);
+
+void BM_LongAnswerSubmitSummary(benchmark::State& state) {
+    const int count = int(state.range(0));
+    const LongAnswerService& service =
+        signedInWithSeededLists(u"summary"_qs, count, {statisticsFile, summaryFile});
+    SessionCache& session = SessionCache::sharedInstance();
+    const auto client = service.clientAt(u"/api/v2"_qs);
+    measureScreenLoads<SubmissionLandingViewController>(
+        state,
+        [&] {
+            return std::make_shared<SubmissionLandingViewController>(
+                nullptr, SubmissionModuleFactory::make({}, session),
+                std::make_shared<SubmissionLandingController>(
+                    std::make_shared<SubmissionLandingAPI>(client, session), Storage::shared(),
+                    session));
+        },
+        [](SubmissionLandingViewController&) {},
+        // The member's figures after the first (which heads the panel), and the lists.
+        [count](SubmissionLandingViewController& landing) {
+            return landing.statisticsStackView()->arrangedSubviews().size() == size_t(count - 1) &&
+                   landing.shortListsContainerStackView()->arrangedSubviews().size() == 5;
+        },
+        [] {}, "the submit tab's landing did not load");
+    LoadMeasure::report(state, answersBytes(service, {statisticsFile, summaryFile}));
+}
+BENCHMARK(BM_LongAnswerSubmitSummary)->Apply(listsOf20To1000);
+
+/// Whether a short list of the profile has its answer.
+bool answered(const ShortListView* list) {
+    return list && list->viewModel() && list->viewModel()->visibleItems().has_value();
+}
+
+void BM_LongAnswerFollowedChannels(benchmark::State& state) {
+    const int count = int(state.range(0));
+    const LongAnswerService& service = signedInAt(u"followed-%1"_qs.arg(count), [count] {
+        // One carousel of `count` channels.
+        return std::vector<ServedFile>{
+            {followingFile,
+             seededWithInnerListsOf(followingFile, u"feed"_qs, u"attributes"_qs, count)}};
+    });
+    SessionCache& session = SessionCache::sharedInstance();
+    const auto client = service.clientAt(u"/api/v2"_qs);
+    // A followed channel shows as the stored channel it names: the program's channels are
+    // stored first, as the app does at start.
+    ContentChannelsAPI channels(client, session);
+    std::optional<std::optional<ZRAPIError>> stored;
+    channels.fetchChannels([&](const std::optional<ZRAPIError>& error) { stored = error; });
+    if (!foundation::RunLoop::runUntil([&] { return stored.has_value(); }, 10000) || *stored)
+        qFatal("the channels were not stored");
+    const ProfileController::Services services{
+        std::make_shared<ProfileAPI>(client, session),
+        std::make_shared<ZRFeedAPIFactory>(client, std::make_shared<Storage>(), nullptr, nullptr),
+        &channels, nullptr};
+    measureScreenLoads<ProfileViewController>(
+        state,
+        [&] {
+            return std::make_shared<ProfileViewController>(
+                std::make_unique<ProfileController>(std::nullopt, services, session),
+                ProfileViewModel::make(true));
+        },
+        [](ProfileViewController&) {},
+        // The channels (and the explore card after them), and the short lists beside them.
+        [count](ProfileViewController& profile) {
+            const FollowingCarouselView* following = profile.followingCarouselView();
+            if (!following)
+                return false;
+            const auto& cards = following->viewModel()->carouselViewModel->items;
+            return cards && cards->size() == size_t(count + 1) &&
+                   answered(profile.bookmarkShortListView()) &&
+                   answered(profile.activityShortListView());
+        },
+        [] {}, "the profile did not load");
+    LoadMeasure::report(state, answersBytes(service, {followingFile}));
+}
+BENCHMARK(BM_LongAnswerFollowedChannels)->Apply(listsOf20To1000);
+
+/// The home feed's first page: 20 of the seeded page's first content item, each under its own
+/// id and with a description of 400,000 characters (words of one to nine letters).
+QByteArray longTextPage() {
+    QJsonObject item;
+    for (const QJsonValue element :
+         seededAnswer("api/v2/feeds/home-101-page1.json").toObject().value(u"feed"_qs).toArray()) {
+        if (element.toObject().value(u"type"_qs) == u"content"_qs) {
+            item = element.toObject();
+            break;
+        }
+    }
+    QString text;
+    text.reserve(400000);
+    for (int word = 0; text.size() < 400000; ++word)
+        text += QString(1 + word % 9, QChar(u'a' + word % 26)) + u' ';
+    text.truncate(400000);
+    QJsonArray page;
+    for (int index = 0; index < 20; ++index) {
+        QJsonObject attributes = item.value(u"attributes"_qs).toObject();
+        attributes.insert(u"id"_qs, 70000 + index);
+        attributes.insert(u"feed_item_id"_qs, 71000 + index);
+        attributes.insert(u"description"_qs, text);
+        QJsonObject element = item;
+        element.insert(u"attributes"_qs, attributes);
+        page.append(element);
+    }
+    return jsonText(QJsonObject{{u"feed"_qs, page}});
+}
+
+void BM_LongAnswerLongTexts(benchmark::State& state) {
+    const LongAnswerService& service = signedInAt(u"long-texts"_qs, [] {
+        return std::vector<ServedFile>{{pageFile, longTextPage()}};
+    });
+    const auto factory = std::make_shared<ZRFeedAPIFactory>(
+        service.clientAt(u"/api/v2"_qs), std::make_shared<Storage>(), nullptr, nullptr);
+    const auto home = std::make_shared<FeedSource>(FeedType::home, std::nullopt, std::nullopt,
+                                                   SessionCache::sharedInstance().program());
+    measureScreenLoads<FeedViewController>(
+        state, [&] { return std::make_shared<FeedViewController>(home, factory); },
+        [](FeedViewController&) {},
+        [](FeedViewController& feed) { return feed.tableView()->numberOfRows(0) == 20; },
+        [] { Storage::shared().deleteAllObjects(); }, "the feed page did not load");
+    LoadMeasure::report(state, answersBytes(service, {pageFile}));
+}
+BENCHMARK(BM_LongAnswerLongTexts)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ParseLongAnswer(benchmark::State& state) {
     net::JSONResponseSerializer serializer;

@@ -131,8 +131,12 @@ static StoredList storedList(const Object& owner, const QString& property, bool 
 }
 
 int List::count() const {
-    if (!owner_.isManaged())
-        return int(owner_.data()->lists.value(property_).size());
+    if (!owner_.isManaged()) {
+        // Counted in place: a copy of the entries would cost as much as the list is long.
+        const auto& lists = owner_.data()->lists;
+        const auto entries = lists.constFind(property_);
+        return entries == lists.cend() ? 0 : int(entries->size());
+    }
     return storedList(owner_, property_, false).count();
 }
 

@@ -86,6 +86,7 @@ Label::~Label() = default;
 
 void Label::changed() {
     measuredSizes_.clear();
+    firstBaseline_.reset();
     invalidateIntrinsicContentSize();
     update();
 }
@@ -274,13 +275,17 @@ QSizeF Label::measure(double askedWidth) const {
 }
 
 double Label::firstBaselineOffset() const {
+    if (firstBaseline_ && firstBaseline_->first == bounds().size())
+        return firstBaseline_->second;
     auto document = layoutDocument(bounds().width());
     const double textHeight = heightOfLines(*document, numberOfLines_);
     const double top = std::max(0.0, (bounds().height() - textHeight) / 2);
     const QTextBlock block = document->begin();
-    if (block.isValid() && block.layout() && block.layout()->lineCount() > 0)
-        return top + block.layout()->lineAt(0).ascent();
-    return top + font_.ascender();
+    const double ascent = block.isValid() && block.layout() && block.layout()->lineCount() > 0
+                              ? block.layout()->lineAt(0).ascent()
+                              : font_.ascender();
+    firstBaseline_.emplace(bounds().size(), top + ascent);
+    return top + ascent;
 }
 
 void Label::draw(QPainter& painter, const QRectF& rect) {

@@ -16,6 +16,7 @@
 #include <QTextDocument>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -92,6 +93,10 @@ private:
     /// asked for: a layout asks for the same few widths again and again, and each measure
     /// lays the whole text out.
     mutable std::vector<std::pair<double, QSizeF>> measuredSizes_;
+    /// The first baseline for the bounds' size it was found at: a layout asks for it at every
+    /// solve (and at every measure of a row that lines labels up by it), and each answer lays
+    /// the text out.
+    mutable std::optional<std::pair<QSizeF, double>> firstBaseline_;
 };
 
 } // namespace ui

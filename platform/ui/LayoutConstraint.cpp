@@ -4,14 +4,28 @@
 #include "platform/ui/View.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace ui {
 
 namespace {
-std::vector<std::shared_ptr<LayoutConstraint>>& registry() {
-    static std::vector<std::shared_ptr<LayoutConstraint>> constraints;
-    return constraints;
+
+// The active constraints: in activation order (the order the layout engine hands them to the
+// solver, which keeps its results alike from run to run), and by the views they refer to, so
+// that each is added and taken out in constant time, and a view going takes out only its own.
+struct ActiveSet {
+    LayoutConstraint::ActiveList inOrder;
+    std::unordered_map<const View*, std::unordered_set<LayoutConstraint*>> byView;
+    quint64 visits = 0;
+    quint64 activations = 0;
+};
+
+ActiveSet& activeSet() {
+    static ActiveSet set;
+    return set;
 }
+
 } // namespace
 
 LayoutConstraint::LayoutConstraint(LayoutAnchor first, LayoutRelation relation,
@@ -35,8 +49,43 @@ void LayoutConstraint::deactivate(
             constraint->setActive(false);
 }
 
-const std::vector<std::shared_ptr<LayoutConstraint>>& LayoutConstraint::activeConstraints() {
-    return registry();
+const LayoutConstraint::ActiveList& LayoutConstraint::activeConstraints() {
+    return activeSet().inOrder;
+}
+
+quint64 LayoutConstraint::bookkeepingVisits() {
+    return activeSet().visits;
+}
+
+std::vector<const LayoutConstraint*> LayoutConstraint::constraintsWithin(const View* root) {
+    const ActiveSet& set = activeSet();
+    std::vector<const LayoutConstraint*> within;
+    const auto inside = [root](const LayoutAnchor& anchor) {
+        const View* view = anchor.item().owningView();
+        return view && view->isDescendantOf(root);
+    };
+    std::vector<const View*> pending{root};
+    while (!pending.empty()) {
+        const View* view = pending.back();
+        pending.pop_back();
+        pending.insert(pending.end(), view->subviews().begin(), view->subviews().end());
+        const auto indexed = set.byView.find(view);
+        if (indexed == set.byView.end())
+            continue;
+        for (const LayoutConstraint* constraint : indexed->second) {
+            // Met under its first item's view, once; both items inside the subtree.
+            if (constraint->indexedUnder_[0] != view || !constraint->itemsAlive() ||
+                !inside(constraint->first_) ||
+                (constraint->second_ && !inside(*constraint->second_)))
+                continue;
+            within.push_back(constraint);
+        }
+    }
+    std::sort(within.begin(), within.end(),
+              [](const LayoutConstraint* first, const LayoutConstraint* second) {
+                  return first->activation_ < second->activation_;
+              });
+    return within;
 }
 
 bool LayoutConstraint::itemsAlive() const {
@@ -50,20 +99,43 @@ void LayoutConstraint::setActive(bool active) {
         return;
     if (active && !itemsAlive())
         return;
-    auto& constraints = registry();
+    ActiveSet& set = activeSet();
     if (active) {
         active_ = true;
-        constraints.push_back(shared_from_this());
+        position_ = set.inOrder.insert(set.inOrder.end(), shared_from_this());
+        activation_ = ++set.activations;
+        ++set.visits;
+        indexedUnder_[0] = first_.item().owningView();
+        indexedUnder_[1] = second_ ? second_->item().owningView() : nullptr;
+        if (indexedUnder_[1] == indexedUnder_[0])
+            indexedUnder_[1] = nullptr;
+        for (const View* view : indexedUnder_)
+            if (view)
+                set.byView[view].insert(this);
         markTreesDirty();
     } else {
         markTreesDirty();
-        active_ = false;
-        // Keep this object alive until the end of the call: the registry may hold the last
-        // reference.
+        // The active set may hold the last reference: this object stays until the call ends.
         const auto self = shared_from_this();
-        constraints.erase(std::remove(constraints.begin(), constraints.end(), self),
-                          constraints.end());
+        leaveActiveSet();
     }
+}
+
+void LayoutConstraint::leaveActiveSet() {
+    ActiveSet& set = activeSet();
+    active_ = false;
+    for (const View*& view : indexedUnder_) {
+        if (!view)
+            continue;
+        if (const auto found = set.byView.find(view); found != set.byView.end()) {
+            found->second.erase(this);
+            if (found->second.empty())
+                set.byView.erase(found);
+        }
+        view = nullptr;
+    }
+    ++set.visits;
+    set.inOrder.erase(position_);
 }
 
 void LayoutConstraint::setConstant(double constant) {
@@ -102,21 +174,18 @@ void LayoutConstraint::markTreesDirty() const {
 }
 
 void LayoutConstraint::removeConstraintsOf(const View* view) {
-    auto& constraints = registry();
-    auto refersTo = [view](const LayoutItem& item) {
-        return item.owningView() == view || item.isNull();
-    };
+    ActiveSet& set = activeSet();
+    const auto found = set.byView.find(view);
+    if (found == set.byView.end())
+        return;
     std::vector<std::shared_ptr<LayoutConstraint>> removed;
-    for (const auto& constraint : constraints)
-        if (refersTo(constraint->first_.item()) ||
-            (constraint->second_ && refersTo(constraint->second_->item())))
-            removed.push_back(constraint);
+    removed.reserve(found->second.size());
+    for (LayoutConstraint* constraint : found->second)
+        removed.push_back(constraint->shared_from_this());
     for (const auto& constraint : removed) {
-        constraint->active_ = false;
         // The trees of the other item need solving again without it.
         constraint->markTreesDirty();
-        constraints.erase(std::remove(constraints.begin(), constraints.end(), constraint),
-                          constraints.end());
+        constraint->leaveActiveSet();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/LayoutAnchor.h"
 
 #include <QString>
+#include <list>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -31,10 +32,19 @@ public:
     LayoutConstraint(const LayoutConstraint&) = delete;
     LayoutConstraint& operator=(const LayoutConstraint&) = delete;
 
+    using ActiveList = std::list<std::shared_ptr<LayoutConstraint>>;
+
     static void activate(const std::vector<std::shared_ptr<LayoutConstraint>>& constraints);
     static void deactivate(const std::vector<std::shared_ptr<LayoutConstraint>>& constraints);
     /// Every active constraint (all trees), in activation order.
-    static const std::vector<std::shared_ptr<LayoutConstraint>>& activeConstraints();
+    static const ActiveList& activeConstraints();
+    /// The active constraints whose items are all `root` or inside it, in activation order;
+    /// found through the views of its subtree, not the whole active set.
+    static std::vector<const LayoutConstraint*> constraintsWithin(const View* root);
+    /// How many entries of the active set activating and deactivating constraints have looked
+    /// at since the start: each looks at its own only, however many are active (for tests of
+    /// that cost).
+    static quint64 bookkeepingVisits();
 
     const LayoutAnchor& firstAnchor() const { return first_; }
     const std::optional<LayoutAnchor>& secondAnchor() const { return second_; }
@@ -61,6 +71,8 @@ public:
 
 private:
     void markTreesDirty() const;
+    /// Takes an active constraint out of the active set.
+    void leaveActiveSet();
 
     LayoutAnchor first_;
     LayoutRelation relation_;
@@ -70,6 +82,12 @@ private:
     float priority_ = 1000;
     bool active_ = false;
     QString identifier_;
+    /// While active: the entry in the active set, and the views whose removal deactivates it
+    /// (its items' owning views when it was activated).
+    ActiveList::iterator position_;
+    const View* indexedUnder_[2] = {nullptr, nullptr};
+    /// When it was activated last: later activations have higher numbers.
+    quint64 activation_ = 0;
 };
 
 } // namespace ui

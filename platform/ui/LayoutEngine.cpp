@@ -156,15 +156,50 @@ public:
         }
     }
 
-    // Fixed frames, intrinsic sizes and fixed guides, once every item is known.
-    void addItemConstraints() {
+    /// Adds `constraints` with the items' own: the fixed frames (the root's, those of views that
+    /// keep their own and of fixed guides) first, then the constraints, then the intrinsic
+    /// sizes of every item they name. A fixed frame first is a constant to the constraints
+    /// after it: a column's width left open until the end would be solved again for each view
+    /// that the column holds, in every row that holds it.
+    ///
+    /// The constraints go from the outside in: a view's own size first, then those between
+    /// views by how near the root their nearest common ancestor is, each in the order it was
+    /// activated. A list's rows then find the list's width and their own heights settled when
+    /// they are placed, whatever order a screen activated them in; the frames are the same.
+    void add(std::vector<const LayoutConstraint*> constraints) {
+        std::vector<std::pair<int, const LayoutConstraint*>> ordered;
+        ordered.reserve(constraints.size());
+        for (const LayoutConstraint* constraint : constraints) {
+            box(constraint->firstAnchor().item());
+            View* first = constraint->firstAnchor().item().owningView();
+            int depth = 0;
+            if (const auto& second = constraint->secondAnchor()) {
+                box(second->item());
+                for (View* view = View::nearestCommonAncestor(first, second->item().owningView());
+                     view && view != root_; view = view->superview())
+                    ++depth;
+                ++depth;
+            }
+            ordered.emplace_back(depth, constraint);
+        }
+        std::stable_sort(ordered.begin(), ordered.end(), [](const auto& one, const auto& other) {
+            return one.first < other.first;
+        });
+        addFixedFrames();
+        for (const auto& [depth, constraint] : ordered)
+            addConstraint(*constraint);
+        addIntrinsicSizes();
+    }
+
+private:
+    std::function<QString()> frameOf(View* view, const char* what) const {
+        return [view, what] { return describe(view) + u' ' + QString::fromLatin1(what); };
+    }
+
+    void addFixedFrames() {
         const double required = layout::Strength::required;
-        for (View* view : std::vector(order_)) {
+        for (View* view : order_) {
             Box& b = views_.at(view);
-            const auto frameOf = [view](const char* what) {
-                return std::function<QString()>(
-                    [view, what] { return describe(view) + u' ' + QString::fromLatin1(what); });
-            };
             if (view == root_) {
                 add((Expression(b.left) == 0.0) | required);
                 add((Expression(b.top) == 0.0) | required);
@@ -172,42 +207,29 @@ public:
                     // As small as the content allows: a pull towards zero height weaker
                     // than anything the content asks for.
                     add((Expression(b.width) == *fittingWidth_) | required,
-                        frameOf("fitting width"));
-                    add((Expression(b.height) >= 0.0) | required, frameOf("height"));
+                        frameOf(view, "fitting width"));
+                    add((Expression(b.height) >= 0.0) | required, frameOf(view, "height"));
                     add((Expression(b.height) == 0.0) | layout::Strength::fromPriority(1));
                     continue;
                 }
                 add((Expression(b.width) == view->frame().width()) | required,
-                    frameOf("width of the root"));
+                    frameOf(view, "width of the root"));
                 add((Expression(b.height) == view->frame().height()) | required,
-                    frameOf("height of the root"));
+                    frameOf(view, "height of the root"));
                 continue;
             }
+            if (!view->translatesAutoresizingMaskIntoConstraints())
+                continue;
             Box& parent = views_.at(view->superview());
-            if (view->translatesAutoresizingMaskIntoConstraints()) {
-                const QRectF frame = view->frame();
-                add((Expression(b.left) == parent.left + frame.x()) | required,
-                    frameOf("frame x (autoresizing)"));
-                add((Expression(b.top) == parent.top + frame.y()) | required,
-                    frameOf("frame y (autoresizing)"));
-                add((Expression(b.width) == frame.width()) | required,
-                    frameOf("frame width (autoresizing)"));
-                add((Expression(b.height) == frame.height()) | required,
-                    frameOf("frame height (autoresizing)"));
-                continue;
-            }
-            const QSizeF intrinsic = view->intrinsicContentSize();
-            auto contentSize = [&](const Variable& size, double value, LayoutAxis axis) {
-                if (value < 0)
-                    return;
-                add((Expression(size) <= value) |
-                    layout::Strength::fromPriority(view->contentHuggingPriority(axis)));
-                add((Expression(size) >= value) |
-                    layout::Strength::fromPriority(
-                        view->contentCompressionResistancePriority(axis)));
-            };
-            contentSize(b.width, intrinsic.width(), LayoutAxis::Horizontal);
-            contentSize(b.height, intrinsic.height(), LayoutAxis::Vertical);
+            const QRectF frame = view->frame();
+            add((Expression(b.left) == parent.left + frame.x()) | required,
+                frameOf(view, "frame x (autoresizing)"));
+            add((Expression(b.top) == parent.top + frame.y()) | required,
+                frameOf(view, "frame y (autoresizing)"));
+            add((Expression(b.width) == frame.width()) | required,
+                frameOf(view, "frame width (autoresizing)"));
+            add((Expression(b.height) == frame.height()) | required,
+                frameOf(view, "frame height (autoresizing)"));
         }
         for (auto& [guide, b] : guides_) {
             if (!guide->isFixed())
@@ -224,6 +246,27 @@ public:
         }
     }
 
+    void addIntrinsicSizes() {
+        for (View* view : order_) {
+            if (view == root_ || view->translatesAutoresizingMaskIntoConstraints())
+                continue;
+            Box& b = views_.at(view);
+            const QSizeF intrinsic = view->intrinsicContentSize();
+            auto contentSize = [&](const Variable& size, double value, LayoutAxis axis) {
+                if (value < 0)
+                    return;
+                add((Expression(size) <= value) |
+                    layout::Strength::fromPriority(view->contentHuggingPriority(axis)));
+                add((Expression(size) >= value) |
+                    layout::Strength::fromPriority(
+                        view->contentCompressionResistancePriority(axis)));
+            };
+            contentSize(b.width, intrinsic.width(), LayoutAxis::Horizontal);
+            contentSize(b.height, intrinsic.height(), LayoutAxis::Vertical);
+        }
+    }
+
+public:
     /// Applies the solved frames; returns whether any frame changed.
     bool apply() {
         solver_.updateVariables();
@@ -400,35 +443,24 @@ void LayoutEngine::solve(View* root) {
         }
         System system(top);
         system.box(top);
-        for (const LayoutConstraint* constraint : own)
-            system.addConstraint(*constraint);
-        system.addItemConstraints();
+        system.add(own);
         system.apply();
     }
 }
 
-std::optional<double> LayoutEngine::fittingHeight(View* view, double width) {
-    std::vector<const LayoutConstraint*> constraints;
-    for (const auto& constraint : LayoutConstraint::activeConstraints()) {
-        if (!constraint->itemsAlive())
-            continue;
-        View* first = constraint->firstAnchor().item().owningView();
-        if (!first || !first->isDescendantOf(view))
-            continue;
-        if (const auto& second = constraint->secondAnchor())
-            if (View* other = second->item().owningView(); !other || !other->isDescendantOf(view))
-                continue;
-        constraints.push_back(constraint.get());
-    }
+std::optional<double> LayoutEngine::fittingHeight(View* view, double width,
+                                                  const LayoutConstraint* ignored) {
+    // Measuring a list's rows one by one reads each row's own constraints, not every active
+    // one for each row.
+    std::vector<const LayoutConstraint*> constraints = LayoutConstraint::constraintsWithin(view);
+    std::erase(constraints, ignored);
     if (constraints.empty())
         return std::nullopt;
     double height = 0;
     for (int round = 0; round < maximumFittingRounds; ++round) {
         System system(view, width);
         system.box(view);
-        for (const LayoutConstraint* constraint : constraints)
-            system.addConstraint(*constraint);
-        system.addItemConstraints();
+        system.add(constraints);
         const bool changed = system.apply();
         height = system.rootHeight();
         if (!changed)

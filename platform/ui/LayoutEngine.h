@@ -30,7 +30,9 @@ public:
     /// The smallest height the constraints inside `view` allow at `width` (list cells size
     /// themselves so), laying out its constrained subviews at that size; nothing when no
     /// constraint lies inside it. Wrapped text takes a few rounds to settle its height.
-    static std::optional<double> fittingHeight(View* view, double width);
+    /// `ignored`, if given, is left out (a height the view was given from outside).
+    static std::optional<double> fittingHeight(View* view, double width,
+                                               const LayoutConstraint* ignored = nullptr);
 };
 
 } // namespace ui

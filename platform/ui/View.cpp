@@ -49,6 +49,27 @@ void updateOverflowAround(const View& view) {
         updateOverflow(*subview);
 }
 
+/// How many of `subviews` (from the first) Qt already stacks as a view shows them: its other
+/// widgets at the back, then its subviews in order. A subview added on top is in place as Qt
+/// parents it, and raising each sibling again would cost every one a pass over its siblings.
+std::size_t subviewsInStackingOrder(const View& view, const std::vector<View*>& subviews) {
+    std::size_t inPlace = 0;
+    for (QObject* child : view.children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (!widget)
+            continue;
+        if (inPlace < subviews.size() && widget == subviews[inPlace]) {
+            ++inPlace;
+            continue;
+        }
+        auto* subview = qobject_cast<View*>(widget);
+        // Another widget is in place only below every subview.
+        if (inPlace > 0 || (subview && subview->superview() == &view))
+            break;
+    }
+    return inPlace;
+}
+
 } // namespace
 
 View::View(const QRectF& frame) {
@@ -220,9 +241,10 @@ void View::attach(View* view, int index) {
         view->showFrame(view->frame_);
         view->applyVisibility();
     }
-    // Qt stacks siblings by raise order: restack from the back.
-    for (View* subview : list)
-        subview->raise();
+    // Qt stacks siblings by raise order: restack from the first out of place.
+    const std::size_t inPlace = subviewsInStackingOrder(*this, list);
+    for (std::size_t position = inPlace; position < list.size(); ++position)
+        list[position]->raise();
     view->superview_ = this;
     setNeedsLayout();
     setNeedsUpdateConstraints();

@@ -306,8 +306,7 @@ protected:
 
     static bool showsErrorBubble(AssistantConversationViewController& screen) {
         for (int section = 0; section < screen.controller().numberOfSections(); ++section) {
-            const std::optional<AssistantCollectionViewSection> model =
-                screen.controller().sectionModel(section);
+            const AssistantCollectionViewSection* model = screen.controller().sectionModel(section);
             if (!model)
                 continue;
             for (const AssistantCollectionViewRow& row : model->rows)

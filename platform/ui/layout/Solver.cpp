@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace ui::layout {
 
@@ -19,30 +20,21 @@ void Solver::addConstraint(const Constraint& constraint) {
                     [](const Term& term) { return !std::isfinite(term.coefficient); }))
         throw NonFiniteValue();
 
-    const std::uint64_t firstNewSymbolId = nextSymbolId_;
     Tag tag;
     Row row = createRow(constraint, tag);
     Symbol subject = chooseSubject(row, tag);
 
-    // A row of dummies only restates required equalities already in the solver: it holds
-    // if its constant is zero (then its own dummy marks it) and contradicts them otherwise.
-    if (!subject.isValid() && row.hasOnlyDummies()) {
+    // An empty row only restates required equalities already in the solver: it holds if its
+    // constant is zero (and then adds nothing) and contradicts them otherwise.
+    if (!subject.isValid() && row.cells().empty()) {
         if (!nearZero(row.constant())) {
             releaseVariables(constraint);
             throw UnsatisfiableConstraint(constraint);
         }
-        subject = tag.marker;
-    }
-
-    if (subject.isValid()) {
+    } else if (subject.isValid()) {
         row.solveFor(subject);
-        // A symbol made for this constraint occurs in no other row yet (only an error may be
-        // in the objective), which spares a pass over the tableau for most new constraints.
-        if (subject.id >= firstNewSymbolId)
-            objective_.substitute(subject, row);
-        else
-            substitute(subject, row);
-        rows_.emplace(subject, std::move(row));
+        substitute(subject, row);
+        insertRow(subject, std::move(row));
     } else if (!addWithArtificialVariable(row, tag.marker)) {
         releaseVariables(constraint);
         throw UnsatisfiableConstraint(constraint);
@@ -89,7 +81,8 @@ void Solver::releaseVariables(const Constraint& constraint) {
             continue;
         // No constraint refers to the variable any more, so it is free: its row, if it has
         // one, only defines it.
-        rows_.erase(entry->second.symbol);
+        if (const auto row = rows_.find(entry->second.symbol); row != rows_.end())
+            takeRow(row);
         variables_.erase(entry);
     }
 }
@@ -116,9 +109,11 @@ Solver::Row Solver::createRow(const Constraint& constraint, Tag& tag) {
     };
     if (constraint.op() == RelationalOperator::Equal) {
         if (required) {
-            // expression + dummy = 0, the dummy held at 0: it marks the constraint's row.
+            // expression = 0. Its dummy (a variable held at 0, which would mark its row for
+            // taking the constraint out again) stays out of the row: no constraint is taken
+            // out, and in a chain of equalities each row would carry the dummies of all
+            // before it.
             tag.marker = makeSymbol(Symbol::Type::Dummy);
-            row.insert(tag.marker);
         } else {
             // expression = plus - minus, both errors >= 0 and minimised.
             tag.marker = makeSymbol(Symbol::Type::Error);
@@ -147,12 +142,24 @@ Solver::Row Solver::createRow(const Constraint& constraint, Tag& tag) {
     return row;
 }
 
-Solver::Symbol Solver::chooseSubject(const Row& row, const Tag& tag) {
-    // A layout variable can take any value, so it can always be solved for.
+Solver::Symbol Solver::chooseSubject(const Row& row, const Tag& tag) const {
+    // A layout variable can take any value, so it can always be solved for. The one that the
+    // fewest rows hold is solved for, since each of them is rewritten: in a column of views
+    // whose rows all hold the column's width, solving for the width rather than a view's own
+    // variable would rewrite every row before it, for each view.
+    Symbol external;
+    std::size_t fewest = 0;
     for (const auto& [symbol, coefficient] : row.cells()) {
-        if (symbol.isExternal())
-            return symbol;
+        if (!symbol.isExternal())
+            continue;
+        const std::size_t holders = holderCount(symbol);
+        if (!external.isValid() || holders <= fewest) {
+            external = symbol;
+            fewest = holders;
+        }
     }
+    if (external.isValid())
+        return external;
     // A slack or error of the constraint's own, with a negative coefficient, ends up >= 0
     // when solved for (the constant is >= 0), so the tableau stays feasible.
     for (Symbol own : {tag.marker, tag.other}) {
@@ -166,7 +173,7 @@ bool Solver::addWithArtificialVariable(const Row& row, Symbol marker) {
     // First phase: a new variable stands for the row's value; minimise it. If it reaches
     // zero the constraint holds and the row stays in the tableau.
     Symbol artificial = makeSymbol(Symbol::Type::Slack);
-    rows_.emplace(artificial, row);
+    insertRow(artificial, row);
     artificial_.emplace();
     artificial_->assign(row);
     optimize(*artificial_);
@@ -177,15 +184,14 @@ bool Solver::addWithArtificialVariable(const Row& row, Symbol marker) {
         // It cannot reach zero: the constraint contradicts the required ones. Without the
         // artificial row the tableau states exactly the old constraints again (only in
         // another basis); the constraint's marker occurs in none of them.
-        rows_.erase(artificialRow);
+        takeRow(artificialRow);
         eliminateFreeSymbol(marker);
         optimize(objective_);
         return false;
     }
 
     if (artificialRow != rows_.end()) {
-        Row rest = std::move(artificialRow->second);
-        rows_.erase(artificialRow);
+        Row rest = takeRow(artificialRow);
         if (!rest.cells().empty()) {
             // Pivot the artificial variable out through any other symbol of its row; a row
             // of dummies only restates required equalities, and a dummy can mark it.
@@ -198,50 +204,102 @@ bool Solver::addWithArtificialVariable(const Row& row, Symbol marker) {
             }
             rest.solveFor(artificial, entering);
             substitute(entering, rest);
-            rows_.emplace(entering, std::move(rest));
+            insertRow(entering, std::move(rest));
         }
     }
     // The artificial variable is parametric (at zero) now; it no longer counts.
-    for (auto& [basic, other] : rows_)
-        other.remove(artificial);
-    objective_.remove(artificial);
+    removeSymbol(artificial);
     return true;
 }
 
 void Solver::eliminateFreeSymbol(Symbol symbol) {
     // A symbol that no constraint refers to either defines nothing but itself (basic) or
     // has zero coefficients everywhere (parametric; any left is rounding).
-    if (rows_.erase(symbol) > 0)
+    if (const auto row = rows_.find(symbol); row != rows_.end()) {
+        takeRow(row);
         return;
-    for (auto& [basic, row] : rows_)
-        row.remove(symbol);
-    objective_.remove(symbol);
+    }
+    removeSymbol(symbol);
 }
 
 // --- Simplex --------------------------------------------------------------------------------
 
+// --- The tableau and its columns ---------------------------------------------------------
+
+void Solver::insertRow(Symbol basic, Row row) {
+    for (const auto& [symbol, coefficient] : row.cells())
+        columns_[symbol.id].push_back(basic);
+    rows_.emplace(basic, std::move(row));
+}
+
+Solver::Row Solver::takeRow(RowMap::iterator position) {
+    // Its entries in the columns go stale; they are dropped when the columns are read.
+    Row row = std::move(position->second);
+    rows_.erase(position);
+    return row;
+}
+
+std::vector<Solver::RowMap::iterator> Solver::holdersOf(Symbol symbol) {
+    std::vector<RowMap::iterator> holders;
+    const auto column = columns_.find(symbol.id);
+    if (column == columns_.end())
+        return holders;
+    // In symbol order, each once, and only the rows that still hold the symbol.
+    std::vector<Symbol>& basics = column->second;
+    std::sort(basics.begin(), basics.end());
+    basics.erase(std::unique(basics.begin(), basics.end()), basics.end());
+    std::erase_if(basics, [&](Symbol basic) {
+        const auto row = rows_.find(basic);
+        if (row == rows_.end() || row->second.coefficientFor(symbol) == 0.0)
+            return true;
+        holders.push_back(row);
+        return false;
+    });
+    if (basics.empty())
+        columns_.erase(column);
+    return holders;
+}
+
+std::size_t Solver::holderCount(Symbol symbol) const {
+    const auto column = columns_.find(symbol.id);
+    return column == columns_.end() ? 0 : column->second.size();
+}
+
 void Solver::substitute(Symbol symbol, const Row& row) {
-    for (auto& [basic, other] : rows_)
-        other.substitute(symbol, row);
+    for (const RowMap::iterator holder : holdersOf(symbol)) {
+        holder->second.substitute(symbol, row);
+        for (const auto& [added, coefficient] : row.cells())
+            columns_[added.id].push_back(holder->first);
+    }
+    // No row holds the symbol now.
+    columns_.erase(symbol.id);
     objective_.substitute(symbol, row);
     if (artificial_)
         artificial_->substitute(symbol, row);
 }
 
-void Solver::pivot(RowMap::iterator leaving, Symbol entering) {
-    Symbol leavingSymbol = leaving->first;
-    Row row = std::move(leaving->second);
-    rows_.erase(leaving);
-    row.solveFor(leavingSymbol, entering);
-    substitute(entering, row);
-    rows_.emplace(entering, std::move(row));
+void Solver::removeSymbol(Symbol symbol) {
+    for (const RowMap::iterator holder : holdersOf(symbol))
+        holder->second.remove(symbol);
+    columns_.erase(symbol.id);
+    objective_.remove(symbol);
 }
 
-void Solver::optimize(const detail::Objective& objective) {
+void Solver::pivot(RowMap::iterator leaving, Symbol entering) {
+    Symbol leavingSymbol = leaving->first;
+    Row row = takeRow(leaving);
+    row.solveFor(leavingSymbol, entering);
+    substitute(entering, row);
+    insertRow(entering, std::move(row));
+}
+
+void Solver::optimize(detail::Objective& objective) {
     for (;;) {
         Symbol entering = objective.enteringSymbol();
-        if (!entering.isValid())
+        if (!entering.isValid()) {
+            objective.markMinimal();
             return;
+        }
         auto leaving = leavingRow(entering);
         // Every level of the objective is bounded below by zero, so some row must stop
         // the entering symbol.
@@ -255,9 +313,10 @@ Solver::RowMap::iterator Solver::leavingRow(Symbol entering) {
     // The ratio test: the restricted row that first reaches zero as `entering` grows. Ties
     // (within rounding) go to the lowest symbol, which with the entering rule keeps the
     // simplex from cycling on the many degenerate pivots of a layout.
+    // Only the rows that hold the symbol can stop it; they come in symbol order.
     auto best = rows_.end();
     double bestRatio = std::numeric_limits<double>::max();
-    for (auto candidate = rows_.begin(); candidate != rows_.end(); ++candidate) {
+    for (const RowMap::iterator candidate : holdersOf(entering)) {
         if (candidate->first.isExternal())
             continue;
         double coefficient = candidate->second.coefficientFor(entering);

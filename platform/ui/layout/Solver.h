@@ -61,16 +61,31 @@ private:
     Symbol retainVariable(const Variable& variable);
     void releaseVariables(const Constraint& constraint);
     Row createRow(const Constraint& constraint, Tag& tag);
-    static Symbol chooseSubject(const Row& row, const Tag& tag);
+    Symbol chooseSubject(const Row& row, const Tag& tag) const;
     bool addWithArtificialVariable(const Row& row, Symbol marker);
     void eliminateFreeSymbol(Symbol symbol);
+    /// Puts `row` into the tableau as the row of `basic`.
+    void insertRow(Symbol basic, Row row);
+    /// Takes a row out of the tableau.
+    Row takeRow(RowMap::iterator position);
+    /// The rows that hold `symbol`, in symbol order.
+    std::vector<RowMap::iterator> holdersOf(Symbol symbol);
+    /// About how many rows hold `symbol` (at least as many as do).
+    std::size_t holderCount(Symbol symbol) const;
+    /// Replaces `symbol` by `row` in every row that holds it and in the objectives.
     void substitute(Symbol symbol, const Row& row);
+    /// Drops `symbol` from every row that holds it and from the objective.
+    void removeSymbol(Symbol symbol);
     void pivot(RowMap::iterator leaving, Symbol entering);
-    void optimize(const detail::Objective& objective);
+    void optimize(detail::Objective& objective);
     RowMap::iterator leavingRow(Symbol entering);
 
     std::unordered_map<Constraint, Tag> constraints_;
     RowMap rows_;
+    /// For each parametric symbol (by id), the basic symbols of the rows that held it since
+    /// it was last read: a substitution or a ratio test visits those rows only, not the whole
+    /// tableau. Entries are added as rows gain symbols and dropped, when stale, as it is read.
+    std::unordered_map<std::uint64_t, std::vector<Symbol>> columns_;
     std::map<std::uint64_t, VariableEntry> variables_; // by Variable::id()
     detail::Objective objective_;
     std::optional<detail::Objective> artificial_;

@@ -14,18 +14,17 @@ int AssistantCollectionSource::numberOfSections(ui::CollectionView*) {
 }
 
 int AssistantCollectionSource::numberOfItems(ui::CollectionView*, int section) {
-    const std::optional<AssistantCollectionViewSection> model = controller_.sectionModel(section);
+    const AssistantCollectionViewSection* model = controller_.sectionModel(section);
     return model ? int(model->rows.size()) : 0;
 }
 
-std::optional<std::pair<AssistantCollectionViewRow, bool>>
+std::optional<AssistantCollectionSource::Row>
 AssistantCollectionSource::row(const ui::IndexPath& indexPath) const {
-    const std::optional<AssistantCollectionViewSection> model =
-        controller_.sectionModel(indexPath.section);
+    const AssistantCollectionViewSection* model = controller_.sectionModel(indexPath.section);
     if (!model || indexPath.item < 0 || size_t(indexPath.item) >= model->rows.size())
         return std::nullopt;
-    return std::make_pair(model->rows[size_t(indexPath.item)],
-                          model->type == AssistantSectionObjectType::received);
+    return Row{model->rows[size_t(indexPath.item)],
+               model->type == AssistantSectionObjectType::received};
 }
 
 ui::CollectionViewCell* AssistantCollectionSource::cellForItem(ui::CollectionView* collectionView,
@@ -34,7 +33,7 @@ ui::CollectionViewCell* AssistantCollectionSource::cellForItem(ui::CollectionVie
     // The counts came from the same snapshot, so every asked item has a row; an empty cell
     // of the message kind stands in should a stored row vanish between the two questions.
     const AssistantCellClass::Kind kind =
-        found ? AssistantCellClass::forRow(found->first, found->second)
+        found ? AssistantCellClass::forRow(found->value, found->received)
               : AssistantCellClass::Kind::message;
     const QString identifier = AssistantCellClass::reuseIdentifier(kind);
     ui::CollectionViewCell* cell = collectionView->dequeueReusableCell(identifier, indexPath);
@@ -42,7 +41,7 @@ ui::CollectionViewCell* AssistantCollectionSource::cellForItem(ui::CollectionVie
     if (!assistantCell)
         qFatal("Could not dequeue cell with identifier: %s", qPrintable(identifier));
     if (found)
-        assistantCell->configure(AssistantCellClass::viewModel(found->first));
+        assistantCell->configure(AssistantCellClass::viewModel(found->value));
     if (configureCell)
         configureCell(cell, indexPath);
     return cell;
@@ -55,9 +54,18 @@ std::optional<QSizeF> AssistantCollectionSource::sizeForItem(ui::CollectionView*
     const auto found = row(indexPath);
     if (!found)
         return QSizeF(width, 0);
-    const AssistantCellClass::Kind kind = AssistantCellClass::forRow(found->first, found->second);
-    return QSizeF(width, AssistantCellClass::height(
-                             kind, AssistantCellClass::viewModel(found->first), width));
+    const AssistantCellClass::Kind kind = AssistantCellClass::forRow(found->value, found->received);
+    if (width != measuredWidth_) {
+        measuredHeights_.clear();
+        measuredWidth_ = width;
+    }
+    const auto measured = measuredHeights_.find(found->value.id);
+    if (measured != measuredHeights_.end() && measured->second.first == kind)
+        return QSizeF(width, measured->second.second);
+    const double height =
+        AssistantCellClass::height(kind, AssistantCellClass::viewModel(found->value), width);
+    measuredHeights_.insert_or_assign(found->value.id, std::make_pair(kind, height));
+    return QSizeF(width, height);
 }
 
 std::optional<ui::EdgeInsets> AssistantCollectionSource::insetForSection(ui::CollectionView*,
@@ -97,13 +105,13 @@ bool AssistantCollectionSource::showsSender(const ui::IndexPath& indexPath) cons
 
 std::optional<QString>
 AssistantCollectionSource::senderAvatarUrl(const ui::IndexPath& indexPath) const {
-    const auto model = controller_.sectionModel(indexPath.section);
+    const AssistantCollectionViewSection* model = controller_.sectionModel(indexPath.section);
     return model ? model->avatarUrl() : std::nullopt;
 }
 
 std::optional<QString>
 AssistantCollectionSource::senderAvatarColor(const ui::IndexPath& indexPath) const {
-    const auto model = controller_.sectionModel(indexPath.section);
+    const AssistantCollectionViewSection* model = controller_.sectionModel(indexPath.section);
     return model ? model->avatarColor() : std::nullopt;
 }
 

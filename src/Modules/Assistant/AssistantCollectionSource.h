@@ -11,6 +11,8 @@
 #include "platform/ui/CollectionViewFlowLayout.h"
 
 #include <functional>
+#include <unordered_map>
+#include <utility>
 
 namespace ferrolin {
 
@@ -49,14 +51,23 @@ public:
     std::optional<QString> senderAvatarUrl(const ui::IndexPath& indexPath) const override;
     std::optional<QString> senderAvatarColor(const ui::IndexPath& indexPath) const override;
 
-    /// The row at `indexPath` with whether its section is a received one.
-    std::optional<std::pair<AssistantCollectionViewRow, bool>>
-    row(const ui::IndexPath& indexPath) const;
+    /// A row of the controller's snapshot, and whether its section is a received one.
+    struct Row {
+        const AssistantCollectionViewRow& value;
+        bool received;
+    };
+    /// The row at `indexPath`; valid until the controller's next change.
+    std::optional<Row> row(const ui::IndexPath& indexPath) const;
 
 private:
     void scrollingEnded(ui::ScrollView& scrollView);
 
     AssistantController& controller_;
+    /// The heights of the rows measured at `measuredWidth_`, by row and cell kind: a stored
+    /// row never changes, and the list asks for every row's size at each layout, which would
+    /// lay every bubble's text out again.
+    std::unordered_map<QString, std::pair<AssistantCellClass::Kind, double>> measuredHeights_;
+    double measuredWidth_ = -1;
 };
 
 } // namespace ferrolin

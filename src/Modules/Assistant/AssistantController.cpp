@@ -3,6 +3,8 @@
 #include "Extensions/AppLog.h"
 #include "Lib/Storage.h"
 
+#include <unordered_map>
+
 namespace ferrolin {
 
 AssistantController::AssistantController(QString sectionsSourceId,
@@ -29,11 +31,7 @@ void AssistantController::observeSectionsSource() {
     // The token is invalidated before the controller goes, so no delivery outlives it.
     notificationToken_ =
         sectionsSource_->items().observe([this](const objectdb::CollectionChange& change) {
-            sections_.clear();
-            if (sectionsSource_ && !sectionsSource_->isInvalidated()) {
-                for (const objectdb::Object& section : sectionsSource_->items().toVector())
-                    sections_.emplace_back(section);
-            }
+            takeSnapshot();
             switch (change.kind) {
             case objectdb::CollectionChange::Kind::Initial:
                 sectionsDidLoad();
@@ -49,14 +47,38 @@ void AssistantController::observeSectionsSource() {
         });
 }
 
-std::optional<AssistantCollectionViewSection> AssistantController::sectionModel(int index) const {
-    if (index < 0 || index >= int(sections_.size()) || sections_[size_t(index)].isInvalidated())
-        return std::nullopt;
-    return AssistantCollectionViewSection::fromObject(sections_[size_t(index)]);
+void AssistantController::takeSnapshot() {
+    std::unordered_map<qint64, SectionModel> previous;
+    for (SectionModel& model : sectionModels_)
+        previous.emplace(model.recordId, std::move(model));
+    sections_.clear();
+    sectionModels_.clear();
+    if (!sectionsSource_ || sectionsSource_->isInvalidated())
+        return;
+    for (objectdb::List::VersionedEntry& entry : sectionsSource_->items().toVersionedVector()) {
+        const AssistantSectionObject& section = sections_.emplace_back(std::move(entry.record));
+        const auto kept = previous.find(entry.recordId);
+        if (kept != previous.end() && kept->second.version == entry.version) {
+            sectionModels_.push_back(kept->second);
+            continue;
+        }
+        std::optional<AssistantCollectionViewSection> value =
+            AssistantCollectionViewSection::fromObject(section);
+        sectionModels_.push_back(
+            {entry.recordId, entry.version,
+             value ? std::make_shared<const AssistantCollectionViewSection>(std::move(*value))
+                   : nullptr});
+    }
+}
+
+const AssistantCollectionViewSection* AssistantController::sectionModel(int index) const {
+    if (index < 0 || index >= int(sectionModels_.size()))
+        return nullptr;
+    return sectionModels_[size_t(index)].value.get();
 }
 
 bool AssistantController::showsSender(int section, int item) const {
-    const std::optional<AssistantCollectionViewSection> model = sectionModel(section);
+    const AssistantCollectionViewSection* model = sectionModel(section);
     return model && model->showsSenderDecoration() && item == int(model->rows.size()) - 1;
 }
 

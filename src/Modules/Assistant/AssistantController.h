@@ -48,9 +48,10 @@ public:
     const QString& sectionsSourceId() const { return sectionsSourceId_; }
     /// The stored sections, in display order, as of the last change delivered.
     const std::vector<AssistantSectionObject>& sections() const { return sections_; }
-    /// The value of the section at `index`; nothing for an index out of range or a stored
-    /// section of no known kind.
-    std::optional<AssistantCollectionViewSection> sectionModel(int index) const;
+    /// The value of the section at `index` as of the last change delivered; nothing for an
+    /// index out of range or a stored section of no known kind. Each value is read from the
+    /// store once, when its section changes: a list asks for it once per item it lays out.
+    const AssistantCollectionViewSection* sectionModel(int index) const;
     int numberOfSections() const { return int(sections_.size()); }
 
     void setView(std::weak_ptr<AssistantView> view) { view_ = std::move(view); }
@@ -91,7 +92,16 @@ protected:
     QObject* context() { return &context_; }
 
 private:
+    /// A stored section's value with the identity and version of the record it was read from.
+    struct SectionModel {
+        qint64 recordId = 0;
+        qint64 version = 0;
+        std::shared_ptr<const AssistantCollectionViewSection> value;
+    };
+
     void observeSectionsSource();
+    /// Takes the snapshot of the stored sections, reading again only those that changed.
+    void takeSnapshot();
 
     QString sectionsSourceId_;
     std::shared_ptr<AssistantAPI> api_;
@@ -99,6 +109,8 @@ private:
     std::optional<AssistantSectionArrayObject> sectionsSource_;
     objectdb::NotificationToken notificationToken_;
     std::vector<AssistantSectionObject> sections_;
+    /// The values of `sections_`, in the same order.
+    std::vector<SectionModel> sectionModels_;
     std::weak_ptr<AssistantView> view_;
     std::weak_ptr<AssistantModuleController> moduleController_;
     ClientContext context_;

@@ -290,21 +290,23 @@ void AssistantLandingViewController::showNotifications(
         heights.push_back(AssistantLandingNotificationRowView::height(row, width));
     const Fit placed =
         fit(heights, notificationsBudget(), notificationsStackView_->spacing(), model.totalRecords);
+    std::vector<ui::View*> rows;
     for (size_t index = 0; index < placed.rows; ++index) {
         auto* row = ViewZR::loadNib<AssistantLandingNotificationRowView>();
         row->setDelegate(self<AssistantLandingNotificationRowViewDelegate>());
         row->configure(model.notificationsRows[index]);
         ui::LayoutConstraint::activate(
             {row->heightAnchor().constraintEqualToConstant(heights[index])});
-        notificationsStackView_->addArrangedSubview(row);
+        rows.push_back(row);
     }
     if (placed.moreCount) {
         auto* more = ViewZR::loadNib<AssistantLandingMoreNotificationsRowView>();
         more->setDelegate(self<AssistantLandingNotificationMoreRowViewDelegate>());
         more->configure(*placed.moreCount);
-        notificationsStackView_->addArrangedSubview(more);
+        rows.push_back(more);
         track(u"NotificationCard:seemore"_qs);
     }
+    notificationsStackView_->addArrangedSubviews(rows);
     ui::AnimationOptions spring;
     spring.spring = true;
     spring.springDamping = 0.9;

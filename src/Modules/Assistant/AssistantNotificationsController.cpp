@@ -132,7 +132,7 @@ AssistantNotificationsController::SectionInsets
 AssistantNotificationsController::insets(int section) const {
     if (section == 0)
         return {};
-    const std::optional<AssistantCollectionViewSection> model = sectionModel(section);
+    const AssistantCollectionViewSection* model = sectionModel(section);
     return {model && model->showsSenderDecoration() ? 45.0 : 8.0, 0, 0, 0};
 }
 

@@ -50,12 +50,14 @@ void AssistantSearchHistoryCollectionViewCell::configure(
     if (!history)
         return;
     ViewZR::removeAllSubviews(*stackView_);
+    std::vector<ui::View*> rows;
     for (const AssistantSearchButton& search : history->searches) {
         auto* row = ViewZR::loadNib<SearchHistoryRowView>();
         row->setViewModel(search);
         row->setDelegate(delegate_);
-        stackView_->addArrangedSubview(row);
+        rows.push_back(row);
     }
+    stackView_->addArrangedSubviews(rows);
 }
 
 } // namespace ferrolin

@@ -11,6 +11,8 @@ AssistantSuggestionsCollectionViewCell::AssistantSuggestionsCollectionViewCell()
     : stackView_(new ui::StackView()) {
     stackView_->setAxis(ui::LayoutAxis::Horizontal);
     stackView_->setSpacing(8);
+    // As long as its buttons, however many the answer lists.
+    stackView_->setPinsNaturalLengths(true);
     contentView()->addSubview(stackView_);
     ui::LayoutConstraint::activate({
         stackView_->leadingAnchor().constraintEqualTo(contentView()->leadingAnchor(), 76),
@@ -27,14 +29,16 @@ void AssistantSuggestionsCollectionViewCell::configure(
     if (!suggestions)
         return;
     viewModel_ = std::move(suggestions);
+    std::vector<ui::View*> buttons;
     for (size_t index = 0; index < viewModel_->items.size(); ++index) {
         ui::Button* button =
             AssistantSuggestionButton::make(int(index), viewModel_->items[index].title, 19);
         const int tag = int(index);
         button->addAction(ui::ControlEvent::TouchUpInside,
                           [this, tag] { suggestionButtonTapped(tag); });
-        stackView_->addArrangedSubview(button);
+        buttons.push_back(button);
     }
+    stackView_->addArrangedSubviews(buttons);
 }
 
 void AssistantSuggestionsCollectionViewCell::suggestionButtonTapped(int tag) {

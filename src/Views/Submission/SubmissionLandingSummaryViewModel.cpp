@@ -22,11 +22,13 @@ std::optional<SubmissionSummary::Items> itemsOf(const std::optional<SubmissionSu
 } // namespace
 
 std::optional<ContentShortListItems> SubmissionLandingSummaryViewModel::Builder::rows(
-    const std::optional<SubmissionSummary::Items>& items) {
+    const std::optional<SubmissionSummary::Items>& items, std::size_t limit) {
     if (!items)
         return std::nullopt;
     ContentShortListItems rows;
     for (const ItemWithJsonSource<AnyFeedItemDecodable>& element : *items) {
+        if (rows.size() == limit)
+            break;
         const QJsonDocument json = QJsonDocument::fromJson(element.json);
         if (!json.isObject())
             continue;

@@ -12,6 +12,7 @@
 #include "Views/Submission/ScheduledShortListViewModel.h"
 #include "Views/Submission/YourPostsShortListViewModel.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 
@@ -19,14 +20,21 @@ namespace ferrolin {
 
 struct SubmissionLandingSummaryViewModel {
     struct Builder {
-        /// The list `T` of the content items among `items`; loading when `items` is absent.
+        /// The rows a list is made with: the three it shows and a fourth, which tells it to
+        /// offer "See All". A summary may list a thousand posts of a state; the rest of them
+        /// would be read only to be left unshown.
+        static constexpr std::size_t rowsMade = 4;
+
+        /// The list `T` of the first content items among `items`; loading when `items` is
+        /// absent.
         template <SummaryShortListViewModelProtocol T>
         static std::shared_ptr<const T>
         shortListViewModel(const std::optional<SubmissionSummary::Items>& items) {
-            return std::make_shared<const T>(rows(items));
+            return std::make_shared<const T>(rows(items, rowsMade));
         }
+        /// The rows of the first `limit` content items among `items`.
         static std::optional<ContentShortListItems>
-        rows(const std::optional<SubmissionSummary::Items>& items);
+        rows(const std::optional<SubmissionSummary::Items>& items, std::size_t limit);
     };
 
     bool displayInReviewSection = false;

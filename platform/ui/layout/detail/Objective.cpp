@@ -15,11 +15,22 @@ void Objective::addError(Symbol error, double strength) {
 void Objective::assign(const Row& row) {
     levels_.clear();
     levels_.push_back(Level{0, row});
+    allTouched_ = true;
 }
 
-void Objective::substitute(Symbol symbol, const Row& row) {
+bool Objective::substitute(Symbol symbol, const Row& row) {
+    bool held = false;
     for (Level& level : levels_)
-        level.row.substitute(symbol, row);
+        held = level.row.substitute(symbol, row) || held;
+    if (held && !allTouched_)
+        for (const auto& [touched, coefficient] : row.cells())
+            touched_.push_back(touched);
+    return held;
+}
+
+void Objective::markMinimal() {
+    touched_.clear();
+    allTouched_ = false;
 }
 
 void Objective::remove(Symbol symbol) {
@@ -28,6 +39,26 @@ void Objective::remove(Symbol symbol) {
 }
 
 Symbol Objective::enteringSymbol() const {
+    if (!allTouched_) {
+        // The lowest touched symbol whose strongest coefficient is negative; the others are
+        // as they were at the minimum.
+        std::vector<Symbol> candidates = touched_;
+        std::sort(candidates.begin(), candidates.end());
+        candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+        for (Symbol symbol : candidates) {
+            if (symbol.isDummy())
+                continue;
+            for (const Level& level : levels_) {
+                const double coefficient = level.row.coefficientFor(symbol);
+                if (coefficient == 0.0)
+                    continue;
+                if (coefficient < 0.0)
+                    return symbol;
+                break;
+            }
+        }
+        return {};
+    }
     // A symbol's reduced cost takes its sign from the strongest level it occurs in (rows hold
     // no zero coefficients), so one pass over the levels, strongest first, finds every
     // symbol with a negative cost; the lowest of them enters.

@@ -24,14 +24,19 @@ public:
     /// True when there is nothing to minimise.
     bool isEmpty() const { return levels_.empty(); }
 
-    /// Replaces `symbol` in every level by the right-hand side of its row.
-    void substitute(Symbol symbol, const Row& row);
+    /// Replaces `symbol` in every level by the right-hand side of its row; returns whether any
+    /// level held it.
+    bool substitute(Symbol symbol, const Row& row);
     /// Drops `symbol`'s coefficients (for symbols that no longer count).
     void remove(Symbol symbol);
 
     /// The parametric symbol to bring into the basis to improve the objective: the lowest
     /// one whose reduced cost is negative; invalid when the objective is optimal.
     Symbol enteringSymbol() const;
+    /// Notes that the objective is at its minimum: from here on only the symbols whose costs
+    /// a substitution changes are looked at (the rest stay as they were, not negative), not
+    /// the whole objective for every constraint added.
+    void markMinimal();
 
 private:
     struct Level {
@@ -39,6 +44,9 @@ private:
         Row row;
     };
     std::vector<Level> levels_; // strongest first
+    /// Since the objective was last at its minimum: the symbols whose costs changed, or all.
+    std::vector<Symbol> touched_;
+    bool allTouched_ = true;
 };
 
 } // namespace ui::layout::detail

@@ -44,6 +44,13 @@ void Row::insert(Symbol symbol, double coefficient) {
 
 void Row::insert(const Row& other, double coefficient) {
     constant_ += other.constant_ * coefficient;
+    // A few cells go into a long row in place: a merge would copy the whole row into a new
+    // one for each of them.
+    if (other.cells_.size() * 8 < cells_.size()) {
+        for (const auto& [symbol, value] : other.cells_)
+            insert(symbol, value * coefficient);
+        return;
+    }
     // Both rows are sorted, so one merge adds every cell.
     std::vector<Cell> merged;
     merged.reserve(cells_.size() + other.cells_.size());

@@ -255,6 +255,8 @@ ui::View* SubmissionLandingViewController::makeHeader() {
     statisticsStackView_ = new ui::StackView();
     statisticsStackView_->setAxis(ui::LayoutAxis::Vertical);
     statisticsStackView_->setAlignment(ui::StackView::Alignment::Fill);
+    // As long as its rows, however many figures the member has.
+    statisticsStackView_->setPinsNaturalLengths(true);
     for (ui::View* part : std::initializer_list<ui::View*>{
              postsCountBackgroundImageView_, postsCountLabel_, postsLabel_, statisticsStackView_})
         normalStateContainerView_->addSubview(part);
@@ -373,13 +375,15 @@ void SubmissionLandingViewController::showStatistics(
     postsCountLabel_->setText(viewModel.postsCount.value_or(QString()));
     postsLabel_->setText(viewModel.postsTitle.value_or(QString()).toUpper());
     ViewZR::removeAllSubviews(*statisticsStackView_);
+    std::vector<ui::View*> rows;
     for (const auto& [number, description] : viewModel.statisticsRows.value_or(
              std::vector<SubmissionLandingStatisticsViewModel::Row>())) {
         auto* row = ViewZR::loadNib<SubmissionStatisticsRowView>();
         row->numberLabel()->setText(number);
         row->descriptionLabel()->setText(description);
-        statisticsStackView_->addArrangedSubview(row);
+        rows.push_back(row);
     }
+    statisticsStackView_->addArrangedSubviews(rows);
     loadingStateContainerView_->setHidden(viewModel.isLoadingStateHidden);
     emptyStateContainerView_->setHidden(viewModel.isEmptyStateHidden);
     emptyTitleLabel_->setText(viewModel.emptyTitleLabel.value_or(QString()));

@@ -50,6 +50,8 @@ AssistantLandingEmptyView::AssistantLandingEmptyView()
 void AssistantLandingEmptyView::configure(const AssistantLandingEmptyViewModel& model) {
     model_ = model;
     if (model.buttons) {
+        std::vector<ui::View*> buttons;
+        std::vector<std::shared_ptr<ui::LayoutConstraint>> sizes;
         for (size_t index = 0; index < model.buttons->size(); ++index) {
             auto* button = new ui::Button();
             button->setTag(int(index));
@@ -68,12 +70,14 @@ void AssistantLandingEmptyView::configure(const AssistantLandingEmptyViewModel& 
                               [this, tag] { emptyButtonTapped(tag); });
             // Hugs a little less than a label does: the pill may grow past its title.
             button->setContentHuggingPriority(249, ui::LayoutAxis::Horizontal);
-            buttonStackView_->addArrangedSubview(button);
-            ui::LayoutConstraint::activate({
-                button->heightAnchor().constraintEqualToConstant(38),
-                button->widthAnchor().constraintGreaterThanOrEqualToConstant(50),
-            });
+            buttons.push_back(button);
+            sizes.push_back(button->heightAnchor().constraintEqualToConstant(38));
+            sizes.push_back(button->widthAnchor().constraintGreaterThanOrEqualToConstant(50));
         }
+        // Sized before they are stacked, and all stacked at once: the column is made once,
+        // and each button's place follows from sizes already settled.
+        ui::LayoutConstraint::activate(sizes);
+        buttonStackView_->addArrangedSubviews(buttons);
     }
     titleLabel_->setText(model.titleText.value_or(QString()));
     if (model.imageUrl)

@@ -32,6 +32,8 @@ AssistantLandingQuickAccessView::AssistantLandingQuickAccessView()
     iconView_->setContentMode(ui::ContentMode::ScaleAspectFit);
     stackView_->setAxis(ui::LayoutAxis::Horizontal);
     stackView_->setSpacing(8);
+    // As long as its buttons, however many the bootstrap lists.
+    stackView_->setPinsNaturalLengths(true);
     scrollView_->setShowsHorizontalScrollIndicator(false);
     scrollView_->setAlwaysBounceHorizontal(true);
     scrollView_->setContentInset(ui::EdgeInsets{0, initialLeftInset, 0, 0});
@@ -66,14 +68,16 @@ AssistantLandingQuickAccessView::AssistantLandingQuickAccessView()
 
 void AssistantLandingQuickAccessView::configure(const AssistantLandingQuickAccessViewModel& model) {
     model_ = model;
+    std::vector<ui::View*> buttons;
     for (size_t index = 0; index < model.buttons.size(); ++index) {
         ui::Button* button = AssistantSuggestionButton::make(
             int(index), model.buttons[index].buttonText.value_or(QString()), 14);
         const int tag = int(index);
         button->addAction(ui::ControlEvent::TouchUpInside,
                           [this, tag] { suggestionButtonTapped(tag); });
-        stackView_->addArrangedSubview(button);
+        buttons.push_back(button);
     }
+    stackView_->addArrangedSubviews(buttons);
     titleLabel_->setText(model.titleText);
     descriptionLabel_->setText(model.descriptionText);
     layoutIfNeeded();
