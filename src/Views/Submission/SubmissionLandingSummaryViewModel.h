@@ -10,6 +10,7 @@
 #include "Views/Submission/ArchivedShortListViewModel.h"
 #include "Views/Submission/InReviewShortListViewModel.h"
 #include "Views/Submission/ScheduledShortListViewModel.h"
+#include "Views/Submission/SummaryShortListViewModel.h"
 #include "Views/Submission/YourPostsShortListViewModel.h"
 
 #include <cstddef>
@@ -23,7 +24,7 @@ struct SubmissionLandingSummaryViewModel {
         /// The rows a list is made with: the three it shows and a fourth, which tells it to
         /// offer "See All". A summary may list a thousand posts of a state; the rest of them
         /// would be read only to be left unshown.
-        static constexpr std::size_t rowsMade = 4;
+        static constexpr std::size_t rowsMade = SummaryShortListViewModel::visibleItemCount + 1;
 
         /// The list `T` of the first content items among `items`; loading when `items` is
         /// absent.

@@ -191,7 +191,8 @@ TEST_F(SubmissionLandingListsTest, EachStateHasItsListAndOnlyListsWithPostsShow)
         {u"scheduled"_qs, {u"question"_qs, u"scheduled:0"_qs}},
         {u"archived"_qs, {u"archived:0"_qs}},
     }));
-    EXPECT_EQ(model.yourPostsShortListViewModel->allItems->size(), 5u);
+    EXPECT_EQ(model.yourPostsShortListViewModel->allItems->size(), 4u)
+        << "three shown and one that offers See All; the fifth is not read";
     EXPECT_EQ(titles(*model.yourPostsShortListViewModel),
               (std::vector<QString>{u"Photo contest: the coast at dawn"_qs,
                                     u"Book club: December's pick"_qs,
