@@ -372,7 +372,9 @@ TEST_F(SubmissionJourneyTest, APostedNoteIsInReviewAmongTheMembersPostsAndCounte
                inReview(*landing).front() == u"Depot barbecue on Saturday"_qs;
     })) << inReview(*landing).join(u" | "_qs).toStdString();
     EXPECT_EQ(inReview(*landing).size(), 3);
-    EXPECT_EQ(figure(*landing, u"Posts in review"_qs), u"3"_qs);
+    // The figures come in their own answer, which may follow the lists'.
+    EXPECT_TRUE(waitFor([&] { return figure(*landing, u"Posts in review"_qs) == u"3"_qs; }))
+        << figure(*landing, u"Posts in review"_qs).toStdString();
 }
 
 TEST_F(SubmissionJourneyTest, AMemberWhoLeavesTheNameScreenAndKeepsThePostCanStillSendIt) {
