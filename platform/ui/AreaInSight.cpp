@@ -18,11 +18,13 @@ void leaveOutBars(const View& view, const QRectF& shown, double& top, double& bo
         return;
     constexpr double slack = 1;
     const bool bar = area.width() >= shown.width() - slack && area.height() < shown.height() / 2;
-    if (bar && area.top() <= shown.top() + slack && area.bottom() > shown.top()) {
+    // The edges met so far, so that a bar stacked on another (a wheel's bar on the wheel, both
+    // in the keyboard's place) counts too.
+    if (bar && area.top() <= top + slack && area.bottom() > top) {
         top = std::max(top, area.bottom());
         return;
     }
-    if (bar && area.bottom() >= shown.bottom() - slack && area.top() < shown.bottom()) {
+    if (bar && area.bottom() >= bottom - slack && area.top() < bottom) {
         bottom = std::min(bottom, area.top());
         return;
     }

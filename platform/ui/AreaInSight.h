@@ -3,7 +3,7 @@
 // (its content inset lets its ends scroll clear of them); what lies under such a bar is in the
 // list's bounds but out of sight. A bar here is any view shown over the list (in front of it
 // in the window's tree) that spans the list's width, is lower than half of it and lies across
-// its top or bottom edge.
+// its top or bottom edge, or across a bar found there before it.
 #pragma once
 
 #include <QRectF>

@@ -181,6 +181,17 @@ TEST_F(KeyboardFocusJourneyTest, AFocusedFieldIsScrolledClearOfTheBars) {
         EXPECT_LE(shown.bottom(), inWindow(*tabs).top());
         EXPECT_GE(shown.top(), inWindow(*bar).bottom());
     }
+
+    // A field whose wheel shows in the keyboard's place stays clear of the wheel and its bar.
+    pressKey(Qt::Key_Escape);
+    ASSERT_GE(onboarding->questionViews().size(), 2u);
+    ui::TextField* date = onboarding->questionViews()[1]->textField();
+    ASSERT_TRUE(date->inputView() && date->inputAccessoryView());
+    ASSERT_TRUE(pressUntil([&] { return date->isFirstResponder(); }));
+    window()->layoutIfNeeded();
+    const double wheelTop = inWindow(*date->inputAccessoryView()).top();
+    EXPECT_LE(inWindow(*date).bottom(), wheelTop);
+    EXPECT_GE(inWindow(*date).top(), inWindow(*bar).bottom());
 }
 
 // The onboarding card's date wheel by the keys: Escape closes it with no date; Return on the
