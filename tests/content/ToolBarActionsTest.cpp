@@ -106,16 +106,16 @@ TEST_F(ToolBarActionsTest, ACompletedShareRecordsItsEngagementWithTheTrackableLi
     sheet->actions().front()->handler()(); // copy the link
     sheet->dismiss(false);
     ASSERT_EQ(deliveries.size(), 1u);
-    EXPECT_EQ(deliveries[0].copiedText, QString::fromStdString(service.baseUrl() + "/t/a1"));
+    EXPECT_EQ(deliveries[0].copiedText, QString::fromStdString(service.baseUrl() + "/t/501"));
 
     ASSERT_TRUE(waitFor([&] { return tracker->names().contains(u"ShareButton:success"_qs); }));
     EXPECT_EQ(tracker->names(), (QStringList{u"ShareButton:tap"_qs, u"ShareButton:success"_qs}));
     const auto posted = service.requestsTo("POST", "/api/v2/contents/501/engagements");
     ASSERT_EQ(posted.size(), 1u);
-    EXPECT_NE(posted[0].body.find(service.baseUrl() + "/t/a1"), std::string::npos);
+    EXPECT_NE(posted[0].body.find(service.baseUrl() + "/t/501"), std::string::npos);
     EXPECT_NE(posted[0].body.find("CopyToPasteboard"), std::string::npos);
     EXPECT_EQ(tracker->events[1].second.value(u"trackable_url"_qs).toString(),
-              QString::fromStdString(service.baseUrl() + "/t/a1"));
+              QString::fromStdString(service.baseUrl() + "/t/501"));
     EXPECT_TRUE(record().sharedSocialNetworks().contains(u"linkedin"_qs));
     EXPECT_TRUE(waitFor([&] { return router->root->presentedViewController() == nullptr; }));
 }

@@ -81,20 +81,20 @@ protected:
         return shown ? landing : nullptr;
     }
 
-    /// The notifications list opened by its link, once its first page of 20 notifications (7
+    /// The notifications list opened by its link, once its first page of 20 notifications (13
     /// with cards) is in.
     AssistantNotificationsViewController* notificationsWithFirstPage() {
         delegate->openHandedOverURL(QUrl(u"zr://notifications"_qs));
         auto* list = waitForTopScreen<AssistantNotificationsViewController>();
         const bool in =
-            list && waitFor([&] { return list->controller().numberOfSections() == 27; });
+            list && waitFor([&] { return list->controller().numberOfSections() == 33; });
         return in ? list : nullptr;
     }
     /// Whether the second page was asked for, and is in with its spinner stopped.
     bool secondPageIn(AssistantNotificationsViewController& list) {
         return waitFor([&] {
             return requestsTo("GET", notificationsPath, "page_size=20&page=2") == 1 &&
-                   list.controller().numberOfSections() == 33 && !list.topSpinner()->isAnimating();
+                   list.controller().numberOfSections() == 37 && !list.topSpinner()->isAnimating();
         });
     }
 
@@ -207,9 +207,9 @@ TEST_F(AssistantJourneyTest, TheLandingShowsTheNewestCardsAndItsMoreRowOpensTheL
     // The first page goes out beside the acknowledgement: the service may record it later.
     EXPECT_TRUE(
         waitFor([&] { return requestsTo("GET", notificationsPath, "page_size=20&page=1") == 1; }));
-    // Each notification is its message, and its card when it has a subject: 20 of them, 7
+    // Each notification is its message, and its card when it has a subject: 20 of them, 13
     // with cards.
-    ASSERT_TRUE(waitFor([&] { return list->controller().numberOfSections() == 27; }));
+    ASSERT_TRUE(waitFor([&] { return list->controller().numberOfSections() == 33; }));
     EXPECT_TRUE(waitFor([&] {
         return visibleCell<AssistantSingleItemCollectionViewCell>(list->collectionView());
     }));
@@ -223,8 +223,8 @@ TEST_F(AssistantJourneyTest, TheLandingShowsTheNewestCardsAndItsMoreRowOpensTheL
     EXPECT_TRUE(
         waitFor([&] { return requestsTo("GET", notificationsPath, "page_size=20&page=2") == 1; }));
     // The older page's three notifications with their cards go on top.
-    ASSERT_TRUE(waitFor([&] { return list->controller().numberOfSections() == 33; }));
-    std::cout << "notifications list: 27 sections after page 1, "
+    ASSERT_TRUE(waitFor([&] { return list->controller().numberOfSections() == 37; }));
+    std::cout << "notifications list: 33 sections after page 1, "
               << list->controller().numberOfSections() << " after page 2\n";
     EXPECT_TRUE(waitFor([&] { return !list->topSpinner()->isAnimating(); }));
     EXPECT_TRUE(list->notificationsController().onLastPage());
@@ -483,7 +483,7 @@ TEST_F(AssistantJourneyTest, OlderNotificationsComeAtTheEndOfAFlick) {
     ui::CollectionView* view = list->collectionView();
     view->layoutIfNeeded();
     double above = 0;
-    for (int section = 0; section < 27; ++section) {
+    for (int section = 0; section < 33; ++section) {
         SCOPED_TRACE(section);
         const auto item = view->layoutAttributesForItem(ui::IndexPath{section, 0});
         ASSERT_TRUE(item);

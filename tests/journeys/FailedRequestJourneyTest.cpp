@@ -211,7 +211,7 @@ protected:
             auto* list = waitForTopScreen<AssistantNotificationsViewController>();
             // The first page's 20 notifications are in; a drag down at the top of the list
             // asks for the next older page.
-            if (!list || !waitFor([&] { return list->controller().numberOfSections() == 27; }))
+            if (!list || !waitFor([&] { return list->controller().numberOfSections() == 33; }))
                 return nullptr;
             list->collectionView()->setContentOffset(QPointF(0, -20));
             list->collectionView()->layoutIfNeeded();

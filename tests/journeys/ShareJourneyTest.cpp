@@ -39,7 +39,7 @@ TEST_F(ShareJourneyTest, CopyLinkPutsTheTrackedLinkOnTheClipboardAndRecordsTheSh
     testsupport::settle();
     testsupport::tap(*window(), *sheet->buttonFor(copy.get()));
 
-    const QString link = QString::fromStdString(service().baseUrl()) + u"/t/a1"_qs;
+    const QString link = QString::fromStdString(service().baseUrl()) + u"/t/1187"_qs;
     EXPECT_TRUE(waitFor([&] { return QGuiApplication::clipboard()->text() == link; }))
         << QGuiApplication::clipboard()->text().toStdString();
     EXPECT_TRUE(waitFor([&] {

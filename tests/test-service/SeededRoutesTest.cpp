@@ -366,3 +366,48 @@ TEST(SeededRoutesTest, EveryLinkToAStoryCarriesThatStorysTitle) {
     }
     EXPECT_GT(checked, 25u);
 }
+
+// The unread notifications that the landing counts and shows are notifications of the member's
+// list, word for word: opening the list shows each of them again, and none that the list lacks.
+TEST(SeededRoutesTest, TheUnreadNotificationsAreNotificationsOfTheList) {
+    SeededRoutes routes;
+    std::string error;
+    ASSERT_TRUE(routes.load(buildpaths::testServiceDataDir, error)) << error;
+    const auto page = [&routes](const std::string& path,
+                                const std::multimap<std::string, std::string>& query) {
+        const std::optional<SeededRoutes::Answer> answer = routes.find("GET", path, query);
+        return answer ? QJsonDocument::fromJson(QByteArray::fromStdString(answer->body)).object()
+                      : QJsonObject();
+    };
+    const auto recordsOf = [](const QJsonObject& answer) {
+        return answer.value(u"meta"_qs)[u"page"_qs][u"total_records"_qs].toInteger();
+    };
+    for (const char* path :
+         {"/api/v3/programs/101/users/5/assistant", "/api/v3/programs/202/users/205/assistant"}) {
+        SCOPED_TRACE(path);
+        std::map<QString, QJsonObject> listed;
+        QJsonObject first;
+        for (int number = 1; number <= 10; ++number) {
+            const QJsonObject answer = page(path, {{"page", std::to_string(number)}});
+            if (number == 1)
+                first = answer;
+            for (const QJsonValue& notification : answer.value(u"assistant"_qs).toArray())
+                listed.emplace(notification[u"id"_qs].toString(), notification.toObject());
+            if (number >= answer.value(u"meta"_qs)[u"page"_qs][u"total"_qs].toInteger())
+                break;
+        }
+        EXPECT_EQ(qint64(listed.size()), recordsOf(first));
+
+        const QJsonObject unread = page(path, {{"page", "1"}, {"unacknowledged", "true"}});
+        const QJsonArray notifications = unread.value(u"assistant"_qs).toArray();
+        ASSERT_FALSE(notifications.isEmpty());
+        EXPECT_LE(notifications.size(), recordsOf(unread));
+        EXPECT_LE(recordsOf(unread), qint64(listed.size()));
+        for (const QJsonValue& notification : notifications) {
+            const QString id = notification[u"id"_qs].toString();
+            const auto inList = listed.find(id);
+            ASSERT_NE(inList, listed.end()) << id.toStdString() << " is not in the list";
+            EXPECT_EQ(inList->second, notification.toObject()) << id.toStdString();
+        }
+    }
+}

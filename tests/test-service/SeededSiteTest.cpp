@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -161,6 +162,90 @@ TEST(SeededSiteTest, TheConfirmAddressHelpIsEachOrganisationsOwnPage) {
                     if (button[u"type"_qs].toString() == u"external_navigation"_qs)
                         helps << button[u"endpoint"_qs].toString();
         EXPECT_EQ(helps, QStringList{QString::fromLatin1(organisation.help)});
+    }
+}
+
+// A share of a story hands out links to that story and no other: the short link leads to the
+// story's own page, the link made unique for the member is that page's, a link to the page is
+// previewed as that story, and the engagement records that page and the link the member shared. A
+// story the data does not hold gets a short link that leads nowhere.
+TEST(SeededSiteTest, AStorysShareLinksLeadToThatStory) {
+    testservice::TestService service;
+    ASSERT_GT(service.start(), 0);
+    const QString base = QString::fromStdString(service.baseUrl());
+    QNetworkAccessManager network;
+    const auto finished = [](QNetworkReply* reply) {
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        if (!reply->isFinished())
+            loop.exec();
+        return std::unique_ptr<QNetworkReply>(reply);
+    };
+    const auto post = [&](const QString& path, const QJsonObject& body) {
+        QNetworkRequest request(QUrl(base + path));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, u"application/json"_qs);
+        const auto reply =
+            finished(network.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact)));
+        return QJsonDocument::fromJson(reply->readAll()).object();
+    };
+    const struct {
+        int story;
+        const char* program;
+        const char* member;
+        const char* page; // "" for a story the data does not hold
+        const char* title;
+    } shares[] = {
+        {1183, "101", "5", "/news/quarterly-results-city.html",
+         "Third-quarter results: growth in every region"},
+        {1187, "101", "5", "/news/lisbon-harbour-depot-opens.html",
+         "Our Lisbon harbour depot opens its doors"},
+        {2112, "202", "205", "/harbor/winter-storm-plan.html",
+         "Storm plan: how we moor in a winter gale"},
+        {2114, "202", "205", "/harbor/tug-estrela-arrives.html",
+         "Estrela, our new tug, arrives on Monday"},
+        {501, "101", "5", "", ""},
+    };
+    for (const auto& share : shares) {
+        SCOPED_TRACE(share.story);
+        const QString contents = u"/api/v2/contents/"_qs + QString::number(share.story);
+        const QJsonObject link =
+            post(contents + u"/trackable_links"_qs, {{u"program"_qs, QLatin1String(share.program)}})
+                .value(u"trackable_links"_qs)[0]
+                .toObject();
+        const QString shortLink = link.value(u"short_url"_qs).toString();
+        EXPECT_EQ(shortLink, base + u"/t/"_qs + QString::number(share.story));
+        const auto followed = finished(network.get(QNetworkRequest(QUrl(shortLink))));
+        const int status = followed->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QString page = QLatin1String(share.page);
+        if (page.isEmpty()) {
+            EXPECT_EQ(status, 404);
+            EXPECT_FALSE(link.contains(u"uniquified_original_url"_qs));
+            continue;
+        }
+        EXPECT_EQ(status, 200);
+        EXPECT_EQ(followed->url().path(), page);
+        EXPECT_TRUE(followed->readAll().contains(
+            (u"<h1>"_qs + QLatin1String(share.title) + u"</h1>"_qs).toUtf8()));
+        EXPECT_EQ(link.value(u"uniquified_original_url"_qs).toString(),
+                  base + page + u"?u="_qs + QLatin1String(share.member));
+
+        const QJsonObject engagements =
+            post(contents + u"/engagements"_qs,
+                 {{u"program"_qs, QLatin1String(share.program)},
+                  {u"engagements"_qs,
+                   QJsonArray{
+                       QJsonObject{{u"content_channel_id"_qs, u"7"_qs},
+                                   {u"share_intents_attributes"_qs,
+                                    QJsonArray{QJsonObject{{u"channel"_qs, u"email"_qs},
+                                                           {u"trackable_url"_qs, shortLink}}}}}}}});
+        const QJsonObject engagement = engagements.value(u"engagements"_qs)[0].toObject();
+        EXPECT_EQ(engagement.value(u"url"_qs).toString(), base + page);
+        EXPECT_EQ(engagement.value(u"content_channel_id"_qs).toString(), u"7"_qs);
+        EXPECT_EQ(engagement.value(u"advocate_id"_qs).toString(), QLatin1String(share.member));
+        const QJsonObject intent =
+            engagements.value(u"linked"_qs)[u"share_intents"_qs][0].toObject();
+        EXPECT_EQ(intent.value(u"trackable_url"_qs).toString(), shortLink);
+        EXPECT_EQ(intent.value(u"advocate_id"_qs).toString(), QLatin1String(share.member));
     }
 }
 

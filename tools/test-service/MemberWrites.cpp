@@ -198,23 +198,6 @@ void MemberWrites::keep(const std::string& path, const QString& program, QJsonOb
     written_[{path, program}] = std::move(document);
 }
 
-std::optional<QString> MemberWrites::memberOf(const SeededRoutes& seeded,
-                                              const QString& program) const {
-    const std::optional<SeededRoutes::Answer> memberships =
-        seeded.find("GET", "/api/v2/program_memberships", {{"program_id", program.toStdString()}});
-    if (!memberships)
-        return std::nullopt;
-    const QJsonValue member = QJsonDocument::fromJson(QByteArray::fromStdString(memberships->body))
-                                  .object()
-                                  .value(QStringLiteral("program_memberships"))
-                                  .toArray()
-                                  .at(0)
-                                  .toObject()
-                                  .value(QStringLiteral("advocate_id"));
-    const QString id = textOf(member);
-    return id.isEmpty() ? std::nullopt : std::optional(id);
-}
-
 std::optional<QJsonObject> MemberWrites::updateProfile(const SeededRoutes& seeded,
                                                        const std::string& path,
                                                        const QJsonObject& fields) {
@@ -301,7 +284,7 @@ std::optional<QJsonObject> MemberWrites::follow(const SeededRoutes& seeded,
 
 void MemberWrites::updateFollowedChannels(const SeededRoutes& seeded, const QString& program,
                                           const QJsonObject& channel, bool following) {
-    const std::optional<QString> member = memberOf(seeded, program);
+    const std::optional<QString> member = seeded.memberOf(program);
     if (!member)
         return;
     const std::string path = "/api/v2/profiles/" + member->toStdString() + "/contents/following";
@@ -380,7 +363,7 @@ std::optional<QJsonObject> MemberWrites::submit(const SeededRoutes& seeded,
     post.insert(QStringLiteral("viewed"), false);
     post.insert(QStringLiteral("reaction_counts"),
                 QJsonObject{{QStringLiteral("likes"), 0}, {QStringLiteral("claps"), QJsonValue()}});
-    if (const std::optional<QString> member = memberOf(seeded, program))
+    if (const std::optional<QString> member = seeded.memberOf(program))
         post.insert(QStringLiteral("submitter_id"), member->toLongLong());
 
     const QJsonArray channelIds =
@@ -441,7 +424,7 @@ std::optional<QJsonObject> MemberWrites::submit(const SeededRoutes& seeded,
 }
 
 void MemberWrites::countInReview(const SeededRoutes& seeded, const QString& program) {
-    const std::optional<QString> member = memberOf(seeded, program);
+    const std::optional<QString> member = seeded.memberOf(program);
     if (!member)
         return;
     const std::string path = "/api/v2/profiles/" + member->toStdString() + "/submission_stats";

@@ -60,7 +60,6 @@ private:
                                             const RecordedRequest& request);
     std::optional<QJsonObject> submit(const SeededRoutes& seeded, const RecordedRequest& request);
     void countInReview(const SeededRoutes& seeded, const QString& program);
-    std::optional<QString> memberOf(const SeededRoutes& seeded, const QString& program) const;
 
     // Written answers by read path and program ("" for reads of every program).
     std::map<std::pair<std::string, QString>, QJsonObject> written_;

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QUrl>
 
 namespace testservice {
 namespace {
@@ -55,6 +56,24 @@ std::optional<QJsonObject> SeededItems::find(qint64 id) const {
         return item->second;
     if (const auto item = byFeedItemId_.find(id); item != byFeedItemId_.end())
         return item->second;
+    return std::nullopt;
+}
+
+std::optional<QJsonObject> SeededItems::findByPage(const QString& path) const {
+    const auto withoutSuffix = [](QString page) {
+        return page.endsWith(QStringLiteral(".html")) ? page.chopped(5) : page;
+    };
+    const QString wanted = withoutSuffix(path);
+    if (wanted.isEmpty() || wanted.endsWith(u'/'))
+        return std::nullopt;
+    for (const auto& [id, item] : byContentId_) {
+        const QUrl page(item.value(QStringLiteral("attributes"))
+                            .toObject()
+                            .value(QStringLiteral("content_url"))
+                            .toString());
+        if (withoutSuffix(page.path()) == wanted)
+            return item;
+    }
     return std::nullopt;
 }
 

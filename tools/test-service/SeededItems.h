@@ -19,6 +19,9 @@ public:
     /// The element (its "type" and "attributes") of the item whose content id is `id`, else of
     /// the one whose feed item id is `id`; none when the data holds neither.
     std::optional<QJsonObject> find(qint64 id) const;
+    /// The element of the item whose page ("content_url") has the path `path`, ".html" or not
+    /// ("/news/quarterly-results-city"); none when no item has that page.
+    std::optional<QJsonObject> findByPage(const QString& path) const;
     /// The answer to a read of one item, "/api/v2/feed/<id>" or ".../<id>/show_contents": a
     /// feed of that one item, or none when the path is no such read or the item is unknown.
     std::optional<QJsonObject> singleItemFeed(const std::string& path) const;

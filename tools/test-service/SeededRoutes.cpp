@@ -156,4 +156,20 @@ SeededRoutes::find(const std::string& method, const std::string& path,
     return Answer{narrowest->status, narrowest->body};
 }
 
+std::optional<QString> SeededRoutes::memberOf(const QString& program) const {
+    const std::optional<Answer> memberships =
+        find("GET", "/api/v2/program_memberships", {{"program_id", program.toStdString()}});
+    if (!memberships)
+        return std::nullopt;
+    const QJsonValue member = QJsonDocument::fromJson(QByteArray::fromStdString(memberships->body))
+                                  .object()
+                                  .value(QStringLiteral("program_memberships"))
+                                  .toArray()
+                                  .at(0)
+                                  .toObject()
+                                  .value(QStringLiteral("advocate_id"));
+    const QString id = member.isDouble() ? QString::number(member.toInteger()) : member.toString();
+    return id.isEmpty() ? std::nullopt : std::optional(id);
+}
+
 } // namespace testservice

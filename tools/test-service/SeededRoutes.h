@@ -48,6 +48,9 @@ public:
 
     /// The stories of the seeded data, by id.
     const SeededItems& items() const { return items_; }
+    /// The member of `program` ("101") as its membership answer names them; none when the data
+    /// holds no membership of it.
+    std::optional<QString> memberOf(const QString& program) const;
 
 private:
     struct Route {

@@ -6,6 +6,7 @@
 #include "tools/test-service/SeededRoutes.h"
 #include "tools/test-service/ServiceUrl.h"
 #include "tools/test-service/SiteFiles.h"
+#include "tools/test-service/StoryShares.h"
 #include "tools/test-service/WelcomeVideoWatch.h"
 
 #include <QByteArray>
@@ -410,6 +411,7 @@ void TestService::Server::handle(const httplib::Request& request, httplib::Respo
     Handler handler;
     std::optional<Response> written;
     std::optional<SeededRoutes::Answer> seeded;
+    std::optional<Response> shortLink;
     {
         std::lock_guard lock(mutex_);
         requests_.push_back(recorded);
@@ -424,7 +426,10 @@ void TestService::Server::handle(const httplib::Request& request, httplib::Respo
             seeded =
                 seeded_.find(recorded.method, recorded.path, recorded.queryItems, recorded.body);
         if (seeded && seeded->status == 200)
-            seeded->body = writes_.readBack(recorded, seeded_, seeded->body);
+            seeded->body = StoryShares::fill(recorded, seeded_,
+                                             writes_.readBack(recorded, seeded_, seeded->body));
+        if (!handler && !written && !seeded)
+            shortLink = StoryShares::follow(recorded, seeded_);
     }
     if (failure) {
         switch (failure->kind) {
@@ -477,6 +482,12 @@ void TestService::Server::handle(const httplib::Request& request, httplib::Respo
                           welcome_.answer(recorded, ServiceUrl::fill(seeded->body, baseUrl())),
                           "application/json",
                           {}});
+        return;
+    }
+    if (shortLink) {
+        for (auto& [name, value] : shortLink->headers)
+            value = ServiceUrl::fill(value, baseUrl());
+        answer(response, *shortLink);
         return;
     }
     std::optional<SiteFiles::File> file;

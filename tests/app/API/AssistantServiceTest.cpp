@@ -366,18 +366,17 @@ TEST_F(AssistantServiceTest, NotificationsArePagedByTwentyAndWrittenTopDown) {
         std::make_unique<AssistantNotificationsController>(api, AssistantStore::shared());
     auto screen = std::make_shared<TopOfListScreen>();
     controller->setView(screen);
-    // 20 notifications, 7 with a card: the answer's last on top, its first at the bottom, in
+    // 20 notifications, 13 with a card: the answer's last on top, its first at the bottom, in
     // view (whether the page is drawn with the list's first display or as a change of it).
     ASSERT_TRUE(waitFor([&] {
-        return controller->numberOfSections() == 27 &&
-               (screen->scrolledTo == 26 || screen->scrolledToBottom);
+        return controller->numberOfSections() == 33 &&
+               (screen->scrolledTo == 32 || screen->scrolledToBottom);
     }));
     EXPECT_EQ(controller->currentPage(), 1);
     EXPECT_FALSE(controller->onLastPage());
     QStringList texts = storedTexts();
-    EXPECT_EQ(texts.first(),
-              u"Winter routes start on Monday: check the new stops in your driver app"_qs);
-    EXPECT_EQ(texts.last(), u"card 100"_qs);
+    EXPECT_EQ(texts.first(), u"A new story was published: Quarterly results are in"_qs);
+    EXPECT_EQ(texts.last(), u"card 109"_qs);
 
     controller->scrollDidEnd(false); // moved upwards: nothing
     controller->scrollDidEnd(true);
@@ -388,13 +387,13 @@ TEST_F(AssistantServiceTest, NotificationsArePagedByTwentyAndWrittenTopDown) {
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].query, "page_size=20&page=1");
     EXPECT_EQ(sent[1].query, "page_size=20&page=2");
-    ASSERT_TRUE(waitFor([&] { return storedTexts().size() == 33; }));
+    ASSERT_TRUE(waitFor([&] { return storedTexts().size() == 37; }));
     texts = storedTexts();
-    EXPECT_EQ(texts.first(), u"Maria, our CEO, thanks every team for this year"_qs);
-    EXPECT_EQ(texts[6],
-              u"Winter routes start on Monday: check the new stops in your driver app"_qs);
+    EXPECT_EQ(texts.first(),
+              u"Ada Moss liked your post about breakfast with the Lisbon comms team"_qs);
+    EXPECT_EQ(texts[4], u"A new story was published: Quarterly results are in"_qs);
     // The section that was on top before stays in view; the short page was the last.
-    ASSERT_TRUE(waitFor([&] { return screen->scrolledTo == 6; }));
+    ASSERT_TRUE(waitFor([&] { return screen->scrolledTo == 4; }));
     EXPECT_TRUE(controller->onLastPage());
     controller->scrollDidEnd(true);
     EXPECT_EQ(notificationRequests().size(), 2u);
@@ -446,7 +445,7 @@ TEST_F(AssistantServiceTest, AFailedPageIsAskedForAgainAndShowsItsError) {
         controller->loadNextPage();
         ASSERT_TRUE(waitFor([&] { return !controller->isLoading() && !screen->spinning; }));
         EXPECT_EQ(controller->currentPage(), 1);
-        ASSERT_TRUE(waitFor([&] { return storedTexts().size() == 28; }));
+        ASSERT_TRUE(waitFor([&] { return storedTexts().size() == 34; }));
         controller->loadNextPage();
         ASSERT_TRUE(waitFor([&] { return !controller->isLoading(); }));
         const auto sent = notificationRequests();

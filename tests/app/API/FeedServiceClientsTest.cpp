@@ -333,7 +333,7 @@ TEST_F(FeedServiceClientsTest, TrackableLinksAreCreatedForTheProgram) {
         complete<Result>([&](auto done) { links.createTrackableLink(item, done); });
     ASSERT_TRUE(std::holds_alternative<TrackableLink>(created));
     EXPECT_EQ(std::get<TrackableLink>(created).shortURL,
-              QUrl(QString::fromStdString(service.baseUrl() + "/t/a1")));
+              QUrl(QString::fromStdString(service.baseUrl() + "/t/501")));
     const auto sent = service.requests();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].method, "POST");
@@ -378,8 +378,8 @@ TEST_F(FeedServiceClientsTest, AnEngagementCarriesOneShareIntent) {
     const MobileEngagement& engagement = std::get<MobileEngagement>(posted);
     EXPECT_EQ(engagement.identifier, u"e1"_qs);
     ASSERT_EQ(engagement.shareIntents.size(), 1u);
-    EXPECT_EQ(engagement.shareIntents[0].trackableURL,
-              QUrl(QString::fromStdString(service.baseUrl() + "/t/a1")));
+    // The service records the link the member shared.
+    EXPECT_EQ(engagement.shareIntents[0].trackableURL, QUrl(u"http://127.0.0.1/t/a%201?u=7"_qs));
 
     const auto sent = service.requests();
     ASSERT_EQ(sent.size(), 1u);
