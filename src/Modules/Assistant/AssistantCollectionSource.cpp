@@ -59,12 +59,18 @@ std::optional<QSizeF> AssistantCollectionSource::sizeForItem(ui::CollectionView*
         measuredHeights_.clear();
         measuredWidth_ = width;
     }
-    const auto measured = measuredHeights_.find(found->value.id);
-    if (measured != measuredHeights_.end() && measured->second.first == kind)
-        return QSizeF(width, measured->second.second);
+    // Only a bubble's height depends on its text; the other cells have one of their own.
+    std::pair<AssistantCellClass::Kind, QString> key{kind, QString()};
+    if (AssistantCellClass::isBubble(kind))
+        key.second = found->value.text.value_or(QString());
+    else if (kind == AssistantCellClass::Kind::searchHistory)
+        key.second = found->value.id;
+    const auto measured = measuredHeights_.find(key);
+    if (measured != measuredHeights_.end())
+        return QSizeF(width, measured->second);
     const double height =
         AssistantCellClass::height(kind, AssistantCellClass::viewModel(found->value), width);
-    measuredHeights_.insert_or_assign(found->value.id, std::make_pair(kind, height));
+    measuredHeights_.emplace(std::move(key), height);
     return QSizeF(width, height);
 }
 

@@ -11,7 +11,7 @@
 #include "platform/ui/CollectionViewFlowLayout.h"
 
 #include <functional>
-#include <unordered_map>
+#include <map>
 #include <utility>
 
 namespace ferrolin {
@@ -63,10 +63,10 @@ private:
     void scrollingEnded(ui::ScrollView& scrollView);
 
     AssistantController& controller_;
-    /// The heights of the rows measured at `measuredWidth_`, by row and cell kind: a stored
-    /// row never changes, and the list asks for every row's size at each layout, which would
-    /// lay every bubble's text out again.
-    std::unordered_map<QString, std::pair<AssistantCellClass::Kind, double>> measuredHeights_;
+    /// The heights measured at `measuredWidth_`, by cell kind and text: a row's height follows
+    /// from those alone, and the list asks for every row's size at each layout, which would
+    /// lay every bubble's text out again (and a text the conversation repeats once more).
+    std::map<std::pair<AssistantCellClass::Kind, QString>, double> measuredHeights_;
     double measuredWidth_ = -1;
 };
 

@@ -7,6 +7,30 @@
 
 namespace ferrolin {
 
+std::set<int> AssistantConversationViewController::positionsBefore(const std::vector<int>& modified,
+                                                                   const std::vector<int>& deleted,
+                                                                   const std::vector<int>& added) {
+    const std::set<int> changed(modified.begin(), modified.end());
+    const std::set<int> gone(deleted.begin(), deleted.end());
+    const std::set<int> arrived(added.begin(), added.end());
+    std::set<int> before;
+    if (changed.empty())
+        return before;
+    // A changed section stayed in place: it is the k-th of the sections that neither left
+    // nor arrived, in the old order as in the new.
+    int old = 0;
+    for (int now = 0; now <= *changed.rbegin(); ++now) {
+        if (arrived.contains(now))
+            continue;
+        while (gone.contains(old))
+            ++old;
+        if (changed.contains(now))
+            before.insert(old);
+        ++old;
+    }
+    return before;
+}
+
 AssistantConversationViewController::AssistantConversationViewController(
     std::unique_ptr<AssistantController> controller)
     : controller_(std::move(controller)),
@@ -66,7 +90,9 @@ void AssistantConversationViewController::applySectionChanges(const std::vector<
     collectionView_->performBatchUpdates([&] {
         collectionView_->deleteSections(std::set<int>(deleted.begin(), deleted.end()));
         collectionView_->insertSections(std::set<int>(added.begin(), added.end()));
-        collectionView_->reloadSections(std::set<int>(modified.begin(), modified.end()));
+        // The store tells changed sections by where they stand now; a batch reloads them by
+        // where they stood before it.
+        collectionView_->reloadSections(positionsBefore(modified, deleted, added));
     });
     collectionView_->layoutIfNeeded();
 }

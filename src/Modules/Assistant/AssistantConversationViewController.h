@@ -14,6 +14,8 @@
 #include <QPointer>
 
 #include <memory>
+#include <set>
+#include <vector>
 
 namespace ferrolin {
 
@@ -32,6 +34,12 @@ public:
     void scrollToItem(int section, int item) override;
     void scrollToBottom(bool animated) override;
     bool isItemVisible(int section, int item) const override;
+
+    /// The positions before a change of the sections at `modified` after it, when the
+    /// sections at `deleted` (before) left and those at `added` (after) arrived.
+    static std::set<int> positionsBefore(const std::vector<int>& modified,
+                                         const std::vector<int>& deleted,
+                                         const std::vector<int>& added);
 
     /// Whether `cell` lies wholly inside the list's frame.
     bool isWhollyVisible(const ui::View* cell) const;

@@ -13,7 +13,8 @@ public:
     /// Draws every section again from the controller.
     virtual void reloadData() = 0;
     /// Removes, adds and redraws the given sections in one batch, then the controller's
-    /// completion runs.
+    /// completion runs. As the store tells them: `deleted` by their positions before the
+    /// change, `added` and `modified` by their positions after it.
     virtual void applySectionChanges(const std::vector<int>& deleted, const std::vector<int>& added,
                                      const std::vector<int>& modified) = 0;
     /// Scrolls item `item` of section `section` to the top, without animation.

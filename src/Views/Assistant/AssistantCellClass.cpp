@@ -68,6 +68,10 @@ AssistantCellClass::viewModel(const AssistantCollectionViewRow& row) {
     }
 }
 
+bool AssistantCellClass::isBubble(Kind kind) {
+    return bubbleKind(kind).has_value();
+}
+
 double AssistantCellClass::height(
     Kind kind, const std::shared_ptr<AssistantCollectionCellViewModel>& viewModel, double width) {
     if (const auto bubble = bubbleKind(kind))

@@ -32,6 +32,8 @@ public:
     static Kind forRow(const AssistantCollectionViewRow& row, bool receivedSection);
     static std::shared_ptr<AssistantCollectionCellViewModel>
     viewModel(const AssistantCollectionViewRow& row);
+    /// Whether `kind` is a text bubble, whose height follows from its text.
+    static bool isBubble(Kind kind);
     static double height(Kind kind,
                          const std::shared_ptr<AssistantCollectionCellViewModel>& viewModel,
                          double width);
