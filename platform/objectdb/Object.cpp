@@ -61,14 +61,7 @@ template <typename Read> auto readColumn(const ObjectData& data, const QString& 
 
 Object::Object(const ObjectSchema& schema) : data_(std::make_shared<ObjectData>()) {
     data_->schema = std::make_shared<const ObjectSchema>(schema);
-    for (const Property& property : schema.properties()) {
-        if (property.isColumn() && property.type != PropertyType::Link)
-            data_->values.insert(
-                property.name,
-                property.defaultValue.isValid()
-                    ? ValueCodec::normalized(property, property.defaultValue, schema.name())
-                    : QVariant());
-    }
+    data_->values = schema.defaultValues();
 }
 
 const ObjectData& Object::checkedData() const {

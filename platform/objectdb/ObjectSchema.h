@@ -4,33 +4,39 @@
 // Configuration (or registered process-wide with registerType for configurations that list
 // no types). The primary key, when there is one, names an integer or string property that is
 // not optional; a type without a primary key is identified by its stored row alone.
+//
+// Copies share one declaration: every new record holds its type's schema, and a list of a
+// thousand records must not copy the property list a thousand times.
 #pragma once
 
 #include "platform/objectdb/Property.h"
 
+#include <QHash>
 #include <QString>
+#include <QVariant>
+#include <memory>
 #include <vector>
 
 namespace objectdb {
 
 class ObjectSchema {
 public:
-    ObjectSchema() = default;
+    ObjectSchema();
     ObjectSchema(const QString& name, std::vector<Property> properties,
                  const QString& primaryKey = QString());
 
-    QString name() const { return name_; }
+    QString name() const;
     /// Name of the primary-key property; empty when the type has none.
-    QString primaryKey() const { return primaryKey_; }
-    bool hasPrimaryKey() const { return !primaryKey_.isEmpty(); }
-    const std::vector<Property>& properties() const { return properties_; }
+    QString primaryKey() const;
+    bool hasPrimaryKey() const;
+    const std::vector<Property>& properties() const;
     /// The property called `name`, or nullptr.
     const Property* property(const QString& name) const;
 
     /// True for a type whose records live only while some list holds them: the database then
     /// remembers each record that a write takes out of a list, so that
     /// Database::deleteUnlisted looks at those records only and not at every stored one.
-    bool tracksUnlisted() const { return tracksUnlisted_; }
+    bool tracksUnlisted() const;
     /// This declaration with tracksUnlisted() set.
     ObjectSchema trackingUnlisted() const;
 
@@ -39,11 +45,14 @@ public:
     static bool registerType(const ObjectSchema& schema);
     static std::vector<ObjectSchema> registeredTypes();
 
+    /// The scalar columns of a new record, each at its default (none where it has no default),
+    /// worked out once per declaration; throws as ValueCodec::normalized does for a default that
+    /// does not fit its property.
+    const QHash<QString, QVariant>& defaultValues() const;
+
 private:
-    QString name_;
-    QString primaryKey_;
-    std::vector<Property> properties_;
-    bool tracksUnlisted_ = false;
+    struct Declaration;
+    std::shared_ptr<const Declaration> declaration_;
 };
 
 } // namespace objectdb

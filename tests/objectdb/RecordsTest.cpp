@@ -213,3 +213,26 @@ TEST_F(MemoryStoreTest, ValuesAreReadTogetherInsideOneRead) {
     database->write([&] { database->deleteObject(item); });
     EXPECT_THROW(item.values(), DatabaseError);
 }
+
+TEST(RecordsTest, NewRecordsOfOneTypeStartFromItsDefaultsAndChangeOnlyThemselves) {
+    const ObjectSchema schema("Tally",
+                              {Property::integer("id"), Property::integer("count").withDefault(7),
+                               Property::string("label").withDefault("none")},
+                              "id");
+    Object first(schema);
+    first.setValue("count", 1);
+    first.setValue("label", "first");
+    const ObjectSchema copy = schema;
+    const Object second(copy);
+    EXPECT_EQ(second.integerValue("count"), 7);
+    EXPECT_EQ(second.stringValue("label"), "none");
+    EXPECT_EQ(first.integerValue("count"), 1);
+    EXPECT_FALSE(schema.tracksUnlisted());
+    EXPECT_TRUE(schema.trackingUnlisted().tracksUnlisted());
+    EXPECT_EQ(schema.trackingUnlisted().properties().size(), 3u);
+
+    // A default that does not fit its property is refused at every record, not only the first.
+    const ObjectSchema unfit("Unfit", {Property::integer("count").withDefault("seven")});
+    for (int attempt = 0; attempt < 2; ++attempt)
+        EXPECT_EQ(errorOf([&] { Object record(unfit); }), DatabaseError::Code::InvalidValue);
+}
