@@ -3,6 +3,7 @@
 #include <QCborArray>
 #include <QCborMap>
 #include <QDateTime>
+#include <algorithm>
 #include <limits>
 
 namespace storage {
@@ -101,6 +102,42 @@ QCborValue PropertyListCbor::toCbor(const QVariant& value) {
     }
     default:
         return QCborValue(QCborValue::Undefined);
+    }
+}
+
+std::optional<QCborValue> PropertyListCbor::fromJson(const QJsonValue& value) {
+    QCborValue cbor = QCborValue::fromJsonValue(value);
+    if (!isPropertyList(cbor, 0))
+        return std::nullopt;
+    return cbor;
+}
+
+bool PropertyListCbor::isPropertyList(const QCborValue& value, int depth) {
+    switch (value.type()) {
+    case QCborValue::False:
+    case QCborValue::True:
+    case QCborValue::Integer:
+    case QCborValue::Double:
+    case QCborValue::String:
+        return true;
+    case QCborValue::Array: {
+        if (depth >= maxDepth)
+            return false;
+        const QCborArray items = value.toArray();
+        return std::all_of(items.cbegin(), items.cend(), [depth](const QCborValue& item) {
+            return isPropertyList(item, depth + 1);
+        });
+    }
+    case QCborValue::Map: {
+        if (depth >= maxDepth)
+            return false;
+        const QCborMap entries = value.toMap();
+        return std::all_of(entries.cbegin(), entries.cend(), [depth](const auto& entry) {
+            return isPropertyList(entry.second, depth + 1);
+        });
+    }
+    default:
+        return false;
     }
 }
 

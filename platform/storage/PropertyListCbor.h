@@ -13,6 +13,7 @@
 #pragma once
 
 #include <QCborValue>
+#include <QJsonValue>
 #include <QVariant>
 #include <optional>
 
@@ -32,9 +33,16 @@ public:
     /// The property-list value that `value` encodes, or nothing when it holds anything else.
     static std::optional<QVariant> fromCbor(const QCborValue& value);
 
+    /// `toCbor(*normalized(value.toVariant()))` for a JSON value, objects as dictionaries, made
+    /// without building the QVariant in between (a long answer kept as it reads costs a
+    /// variant per element); nothing when it holds a null or nests deeper than `maxDepth`.
+    static std::optional<QCborValue> fromJson(const QJsonValue& value);
+
 private:
     static std::optional<QVariant> normalized(const QVariant& value, int depth);
     static std::optional<QVariant> fromCbor(const QCborValue& value, int depth);
+    /// Whether `value`, made from JSON, holds only property-list values.
+    static bool isPropertyList(const QCborValue& value, int depth);
 };
 
 } // namespace storage

@@ -37,6 +37,33 @@ int lineCount(QTextDocument& document) {
     return lines;
 }
 
+// As much of `text` as `lines` lines could show (all of it without a limit): one character
+// more than the lines hold, so that the text still shows as cut; a pair of surrogates stays
+// whole.
+AttributedString textForLines(const AttributedString& text, int lines) {
+    if (lines == 0 || text.length() / lines <= charactersPerLineBound)
+        return text;
+    int keep = lines * charactersPerLineBound + 1;
+    if (text.string().at(keep - 1).isHighSurrogate())
+        ++keep;
+    return text.substring(0, std::min(keep, text.length()));
+}
+
+// The document of `text` laid out at `width` (none when not above 0), wrapping as `mode` asks.
+std::unique_ptr<QTextDocument> documentOf(const AttributedString& text, const Font& font,
+                                          const Color& color, TextAlignment alignment,
+                                          LineBreakMode mode, double width, double fontScale) {
+    auto document = std::make_unique<QTextDocument>();
+    QTextOption option;
+    option.setWrapMode(mode == LineBreakMode::CharWrapping
+                           ? QTextOption::WrapAnywhere
+                           : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document->setDefaultTextOption(option);
+    setTextWidth(*document, width > 0 ? width : -1);
+    text.fillDocument(*document, font, color, alignment, fontScale);
+    return document;
+}
+
 // The height of the first `limit` lines (all lines when limit is 0).
 double heightOfLines(QTextDocument& document, int limit) {
     const double total = document.documentLayout()->documentSize().height();
@@ -148,28 +175,21 @@ void Label::setPreferredMaxLayoutWidth(double width) {
 }
 
 AttributedString Label::laidOutText() const {
-    if (numberOfLines_ == 0 || text_.length() / numberOfLines_ <= charactersPerLineBound)
-        return text_;
-    // One character more than the lines hold, so that the text still shows as cut; a pair of
-    // surrogates stays whole.
-    int keep = numberOfLines_ * charactersPerLineBound + 1;
-    if (text_.string().at(keep - 1).isHighSurrogate())
-        ++keep;
-    return text_.substring(0, std::min(keep, text_.length()));
+    return textForLines(text_, numberOfLines_);
 }
 
 std::unique_ptr<QTextDocument> Label::fullDocument(double width, double fontScale,
                                                    bool wholeText) const {
-    auto document = std::make_unique<QTextDocument>();
-    QTextOption option;
-    option.setWrapMode(lineBreakMode_ == LineBreakMode::CharWrapping
-                           ? QTextOption::WrapAnywhere
-                           : QTextOption::WrapAtWordBoundaryOrAnywhere);
-    document->setDefaultTextOption(option);
-    setTextWidth(*document, width > 0 ? width : -1);
-    (wholeText ? text_ : laidOutText())
-        .fillDocument(*document, font_, textColor_, alignment_, fontScale);
-    return document;
+    return documentOf(wholeText ? text_ : laidOutText(), font_, textColor_, alignment_,
+                      lineBreakMode_, width, fontScale);
+}
+
+QSizeF Label::oneLineSize(const QString& text, const Font& font) {
+    if (text.isEmpty())
+        return QSizeF(0, 0);
+    auto document = documentOf(textForLines(AttributedString(text), 1), font, Color::black(),
+                               TextAlignment::Natural, LineBreakMode::TruncatingTail, -1, 1.0);
+    return QSizeF(std::ceil(document->idealWidth()), std::ceil(heightOfLines(*document, 1)));
 }
 
 std::unique_ptr<QTextDocument> Label::layoutDocument(double width, int lines) const {

@@ -58,6 +58,11 @@ public:
 
     std::function<void(const QUrl&)> onLinkTapped;
 
+    /// The size a one-line label showing plain `text` in `font` asks for (its `sizeThatFits`
+    /// with no width), measured without making a label: for a view that places many labels'
+    /// worth of text before it makes any.
+    static QSizeF oneLineSize(const QString& text, const Font& font);
+
     QSizeF intrinsicContentSize() const override;
     QSizeF sizeThatFits(const QSizeF& size) const override;
     double firstBaselineOffset() const override;

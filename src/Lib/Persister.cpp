@@ -156,6 +156,13 @@ QByteArray Persister::persistPropertyList(const QVariant& value, const QString& 
     return persistObject(storage::PropertyListCbor::toCbor(*normalized).toCbor(), key);
 }
 
+QByteArray Persister::persistJSON(const QJsonObject& value, const QString& key) {
+    const std::optional<QCborValue> cbor = storage::PropertyListCbor::fromJson(value);
+    if (!cbor)
+        throw std::invalid_argument("the value is not a property-list value");
+    return persistObject(cbor->toCbor(), key);
+}
+
 QVariant Persister::retrievePropertyList(const QString& key) {
     const std::optional<storage::ArchiveValue> stored = data(key);
     if (!stored || stored->kind() != storage::ArchiveValue::Kind::Data)

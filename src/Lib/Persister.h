@@ -18,6 +18,7 @@
 #include "platform/storage/UserDefaults.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <QVariant>
 
@@ -77,6 +78,9 @@ public:
     }
 
     QByteArray persistPropertyList(const QVariant& value, const QString& key);
+    /// Stores `value` as `persistPropertyList(value.toVariantMap(), key)` does, without the
+    /// variant in between. Throws std::invalid_argument when the object holds a null.
+    QByteArray persistJSON(const QJsonObject& value, const QString& key);
     QVariant retrievePropertyList(const QString& key);
 
 private:

@@ -154,7 +154,8 @@ void SessionCache::setAssistantBootstrap(
     assistantBootstrap_ = value;
     if (value) {
         try {
-            persister_.persist(*value, key(Constants::assistantBootstrap));
+            // Its JSON as the dictionary it stores, with no variant per element of its lists.
+            persister_.persistJSON(value->toJSON(), key(Constants::assistantBootstrap));
         } catch (const std::exception&) {
             // A value that makes no property list is not stored; the key keeps what it held.
         }

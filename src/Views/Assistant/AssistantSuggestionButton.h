@@ -10,6 +10,9 @@ class AssistantSuggestionButton {
 public:
     AssistantSuggestionButton() = delete;
     static ui::Button* make(int tag, const QString& title, double cornerRadius);
+    /// The size a button made with `title` asks for (its intrinsic content size), found
+    /// without making it: a row of many places them all before it makes those in sight.
+    static QSizeF size(const QString& title);
 };
 
 } // namespace ferrolin

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QJsonDocument>
+
 namespace ferrolin {
 namespace {
 
@@ -116,6 +118,20 @@ TEST_F(PersisterTest, EncodableValuesRoundTripAndFailures) {
     EXPECT_THROW(persister.retrieve<Point>(u"text"_qs), PersisterError);
     persister.persistPropertyList(QVariantList{1, 2}, u"list"_qs);
     EXPECT_THROW(persister.retrieve<Point>(u"list"_qs), std::runtime_error);
+}
+
+TEST_F(PersisterTest, AJSONObjectIsStoredAsItsDictionaryIs) {
+    Persister& persister = Persister::shared();
+    const QJsonObject object = QJsonDocument::fromJson(R"({"title": "What%E2%80%99s", "n": 3,
+        "ratio": 0.5, "on": true, "buttons": [{"name": "search", "tags": []}], "empty": {}})")
+                                   .object();
+    const QByteArray asJSON = persister.persistJSON(object, u"json"_qs);
+    EXPECT_EQ(asJSON, persister.persistPropertyList(object.toVariantMap(), u"dictionary"_qs));
+    EXPECT_EQ(persister.retrievePropertyList(u"json"_qs), QVariant(object.toVariantMap()));
+    // A null is no property-list value: nothing is stored, the key keeps what it held.
+    EXPECT_THROW(persister.persistJSON(QJsonObject{{u"title"_qs, QJsonValue::Null}}, u"json"_qs),
+                 std::invalid_argument);
+    EXPECT_EQ(persister.retrievePropertyList(u"json"_qs), QVariant(object.toVariantMap()));
 }
 
 TEST_F(PersisterTest, CreationRemovesOldFeedKeysOnly) {

@@ -10,9 +10,12 @@
 #include "Views/Assistant/AssistantSearchResultsCollectionCellViewModel.h"
 #include "Views/Assistant/AssistantSenderReusableView.h"
 #include "Views/Assistant/AssistantSingleItemCollectionViewCell.h"
+#include "Views/Assistant/AssistantSuggestionButton.h"
+#include "Views/Assistant/AssistantSuggestionRowView.h"
 #include "Views/Assistant/Landing/AssistantLandingMoreNotificationsRowView.h"
 #include "Views/Assistant/Landing/AssistantLandingNotificationRowView.h"
 #include "Views/Assistant/Landing/AssistantLandingQuickAccessView.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Window.h"
@@ -366,4 +369,57 @@ TEST(AssistantLanding, TheQuickAccessRowPeeksItsNextButton) {
     EXPECT_EQ(AssistantLandingQuickAccessView::peekingInset(
                   {QRectF(70, 0, 180, 38), QRectF(350, 0, 100, 38)}, 300, inset),
               AssistantLandingQuickAccessView::minimumLeftInset);
+}
+
+// A suggestion button's size is known from its title without making it, as the made button
+// asks for it.
+TEST(AssistantLanding, ASuggestionButtonsSizeIsKnownBeforeItIsMade) {
+    for (const QString& title : {QString(), u"Pay"_qs, u"See my notifications"_qs,
+                                 u"Résumé — à l’écoute 😀"_qs, QString(1500, u'w')}) {
+        std::unique_ptr<ui::Button> button(AssistantSuggestionButton::make(0, title, 14));
+        EXPECT_EQ(AssistantSuggestionButton::size(title), button->intrinsicContentSize())
+            << title.left(30).toStdString();
+    }
+}
+
+// A long row makes only the buttons within a row's width of what it shows, each way, and its
+// two ends; scrolling makes those that come into reach, each where the row placed it, and a
+// tap on one reports its own index.
+TEST(AssistantLanding, ALongSuggestionRowMakesTheButtonsInReach) {
+    ui::Window window;
+    auto* row = new AssistantSuggestionRowView(14);
+    window.addSubview(row);
+    row->setFrame(QRectF(0, 0, 300, 40));
+    std::vector<QString> titles;
+    for (int index = 0; index < 1000; ++index)
+        titles.push_back(u"Suggestion %1"_qs.arg(index));
+    std::vector<int> tapped;
+    row->onTap = [&](int index) { tapped.push_back(index); };
+    row->setTitles(titles);
+    window.layoutIfNeeded();
+    const auto made = [&] {
+        std::vector<size_t> indices;
+        for (size_t index = 0; index < titles.size(); ++index)
+            if (ui::Button* button = row->button(index)) {
+                EXPECT_EQ(button->frame(), row->buttonFrames()[index]);
+                indices.push_back(index);
+            }
+        return indices;
+    };
+    const std::vector<QRectF>& frames = row->buttonFrames();
+    EXPECT_EQ(row->contentSize().width(), frames.back().right());
+    std::vector<size_t> first = made();
+    ASSERT_LT(first.size(), 20u);
+    EXPECT_EQ(first.front(), 0u);
+    EXPECT_EQ(first.back(), 999u);
+    EXPECT_GT(frames[first[first.size() - 2]].left(), 600);
+    row->setContentOffset(QPointF(frames[500].left(), 0));
+    for (size_t index = 480; index < 520; ++index) {
+        if (frames[index].right() > frames[500].left() - 300 &&
+            frames[index].left() < frames[500].left() + 600) {
+            EXPECT_TRUE(row->button(index)) << index;
+        }
+    }
+    row->button(500)->sendActions(ui::ControlEvent::TouchUpInside);
+    EXPECT_EQ(tapped, std::vector<int>{500});
 }

@@ -6,9 +6,20 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/StackView.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace ferrolin {
+
+namespace {
+
+constexpr double buttonHeight = 38;
+constexpr double buttonSpacing = 12;
+
+} // namespace
 
 AssistantLandingEmptyViewModel AssistantLandingEmptyViewModel::fromLanding(
     const std::optional<AssistantBootstrapLandingCodable>& landing) {
@@ -28,7 +39,7 @@ AssistantLandingEmptyView::AssistantLandingEmptyView()
     titleLabel_->setTextAlignment(ui::TextAlignment::Center);
     imageView_->setContentMode(ui::ContentMode::ScaleAspectFit);
     buttonStackView_->setAxis(ui::LayoutAxis::Vertical);
-    buttonStackView_->setSpacing(12);
+    buttonStackView_->setSpacing(buttonSpacing);
     buttonStackView_->setAlignment(ui::StackView::Alignment::Center);
     for (ui::View* view : {static_cast<ui::View*>(titleLabel_), static_cast<ui::View*>(imageView_),
                            static_cast<ui::View*>(buttonStackView_)})
@@ -52,7 +63,14 @@ void AssistantLandingEmptyView::configure(const AssistantLandingEmptyViewModel& 
     if (model.buttons) {
         std::vector<ui::View*> buttons;
         std::vector<std::shared_ptr<ui::LayoutConstraint>> sizes;
-        for (size_t index = 0; index < model.buttons->size(); ++index) {
+        // The column neither scrolls nor shows past this view, which is never taller than the
+        // screen: a button whose top lies a screen's height below the column's top can never
+        // be seen, nor reached, so it is not made.
+        const double screenHeight = ui::Screen::current().size.height();
+        const size_t reachable =
+            std::min(model.buttons->size(),
+                     size_t(std::floor(screenHeight / (buttonHeight + buttonSpacing))) + 1);
+        for (size_t index = 0; index < reachable; ++index) {
             auto* button = new ui::Button();
             button->setTag(int(index));
             button->setContentEdgeInsets(ui::EdgeInsets{10, 16, 10, 16});
@@ -71,7 +89,7 @@ void AssistantLandingEmptyView::configure(const AssistantLandingEmptyViewModel& 
             // Hugs a little less than a label does: the pill may grow past its title.
             button->setContentHuggingPriority(249, ui::LayoutAxis::Horizontal);
             buttons.push_back(button);
-            sizes.push_back(button->heightAnchor().constraintEqualToConstant(38));
+            sizes.push_back(button->heightAnchor().constraintEqualToConstant(buttonHeight));
             sizes.push_back(button->widthAnchor().constraintGreaterThanOrEqualToConstant(50));
         }
         // Sized before they are stacked, and all stacked at once: the column is made once,

@@ -1,5 +1,6 @@
 // What the assistant's landing page shows when there is no notification to list: the
-// landing section's description as a large title, its image and a column of its buttons.
+// landing section's description as a large title, its image and a column of its buttons (those
+// that could show: the column does not scroll).
 #pragma once
 
 #include "Models/AssistantBootstrapLandingCodable.h"

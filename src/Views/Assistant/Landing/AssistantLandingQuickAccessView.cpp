@@ -3,21 +3,20 @@
 #include "Extensions/BoundToContext.h"
 #include "Extensions/ColorPalette.h"
 #include "Extensions/MainQueueScheduler.h"
-#include "Views/Assistant/AssistantSuggestionButton.h"
+#include "Views/Assistant/AssistantSuggestionRowView.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/ScrollView.h"
-#include "platform/ui/StackView.h"
 
 #include <algorithm>
 
 namespace ferrolin {
 
 AssistantLandingQuickAccessView::AssistantLandingQuickAccessView()
-    : scrollView_(new ui::ScrollView()), innerContainer_(new ui::View()),
+    : rowView_(new AssistantSuggestionRowView(14)), innerContainer_(new ui::View()),
       titleLabel_(new ui::Label()), descriptionLabel_(new ui::Label()),
-      stackView_(new ui::StackView()), iconView_(new ui::ImageView()), iconLoad_(iconView_) {
+      iconView_(new ui::ImageView()), iconLoad_(iconView_) {
     setBackgroundColor(ui::Color::clear());
     innerContainer_->setCornerRadius(7);
     innerContainer_->setBorderWidth(1);
@@ -30,19 +29,15 @@ AssistantLandingQuickAccessView::AssistantLandingQuickAccessView()
     descriptionLabel_->setTextColor(ui::Color::fromPacked(0x333333));
     iconView_->setHidden(true);
     iconView_->setContentMode(ui::ContentMode::ScaleAspectFit);
-    stackView_->setAxis(ui::LayoutAxis::Horizontal);
-    stackView_->setSpacing(8);
-    // As long as its buttons, however many the bootstrap lists.
-    stackView_->setPinsNaturalLengths(true);
-    scrollView_->setShowsHorizontalScrollIndicator(false);
-    scrollView_->setAlwaysBounceHorizontal(true);
-    scrollView_->setContentInset(ui::EdgeInsets{0, initialLeftInset, 0, 0});
+    rowView_->setShowsHorizontalScrollIndicator(false);
+    rowView_->setAlwaysBounceHorizontal(true);
+    rowView_->setContentInset(ui::EdgeInsets{0, initialLeftInset, 0, 0});
+    rowView_->onTap = [this](int tag) { suggestionButtonTapped(tag); };
     addSubview(innerContainer_);
     for (ui::View* view :
          {static_cast<ui::View*>(iconView_), static_cast<ui::View*>(titleLabel_),
-          static_cast<ui::View*>(descriptionLabel_), static_cast<ui::View*>(scrollView_)})
+          static_cast<ui::View*>(descriptionLabel_), static_cast<ui::View*>(rowView_)})
         innerContainer_->addSubview(view);
-    scrollView_->addSubview(stackView_);
     ui::LayoutConstraint::activate({
         heightAnchor().constraintEqualToConstant(150),
         innerContainer_->topAnchor().constraintEqualTo(topAnchor()),
@@ -59,37 +54,23 @@ AssistantLandingQuickAccessView::AssistantLandingQuickAccessView()
         descriptionLabel_->leadingAnchor().constraintEqualTo(titleLabel_->leadingAnchor()),
         descriptionLabel_->trailingAnchor().constraintEqualTo(titleLabel_->trailingAnchor()),
         descriptionLabel_->topAnchor().constraintEqualTo(titleLabel_->bottomAnchor(), 4),
-        scrollView_->leadingAnchor().constraintEqualTo(innerContainer_->leadingAnchor()),
-        scrollView_->trailingAnchor().constraintEqualTo(innerContainer_->trailingAnchor()),
-        scrollView_->bottomAnchor().constraintEqualTo(innerContainer_->bottomAnchor(), -16),
-        scrollView_->heightAnchor().constraintEqualToConstant(40),
+        rowView_->leadingAnchor().constraintEqualTo(innerContainer_->leadingAnchor()),
+        rowView_->trailingAnchor().constraintEqualTo(innerContainer_->trailingAnchor()),
+        rowView_->bottomAnchor().constraintEqualTo(innerContainer_->bottomAnchor(), -16),
+        rowView_->heightAnchor().constraintEqualToConstant(40),
     });
 }
 
 void AssistantLandingQuickAccessView::configure(const AssistantLandingQuickAccessViewModel& model) {
     model_ = model;
-    std::vector<ui::View*> buttons;
-    for (size_t index = 0; index < model.buttons.size(); ++index) {
-        ui::Button* button = AssistantSuggestionButton::make(
-            int(index), model.buttons[index].buttonText.value_or(QString()), 14);
-        const int tag = int(index);
-        button->addAction(ui::ControlEvent::TouchUpInside,
-                          [this, tag] { suggestionButtonTapped(tag); });
-        buttons.push_back(button);
-    }
-    stackView_->addArrangedSubviews(buttons);
+    std::vector<QString> titles;
+    titles.reserve(model.buttons.size());
+    for (const AssistantLandingQuickAccessButton& button : model.buttons)
+        titles.push_back(button.buttonText.value_or(QString()));
     titleLabel_->setText(model.titleText);
     descriptionLabel_->setText(model.descriptionText);
     layoutIfNeeded();
-    // The row of buttons is as wide as the buttons and their spacing.
-    QSizeF stackSize(0, 0);
-    for (ui::View* button : stackView_->subviews()) {
-        const QSizeF size = button->intrinsicContentSize();
-        stackSize.rwidth() += size.width() + (stackSize.width() > 0 ? stackView_->spacing() : 0);
-        stackSize.setHeight(std::max(stackSize.height(), size.height()));
-    }
-    stackView_->setFrame(QRectF(QPointF(0, 0), stackSize));
-    scrollView_->setContentSize(stackSize);
+    rowView_->setTitles(titles);
     mainQueueScheduler()(0.1, boundTo(this, [this] { adjustScrollInset(); }));
     if (model.imageUrl) {
         iconLoad_.load(model.imageUrl, boundTo(this, [this](const std::optional<ui::Image>& image,
@@ -98,6 +79,10 @@ void AssistantLandingQuickAccessView::configure(const AssistantLandingQuickAcces
                                iconView_->setHidden(false);
                        }));
     }
+}
+
+ui::ScrollView* AssistantLandingQuickAccessView::scrollView() const {
+    return rowView_;
 }
 
 double AssistantLandingQuickAccessView::peekingInset(const std::vector<QRectF>& buttonFrames,
@@ -113,11 +98,12 @@ double AssistantLandingQuickAccessView::peekingInset(const std::vector<QRectF>& 
 
 void AssistantLandingQuickAccessView::adjustScrollInset() {
     std::vector<QRectF> frames;
-    for (ui::View* button : stackView_->subviews())
-        frames.push_back(stackView_->convertRectTo(button->frame(), innerContainer_));
-    ui::EdgeInsets inset = scrollView_->contentInset();
+    frames.reserve(rowView_->buttonFrames().size());
+    for (const QRectF& frame : rowView_->buttonFrames())
+        frames.push_back(rowView_->convertRectTo(frame, innerContainer_));
+    ui::EdgeInsets inset = rowView_->contentInset();
     inset.left = peekingInset(frames, innerContainer_->frame().width(), inset.left);
-    scrollView_->setContentInset(inset);
+    rowView_->setContentInset(inset);
 }
 
 void AssistantLandingQuickAccessView::suggestionButtonTapped(int tag) {

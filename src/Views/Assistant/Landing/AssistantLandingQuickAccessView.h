@@ -18,10 +18,11 @@ namespace ui {
 class ImageView;
 class Label;
 class ScrollView;
-class StackView;
 } // namespace ui
 
 namespace ferrolin {
+
+class AssistantSuggestionRowView;
 
 struct AssistantLandingQuickAccessButton {
     std::optional<QString> buttonText;
@@ -67,17 +68,16 @@ public:
     void suggestionButtonTapped(int tag);
     void adjustScrollInset();
 
-    ui::ScrollView* scrollView() const { return scrollView_; }
-    ui::StackView* stackView() const { return stackView_; }
+    ui::ScrollView* scrollView() const;
+    AssistantSuggestionRowView* rowView() const { return rowView_; }
     ui::Label* titleLabel() const { return titleLabel_; }
     ui::ImageView* iconView() const { return iconView_; }
 
 private:
-    ui::ScrollView* scrollView_;
+    AssistantSuggestionRowView* rowView_;
     ui::View* innerContainer_;
     ui::Label* titleLabel_;
     ui::Label* descriptionLabel_;
-    ui::StackView* stackView_;
     ui::ImageView* iconView_;
     ImageViewLoad iconLoad_;
     std::optional<AssistantLandingQuickAccessViewModel> model_;
