@@ -182,10 +182,11 @@ LoadMeasure::LoadMeasure() {
         qFatal("the peak resident size cannot be reset");
     clearRefs.close();
     startMiB_ = statusMiB("VmRSS");
+    watch_.emplace();
 }
 
 void LoadMeasure::finish() {
-    longestStallMs_ = std::max(longestStallMs_, watch_.longestMs());
+    longestStallMs_ = std::max(longestStallMs_, watch_->longestMs());
     const double peak = statusMiB("VmHWM");
     peakMiB_ = std::max(peakMiB_, peak);
     growthMiB_ = std::max(growthMiB_, peak - startMiB_);

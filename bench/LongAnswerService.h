@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -84,7 +85,9 @@ private:
     static inline double peakMiB_ = 0;
     static inline double growthMiB_ = 0;
     double startMiB_ = 0;
-    MainThreadStallWatch watch_;
+    /// Started once the measure's own set-up (trimming the heap) is done: only the screen's
+    /// work counts.
+    std::optional<MainThreadStallWatch> watch_;
 };
 
 } // namespace longanswer

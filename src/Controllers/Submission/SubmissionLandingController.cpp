@@ -4,6 +4,7 @@
 #include "Lib/SessionCache.h"
 #include "Lib/StorageProtocol.h"
 #include "Models/SubmissionSummaryFeedSource.h"
+#include "platform/foundation/DispatchQueue.h"
 
 namespace ferrolin {
 
@@ -31,25 +32,49 @@ void SubmissionLandingController::statisticsDidLoad(
 
 void SubmissionLandingController::summaryDidLoad(const std::optional<SubmissionSummary>& summary,
                                                  const std::optional<ZRAPIError>& error) {
-    if (summary)
-        store(*summary);
+    if (!summary) {
+        show(summary, error);
+        return;
+    }
+    // Each state may list a thousand posts: their records are made on the global queue, and
+    // stored and shown back on the main queue, where the store and the screen are.
+    const std::shared_ptr<SubmissionLandingController> self = shared_from_this();
+    foundation::DispatchQueue::global().async([self, summary, error] {
+        auto records = std::make_shared<const std::vector<StateRecords>>(recordsOf(*summary));
+        foundation::DispatchQueue::main().async([self, summary, error, records] {
+            self->store(*records);
+            self->show(summary, error);
+        });
+    });
+}
+
+void SubmissionLandingController::show(const std::optional<SubmissionSummary>& summary,
+                                       const std::optional<ZRAPIError>& error) {
     const SubmissionLandingSummaryViewModel viewModel(summary);
     if (view_)
         view_->showSummary(viewModel, error);
 }
 
-void SubmissionLandingController::store(const SubmissionSummary& summary) {
+std::vector<SubmissionLandingController::StateRecords>
+SubmissionLandingController::recordsOf(const SubmissionSummary& summary) {
     const std::pair<SubmissionSummaryContentState, const SubmissionSummary::Items*> lists[] = {
         {SubmissionSummaryContentState::archived, &summary.archivedItems},
         {SubmissionSummaryContentState::pending, &summary.pendingItems},
         {SubmissionSummaryContentState::published, &summary.publishedItems},
         {SubmissionSummaryContentState::scheduled, &summary.scheduledItems},
     };
+    std::vector<StateRecords> records;
+    for (const auto& [state, items] : lists)
+        records.push_back({state, std::vector<FeedItemObject>(items->begin(), items->end())});
+    return records;
+}
+
+void SubmissionLandingController::store(const std::vector<StateRecords>& records) {
     const std::optional<Program>& program = session_.program();
-    for (const auto& [state, items] : lists) {
+    for (const auto& [state, items] : records) {
         const QString identifier = SubmissionSummaryFeedSource(state, program).identifier();
         try {
-            storage_.storeFeedItems(*items, identifier, std::nullopt, false);
+            storage_.storeFeedItems(items, identifier, std::nullopt, false);
         } catch (const std::exception& error) {
             // The lists still show; "See All" then opens without them and fetches its page.
             qCWarning(appLog) << "The summary's" << identifier

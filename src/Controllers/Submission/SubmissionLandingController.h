@@ -3,17 +3,22 @@
 // at once and handed to the screen as whole new values.
 //
 // On the way, each state's posts of the summary are stored as the first page of that state's
-// summary feed, so that "See All" opens on them; a failure of the store is dropped, and a
-// failed summary stores nothing. Answers that come after the screen has gone are still stored
-// and shown nowhere: the requests keep the controller until they have answered.
+// summary feed, so that "See All" opens on them, before the lists show; a failure of the store
+// is dropped, and a failed summary stores nothing. The records are made off the main thread (a
+// state may list a thousand posts), so a summary shows a moment after its answer came. Answers that
+// come after the screen has gone are still stored and shown nowhere: the requests keep the
+// controller until they have answered.
 //
 // Main thread only. Overlapping loads are not guarded: whichever answer comes last is shown.
 #pragma once
 
 #include "API/SubmissionLandingApiProtocol.h"
 #include "Controllers/Submission/SubmissionLandingViewProtocol.h"
+#include "Models/FeedItemObject.h"
+#include "Models/SubmissionSummaryContentState.h"
 
 #include <memory>
+#include <vector>
 
 namespace ferrolin {
 
@@ -44,7 +49,15 @@ private:
                            const std::optional<ZRAPIError>& error);
     void summaryDidLoad(const std::optional<SubmissionSummary>& summary,
                         const std::optional<ZRAPIError>& error);
-    void store(const SubmissionSummary& summary);
+    /// The records of one state's posts, stored as that state's summary feed.
+    struct StateRecords {
+        SubmissionSummaryContentState state;
+        std::vector<FeedItemObject> items;
+    };
+    static std::vector<StateRecords> recordsOf(const SubmissionSummary& summary);
+    void store(const std::vector<StateRecords>& records);
+    void show(const std::optional<SubmissionSummary>& summary,
+              const std::optional<ZRAPIError>& error);
 
     std::shared_ptr<SubmissionLandingApiProtocol> landingApi_;
     StorageProtocol& storage_;

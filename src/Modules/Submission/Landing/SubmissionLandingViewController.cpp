@@ -29,6 +29,8 @@
 #include "platform/ui/ShimmeringView.h"
 #include "platform/ui/StackView.h"
 
+#include <cmath>
+
 namespace ferrolin {
 
 /// What the lists, the upload rows and the pipeline report, handed to the screen: the
@@ -382,6 +384,16 @@ void SubmissionLandingViewController::showStatistics(
         row->numberLabel()->setText(number);
         row->descriptionLabel()->setText(description);
         rows.push_back(row);
+    }
+    // The header is as tall as a few rows and clips what lies below: the rows past the most
+    // it could show are made, one per figure, but hidden, so that neither the layout nor the
+    // window spends anything on rows nobody sees, however many figures the member has.
+    if (!rows.empty()) {
+        const double rowHeight = rows.front()->sizeThatFits(QSizeF()).height();
+        const std::size_t shown =
+            rowHeight > 0 ? std::size_t(std::ceil(headerHeight / rowHeight)) : rows.size();
+        for (std::size_t index = shown; index < rows.size(); ++index)
+            rows[index]->setHidden(true);
     }
     statisticsStackView_->addArrangedSubviews(rows);
     loadingStateContainerView_->setHidden(viewModel.isLoadingStateHidden);
