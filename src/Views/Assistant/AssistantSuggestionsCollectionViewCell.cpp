@@ -67,19 +67,22 @@ void AssistantSuggestionsCollectionViewCell::trackVisibleCells() {
     const auto delegate = delegate_.lock();
     if (!delegate || !viewModel_ || !stackView_->superview())
         return;
+    std::vector<AssistantSearchButton> shown;
     bool lastInside = false;
     for (ui::View* button : stackView_->subviews()) {
         const QRectF frame = stackView_->convertRectTo(button->frame(), stackView_->superview());
         lastInside = stackView_->frame().contains(frame);
         if (lastInside && button->tag() >= 0 && size_t(button->tag()) < viewModel_->items.size())
-            delegate->suggestionShown(viewModel_->items[size_t(button->tag())]);
+            shown.push_back(viewModel_->items[size_t(button->tag())]);
     }
     // The buttons past the row's edge, not made yet, follow the last one inside the stack,
     // which is as long as all its buttons.
-    if (!lastInside)
-        return;
-    for (size_t index = stackView_->subviews().size(); index < viewModel_->items.size(); ++index)
-        delegate->suggestionShown(viewModel_->items[index]);
+    if (lastInside)
+        shown.insert(shown.end(),
+                     viewModel_->items.begin() + std::ptrdiff_t(stackView_->subviews().size()),
+                     viewModel_->items.end());
+    if (!shown.empty())
+        delegate->suggestionsShown(shown);
 }
 
 } // namespace ferrolin

@@ -20,7 +20,8 @@ class AssistantSuggestionsCollectionViewCellDelegate {
 public:
     virtual ~AssistantSuggestionsCollectionViewCellDelegate() = default;
     virtual void suggestionTapped(const AssistantSearchButton& button) = 0;
-    virtual void suggestionShown(const AssistantSearchButton& button) = 0;
+    /// The buttons seen, in the row's order, all of one look at the row.
+    virtual void suggestionsShown(const std::vector<AssistantSearchButton>& buttons) = 0;
 };
 
 class AssistantSuggestionsCollectionViewCell : public ui::CollectionViewCell,

@@ -238,8 +238,9 @@ public:
     void suggestionTapped(const AssistantSearchButton& button) override {
         tapped.push_back(button.title);
     }
-    void suggestionShown(const AssistantSearchButton& button) override {
-        shown.push_back(button.title);
+    void suggestionsShown(const std::vector<AssistantSearchButton>& buttons) override {
+        for (const AssistantSearchButton& button : buttons)
+            shown.push_back(button.title);
     }
     QStringList tapped;
     QStringList shown;
