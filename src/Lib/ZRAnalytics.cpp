@@ -124,6 +124,18 @@ void ZRAnalytics::track(const QString& event, const QJsonObject& properties) {
                                                properties] { client->track(name, properties); });
 }
 
+void ZRAnalytics::trackAll(std::vector<std::pair<QString, QJsonObject>> events) {
+    if (events.empty())
+        return;
+    for (auto& event : events)
+        event.first.prepend(prefix);
+    foundation::DispatchQueue::global().async(
+        [client = analyticsClient_, events = std::move(events)] {
+            for (const auto& [name, properties] : events)
+                client->track(name, properties);
+        });
+}
+
 QJsonObject ZRAnalytics::analyticsTraits(const AnalyticsMember& member) {
     const auto number = [](const std::optional<qint64>& value) -> QJsonValue {
         return value ? QJsonValue(*value) : QJsonValue(QString());

@@ -22,6 +22,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace sdk {
 class AnalyticsClient;
@@ -61,6 +63,9 @@ public:
     /// Sends `event` with no properties.
     virtual void track(const QString& event);
     void track(const QString& event, const QJsonObject& properties) override;
+    /// Sends each of `events` (a name and its properties) from one task of the global queue: a
+    /// screen that reports a thousand at once hands them over in one go, not one by one.
+    void trackAll(std::vector<std::pair<QString, QJsonObject>> events);
 
     /// The five traits of `member`, "" for each value it lacks.
     static QJsonObject analyticsTraits(const AnalyticsMember& member);

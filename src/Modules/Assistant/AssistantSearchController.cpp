@@ -225,7 +225,18 @@ void AssistantSearchController::suggestionTapped(const AssistantSearchButton& bu
 }
 
 void AssistantSearchController::suggestionShown(const AssistantSearchButton& button) const {
-    track(u"Category:"_qs + categoryName(button.endpoint) + u":view"_qs);
+    suggestionsShown({button});
+}
+
+void AssistantSearchController::suggestionsShown(
+    const std::vector<AssistantSearchButton>& buttons) const {
+    const QJsonObject properties{{u"location"_qs, u"search"_qs}};
+    std::vector<std::pair<QString, QJsonObject>> events;
+    events.reserve(buttons.size());
+    for (const AssistantSearchButton& button : buttons)
+        events.emplace_back(u"Category:"_qs + categoryName(button.endpoint) + u":view"_qs,
+                            properties);
+    ZRAnalytics::shared()->trackAll(std::move(events));
 }
 
 void AssistantSearchController::recentSearchTapped(const AssistantSearchButton& button) {

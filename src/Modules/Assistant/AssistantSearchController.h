@@ -38,6 +38,8 @@ public:
     void search(const QString& query, const std::optional<AssistantSearchButton>& button);
     void suggestionTapped(const AssistantSearchButton& button);
     void suggestionShown(const AssistantSearchButton& button) const;
+    /// Each of `buttons` was seen, in one hand-over to the analytics.
+    void suggestionsShown(const std::vector<AssistantSearchButton>& buttons) const;
     void recentSearchTapped(const AssistantSearchButton& button);
     /// A result card (or the view-all card) was tapped.
     void resultTapped(AssistantSearchResultCellType type, const std::optional<QUrl>& deeplinkUrl,

@@ -172,8 +172,9 @@ void AssistantSearchViewController::suggestionTapped(const AssistantSearchButton
     searchController().suggestionTapped(button);
 }
 
-void AssistantSearchViewController::suggestionShown(const AssistantSearchButton& button) {
-    searchController().suggestionShown(button);
+void AssistantSearchViewController::suggestionsShown(
+    const std::vector<AssistantSearchButton>& buttons) {
+    searchController().suggestionsShown(buttons);
 }
 
 void AssistantSearchViewController::recentSearchTapped(const AssistantSearchButton& button) {

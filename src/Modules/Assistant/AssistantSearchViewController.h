@@ -49,7 +49,7 @@ public:
     void resultShown(const AssistantSearchResultItemCollectionCellViewModel& item,
                      AssistantSearchResultsCollectionViewCell* cell) override;
     void suggestionTapped(const AssistantSearchButton& button) override;
-    void suggestionShown(const AssistantSearchButton& button) override;
+    void suggestionsShown(const std::vector<AssistantSearchButton>& buttons) override;
     void recentSearchTapped(const AssistantSearchButton& button) override;
 
 protected:

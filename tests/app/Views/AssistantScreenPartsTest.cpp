@@ -1,6 +1,7 @@
 // The parts of the assistant's screens that numbers drive: the chat layout's avatar frames,
-// the heights of every kind of cell, the landing page's fitting of cards into its height with
-// the "N more" row, the notification card's drag thresholds, and the single-item card's reuse.
+// the heights of every kind of cell, the buttons a suggestions row makes, the landing page's
+// fitting of cards into its height with the "N more" row, the notification card's drag
+// thresholds, and the single-item card's reuse.
 #include "Modules/Assistant/AssistantLandingViewController.h"
 #include "Views/Assistant/AssistantCellClass.h"
 #include "Views/Assistant/AssistantCollectionViewLayoutAttributes.h"
@@ -12,12 +13,14 @@
 #include "Views/Assistant/AssistantSingleItemCollectionViewCell.h"
 #include "Views/Assistant/AssistantSuggestionButton.h"
 #include "Views/Assistant/AssistantSuggestionRowView.h"
+#include "Views/Assistant/AssistantSuggestionsCollectionViewCell.h"
 #include "Views/Assistant/Landing/AssistantLandingMoreNotificationsRowView.h"
 #include "Views/Assistant/Landing/AssistantLandingNotificationRowView.h"
 #include "Views/Assistant/Landing/AssistantLandingQuickAccessView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/StackView.h"
 #include "platform/ui/Window.h"
 
 #include <gtest/gtest.h>
@@ -229,6 +232,71 @@ TEST(AssistantCells, AResultsRowMakesItsCards) {
     EXPECT_EQ(Card::size(Card::kind(AssistantSearchResultCellType::content)), QSizeF(210, 166));
     EXPECT_EQ(Card::size(Card::kind(AssistantSearchResultCellType::person)), QSizeF(100, 166));
     EXPECT_EQ(Card::size(Card::kind(AssistantSearchResultCellType::viewAll)), QSizeF(104, 166));
+}
+
+/// Records the suggestions a row reports, by title.
+class SuggestionsRecorder : public AssistantSuggestionsCollectionViewCellDelegate {
+public:
+    void suggestionTapped(const AssistantSearchButton& button) override {
+        tapped.push_back(button.title);
+    }
+    void suggestionsShown(const std::vector<AssistantSearchButton>& buttons) override {
+        for (const AssistantSearchButton& button : buttons)
+            shown.push_back(button.title);
+    }
+    QStringList tapped;
+    QStringList shown;
+};
+
+AssistantCollectionViewRow suggestionsRow(int count) {
+    AssistantCollectionViewRow row = textRow(QString(), AssistantRowObjectType::categories);
+    for (int index = 0; index < count; ++index)
+        row.categories.push_back(
+            {u"Topic %1"_qs.arg(index), u"find?category=%1"_qs.arg(index), u"GET"_qs});
+    return row;
+}
+
+// A row of a thousand suggestions makes the buttons up to its edge, and more when it widens;
+// it reports every one of them as shown, since its stack is as long as them all; a tap names
+// its own button; reused for a shorter row, it forgets the longer one.
+TEST(AssistantCells, ASuggestionsRowMakesTheButtonsItShowsAndReportsThemAll) {
+    ui::Window window{QSizeF(375, 667)};
+    auto* row = new AssistantSuggestionsCollectionViewCell();
+    window.addSubview(row);
+    row->setFrame(QRectF(0, 0, 375, AssistantSuggestionsCollectionViewCell::height));
+    const auto recorder = std::make_shared<SuggestionsRecorder>();
+    row->setDelegate(recorder);
+    row->configure(AssistantCellClass::viewModel(suggestionsRow(1000)));
+    window.layoutIfNeeded();
+
+    const std::vector<ui::View*>& buttons = row->stackView()->subviews();
+    ASSERT_GE(buttons.size(), 2u);
+    ASSERT_LT(buttons.size(), 20u) << "only the buttons up to the row's edge";
+    EXPECT_LT(buttons[buttons.size() - 2]->frame().right() +
+                  AssistantSuggestionsCollectionViewCell::leading,
+              375);
+    EXPECT_GE(buttons.back()->frame().right() + AssistantSuggestionsCollectionViewCell::leading,
+              375);
+    row->trackVisibleCells();
+    ASSERT_EQ(recorder->shown.size(), 1000);
+    EXPECT_EQ(recorder->shown.front(), u"Topic 0"_qs);
+    EXPECT_EQ(recorder->shown.back(), u"Topic 999"_qs);
+
+    const size_t narrow = buttons.size();
+    row->setFrame(QRectF(0, 0, 750, AssistantSuggestionsCollectionViewCell::height));
+    window.layoutIfNeeded();
+    EXPECT_GT(row->stackView()->subviews().size(), narrow);
+    dynamic_cast<ui::Button*>(row->stackView()->subviews()[1])
+        ->sendActions(ui::ControlEvent::TouchUpInside);
+    EXPECT_EQ(recorder->tapped, QStringList{u"Topic 1"_qs});
+
+    recorder->shown.clear();
+    row->prepareForReuse();
+    row->configure(AssistantCellClass::viewModel(suggestionsRow(2)));
+    window.layoutIfNeeded();
+    ASSERT_EQ(row->stackView()->subviews().size(), 2u);
+    row->trackVisibleCells();
+    EXPECT_EQ(recorder->shown, (QStringList{u"Topic 0"_qs, u"Topic 1"_qs}));
 }
 
 // A card reused for another notification first forgets the last one: its load is cancelled
