@@ -21,6 +21,9 @@ constexpr std::size_t measuredSizeLimit = 8;
 // More characters than one line of any label shows: a label with a line limit lays out no
 // more than its lines could show, so a text of any length costs it a bounded time.
 constexpr int charactersPerLineBound = 1000;
+// No glyph of a readable font is narrower (zero-width marks aside): at a known width, a line
+// holds no more characters than the width over this.
+constexpr double narrowestGlyphWidth = 2;
 
 // A document is laid out whenever its text or its width is set, even to the width it has: the
 // width goes first, and only when it changes.
@@ -147,19 +150,22 @@ void Label::setPreferredMaxLayoutWidth(double width) {
     changed();
 }
 
-AttributedString Label::laidOutText() const {
-    if (numberOfLines_ == 0 || text_.length() / numberOfLines_ <= charactersPerLineBound)
+AttributedString Label::laidOutText(double lineWidth) const {
+    const int perLine = lineWidth > 0 ? std::min(charactersPerLineBound,
+                                                 int(std::ceil(lineWidth / narrowestGlyphWidth)))
+                                      : charactersPerLineBound;
+    if (numberOfLines_ == 0 || text_.length() / numberOfLines_ <= perLine)
         return text_;
     // One character more than the lines hold, so that the text still shows as cut; a pair of
     // surrogates stays whole.
-    int keep = numberOfLines_ * charactersPerLineBound + 1;
+    int keep = numberOfLines_ * perLine + 1;
     if (text_.string().at(keep - 1).isHighSurrogate())
         ++keep;
     return text_.substring(0, std::min(keep, text_.length()));
 }
 
-std::unique_ptr<QTextDocument> Label::fullDocument(double width, double fontScale,
-                                                   bool wholeText) const {
+std::unique_ptr<QTextDocument> Label::fullDocument(double width, double fontScale, bool wholeText,
+                                                   double lineWidth) const {
     auto document = std::make_unique<QTextDocument>();
     QTextOption option;
     option.setWrapMode(lineBreakMode_ == LineBreakMode::CharWrapping
@@ -167,7 +173,10 @@ std::unique_ptr<QTextDocument> Label::fullDocument(double width, double fontScal
                            : QTextOption::WrapAtWordBoundaryOrAnywhere);
     document->setDefaultTextOption(option);
     setTextWidth(*document, width > 0 ? width : -1);
-    (wholeText ? text_ : laidOutText())
+    // A shrunk font fits more characters on a line than the width alone tells.
+    if (lineWidth <= 0)
+        lineWidth = fontScale == 1.0 ? width : -1;
+    (wholeText ? text_ : laidOutText(lineWidth))
         .fillDocument(*document, font_, textColor_, alignment_, fontScale);
     return document;
 }
@@ -258,7 +267,8 @@ QSizeF Label::sizeThatFits(const QSizeF& size) const {
 }
 
 QSizeF Label::measure(double askedWidth) const {
-    auto document = fullDocument(-1);
+    // The natural width matters only up to the width asked for, which the lines' text fills.
+    auto document = fullDocument(-1, 1.0, false, askedWidth);
     const double naturalWidth = std::ceil(document->idealWidth());
     const double width = askedWidth > 0 ? std::min(askedWidth, naturalWidth) : naturalWidth;
     if (numberOfLines_ != 1) {
