@@ -174,19 +174,27 @@ void MainThreadStallWatch::tick() {
     last_ = now;
 }
 
-LoadMeasure::LoadMeasure() {
+namespace {
+
+/// Trims the heap and sets the peak resident size back to the present one; the resident size.
+double resetPeakMiB() {
     malloc_trim(0);
     QFile clearRefs(u"/proc/self/clear_refs"_qs);
     // "5" sets the peak resident size back to the present one.
     if (!clearRefs.open(QIODevice::WriteOnly) || clearRefs.write("5") != 1)
         qFatal("the peak resident size cannot be reset");
     clearRefs.close();
-    startMiB_ = statusMiB("VmRSS");
-    watch_.emplace();
+    return statusMiB("VmRSS");
 }
 
+} // namespace
+
+// The reset runs before the watch starts: the heap's trim is the measure's own work, not the
+// screen's.
+LoadMeasure::LoadMeasure() : startMiB_(resetPeakMiB()) {}
+
 void LoadMeasure::finish() {
-    longestStallMs_ = std::max(longestStallMs_, watch_->longestMs());
+    longestStallMs_ = std::max(longestStallMs_, watch_.longestMs());
     const double peak = statusMiB("VmHWM");
     peakMiB_ = std::max(peakMiB_, peak);
     growthMiB_ = std::max(growthMiB_, peak - startMiB_);

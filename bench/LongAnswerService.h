@@ -84,6 +84,7 @@ private:
     static inline double longestStallMs_ = 0;
     static inline double peakMiB_ = 0;
     static inline double growthMiB_ = 0;
+    // Set before the watch starts (members are made in this order).
     double startMiB_ = 0;
     /// Started once the measure's own set-up (trimming the heap) is done: only the screen's
     /// work counts.

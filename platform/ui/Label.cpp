@@ -21,6 +21,9 @@ constexpr std::size_t measuredSizeLimit = 8;
 // More characters than one line of any label shows: a label with a line limit lays out no
 // more than its lines could show, so a text of any length costs it a bounded time.
 constexpr int charactersPerLineBound = 1000;
+// No glyph of a readable font is narrower (zero-width marks aside): at a known width, a line
+// holds no more characters than the width over this.
+constexpr double narrowestGlyphWidth = 2;
 
 // A document is laid out whenever its text or its width is set, even to the width it has: the
 // width goes first, and only when it changes.
@@ -37,13 +40,16 @@ int lineCount(QTextDocument& document) {
     return lines;
 }
 
-// As much of `text` as `lines` lines could show (all of it without a limit): one character
-// more than the lines hold, so that the text still shows as cut; a pair of surrogates stays
-// whole.
-AttributedString textForLines(const AttributedString& text, int lines) {
-    if (lines == 0 || text.length() / lines <= charactersPerLineBound)
+// As much of `text` as `lines` lines could show at `lineWidth` (at any width when not above
+// 0; all of it without a limit): one character more than the lines hold, so that the text
+// still shows as cut; a pair of surrogates stays whole.
+AttributedString textForLines(const AttributedString& text, int lines, double lineWidth) {
+    const int perLine = lineWidth > 0 ? std::min(charactersPerLineBound,
+                                                 int(std::ceil(lineWidth / narrowestGlyphWidth)))
+                                      : charactersPerLineBound;
+    if (lines == 0 || text.length() / lines <= perLine)
         return text;
-    int keep = lines * charactersPerLineBound + 1;
+    int keep = lines * perLine + 1;
     if (text.string().at(keep - 1).isHighSurrogate())
         ++keep;
     return text.substring(0, std::min(keep, text.length()));
@@ -174,20 +180,23 @@ void Label::setPreferredMaxLayoutWidth(double width) {
     changed();
 }
 
-AttributedString Label::laidOutText() const {
-    return textForLines(text_, numberOfLines_);
+AttributedString Label::laidOutText(double lineWidth) const {
+    return textForLines(text_, numberOfLines_, lineWidth);
 }
 
-std::unique_ptr<QTextDocument> Label::fullDocument(double width, double fontScale,
-                                                   bool wholeText) const {
-    return documentOf(wholeText ? text_ : laidOutText(), font_, textColor_, alignment_,
+std::unique_ptr<QTextDocument> Label::fullDocument(double width, double fontScale, bool wholeText,
+                                                   double lineWidth) const {
+    // A shrunk font fits more characters on a line than the width alone tells.
+    if (lineWidth <= 0)
+        lineWidth = fontScale == 1.0 ? width : -1;
+    return documentOf(wholeText ? text_ : laidOutText(lineWidth), font_, textColor_, alignment_,
                       lineBreakMode_, width, fontScale);
 }
 
 QSizeF Label::oneLineSize(const QString& text, const Font& font) {
     if (text.isEmpty())
         return QSizeF(0, 0);
-    auto document = documentOf(textForLines(AttributedString(text), 1), font, Color::black(),
+    auto document = documentOf(textForLines(AttributedString(text), 1, -1), font, Color::black(),
                                TextAlignment::Natural, LineBreakMode::TruncatingTail, -1, 1.0);
     return QSizeF(std::ceil(document->idealWidth()), std::ceil(heightOfLines(*document, 1)));
 }
@@ -278,7 +287,8 @@ QSizeF Label::sizeThatFits(const QSizeF& size) const {
 }
 
 QSizeF Label::measure(double askedWidth) const {
-    auto document = fullDocument(-1);
+    // The natural width matters only up to the width asked for, which the lines' text fills.
+    auto document = fullDocument(-1, 1.0, false, askedWidth);
     const double naturalWidth = std::ceil(document->idealWidth());
     const double width = askedWidth > 0 ? std::min(askedWidth, naturalWidth) : naturalWidth;
     if (numberOfLines_ != 1) {

@@ -76,11 +76,13 @@ private:
     /// The document as shown at `width`: limited to the allowed lines (or to `lines`, when
     /// above 0) and cut as set.
     std::unique_ptr<QTextDocument> layoutDocument(double width, int lines = 0) const;
-    /// The document of the text laid out at `width`: of as much of it as the lines could show,
-    /// or of the whole text.
+    /// The document of the text laid out at `width`: of as much of it as the lines could show
+    /// at `lineWidth` (none above 0: at `width`), or of the whole text.
     std::unique_ptr<QTextDocument> fullDocument(double width, double fontScale = 1.0,
-                                                bool wholeText = false) const;
-    AttributedString laidOutText() const;
+                                                bool wholeText = false, double lineWidth = 0) const;
+    /// The text, or with a line limit as much of it as those lines could show at `lineWidth`
+    /// (any width, when not above 0).
+    AttributedString laidOutText(double lineWidth) const;
     /// The text's size laid out in `askedWidth` (none when not above 0).
     QSizeF measure(double askedWidth) const;
     void changed();

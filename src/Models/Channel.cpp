@@ -6,8 +6,23 @@
 
 #include "platform/foundation/URLHelpers.h"
 #include <exception>
+#include <unordered_set>
 
 namespace ferrolin {
+
+namespace {
+
+/// The default store, or null when it cannot be opened (logged).
+std::shared_ptr<objectdb::Database> openStore() {
+    try {
+        return objectdb::Database::open();
+    } catch (const std::exception& error) {
+        qCWarning(appLog, "Fetching the object store failed: %s", error.what());
+        return nullptr;
+    }
+}
+
+} // namespace
 
 Channel::Channel(qint64 id, qint64 index, const QString& name, const QString& description,
                  const std::optional<QUrl>& backgroundImage,
@@ -17,30 +32,52 @@ Channel::Channel(qint64 id, qint64 index, const QString& name, const QString& de
       lastPublishedAt(lastPublishedAt), following(following), isDefault(isDefault),
       followerCount(followerCount) {}
 
-Channel::Channel(const ChannelObject& object)
-    : id(object.id()), index(object.index()), name(object.name()),
-      description(object.channelDescription()), lastPublishedAt(object.lastPublishedAt()),
-      following(object.following()), isDefault(object.isDefault()),
-      followerCount(object.followerCount()) {
-    if (const std::optional<QString> path = object.backgroundImagePath())
-        backgroundImage = foundation::URLHelpers::url(*path);
+Channel::Channel(const ChannelObject& object) {
+    // One statement for every field (the record's property names), not one per field.
+    const QHash<QString, QVariant> fields = object.object().values();
+    id = fields.value(u"id"_qs).toLongLong();
+    index = fields.value(u"index"_qs).toLongLong();
+    name = fields.value(u"name"_qs).toString();
+    description = fields.value(u"channelDescription"_qs).toString();
+    if (const QVariant path = fields.value(u"backgroundImagePath"_qs); !path.isNull())
+        backgroundImage = foundation::URLHelpers::url(path.toString());
+    if (const QVariant date = fields.value(u"lastPublishedAt"_qs); !date.isNull())
+        lastPublishedAt = date.toDateTime();
+    following = fields.value(u"following"_qs).toBool();
+    isDefault = fields.value(u"default"_qs).toBool();
+    followerCount = fields.value(u"followerCount"_qs).toLongLong();
 }
 
 std::optional<Channel> Channel::channel(qint64 id) {
-    const std::optional<ChannelObject> stored = ChannelObject::channelObject(id);
-    if (!stored)
+    std::unordered_map<qint64, Channel> found = channels({id});
+    if (found.empty())
         return std::nullopt;
-    return Channel(*stored);
+    return std::move(found.begin()->second);
+}
+
+std::unordered_map<qint64, Channel> Channel::channels(const std::vector<qint64>& ids) {
+    std::unordered_map<qint64, Channel> found;
+    if (ids.empty())
+        return found;
+    const std::shared_ptr<objectdb::Database> store = openStore();
+    if (!store)
+        return found;
+    std::unordered_set<qint64> looked;
+    store->read([&] {
+        for (qint64 id : ids) {
+            if (!looked.insert(id).second)
+                continue;
+            if (const std::optional<ChannelObject> stored = ChannelObject::channelObject(id, store))
+                found.emplace(id, Channel(*stored));
+        }
+    });
+    return found;
 }
 
 std::optional<Channel> Channel::defaultChannel() {
-    std::shared_ptr<objectdb::Database> store;
-    try {
-        store = objectdb::Database::open();
-    } catch (const std::exception& error) {
-        qCWarning(appLog, "Fetching the object store failed: %s", error.what());
+    const std::shared_ptr<objectdb::Database> store = openStore();
+    if (!store)
         return std::nullopt;
-    }
     const std::optional<objectdb::Object> first =
         store->objects(QString::fromLatin1(ChannelObject::typeName))
             .filter(objectdb::Predicate::equal(u"default"_qs, true))

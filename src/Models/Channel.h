@@ -8,6 +8,8 @@
 #include <QUrl>
 
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 namespace ferrolin {
 
@@ -32,12 +34,17 @@ struct Channel {
             const std::optional<QUrl>& backgroundImage,
             const std::optional<QDateTime>& lastPublishedAt, bool following, bool isDefault,
             qint64 followerCount);
-    /// The channel of a stored record; a banner path that is no valid URL gives no image.
+    /// The channel of a stored record, its fields read at once; a banner path that is no valid
+    /// URL gives no image.
     explicit Channel(const ChannelObject& object);
 
     /// The stored channel with `id` in the default store, or nothing (also when the store cannot
     /// be opened).
     static std::optional<Channel> channel(qint64 id);
+    /// The stored channels with `ids` in the default store, by id, read together: one lookup
+    /// and one read of each distinct channel, however often the list names it. Ids of no
+    /// stored channel are left out; nothing when the store cannot be opened.
+    static std::unordered_map<qint64, Channel> channels(const std::vector<qint64>& ids);
     /// The first stored channel flagged default, in the store's own order, or nothing.
     static std::optional<Channel> defaultChannel();
 

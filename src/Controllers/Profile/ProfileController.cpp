@@ -23,10 +23,8 @@ ProfileController::followingCarouselModel(const std::optional<ProfileAPI::Follow
     if (!items)
         return nullptr;
     std::vector<std::shared_ptr<CarouselCellViewModel>> cells;
-    for (const std::shared_ptr<ZRFeedCallToActionItem>& item : *items) {
-        if (auto cell = FollowChannelCarouselCellViewModel::make(item))
-            cells.push_back(std::move(cell));
-    }
+    for (auto& cell : FollowChannelCarouselCellViewModel::make(*items))
+        cells.push_back(std::move(cell));
     if (!cells.empty())
         cells.push_back(std::make_shared<FollowChannelExploreCarouselCellViewModel>());
     return std::make_shared<FollowingCarouselViewModel>(

@@ -8,6 +8,7 @@
 #include "Views/Carousel/CarouselCellViewModel.h"
 
 #include <memory>
+#include <vector>
 
 namespace ferrolin {
 
@@ -19,6 +20,10 @@ public:
     /// stored, or the item has no button. Reads the stored channel once.
     static std::shared_ptr<FollowChannelCarouselCellViewModel>
     make(std::shared_ptr<ZRFeedCallToActionItem> item);
+    /// The items of `items` that make one, in order; the stored channels they name are read
+    /// together, each once, not once per item.
+    static std::vector<std::shared_ptr<FollowChannelCarouselCellViewModel>>
+    make(const std::vector<std::shared_ptr<ZRFeedCallToActionItem>>& items);
 
     std::shared_ptr<ZRFeedCallToActionItem> item;
     ZRButtonModel buttonModel;
