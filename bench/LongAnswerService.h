@@ -15,7 +15,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -86,9 +85,7 @@ private:
     static inline double growthMiB_ = 0;
     // Set before the watch starts (members are made in this order).
     double startMiB_ = 0;
-    /// Started once the measure's own set-up (trimming the heap) is done: only the screen's
-    /// work counts.
-    std::optional<MainThreadStallWatch> watch_;
+    MainThreadStallWatch watch_;
 };
 
 } // namespace longanswer
