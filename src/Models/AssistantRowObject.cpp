@@ -41,10 +41,15 @@ AssistantRowObject::AssistantRowObject(AssistantRowObjectType type,
                                        const std::optional<QString>& avatarColor)
     : AssistantRowObject() {
     setType(rawValue(type));
-    setText(text);
-    setViewAllEndpoint(viewAllEndpoint);
-    setAvatarUrl(avatarUrl);
-    setAvatarColor(avatarColor);
+    // A new row holds none of them already: only those given are set.
+    if (text)
+        setText(text);
+    if (viewAllEndpoint)
+        setViewAllEndpoint(viewAllEndpoint);
+    if (avatarUrl)
+        setAvatarUrl(avatarUrl);
+    if (avatarColor)
+        setAvatarColor(avatarColor);
 }
 
 std::optional<AssistantSubjectObject> AssistantRowObject::subject() const {

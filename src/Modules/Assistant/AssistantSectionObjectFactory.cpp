@@ -31,6 +31,21 @@ void appendButtons(const std::vector<ButtonCodable>& buttons, objectdb::List lis
     }
 }
 
+/// The section of a plain text message's bubble.
+AssistantSectionObjectType textSectionType(const AssistantResponseCodable& message) {
+    return message.author == u"self"_qs ? AssistantSectionObjectType::sent
+                                        : AssistantSectionObjectType::received;
+}
+
+/// Whether a text bubble of a section of `type` joins `last`, as the conversation joins
+/// touching sections of one kind whose touching rows are of one kind.
+bool textJoins(const AssistantSectionObject& last, AssistantSectionObjectType type) {
+    const objectdb::List rows = last.rows();
+    return last.type() == rawValue(type) && !rows.isEmpty() &&
+           AssistantRowObject(rows.at(rows.count() - 1)).type() ==
+               rawValue(AssistantRowObjectType::text);
+}
+
 } // namespace
 
 std::vector<AssistantSectionObject>
@@ -38,6 +53,12 @@ AssistantSectionObjectFactory::sections(const std::vector<AssistantResponseCodab
     std::vector<AssistantSectionObject> all;
     for (const AssistantResponseCodable& message : messages) {
         std::vector<AssistantSectionObject> built;
+        if (!message.subject && !all.empty() && textJoins(all.back(), textSectionType(message))) {
+            // A run of text messages is one section: no section is made only to be joined.
+            all.back().rows().append(
+                AssistantRowObject(AssistantRowObjectType::text, message.text()).object());
+            continue;
+        }
         if (!message.subject)
             built = textSections(message);
         else if (message.subject->type == SubjectKind::carousel)
@@ -51,9 +72,8 @@ AssistantSectionObjectFactory::sections(const std::vector<AssistantResponseCodab
 
 std::vector<AssistantSectionObject>
 AssistantSectionObjectFactory::textSections(const AssistantResponseCodable& message) {
-    const auto type = message.author == u"self"_qs ? AssistantSectionObjectType::sent
-                                                   : AssistantSectionObjectType::received;
-    return {sectionWith(type, AssistantRowObject(AssistantRowObjectType::text, message.text()))};
+    return {sectionWith(textSectionType(message),
+                        AssistantRowObject(AssistantRowObjectType::text, message.text()))};
 }
 
 std::vector<AssistantSectionObject>
