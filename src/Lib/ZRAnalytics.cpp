@@ -118,10 +118,7 @@ void ZRAnalytics::track(const QString& event) {
 }
 
 void ZRAnalytics::track(const QString& event, const QJsonObject& properties) {
-    // The block owns copies of everything, the client included, so neither the caller's
-    // dictionary nor this wrapper need outlive the call.
-    foundation::DispatchQueue::global().async([client = analyticsClient_, name = prefix + event,
-                                               properties] { client->track(name, properties); });
+    trackAll({{event, properties}});
 }
 
 void ZRAnalytics::trackAll(std::vector<std::pair<QString, QJsonObject>> events) {
@@ -129,6 +126,8 @@ void ZRAnalytics::trackAll(std::vector<std::pair<QString, QJsonObject>> events) 
         return;
     for (auto& event : events)
         event.first.prepend(prefix);
+    // The block owns copies of everything, the client included, so neither the caller's
+    // dictionaries nor this wrapper need outlive the call.
     foundation::DispatchQueue::global().async(
         [client = analyticsClient_, events = std::move(events)] {
             for (const auto& [name, properties] : events)

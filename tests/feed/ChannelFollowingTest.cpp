@@ -78,8 +78,14 @@ TEST_F(ChannelFollowingTest, TheEventGoesOutOnlyOnceTheServiceAcceptedTheChange)
         EXPECT_EQ(setFollowing(test.follow, event).has_value(), test.refused);
         EXPECT_EQ(service().requestsTo("PUT", path).size(), 1u);
         EXPECT_EQ(storedFollowing(), test.refused ? !test.follow : test.follow);
+        // The event reaches the client from the global queue, whose tasks are not ordered
+        // with the marker that waitForTrackedEvents sends: an accepted change's event is
+        // waited for first, then anything sent twice has had its time.
+        const qsizetype expected = test.refused ? 0 : 1;
+        ASSERT_TRUE(
+            waitFor([&] { return feedtest::queuedEvents(event).size() - before >= expected; }));
         ASSERT_TRUE(testsupport::waitForTrackedEvents());
-        EXPECT_EQ(feedtest::queuedEvents(event).size() - before, test.refused ? 0 : 1);
+        EXPECT_EQ(feedtest::queuedEvents(event).size() - before, expected);
         service().clearFailures();
     }
 }

@@ -8,6 +8,14 @@
 
 namespace ferrolin {
 
+namespace {
+
+std::optional<qint64> programIdOf(const std::optional<Program>& program) {
+    return program ? std::optional(program->programId) : std::nullopt;
+}
+
+} // namespace
+
 SubmissionLandingController::SubmissionLandingController(
     std::shared_ptr<SubmissionLandingApiProtocol> landingApi, StorageProtocol& storage,
     SessionCache& session)
@@ -37,11 +45,16 @@ void SubmissionLandingController::summaryDidLoad(const std::optional<SubmissionS
         return;
     }
     // Each state may list a thousand posts: their records are made on the global queue, and
-    // stored and shown back on the main queue, where the store and the screen are.
-    const std::shared_ptr<SubmissionLandingController> self = shared_from_this();
-    foundation::DispatchQueue::global().async([self, summary, error] {
+    // stored and shown back on the main queue, where the store and the screen are. A landing
+    // gone meanwhile (a sign-out replaces the whole root) or a program switched stores nothing.
+    const std::weak_ptr<SubmissionLandingController> weakSelf = weak_from_this();
+    const std::optional<qint64> programId = programIdOf(session_.program());
+    foundation::DispatchQueue::global().async([weakSelf, programId, summary, error] {
         auto records = std::make_shared<const std::vector<StateRecords>>(recordsOf(*summary));
-        foundation::DispatchQueue::main().async([self, summary, error, records] {
+        foundation::DispatchQueue::main().async([weakSelf, programId, summary, error, records] {
+            const std::shared_ptr<SubmissionLandingController> self = weakSelf.lock();
+            if (!self || programIdOf(self->session_.program()) != programId)
+                return;
             self->store(*records);
             self->show(summary, error);
         });
