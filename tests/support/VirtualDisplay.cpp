@@ -13,9 +13,11 @@ VirtualDisplay::VirtualDisplay() {
     if (!isAvailable())
         return;
     // The server picks a free display number and writes it to the given descriptor (here its
-    // standard output) once it accepts clients.
-    server_.start(u"Xvfb"_qs, {u"-displayfd"_qs, u"1"_qs, u"-nolisten"_qs, u"tcp"_qs, u"-screen"_qs,
-                               u"0"_qs, u"1280x1024x24"_qs});
+    // standard output) once it accepts clients. It must not reset when its last client leaves:
+    // a reset drops every connection still in its handshake, so a window list read while the app
+    // connects would cut the app off its display.
+    server_.start(u"Xvfb"_qs, {u"-displayfd"_qs, u"1"_qs, u"-nolisten"_qs, u"tcp"_qs,
+                               u"-noreset"_qs, u"-screen"_qs, u"0"_qs, u"1280x1024x24"_qs});
     if (!server_.waitForStarted(startTimeoutMs))
         return;
     QByteArray number;
