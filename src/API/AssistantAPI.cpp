@@ -30,20 +30,31 @@ void AssistantAPI::getBootstrap(BootstrapCompletion completion) {
         reply.failed(ZRAPIError::incorrectRequestError());
         return;
     }
-    Endpoint::send<Bootstrap>(*client_, &context_,
-                              {.method = u"GET"_qs,
-                               .path = *path + u"/assistant/bootstrap"_qs,
-                               .parameters = std::nullopt,
-                               .mapBody =
-                                   [this](const std::optional<QJsonValue>& body) {
-                                       Bootstrap bootstrap =
-                                           Endpoint::decodedObject<Bootstrap>(body);
-                                       session_.setAssistantBootstrap(bootstrap);
-                                       return bootstrap;
-                                   },
-                               .defaultError = ZRAPIError::incorrectResponseError(),
-                               .listBounds = BoundedAnswer::unpaged()},
-                              reply);
+    // Its lists may be long: the answer is read, and what the session stores of it made, on the
+    // global queue; the main thread only keeps them.
+    struct Read {
+        Bootstrap bootstrap;
+        std::optional<QByteArray> archive;
+    };
+    Endpoint::sendReadingInBackground<Read>(
+        *client_, &context_,
+        {.method = u"GET"_qs,
+         .path = *path + u"/assistant/bootstrap"_qs,
+         .parameters = std::nullopt,
+         .mapBody =
+             [](const std::optional<QJsonValue>& body) {
+                 Bootstrap bootstrap = Endpoint::decodedObject<Bootstrap>(body);
+                 std::optional<QByteArray> archive =
+                     SessionCache::assistantBootstrapArchive(bootstrap);
+                 return Read{std::move(bootstrap), std::move(archive)};
+             },
+         .defaultError = ZRAPIError::incorrectResponseError(),
+         .listBounds = BoundedAnswer::unpaged()},
+        {[this, reply](const Read& read) {
+             session_.setAssistantBootstrap(read.bootstrap, read.archive);
+             reply.answered(read.bootstrap);
+         },
+         reply.failed});
 }
 
 void AssistantAPI::getNotifications(bool unacknowledged, int pageSize, int page,

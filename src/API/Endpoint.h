@@ -29,6 +29,7 @@
 #include "Extensions/BoundToContext.h"
 #include "Models/ZRAPIError.h"
 #include "platform/coding/DecodingError.h"
+#include "platform/foundation/DispatchQueue.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -73,6 +74,26 @@ public:
                 : std::move(request.mapBody);
         auto [success, failure] = callbacks(context, std::move(mapBody),
                                             std::move(request.defaultError), std::move(reply));
+        sendVerb(client, request.method, request.path, request.parameters, request.listBounds,
+                 std::move(success), std::move(failure));
+    }
+
+    /// Sends `request` as `send` does, but maps its body on the global queue: for an answer
+    /// whose lists may be long enough that reading it (and what the client prepares from it)
+    /// would hold the main thread for a long while. `reply` still runs on the main queue, and
+    /// with a `context` only while the context exists.
+    template <class Value>
+    static void sendReadingInBackground(ZRAPIClientProtocol& client, QObject* context,
+                                        EndpointRequest<Value> request,
+                                        EndpointReply<Value> reply) {
+        using Body = std::optional<QJsonValue>;
+        std::function<Value(const Body&)> read =
+            request.listBounds
+                ? boundedTo<Value>(*request.listBounds, request.path, std::move(request.mapBody))
+                : std::move(request.mapBody);
+        auto [success, failure] = callbacks<Body>(
+            context, [](const Body& body) { return body; }, std::move(request.defaultError),
+            readInBackground(context, std::move(read), std::move(reply)));
         sendVerb(client, request.method, request.path, request.parameters, request.listBounds,
                  std::move(success), std::move(failure));
     }
@@ -137,6 +158,35 @@ public:
     static void logUnreadable(const coding::DecodingError& error);
 
 private:
+    /// The reply to a body that `read` maps on the global queue into `reply`, which runs on the
+    /// main queue (bound to `context` when one is given).
+    template <class Value>
+    static EndpointReply<std::optional<QJsonValue>>
+    readInBackground(QObject* context, std::function<Value(const std::optional<QJsonValue>&)> read,
+                     EndpointReply<Value> reply) {
+        if (context)
+            reply = {boundTo(context, std::move(reply.answered)),
+                     boundTo(context, std::move(reply.failed))};
+        auto answered = [read = std::move(read), reply](const std::optional<QJsonValue>& body) {
+            foundation::DispatchQueue::global().async([read, reply, body] {
+                std::optional<Value> value;
+                std::optional<ZRAPIError> error;
+                try {
+                    value.emplace(read(body));
+                } catch (const std::exception& refused) {
+                    error = errorOf(refused);
+                }
+                foundation::DispatchQueue::main().async(
+                    [reply, value = std::move(value), error = std::move(error)] {
+                        if (value)
+                            reply.answered(*value);
+                        else
+                            reply.failed(error);
+                    });
+            });
+        };
+        return {std::move(answered), reply.failed};
+    }
     /// `mapBody` given the answer with its arrays cut to what `bounds` keeps (BoundedAnswer).
     template <class Value>
     static std::function<Value(const std::optional<QJsonValue>&)>

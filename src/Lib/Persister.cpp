@@ -157,10 +157,20 @@ QByteArray Persister::persistPropertyList(const QVariant& value, const QString& 
 }
 
 QByteArray Persister::persistJSON(const QJsonObject& value, const QString& key) {
+    const QByteArray archive = archivedJSON(value);
+    persistArchive(archive, key);
+    return archive;
+}
+
+QByteArray Persister::archivedJSON(const QJsonObject& value) {
     const std::optional<QCborValue> cbor = storage::PropertyListCbor::fromJson(value);
     if (!cbor)
         throw std::invalid_argument("the value is not a property-list value");
-    return persistObject(cbor->toCbor(), key);
+    return storage::KeyedArchiver::archivedData(cbor->toCbor());
+}
+
+void Persister::persistArchive(const QByteArray& archive, const QString& key) {
+    defaults_->set(environmentDefaults(key), archive);
 }
 
 QVariant Persister::retrievePropertyList(const QString& key) {

@@ -81,6 +81,10 @@ public:
     /// Stores `value` as `persistPropertyList(value.toVariantMap(), key)` does, without the
     /// variant in between. Throws std::invalid_argument when the object holds a null.
     QByteArray persistJSON(const QJsonObject& value, const QString& key);
+    /// The archive `persistJSON` stores for `value`, made on any thread; throws as it does.
+    static QByteArray archivedJSON(const QJsonObject& value);
+    /// Stores an archive made by `archivedJSON` under `key`.
+    void persistArchive(const QByteArray& archive, const QString& key);
     QVariant retrievePropertyList(const QString& key);
 
 private:

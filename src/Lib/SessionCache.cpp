@@ -151,18 +151,32 @@ void SessionCache::setProgram(const std::optional<Program>& program) {
 
 void SessionCache::setAssistantBootstrap(
     const std::optional<AssistantBootstrapResponseCodable>& value) {
-    assistantBootstrap_ = value;
     if (value) {
-        try {
-            // Its JSON as the dictionary it stores, with no variant per element of its lists.
-            persister_.persistJSON(value->toJSON(), key(Constants::assistantBootstrap));
-        } catch (const std::exception&) {
-            // A value that makes no property list is not stored; the key keeps what it held.
-        }
-    } else {
-        persister_.removeObject(key(Constants::assistantBootstrap));
+        setAssistantBootstrap(*value, assistantBootstrapArchive(*value));
+        return;
     }
+    assistantBootstrap_ = std::nullopt;
+    persister_.removeObject(key(Constants::assistantBootstrap));
     persister_.synchronize();
+}
+
+void SessionCache::setAssistantBootstrap(const AssistantBootstrapResponseCodable& value,
+                                         const std::optional<QByteArray>& archive) {
+    assistantBootstrap_ = value;
+    // A value that makes no property list is not stored; the key keeps what it held.
+    if (archive)
+        persister_.persistArchive(*archive, key(Constants::assistantBootstrap));
+    persister_.synchronize();
+}
+
+std::optional<QByteArray>
+SessionCache::assistantBootstrapArchive(const AssistantBootstrapResponseCodable& value) {
+    try {
+        // Its JSON as the dictionary it stores, with no variant per element of its lists.
+        return Persister::archivedJSON(value.toJSON());
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 void SessionCache::setProgramMembership(const std::optional<ProgramMembership>& membership) {

@@ -91,6 +91,13 @@ public:
         return assistantBootstrap_;
     }
     void setAssistantBootstrap(const std::optional<AssistantBootstrapResponseCodable>& value);
+    /// Sets `value` and stores `archive`, which `assistantBootstrapArchive` made of it (on any
+    /// thread, so a long answer is not written out on the main thread); none stores nothing.
+    void setAssistantBootstrap(const AssistantBootstrapResponseCodable& value,
+                               const std::optional<QByteArray>& archive);
+    /// What the session stores for `value`; none for a value that makes no property list.
+    static std::optional<QByteArray>
+    assistantBootstrapArchive(const AssistantBootstrapResponseCodable& value);
     const std::optional<ProgramMembership>& programMembership() const { return programMembership_; }
     void setProgramMembership(const std::optional<ProgramMembership>& membership);
     const std::optional<ProfileModel>& profile() const { return profile_; }

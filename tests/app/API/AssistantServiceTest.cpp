@@ -142,6 +142,10 @@ TEST_F(AssistantServiceTest, TheLandingAsksForTheBootstrapOnlyWhileNoneIsStored)
               1u);
     ASSERT_TRUE(session.assistantBootstrap());
     EXPECT_EQ(session.assistantBootstrap()->landing.title(), u"What’s new"_qs);
+    // What was stored with it (made while the answer was read) reads back as the same answer.
+    SessionCache next;
+    next.getSessionFromDefaults();
+    EXPECT_EQ(next.assistantBootstrap(), session.assistantBootstrap());
     const auto sent = notificationRequests();
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].query, "page_size=10&page=1&unacknowledged=true");
