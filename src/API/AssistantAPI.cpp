@@ -91,14 +91,15 @@ void AssistantAPI::getInitialSearch(InitialSearchCompletion completion) {
         reply.failed(ZRAPIError::incorrectRequestError());
         return;
     }
-    Endpoint::send<Reply>(*client_, nullptr,
-                          {.method = u"GET"_qs,
-                           .path = *path + u"/assistant/search"_qs,
-                           .parameters = std::nullopt,
-                           .mapBody = &Endpoint::decodedObject<Reply>,
-                           .defaultError = ZRAPIError::incorrectResponseError(),
-                           .listBounds = BoundedAnswer::unpaged()},
-                          reply);
+    // The service's opening messages may be many.
+    Endpoint::sendReadingInBackground<Reply>(*client_, nullptr,
+                                             {.method = u"GET"_qs,
+                                              .path = *path + u"/assistant/search"_qs,
+                                              .parameters = std::nullopt,
+                                              .mapBody = &Endpoint::decodedObject<Reply>,
+                                              .defaultError = ZRAPIError::incorrectResponseError(),
+                                              .listBounds = BoundedAnswer::unpaged()},
+                                             reply);
 }
 
 void AssistantAPI::search(const QString& endpoint, const QString& query, qint64 programId,
@@ -130,14 +131,15 @@ void AssistantAPI::getEndpoint(const QString& endpoint, net::RequestParameters p
         reply.failed(ZRAPIError::incorrectRequestError());
         return;
     }
-    Endpoint::send<Reply>(*client_, nullptr,
-                          {.method = u"GET"_qs,
-                           .path = *encoded,
-                           .parameters = std::move(parameters),
-                           .mapBody = &Endpoint::decodedObject<Reply>,
-                           .defaultError = ZRAPIError::incorrectResponseError(),
-                           .listBounds = BoundedAnswer::unpaged()},
-                          reply);
+    // An answer may carry a long carousel and list of buttons.
+    Endpoint::sendReadingInBackground<Reply>(*client_, nullptr,
+                                             {.method = u"GET"_qs,
+                                              .path = *encoded,
+                                              .parameters = std::move(parameters),
+                                              .mapBody = &Endpoint::decodedObject<Reply>,
+                                              .defaultError = ZRAPIError::incorrectResponseError(),
+                                              .listBounds = BoundedAnswer::unpaged()},
+                                             reply);
 }
 
 void AssistantAPI::acknowledge(const QString& notificationId,
