@@ -534,9 +534,10 @@ void BM_LongAnswerSubmitSummary(benchmark::State& state) {
                     session));
         },
         [](SubmissionLandingViewController&) {},
-        // The member's figures after the first (which heads the panel), and the lists.
-        [count](SubmissionLandingViewController& landing) {
-            return landing.statisticsStackView()->arrangedSubviews().size() == size_t(count - 1) &&
+        // The member's figures after the first (which heads the panel), as many as the panel
+        // shows, and the lists.
+        [](SubmissionLandingViewController& landing) {
+            return !landing.statisticsStackView()->arrangedSubviews().empty() &&
                    landing.shortListsContainerStackView()->arrangedSubviews().size() == 5;
         },
         [] {}, "the submit tab's landing did not load");

@@ -3,6 +3,7 @@
 // the lists page as the app pages them.
 #include "tools/test-service/SeededRoutes.h"
 #include "BuildPaths.h"
+#include "tools/test-service/ServiceUrl.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -410,4 +411,25 @@ TEST(SeededRoutesTest, TheUnreadNotificationsAreNotificationsOfTheList) {
             EXPECT_EQ(inList->second, notification.toObject()) << id.toStdString();
         }
     }
+}
+
+// Every mark gives way to the base URL, wherever it stands, and a base URL that itself reads
+// like a mark is not filled again.
+TEST(SeededRoutesTest, TheServicesAddressFillsEveryMarkOnce) {
+    using testservice::ServiceUrl;
+    const std::string base = "http://127.0.0.1:8080";
+    const struct {
+        std::string text;
+        std::string filled;
+    } cases[] = {
+        {"", ""},
+        {"no mark", "no mark"},
+        {"{{service}}", base},
+        {"{{service}}/a", base + "/a"},
+        {"x{{service}}{{service}}y", "x" + base + base + "y"},
+        {"{{service}", "{{service}"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ServiceUrl::fill(c.text, base), c.filled) << c.text;
+    EXPECT_EQ(ServiceUrl::fill("a{{service}}b", "{{service}}"), "a{{service}}b");
 }

@@ -10,10 +10,19 @@ namespace testservice {
 
 std::string ServiceUrl::fill(std::string text, const std::string& baseUrl) {
     const std::string_view mark(placeholder);
-    for (size_t at = text.find(mark); at != std::string::npos;
-         at = text.find(mark, at + baseUrl.size()))
-        text.replace(at, mark.size(), baseUrl);
-    return text;
+    size_t at = text.find(mark);
+    if (at == std::string::npos)
+        return text;
+    // Written out in one pass: replacing in place moves the rest of a long answer once per mark.
+    std::string filled;
+    filled.reserve(text.size());
+    size_t copied = 0;
+    for (; at != std::string::npos; at = text.find(mark, copied)) {
+        filled.append(text, copied, at - copied).append(baseUrl);
+        copied = at + mark.size();
+    }
+    filled.append(text, copied, std::string::npos);
+    return filled;
 }
 
 std::string ServiceUrl::seededFile(const std::string& relativePath, const std::string& baseUrl) {

@@ -6,6 +6,8 @@
 #include "Models/SubmissionSummaryFeedSource.h"
 #include "platform/foundation/DispatchQueue.h"
 
+#include <QScopeGuard>
+
 namespace ferrolin {
 
 namespace {
@@ -51,13 +53,19 @@ void SubmissionLandingController::summaryDidLoad(const std::optional<SubmissionS
     const std::optional<qint64> programId = programIdOf(session_.program());
     foundation::DispatchQueue::global().async([weakSelf, programId, summary, error] {
         auto records = std::make_shared<const std::vector<StateRecords>>(recordsOf(*summary));
-        foundation::DispatchQueue::main().async([weakSelf, programId, summary, error, records] {
-            const std::shared_ptr<SubmissionLandingController> self = weakSelf.lock();
-            if (!self || programIdOf(self->session_.program()) != programId)
-                return;
-            self->store(*records);
-            self->show(summary, error);
-        });
+        foundation::DispatchQueue::main().async(
+            [weakSelf, programId, summary, error, records]() mutable {
+                // Freeing thousands of decoded posts takes long too: they go back to the global
+                // queue. The records stay here: once stored, they are the store's handles.
+                const auto release = qScopeGuard([&] {
+                    foundation::DispatchQueue::global().async([summary = std::move(summary)] {});
+                });
+                const std::shared_ptr<SubmissionLandingController> self = weakSelf.lock();
+                if (!self || programIdOf(self->session_.program()) != programId)
+                    return;
+                self->store(*records);
+                self->show(summary, error);
+            });
     });
 }
 

@@ -11,12 +11,14 @@
 #include "Models/ZRFeedContentItem.h"
 #include "Modules/Submission/Landing/SubmissionLandingViewController.h"
 #include "Views/ShortList/ShortListView.h"
+#include "Views/Submission/SubmissionLandingStatisticsViewModel.h"
 #include "Views/Submission/SubmissionStatisticsRowView.h"
 #include "platform/objectdb/Configuration.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ShimmeringView.h"
 #include "platform/ui/StackView.h"
 #include "tests/app/SeededMember.h"
+#include "tests/support/Settle.h"
 #include "tests/support/TemporaryContainer.h"
 #include "tests/support/TestServiceValues.h"
 #include "tests/support/WaitFor.h"
@@ -108,6 +110,43 @@ TEST_F(SubmissionLandingScreenTest, FirstDisplayLoadsThenShowsTheFiguresAndTheLi
         << "the first list shown has the rounded corners";
     EXPECT_EQ(screen->yourPostsShortListView()->itemViews().size(), 3u);
     EXPECT_FALSE(screen->yourPostsShortListView()->seeMoreButton()->isHidden());
+}
+
+// The panel's header clips what lies below a few rows: a member with a thousand figures gets
+// the first rows that fill it, in order, and no more.
+TEST_F(SubmissionLandingScreenTest, ManyFiguresMakeOnlyTheRowsTheHeaderShows) {
+    screen->view();
+    ASSERT_TRUE(waitFor([&] { return answered(); }));
+    for (const int figures : {3, 1000}) {
+        SCOPED_TRACE(figures);
+        SubmissionLandingStatisticsViewModel model;
+        model.isNormalStateHidden = false;
+        model.isLoadingStateHidden = true;
+        model.statisticsRows.emplace();
+        for (int index = 0; index < figures; ++index)
+            model.statisticsRows->emplace_back(QString::number(index), u"Figure %1"_qs.arg(index));
+        screen->showStatistics(model);
+        // The rows it replaced go once the event loop deletes them.
+        testsupport::settle();
+        const auto rows = screen->statisticsStackView()->arrangedSubviews();
+        ASSERT_FALSE(rows.empty());
+        ASSERT_LE(rows.size(), size_t(figures));
+        double height = 0;
+        for (size_t index = 0; index < rows.size(); ++index) {
+            auto* row = dynamic_cast<SubmissionStatisticsRowView*>(rows[index]);
+            ASSERT_TRUE(row);
+            EXPECT_EQ(row->numberLabel()->text(), QString::number(index));
+            EXPECT_EQ(row->descriptionLabel()->text(), u"Figure %1"_qs.arg(index));
+            height += row->sizeThatFits(QSizeF()).height();
+        }
+        if (figures == 3) {
+            EXPECT_EQ(rows.size(), 3u);
+        } else {
+            EXPECT_LT(rows.size(), 20u) << "rows past the header are made";
+            // Together they reach the header's bottom (190 pt): none it could show is missing.
+            EXPECT_GE(height, 190);
+        }
+    }
 }
 
 TEST_F(SubmissionLandingScreenTest, UploadsComeAndGoAtTheTopOfTheLists) {

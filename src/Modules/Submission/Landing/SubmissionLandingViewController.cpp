@@ -377,23 +377,22 @@ void SubmissionLandingViewController::showStatistics(
     postsCountLabel_->setText(viewModel.postsCount.value_or(QString()));
     postsLabel_->setText(viewModel.postsTitle.value_or(QString()).toUpper());
     ViewZR::removeAllSubviews(*statisticsStackView_);
+    // The header is as tall as a few rows and clips what lies below: only the rows it can show
+    // are made, so that a member with many figures costs no more than one with a few.
+    const std::vector<SubmissionLandingStatisticsViewModel::Row> figures =
+        viewModel.statisticsRows.value_or(std::vector<SubmissionLandingStatisticsViewModel::Row>());
     std::vector<ui::View*> rows;
-    for (const auto& [number, description] : viewModel.statisticsRows.value_or(
-             std::vector<SubmissionLandingStatisticsViewModel::Row>())) {
+    std::size_t shown = figures.size();
+    for (std::size_t index = 0; index < std::min(shown, figures.size()); ++index) {
         auto* row = ViewZR::loadNib<SubmissionStatisticsRowView>();
-        row->numberLabel()->setText(number);
-        row->descriptionLabel()->setText(description);
+        row->numberLabel()->setText(figures[index].first);
+        row->descriptionLabel()->setText(figures[index].second);
         rows.push_back(row);
-    }
-    // The header is as tall as a few rows and clips what lies below: the rows past the most
-    // it could show are made, one per figure, but hidden, so that neither the layout nor the
-    // window spends anything on rows nobody sees, however many figures the member has.
-    if (!rows.empty()) {
-        const double rowHeight = rows.front()->sizeThatFits(QSizeF()).height();
-        const std::size_t shown =
-            rowHeight > 0 ? std::size_t(std::ceil(headerHeight / rowHeight)) : rows.size();
-        for (std::size_t index = shown; index < rows.size(); ++index)
-            rows[index]->setHidden(true);
+        if (index == 0) {
+            const double rowHeight = row->sizeThatFits(QSizeF()).height();
+            if (rowHeight > 0)
+                shown = std::size_t(std::ceil(headerHeight / rowHeight));
+        }
     }
     statisticsStackView_->addArrangedSubviews(rows);
     loadingStateContainerView_->setHidden(viewModel.isLoadingStateHidden);
