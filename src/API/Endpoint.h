@@ -68,11 +68,7 @@ public:
     template <class Value>
     static void send(ZRAPIClientProtocol& client, QObject* context, EndpointRequest<Value> request,
                      EndpointReply<Value> reply) {
-        std::function<Value(const std::optional<QJsonValue>&)> mapBody =
-            request.listBounds
-                ? boundedTo<Value>(*request.listBounds, request.path, std::move(request.mapBody))
-                : std::move(request.mapBody);
-        auto [success, failure] = callbacks(context, std::move(mapBody),
+        auto [success, failure] = callbacks(context, mapBodyOf(request),
                                             std::move(request.defaultError), std::move(reply));
         sendVerb(client, request.method, request.path, request.parameters, request.listBounds,
                  std::move(success), std::move(failure));
@@ -87,13 +83,27 @@ public:
                                         EndpointRequest<Value> request,
                                         EndpointReply<Value> reply) {
         using Body = std::optional<QJsonValue>;
-        std::function<Value(const Body&)> read =
-            request.listBounds
-                ? boundedTo<Value>(*request.listBounds, request.path, std::move(request.mapBody))
-                : std::move(request.mapBody);
+        if (context)
+            reply = {boundTo(context, std::move(reply.answered)),
+                     boundTo(context, std::move(reply.failed))};
+        // The body is mapped as `send` maps it, on the global queue; its outcome goes back.
+        const ZRAPIClientProtocol::Success read =
+            callbacks<Value>(nullptr, mapBodyOf(request), std::nullopt,
+                             {[answered = reply.answered](const Value& value) {
+                                  foundation::DispatchQueue::main().async(
+                                      [answered, value] { answered(value); });
+                              },
+                              [failed = reply.failed](const std::optional<ZRAPIError>& error) {
+                                  foundation::DispatchQueue::main().async(
+                                      [failed, error] { failed(error); });
+                              }})
+                .first;
         auto [success, failure] = callbacks<Body>(
             context, [](const Body& body) { return body; }, std::move(request.defaultError),
-            readInBackground(context, std::move(read), std::move(reply)));
+            {[read](const Body& body) {
+                 foundation::DispatchQueue::global().async([read, body] { read(body); });
+             },
+             reply.failed});
         sendVerb(client, request.method, request.path, request.parameters, request.listBounds,
                  std::move(success), std::move(failure));
     }
@@ -158,34 +168,13 @@ public:
     static void logUnreadable(const coding::DecodingError& error);
 
 private:
-    /// The reply to a body that `read` maps on the global queue into `reply`, which runs on the
-    /// main queue (bound to `context` when one is given).
+    /// The request's body mapping, given the answer with its lists cut to the request's bounds.
     template <class Value>
-    static EndpointReply<std::optional<QJsonValue>>
-    readInBackground(QObject* context, std::function<Value(const std::optional<QJsonValue>&)> read,
-                     EndpointReply<Value> reply) {
-        if (context)
-            reply = {boundTo(context, std::move(reply.answered)),
-                     boundTo(context, std::move(reply.failed))};
-        auto answered = [read = std::move(read), reply](const std::optional<QJsonValue>& body) {
-            foundation::DispatchQueue::global().async([read, reply, body] {
-                std::optional<Value> value;
-                std::optional<ZRAPIError> error;
-                try {
-                    value.emplace(read(body));
-                } catch (const std::exception& refused) {
-                    error = errorOf(refused);
-                }
-                foundation::DispatchQueue::main().async(
-                    [reply, value = std::move(value), error = std::move(error)] {
-                        if (value)
-                            reply.answered(*value);
-                        else
-                            reply.failed(error);
-                    });
-            });
-        };
-        return {std::move(answered), reply.failed};
+    static std::function<Value(const std::optional<QJsonValue>&)>
+    mapBodyOf(EndpointRequest<Value>& request) {
+        if (!request.listBounds)
+            return std::move(request.mapBody);
+        return boundedTo<Value>(*request.listBounds, request.path, std::move(request.mapBody));
     }
     /// `mapBody` given the answer with its arrays cut to what `bounds` keeps (BoundedAnswer).
     template <class Value>

@@ -156,12 +156,6 @@ QByteArray Persister::persistPropertyList(const QVariant& value, const QString& 
     return persistObject(storage::PropertyListCbor::toCbor(*normalized).toCbor(), key);
 }
 
-QByteArray Persister::persistJSON(const QJsonObject& value, const QString& key) {
-    const QByteArray archive = archivedJSON(value);
-    persistArchive(archive, key);
-    return archive;
-}
-
 QByteArray Persister::archivedJSON(const QJsonObject& value) {
     const std::optional<QCborValue> cbor = storage::PropertyListCbor::fromJson(value);
     if (!cbor)

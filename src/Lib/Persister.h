@@ -78,10 +78,9 @@ public:
     }
 
     QByteArray persistPropertyList(const QVariant& value, const QString& key);
-    /// Stores `value` as `persistPropertyList(value.toVariantMap(), key)` does, without the
-    /// variant in between. Throws std::invalid_argument when the object holds a null.
-    QByteArray persistJSON(const QJsonObject& value, const QString& key);
-    /// The archive `persistJSON` stores for `value`, made on any thread; throws as it does.
+    /// The archive `persistPropertyList(value.toVariantMap(), key)` stores, made without the
+    /// variant in between and on any thread. Throws std::invalid_argument when the object holds
+    /// a null.
     static QByteArray archivedJSON(const QJsonObject& value);
     /// Stores an archive made by `archivedJSON` under `key`.
     void persistArchive(const QByteArray& archive, const QString& key);

@@ -125,11 +125,12 @@ TEST_F(PersisterTest, AJSONObjectIsStoredAsItsDictionaryIs) {
     const QJsonObject object = QJsonDocument::fromJson(R"({"title": "What%E2%80%99s", "n": 3,
         "ratio": 0.5, "on": true, "buttons": [{"name": "search", "tags": []}], "empty": {}})")
                                    .object();
-    const QByteArray asJSON = persister.persistJSON(object, u"json"_qs);
+    const QByteArray asJSON = Persister::archivedJSON(object);
+    persister.persistArchive(asJSON, u"json"_qs);
     EXPECT_EQ(asJSON, persister.persistPropertyList(object.toVariantMap(), u"dictionary"_qs));
     EXPECT_EQ(persister.retrievePropertyList(u"json"_qs), QVariant(object.toVariantMap()));
-    // A null is no property-list value: nothing is stored, the key keeps what it held.
-    EXPECT_THROW(persister.persistJSON(QJsonObject{{u"title"_qs, QJsonValue::Null}}, u"json"_qs),
+    // A null is no property-list value: nothing is made, the key keeps what it held.
+    EXPECT_THROW(Persister::archivedJSON(QJsonObject{{u"title"_qs, QJsonValue::Null}}),
                  std::invalid_argument);
     EXPECT_EQ(persister.retrievePropertyList(u"json"_qs), QVariant(object.toVariantMap()));
 }
