@@ -50,8 +50,9 @@ template <class Value> struct EndpointRequest {
     QString method;
     QString path;
     std::optional<ZRAPIClientProtocol::Parameters> parameters;
-    /// The value of an answer; throws when the answer holds none.
-    std::function<Value(const std::optional<QJsonValue>& body)> mapBody;
+    /// The value of an answer; throws when the answer holds none. The body is its own: a
+    /// request read in the background gives it the only copy, which it may take apart.
+    std::function<Value(std::optional<QJsonValue> body)> mapBody;
     std::optional<ZRAPIError> defaultError;
     /// How many elements of the answer's lists are read (BoundedAnswer::page, ::unpaged);
     /// none reads every element.
@@ -86,22 +87,22 @@ public:
         if (context)
             reply = {boundTo(context, std::move(reply.answered)),
                      boundTo(context, std::move(reply.failed))};
-        // The body is mapped as `send` maps it, on the global queue; its outcome goes back.
-        const ZRAPIClientProtocol::Success read =
-            callbacks<Value>(nullptr, mapBodyOf(request), std::nullopt,
-                             {[answered = reply.answered](const Value& value) {
-                                  foundation::DispatchQueue::main().async(
-                                      [answered, value] { answered(value); });
-                              },
-                              [failed = reply.failed](const std::optional<ZRAPIError>& error) {
-                                  foundation::DispatchQueue::main().async(
-                                      [failed, error] { failed(error); });
-                              }})
-                .first;
+        // The body is mapped as `send` maps it, on the global queue, from the only copy left
+        // once the client's own has gone: a mapping that takes it apart frees it as it reads.
+        auto read = [mapBody = mapBodyOf(request), answered = reply.answered,
+                     failed = reply.failed](Body body) {
+            auto [value, error] = mapped(mapBody, std::move(body));
+            if (value)
+                foundation::DispatchQueue::main().async(
+                    [answered, value = std::move(*value)] { answered(value); });
+            else
+                foundation::DispatchQueue::main().async([failed, error] { failed(error); });
+        };
         auto [success, failure] = callbacks<Body>(
-            context, [](const Body& body) { return body; }, std::move(request.defaultError),
+            context, [](Body body) { return body; }, std::move(request.defaultError),
             {[read](const Body& body) {
-                 foundation::DispatchQueue::global().async([read, body] { read(body); });
+                 foundation::DispatchQueue::global().async(
+                     [read, body = Body(body)]() mutable { read(std::move(body)); });
              },
              reply.failed});
         sendVerb(client, request.method, request.path, request.parameters, request.listBounds,
@@ -113,18 +114,12 @@ public:
     /// sends through a step of its own.
     template <class Value>
     static std::pair<ZRAPIClientProtocol::Success, ZRAPIClientProtocol::Failure>
-    callbacks(QObject* context, std::function<Value(const std::optional<QJsonValue>&)> mapBody,
+    callbacks(QObject* context, std::function<Value(std::optional<QJsonValue>)> mapBody,
               std::optional<ZRAPIError> defaultError, EndpointReply<Value> reply) {
         ZRAPIClientProtocol::Success success =
             [mapBody = std::move(mapBody), answered = reply.answered,
              failed = reply.failed](const std::optional<QJsonValue>& body) {
-                std::optional<Value> value;
-                std::optional<ZRAPIError> error;
-                try {
-                    value.emplace(mapBody(body));
-                } catch (const std::exception& refused) {
-                    error = errorOf(refused);
-                }
+                auto [value, error] = mapped(mapBody, body);
                 if (value)
                     answered(*value);
                 else
@@ -168,9 +163,20 @@ public:
     static void logUnreadable(const coding::DecodingError& error);
 
 private:
+    /// `mapBody`'s value of `body`, or the error its exception stands for.
+    template <class Value>
+    static std::pair<std::optional<Value>, std::optional<ZRAPIError>>
+    mapped(const std::function<Value(std::optional<QJsonValue>)>& mapBody,
+           std::optional<QJsonValue> body) {
+        try {
+            return {mapBody(std::move(body)), std::nullopt};
+        } catch (const std::exception& refused) {
+            return {std::nullopt, errorOf(refused)};
+        }
+    }
     /// The request's body mapping, given the answer with its lists cut to the request's bounds.
     template <class Value>
-    static std::function<Value(const std::optional<QJsonValue>&)>
+    static std::function<Value(std::optional<QJsonValue>)>
     mapBodyOf(EndpointRequest<Value>& request) {
         if (!request.listBounds)
             return std::move(request.mapBody);
@@ -178,11 +184,13 @@ private:
     }
     /// `mapBody` given the answer with its arrays cut to what `bounds` keeps (BoundedAnswer).
     template <class Value>
-    static std::function<Value(const std::optional<QJsonValue>&)>
+    static std::function<Value(std::optional<QJsonValue>)>
     boundedTo(const net::ListBounds& bounds, const QString& path,
-              std::function<Value(const std::optional<QJsonValue>&)> mapBody) {
-        return [bounds, path, mapBody = std::move(mapBody)](const std::optional<QJsonValue>& body) {
-            return mapBody(body ? std::optional(bounded(*body, bounds, path)) : body);
+              std::function<Value(std::optional<QJsonValue>)> mapBody) {
+        return [bounds, path, mapBody = std::move(mapBody)](std::optional<QJsonValue> body) {
+            if (body)
+                body = bounded(*body, bounds, path);
+            return mapBody(std::move(body));
         };
     }
     /// `body` cut to `bounds`; what the cut leaves out is logged with `path`.

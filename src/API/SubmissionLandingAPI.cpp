@@ -50,7 +50,12 @@ void SubmissionLandingAPI::getSummary(SummaryCompletion completion) {
         {.method = u"GET"_qs,
          .path = u"submissions/summary"_qs,
          .parameters = programParameters(*program),
-         .mapBody = &Endpoint::decodedObject<SubmissionSummary>,
+         .mapBody =
+             [](std::optional<QJsonValue> body) {
+                 QJsonObject object = Endpoint::bodyObject(body);
+                 body.reset();
+                 return SubmissionSummary::takenFrom(std::move(object), ZRJSONDecoder());
+             },
          .defaultError = ZRAPIError()},
         reply);
 }

@@ -6,6 +6,10 @@
 #include "Models/AnyFeedItemDecodable.h"
 #include "Models/ItemWithJsonSource.h"
 
+#include "platform/coding/JSONDecoder.h"
+
+#include <QJsonObject>
+
 #include <vector>
 
 namespace ferrolin {
@@ -24,6 +28,26 @@ struct SubmissionSummary {
         summary.pendingItems = decoder.decode<Items>(u"pending"_qs);
         summary.scheduledItems = decoder.decode<Items>(u"scheduled"_qs);
         summary.archivedItems = decoder.decode<Items>(u"archived"_qs);
+        return summary;
+    }
+
+    /// The summary read from `body`, which it takes apart: each list is taken out and read in
+    /// turn, so that an answer held nowhere else is freed list by list as it is read, rather
+    /// than held whole beside all that is read from it.
+    static SubmissionSummary takenFrom(QJsonObject body, const coding::JSONDecoder& json) {
+        const std::pair<const char16_t*, Items SubmissionSummary::*> lists[] = {
+            {u"published", &SubmissionSummary::publishedItems},
+            {u"pending", &SubmissionSummary::pendingItems},
+            {u"scheduled", &SubmissionSummary::scheduledItems},
+            {u"archived", &SubmissionSummary::archivedItems},
+        };
+        SubmissionSummary summary;
+        for (const auto& [key, items] : lists) {
+            // The list under its own key, so that what fails to read is named as before.
+            QJsonObject list;
+            list.insert(QString::fromUtf16(key), body.take(QString::fromUtf16(key)));
+            summary.*items = json.decoderFor(list).decode<Items>(QString::fromUtf16(key));
+        }
         return summary;
     }
 };

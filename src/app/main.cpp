@@ -3,6 +3,7 @@
 #include "Application/AppDelegate.h"
 #include "Lib/AppInstance.h"
 #include "Lib/DemoEnvironment.h"
+#include "platform/foundation/ProcessHeap.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/net/InstanceRequest.h"
 #include "platform/ui/Window.h"
@@ -12,6 +13,7 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    foundation::ProcessHeap::shareAcrossThreads();
     // The in-app web views share the window's graphics context.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);

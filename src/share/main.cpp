@@ -5,6 +5,7 @@
 #include "Lib/DemoEnvironment.h"
 #include "ShareExtension/ShareExtensionHost.h"
 #include "platform/extension/CommandLineItems.h"
+#include "platform/foundation/ProcessHeap.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Window.h"
 
@@ -13,6 +14,7 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    foundation::ProcessHeap::shareAcrossThreads();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ferrolinShare"));
     QString demoError;

@@ -51,10 +51,12 @@ void SubmissionLandingController::summaryDidLoad(const std::optional<SubmissionS
     // gone meanwhile (a sign-out replaces the whole root) or a program switched stores nothing.
     const std::weak_ptr<SubmissionLandingController> weakSelf = weak_from_this();
     const std::optional<qint64> programId = programIdOf(session_.program());
-    foundation::DispatchQueue::global().async([weakSelf, programId, summary, error] {
-        auto records = std::make_shared<const std::vector<StateRecords>>(recordsOf(*summary));
+    foundation::DispatchQueue::global().async([weakSelf, programId,
+                                               summary = std::optional(summary), error]() mutable {
+        auto records =
+            std::make_shared<const std::vector<StateRecords>>(recordsTakenFrom(*summary));
         foundation::DispatchQueue::main().async(
-            [weakSelf, programId, summary, error, records]() mutable {
+            [weakSelf, programId, summary = std::move(summary), error, records]() mutable {
                 // Freeing thousands of decoded posts takes long too: they go back to the global
                 // queue. The records stay here: once stored, they are the store's handles.
                 const auto release = qScopeGuard([&] {
@@ -77,16 +79,23 @@ void SubmissionLandingController::show(const std::optional<SubmissionSummary>& s
 }
 
 std::vector<SubmissionLandingController::StateRecords>
-SubmissionLandingController::recordsOf(const SubmissionSummary& summary) {
-    const std::pair<SubmissionSummaryContentState, const SubmissionSummary::Items*> lists[] = {
+SubmissionLandingController::recordsTakenFrom(SubmissionSummary& summary) {
+    const std::pair<SubmissionSummaryContentState, SubmissionSummary::Items*> lists[] = {
         {SubmissionSummaryContentState::archived, &summary.archivedItems},
         {SubmissionSummaryContentState::pending, &summary.pendingItems},
         {SubmissionSummaryContentState::published, &summary.publishedItems},
         {SubmissionSummaryContentState::scheduled, &summary.scheduledItems},
     };
     std::vector<StateRecords> records;
-    for (const auto& [state, items] : lists)
-        records.push_back({state, std::vector<FeedItemObject>(items->begin(), items->end())});
+    for (const auto& [state, items] : lists) {
+        std::vector<FeedItemObject> stateRecords;
+        stateRecords.reserve(items->size());
+        for (ItemWithJsonSource<AnyFeedItemDecodable>& item : *items) {
+            stateRecords.emplace_back(item);
+            item.decodable.item.reset();
+        }
+        records.push_back({state, std::move(stateRecords)});
+    }
     return records;
 }
 

@@ -54,7 +54,9 @@ private:
         SubmissionSummaryContentState state;
         std::vector<FeedItemObject> items;
     };
-    static std::vector<StateRecords> recordsOf(const SubmissionSummary& summary);
+    /// The records of `summary`'s posts. Each post's decoded form goes once its record is made:
+    /// the records and the landing's lists need only the post's JSON after that.
+    static std::vector<StateRecords> recordsTakenFrom(SubmissionSummary& summary);
     void store(const std::vector<StateRecords>& records);
     void show(const std::optional<SubmissionSummary>& summary,
               const std::optional<ZRAPIError>& error);

@@ -11,6 +11,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <functional>
+#include <vector>
+
 using namespace ferrolin;
 
 namespace {
@@ -78,33 +81,54 @@ TEST(SubmissionLandingFormatsTest, DescriptionsAreDecodedAndAMalformedEscapeIsEm
 }
 
 TEST(SubmissionLandingFormatsTest, ASummaryNeedsAllFourListsAndKeepsEachElementsJson) {
+    // Read whole, and taken apart list by list as the landing reads its answer: alike, down to
+    // where a reading error says it failed.
+    const std::pair<const char*, std::function<SubmissionSummary(const QJsonObject&)>> readers[] = {
+        {"whole",
+         [](const QJsonObject& json) { return ZRJSONDecoder().decode<SubmissionSummary>(json); }},
+        {"taken apart",
+         [](const QJsonObject& json) {
+             return SubmissionSummary::takenFrom(json, ZRJSONDecoder());
+         }},
+    };
     QJsonObject body = seededSummary();
     body[u"pending"_qs] = QJsonArray();
-    const auto summary = [](const QJsonObject& json) -> std::optional<SubmissionSummary> {
-        try {
-            return ZRJSONDecoder().decode<SubmissionSummary>(json);
-        } catch (const coding::DecodingError&) {
-            return std::nullopt;
-        }
-    };
-    const std::optional<SubmissionSummary> read = summary(body);
-    ASSERT_TRUE(read);
-    ASSERT_EQ(read->publishedItems.size(), 4u);
-    EXPECT_TRUE(read->pendingItems.empty());
-    EXPECT_EQ(read->scheduledItems.size(), 1u);
-    EXPECT_EQ(read->archivedItems.size(), 1u);
-    EXPECT_EQ(QJsonDocument::fromJson(read->publishedItems[1].json).object(),
-              body[u"published"_qs].toArray()[1].toObject())
-        << "each element keeps its own JSON";
-
     QJsonObject withoutArchived = body;
     withoutArchived.remove(u"archived"_qs);
-    EXPECT_FALSE(summary(withoutArchived)) << "archived missing";
     QJsonObject badElement = body;
     QJsonArray published = body[u"published"_qs].toArray();
     published.append(QJsonObject{{u"type"_qs, u"nonsense"_qs}, {u"attributes"_qs, QJsonObject()}});
     badElement[u"published"_qs] = published;
-    EXPECT_FALSE(summary(badElement)) << "one element that fails fails the answer";
+
+    std::vector<QStringList> errorsByReader;
+    for (const auto& [name, reader] : readers) {
+        SCOPED_TRACE(name);
+        QStringList& errors = errorsByReader.emplace_back();
+        const auto summary = [&](const QJsonObject& json) -> std::optional<SubmissionSummary> {
+            try {
+                return reader(json);
+            } catch (const coding::DecodingError& error) {
+                errors << error.pathText() + u": "_qs + error.debugDescription();
+                return std::nullopt;
+            }
+        };
+        const std::optional<SubmissionSummary> read = summary(body);
+        ASSERT_TRUE(read);
+        ASSERT_EQ(read->publishedItems.size(), 4u);
+        EXPECT_TRUE(read->pendingItems.empty());
+        EXPECT_EQ(read->scheduledItems.size(), 1u);
+        EXPECT_EQ(read->archivedItems.size(), 1u);
+        EXPECT_EQ(QJsonDocument::fromJson(read->publishedItems[1].json).object(),
+                  body[u"published"_qs].toArray()[1].toObject())
+            << "each element keeps its own JSON";
+
+        EXPECT_FALSE(summary(withoutArchived)) << "archived missing";
+        EXPECT_FALSE(summary(badElement)) << "one element that fails fails the answer";
+        ASSERT_EQ(errors.size(), 2);
+        EXPECT_TRUE(errors[0].contains(u"archived"_qs)) << errors[0].toStdString();
+        EXPECT_TRUE(errors[1].startsWith(u"published.Index 4."_qs)) << errors[1].toStdString();
+    }
+    EXPECT_EQ(errorsByReader[0], errorsByReader[1]);
 }
 
 } // namespace
