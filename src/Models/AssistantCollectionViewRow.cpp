@@ -15,25 +15,32 @@ std::vector<AssistantSearchButton> buttonsOf(const objectdb::List& list) {
 
 std::optional<AssistantCollectionViewRow>
 AssistantCollectionViewRow::fromObject(const AssistantRowObject& object) {
+    // The row's texts with one read of the record rather than one per field: a conversation may
+    // hold thousands of rows, each read again when its section changes.
+    const QHash<QString, QVariant> values = object.object().values();
+    const auto optionalText = [&values](const QString& property) -> std::optional<QString> {
+        const QVariant value = values.value(property);
+        return value.isNull() ? std::nullopt : std::optional(value.toString());
+    };
     const std::optional<AssistantRowObjectType> type =
-        fromRawValue<AssistantRowObjectType>(object.type());
+        fromRawValue<AssistantRowObjectType>(values.value(u"type"_qs).toString());
     if (!type)
         return std::nullopt;
     AssistantCollectionViewRow row;
-    row.id = object.id();
+    row.id = values.value(u"id"_qs).toString();
     row.type = *type;
-    row.text = object.text();
+    row.text = optionalText(u"text"_qs);
     for (const objectdb::Object& stored : object.results().toVector()) {
         if (auto result = AssistantSearchResult::fromObject(AssistantSearchResultObject(stored)))
             row.results.push_back(std::move(*result));
     }
     row.categories = buttonsOf(object.categories());
-    row.viewAllEndpoint = object.viewAllEndpoint();
+    row.viewAllEndpoint = optionalText(u"viewAllEndpoint"_qs);
     row.searchHistory = buttonsOf(object.searchHistory());
     if (const std::optional<AssistantSubjectObject> subject = object.subject())
         row.subject = AssistantSubject::fromObject(*subject);
-    row.avatarUrl = object.avatarUrl();
-    row.avatarColor = object.avatarColor();
+    row.avatarUrl = optionalText(u"avatarUrl"_qs);
+    row.avatarColor = optionalText(u"avatarColor"_qs);
     return row;
 }
 

@@ -10,10 +10,15 @@
 #include "Modules/Assistant/AssistantModuleController.h"
 #include "Modules/Assistant/AssistantSectionObjectFactory.h"
 #include "Routing/DeeplinkDetector.h"
+#include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/URLComponents.h"
 #include "platform/objectdb/DatabaseError.h"
 
 #include <QJsonObject>
+
+#include <exception>
+#include <iterator>
+#include <variant>
 
 namespace ferrolin {
 
@@ -124,18 +129,49 @@ void AssistantSearchController::loadInitialRows() {
         if (!reply)
             return;
         std::vector<AssistantResponseCodable> messages;
-        if (const auto category = searchCategory())
-            messages = category->items;
-        messages.insert(messages.end(), reply->responses.begin(), reply->responses.end());
-        showMessages(messages);
+        if (auto category = searchCategory())
+            messages = std::move(category->items);
+        showMessagesMadeInBackground(std::move(messages), reply->responses);
     }));
+}
+
+void AssistantSearchController::showMessagesMadeInBackground(
+    std::vector<AssistantResponseCodable> messages,
+    std::vector<AssistantResponseCodable> moreMessages) {
+    using Made = std::variant<std::vector<AssistantSectionObject>, std::exception_ptr>;
+    auto show = boundTo(context(), [this](const Made& made) {
+        try {
+            if (const auto* failure = std::get_if<std::exception_ptr>(&made))
+                std::rethrow_exception(*failure);
+            storeSections(std::get<std::vector<AssistantSectionObject>>(made));
+        } catch (const std::exception& error) {
+            showError(error);
+        }
+    });
+    // The opening messages may be a thousand or more: their sections, new records not yet in
+    // the store, take long to make, so they are made on the global queue.
+    foundation::DispatchQueue::global().async(
+        [show, messages = std::move(messages), moreMessages = std::move(moreMessages)]() mutable {
+            messages.insert(messages.end(), std::make_move_iterator(moreMessages.begin()),
+                            std::make_move_iterator(moreMessages.end()));
+            Made made;
+            try {
+                made = AssistantSectionObjectFactory::sections(messages);
+            } catch (...) {
+                made = std::current_exception();
+            }
+            show(made);
+        });
 }
 
 void AssistantSearchController::storeMessages(
     const std::vector<AssistantResponseCodable>& messages) {
-    const std::vector<AssistantSectionObject> sections =
-        mergeSections(AssistantSectionObjectFactory::sections(messages));
-    Storage::shared().updateAssistantSectionArray(sections, sectionsSourceId(), store(), false);
+    storeSections(AssistantSectionObjectFactory::sections(messages));
+}
+
+void AssistantSearchController::storeSections(const std::vector<AssistantSectionObject>& sections) {
+    Storage::shared().updateAssistantSectionArray(mergeSections(sections), sectionsSourceId(),
+                                                  store(), false);
 }
 
 void AssistantSearchController::showMessages(

@@ -58,12 +58,18 @@ private:
     std::optional<AssistantBootstrapSearchCategoryCodable> searchCategory() const;
     void loadInitialRows();
     void showMessages(const std::vector<AssistantResponseCodable>& messages);
+    /// Shows `messages` and then `moreMessages` as `showMessages` does, their sections made on
+    /// the global queue; stores them once back, while this controller lives.
+    void showMessagesMadeInBackground(std::vector<AssistantResponseCodable> messages,
+                                      std::vector<AssistantResponseCodable> moreMessages);
     void showLoading();
     void removeLoading();
     void handleSearchResult(const std::optional<std::vector<AssistantResponseCodable>>& messages,
                             const std::optional<ZRAPIError>& error);
     /// Stores `messages` after the conversation; throws the store's errors.
     void storeMessages(const std::vector<AssistantResponseCodable>& messages);
+    /// Stores new `sections` after the conversation; throws the store's errors.
+    void storeSections(const std::vector<AssistantSectionObject>& sections);
     static void track(const QString& event, QJsonObject properties = {});
 
     SessionCache& session_;
