@@ -18,9 +18,8 @@ AssistantCollectionViewRow::fromObject(const AssistantRowObject& object) {
     // The row's texts with one read of the record rather than one per field: a conversation may
     // hold thousands of rows, each read again when its section changes.
     const QHash<QString, QVariant> values = object.object().values();
-    const auto optionalText = [&values](const QString& property) -> std::optional<QString> {
-        const QVariant value = values.value(property);
-        return value.isNull() ? std::nullopt : std::optional(value.toString());
+    const auto optionalText = [&values](const QString& property) {
+        return RecordObject::optionalString(values, property);
     };
     const std::optional<AssistantRowObjectType> type =
         fromRawValue<AssistantRowObjectType>(values.value(u"type"_qs).toString());

@@ -21,7 +21,10 @@ struct AssistantSearchButton {
     QString method;
 
     static AssistantSearchButton fromObject(const AssistantButtonObject& object) {
-        return {object.title(), object.endpoint(), object.method()};
+        // One read of the record: a list may hold a thousand buttons.
+        const QHash<QString, QVariant> values = object.object().values();
+        return {values.value(u"title"_qs).toString(), values.value(u"endpoint"_qs).toString(),
+                values.value(u"method"_qs).toString()};
     }
 
     bool operator==(const AssistantSearchButton&) const = default;

@@ -17,6 +17,14 @@ std::optional<QString> RecordObject::optionalString(const QString& property) con
     return value.toString();
 }
 
+std::optional<QString> RecordObject::optionalString(const QHash<QString, QVariant>& values,
+                                                    const QString& property) {
+    const QVariant value = values.value(property);
+    if (value.isNull())
+        return std::nullopt;
+    return value.toString();
+}
+
 void RecordObject::setOptionalString(const QString& property, const std::optional<QString>& value) {
     object_.setValue(property, value ? QVariant(*value) : QVariant());
 }

@@ -25,6 +25,10 @@ public:
     bool isManagedBy(const objectdb::Database& store) const { return object_.isManagedBy(store); }
     /// The store that manages the record; null for an unmanaged one.
     std::shared_ptr<objectdb::Database> store() const { return object_.database(); }
+    /// `property` of a record's `values` (objectdb::Object::values) as a text that accepts none:
+    /// for a reader that needs several fields of a record, read with one statement.
+    static std::optional<QString> optionalString(const QHash<QString, QVariant>& values,
+                                                 const QString& property);
     /// Whether both handles stand for the same record.
     bool isSameObject(const RecordObject& other) const {
         return object_.isSameObject(other.object_);
