@@ -131,42 +131,43 @@ void AssistantSearchController::loadInitialRows() {
         std::vector<AssistantResponseCodable> messages;
         if (auto category = searchCategory())
             messages = std::move(category->items);
-        showMessagesMadeInBackground(std::move(messages), reply->responses);
+        makeSectionsInBackground(std::move(messages), reply->responses,
+                                 [this](const SectionsMade& made) {
+                                     try {
+                                         storeSections(sectionsOf(made));
+                                     } catch (const std::exception& error) {
+                                         showError(error);
+                                     }
+                                 });
     }));
 }
 
-void AssistantSearchController::showMessagesMadeInBackground(
+void AssistantSearchController::makeSectionsInBackground(
     std::vector<AssistantResponseCodable> messages,
-    std::vector<AssistantResponseCodable> moreMessages) {
-    using Made = std::variant<std::vector<AssistantSectionObject>, std::exception_ptr>;
-    auto show = boundTo(context(), [this](const Made& made) {
+    std::vector<AssistantResponseCodable> moreMessages,
+    std::function<void(const SectionsMade&)> made) {
+    auto madeHere = boundTo(context(), std::move(made));
+    // An answer may hold a thousand messages or more: their sections, new records not yet in
+    // the store, take long to make.
+    foundation::DispatchQueue::global().async([madeHere, messages = std::move(messages),
+                                               moreMessages = std::move(moreMessages)]() mutable {
+        messages.insert(messages.end(), std::make_move_iterator(moreMessages.begin()),
+                        std::make_move_iterator(moreMessages.end()));
+        SectionsMade sections;
         try {
-            if (const auto* failure = std::get_if<std::exception_ptr>(&made))
-                std::rethrow_exception(*failure);
-            storeSections(std::get<std::vector<AssistantSectionObject>>(made));
-        } catch (const std::exception& error) {
-            showError(error);
+            sections = AssistantSectionObjectFactory::sections(messages);
+        } catch (...) {
+            sections = std::current_exception();
         }
+        madeHere(sections);
     });
-    // The opening messages may be a thousand or more: their sections, new records not yet in
-    // the store, take long to make, so they are made on the global queue.
-    foundation::DispatchQueue::global().async(
-        [show, messages = std::move(messages), moreMessages = std::move(moreMessages)]() mutable {
-            messages.insert(messages.end(), std::make_move_iterator(moreMessages.begin()),
-                            std::make_move_iterator(moreMessages.end()));
-            Made made;
-            try {
-                made = AssistantSectionObjectFactory::sections(messages);
-            } catch (...) {
-                made = std::current_exception();
-            }
-            show(made);
-        });
 }
 
-void AssistantSearchController::storeMessages(
-    const std::vector<AssistantResponseCodable>& messages) {
-    storeSections(AssistantSectionObjectFactory::sections(messages));
+const std::vector<AssistantSectionObject>&
+AssistantSearchController::sectionsOf(const SectionsMade& made) {
+    if (const auto* failure = std::get_if<std::exception_ptr>(&made))
+        std::rethrow_exception(*failure);
+    return std::get<std::vector<AssistantSectionObject>>(made);
 }
 
 void AssistantSearchController::storeSections(const std::vector<AssistantSectionObject>& sections) {
@@ -177,7 +178,7 @@ void AssistantSearchController::storeSections(const std::vector<AssistantSection
 void AssistantSearchController::showMessages(
     const std::vector<AssistantResponseCodable>& messages) {
     try {
-        storeMessages(messages);
+        storeSections(AssistantSectionObjectFactory::sections(messages));
     } catch (const std::exception& error) {
         showError(error);
     }
@@ -232,27 +233,31 @@ void AssistantSearchController::search(const QString& query,
 void AssistantSearchController::handleSearchResult(
     const std::optional<std::vector<AssistantResponseCodable>>& messages,
     const std::optional<ZRAPIError>& error) {
-    removeLoading();
-    const auto trackError = [](const std::exception& failure) {
-        const auto [code, description] = reportedError(failure);
-        track(u"Search:Search:error"_qs,
-              {{u"status_code"_qs, code}, {u"error_type"_qs, description}});
-    };
     if (messages) {
-        try {
-            storeMessages(*messages);
-            track(u"Search:Search:success"_qs);
-        } catch (const std::exception& failure) {
-            showError(failure);
-            trackError(failure);
-        }
+        // The loading row stays until the answer's sections are made.
+        makeSectionsInBackground(*messages, {}, [this](const SectionsMade& made) {
+            removeLoading();
+            try {
+                storeSections(sectionsOf(made));
+                track(u"Search:Search:success"_qs);
+            } catch (const std::exception& failure) {
+                showError(failure);
+                trackSearchError(failure);
+            }
+        });
         return;
     }
+    removeLoading();
     // A refused session signs the member out; the conversation shows nothing of it.
     if (!(error && error->isFatal().value_or(false)))
         showError(error);
     // The service's failure is named generically, whatever the service answered.
-    trackError(error.value_or(ZRAPIError()));
+    trackSearchError(error.value_or(ZRAPIError()));
+}
+
+void AssistantSearchController::trackSearchError(const std::exception& failure) {
+    const auto [code, description] = reportedError(failure);
+    track(u"Search:Search:error"_qs, {{u"status_code"_qs, code}, {u"error_type"_qs, description}});
 }
 
 void AssistantSearchController::suggestionTapped(const AssistantSearchButton& button) {

@@ -14,7 +14,11 @@
 
 #include <QUrl>
 
+#include <exception>
+#include <functional>
 #include <optional>
+#include <variant>
+#include <vector>
 
 namespace ferrolin {
 
@@ -58,19 +62,23 @@ private:
     std::optional<AssistantBootstrapSearchCategoryCodable> searchCategory() const;
     void loadInitialRows();
     void showMessages(const std::vector<AssistantResponseCodable>& messages);
-    /// Shows `messages` and then `moreMessages` as `showMessages` does, their sections made on
-    /// the global queue; stores them once back, while this controller lives.
-    void showMessagesMadeInBackground(std::vector<AssistantResponseCodable> messages,
-                                      std::vector<AssistantResponseCodable> moreMessages);
+    /// The sections of some messages, or what failed as they were made.
+    using SectionsMade = std::variant<std::vector<AssistantSectionObject>, std::exception_ptr>;
+    /// Makes the sections of `messages`, then of `moreMessages`, on the global queue; `made`
+    /// gets them back on the main queue, while this controller lives.
+    void makeSectionsInBackground(std::vector<AssistantResponseCodable> messages,
+                                  std::vector<AssistantResponseCodable> moreMessages,
+                                  std::function<void(const SectionsMade&)> made);
+    /// The sections `made` holds; throws what failed as they were made.
+    static const std::vector<AssistantSectionObject>& sectionsOf(const SectionsMade& made);
     void showLoading();
     void removeLoading();
     void handleSearchResult(const std::optional<std::vector<AssistantResponseCodable>>& messages,
                             const std::optional<ZRAPIError>& error);
-    /// Stores `messages` after the conversation; throws the store's errors.
-    void storeMessages(const std::vector<AssistantResponseCodable>& messages);
     /// Stores new `sections` after the conversation; throws the store's errors.
     void storeSections(const std::vector<AssistantSectionObject>& sections);
     static void track(const QString& event, QJsonObject properties = {});
+    static void trackSearchError(const std::exception& failure);
 
     SessionCache& session_;
     AssistantSearchType searchType_;
