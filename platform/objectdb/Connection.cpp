@@ -145,4 +145,24 @@ void Connection::fail(int resultCode, const QString& context) {
                                   .arg(QString::fromUtf8(sqlite3_errmsg(db_)), context));
 }
 
+void Connection::deferCheckpoints() {
+    // The hook takes the place of SQLite's automatic checkpoint, which runs in the commit.
+    sqlite3_wal_hook(
+        db_,
+        [](void* connection, sqlite3*, const char*, int pages) {
+            static_cast<Connection*>(connection)->walPages_ = pages;
+            return SQLITE_OK;
+        },
+        this);
+}
+
+void Connection::checkpoint() {
+    const int result =
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (result == SQLITE_OK)
+        walPages_ = 0;
+    else if (result != SQLITE_BUSY && result != SQLITE_LOCKED)
+        fail(result, QStringLiteral("checkpoint"));
+}
+
 } // namespace objectdb

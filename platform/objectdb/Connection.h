@@ -69,8 +69,18 @@ public:
 
     [[noreturn]] void fail(int resultCode, const QString& context);
 
+    /// Stops commits from copying the write-ahead log into the store once it grows long: the
+    /// owner checkpoints instead (`checkpoint`), when `walPages` tells it the log is long.
+    void deferCheckpoints();
+    /// The pages in the write-ahead log after the last commit (with checkpoints deferred).
+    int walPages() const { return walPages_; }
+    /// Copies what the write-ahead log holds into the store, as far as no reader needs it;
+    /// outside a transaction. A busy store is left for the next time.
+    void checkpoint();
+
 private:
     sqlite3* db_ = nullptr;
+    int walPages_ = 0;
     QHash<QString, sqlite3_stmt*> statements_;
 };
 

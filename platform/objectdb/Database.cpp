@@ -10,6 +10,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QUrl>
 
 namespace objectdb {
@@ -108,6 +109,7 @@ void Database::openConnection() {
     if (!configuration_.isInMemory()) {
         connection_->execute(QStringLiteral("PRAGMA journal_mode = WAL"));
         connection_->execute(QStringLiteral("PRAGMA synchronous = NORMAL"));
+        connection_->deferCheckpoints();
     }
 }
 
@@ -349,6 +351,31 @@ void Database::commitWrite() {
     ++generation_;
     storeCommits_->fetch_add(1);
     notifier_->committed(std::exchange(touched_, {}));
+    scheduleCheckpoint();
+}
+
+void Database::scheduleCheckpoint() {
+    if (checkpointScheduled_ || connection_->walPages() < longWalPages)
+        return;
+    // Copying a long log into the store takes as long again as the write that made it: it
+    // runs on a later turn of this thread's loop, not inside the commit.
+    // A timer, not a posted call: the changes the commit posted, and what they redraw, come
+    // first, each in a turn of its own.
+    checkpointScheduled_ = true;
+    QTimer::singleShot(0, notifier_, [weakSelf = weak_from_this()] {
+        const std::shared_ptr<Database> self = weakSelf.lock();
+        if (!self)
+            return;
+        self->checkpointScheduled_ = false;
+        // Inside a transaction the log stays; the commit that ends it schedules again.
+        if (self->inWrite_ || self->inRead_)
+            return;
+        try {
+            self->connection_->checkpoint();
+        } catch (const DatabaseError& error) {
+            qWarning("objectdb: the store's log was not checkpointed: %s", error.what());
+        }
+    });
 }
 
 void Database::cancelWrite() {

@@ -154,6 +154,11 @@ private:
     void storeLists(const TypeInfo& type, qint64 rowId, ObjectData& values, UpdatePolicy policy,
                     bool replacing);
 
+    /// Pages of write-ahead log past which it is copied into the store: SQLite's own default.
+    static constexpr int longWalPages = 1000;
+    /// Checkpoints the log on a later turn of the loop once a commit left it long.
+    void scheduleCheckpoint();
+
     Configuration configuration_;
     QString storeKey_;
     QThread* thread_;
@@ -161,6 +166,7 @@ private:
     std::map<QString, std::unique_ptr<TypeInfo>> types_;
     bool inWrite_ = false;
     bool inRead_ = false;
+    bool checkpointScheduled_ = false;
     QSet<QString> touched_;
     quint64 generation_ = 1;
     qint64 lastDataVersion_ = -1;

@@ -1,4 +1,5 @@
 #include "tests/objectdb/FeedSchema.h"
+#include "tests/support/WaitFor.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -20,6 +21,34 @@ DatabaseError::Code errorOf(const std::function<void()>& action) {
 }
 
 } // namespace
+
+TEST(RecordsTest, ALongWriteReachesTheFileAfterItsCommitAndSurvivesReopening) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("store.objectdb");
+    const auto fileSize = [&path] { return QFileInfo(path).size(); };
+    const QByteArray longJson(400 * 1024, 'x');
+    constexpr int items = 20;
+    {
+        auto database = Database::open(fileConfiguration(path));
+        const qint64 before = fileSize();
+        database->write([&] {
+            for (int index = 0; index < items; ++index) {
+                Object item = feedItem(QString::number(index));
+                item.setValue("json", longJson);
+                database->add(item);
+            }
+        });
+        // The commit leaves the 8 MB in the log; a later turn of the loop copies them over.
+        EXPECT_LT(fileSize(), before + longJson.size());
+        ASSERT_TRUE(testsupport::waitFor([&] { return fileSize() > items * longJson.size(); }));
+        database->write([&] { database->add(feedItem("after")); });
+    }
+    auto database = Database::open(fileConfiguration(path));
+    EXPECT_EQ(database->objects("FeedItemObject").count(), items + 1);
+    const std::optional<Object> seventh = database->object("FeedItemObject", "7");
+    ASSERT_TRUE(seventh);
+    EXPECT_EQ(seventh->dataValue("json"), longJson);
+}
 
 TEST(RecordsTest, EveryPropertyKindSurvivesReopeningTheFile) {
     QTemporaryDir folder;
