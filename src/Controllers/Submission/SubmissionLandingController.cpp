@@ -57,8 +57,8 @@ void SubmissionLandingController::summaryDidLoad(const std::optional<SubmissionS
             std::make_shared<const std::vector<StateRecords>>(recordsTakenFrom(*summary));
         foundation::DispatchQueue::main().async(
             [weakSelf, programId, summary = std::move(summary), error, records]() mutable {
-                // Freeing thousands of decoded posts takes long too: they go back to the global
-                // queue. The records stay here: once stored, they are the store's handles.
+                // Freeing the summary's thousands of posts takes long too: it goes back to the
+                // global queue. The records stay here: once stored, they are the store's handles.
                 const auto release = qScopeGuard([&] {
                     foundation::DispatchQueue::global().async([summary = std::move(summary)] {});
                 });
