@@ -10,6 +10,7 @@
 
 #include <QJsonObject>
 
+#include <utility>
 #include <vector>
 
 namespace ferrolin {
@@ -24,10 +25,8 @@ struct SubmissionSummary {
 
     static SubmissionSummary decode(const coding::Decoder& decoder) {
         SubmissionSummary summary;
-        summary.publishedItems = decoder.decode<Items>(u"published"_qs);
-        summary.pendingItems = decoder.decode<Items>(u"pending"_qs);
-        summary.scheduledItems = decoder.decode<Items>(u"scheduled"_qs);
-        summary.archivedItems = decoder.decode<Items>(u"archived"_qs);
+        for (const auto& [key, items] : lists)
+            summary.*items = decoder.decode<Items>(QString::fromUtf16(key));
         return summary;
     }
 
@@ -35,21 +34,25 @@ struct SubmissionSummary {
     /// turn, so that an answer held nowhere else is freed list by list as it is read, rather
     /// than held whole beside all that is read from it.
     static SubmissionSummary takenFrom(QJsonObject body, const coding::JSONDecoder& json) {
-        const std::pair<const char16_t*, Items SubmissionSummary::*> lists[] = {
-            {u"published", &SubmissionSummary::publishedItems},
-            {u"pending", &SubmissionSummary::pendingItems},
-            {u"scheduled", &SubmissionSummary::scheduledItems},
-            {u"archived", &SubmissionSummary::archivedItems},
-        };
         SubmissionSummary summary;
-        for (const auto& [key, items] : lists) {
-            // The list under its own key, so that what fails to read is named as before.
+        for (const auto& [keyText, items] : lists) {
+            const QString key = QString::fromUtf16(keyText);
+            // The list under its own key, so that what fails to read is named as `decode` names it.
             QJsonObject list;
-            list.insert(QString::fromUtf16(key), body.take(QString::fromUtf16(key)));
-            summary.*items = json.decoderFor(list).decode<Items>(QString::fromUtf16(key));
+            list.insert(key, body.take(key));
+            summary.*items = json.decoderFor(list).decode<Items>(key);
         }
         return summary;
     }
+
+private:
+    /// Each list's key in the answer, in the order they are read.
+    static constexpr std::pair<const char16_t*, Items SubmissionSummary::*> lists[] = {
+        {u"published", &SubmissionSummary::publishedItems},
+        {u"pending", &SubmissionSummary::pendingItems},
+        {u"scheduled", &SubmissionSummary::scheduledItems},
+        {u"archived", &SubmissionSummary::archivedItems},
+    };
 };
 
 } // namespace ferrolin

@@ -121,8 +121,9 @@ AssistantSearchController::searchCategory() const {
 
 void AssistantSearchController::loadInitialRows() {
     if (isCategorySearch()) {
+        // The greeting is the session's own: shown at once, before any query the member sends.
         if (const auto category = searchCategory())
-            showMessages(category->items);
+            showSections(sectionsMadeOf(category->items));
         return;
     }
     api()->getInitialSearch(boundTo(context(), [this](const auto& reply, const auto&) {
@@ -132,13 +133,7 @@ void AssistantSearchController::loadInitialRows() {
         if (auto category = searchCategory())
             messages = std::move(category->items);
         makeSectionsInBackground(std::move(messages), reply->responses,
-                                 [this](const SectionsMade& made) {
-                                     try {
-                                         storeSections(sectionsOf(made));
-                                     } catch (const std::exception& error) {
-                                         showError(error);
-                                     }
-                                 });
+                                 [this](const SectionsMade& made) { showSections(made); });
     }));
 }
 
@@ -153,14 +148,17 @@ void AssistantSearchController::makeSectionsInBackground(
                                                moreMessages = std::move(moreMessages)]() mutable {
         messages.insert(messages.end(), std::make_move_iterator(moreMessages.begin()),
                         std::make_move_iterator(moreMessages.end()));
-        SectionsMade sections;
-        try {
-            sections = AssistantSectionObjectFactory::sections(messages);
-        } catch (...) {
-            sections = std::current_exception();
-        }
-        madeHere(sections);
+        madeHere(sectionsMadeOf(messages));
     });
+}
+
+AssistantSearchController::SectionsMade
+AssistantSearchController::sectionsMadeOf(const std::vector<AssistantResponseCodable>& messages) {
+    try {
+        return AssistantSectionObjectFactory::sections(messages);
+    } catch (...) {
+        return std::current_exception();
+    }
 }
 
 const std::vector<AssistantSectionObject>&
@@ -175,10 +173,9 @@ void AssistantSearchController::storeSections(const std::vector<AssistantSection
                                                   store(), false);
 }
 
-void AssistantSearchController::showMessages(
-    const std::vector<AssistantResponseCodable>& messages) {
+void AssistantSearchController::showSections(const SectionsMade& made) {
     try {
-        storeSections(AssistantSectionObjectFactory::sections(messages));
+        storeSections(sectionsOf(made));
     } catch (const std::exception& error) {
         showError(error);
     }

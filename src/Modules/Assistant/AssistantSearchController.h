@@ -61,7 +61,6 @@ private:
     /// The bootstrap category of this search's kind, when a bootstrap is stored.
     std::optional<AssistantBootstrapSearchCategoryCodable> searchCategory() const;
     void loadInitialRows();
-    void showMessages(const std::vector<AssistantResponseCodable>& messages);
     /// The sections of some messages, or what failed as they were made.
     using SectionsMade = std::variant<std::vector<AssistantSectionObject>, std::exception_ptr>;
     /// Makes the sections of `messages`, then of `moreMessages`, on the global queue; `made`
@@ -69,8 +68,12 @@ private:
     void makeSectionsInBackground(std::vector<AssistantResponseCodable> messages,
                                   std::vector<AssistantResponseCodable> moreMessages,
                                   std::function<void(const SectionsMade&)> made);
+    /// The sections of `messages`, or what failed as they were made.
+    static SectionsMade sectionsMadeOf(const std::vector<AssistantResponseCodable>& messages);
     /// The sections `made` holds; throws what failed as they were made.
     static const std::vector<AssistantSectionObject>& sectionsOf(const SectionsMade& made);
+    /// Stores the sections `made` holds after the conversation, or shows what failed.
+    void showSections(const SectionsMade& made);
     void showLoading();
     void removeLoading();
     void handleSearchResult(const std::optional<std::vector<AssistantResponseCodable>>& messages,
