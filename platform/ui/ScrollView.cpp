@@ -488,9 +488,12 @@ void ScrollView::refreshingChanged() {
 
 void ScrollView::layoutSubviews() {
     View::layoutSubviews();
-    if (refreshControl_)
+    if (refreshControl_) {
         refreshControl_->setFrame(QRectF(0, -contentInset_.top - RefreshControl::height,
                                          size().width(), RefreshControl::height));
+        // What covers the band depends on where the content is.
+        refreshControl_->setNeedsLayout();
+    }
 }
 
 } // namespace ui
