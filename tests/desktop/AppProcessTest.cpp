@@ -302,6 +302,9 @@ TEST_F(AppProcessTest, TheFirstWebPageOpensInTheWindowTheAppStartedWith) {
     ASSERT_NO_FATAL_FAILURE(seedDemoMember(onDisplay, service));
     onDisplay.insert(u"QT_QPA_PLATFORM"_qs, u"xcb"_qs);
     onDisplay.insert(u"DISPLAY"_qs, display.name());
+    // The app draws its pages in software: on the display it needs no graphics driver, and
+    // loads none, so that no driver's doings at exit decide the outcome.
+    onDisplay.insert(u"QT_XCB_GL_INTEGRATION"_qs, u"none"_qs);
     QProcess app;
     app.setProcessEnvironment(onDisplay);
     app.start(QString::fromUtf8(buildpaths::appExecutable), {});
