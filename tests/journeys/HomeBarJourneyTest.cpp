@@ -118,7 +118,9 @@ TEST_F(HomeBarJourneyTest, TheBarIsBackAfterAChannelAndFollowsTheWheelAndTheKeys
         EXPECT_TRUE(waitFor([&] { return barShows(); }));
     }
 
-    // A channel of the carousel, left by Escape.
+    // A channel of the carousel, opened with the bar hidden by the wheel and left by Escape.
+    wheelBurst(-3);
+    ASSERT_TRUE(waitFor([&] { return barHidden(); }));
     auto* carousel = cardOf<CarouselPromotedFeedCard>(1188);
     ASSERT_TRUE(carousel);
     ui::CollectionView* channels = carousel->carouselView()->collectionView();

@@ -76,8 +76,7 @@ void ChannelViewController::viewDidLoad() {
 void ChannelViewController::viewWillAppear(bool animated) {
     FeedViewController::viewWillAppear(animated);
     if (ui::NavigationController* navigation = navigationController()) {
-        if (!navigation->isNavigationBarHidden())
-            hiddenBarOf_ = navigation;
+        hiddenBarOf_ = navigation;
         navigation->setNavigationBarHidden(true, animated);
     }
     bannerView()->setViewModel(bannerViewModel());
@@ -85,8 +84,8 @@ void ChannelViewController::viewWillAppear(bool animated) {
 
 void ChannelViewController::viewWillDisappear(bool animated) {
     FeedViewController::viewWillDisappear(animated);
-    // Back on the screen it was opened from, that screen's bar is there again, as before the
-    // page hid it; a screen pushed over the page sets its own.
+    // Back on the screen it was opened from, that screen's bar is there again (one that hides
+    // its bar does so as it appears, after this); a screen pushed over the page sets its own.
     if (!hiddenBarOf_)
         return;
     const auto& stack = hiddenBarOf_->viewControllers();

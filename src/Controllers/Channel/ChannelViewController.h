@@ -66,7 +66,7 @@ private:
     std::optional<objectdb::NotificationToken> notificationToken_;
     QPointer<ChannelBannerView> bannerView_;
     std::shared_ptr<BannerOwner> bannerOwner_;
-    // The stack whose shown bar this page hid, to show again as the page leaves it. Held here:
+    // The stack whose bar this page hid, to show again as the page leaves it. Held here:
     // a page being popped has already left its stack when it starts to disappear.
     QPointer<ui::NavigationController> hiddenBarOf_;
 };
