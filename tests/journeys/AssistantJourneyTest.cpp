@@ -273,8 +273,7 @@ TEST_F(AssistantJourneyTest, AStoryFoundByTheSearchMeetsItsActionBar) {
     auto* search = waitForTopScreen<AssistantSearchViewController>();
     ASSERT_TRUE(search);
     window()->layoutIfNeeded();
-    ui::View* field = search->inputTextField();
-    tapView(*field);
+    clickOn(*search->inputTextField());
     QTest::keyClicks(QApplication::focusWidget(), u"harbour"_qs);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     AssistantSearchResultsCollectionViewCell* results = nullptr;
@@ -530,7 +529,7 @@ TEST_F(AssistantJourneyTest, TheSearchFieldStaysInPlaceWhileFocused) {
     const QRectF listFrame = search->collectionView()->frame();
     EXPECT_LE(field.bottom(), tabBar()->tabBar()->convertTo(QPointF(0, 0), nullptr).y())
         << "above the tab bar";
-    tapView(*search->inputTextField());
+    clickOn(*search->inputTextField());
     ASSERT_TRUE(waitFor([&] { return ui::Keyboard::shared().isVisible(); }));
     testsupport::settle();
     window()->layoutIfNeeded();

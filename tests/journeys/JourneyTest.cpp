@@ -249,6 +249,19 @@ void JourneyTest::turnWheel(const QPointF& point, int notches) {
     QApplication::instance()->notify(target, &event);
 }
 
+void JourneyTest::clickAt(const QPointF& point) {
+    QWidget* target = window()->childAt(point.toPoint());
+    if (!target)
+        target = window();
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier,
+                      target->mapFrom(window(), point).toPoint());
+}
+
+void JourneyTest::clickOn(const ui::View& view) {
+    window()->layoutIfNeeded();
+    clickAt(view.convertTo(view.bounds().center(), nullptr));
+}
+
 void JourneyTest::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QWidget* focus = QApplication::focusWidget();
     QTest::keyClick(focus && focus->window() == window() ? focus : window(), key, modifiers);

@@ -62,7 +62,7 @@ protected:
     }
     /// Clicks into `text` and replaces what it holds by typing.
     void retype(ui::TextField* text, const QString& typed) {
-        testsupport::tap(*window(), *text);
+        clickOn(*text);
         QLineEdit* line = text->lineEdit();
         line->selectAll();
         QTest::keyClick(line, Qt::Key_Backspace);
@@ -141,7 +141,7 @@ TEST_F(ProfileEditJourneyTest, AFocusedFieldKeepsTheRowsInPlaceAndEscapeCancels)
     ui::TextField* lastName = field(*editor, ProfileField::lastName);
     const QRectF formFrame = editor->tableView()->frame();
     const QRectF row = lastName->convertRectTo(lastName->bounds(), nullptr);
-    testsupport::tap(*window(), *lastName);
+    clickOn(*lastName);
     ASSERT_TRUE(lastName->isFirstResponder());
     ASSERT_TRUE(waitFor([&] { return ui::Keyboard::shared().isVisible(); }));
     testsupport::settle();
@@ -172,7 +172,7 @@ TEST_F(ProfileEditJourneyTest, DraggingTheFormPutsTheKeyboardAndTheDatePickerAwa
     };
 
     ui::TextField* job = field(*editor, ProfileField::jobTitle);
-    testsupport::tap(*window(), *job);
+    clickOn(*job);
     ASSERT_TRUE(job->isFirstResponder());
     dragTable();
     EXPECT_FALSE(job->isFirstResponder()) << "the keyboard goes";
@@ -185,7 +185,7 @@ TEST_F(ProfileEditJourneyTest, DraggingTheFormPutsTheKeyboardAndTheDatePickerAwa
                 table->scrollToRow(ui::IndexPath::forRow(row, section),
                                    ui::TableView::ScrollPosition::Middle, false);
     window()->layoutIfNeeded();
-    testsupport::tap(*window(), *start);
+    clickOn(*start);
     ASSERT_TRUE(start->isFirstResponder());
     ASSERT_TRUE(start->inputView() && start->inputView()->isVisible());
     dragTable();

@@ -209,6 +209,29 @@ TEST_F(SignInJourneyTest, RegisteringShowsThePasswordRulesWhileThePasswordIsType
     EXPECT_EQ(bubble->requirementsLabel()->text(), u"• 8 characters\n• 1 number"_qs);
 }
 
+// A click into the address or the password begins editing it as any other way does: the error
+// row of a refused sign-in goes.
+TEST_F(SignInJourneyTest, AClickIntoEitherFieldClearsTheErrorRow) {
+    openSignIn();
+    ASSERT_FALSE(HasFatalFailure());
+    LoginEmailView* form = landing()->loginEmailView();
+    for (ZRTwoIconTextField* field : {form->emailField(), form->passwordField()}) {
+        SCOPED_TRACE(field == form->emailField() ? "address" : "password");
+        // Return without a password refuses the sign-in and says why; nothing edits then.
+        clickOn(*form->passwordField());
+        ASSERT_TRUE(form->passwordField()->isFirstResponder());
+        pressKey(Qt::Key_Return);
+        ASSERT_FALSE(form->errorLabel()->text().isEmpty());
+        ASSERT_FALSE(form->errorImageView()->isHidden());
+        ASSERT_FALSE(form->passwordField()->isFirstResponder());
+
+        clickOn(*field);
+        EXPECT_TRUE(field->isFirstResponder());
+        EXPECT_EQ(form->errorLabel()->text(), QString());
+        EXPECT_TRUE(form->errorImageView()->isHidden());
+    }
+}
+
 // A new member creates an account and reaches the card that asks to confirm the address; its
 // HELP opens the organisation's help page in the desktop's browser, and the card stays.
 TEST_F(SignInJourneyTest, HelpOnTheConfirmAddressCardOpensTheHelpPageInTheBrowser) {
