@@ -258,8 +258,16 @@ void JourneyTest::clickAt(const QPointF& point) {
 }
 
 void JourneyTest::clickOn(const ui::View& view) {
-    window()->layoutIfNeeded();
-    clickAt(view.convertTo(view.bounds().center(), nullptr));
+    // A member clicks where the view is drawn once it is there: a screen still sliding in has
+    // it elsewhere, under another view.
+    QPointF point;
+    EXPECT_TRUE(waitFor([&] {
+        window()->layoutIfNeeded();
+        point = view.convertTo(view.bounds().center(), nullptr);
+        const ui::View* hit = window()->hitTest(point);
+        return hit && (hit == &view || hit->isDescendantOf(&view));
+    })) << "nothing of the view is under the pointer at its middle";
+    clickAt(point);
 }
 
 void JourneyTest::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {

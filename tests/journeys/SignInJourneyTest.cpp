@@ -105,7 +105,7 @@ protected:
         // and types it again.
         EXPECT_EQ(form->emailField()->text(), u"demo@northwind.example"_qs);
         QLineEdit* email = form->emailField()->lineEdit();
-        QTest::mouseClick(email, Qt::LeftButton);
+        clickOn(*form->emailField());
         ASSERT_EQ(QApplication::focusWidget(), email);
         QTest::keyClick(email, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(QApplication::focusWidget(), u"demo@northwind.example"_qs);
@@ -196,7 +196,7 @@ TEST_F(SignInJourneyTest, RegisteringShowsThePasswordRulesWhileThePasswordIsType
     LoginRegisterScreenController* form = openRegistration();
     ASSERT_TRUE(form);
     QLineEdit* password = form->loginEmailView()->passwordField()->lineEdit();
-    QTest::mouseClick(password, Qt::LeftButton);
+    clickOn(*form->loginEmailView()->passwordField());
     ASSERT_EQ(QApplication::focusWidget(), password);
     QTest::keyClicks(password, u"abc"_qs);
     ZRRequirementsView* bubble = form->requirementsView();
@@ -245,7 +245,7 @@ TEST_F(SignInJourneyTest, HelpOnTheConfirmAddressCardOpensTheHelpPageInTheBrowse
     LoginRegisterScreenController* form = openRegistration();
     ASSERT_TRUE(form);
     QLineEdit* email = form->loginEmailView()->emailField()->lineEdit();
-    QTest::mouseClick(email, Qt::LeftButton);
+    clickOn(*form->loginEmailView()->emailField());
     QTest::keyClick(email, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(email, u"new@northwind.example"_qs);
     QTest::keyClick(email, Qt::Key_Return);
