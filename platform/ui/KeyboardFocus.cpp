@@ -667,11 +667,17 @@ View* KeyboardFocus::focusedStopView() const {
 }
 
 void KeyboardFocus::follow(View* view) {
+    // The screen the focus was placed on: once another is on top, that one's focus is the
+    // front's to place (`frontChanged`). A stop ringed again while the next screen comes (its
+    // screen still shows) stays its own screen's.
+    const bool again = view && view == watch_->view() && followed_.screen;
+    const QPointer<ViewController> screen =
+        again ? followed_.screen
+              : QPointer<ViewController>(
+                    ViewController::topMostVisible(window_.rootViewController()));
     watch_->watch(view);
     followed_ = view ? placeOf(*view) : Followed{};
-    // The screen the focus was placed on: once another is on top, that one's focus is the
-    // front's to place (`frontChanged`).
-    followed_.screen = ViewController::topMostVisible(window_.rootViewController());
+    followed_.screen = screen;
 }
 
 void KeyboardFocus::followAgain(View& view) {

@@ -301,6 +301,12 @@ TEST_F(KeyboardFocusJourneyTest, AFocusedButtonPushedDownByAMessageStaysClearOfT
 // The onboarding card answered and saved by the keys goes from the feed: the focus is on the stop
 // that takes its place, and Tab goes on from there, not from the welcome card at the top.
 TEST_F(KeyboardFocusJourneyTest, TheFocusTakesThePlaceOfTheSavedOnboardingCard) {
+    // The seeded feed, with its onboarding card, whatever the tests before answered; and the
+    // card back for the tests after.
+    service().forgetWrites();
+    struct Forget {
+        ~Forget() { service().forgetWrites(); }
+    } forget;
     start();
     ZRFeedOnboardingCard* onboarding = onboardingCard();
     ASSERT_TRUE(onboarding);
