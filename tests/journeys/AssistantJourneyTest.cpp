@@ -568,6 +568,8 @@ TEST_F(AssistantJourneyTest, ClearingAllShowsTheEmptyStateWithTheBootstrapsButto
 // The results of the search "quarterly" by the keys: each card that the arrow keys reach is wholly
 // in sight, clear of the window's edges, however far the row scrolls sideways for it.
 TEST_F(AssistantJourneyTest, EachResultReachedByTheKeysIsWhollyInSight) {
+    // The seeded answer, whatever a test before routed the search to.
+    service().route("GET", "/api/v3/programs/101/users/5/assistant/find", seededAnswers());
     delegate->openHandedOverURL(QUrl(u"zr://search"_qs));
     auto* search = waitForTopScreen<AssistantSearchViewController>();
     ASSERT_TRUE(search);
