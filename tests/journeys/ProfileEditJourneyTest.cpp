@@ -226,4 +226,24 @@ TEST_F(ProfileEditJourneyTest, TabToTheStartDateKeepsItsRowInSightAboveThePicker
     EXPECT_EQ(table->frame(), formFrame);
 }
 
+// The greyed Email row is none of the member's stops: Tab from nowhere begins with First Name,
+// the first field the member can change, and never rings the Email row.
+TEST_F(ProfileEditJourneyTest, TabBeginsWithTheFirstFieldTheMemberCanChange) {
+    ProfileViewController* profile = profileTab();
+    ASSERT_TRUE(profile);
+    ProfileEditViewController* editor = openEditor(*profile);
+    ASSERT_TRUE(editor && waitFor([&] { return !selectedStack()->isTransitioning(); }));
+    testsupport::settle();
+    ui::View* email = editor->viewModel()->cell(ProfileField::email);
+    ASSERT_TRUE(email);
+    pressKey(Qt::Key_Tab);
+    EXPECT_TRUE(field(*editor, ProfileField::firstName)->isFirstResponder());
+    EXPECT_FALSE(pressUntil(
+        [&] {
+            return focusedView() &&
+                   (focusedView() == email || focusedView()->isDescendantOf(email));
+        },
+        Qt::Key_Tab, 30));
+}
+
 } // namespace

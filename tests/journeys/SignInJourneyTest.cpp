@@ -20,6 +20,7 @@
 #include "Modules/Multitenant/ProgramsFinderViewController.h"
 #include "Modules/Multitenant/ProgramsList/ProgramsListViewController.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/ui/Animation.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/KeyboardFocus.h"
@@ -32,6 +33,7 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
 #include "tests/support/AppTestEnvironment.h"
+#include "tests/support/HeldTime.h"
 #include "tests/support/Settle.h"
 #include "tests/support/Tap.h"
 #include "tools/test-service/ServiceUrl.h"
@@ -469,7 +471,8 @@ TEST_F(SignInJourneyTest, EscapeOnTheLockedAccountCardGoesBackToTheSignIn) {
 
 // The registration stage reached by the keyboard: a prefilled e-mail field begins editing by the
 // screen's own call; an empty one is ringed, not edited, and the header stays, until a typed
-// character begins editing and is the first one typed. Escape goes back to the sign-in between.
+// character begins editing and is the first one typed. Escape goes back to the sign-in between,
+// the focus going to the sign-in's stop in the place of the form's.
 TEST_F(SignInJourneyTest, TheRegistrationReachedByKeysEditsItsEmailFieldOnlyWhenItHoldsAnAddress) {
     openSignIn();
     struct Case {
@@ -503,9 +506,20 @@ TEST_F(SignInJourneyTest, TheRegistrationReachedByKeysEditsItsEmailFieldOnlyWhen
             // The back button's first tap ends editing, its second goes back; so does Escape.
             pressKey(Qt::Key_Escape);
             EXPECT_FALSE(email->isFirstResponder());
-            pressKey(Qt::Key_Escape);
+            {
+                // The stages change places as the member sees it: the form goes once its
+                // animation has played, after the sign-in has appeared.
+                ui::setAnimationsCompleteImmediately(false);
+                testsupport::HeldTime time;
+                pressKey(Qt::Key_Escape);
+                time.advance(1000);
+                ui::setAnimationsCompleteImmediately(true);
+            }
             ASSERT_TRUE(waitFor([&] { return landing() != nullptr; }));
             testsupport::settle();
+            // The form that went leaves the focus to the stop in its place on the sign-in.
+            EXPECT_TRUE(waitFor(
+                [&] { return focusedView() && focusedView()->isDescendantOf(landing()->view()); }));
             continue;
         }
         EXPECT_EQ(focusedView(), email) << "ringed";
