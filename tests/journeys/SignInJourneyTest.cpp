@@ -34,6 +34,7 @@
 #include "platform/ui/Window.h"
 #include "tests/support/AppTestEnvironment.h"
 #include "tests/support/HeldTime.h"
+#include "tests/support/SeededSession.h"
 #include "tests/support/Settle.h"
 #include "tests/support/Tap.h"
 #include "tools/test-service/ServiceUrl.h"
@@ -232,6 +233,39 @@ TEST_F(SignInJourneyTest, AClickIntoEitherFieldClearsTheErrorRow) {
         EXPECT_EQ(form->errorLabel()->text(), QString());
         EXPECT_TRUE(form->errorImageView()->isHidden());
     }
+}
+
+// The link of a password reset e-mail opens the card that sets a new password. SAVE with the
+// field empty says why it refuses; a click into the field begins editing it as any other way
+// does: the error goes and the password rules show.
+TEST_F(SignInJourneyTest, AClickIntoTheNewPasswordClearsItsErrorAndShowsTheRules) {
+    openSignIn();
+    ASSERT_FALSE(HasFatalFailure());
+    // The e-mail's link arrives while the sign-in shows: the router has the module start again
+    // on the reset flow.
+    auto* module = shownController<ZRLoginModuleController>(root());
+    ASSERT_TRUE(module);
+    module->restart(u"reset-token-101"_qs, testsupport::seededProgram(service(), 101));
+    ZRLoginNotificationScreenController* card = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        card = dynamic_cast<ZRLoginNotificationScreenController*>(
+            module->currentScreenController.get());
+        return card && card->flowModel()->hasStage(ZRLoginFlowStage::setNewPassword) &&
+               card->actionButton()->isVisible();
+    }));
+    EXPECT_EQ(card->textFieldLabel()->text(), u"new password"_qs);
+
+    clickOn(*card->actionButton());
+    ASSERT_FALSE(card->errorLabel()->isHidden());
+    ASSERT_FALSE(card->errorLabel()->text().isEmpty());
+    ASSERT_FALSE(card->textField()->isFirstResponder());
+
+    clickOn(*card->textField());
+    EXPECT_TRUE(card->textField()->isFirstResponder());
+    EXPECT_TRUE(card->errorLabel()->isHidden());
+    EXPECT_EQ(card->errorLabel()->text(), QString());
+    EXPECT_TRUE(waitFor([&] { return card->requirementsView()->alpha() == 1; }))
+        << "the rules show";
 }
 
 // A new member creates an account and reaches the card that asks to confirm the address; its
