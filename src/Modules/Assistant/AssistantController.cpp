@@ -1,9 +1,12 @@
 #include "Modules/Assistant/AssistantController.h"
 
 #include "Extensions/AppLog.h"
+#include "Extensions/BoundToContext.h"
 #include "Lib/Storage.h"
+#include "platform/foundation/DispatchQueue.h"
 
 #include <unordered_map>
+#include <utility>
 
 namespace ferrolin {
 
@@ -147,6 +150,42 @@ AssistantController::mergeSections(const std::vector<AssistantSectionObject>& se
     Storage::shared().appendAssistantRows(newest.id(), rows, store_);
     result.erase(result.begin());
     return result;
+}
+
+void AssistantController::storeSections(std::vector<AssistantSectionObject> sections,
+                                        SectionsStored stored) {
+    pendingStores_.push_back({std::move(sections), std::move(stored)});
+    if (pendingStores_.size() == 1 && !storingSlice_ && !sliceScheduled_)
+        storeSlice();
+}
+
+void AssistantController::storeSlice() {
+    sliceScheduled_ = false;
+    if (pendingStores_.empty())
+        return;
+    storingSlice_ = true;
+    PendingStore& pending = pendingStores_.front();
+    std::exception_ptr failure;
+    try {
+        if (!std::exchange(pending.merged, true))
+            pending.sections = mergeSections(pending.sections);
+        if (pending.next < pending.sections.size())
+            pending.next = Storage::shared().appendAssistantSectionsWithin(
+                pending.sections, pending.next, sectionsSourceId_, store_, sliceBudget);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure || pending.next >= pending.sections.size()) {
+        const SectionsStored stored = std::move(pending.stored);
+        pendingStores_.pop_front();
+        if (stored)
+            stored(failure);
+    }
+    storingSlice_ = false;
+    if (!pendingStores_.empty() && !sliceScheduled_) {
+        sliceScheduled_ = true;
+        foundation::DispatchQueue::main().async(boundTo(context(), [this] { storeSlice(); }));
+    }
 }
 
 void AssistantController::sectionsDidLoad() {

@@ -18,7 +18,10 @@
 
 #include <QString>
 
+#include <chrono>
+#include <deque>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -72,6 +75,18 @@ public:
     /// one write); returns the sections still to be stored. Throws the store's errors.
     std::vector<AssistantSectionObject>
     mergeSections(const std::vector<AssistantSectionObject>& sections);
+    /// What a store of sections ends with: nothing once all are stored, or what failed (the
+    /// sections not yet stored then are dropped).
+    using SectionsStored = std::function<void(std::exception_ptr failure)>;
+    /// Merges `sections` (mergeSections) and stores the rest after the conversation, in writes
+    /// of about `sliceBudget` each with a turn of the event loop between them, so that an answer
+    /// of a thousand messages does not hold the main thread for the second its write takes; a
+    /// short answer is stored at once, in one write. Stores run one after another in the order
+    /// asked, each merged as it starts; they stop when the controller goes.
+    void storeSections(std::vector<AssistantSectionObject> sections, SectionsStored stored);
+
+    /// The longest a write of `storeSections` goes on before it lets the event loop turn.
+    static constexpr std::chrono::milliseconds sliceBudget{20};
 
     /// Whether the sender decoration is drawn beside row `item` of section `section`: only
     /// beside the last row of a section that shows it.
@@ -99,7 +114,18 @@ private:
         std::shared_ptr<const AssistantCollectionViewSection> value;
     };
 
+    /// The sections a store still has to write and what it ends with.
+    struct PendingStore {
+        std::vector<AssistantSectionObject> sections;
+        SectionsStored stored;
+        bool merged = false;
+        size_t next = 0;
+    };
+
     void observeSectionsSource();
+    /// Writes the next slice of the oldest pending store, and asks for a later turn for the
+    /// next when one is left.
+    void storeSlice();
     /// Takes the snapshot of the stored sections, reading again only those that changed.
     void takeSnapshot();
 
@@ -113,6 +139,9 @@ private:
     std::vector<SectionModel> sectionModels_;
     std::weak_ptr<AssistantView> view_;
     std::weak_ptr<AssistantModuleController> moduleController_;
+    std::deque<PendingStore> pendingStores_;
+    bool storingSlice_ = false;
+    bool sliceScheduled_ = false;
     ClientContext context_;
 };
 
