@@ -139,9 +139,9 @@ void Storage::updateAssistantSectionArray(const std::vector<AssistantSectionObje
     store->write([&] { array.addSections(sections, clear, *store); });
 }
 
-size_t Storage::appendAssistantSectionsWithin(const std::vector<AssistantSectionObject>& sections,
-                                              size_t from, const QString& arrayId, Store store,
-                                              std::chrono::milliseconds budget) {
+size_t Storage::addAssistantSectionsWithin(const std::vector<AssistantSectionObject>& sections,
+                                           size_t from, const QString& arrayId, Store store,
+                                           std::chrono::milliseconds budget) {
     store = storeOrDefault(std::move(store));
     AssistantSectionArrayObject array = sectionArrayIn(store, arrayId);
     size_t next = from;
@@ -151,10 +151,13 @@ size_t Storage::appendAssistantSectionsWithin(const std::vector<AssistantSection
         // Counted anew in each attempt: a failed write keeps nothing of it.
         next = from;
         while (next < sections.size()) {
-            array.addSections({sections[next++]}, false, *store);
+            store->addOrUpdate(sections[next++].object());
             if (clock.elapsed() >= budget.count())
                 break;
         }
+        // Listed together, the sections reach the array's observers as one change.
+        if (next == sections.size())
+            array.addSections(sections, false, *store);
     });
     return next;
 }

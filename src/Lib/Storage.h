@@ -33,12 +33,13 @@ public:
     void writeAssistantSectionArray(
         const std::vector<AssistantSectionArrayObject::SectionPair>& sectionPairs,
         const QString& arrayId, Store store, bool clear) override;
-    /// Adds `sections` from `from` on to the end of the array, in one write that stops after
-    /// the section that takes it past `budget` (one section at least); returns where the next
-    /// write is to start (the end once all are stored).
-    size_t appendAssistantSectionsWithin(const std::vector<AssistantSectionObject>& sections,
-                                         size_t from, const QString& arrayId, Store store,
-                                         std::chrono::milliseconds budget);
+    /// Adds the records of `sections` from `from` on, in one write that stops after the section
+    /// that takes it past `budget` (one section at least), and once the last is added appends
+    /// all of them to the end of the array in that write; returns where the next write is to
+    /// start (the end once all are stored and listed).
+    size_t addAssistantSectionsWithin(const std::vector<AssistantSectionObject>& sections,
+                                      size_t from, const QString& arrayId, Store store,
+                                      std::chrono::milliseconds budget);
     void deleteAssistantSection(const QString& sectionId, Store store = nullptr) override;
     void appendAssistantRows(const QString& sectionId, const std::vector<AssistantRowObject>& rows,
                              Store store = nullptr) override;

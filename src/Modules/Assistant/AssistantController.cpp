@@ -20,6 +20,19 @@ AssistantController::AssistantController(QString sectionsSourceId,
 
 AssistantController::~AssistantController() {
     notificationToken_.invalidate();
+    // The sections of a store under way are added before they are listed: listed now, they go
+    // with the rest of the conversation.
+    if (!pendingStores_.empty() && pendingStores_.front().next > 0) {
+        const PendingStore& pending = pendingStores_.front();
+        try {
+            Storage::shared().updateAssistantSectionArray(
+                {pending.sections.begin(), pending.sections.begin() + std::ptrdiff_t(pending.next)},
+                sectionsSourceId_, store_, false);
+        } catch (const std::exception& error) {
+            qCWarning(appLog) << "The assistant's unlisted sections could not be deleted:"
+                              << error.what();
+        }
+    }
     Storage::shared().deleteAssistantConversation(sectionsSourceId_, store_);
 }
 
@@ -170,7 +183,7 @@ void AssistantController::storeSlice() {
         if (!std::exchange(pending.merged, true))
             pending.sections = mergeSections(pending.sections);
         if (pending.next < pending.sections.size())
-            pending.next = Storage::shared().appendAssistantSectionsWithin(
+            pending.next = Storage::shared().addAssistantSectionsWithin(
                 pending.sections, pending.next, sectionsSourceId_, store_, sliceBudget);
     } catch (...) {
         failure = std::current_exception();

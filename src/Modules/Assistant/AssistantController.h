@@ -78,11 +78,13 @@ public:
     /// What a store of sections ends with: nothing once all are stored, or what failed (the
     /// sections not yet stored then are dropped).
     using SectionsStored = std::function<void(std::exception_ptr failure)>;
-    /// Merges `sections` (mergeSections) and stores the rest after the conversation, in writes
-    /// of about `sliceBudget` each with a turn of the event loop between them, so that an answer
-    /// of a thousand messages does not hold the main thread for the second its write takes; a
-    /// short answer is stored at once, in one write. Stores run one after another in the order
-    /// asked, each merged as it starts; they stop when the controller goes.
+    /// Merges `sections` (mergeSections) and stores the rest after the conversation: their
+    /// records in writes of about `sliceBudget` each with a turn of the event loop between them,
+    /// so that an answer of a thousand messages does not hold the main thread for the second
+    /// its write takes, and all of them listed in the last write, so the screen takes them in
+    /// one change; a short answer is one write. Stores run one after another in the order
+    /// asked, each merged as it starts; they stop when the controller goes, which deletes what
+    /// they added.
     void storeSections(std::vector<AssistantSectionObject> sections, SectionsStored stored);
 
     /// The longest a write of `storeSections` goes on before it lets the event loop turn.
