@@ -145,5 +145,9 @@ function(ferrolin_test name)
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS ${ARG_DIR})
+        # Nothing under test draws with graphics hardware: offscreen, Qt makes no GL context on
+        # an X display named in DISPLAY either, so no test process, nor any process it starts,
+        # loads a graphics driver (whose doings at exit would decide an outcome).
+        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
+            ENVIRONMENT_MODIFICATION QT_QPA_OFFSCREEN_NO_GLX=set:1 LABELS ${ARG_DIR})
 endfunction()

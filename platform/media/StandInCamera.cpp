@@ -1,5 +1,7 @@
 #include "platform/media/StandInCamera.h"
 
+#include "platform/ui/FrameClock.h"
+
 #include <QFile>
 #include <QPainter>
 #include <QTime>
@@ -52,20 +54,24 @@ QImage StandInCamera::drawFrame(const QSize& size, int tick) {
 }
 
 void StandInCamera::start() {
+    startedAtMs_ = ui::FrameClock::nowMs();
     timer_.start();
     // The first picture shows at once, as a camera's does once it is open.
     QTimer::singleShot(0, this, &StandInCamera::tick);
 }
 
+int StandInCamera::sceneTick() const {
+    return int((ui::FrameClock::nowMs() - startedAtMs_) / (1000 / framesPerSecond)) + 1;
+}
+
 void StandInCamera::tick() {
-    ++tick_;
-    client_.viewfinderFrame(drawFrame(standInViewfinderSize, tick_));
+    client_.viewfinderFrame(drawFrame(standInViewfinderSize, sceneTick()));
     if (recorder_ && !stopping_)
         writeFrame();
 }
 
 void StandInCamera::takePhoto() {
-    const QImage photo = drawFrame(standInPhotoSize, tick_);
+    const QImage photo = drawFrame(standInPhotoSize, sceneTick());
     QPointer<StandInCamera> self = this;
     QTimer::singleShot(0, this, [self, photo] {
         if (self)

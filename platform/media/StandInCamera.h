@@ -1,6 +1,7 @@
 // The stand-in camera, for a machine without one (tests, the contact sheet): its pictures are
 // drawn here, ten a second, and a recording pipes them to the ffmpeg tool, which writes a short
-// H.264 MPEG-4 movie. A recording holds at least a second of pictures.
+// H.264 MPEG-4 movie. A recording holds at least a second of pictures. What the viewfinder and a
+// photo show follows the frame clock, so that a held clock holds the scene still.
 #pragma once
 
 #include "platform/media/CameraCapture.h"
@@ -30,12 +31,14 @@ public:
 
 private:
     void tick();
+    /// The tenth of a second the scene has reached since the camera started.
+    int sceneTick() const;
     void writeFrame();
     void recordingEnded(int exitCode, QProcess::ExitStatus status);
 
     CameraCaptureClient& client_;
     QTimer timer_;
-    int tick_ = 0;
+    qint64 startedAtMs_ = 0;
     QPointer<QProcess> recorder_;
     QString recordingPath_;
     int framesWritten_ = 0;

@@ -51,6 +51,11 @@ QString SingleInstance::socketPath(const QString& key) {
 }
 
 SingleInstance::Outcome SingleInstance::start(const QStringList& arguments) {
+    const Outcome claimed = claim(arguments);
+    return claimed == Outcome::running ? listen() : claimed;
+}
+
+SingleInstance::Outcome SingleInstance::claim(const QStringList& arguments) {
     const QString path = socketPath(key_);
     if (path.toLocal8Bit().size() >= qsizetype(sizeof(sockaddr_un::sun_path)))
         return fail(QStringLiteral("the runtime folder's path is too long for a local socket: ") +
@@ -62,7 +67,7 @@ SingleInstance::Outcome SingleInstance::start(const QStringList& arguments) {
     const QDeadlineTimer deadline(timeoutMilliseconds);
     while (true) {
         if (lock_->tryLock(0))
-            return listen(path);
+            return Outcome::running;
         if (lock_->error() != QLockFile::LockFailedError)
             return fail(QStringLiteral("cannot create the lock file ") + path +
                         QStringLiteral(".lock"));
@@ -77,7 +82,10 @@ SingleInstance::Outcome SingleInstance::start(const QStringList& arguments) {
     }
 }
 
-SingleInstance::Outcome SingleInstance::listen(const QString& path) {
+SingleInstance::Outcome SingleInstance::listen() {
+    if (!lock_ || !lock_->isLocked())
+        return fail(QStringLiteral("listening without the lock of the running instance"));
+    const QString path = socketPath(key_);
     // Holding the lock, any socket there is left by an instance that died.
     QLocalServer::removeServer(path);
     server_.setSocketOptions(QLocalServer::UserAccessOption);

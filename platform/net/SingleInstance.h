@@ -43,8 +43,16 @@ public:
     static QString socketPath(const QString& key);
 
     /// Becomes the running instance, or hands `arguments` to the one that runs (blocking, at
-    /// most `timeoutMilliseconds`).
+    /// most `timeoutMilliseconds`): claim() and, when this process is to run, listen().
     Outcome start(const QStringList& arguments);
+    /// The first half of start(), for which a QCoreApplication is enough: takes the lock
+    /// (`running`: this process is to be the running instance, and listen() must follow once the
+    /// application object exists), or hands `arguments` to the instance that runs. A start that
+    /// only hands its arguments over thus ends before it sets up anything else. Until listen(), a
+    /// second start waits for this one, at most `timeoutMilliseconds`.
+    Outcome claim(const QStringList& arguments);
+    /// The second half of start(): listens for later starts; `running` when it does.
+    Outcome listen();
     QString errorString() const { return errorString_; }
 
 Q_SIGNALS:
@@ -56,7 +64,6 @@ Q_SIGNALS:
     void optionReceived(const QString& name, const QString& value);
 
 private:
-    Outcome listen(const QString& path);
     Outcome handOver(QLocalSocket& socket, const QStringList& arguments,
                      const QDeadlineTimer& deadline);
     Outcome fail(const QString& reason);

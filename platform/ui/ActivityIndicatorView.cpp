@@ -1,5 +1,7 @@
 #include "platform/ui/ActivityIndicatorView.h"
 
+#include "platform/ui/FrameClock.h"
+
 #include <QPainter>
 #include <cmath>
 
@@ -24,10 +26,7 @@ ActivityIndicatorView::ActivityIndicatorView(Style style)
     setUserInteractionEnabled(false);
     setHidden(true);
     timer_.setInterval(1000 / spokes);
-    connect(&timer_, &QTimer::timeout, this, [this] {
-        step_ = (step_ + 1) % spokes;
-        update();
-    });
+    connect(&timer_, &QTimer::timeout, this, [this] { update(); });
 }
 
 void ActivityIndicatorView::setStyle(Style style) {
@@ -50,8 +49,10 @@ void ActivityIndicatorView::setHidesWhenStopped(bool hides) {
 
 void ActivityIndicatorView::startAnimating() {
     setHidden(false);
-    if (!timer_.isActive())
-        timer_.start();
+    if (timer_.isActive())
+        return;
+    startedAtMs_ = FrameClock::nowMs();
+    timer_.start();
 }
 
 void ActivityIndicatorView::stopAnimating() {
@@ -68,11 +69,15 @@ QSizeF ActivityIndicatorView::intrinsicContentSize() const {
 void ActivityIndicatorView::draw(QPainter& painter, const QRectF& rect) {
     const double radius = std::min(rect.width(), rect.height()) / 2;
     const double width = std::max(1.5, radius / 5);
+    // The lit spoke follows the frame clock, as every other motion does: a held clock holds
+    // the spinner at one frame.
+    const int step =
+        isAnimating() ? int((FrameClock::nowMs() - startedAtMs_) / timer_.interval() % spokes) : 0;
     painter.save();
     painter.translate(rect.center());
     for (int index = 0; index < spokes; ++index) {
         QColor colour = color_.toQColor();
-        const int age = (step_ - index + spokes) % spokes;
+        const int age = (step - index + spokes) % spokes;
         colour.setAlphaF(float(color_.alpha() * (1.0 - age * 0.07)));
         painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(QPointF(0, -radius * 0.5), QPointF(0, -radius + width / 2));

@@ -34,7 +34,7 @@ private:
     Style style_;
     Color color_;
     bool hidesWhenStopped_ = true;
-    int step_ = 0;
+    qint64 startedAtMs_ = 0;
     QTimer timer_;
 };
 

@@ -350,6 +350,22 @@ QSizeF Label::measure(double askedWidth) const {
     return QSizeF(width, std::ceil(height));
 }
 
+QRectF Label::focusArea() const {
+    const QRectF area = bounds();
+    if (text_.isEmpty() || backgroundColor().alpha() > 0 || borderWidth() > 0 || area.isEmpty())
+        return area;
+    // Laid out and placed as `draw` does: centred vertically, along the alignment sideways.
+    const QSizeF text = measure(area.width());
+    const double width = std::min(text.width(), area.width());
+    const double height = std::min(text.height(), area.height());
+    double left = area.left();
+    if (alignment_ == TextAlignment::Center)
+        left += (area.width() - width) / 2;
+    else if (alignment_ == TextAlignment::Right)
+        left += area.width() - width;
+    return QRectF(left, area.top() + (area.height() - height) / 2, width, height);
+}
+
 double Label::firstBaselineOffset() const {
     if (firstBaseline_ && firstBaseline_->first == bounds().size())
         return firstBaseline_->second;

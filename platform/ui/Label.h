@@ -66,6 +66,9 @@ public:
 
     QSizeF intrinsicContentSize() const override;
     QSizeF sizeThatFits(const QSizeF& size) const override;
+    /// The text where it is drawn, unless the label draws a background or a border: a label
+    /// that takes taps is marked around what it shows.
+    QRectF focusArea() const override;
     double firstBaselineOffset() const override;
     void touchesEnded(const Touch& touch) override;
 

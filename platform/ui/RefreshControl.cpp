@@ -1,8 +1,11 @@
 #include "platform/ui/RefreshControl.h"
 
 #include "platform/ui/ActivityIndicatorView.h"
+#include "platform/ui/AreaInSight.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
+
+#include <algorithm>
 
 namespace ui {
 
@@ -81,7 +84,14 @@ void RefreshControl::layoutSubviews() {
     const double titleHeight =
         titleLabel_->isHidden() ? 0 : titleLabel_->sizeThatFits(area.size()).height();
     const double contentHeight = spinnerSize + (titleHeight > 0 ? titleGap + titleHeight : 0);
-    const double top = area.top() + (area.height() - contentHeight) / 2;
+    double top = area.top() + (area.height() - contentHeight) / 2;
+    // A bar over the list's top edge (a strip of filters) may cover the band's upper part: the
+    // spinner and title go below it, as far as the band has room.
+    if (scrollView_ && frame().intersects(scrollView_->bounds())) {
+        const double sightTop =
+            convertFrom(QPointF(0, areaInSight(*scrollView_).top()), scrollView_).y();
+        top = std::max(top, std::min(sightTop, area.bottom() - contentHeight));
+    }
     spinner_->setFrame(QRectF(area.center().x() - spinnerSize / 2, top, spinnerSize, spinnerSize));
     titleLabel_->setFrame(
         QRectF(area.left(), top + spinnerSize + titleGap, area.width(), titleHeight));

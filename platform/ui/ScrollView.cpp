@@ -243,13 +243,16 @@ void ScrollView::moveDrag(const QPointF& translation) {
 }
 
 void ScrollView::endDrag(const QPointF& fingerVelocityPerSecond) {
-    tracking_ = false;
     // The content moves against the finger; the delegate hears points per millisecond.
-    QPointF velocity(canScrollHorizontally() ? -fingerVelocityPerSecond.x() / 1000 : 0,
-                     canScrollVertically() ? -fingerVelocityPerSecond.y() / 1000 : 0);
-    QPointF target = pagingEnabled_
-                         ? pagedTarget(velocity)
-                         : clamped(contentOffset() + velocity * 1000 * decelerationSeconds);
+    const QPointF velocity(canScrollHorizontally() ? -fingerVelocityPerSecond.x() / 1000 : 0,
+                           canScrollVertically() ? -fingerVelocityPerSecond.y() / 1000 : 0);
+    finishDrag(velocity, pagingEnabled_
+                             ? pagedTarget(velocity)
+                             : clamped(contentOffset() + velocity * 1000 * decelerationSeconds));
+}
+
+void ScrollView::finishDrag(const QPointF& velocity, QPointF target) {
+    tracking_ = false;
     if (auto listener = delegate())
         listener->scrollViewWillEndDragging(this, velocity, &target);
     target = clamped(target);
@@ -432,8 +435,17 @@ void ScrollView::endWheelBurstIfQuiet() {
 }
 
 void ScrollView::endWheelDrag() {
-    if (dragging_ && !tracking_)
-        endDrag(QPointF(0, 0));
+    if (!dragging_ || tracking_)
+        return;
+    // The wheel and the keys have no speed of release: the burst ends as a brisk flick the way
+    // it moved the content, so that what listens for a drag's flick hears which way the member
+    // scrolled. The content stays where the steps left it.
+    const auto way = [](double fingerMoved) {
+        return fingerMoved > 0 ? -wheelFlickSpeed : fingerMoved < 0 ? wheelFlickSpeed : 0.0;
+    };
+    const QPointF moved = pan_->translation(nullptr);
+    finishDrag(QPointF(way(moved.x()), way(moved.y())),
+               pagingEnabled_ ? pagedTarget(QPointF(0, 0)) : contentOffset());
 }
 
 // Refresh control.
@@ -476,9 +488,12 @@ void ScrollView::refreshingChanged() {
 
 void ScrollView::layoutSubviews() {
     View::layoutSubviews();
-    if (refreshControl_)
+    if (refreshControl_) {
         refreshControl_->setFrame(QRectF(0, -contentInset_.top - RefreshControl::height,
                                          size().width(), RefreshControl::height));
+        // What covers the band depends on where the content is.
+        refreshControl_->setNeedsLayout();
+    }
 }
 
 } // namespace ui

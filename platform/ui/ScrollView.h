@@ -19,8 +19,10 @@
 //
 // A wheel or a trackpad moves the offset within the limits; a burst of wheel events counts as
 // one drag without deceleration, so that "did end dragging" follows the last step, and moves
-// the pan recogniser's translation as far as the content was asked to move. A burst that
-// starts at the top and turns on past it pulls the refresh control as a drag would.
+// the pan recogniser's translation as far as the content was asked to move. Its end tells "will
+// end dragging" of a flick the way the burst moved the content (`wheelFlickSpeed`). A burst that
+// starts at the top and turns on past it pulls the refresh control as a drag would. The keys
+// that scroll make bursts as the wheel does.
 #pragma once
 
 #include "platform/ui/View.h"
@@ -58,6 +60,9 @@ class ScrollView : public View {
     Q_OBJECT
 public:
     enum class KeyboardDismissMode { None, OnDrag };
+    /// The speed (points per millisecond) of the flick a burst of the wheel or of scroll keys
+    /// reports as it ends, along each axis it moved the content on.
+    static constexpr double wheelFlickSpeed = 2;
 
     explicit ScrollView(const QRectF& frame = QRectF());
     ~ScrollView() override;
@@ -150,6 +155,9 @@ private:
     void beginDrag();
     void moveDrag(const QPointF& translation);
     void endDrag(const QPointF& velocityPerSecond);
+    /// Ends a drag with the content's `velocity` (points per millisecond) and the offset it
+    /// would come to rest at, which the delegate may change.
+    void finishDrag(const QPointF& velocity, QPointF target);
     bool canScrollHorizontally() const;
     bool canScrollVertically() const;
     QPointF clamped(const QPointF& offset) const;

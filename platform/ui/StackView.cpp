@@ -123,6 +123,15 @@ void StackView::layoutSubviews() {
     }
 }
 
+QSizeF StackView::intrinsicContentSize() const {
+    // With nothing to show, nothing else tells the stack's length: left open, it is whatever
+    // the rest of the layout leaves it, and in a column as tall as its content that can as
+    // well be minus the rest of the content, with the column none tall and nothing shown.
+    if (laidOut_.empty())
+        return QSizeF(0, 0);
+    return View::intrinsicContentSize();
+}
+
 void StackView::subviewHiddenChanged(View* subview) {
     if (std::find(arranged_.begin(), arranged_.end(), subview) != arranged_.end())
         rebuild();

@@ -55,6 +55,10 @@ public:
     /// How many times the stack has made its constraints, for tests of what filling it costs.
     int rebuildCount() const { return rebuildCount_; }
 
+    /// None while the stack shows views (they give its size); no room at all while it shows
+    /// none, as when each is hidden.
+    QSizeF intrinsicContentSize() const override;
+
 protected:
     void subviewHiddenChanged(View* subview) override;
     void layoutSubviews() override;

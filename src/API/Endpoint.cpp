@@ -19,6 +19,11 @@ QJsonObject Endpoint::bodyObject(const std::optional<QJsonValue>& body) {
     return body->toObject();
 }
 
+QJsonObject Endpoint::decodedObjectOf(std::optional<QJsonValue> body) {
+    const QJsonValue answer = found(std::move(body));
+    return ZRJSONDecoder().decoderFor(answer).object();
+}
+
 ZRAPIError Endpoint::errorOf(const std::exception& refused) {
     if (const auto* reading = dynamic_cast<const coding::DecodingError*>(&refused))
         return unreadable(*reading);

@@ -146,6 +146,15 @@ public:
     template <class Reply> static Reply decodedObject(const std::optional<QJsonValue>& body) {
         return ZRJSONDecoder().decode<Reply>(bodyObject(body));
     }
+    /// The answer read as `Reply`: no answer throws the incorrect-response error; any answer
+    /// is read, so one of another shape (no object, say) throws the reading error.
+    template <class Reply> static Reply decoded(const std::optional<QJsonValue>& body) {
+        return ZRJSONDecoder().decode<Reply>(found(body));
+    }
+    /// The answer's object as `decoded` reads it: no answer throws the incorrect-response
+    /// error, one that is no object the reading error. Given the only copy of the answer, it
+    /// gives the only copy of the object, which the caller may take apart.
+    static QJsonObject decodedObjectOf(std::optional<QJsonValue> body);
     /// The value an answer holds; throws the incorrect-response error when it holds none.
     template <class T> static T found(std::optional<T> value) {
         if (!value)

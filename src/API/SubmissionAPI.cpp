@@ -1,7 +1,6 @@
 #include "API/SubmissionAPI.h"
 
 #include "API/Endpoint.h"
-#include "API/ZRJSONDecoder.h"
 #include "Extensions/MediaUtilities.h"
 #include "Lib/SessionCache.h"
 #include "Models/SubmissionUploadVideoLink.h"
@@ -59,11 +58,9 @@ async::Promise<QUrl> SubmissionAPI::getVideoUploadLink(qint64 programId,
     return getRequest(videoUploadLinkPath(content.fileName), {{u"program_id"_qs, programId}},
                       client_)
         .map([](const std::optional<QJsonValue>& answer) {
-            if (!answer)
-                throw ZRAPIError::incorrectResponseError();
             QUrl address;
             try {
-                address = ZRJSONDecoder().decode<SubmissionUploadVideoLink>(*answer).url;
+                address = Endpoint::decoded<SubmissionUploadVideoLink>(answer).url;
             } catch (const coding::DecodingError& unreadable) {
                 // The upload fails with the reading error itself; where the answer failed to
                 // read is for the log.

@@ -31,7 +31,7 @@ void SubmissionLandingAPI::getStatistics(StatisticsCompletion completion) {
         {.method = u"GET"_qs,
          .path = u"profiles/"_qs + QString::number(profile->userId) + u"/submission_stats"_qs,
          .parameters = programParameters(*program),
-         .mapBody = &Endpoint::decodedObject<SubmissionStatistics>,
+         .mapBody = &Endpoint::decoded<SubmissionStatistics>,
          .defaultError = ZRAPIError()},
         reply);
 }
@@ -52,8 +52,7 @@ void SubmissionLandingAPI::getSummary(SummaryCompletion completion) {
          .parameters = programParameters(*program),
          .mapBody =
              [](std::optional<QJsonValue> body) {
-                 QJsonObject object = Endpoint::bodyObject(body);
-                 body.reset();
+                 QJsonObject object = Endpoint::decodedObjectOf(std::move(body));
                  return SubmissionSummary::takenFrom(std::move(object), ZRJSONDecoder());
              },
          .defaultError = ZRAPIError()},

@@ -6,8 +6,9 @@
 // request holds only its completion, so the client may go before the answer comes. Without a
 // current program (or, for the figures, without the signed-in profile) a call fails before it
 // returns with "Unexpected API Request Parameters" and sends nothing. Otherwise the completion
-// runs on the main queue: a body that is no JSON object is "Unexpected API Response Type", one
-// that does not read an error titled with the reading error's description.
+// runs on the main queue: an answer without a body is "Unexpected API Response Type", one that
+// does not read (no JSON object among them) an error titled with the reading error's
+// description.
 #pragma once
 
 #include "API/SubmissionLandingApiProtocol.h"

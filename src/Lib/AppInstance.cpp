@@ -15,8 +15,13 @@ QString AppInstance::key() {
         Persister::appGroupIdentifier(bundleIdentifier));
 }
 
-std::optional<int> AppInstance::claim(net::SingleInstance& instance, const QStringList& arguments) {
-    switch (instance.start(arguments.mid(1))) {
+namespace {
+
+// The exit status of a start whose claim or listening came to `outcome`; nothing when it goes on
+// as the running instance.
+std::optional<int> exitStatus(const net::SingleInstance& instance,
+                              net::SingleInstance::Outcome outcome) {
+    switch (outcome) {
     case net::SingleInstance::Outcome::handedOver:
         return 0;
     case net::SingleInstance::Outcome::failed:
@@ -25,6 +30,19 @@ std::optional<int> AppInstance::claim(net::SingleInstance& instance, const QStri
     case net::SingleInstance::Outcome::running:
         break;
     }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<int> AppInstance::handOver(net::SingleInstance& instance,
+                                         const QStringList& arguments) {
+    return exitStatus(instance, instance.claim(arguments.mid(1)));
+}
+
+std::optional<int> AppInstance::listen(net::SingleInstance& instance) {
+    if (const std::optional<int> status = exitStatus(instance, instance.listen()))
+        return status;
     const bool echo = qEnvironmentVariable(echoEnvironmentKey) == u"1"_qs;
     QObject::connect(&instance, &net::SingleInstance::urlsOpened, [echo](const QList<QUrl>& urls) {
         qInfo("ferrolin: %lld opened URLs arrived", static_cast<long long>(urls.size()));

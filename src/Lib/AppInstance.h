@@ -22,10 +22,14 @@ public:
 
     /// The container folder of the main bundle's application group.
     static QString key();
-    /// Starts `instance` with the process's `arguments`. Nothing when this process is the
-    /// running instance and goes on; else the exit status: 0 when the arguments were handed
-    /// to the running instance, 1 (after a message on the standard error) when that failed.
-    static std::optional<int> claim(net::SingleInstance& instance, const QStringList& arguments);
+    /// Claims `instance` with the process's `arguments` (SingleInstance::claim). Nothing when
+    /// this process is to be the running instance and goes on to listen(); else the exit
+    /// status: 0 when the arguments were handed to the running instance, 1 (after a message on
+    /// the standard error) when that failed.
+    static std::optional<int> handOver(net::SingleInstance& instance, const QStringList& arguments);
+    /// Has the claimed `instance` listen for later starts, once the application object exists.
+    /// Nothing when it does; else the exit status 1, after a message on the standard error.
+    static std::optional<int> listen(net::SingleInstance& instance);
 };
 
 } // namespace ferrolin

@@ -11,15 +11,26 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char** argv) {
     foundation::ProcessHeap::shareAcrossThreads();
     // The in-app web views share the window's graphics context.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    std::unique_ptr<net::SingleInstance> instance;
+    {
+        // A start that hands its links to the running app (a link clicked on the desktop) ends
+        // here, before anything of the GUI: it never connects to the display nor loads the
+        // graphics, web or media libraries, and the member's link opens that much sooner.
+        QCoreApplication handingOver(argc, argv);
+        instance = std::make_unique<net::SingleInstance>(ferrolin::AppInstance::key());
+        if (const auto exitStatus =
+                ferrolin::AppInstance::handOver(*instance, QCoreApplication::arguments()))
+            return *exitStatus;
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ferrolin"));
-    net::SingleInstance instance(ferrolin::AppInstance::key());
-    if (const auto exitStatus = ferrolin::AppInstance::claim(instance, QApplication::arguments()))
+    if (const auto exitStatus = ferrolin::AppInstance::listen(*instance))
         return *exitStatus;
     QString demoError;
     const auto demo = ferrolin::DemoEnvironment::read(&demoError);
@@ -31,7 +42,7 @@ int main(int argc, char** argv) {
     ferrolin::AppDelegate delegate;
     delegate.run();
     // Links and push payloads handed over by later starts, and the links this start was given.
-    delegate.receiveHandOvers(instance);
+    delegate.receiveHandOvers(*instance);
     for (const QUrl& url : net::InstanceRequest::urls(QApplication::arguments().mid(1)))
         delegate.openHandedOverURL(url);
     demo->apply(delegate.window());

@@ -106,6 +106,23 @@ protected:
             testservice::ServiceUrl::seededFile("api/v2/programs.json", baseUrl)));
         return path;
     }
+    /// Has the dynamic loader of a process started in `environment` record the files it opens.
+    void recordLoadedFiles(QProcessEnvironment& environment) const {
+        environment.insert(u"LD_DEBUG"_qs, u"files"_qs);
+        // One file per process: loader.<pid>.
+        environment.insert(u"LD_DEBUG_OUTPUT"_qs, root_.filePath(u"loader"_qs));
+    }
+    /// The loader's records of every process started with recordLoadedFiles().
+    QByteArray loadedFiles() const {
+        QByteArray opened;
+        QDirIterator logs(root_.path(), {u"loader.*"_qs}, QDir::Files);
+        while (logs.hasNext()) {
+            QFile log(logs.next());
+            EXPECT_TRUE(log.open(QIODevice::ReadOnly));
+            opened += log.readAll();
+        }
+        return opened;
+    }
     // The sockets the running instances listen on.
     QStringList sockets() const {
         QStringList result;
@@ -140,13 +157,25 @@ TEST_F(AppProcessTest, SecondStartHandsItsURLToTheRunningAppAndExits) {
     ASSERT_TRUE(waitFor([&] { return sockets().size() == 1; }, 20000))
         << first.readAllStandardError().toStdString();
 
+    // The hand-over needs nothing of the GUI: it succeeds on a platform whose display cannot be
+    // reached, and the loader's record of the files it opens names no platform plugin and no
+    // graphics, web or media library.
     const QString url = u"zr://northwind/feed/1173?filter=top&q=caf%C3%A9"_qs;
+    QProcessEnvironment handingOver = environment(u"container"_qs);
+    handingOver.insert(u"QT_QPA_PLATFORM"_qs, u"xcb"_qs);
+    handingOver.insert(u"DISPLAY"_qs, u":no-such-display"_qs);
+    recordLoadedFiles(handingOver);
     QProcess second;
-    second.setProcessEnvironment(environment(u"container"_qs));
+    second.setProcessEnvironment(handingOver);
     second.start(QString::fromUtf8(buildpaths::appExecutable), {url});
     ASSERT_TRUE(second.waitForFinished(20000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+    const QByteArray opened = loadedFiles();
+    EXPECT_TRUE(opened.contains("libQt6Core")) << "the loader's record is there";
+    for (const char* library : {"plugins/platforms/", "libQt6XcbQpa", "xcb-glx", "libGLX_",
+                                "_dri.so", "libQt6WebEngineCore", "libQt6Multimedia"})
+        EXPECT_FALSE(opened.contains(library)) << library;
 
     QByteArray output;
     EXPECT_TRUE(waitFor([&] {
@@ -273,6 +302,9 @@ TEST_F(AppProcessTest, TheFirstWebPageOpensInTheWindowTheAppStartedWith) {
     ASSERT_NO_FATAL_FAILURE(seedDemoMember(onDisplay, service));
     onDisplay.insert(u"QT_QPA_PLATFORM"_qs, u"xcb"_qs);
     onDisplay.insert(u"DISPLAY"_qs, display.name());
+    // The app draws its pages in software: on the display it needs no graphics driver, and
+    // loads none, so that no driver's doings at exit decide the outcome.
+    onDisplay.insert(u"QT_XCB_GL_INTEGRATION"_qs, u"none"_qs);
     QProcess app;
     app.setProcessEnvironment(onDisplay);
     app.start(QString::fromUtf8(buildpaths::appExecutable), {});
@@ -337,9 +369,7 @@ TEST_F(AppProcessTest, AStartToTheHomeFeedLoadsNoWebEngineAndNoMediaBackend) {
     QProcessEnvironment signedIn = environment(u"container"_qs, service);
     ASSERT_NO_FATAL_FAILURE(seedDemoMember(signedIn, service));
 
-    const QString loaderLog = root_.filePath(u"loader"_qs);
-    signedIn.insert(u"LD_DEBUG"_qs, u"files"_qs);
-    signedIn.insert(u"LD_DEBUG_OUTPUT"_qs, loaderLog); // one file per process: loader.<pid>
+    recordLoadedFiles(signedIn);
     QProcess app;
     app.setProcessEnvironment(signedIn);
     app.start(QString::fromUtf8(buildpaths::appExecutable), {});
@@ -374,13 +404,7 @@ TEST_F(AppProcessTest, AStartToTheHomeFeedLoadsNoWebEngineAndNoMediaBackend) {
     }));
     EXPECT_TRUE(stillRunning) << app.readAllStandardError().toStdString();
 
-    QByteArray opened;
-    QDirIterator logs(root_.path(), {u"loader.*"_qs}, QDir::Files);
-    while (logs.hasNext()) {
-        QFile log(logs.next());
-        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-        opened += log.readAll();
-    }
+    const QByteArray opened = loadedFiles();
     EXPECT_TRUE(opened.contains("libQt6Widgets")) << "the loader's record is there";
     for (const char* library :
          {"libQt6WebEngineCore", "libQt6Multimedia", "libferrolin_", "networkinformation"})

@@ -17,8 +17,10 @@
 #include "Views/Assistant/AssistantSearchResultItemCollectionViewCell.h"
 #include "Views/Assistant/AssistantSearchResultsCollectionViewCell.h"
 #include "Views/Assistant/AssistantSingleItemCollectionViewCell.h"
+#include "Views/Assistant/AssistantSuggestionRowView.h"
 #include "Views/Assistant/AssistantSuggestionsCollectionViewCell.h"
 #include "Views/Assistant/Landing/AssistantLandingEmptyView.h"
+#include "Views/Assistant/Landing/AssistantLandingQuickAccessView.h"
 #include "Views/FloatingAlertView.h"
 #include "Views/ZRStatusAlertController.h"
 #include "platform/ui/Button.h"
@@ -538,6 +540,33 @@ TEST_F(AssistantJourneyTest, TheSearchFieldStaysInPlaceWhileFocused) {
     EXPECT_EQ(search->collectionView()->frame(), listFrame);
     QTest::keyClicks(QApplication::focusWidget(), u"R&D"_qs);
     EXPECT_EQ(search->inputTextField()->text(), u"R&D"_qs);
+}
+
+// The quick-access row starts under its card's title, clear of the card's left edge, and stays
+// there when the keyboard's focus comes to its first button.
+TEST_F(AssistantJourneyTest, TheQuickAccessRowStartsUnderItsTitleAndStaysThereWhenFocused) {
+    AssistantLandingViewController* landing = landingWithCards();
+    ASSERT_TRUE(landing);
+    AssistantLandingQuickAccessView* card = landing->quickAccessView();
+    ASSERT_TRUE(card);
+    AssistantSuggestionRowView* row = card->rowView();
+    ui::Button* first = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        first = row->button(0);
+        return first != nullptr;
+    }));
+    // A moment after it shows, the row lets a button beyond the card's edge peek in.
+    QTest::qWait(300);
+    window()->layoutIfNeeded();
+    const auto left = [&](const ui::View& view) {
+        return view.convertTo(view.bounds().topLeft(), nullptr).x();
+    };
+    const double start = left(*first);
+    EXPECT_EQ(start, left(*row) + row->contentInset().left) << "the row rests at its start";
+    EXPECT_EQ(start, left(*card->titleLabel())) << "two short buttons start under the title";
+    ASSERT_TRUE(pressUntil([&] { return focusedView() == first; }));
+    window()->layoutIfNeeded();
+    EXPECT_EQ(left(*first), start) << "the focus moves nothing";
 }
 
 // Clearing all that the service accepts leaves the landing's empty state: the bootstrap's

@@ -5,9 +5,14 @@
 // it, before the first frame of the scrolling that brings the band into sight.
 #include "tests/journeys/MemberJourneyTest.h"
 
+#include "Controllers/Home/HomeViewController.h"
+#include "Controllers/Home/TabView.h"
 #include "Views/ZRRefreshControl.h"
+#include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Animation.h"
+#include "platform/ui/Label.h"
 #include "tests/support/HeldTime.h"
+#include "tests/support/TestServiceValues.h"
 
 #include <functional>
 #include <utility>
@@ -64,4 +69,32 @@ TEST_F(RefreshBandJourneyTest, TheBandGoesWithinFiveSecondsOfTheWheelF5OrCtrlR) 
         time.advance(latestEndMs);
         EXPECT_FALSE(bandInSight());
     }
+}
+
+// While a slow answer keeps the band in sight, its spinner and "Finding New Items" show whole
+// below the filter bar that lies over the top of the home's list.
+TEST_F(RefreshBandJourneyTest, TheBandShowsWholeBelowTheFilterBarWhileTheAnswerIsSlow) {
+    start();
+    ASSERT_TRUE(waitFor([&] { return service().answeredEveryRequest(); }));
+    service().fail("GET", "/api/v2/feed",
+                   testsupport::failure(testservice::Failure::Kind::Delay, 200, "", 3000, 1));
+    pressKey(Qt::Key_F5);
+    ZRRefreshControl* control = feed->refreshControl();
+    ASSERT_TRUE(control->isRefreshing());
+    window()->layoutIfNeeded();
+    auto* home = dynamic_cast<HomeViewController*>(feed->parentViewController());
+    ASSERT_TRUE(home);
+    const auto inWindow = [](const ui::View& view) {
+        return view.convertRectTo(view.bounds(), nullptr);
+    };
+    const double barBottom = inWindow(*home->tabView()).bottom();
+    auto* spinner = control->findChild<ui::ActivityIndicatorView*>();
+    auto* title = control->findChild<ui::Label*>();
+    ASSERT_TRUE(spinner && title);
+    EXPECT_TRUE(spinner->isAnimating());
+    EXPECT_EQ(title->text(), u"Finding New Items"_qs);
+    EXPECT_GE(inWindow(*spinner).top(), barBottom) << "the spinner below the filter bar";
+    EXPECT_GE(inWindow(*title).top(), barBottom);
+    EXPECT_LE(inWindow(*title).bottom(), inWindow(*feed->tableView()).bottom());
+    ASSERT_TRUE(waitFor([&] { return !control->isRefreshing(); }));
 }

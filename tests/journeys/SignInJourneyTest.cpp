@@ -7,6 +7,7 @@
 #include "Controllers/SingleSignOn/SsoViewController.h"
 #include "Lib/SessionCache.h"
 #include "Modules/Login/LoginRegisterScreenController.h"
+#include "Modules/Login/Views/ActionKeyboardAccessoryView.h"
 #include "Modules/Login/Views/Email/LoginEmailView.h"
 #include "Modules/Login/Views/LoginOptions/LoginOptionsBar.h"
 #include "Modules/Login/Views/LoginOptions/LoginSSOView.h"
@@ -309,6 +310,62 @@ TEST_F(SignInJourneyTest, TabMovesBetweenTheFieldsAndTheMemberSignsInByKeyboardA
     pressKey(Qt::Key_Return);
     ASSERT_TRUE(waitFor([&] { return shownController<TabBarController>(root()) != nullptr; }));
     EXPECT_EQ(SessionCache::sharedInstance().sessionId(), u"demo-member-session-101"_qs);
+}
+
+// The finder in its e-mail mode, as a new member meets it after the landing: its heading, its
+// text and its field are drawn whole in the window. A click on the field goes on with the
+// editing, the next bar staying; a click on the screen beside its content ends the editing,
+// and the bar goes with the keyboard.
+TEST_F(SignInJourneyTest, TheEmailFinderShowsItsTextsAndFieldAndAClickOnTheFieldKeepsItsBar) {
+    startApp();
+    LandingViewController* start = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        start = shownController<LandingViewController>(root());
+        return start && start->actionButton()->isEnabled();
+    }));
+    testsupport::tap(*window(), *start->actionButton());
+    ProgramsFinderViewController* finder = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        finder = shownController<ProgramsFinderViewController>(root());
+        return finder && finder->inputTextField()->isFirstResponder();
+    }));
+    window()->layoutIfNeeded();
+    EXPECT_EQ(finder->headerLabel()->text(), u"Find your program"_qs);
+    EXPECT_EQ(finder->descriptionLabel()->text(), u"Enter your work e-mail"_qs);
+    // Every view clips what it holds: a view is drawn whole when each view around it holds it.
+    const auto inWindow = [](const ui::View& view) {
+        return view.convertRectTo(view.bounds(), nullptr);
+    };
+    const auto drawnWhole = [&](const ui::View& view) {
+        QRectF shown = inWindow(view);
+        for (const ui::View* around = view.superview(); around; around = around->superview())
+            shown &= inWindow(*around);
+        return view.isVisible() && !shown.isEmpty() && shown == inWindow(view);
+    };
+    const struct {
+        const char* name;
+        ui::View* view;
+    } shown[] = {{"heading", finder->headerLabel()},
+                 {"text", finder->descriptionLabel()},
+                 {"field", finder->textFieldContainerView()}};
+    for (const auto& [name, view] : shown)
+        EXPECT_TRUE(drawnWhole(*view))
+            << name << " at " << inWindow(*view).y() << ", " << inWindow(*view).height() << " tall";
+    EXPECT_LT(inWindow(*finder->headerLabel()).bottom(),
+              inWindow(*finder->textFieldContainerView()).top());
+
+    QTest::keyClicks(QApplication::focusWidget(), u"demo@northwind.example"_qs);
+    ActionKeyboardAccessoryView* bar = finder->accessoryView();
+    ASSERT_TRUE(bar->isVisible() && bar->isEnabled());
+    testsupport::tapAt(*window(), inWindow(*finder->inputTextField()).center());
+    EXPECT_TRUE(finder->inputTextField()->isFirstResponder());
+    EXPECT_TRUE(bar->isVisible());
+
+    testsupport::tapAt(*window(),
+                       QPointF(window()->bounds().center().x(),
+                               inWindow(*finder->textFieldContainerView()).bottom() + 60));
+    EXPECT_FALSE(finder->inputTextField()->isFirstResponder());
+    EXPECT_FALSE(bar->isVisible());
 }
 
 // A first start by the keyboard alone: Return on the landing, the address and Return on the

@@ -10,7 +10,9 @@
 #include "Controllers/Submission/SubmissionSummaryPostsViewController.h"
 #include "Modules/Submission/Landing/SubmissionLandingViewController.h"
 #include "Modules/Submission/SubmissionModuleController.h"
+#include "Views/FloatingAlertView.h"
 #include "Views/Submission/SubmissionsShortListItemView.h"
+#include "Views/ZRStatusAlertController.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "tests/support/StoredFeed.h"
@@ -206,6 +208,32 @@ TEST_F(SubmissionLandingJourneyTest, AMemberWithEmptyFiguresIsInvitedWithoutTheP
     EXPECT_EQ(landing->emptyTitleLabel()->text(), QString()) << "not the program's figure";
     EXPECT_EQ(landing->emptyDescriptionLabel()->text(),
               u"To get started pick a content type below"_qs);
+}
+
+// An answer that is JSON but no object, to the figures or to the summary, is read as any
+// answer is, and fails to read: the landing says so in the reading error's own sentence, the
+// figures' panel in place of the figures and the summary in its toast.
+TEST_F(SubmissionLandingJourneyTest, AnAnswerThatIsNoObjectShowsTheFormatSentence) {
+    const auto during = std::make_shared<bool>(true);
+    for (const char* path : {"/api/v2/profiles/5/submission_stats", "/api/v2/submissions/summary"})
+        service().route("GET", path,
+                        [running = std::weak_ptr<bool>(during),
+                         fallback = seededAnswers()](const testservice::RecordedRequest& request) {
+                            return running.lock() ? testsupport::answer(200, "[1,2]")
+                                                  : fallback(request);
+                        });
+    SubmissionLandingViewController* landing = openSubmitTab();
+    ASSERT_TRUE(landing);
+    const QString wrongFormat =
+        u"The data couldn\u2019t be read because it isn\u2019t in the correct format."_qs;
+    EXPECT_TRUE(waitFor([&] {
+        return !landing->emptyStateContainerView()->isHidden() &&
+               landing->emptyDescriptionLabel()->text() == wrongFormat;
+    })) << landing->emptyDescriptionLabel()->text().toStdString();
+    EXPECT_TRUE(waitFor([&] {
+        FloatingAlertView* toast = ZRStatusAlertController::shared().floatingAlertView();
+        return toast && toast->superview() && toast->messageLabel()->text() == wrongFormat;
+    }));
 }
 
 } // namespace

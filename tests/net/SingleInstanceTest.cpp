@@ -15,6 +15,8 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using net::InstanceRequest;
 using net::SingleInstance;
 
@@ -50,6 +52,24 @@ protected:
             return socket.state() == QLocalSocket::UnconnectedState || !answer.isEmpty();
         }));
         return answer;
+    }
+
+    // The outcome of a second start of `key` with `arguments`. It blocks while it waits for the
+    // answer, so it runs on a thread of its own, while this one runs `meanwhile` and its loop.
+    static SingleInstance::Outcome startAside(const QString& key, const QStringList& arguments,
+                                              const std::function<void()>& meanwhile = {}) {
+        SingleInstance::Outcome outcome = SingleInstance::Outcome::failed;
+        QThread* sender = QThread::create([&] {
+            SingleInstance second(key);
+            outcome = second.start(arguments);
+        });
+        sender->start();
+        if (meanwhile)
+            meanwhile();
+        EXPECT_TRUE(waitFor([&] { return sender->isFinished(); }));
+        sender->wait();
+        delete sender;
+        return outcome;
     }
 
     QTemporaryDir runtime_;
@@ -154,17 +174,8 @@ TEST_F(SingleInstanceTest, SecondStartHandsOverAndOtherKeysNeverMeet) {
     QObject::connect(&running, &SingleInstance::urlsOpened,
                      [&](const QList<QUrl>& urls) { opened += urls; });
 
-    // The other side blocks while it waits for the answer, so it runs on its own thread.
-    SingleInstance::Outcome secondOutcome = SingleInstance::Outcome::failed;
-    QThread* sender = QThread::create([&] {
-        SingleInstance second(u"/container/one"_qs);
-        secondOutcome = second.start({u"zr://northwind/feed/9"_qs});
-    });
-    sender->start();
-    EXPECT_TRUE(waitFor([&] { return sender->isFinished(); }));
-    sender->wait();
-    delete sender;
-    EXPECT_EQ(secondOutcome, SingleInstance::Outcome::handedOver);
+    EXPECT_EQ(startAside(u"/container/one"_qs, {u"zr://northwind/feed/9"_qs}),
+              SingleInstance::Outcome::handedOver);
     EXPECT_TRUE(waitFor([&] { return !opened.isEmpty(); }));
     EXPECT_EQ(opened, QList<QUrl>{QUrl(u"zr://northwind/feed/9"_qs)});
 
@@ -172,6 +183,29 @@ TEST_F(SingleInstanceTest, SecondStartHandsOverAndOtherKeysNeverMeet) {
     EXPECT_EQ(other.start({u"zr://harbor/feed/1"_qs}), SingleInstance::Outcome::running);
     EXPECT_NE(SingleInstance::socketPath(u"/container/one"_qs),
               SingleInstance::socketPath(u"/container/two"_qs));
+}
+
+// The app claims its instance before it sets up its GUI and listens after: a start meanwhile
+// waits for it and hands over once it listens.
+TEST_F(SingleInstanceTest, AStartWhileTheRunningInstanceSetsUpHandsOverOnceItListens) {
+    SingleInstance running(u"/container/one"_qs);
+    ASSERT_EQ(running.claim({}), SingleInstance::Outcome::running);
+    EXPECT_FALSE(QFileInfo::exists(SingleInstance::socketPath(u"/container/one"_qs)));
+    QList<QUrl> opened;
+    QObject::connect(&running, &SingleInstance::urlsOpened,
+                     [&](const QList<QUrl>& urls) { opened += urls; });
+
+    EXPECT_EQ(startAside(u"/container/one"_qs, {u"zr://northwind/feed/9"_qs},
+                         [&] {
+                             EXPECT_EQ(running.listen(), SingleInstance::Outcome::running)
+                                 << running.errorString().toStdString();
+                         }),
+              SingleInstance::Outcome::handedOver);
+    EXPECT_TRUE(waitFor([&] { return !opened.isEmpty(); }));
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(u"zr://northwind/feed/9"_qs)});
+
+    SingleInstance unclaimed(u"/container/two"_qs);
+    EXPECT_EQ(unclaimed.listen(), SingleInstance::Outcome::failed);
 }
 
 TEST_F(SingleInstanceTest, TakesOverWhatAnInstanceThatDiedLeft) {

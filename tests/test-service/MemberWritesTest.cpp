@@ -308,6 +308,8 @@ TEST_F(MemberWritesTest, EachWriteIsShownByItsRead) {
                              const QJsonObject& body = {}) {
         answered(network.sendCustomRequest(request(path), method, QJsonDocument(body).toJson()));
     };
+    // The app names the program in a write's body, or in its query when the write has no body.
+    const QJsonObject inNorthwind{{u"program"_qs, u"101"_qs}};
     const std::string home = "/api/v2/feed?program=101&filter_type=latest&page_size=20";
     const std::string news = "/api/v2/feed?program=101&content_channel=1001&page_size=20";
     const std::string bookmarks = "/api/v2/profiles/5/contents/bookmarked?program=101";
@@ -330,7 +332,7 @@ TEST_F(MemberWritesTest, EachWriteIsShownByItsRead) {
         QString written;
     };
     const std::vector<Case> cases = {
-        {"like", [&] { send("POST", "/api/v2/contents/1187/reactions/like"); }, home,
+        {"like", [&] { send("POST", "/api/v2/contents/1187/reactions/like", inNorthwind); }, home,
          [](const QJsonObject& a) { return storyShown(a, "feed", 1187); }, u"0 3 1"_qs,
          u"1 4 1"_qs},
         {"the like in another list", [] {}, news,
@@ -339,17 +341,18 @@ TEST_F(MemberWritesTest, EachWriteIsShownByItsRead) {
         {"the like in the story read alone", [] {}, "/api/v2/feed/1187?program=101",
          [](const QJsonObject& a) { return storyShown(a, "feed", 1187); }, u"1 4 1"_qs,
          u"1 4 1"_qs},
-        {"a like taken back", [&] { send("DELETE", "/api/v2/contents/1184/reactions/like"); }, home,
+        {"a like taken back",
+         [&] { send("DELETE", "/api/v2/contents/1184/reactions/like?program=101"); }, home,
          [](const QJsonObject& a) { return storyShown(a, "feed", 1184); }, u"1 7 0"_qs,
          u"0 6 0"_qs},
-        {"bookmark", [&] { send("POST", "/api/v2/contents/1183/reactions/bookmark"); }, bookmarks,
-         [](const QJsonObject& a) { return idsShown(a, "contents"); }, u"1187 1182 1176"_qs,
-         u"1183 1187 1182 1176"_qs},
+        {"bookmark", [&] { send("POST", "/api/v2/contents/1183/reactions/bookmark", inNorthwind); },
+         bookmarks, [](const QJsonObject& a) { return idsShown(a, "contents"); },
+         u"1187 1182 1176"_qs, u"1183 1187 1182 1176"_qs},
         {"the bookmark on its card", [] {}, home,
          [](const QJsonObject& a) { return storyShown(a, "feed", 1183); }, u"0 3 1"_qs,
          u"0 3 1"_qs},
         {"a bookmark taken back",
-         [&] { send("DELETE", "/api/v2/contents/1182/reactions/bookmark"); }, unread,
+         [&] { send("DELETE", "/api/v2/contents/1182/reactions/bookmark?program=101"); }, unread,
          [](const QJsonObject& a) { return idsShown(a, "contents"); }, u"1183 1182"_qs, u"1183"_qs},
         {"a question card's answer",
          [&] {
@@ -397,6 +400,20 @@ TEST_F(MemberWritesTest, EachWriteIsShownByItsRead) {
     service.forgetWrites();
     EXPECT_EQ(storyShown(get(home), "feed", 1187), u"0 3 1"_qs) << "a reset forgets the likes";
     EXPECT_EQ(profile()[u"avatar"_qs][u"url"_qs].toString(), seededPicture);
+}
+
+// A program's writes stay in that program: a story bookmarked in one is in that program's
+// bookmarks only, whichever program it was.
+TEST_F(MemberWritesTest, AProgramsBookmarksStayInThatProgram) {
+    const std::string northwind = "/api/v2/profiles/5/contents/bookmarked?program=101";
+    const std::string harbor = "/api/v2/profiles/205/contents/bookmarked?program=202";
+    EXPECT_EQ(idsShown(get(northwind), "contents"), u"1187 1182 1176"_qs);
+    EXPECT_EQ(idsShown(get(harbor), "contents"), u"2112 2107 2104"_qs);
+
+    post("/api/v2/contents/1183/reactions/bookmark", {{u"program"_qs, u"101"_qs}});
+    post("/api/v2/contents/2114/reactions/bookmark", {{u"program"_qs, 202}});
+    EXPECT_EQ(idsShown(get(northwind), "contents"), u"1183 1187 1182 1176"_qs);
+    EXPECT_EQ(idsShown(get(harbor), "contents"), u"2114 2112 2107 2104"_qs);
 }
 
 // A read of one story answers with that story, by its content id or its feed item id, in

@@ -67,6 +67,34 @@ TEST(SeededRoutesTest, RoutesNarrowedByBodyMembersAnswerWithTheirStatus) {
     EXPECT_EQ(statusOf("not json"), 401);
 }
 
+// The member who signs in to either program with the demo's address is the member whose profile
+// that program answers with, and that profile holds the same address.
+TEST(SeededRoutesTest, EachProgramsMemberHoldsTheAddressTheMemberSignsInWith) {
+    SeededRoutes routes;
+    std::string error;
+    ASSERT_TRUE(routes.load(buildpaths::testServiceDataDir, error)) << error;
+    const std::string email = "demo@northwind.example";
+    for (const std::string program : {"101", "202"}) {
+        const std::optional<SeededRoutes::Answer> signedIn =
+            routes.find("POST", "/api/authentications/sign_in", {},
+                        R"({"program":)" + program + R"(,"email":")" + email +
+                            R"(","password":"northwind-demo"})");
+        ASSERT_TRUE(signedIn) << program;
+        EXPECT_EQ(signedIn->status, 200) << program;
+        const std::optional<QString> member = routes.memberOf(QString::fromStdString(program));
+        ASSERT_TRUE(member) << program;
+        const std::optional<SeededRoutes::Answer> profile = routes.find(
+            "GET", "/api/v2/profiles/" + member->toStdString(), {{"program_id", program}});
+        ASSERT_TRUE(profile) << program;
+        EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(profile->body))
+                      .object()[u"profiles"_qs][0][u"email"_qs]
+                      .toString()
+                      .toStdString(),
+                  email)
+            << program;
+    }
+}
+
 // A route without a query is its path's fallback wherever it stands in the table; the route
 // that asks most of the request answers, and of equals the one that comes first.
 TEST(SeededRoutesTest, TheNarrowestMatchingRouteAnswers) {

@@ -1,10 +1,13 @@
 // Where the keyboard's focus ring is drawn: around what a button draws (its image and title)
 // when it has no background, so that it crosses nothing beside them, around the whole button
-// when it has one, and always a little inside the window's edges.
+// when it has one, around the text of a label that takes taps, and always a little inside the
+// window's edges.
 #include "platform/ui/FocusRing.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/KeyboardFocus.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 #include "tests/support/WaitFor.h"
@@ -12,6 +15,7 @@
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -109,6 +113,40 @@ TEST_F(FocusRingTest, TheRingGoesAroundWhatTheButtonDrawsInsideTheWindow) {
         ASSERT_TRUE(ring);
         example.check(*marked, *ring);
         delete marked;
+    }
+}
+
+// A label that takes taps ("Change Image" at the right of its card) is marked around its text,
+// wherever its alignment puts it in a wider frame: the ring crosses none of it.
+TEST_F(FocusRingTest, TheRingGoesAroundTheTextOfALabelThatTakesTaps) {
+    const std::pair<const char*, ui::TextAlignment> alignments[] = {
+        {"right", ui::TextAlignment::Right},
+        {"centred", ui::TextAlignment::Center},
+        {"natural", ui::TextAlignment::Natural},
+    };
+    for (const auto& [name, alignment] : alignments) {
+        SCOPED_TRACE(name);
+        auto* label = new ui::Label(QRectF(230, 300, 110, 38));
+        label->setText(QStringLiteral("Change Image"));
+        label->setFont(ui::Font::system(14, ui::Font::Weight::Medium));
+        label->setTextAlignment(alignment);
+        label->setUserInteractionEnabled(true);
+        label->addGestureRecognizer(
+            std::make_shared<ui::TapGestureRecognizer>([](ui::GestureRecognizer&) {}));
+        root->view()->addSubview(label);
+        const std::optional<QRectF> ring = ringAround(*label);
+        ASSERT_TRUE(ring);
+        const QSizeF text = label->sizeThatFits(QSizeF(110, 38));
+        ASSERT_LT(text.width(), 110);
+        const double left = alignment == ui::TextAlignment::Right    ? 340 - text.width()
+                            : alignment == ui::TextAlignment::Center ? 285 - text.width() / 2
+                                                                     : 230;
+        const QRectF drawn(left, 319 - text.height() / 2, text.width(), text.height());
+        // The ring's line is 3 points wide, drawn inside its rectangle.
+        EXPECT_TRUE(ring->adjusted(3, 3, -3, -3).contains(drawn))
+            << "ring " << ring->x() << "," << ring->y() << " " << ring->width() << "x"
+            << ring->height();
+        delete label;
     }
 }
 

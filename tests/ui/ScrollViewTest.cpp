@@ -12,6 +12,7 @@
 #include <QSpontaneKeyEvent>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -196,9 +197,12 @@ TEST_F(ScrollViewTest, WheelStepsStayWithinTheLimitsAndEndAsADrag) {
     EXPECT_TRUE(scroll->isDragging()) << "the burst ends after 150 ms without a notch";
     time.advance(10);
     EXPECT_FALSE(scroll->isDragging());
-    EXPECT_EQ(recorder->events, (QStringList{"willBegin", "willEnd", "didEnd"}));
+    EXPECT_EQ(recorder->events, (QStringList{"willBegin", "willEnd", "didEnd"}))
+        << "the content stays where the wheel left it";
     EXPECT_EQ(scroll->panGestureRecognizer()->translation(&window), QPointF(0, -200))
         << "the way a finger would have moved the content";
+    EXPECT_EQ(recorder->velocity, QPointF(0, ui::ScrollView::wheelFlickSpeed))
+        << "a flick towards later content";
     wheel(10);
     EXPECT_EQ(scroll->contentOffset(), QPointF(0, 0));
     time.advance(150);
@@ -206,6 +210,37 @@ TEST_F(ScrollViewTest, WheelStepsStayWithinTheLimitsAndEndAsADrag) {
     wheel(1);
     EXPECT_EQ(scroll->contentOffset(), QPointF(0, 0));
     EXPECT_EQ(scroll->panGestureRecognizer()->translation(&window), QPointF(0, 40));
+    time.advance(150);
+    EXPECT_EQ(recorder->velocity, QPointF(0, -ui::ScrollView::wheelFlickSpeed));
+    EXPECT_EQ(recorder->events.last(), "didEnd");
+}
+
+// The keys that scroll make bursts as the wheel does: their end is a flick the way they moved
+// the content, also where it rests at a limit; a burst that goes back to where it began is none.
+TEST_F(ScrollViewTest, KeyScrollsEndAsFlicksTheWayTheyMovedTheContent) {
+    testsupport::HeldTime time;
+    const double flick = ui::ScrollView::wheelFlickSpeed;
+    const struct {
+        const char* name;
+        std::vector<QPointF> steps;
+        QPointF velocity;
+    } cases[] = {
+        {"down", {QPointF(0, 40), QPointF(0, 360)}, QPointF(0, flick)},
+        {"up", {QPointF(0, -40)}, QPointF(0, -flick)},
+        {"up past the top", {QPointF(0, -400)}, QPointF(0, -flick)},
+        {"up at the top", {QPointF(0, -40)}, QPointF(0, -flick)},
+        {"down and back", {QPointF(0, 40), QPointF(0, -40)}, QPointF(0, 0)},
+    };
+    for (const auto& [name, steps, velocity] : cases) {
+        SCOPED_TRACE(name);
+        recorder->velocity = QPointF(9, 9);
+        for (const QPointF& step : steps)
+            scroll->scrollByKey(step);
+        time.advance(150);
+        EXPECT_FALSE(scroll->isDragging());
+        EXPECT_EQ(recorder->velocity, velocity);
+        EXPECT_EQ(recorder->events.last(), "didEnd");
+    }
 }
 
 // A strip that scrolls only sideways takes a vertical wheel sideways when nothing around it

@@ -96,6 +96,12 @@ void landing(ui::Window& window) {
     showLanding(window);
 }
 
+void landingScrolled(ui::Window& window) {
+    AssistantLandingViewController* page = showLanding(window);
+    page->scrollView()->setContentOffset(page->scrollView()->maximumContentOffset());
+    window.layoutIfNeeded();
+}
+
 void emptyLanding(ui::Window& window) {
     // With nothing to show, the service's landing texts say so.
     AssistantLandingViewController* page = showLanding(window, [] {

@@ -11,6 +11,8 @@ class Window;
 namespace assistantpages {
 
 void landing(ui::Window& window);
+/// The landing with notifications, scrolled to its end.
+void landingScrolled(ui::Window& window);
 void emptyLanding(ui::Window& window);
 void searchConversation(ui::Window& window);
 void notificationsList(ui::Window& window);

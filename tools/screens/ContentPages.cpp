@@ -26,10 +26,13 @@
 
 #include <QBuffer>
 #include <QDate>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
 
 namespace screens::contentpages {
 namespace {
@@ -81,13 +84,32 @@ public:
     }
 };
 
+/// Whether `view` draws more than one colour.
+bool drawsAnything(QWidget& view) {
+    const QImage drawn = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (drawn.isNull())
+        return false;
+    const QRgb first = drawn.pixel(0, 0);
+    for (int y = 0; y < drawn.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+        for (int x = 0; x < drawn.width(); ++x)
+            if (row[x] != first)
+                return true;
+    }
+    return false;
+}
+
 ferrolin::WebContentViewController* showWebContent(ui::Window& window) {
     auto screen = std::make_shared<ferrolin::WebContentViewController>(contentPageItem(), nullptr);
     window.setRootViewController(std::make_shared<ui::NavigationController>(screen));
-    // The page renders in the web engine's own time: wait for it, then for a few frames.
+    // The page renders in the web engine's own time, after it has loaded: wait until the view
+    // draws it.
     foundation::RunLoop::runUntil(
-        [&] { return screen->webView() && !screen->webView()->isLoading(); }, 10000);
-    foundation::RunLoop::runUntil([] { return false; }, 500);
+        [&] {
+            return screen->webView() && !screen->webView()->isLoading() &&
+                   drawsAnything(*screen->webView());
+        },
+        30000); // the engine's own processes start slowly on a loaded machine
     return screen.get();
 }
 } // namespace
@@ -203,8 +225,19 @@ void nativeVideoScreen(ui::Window& window) {
     root->present(screen, false);
     media::VideoPlayer* player = screen->player();
     player->setMuted(true);
-    player->setSource(
-        QUrl::fromLocalFile(QString::fromUtf8(buildpaths::fixturesDir) + u"/videos/long.avi"_qs));
+    // A clip of one still picture: whichever of its frames shows when the player pauses, the
+    // screen draws the same.
+    static QTemporaryDir folder;
+    const QString clip = folder.path() + u"/still.avi"_qs;
+    if (!QFile::exists(clip) &&
+        QProcess::execute(u"ffmpeg"_qs,
+                          {u"-v"_qs, u"error"_qs, u"-y"_qs, u"-loop"_qs, u"1"_qs, u"-i"_qs,
+                           QString::fromUtf8(buildpaths::testServicePicturesDir) +
+                               u"/media/pictures/operations-harbour.jpg"_qs,
+                           u"-t"_qs, u"2"_qs, u"-r"_qs, u"10"_qs, u"-vf"_qs, u"scale=320:180"_qs,
+                           u"-c:v"_qs, u"mjpeg"_qs, clip}) != 0)
+        qFatal("ffmpeg did not make the still clip");
+    player->setSource(QUrl::fromLocalFile(clip));
     player->play();
     foundation::RunLoop::runUntil([&] { return !player->currentFrame().isNull(); }, 10000);
     player->pause();

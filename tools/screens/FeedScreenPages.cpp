@@ -4,7 +4,9 @@
 #include "API/ZRFeedAPIFactory.h"
 #include "BuildPaths.h"
 #include "Controllers/BookmarksViewController.h"
+#include "Controllers/Channel/ChannelViewController.h"
 #include "Controllers/Feed/FeedViewController.h"
+#include "Controllers/Home/HomeViewController.h"
 #include "Controllers/Home/HomeViewControllerAssembler.h"
 #include "Lib/NonFatalErrorLog.h"
 #include "Lib/SessionCache.h"
@@ -14,6 +16,8 @@
 #include "Models/BookmarkFeedSource.h"
 #include "Models/ChannelDecodable.h"
 #include "Models/ProfileModel.h"
+#include "Views/ZRRefreshControl.h"
+#include "platform/foundation/RunLoop.h"
 #include "platform/objectdb/Configuration.h"
 #include "platform/objectdb/Database.h"
 #include "platform/ui/NavigationController.h"
@@ -87,7 +91,8 @@ void emptyHomePage(ui::Window& window, const QString& name, bool failed) {
 
 /// The home tab with the seeded membership's filters over the stored home feed, for a member
 /// of `status`.
-void homeFeedOf(ui::Window& window, const QString& storeName, const char* status) {
+std::shared_ptr<ferrolin::HomeViewController>
+homeFeedOf(ui::Window& window, const QString& storeName, const char* status) {
     useScreensStore(storeName);
     QJsonObject membership =
         SeededOrganisation::json(u"api/v2/program_memberships/program-101.json"_qs)
@@ -110,6 +115,27 @@ void homeFeedOf(ui::Window& window, const QString& storeName, const char* status
     factory->storeSeededPage(u"home-101-page1.json"_qs, latest);
     auto home = ferrolin::HomeViewControllerAssembler(factory).assemble(filters, channel, {});
     showInNavigation(window, home);
+    return home;
+}
+
+/// The feed page the home shows, once its stored items are read.
+ferrolin::FeedViewController* shownFeedPage(ui::Window& window,
+                                            const ferrolin::HomeViewController& home) {
+    ferrolin::FeedViewController* page = nullptr;
+    foundation::RunLoop::runUntil(
+        [&] {
+            window.layoutIfNeeded();
+            const std::optional<int> index = home.currentIndex();
+            page = index ? dynamic_cast<ferrolin::FeedViewController*>(
+                               home.tabItems().at(size_t(*index)).viewController.get())
+                         : nullptr;
+            return page && page->tableView() && page->tableView()->numberOfSections() > 0 &&
+                   page->tableView()->numberOfRows(0) > 0;
+        },
+        10000);
+    if (!page)
+        qFatal("the home shows no feed page");
+    return page;
 }
 
 } // namespace
@@ -120,6 +146,36 @@ void homeFeed(ui::Window& window) {
 
 void guestHomeFeed(ui::Window& window) {
     homeFeedOf(window, u"home-guest"_qs, "guest");
+}
+
+void homeAfterLeavingAChannel(ui::Window& window) {
+    const auto home = homeFeedOf(window, u"home-after-channel"_qs, "active");
+    shownFeedPage(window, *home);
+    // The channel page as a card on the feed opens it, over the seeded first page of its feed.
+    const ferrolin::Channel news = *ferrolin::Channel::channel(1001);
+    auto source = std::make_shared<const ferrolin::FeedSource>(ferrolin::FeedType::channel, news,
+                                                               std::nullopt, screensProgram());
+    auto factory = std::make_shared<HeldFeedFactory>();
+    factory->storeSeededPage(u"channel-1001-page1.json"_qs, *source);
+    ui::NavigationController* navigation = home->navigationController();
+    navigation->pushViewController(
+        std::make_shared<ferrolin::ChannelViewController>(source, factory), false);
+    window.layoutIfNeeded();
+    foundation::RunLoop::runFor(50);
+    navigation->popViewController(false);
+    window.layoutIfNeeded();
+}
+
+void homeRefreshing(ui::Window& window) {
+    const auto home = homeFeedOf(window, u"home-refreshing"_qs, "active");
+    // Started from code, the refresh sends nothing and is not ended by its time-out: the band
+    // stays as it shows while a slow answer is awaited, the feed at its top below it, as a
+    // pull leaves it.
+    ferrolin::FeedViewController* page = shownFeedPage(window, *home);
+    page->refreshControl()->beginRefreshing();
+    window.layoutIfNeeded();
+    page->tableView()->setContentOffset(page->tableView()->minimumContentOffset());
+    window.layoutIfNeeded();
 }
 
 void emptyFeed(ui::Window& window) {

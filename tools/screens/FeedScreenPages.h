@@ -39,6 +39,10 @@ void bookmarks(ui::Window& window);
 void homeFeed(ui::Window& window);
 /// The same for a guest, with the join button under the tab strip.
 void guestHomeFeed(ui::Window& window);
+/// The home tab back from a channel opened on its feed, as "‹ Back" leaves it.
+void homeAfterLeavingAChannel(ui::Window& window);
+/// The home tab's first page refreshing: the band with its spinner above the feed.
+void homeRefreshing(ui::Window& window);
 /// A home feed with nothing stored and nothing found.
 void emptyFeed(ui::Window& window);
 /// A home feed whose request failed with nothing stored.

@@ -1,4 +1,5 @@
 #include "ProgramPages.h"
+#include "PageInput.h"
 #include "SeededOrganisation.h"
 
 #include "platform/foundation/RunLoop.h"
@@ -80,7 +81,71 @@ const char* emailStage =
     R"(communities.","inputs":[{"fieldName":"email","helpText":"Work%20e-mail"}],"buttons":)"
     R"([{"button_text":"Find%20my%20communities","endpoint":"programs/lookup","method":"POST"}]}]})";
 
+/// The finder of `stage`, over the program list when `overList`, once it has appeared; with
+/// `typed` typed into its field when there is any.
+ProgramsFinderViewController* showFinder(ui::Window& window,
+                                         std::shared_ptr<const ZRLoginFlowModel> stage,
+                                         bool overList, const QString& typed = {}) {
+    auto [controller, navigation] = pageChooser(window);
+    if (overList)
+        navigation->pushViewController(
+            std::make_shared<ProgramsListViewController>(
+                ProgramsListViewModel(pagePrograms(), false, SessionCache::sharedInstance()),
+                controller),
+            false);
+    auto finder =
+        std::dynamic_pointer_cast<ProgramsFinderViewController>(controller->show(stage, false));
+    foundation::RunLoop::runUntil(
+        [&] {
+            window.layoutIfNeeded();
+            return finder->isAppeared();
+        },
+        5000);
+    if (typed.isEmpty())
+        return finder.get();
+    finder->inputTextField()->becomeFirstResponder();
+    foundation::RunLoop::runFor(20);
+    if (!screens::typeText(typed))
+        qFatal("the finder's field has no keyboard focus");
+    window.layoutIfNeeded();
+    return finder.get();
+}
+
+/// The discovery flow's first stage as the seeded service sends it to a new member.
+std::shared_ptr<const ZRLoginFlowModel> discoveryStage() {
+    return ZRLoginFlow::fromJSON(screens::SeededOrganisation::json(u"api/v2/discovery.json"_qs))
+        ->defaultStageModel();
+}
+
 } // namespace
+
+void finderCodeTyped(ui::Window& window) {
+    showFinder(window, pageStage(organisationStage), false, u"NORTHWIND"_qs);
+}
+
+void finderEmail(ui::Window& window) {
+    showFinder(window, pageStage(emailStage), false);
+}
+
+void finderEmailTyped(ui::Window& window) {
+    showFinder(window, pageStage(emailStage), false, u"ana.lee@example.com"_qs);
+}
+
+void finderDiscovery(ui::Window& window) {
+    showFinder(window, discoveryStage(), false);
+}
+
+void finderDiscoveryTyped(ui::Window& window) {
+    showFinder(window, discoveryStage(), false, u"demo@northwind.example"_qs);
+}
+
+void finderOverList(ui::Window& window) {
+    showFinder(window, pageStage(organisationStage), true);
+}
+
+void finderOverListTyped(ui::Window& window) {
+    showFinder(window, pageStage(organisationStage), true, u"HARBOR"_qs);
+}
 
 void landing(ui::Window& window) {
     static BootstrapAPI* silent = new BootstrapAPI(std::make_shared<SilentClient>());
@@ -88,29 +153,21 @@ void landing(ui::Window& window) {
 }
 
 void finderWithHelp(ui::Window& window) {
-    auto [controller, navigation] = pageChooser(window);
-    controller->show(pageStage(organisationStage), false);
+    showFinder(window, pageStage(organisationStage), false);
 }
 
 void finderHelpScrolled(ui::Window& window) {
-    auto [controller, navigation] = pageChooser(window);
-    auto finder = std::dynamic_pointer_cast<ProgramsFinderViewController>(
-        controller->show(pageStage(organisationStage), false));
     // Once the keyboard is up, the content scrolls to the panel's end, as a member reading the
     // hints would.
-    foundation::RunLoop::runUntil([&] { return finder->isAppeared(); }, 2000);
+    ProgramsFinderViewController* finder = showFinder(window, pageStage(organisationStage), false);
     foundation::RunLoop::runFor(100);
     window.layoutIfNeeded();
     finder->scrollView()->setContentOffset(finder->scrollView()->maximumContentOffset());
 }
 
 void finderWithError(ui::Window& window) {
-    auto [controller, navigation] = pageChooser(window);
-    auto finder = std::dynamic_pointer_cast<ProgramsFinderViewController>(
-        controller->show(pageStage(emailStage), false));
-    finder->view();
-    finder->inputTextField()->setText(u"ana.lee@example.com"_qs);
-    finder->textFieldDidChange();
+    ProgramsFinderViewController* finder =
+        showFinder(window, pageStage(emailStage), false, u"ana.lee@example.com"_qs);
     finder->showError(u"No programs found"_qs);
 }
 

@@ -96,6 +96,21 @@ void SeededOrganisation::cachePictures(const QJsonValue& json) {
     }
 }
 
+QJsonObject SeededOrganisation::linkPreview() {
+    QJsonObject preview = json(u"api/v2/submissions/link-preview.json"_qs);
+    cachePictures(preview);
+    preview.insert(u"url"_qs, u"https://northwind.example/news/lisbon-harbour-depot-opens"_qs);
+    static const bool answered = [&preview] {
+        testservice::Response answer;
+        answer.body = QJsonDocument(preview).toJson(QJsonDocument::Compact).toStdString();
+        service().route("POST", "/api/v2/link_previews",
+                        [answer](const testservice::RecordedRequest&) { return answer; });
+        return true;
+    }();
+    (void)answered;
+    return preview;
+}
+
 void SeededOrganisation::storeBrandingImages(const ferrolin::Program& program) {
     using ferrolin::BrandedImage;
     QList<std::pair<BrandedImage, QImage>> images;

@@ -31,6 +31,10 @@ public:
     static ui::Image picture(const QString& url);
     /// Puts every picture that `json` names on the service into the image cache.
     static void cachePictures(const QJsonValue& json);
+    /// The seeded preview of the shared link, its pictures in the image cache. The address it
+    /// shows is a fixed one on the organisation's site, not the service's, whose port changes
+    /// from run to run; the service answers a request for a preview with it too.
+    static QJsonObject linkPreview();
     /// Writes the program's branding pictures where a multi-tenant app keeps the ones it
     /// downloaded while the member chose the program, and returns once they are written.
     static void storeBrandingImages(const ferrolin::Program& program);

@@ -55,8 +55,7 @@ void composerWithPreview(ui::Window& window) {
             .toObject()));
     session.setProfile(
         ProfileModel::fromJSON(screens::SeededOrganisation::json(u"api/v2/profiles/5.json"_qs)));
-    screens::SeededOrganisation::cachePictures(
-        screens::SeededOrganisation::json(u"api/v2/submissions/link-preview.json"_qs));
+    screens::SeededOrganisation::linkPreview();
     runExtension(window, u"https://northwind.example/depot"_qs, [](ui::ViewController* top) {
         auto* composer = dynamic_cast<SubmissionViewController*>(top);
         return composer && !composer->contentView()->isHidden();

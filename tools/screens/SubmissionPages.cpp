@@ -1,6 +1,7 @@
 #include "SubmissionPages.h"
 
 #include "FeedScreenPages.h"
+#include "PageInput.h"
 #include "SeededOrganisation.h"
 
 #include "API/ProfileAPI.h"
@@ -16,6 +17,7 @@
 #include "Modules/Submission/ZRAddLinkViewController.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/TextView.h"
 #include "platform/ui/Window.h"
 
 #include <QCoreApplication>
@@ -89,11 +91,22 @@ void noteComposer(ui::Window& window) {
     showComposer(window, model);
 }
 
+void noteComposerEditing(ui::Window& window) {
+    const QList<Channel> channels = signIn(u"submission-note-editing"_qs);
+    auto model = std::make_shared<SubmissionViewModel>(SubmissionContentType::note);
+    model->userTitle = u"Friday lunch"_qs;
+    model->selectedChannels = channels;
+    SubmissionViewController* composer = showComposer(window, model);
+    composer->descriptionTextView()->textView()->becomeFirstResponder();
+    settle(window);
+    if (!screens::typeText(u"Fish soup at the harbour canteen"_qs))
+        qFatal("the composer's description has no keyboard focus");
+    settle(window);
+}
+
 void linkComposer(ui::Window& window) {
     const QList<Channel> channels = signIn(u"submission-link"_qs);
-    QJsonObject preview =
-        screens::SeededOrganisation::json(u"api/v2/submissions/link-preview.json"_qs);
-    screens::SeededOrganisation::cachePictures(preview);
+    const QJsonObject preview = screens::SeededOrganisation::linkPreview();
     auto model = std::make_shared<SubmissionViewModel>(SubmissionContentType::link);
     model->mutateForLinkPreview(*ZRShareExtLinkPreviewModel::fromJSON(preview));
     model->selectedChannels = channels.mid(0, 1);

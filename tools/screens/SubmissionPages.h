@@ -10,6 +10,8 @@ class Window;
 namespace submissionpages {
 
 void noteComposer(ui::Window& window);
+/// The note composer with its description being typed into.
+void noteComposerEditing(ui::Window& window);
 void linkComposer(ui::Window& window);
 void linkComposerLoading(ui::Window& window);
 void photoComposer(ui::Window& window);

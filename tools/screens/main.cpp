@@ -1,44 +1,18 @@
 // Renders every screen of the contact sheet offscreen at device scale 2 and writes the sheet as
 // one PNG file, each screen's name under it, so that the screens can be looked at together.
 #include "ContactSheet.h"
+#include "PageRendering.h"
 #include "ScreenPages.h"
-#include "SeededOrganisation.h"
-
-#include "Views/BackChevronBarButtonItem.h"
-#include "platform/ui/Animation.h"
-#include "platform/ui/Window.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <cstdio>
-#include <memory>
 
 namespace {
-
 constexpr double deviceScale = 2;
 constexpr int sheetColumns = 4;
-
-/// Lets queued layout passes, animation completions and deferred deletions run.
-void settle() {
-    for (int turn = 0; turn < 5; ++turn) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
-
-QImage render(const screens::ScreenPage& page) {
-    auto window = std::make_unique<ui::Window>();
-    window->makeKeyAndVisible();
-    page.build(*window);
-    settle();
-    QImage image = window->snapshot(deviceScale);
-    window.reset();
-    settle();
-    return image;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -67,18 +41,16 @@ int main(int argc, char** argv) {
     const QString output =
         arguments.isEmpty() ? QStringLiteral("build/screens.png") : arguments.first();
 
-    // Whatever a page asks of the service reaches the seeded organisation's test service, the
-    // one the pages' data comes from, never a service outside the sheet.
-    qputenv("FERROLIN_SERVICE_URL", screens::SeededOrganisation::baseUrl().toUtf8());
-    // Screens are shown as they end up, not halfway through their animations.
-    ui::setAnimationsCompleteImmediately(true);
-    // The bars' back buttons as the app shows them.
-    ferrolin::BackChevronBarButtonItem::installOnEveryBar();
+    screens::prepareToRenderPages();
     std::vector<screens::RenderedScreen> rendered;
     for (const screens::ScreenPage& page : screens::screenPages()) {
         if (!page.name.contains(parser.value(only)))
             continue;
-        rendered.push_back({page.name, render(page)});
+        screens::RenderedPage drawn = screens::renderPage(page, deviceScale);
+        if (!drawn.cameToRest)
+            std::fprintf(stderr, "ferrolin-screens: \"%s\" still changed when drawn\n",
+                         qPrintable(page.name));
+        rendered.push_back({page.name, std::move(drawn.image)});
     }
     const QImage sheet = screens::contactSheet(rendered, sheetColumns);
     QDir().mkpath(QFileInfo(output).absolutePath());

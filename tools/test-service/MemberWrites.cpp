@@ -1,5 +1,6 @@
 #include "tools/test-service/MemberWrites.h"
 #include "tools/test-service/FormFields.h"
+#include "tools/test-service/RequestProgram.h"
 #include "tools/test-service/SeededRoutes.h"
 #include "tools/test-service/ServiceUrl.h"
 
@@ -37,34 +38,6 @@ const char* const pendingPath = "/api/v2/submissions/summary/pending";
 const char* const channelsPath = "/api/v2/content_channels";
 const char* const picturesFolder = "/uploads/pictures/";
 
-// A number or a text as the text of the number: clients send ids either way.
-QString textOf(const QJsonValue& value) {
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toInteger());
-    return QString();
-}
-
-// The program a read is for, by whichever of its query items names it.
-QString programOf(const RecordedRequest& request) {
-    for (const char* name : {"program_id", "program"}) {
-        const auto item = request.queryItems.find(name);
-        if (item != request.queryItems.end())
-            return QString::fromStdString(item->second);
-    }
-    return QString();
-}
-
-// The program a write is for: a field of its body, else an item of its query.
-QString programOfWrite(const RecordedRequest& request, const QJsonObject& fields) {
-    for (const char* name : {"program_id", "program"}) {
-        if (fields.contains(QLatin1String(name)))
-            return textOf(fields.value(QLatin1String(name)));
-    }
-    return programOf(request);
-}
-
 Response jsonAnswer(const QJsonObject& document, const std::string& baseUrl) {
     Response response;
     response.body = ServiceUrl::fill(
@@ -100,8 +73,9 @@ QJsonValue profileDate(const QJsonValue& sent) {
 // The card of the member's followed channels that shows `channel`.
 QJsonObject followedChannelCard(const QJsonObject& channel) {
     QJsonObject card{
-        {QStringLiteral("id"), 90000 + textOf(channel.value(QStringLiteral("id"))).toLongLong()},
-        {QStringLiteral("subject_id"), textOf(channel.value(QStringLiteral("id")))},
+        {QStringLiteral("id"),
+         90000 + RequestProgram::idText(channel.value(QStringLiteral("id"))).toLongLong()},
+        {QStringLiteral("subject_id"), RequestProgram::idText(channel.value(QStringLiteral("id")))},
         {QStringLiteral("subtype"), QStringLiteral("channel_follow")},
         {QStringLiteral("title"), channel.value(QStringLiteral("name"))},
         {QStringLiteral("buttons"),
@@ -149,7 +123,7 @@ std::optional<Response> MemberWrites::answer(const RecordedRequest& request,
         if (const auto picture = pictures_.find(request.path); picture != pictures_.end())
             return Response{200, picture->second.toStdString(), "image/jpeg", {}};
         // An older page of a written list is its seeded route's: past the list's end.
-        const auto written = written_.find({request.path, programOf(request)});
+        const auto written = written_.find({request.path, RequestProgram::ofRead(request)});
         const auto readAnswer = [&](const QJsonObject& document) {
             Response response;
             response.body = ServiceUrl::fill(
@@ -201,7 +175,7 @@ void MemberWrites::keep(const std::string& path, const QString& program, QJsonOb
 std::optional<QJsonObject> MemberWrites::updateProfile(const SeededRoutes& seeded,
                                                        const std::string& path,
                                                        const QJsonObject& fields) {
-    const QString program = textOf(fields.value(QStringLiteral("program_id")));
+    const QString program = RequestProgram::idText(fields.value(QStringLiteral("program_id")));
     std::optional<QJsonObject> document = current(seeded, path, "program_id", program);
     QJsonArray profiles =
         document ? document->value(QStringLiteral("profiles")).toArray() : QJsonArray();
@@ -232,7 +206,7 @@ std::optional<QJsonObject> MemberWrites::updateAvatar(const SeededRoutes& seeded
     const auto picture = form.files.find("avatar");
     if (picture == form.files.end() || picture->second.isEmpty())
         return std::nullopt;
-    const QString program = programOfWrite(request, form.values);
+    const QString program = RequestProgram::ofWrite(request, form.values);
     const std::string path =
         avatarPath().match(QString::fromStdString(request.path)).captured(1).toStdString();
     std::optional<QJsonObject> document = current(seeded, path, "program_id", program);
@@ -258,14 +232,14 @@ std::optional<QJsonObject> MemberWrites::updateAvatar(const SeededRoutes& seeded
 std::optional<QJsonObject> MemberWrites::follow(const SeededRoutes& seeded,
                                                 const QString& channelId, bool following,
                                                 const QJsonObject& fields) {
-    const QString program = textOf(fields.value(QStringLiteral("program_id")));
+    const QString program = RequestProgram::idText(fields.value(QStringLiteral("program_id")));
     std::optional<QJsonObject> list = current(seeded, channelsPath, "program_id", program);
     if (!list)
         return std::nullopt;
     QJsonArray channels = list->value(QStringLiteral("content_channels")).toArray();
     for (qsizetype index = 0; index < channels.size(); ++index) {
         QJsonObject channel = channels.at(index).toObject();
-        if (textOf(channel.value(QStringLiteral("id"))) != channelId)
+        if (RequestProgram::idText(channel.value(QStringLiteral("id"))) != channelId)
             continue;
         if (channel.value(QStringLiteral("following")).toBool() != following) {
             const qint64 followers = channel.value(QStringLiteral("follower_count")).toInteger();
@@ -301,13 +275,13 @@ void MemberWrites::updateFollowedChannels(const SeededRoutes& seeded, const QStr
         attributes.insert(QStringLiteral("id"), 1900);
         attributes.insert(QStringLiteral("published_at"), now());
     }
-    const QString channelId = textOf(channel.value(QStringLiteral("id")));
+    const QString channelId = RequestProgram::idText(channel.value(QStringLiteral("id")));
     QJsonArray cards;
     for (const QJsonValue& card : attributes.value(QStringLiteral("cards")).toArray()) {
-        if (textOf(card.toObject()
-                       .value(QStringLiteral("attributes"))
-                       .toObject()
-                       .value(QStringLiteral("subject_id"))) != channelId)
+        if (RequestProgram::idText(card.toObject()
+                                       .value(QStringLiteral("attributes"))
+                                       .toObject()
+                                       .value(QStringLiteral("subject_id"))) != channelId)
             cards.append(card);
     }
     if (following)
@@ -325,7 +299,7 @@ void MemberWrites::updateFollowedChannels(const SeededRoutes& seeded, const QStr
 std::optional<QJsonObject> MemberWrites::submit(const SeededRoutes& seeded,
                                                 const RecordedRequest& request) {
     const FormFields form = FormFields::of(request);
-    const QString program = textOf(form.values.value(QStringLiteral("program")));
+    const QString program = RequestProgram::idText(form.values.value(QStringLiteral("program")));
     std::optional<QJsonObject> summary = current(seeded, summaryPath, "program_id", program);
     if (!summary)
         return std::nullopt;
@@ -375,9 +349,10 @@ std::optional<QJsonObject> MemberWrites::submit(const SeededRoutes& seeded,
         for (const QJsonValue& channel :
              channelList ? channelList->value(QStringLiteral("content_channels")).toArray()
                          : QJsonArray()) {
-            if (textOf(channel.toObject().value(QStringLiteral("id"))) == textOf(channelId))
+            if (RequestProgram::idText(channel.toObject().value(QStringLiteral("id"))) ==
+                RequestProgram::idText(channelId))
                 channels.append(QJsonObject{
-                    {QStringLiteral("id"), textOf(channelId).toLongLong()},
+                    {QStringLiteral("id"), RequestProgram::idText(channelId).toLongLong()},
                     {QStringLiteral("name"), channel.toObject().value(QStringLiteral("name"))}});
         }
     }

@@ -1,4 +1,6 @@
 #include "tools/test-service/ReactionWrites.h"
+#include "tools/test-service/FormFields.h"
+#include "tools/test-service/RequestProgram.h"
 #include "tools/test-service/SeededItems.h"
 
 #include <QJsonArray>
@@ -36,33 +38,37 @@ bool ReactionWrites::note(const RecordedRequest& request) {
         return false;
     const qint64 id = match.captured(1).toLongLong();
     const bool set = request.method == "POST";
+    Reactions& reactions =
+        byProgram_[RequestProgram::ofWrite(request, FormFields::of(request).values)];
     if (match.captured(2) == u"like") {
-        liked_[id] = set;
+        reactions.liked[id] = set;
         return true;
     }
-    bookmarked_[id] = set;
-    std::erase(bookmarkOrder_, id);
+    reactions.bookmarked[id] = set;
+    std::erase(reactions.bookmarkOrder, id);
     if (set)
-        bookmarkOrder_.push_back(id);
+        reactions.bookmarkOrder.push_back(id);
     return true;
 }
 
 void ReactionWrites::apply(const RecordedRequest& request, const SeededItems& items,
                            QJsonObject& answer) const {
-    if (liked_.empty() && bookmarked_.empty())
+    const auto program = byProgram_.find(RequestProgram::ofRead(request));
+    if (program == byProgram_.end())
         return;
+    const Reactions& reactions = program->second;
     if (request.method == "GET" &&
         bookmarksPath().match(QString::fromStdString(request.path)).hasMatch())
-        applyToBookmarks(request, items, answer);
+        applyToBookmarks(reactions, request, items, answer);
     for (auto member = answer.begin(); member != answer.end(); ++member)
-        applyToItems(member.value());
+        applyToItems(reactions, member.value());
 }
 
-void ReactionWrites::applyToItems(QJsonValueRef value) const {
+void ReactionWrites::applyToItems(const Reactions& reactions, QJsonValueRef value) {
     if (value.isArray()) {
         QJsonArray array = value.toArray();
         for (qsizetype index = 0; index < array.size(); ++index)
-            applyToItems(array[index]);
+            applyToItems(reactions, array[index]);
         value = array;
         return;
     }
@@ -70,11 +76,11 @@ void ReactionWrites::applyToItems(QJsonValueRef value) const {
         return;
     QJsonObject object = value.toObject();
     for (auto member = object.begin(); member != object.end(); ++member)
-        applyToItems(member.value());
+        applyToItems(reactions, member.value());
     // A story: an object with its flags beside its id.
     const qint64 id = contentIdOf(object);
-    if (const auto like = liked_.find(id);
-        like != liked_.end() && object.contains(QStringLiteral("liked"))) {
+    if (const auto like = reactions.liked.find(id);
+        like != reactions.liked.end() && object.contains(QStringLiteral("liked"))) {
         const bool wasLiked = object.value(QStringLiteral("liked")).toBool();
         object.insert(QStringLiteral("liked"), like->second);
         QJsonObject counts = object.value(QStringLiteral("reaction_counts")).toObject();
@@ -85,14 +91,14 @@ void ReactionWrites::applyToItems(QJsonValueRef value) const {
             object.insert(QStringLiteral("reaction_counts"), counts);
         }
     }
-    if (const auto bookmark = bookmarked_.find(id);
-        bookmark != bookmarked_.end() && object.contains(QStringLiteral("bookmarked")))
+    if (const auto bookmark = reactions.bookmarked.find(id);
+        bookmark != reactions.bookmarked.end() && object.contains(QStringLiteral("bookmarked")))
         object.insert(QStringLiteral("bookmarked"), bookmark->second);
     value = object;
 }
 
-void ReactionWrites::applyToBookmarks(const RecordedRequest& request, const SeededItems& items,
-                                      QJsonObject& answer) const {
+void ReactionWrites::applyToBookmarks(const Reactions& reactions, const RecordedRequest& request,
+                                      const SeededItems& items, QJsonObject& answer) {
     // An older page of the list is past its end: nothing is added there.
     if (request.queryItems.count("older_than_id"))
         return;
@@ -102,8 +108,8 @@ void ReactionWrites::applyToBookmarks(const RecordedRequest& request, const Seed
     for (const QJsonValue& element : answer.value(QStringLiteral("contents")).toArray()) {
         const qint64 id =
             contentIdOf(element.toObject().value(QStringLiteral("attributes")).toObject());
-        const auto bookmark = bookmarked_.find(id);
-        if (bookmark == bookmarked_.end() || bookmark->second)
+        const auto bookmark = reactions.bookmarked.find(id);
+        if (bookmark == reactions.bookmarked.end() || bookmark->second)
             kept.append(element);
     }
     const auto holds = [&kept](qint64 id) {
@@ -112,7 +118,7 @@ void ReactionWrites::applyToBookmarks(const RecordedRequest& request, const Seed
                    id;
         });
     };
-    for (const qint64 id : bookmarkOrder_) {
+    for (const qint64 id : reactions.bookmarkOrder) {
         const std::optional<QJsonObject> item = items.find(id);
         if (!item || holds(id))
             continue;

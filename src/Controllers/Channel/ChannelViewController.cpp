@@ -13,6 +13,8 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 
+#include <algorithm>
+
 namespace ferrolin {
 
 /// The banner's delegate: holds the page weakly, so a tap after the page went does nothing.
@@ -73,9 +75,26 @@ void ChannelViewController::viewDidLoad() {
 
 void ChannelViewController::viewWillAppear(bool animated) {
     FeedViewController::viewWillAppear(animated);
-    if (ui::NavigationController* navigation = navigationController())
+    if (ui::NavigationController* navigation = navigationController()) {
+        hiddenBarOf_ = navigation;
         navigation->setNavigationBarHidden(true, animated);
+    }
     bannerView()->setViewModel(bannerViewModel());
+}
+
+void ChannelViewController::viewWillDisappear(bool animated) {
+    FeedViewController::viewWillDisappear(animated);
+    // Back on the screen it was opened from, that screen's bar is there again (one that hides
+    // its bar does so as it appears, after this); a screen pushed over the page sets its own.
+    if (!hiddenBarOf_)
+        return;
+    const auto& stack = hiddenBarOf_->viewControllers();
+    const bool left = std::none_of(stack.begin(), stack.end(),
+                                   [this](const auto& entry) { return entry.get() == this; });
+    if (left) {
+        hiddenBarOf_->setNavigationBarHidden(false, animated);
+        hiddenBarOf_ = nullptr;
+    }
 }
 
 void ChannelViewController::feedDidUpdate(const std::optional<ZRAPIError>& error) {

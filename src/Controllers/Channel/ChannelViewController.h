@@ -10,6 +10,7 @@
 #include "Controllers/Feed/FeedViewController.h"
 #include "Views/ChannelBanner/ChannelBannerView.h"
 #include "platform/objectdb/NotificationToken.h"
+#include "platform/ui/NavigationController.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -42,6 +43,7 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
     void feedDidUpdate(const std::optional<ZRAPIError>& error) override;
     ui::StatusBarStyle preferredStatusBarStyle() const override;
     void contentOffsetChanged(const QPointF& offset) override;
@@ -64,6 +66,9 @@ private:
     std::optional<objectdb::NotificationToken> notificationToken_;
     QPointer<ChannelBannerView> bannerView_;
     std::shared_ptr<BannerOwner> bannerOwner_;
+    // The stack whose bar this page hid, to show again as the page leaves it. Held here:
+    // a page being popped has already left its stack when it starts to disappear.
+    QPointer<ui::NavigationController> hiddenBarOf_;
 };
 
 } // namespace ferrolin

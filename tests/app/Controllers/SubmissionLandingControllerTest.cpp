@@ -132,6 +132,37 @@ TEST_F(SubmissionLandingControllerTest, WhatTheClientLacksFailsAtOnceAndAnswersT
     EXPECT_EQ(failed.second->status(), 500);
 }
 
+TEST_F(SubmissionLandingControllerTest, AnyAnswerIsReadSoOneThatIsNoObjectFailsToRead) {
+    const QString wrongFormat =
+        u"The data couldn\u2019t be read because it isn\u2019t in the correct format."_qs;
+    const struct {
+        const char* body;
+        QString title;
+    } cases[] = {
+        {"[1,2]", wrongFormat},
+        {"[]", wrongFormat},
+        {"", u"Unexpected API Response Type"_qs}, // no answer to read
+    };
+    const auto landing = api();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        for (const char* path :
+             {"/api/v2/profiles/5/submission_stats", "/api/v2/submissions/summary"})
+            service.route("GET", path,
+                          [body = std::string(c.body)](const auto&) { return answer(200, body); });
+        const std::optional<ZRAPIError> statistics =
+            outcomeOf<SubmissionStatistics>([&](auto c) { landing->getStatistics(c); }).second;
+        const std::optional<ZRAPIError> summary =
+            outcomeOf<SubmissionSummary>([&](auto c) { landing->getSummary(c); }).second;
+        for (const std::optional<ZRAPIError>& error : {statistics, summary}) {
+            ASSERT_TRUE(error);
+            EXPECT_EQ(error->title(), c.title);
+            EXPECT_EQ(error->status(), -1);
+            EXPECT_EQ(error->code(), -1);
+        }
+    }
+}
+
 TEST_F(SubmissionLandingControllerTest, ALoadStoresTheFourListsUnderTheirFeedsAndShowsBoth) {
     // An earlier load's archived list is replaced whole; another program's lists stay.
     storage.storeFeedItems({FeedItemObject(9001, R"({"type":"content","attributes":{"id":9001}})")},

@@ -32,6 +32,8 @@ AssistantLandingQuickAccessView::AssistantLandingQuickAccessView()
     rowView_->setShowsHorizontalScrollIndicator(false);
     rowView_->setAlwaysBounceHorizontal(true);
     rowView_->setContentInset(ui::EdgeInsets{0, initialLeftInset, 0, 0});
+    // The row starts at its inset, under the title, not at the card's edge.
+    rowView_->setContentOffset(QPointF(-initialLeftInset, 0));
     rowView_->onTap = [this](int tag) { suggestionButtonTapped(tag); };
     addSubview(innerContainer_);
     for (ui::View* view :
@@ -102,8 +104,12 @@ void AssistantLandingQuickAccessView::adjustScrollInset() {
     for (const QRectF& frame : rowView_->buttonFrames())
         frames.push_back(rowView_->convertRectTo(frame, innerContainer_));
     ui::EdgeInsets inset = rowView_->contentInset();
+    const bool atStart = rowView_->contentOffset().x() == -inset.left;
     inset.left = peekingInset(frames, innerContainer_->frame().width(), inset.left);
     rowView_->setContentInset(inset);
+    // A row still at its start moves with its inset, so that the next button peeks in.
+    if (atStart)
+        rowView_->setContentOffset(QPointF(-inset.left, rowView_->contentOffset().y()));
 }
 
 void AssistantLandingQuickAccessView::suggestionButtonTapped(int tag) {
