@@ -157,7 +157,7 @@ size_t Storage::addAssistantSectionsWithin(const std::vector<AssistantSectionObj
         }
         // Listed together, the sections reach the array's observers as one change.
         if (next == sections.size())
-            array.addSections(sections, false, *store);
+            array.listSections(sections);
     });
     return next;
 }

@@ -63,6 +63,18 @@ void AssistantController::observeSectionsSource() {
         });
 }
 
+namespace {
+
+std::shared_ptr<const AssistantCollectionViewSection>
+valueOf(const AssistantSectionObject& section) {
+    std::optional<AssistantCollectionViewSection> value =
+        AssistantCollectionViewSection::fromObject(section);
+    return value ? std::make_shared<const AssistantCollectionViewSection>(std::move(*value))
+                 : nullptr;
+}
+
+} // namespace
+
 void AssistantController::takeSnapshot() {
     std::unordered_map<qint64, SectionModel> previous;
     for (SectionModel& model : sectionModels_)
@@ -78,12 +90,28 @@ void AssistantController::takeSnapshot() {
             sectionModels_.push_back(kept->second);
             continue;
         }
-        std::optional<AssistantCollectionViewSection> value =
-            AssistantCollectionViewSection::fromObject(section);
-        sectionModels_.push_back(
-            {entry.recordId, entry.version,
-             value ? std::make_shared<const AssistantCollectionViewSection>(std::move(*value))
-                   : nullptr});
+        const auto prepared = preparedModels_.find(entry.recordId);
+        if (prepared != preparedModels_.end() && prepared->second.version == entry.version) {
+            sectionModels_.push_back(prepared->second);
+            continue;
+        }
+        sectionModels_.push_back({entry.recordId, entry.version, valueOf(section)});
+    }
+    // Once every store has listed its sections, what was read for them is in the snapshot.
+    if (pendingStores_.empty())
+        preparedModels_.clear();
+}
+
+void AssistantController::prepareModels(const std::vector<AssistantSectionObject>& sections) {
+    try {
+        for (const AssistantSectionObject& section : sections) {
+            const objectdb::Object& record = section.object();
+            preparedModels_[record.recordId()] = {record.recordId(), record.version(),
+                                                  valueOf(section)};
+        }
+    } catch (const std::exception& error) {
+        // The snapshot reads what could not be read here.
+        qCWarning(appLog) << "The assistant's new sections could not be read:" << error.what();
     }
 }
 
@@ -182,9 +210,13 @@ void AssistantController::storeSlice() {
     try {
         if (!std::exchange(pending.merged, true))
             pending.sections = mergeSections(pending.sections);
-        if (pending.next < pending.sections.size())
+        if (pending.next < pending.sections.size()) {
+            const size_t first = pending.next;
             pending.next = Storage::shared().addAssistantSectionsWithin(
-                pending.sections, pending.next, sectionsSourceId_, store_, sliceBudget);
+                pending.sections, first, sectionsSourceId_, store_, sliceBudget);
+            prepareModels({pending.sections.begin() + std::ptrdiff_t(first),
+                           pending.sections.begin() + std::ptrdiff_t(pending.next)});
+        }
     } catch (...) {
         failure = std::current_exception();
     }

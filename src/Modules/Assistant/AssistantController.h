@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace ferrolin {
@@ -130,6 +131,8 @@ private:
     void storeSlice();
     /// Takes the snapshot of the stored sections, reading again only those that changed.
     void takeSnapshot();
+    /// Reads the values of `sections`, just written, for the snapshot that lists them.
+    void prepareModels(const std::vector<AssistantSectionObject>& sections);
 
     QString sectionsSourceId_;
     std::shared_ptr<AssistantAPI> api_;
@@ -137,6 +140,9 @@ private:
     std::optional<AssistantSectionArrayObject> sectionsSource_;
     objectdb::NotificationToken notificationToken_;
     std::vector<AssistantSectionObject> sections_;
+    /// The values of sections written by a store but not listed yet, by record: read slice by
+    /// slice as they are written, the change that lists them all does not read them at once.
+    std::unordered_map<qint64, SectionModel> preparedModels_;
     /// The values of `sections_`, in the same order.
     std::vector<SectionModel> sectionModels_;
     std::weak_ptr<AssistantView> view_;

@@ -106,4 +106,29 @@ TEST(AssistantConversationUpdateTest, ALongAnswerIsStoredWholeInOrderAndNotAfter
     Storage::shared().deleteAllObjects(store);
 }
 
+// A long answer's sections are read as each part of it is written, before the last write
+// lists them all: a section changed in between shows as it stands when they are listed.
+TEST(AssistantConversationUpdateTest, ASectionChangedBeforeItsAnswerIsListedShowsTheChange) {
+    const std::shared_ptr<objectdb::Database> store = AssistantStore::shared();
+    auto controller = std::make_unique<AssistantSearchController>(
+        AssistantSearchType::people, nullptr, store, SessionCache::sharedInstance());
+    const std::vector<AssistantSectionObject> sections = sectionsNamed(u"a"_qs, 1500);
+    bool stored = false;
+    // The first part is written at once, the rest in later turns of the loop.
+    controller->storeSections(sections, [&stored](std::exception_ptr failure) {
+        EXPECT_FALSE(failure);
+        stored = true;
+    });
+    Storage::shared().appendAssistantRows(
+        sections.front().id(), {AssistantRowObject(AssistantRowObjectType::text, u"later"_qs)},
+        store);
+    ASSERT_TRUE(waitFor([&] { return stored && controller->numberOfSections() == 1500; },
+                        testsupport::bulkAnswerTimeoutMs));
+    const AssistantCollectionViewSection* first = controller->sectionModel(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->rows.size(), 2u);
+    controller.reset();
+    Storage::shared().deleteAllObjects(store);
+}
+
 } // namespace
