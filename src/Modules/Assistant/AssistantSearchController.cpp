@@ -233,11 +233,12 @@ void AssistantSearchController::search(const QString& query,
 }
 
 void AssistantSearchController::handleSearchResult(
-    const std::optional<std::vector<AssistantResponseCodable>>& messages,
+    std::optional<std::vector<AssistantResponseCodable>> messages,
     const std::optional<ZRAPIError>& error) {
     if (messages) {
-        // The loading row stays until the answer's sections are made.
-        makeSectionsInBackground(*messages, {}, [this](const SectionsMade& made) {
+        // The loading row stays until the answer's sections are made. The messages move: a
+        // copy of a thousand of them, each with its carousel and buttons, holds the main thread.
+        makeSectionsInBackground(std::move(*messages), {}, [this](const SectionsMade& made) {
             removeLoading();
             showSections(made, [this](std::exception_ptr failure) {
                 if (!failure)

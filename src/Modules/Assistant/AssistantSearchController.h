@@ -80,7 +80,7 @@ private:
                           const std::function<void(const std::exception&)>& handle);
     void showLoading();
     void removeLoading();
-    void handleSearchResult(const std::optional<std::vector<AssistantResponseCodable>>& messages,
+    void handleSearchResult(std::optional<std::vector<AssistantResponseCodable>> messages,
                             const std::optional<ZRAPIError>& error);
     static void track(const QString& event, QJsonObject properties = {});
     static void trackSearchError(const std::exception& failure);
