@@ -31,6 +31,16 @@
 // and the home feed's first page of 20 content items whose descriptions are 400,000 characters
 // long, fetched, stored and shown (BM_LongAnswerLongTexts).
 //
+// Answers with every list at the length the app keeps, lists inside lists included (the full
+// size, against every list 20 long), each near the client's bound of 16 MiB:
+// - a find answer of 858 messages, each a carousel of 50 results and 50 buttons
+//   (BM_LongAnswerFindFull);
+// - the profile's followed channels as 122 carousels of 50 cards of 50 buttons
+//   (BM_LongAnswerFollowedFull);
+// - the home feed's first page of 20 items whose descriptions, or titles and descriptions, are
+//   400,000 characters long (BM_LongAnswerLongTexts with a second argument), and the screen's
+//   refresh to another such page (BM_LongAnswerLongTextsRefresh).
+//
 // BM_ParseLongAnswer is the parsing thread's share of the landing's 100,000 notifications: the
 // body checked and parsed by the serializer, whole (0) or with its lists cut to the landing's
 // page of 10 (1). It is also what a stop of the app waits for when it comes during a parse.
@@ -550,14 +560,9 @@ bool answered(const ShortListView* list) {
     return list && list->viewModel() && list->viewModel()->visibleItems().has_value();
 }
 
-void BM_LongAnswerFollowedChannels(benchmark::State& state) {
-    const int count = int(state.range(0));
-    const LongAnswerService& service = signedInAt(u"followed-%1"_qs.arg(count), [count] {
-        // One carousel of `count` channels.
-        return std::vector<ServedFile>{
-            {followingFile,
-             seededWithInnerListsOf(followingFile, u"feed"_qs, u"attributes"_qs, count)}};
-    });
+/// Each iteration opens the profile over `service`'s followed channels, whose first carousel
+/// lists `cards` cards, and measures until they show with the short lists beside them.
+void measureFollowedChannels(benchmark::State& state, const LongAnswerService& service, int cards) {
     SessionCache& session = SessionCache::sharedInstance();
     const auto client = service.clientAt(u"/api/v2"_qs);
     // A followed channel shows as the stored channel it names: the program's channels are
@@ -580,42 +585,55 @@ void BM_LongAnswerFollowedChannels(benchmark::State& state) {
         },
         [](ProfileViewController&) {},
         // The channels (and the explore card after them), and the short lists beside them.
-        [count](ProfileViewController& profile) {
+        [cards](ProfileViewController& profile) {
             const FollowingCarouselView* following = profile.followingCarouselView();
             if (!following)
                 return false;
-            const auto& cards = following->viewModel()->carouselViewModel->items;
-            return cards && cards->size() == size_t(count + 1) &&
+            const auto& shown = following->viewModel()->carouselViewModel->items;
+            return shown && shown->size() == size_t(cards + 1) &&
                    answered(profile.bookmarkShortListView()) &&
                    answered(profile.activityShortListView());
         },
         [] {}, "the profile did not load");
     LoadMeasure::report(state, answersBytes(service, {followingFile}));
 }
+
+void BM_LongAnswerFollowedChannels(benchmark::State& state) {
+    const int count = int(state.range(0));
+    const LongAnswerService& service = signedInAt(u"followed-%1"_qs.arg(count), [count] {
+        // One carousel of `count` channels.
+        return std::vector<ServedFile>{
+            {followingFile,
+             seededWithInnerListsOf(followingFile, u"feed"_qs, u"attributes"_qs, count)}};
+    });
+    measureFollowedChannels(state, service, count);
+}
 BENCHMARK(BM_LongAnswerFollowedChannels)->Apply(listsOf20To1000);
 
 /// The home feed's first page: 20 of the seeded page's first content item, each under its own
-/// id and with a description of 400,000 characters (words of one to nine letters).
-QByteArray longTextPage() {
+/// id from `firstId` on, with a description of `length` characters (words of one to nine
+/// letters), and a title as long when `longTitles`.
+QByteArray longTextPage(int length, bool longTitles, int firstId) {
     QJsonObject item;
-    for (const QJsonValue element :
-         seededAnswer("api/v2/feeds/home-101-page1.json").toObject().value(u"feed"_qs).toArray()) {
+    for (const QJsonValue element : seededAnswer(pageFile).toObject().value(u"feed"_qs).toArray()) {
         if (element.toObject().value(u"type"_qs) == u"content"_qs) {
             item = element.toObject();
             break;
         }
     }
     QString text;
-    text.reserve(400000);
-    for (int word = 0; text.size() < 400000; ++word)
+    text.reserve(length);
+    for (int word = 0; text.size() < length; ++word)
         text += QString(1 + word % 9, QChar(u'a' + word % 26)) + u' ';
-    text.truncate(400000);
+    text.truncate(length);
     QJsonArray page;
     for (int index = 0; index < 20; ++index) {
         QJsonObject attributes = item.value(u"attributes"_qs).toObject();
-        attributes.insert(u"id"_qs, 70000 + index);
-        attributes.insert(u"feed_item_id"_qs, 71000 + index);
+        attributes.insert(u"id"_qs, firstId + index);
+        attributes.insert(u"feed_item_id"_qs, firstId + 1000 + index);
         attributes.insert(u"description"_qs, text);
+        if (longTitles)
+            attributes.insert(u"title"_qs, text);
         QJsonObject element = item;
         element.insert(u"attributes"_qs, attributes);
         page.append(element);
@@ -623,22 +641,177 @@ QByteArray longTextPage() {
     return jsonText(QJsonObject{{u"feed"_qs, page}});
 }
 
+/// The first id of the long-text pages' items.
+constexpr int longTextFirstId = 70000;
+
+/// A screen of the home feed fetched through `service`'s feed factory.
+std::shared_ptr<FeedViewController> homeFeedScreen(const LongAnswerService& service) {
+    return std::make_shared<FeedViewController>(
+        std::make_shared<FeedSource>(FeedType::home, std::nullopt, std::nullopt,
+                                     SessionCache::sharedInstance().program()),
+        std::make_shared<ZRFeedAPIFactory>(service.clientAt(u"/api/v2"_qs),
+                                           std::make_shared<Storage>(), nullptr, nullptr));
+}
+
+/// Whether `feed` shows the 20 items of the long-text page whose ids start at `firstId`.
+bool showsLongTextPage(const FeedViewController& feed, int firstId) {
+    const auto& items = feed.controller()->feedItems();
+    return feed.tableView()->numberOfRows(0) == 20 && !items.empty() &&
+           items.front()->Id == firstId;
+}
+
+/// Arguments: the texts' length (20 or 400,000 characters), and whether the titles are as long
+/// as the descriptions (1) or the seeded ones (0).
 void BM_LongAnswerLongTexts(benchmark::State& state) {
-    const LongAnswerService& service = signedInAt(u"long-texts"_qs, [] {
-        return std::vector<ServedFile>{{pageFile, longTextPage()}};
-    });
-    const auto factory = std::make_shared<ZRFeedAPIFactory>(
-        service.clientAt(u"/api/v2"_qs), std::make_shared<Storage>(), nullptr, nullptr);
-    const auto home = std::make_shared<FeedSource>(FeedType::home, std::nullopt, std::nullopt,
-                                                   SessionCache::sharedInstance().program());
+    const int length = int(state.range(0));
+    const bool longTitles = state.range(1) != 0;
+    const LongAnswerService& service =
+        signedInAt(u"long-texts-%1-%2"_qs.arg(length).arg(longTitles), [=] {
+            return std::vector<ServedFile>{
+                {pageFile, longTextPage(length, longTitles, longTextFirstId)}};
+        });
     measureScreenLoads<FeedViewController>(
-        state, [&] { return std::make_shared<FeedViewController>(home, factory); },
-        [](FeedViewController&) {},
-        [](FeedViewController& feed) { return feed.tableView()->numberOfRows(0) == 20; },
+        state, [&] { return homeFeedScreen(service); }, [](FeedViewController&) {},
+        [](FeedViewController& feed) { return showsLongTextPage(feed, longTextFirstId); },
         [] { Storage::shared().deleteAllObjects(); }, "the feed page did not load");
     LoadMeasure::report(state, answersBytes(service, {pageFile}));
 }
-BENCHMARK(BM_LongAnswerLongTexts)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LongAnswerLongTexts)
+    ->ArgsProduct({{20, 400000}, {0, 1}})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+/// The home feed's screen shows a page of 20 items whose titles and descriptions are the
+/// argument's length; each iteration refreshes it to another such page (other ids).
+void BM_LongAnswerLongTextsRefresh(benchmark::State& state) {
+    const int length = int(state.range(0));
+    LongAnswerService& service = signedInAt(u"long-texts-refresh-%1"_qs.arg(length), [=] {
+        return std::vector<ServedFile>{{pageFile, longTextPage(length, true, longTextFirstId)}};
+    });
+    ui::Window window;
+    window.makeKeyAndVisible();
+    QImage frame(375, 667, QImage::Format_ARGB32_Premultiplied);
+    const std::shared_ptr<FeedViewController> feed = homeFeedScreen(service);
+    window.setRootViewController(feed);
+    window.layoutIfNeeded();
+    int shown = longTextFirstId;
+    if (!foundation::RunLoop::runUntil([&] { return showsLongTextPage(*feed, shown); }, 60000))
+        qFatal("the feed page did not load");
+    for (auto _ : state) {
+        state.PauseTiming();
+        const int next = shown + 100;
+        service.serve({{pageFile, longTextPage(length, true, next)}});
+        foundation::RunLoop::runFor(0);
+        state.ResumeTiming();
+        LoadMeasure measure;
+        feed->refresh(false);
+        if (!foundation::RunLoop::runUntil([&] { return showsLongTextPage(*feed, next); }, 60000))
+            qFatal("the feed was not refreshed");
+        window.layoutIfNeeded();
+        window.render(&frame);
+        foundation::RunLoop::runFor(0);
+        measure.finish();
+        shown = next;
+    }
+    window.setRootViewController(nullptr);
+    LoadMeasure::report(state, answersBytes(service, {pageFile}));
+    Storage::shared().deleteAllObjects();
+}
+BENCHMARK(BM_LongAnswerLongTextsRefresh)
+    ->Arg(20)
+    ->Arg(400000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+/// Every list 20 long, or at the full size of each shape.
+void twentyAndFull(benchmark::internal::Benchmark* cases, int full) {
+    cases->Arg(20)->Arg(full)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+/// The length of the lists inside the full shapes' elements.
+constexpr int fullInnerLength = 50;
+
+/// `element` `count` times, `place` making each copy its own (given the copy and its index).
+QJsonArray copies(const QJsonValue& element, int count,
+                  const std::function<void(QJsonObject&, int)>& place = {}) {
+    QJsonArray list;
+    for (int index = 0; index < count; ++index) {
+        QJsonObject copy = element.toObject();
+        if (place)
+            place(copy, index);
+        list.append(copy);
+    }
+    return list;
+}
+
+/// The seeded find answer with `count` messages, each a carousel of as many results (the
+/// seeded ones in turn, each under its own id) and as many buttons, up to 50.
+QByteArray fullFindAnswer(int count) {
+    const int inner = std::min(count, fullInnerLength);
+    QJsonObject answer = seededAnswer(findFile).toObject();
+    QJsonObject message = answer.value(u"search"_qs).toArray().first().toObject();
+    QJsonObject subject = message.value(u"subject"_qs).toObject();
+    const QJsonArray results = subject.value(u"items"_qs).toArray();
+    QJsonArray items;
+    for (int index = 0; index < inner; ++index) {
+        QJsonObject result = results.at(index % results.size()).toObject();
+        result.insert(u"id"_qs, u"r%1"_qs.arg(index));
+        items.append(result);
+    }
+    subject.insert(u"items"_qs, items);
+    subject.insert(u"buttons"_qs, copies(subject.value(u"buttons"_qs).toArray().first(), inner));
+    message.insert(u"subject"_qs, subject);
+    answer.insert(u"search"_qs, copies(message, count));
+    return jsonText(answer);
+}
+
+void BM_LongAnswerFindFull(benchmark::State& state) {
+    const int count = int(state.range(0));
+    const LongAnswerService& service = signedInAt(u"find-full-%1"_qs.arg(count), [count] {
+        return std::vector<ServedFile>{{findFile, fullFindAnswer(count)}};
+    });
+    // The member's query, then each message with its carousel and its buttons.
+    measureFindAnswer(state, service, 1 + 3 * count);
+    LoadMeasure::report(state, answersBytes(service, {findFile}));
+}
+BENCHMARK(BM_LongAnswerFindFull)->Apply([](auto* cases) { twentyAndFull(cases, 858); });
+
+/// The seeded followed channels as `count` carousels of as many cards of as many buttons, up
+/// to 50, each carousel and card under its own id.
+QByteArray fullFollowedChannels(int count) {
+    const int inner = std::min(count, fullInnerLength);
+    QJsonObject answer = seededAnswer(followingFile).toObject();
+    QJsonObject carousel = answer.value(u"feed"_qs).toArray().first().toObject();
+    QJsonObject attributes = carousel.value(u"attributes"_qs).toObject();
+    QJsonObject card = attributes.value(u"cards"_qs).toArray().first().toObject();
+    QJsonObject cardAttributes = card.value(u"attributes"_qs).toObject();
+    cardAttributes.insert(u"buttons"_qs,
+                          copies(cardAttributes.value(u"buttons"_qs).toArray().first(), inner));
+    card.insert(u"attributes"_qs, cardAttributes);
+    attributes.insert(u"cards"_qs, copies(card, inner, [](QJsonObject& copy, int index) {
+                          QJsonObject own = copy.value(u"attributes"_qs).toObject();
+                          own.insert(u"id"_qs, 20000 + index);
+                          copy.insert(u"attributes"_qs, own);
+                      }));
+    carousel.insert(u"attributes"_qs, attributes);
+    answer.insert(u"feed"_qs, copies(carousel, count, [](QJsonObject& copy, int index) {
+                      QJsonObject own = copy.value(u"attributes"_qs).toObject();
+                      own.insert(u"id"_qs, 1901 + index);
+                      copy.insert(u"attributes"_qs, own);
+                  }));
+    return jsonText(answer);
+}
+
+void BM_LongAnswerFollowedFull(benchmark::State& state) {
+    const int count = int(state.range(0));
+    const LongAnswerService& service = signedInAt(u"followed-full-%1"_qs.arg(count), [count] {
+        return std::vector<ServedFile>{{followingFile, fullFollowedChannels(count)}};
+    });
+    measureFollowedChannels(state, service, std::min(count, fullInnerLength));
+}
+BENCHMARK(BM_LongAnswerFollowedFull)->Apply([](auto* cases) { twentyAndFull(cases, 122); });
 
 void BM_ParseLongAnswer(benchmark::State& state) {
     net::JSONResponseSerializer serializer;

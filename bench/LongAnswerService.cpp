@@ -53,12 +53,17 @@ double statusMiB(const QByteArray& field) {
 
 LongAnswerService::LongAnswerService(const std::vector<ServedFile>& files) {
     namespace fs = std::filesystem;
-    const fs::path data = folder_.path().toStdString();
-    fs::copy(buildpaths::testServiceDataDir, data, fs::copy_options::recursive);
+    fs::copy(buildpaths::testServiceDataDir, folder_.path().toStdString(),
+             fs::copy_options::recursive);
     for (const auto& [path, body] : files)
-        writeFile(data / path, body);
+        writeFile(fs::path(folder_.path().toStdString()) / path, body);
+    start(0);
+}
+
+void LongAnswerService::start(int port) {
+    process_.setStandardOutputFile(QString());
     process_.start(QString::fromUtf8(buildpaths::testServiceExecutable),
-                   {u"--data"_qs, QString::fromStdString(data.string())});
+                   {u"--port"_qs, QString::number(port), u"--data"_qs, folder_.path()});
     static const QRegularExpression listening(u"listening on (http://\\S+)"_qs);
     QByteArray said;
     if (!foundation::RunLoop::runUntil(
@@ -67,12 +72,20 @@ LongAnswerService::LongAnswerService(const std::vector<ServedFile>& files) {
                 const auto match = listening.match(QString::fromUtf8(said));
                 if (match.hasMatch())
                     baseUrl_ = match.captured(1);
-                return !baseUrl_.isEmpty();
+                return match.hasMatch();
             },
             10000))
         qFatal("the test service did not start: %s", said.constData());
     // Its request log is not read again.
     process_.setStandardOutputFile(QProcess::nullDevice());
+}
+
+void LongAnswerService::serve(const std::vector<ServedFile>& files) {
+    process_.terminate();
+    process_.waitForFinished(5000);
+    for (const auto& [path, body] : files)
+        writeFile(std::filesystem::path(folder_.path().toStdString()) / path, body);
+    start(QUrl(baseUrl_).port());
 }
 
 LongAnswerService::~LongAnswerService() {
@@ -89,8 +102,8 @@ std::shared_ptr<ZRAPIClient> LongAnswerService::clientAt(const QString& path) co
                                          std::weak_ptr<Tracker>(), nullptr);
 }
 
-const LongAnswerService& signedInAt(const QString& key,
-                                    const std::function<std::vector<ServedFile>()>& files) {
+LongAnswerService& signedInAt(const QString& key,
+                              const std::function<std::vector<ServedFile>()>& files) {
     static testservice::TestService idle; // the environment names a service; none is asked
     static QTemporaryDir root;
     static const bool environment = [] {

@@ -34,8 +34,14 @@ public:
     /// The size of the served file at `path` (under the data folder).
     qint64 answerBytes(const char* path) const;
     std::shared_ptr<ferrolin::ZRAPIClient> clientAt(const QString& path) const;
+    /// Serves `files` in place of what it served at their paths, at the same address: the
+    /// service reads its files as it starts, so it is started again.
+    void serve(const std::vector<ServedFile>& files);
 
 private:
+    /// Starts the service on `port` (0 for a free one) and waits until it listens.
+    void start(int port);
+
     QTemporaryDir folder_;
     QProcess process_;
     QString baseUrl_;
@@ -44,8 +50,8 @@ private:
 /// The app's environment (made once), and the seeded member signed in against the service that
 /// serves `files`, started once per `key` and kept for the run. The session holds no
 /// assistant bootstrap.
-const LongAnswerService& signedInAt(const QString& key,
-                                    const std::function<std::vector<ServedFile>()>& files);
+LongAnswerService& signedInAt(const QString& key,
+                              const std::function<std::vector<ServedFile>()>& files);
 
 /// The seeded data's file at `path`, parsed.
 QJsonValue seededAnswer(const char* path);

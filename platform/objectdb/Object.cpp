@@ -254,6 +254,15 @@ qint64 Object::recordId() const {
     return isManaged() ? data_->rowId : 0;
 }
 
+qint64 Object::version() const {
+    if (!isManaged())
+        return 0;
+    Statement statement = data_->database->connection().prepare(
+        QStringLiteral("SELECT _v FROM %1 WHERE _id = ?1").arg(data_->type->table));
+    statement.bind(1, data_->rowId);
+    return statement.step() ? statement.integer(0) : 0;
+}
+
 NotificationToken Object::observe(std::function<void(const ObjectChange&)> callback) const {
     if (!isManaged())
         throw DatabaseError(DatabaseError::Code::InvalidValue,

@@ -79,6 +79,9 @@ public:
     /// VersionedEntry gives it; never reused for another one); 0 for an unmanaged record. Two
     /// managed handles of one database and type stand for the same record when theirs are equal.
     qint64 recordId() const;
+    /// The stored version of a managed record, as a list's VersionedEntry gives it: a change of
+    /// its values or of what its lists hold raises it. 0 for an unmanaged record.
+    qint64 version() const;
 
     /// Observes a managed record; changes are delivered on this thread's event loop.
     NotificationToken observe(std::function<void(const ObjectChange&)> callback) const;

@@ -13,9 +13,6 @@ namespace {
 const QChar ellipsis(0x2026);
 // The smallest scale a label shrinks its text to when no minimum is set.
 constexpr double smallestScale = 0.1;
-// The longest text that truncation trims character by character before cutting in bigger
-// steps; keeps pathological texts from costing a layout per character.
-constexpr int characterTrimLimit = 400;
 // How many measured widths a label keeps.
 constexpr std::size_t measuredSizeLimit = 8;
 // More characters than one line of any label shows: a label with a line limit lays out no
@@ -91,8 +88,9 @@ double heightOfLines(QTextDocument& document, int limit) {
     return total;
 }
 
-// The text position just after line `limit`.
-int endOfLine(QTextDocument& document, int limit) {
+// Where line `limit` starts and ends in the text; the document's end for both when it has
+// fewer lines.
+std::pair<int, int> lineSpan(QTextDocument& document, int limit) {
     int seen = 0;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         QTextLayout* layout = block.layout();
@@ -101,11 +99,12 @@ int endOfLine(QTextDocument& document, int limit) {
         for (int index = 0; index < layout->lineCount(); ++index) {
             if (++seen == limit) {
                 const QTextLine line = layout->lineAt(index);
-                return block.position() + line.textStart() + line.textLength();
+                const int start = block.position() + line.textStart();
+                return {start, start + line.textLength()};
             }
         }
     }
-    return document.characterCount();
+    return {document.characterCount(), document.characterCount()};
 }
 
 } // namespace
@@ -119,6 +118,7 @@ Label::~Label() = default;
 
 void Label::changed() {
     measuredSizes_.clear();
+    cutLengths_.clear();
     firstBaseline_.reset();
     invalidateIntrinsicContentSize();
     update();
@@ -217,26 +217,72 @@ std::unique_ptr<QTextDocument> Label::layoutDocument(double width, int lines) co
                             lineBreakMode_ == LineBreakMode::TruncatingMiddle;
     if (lines == 0 || width <= 0 || !truncating || lineCount(*document) <= lines)
         return document;
-    // Cut at the end of the last allowed line, then trim until the text and "…" fit.
-    int keep = std::min(endOfLine(*document, lines), text_.length());
-    for (int attempt = 0; keep > 0; ++attempt) {
-        AttributedString cut = text_.substring(0, keep);
-        while (!cut.isEmpty() && cut.string().back().isSpace())
-            cut = cut.substring(0, cut.length() - 1);
-        TextAttributes attributes =
-            cut.isEmpty() ? TextAttributes{} : cut.attributesAt(cut.length() - 1);
-        attributes.attachment.reset();
-        attributes.link.reset();
-        cut.append(QString(ellipsis), attributes);
-        AttributedString shown = cut;
-        auto candidate = std::make_unique<QTextDocument>();
-        candidate->setDefaultTextOption(document->defaultTextOption());
-        setTextWidth(*candidate, width);
-        shown.fillDocument(*candidate, font_, textColor_, alignment_, scale);
-        if (lineCount(*candidate) <= lines)
-            return candidate;
-        keep -= attempt < characterTrimLimit ? 1 : std::max(1, keep / 10);
+    for (const auto& [cutWidth, cutLines, length] : cutLengths_) {
+        if (cutWidth == width && cutLines == lines)
+            return length > 0 ? cutDocument(length, width, scale, document->defaultTextOption())
+                              : std::move(document);
     }
+    // The most of the text that fits in the lines with "…" after it: a longer cut never takes
+    // fewer lines, so it is found by halving, between the start of the last allowed line and
+    // its end, with a layout per step rather than one per character trimmed.
+    const auto fits = [&](int length, std::unique_ptr<QTextDocument>& laidOut) {
+        laidOut = cutDocument(length, width, scale, document->defaultTextOption());
+        return lineCount(*laidOut) <= lines;
+    };
+    std::unique_ptr<QTextDocument> best;
+    std::unique_ptr<QTextDocument> candidate;
+    const auto [lastLineStart, lastLineEnd] = lineSpan(*document, lines);
+    int high = std::min(lastLineEnd, text_.length());
+    int low = 0; // the longest cut known to fit; none yet
+    if (high > 0 && fits(high, candidate)) {
+        low = high;
+        best = std::move(candidate);
+    }
+    if (!best) {
+        --high;
+        const int lastLine = std::min(lastLineStart, high);
+        if (lastLine > 0) {
+            if (fits(lastLine, candidate)) {
+                low = lastLine;
+                best = std::move(candidate);
+            } else {
+                high = lastLine - 1;
+            }
+        }
+    }
+    while (low < high) {
+        const int middle = low + (high - low + 1) / 2;
+        if (fits(middle, candidate)) {
+            low = middle;
+            best = std::move(candidate);
+        } else {
+            high = middle - 1;
+        }
+    }
+    if (cutLengths_.size() == measuredSizeLimit)
+        cutLengths_.erase(cutLengths_.begin());
+    cutLengths_.emplace_back(width, lines, low);
+    // Not even "…" alone fits: the text is shown uncut, clipped by the lines.
+    return best ? std::move(best) : std::move(document);
+}
+
+std::unique_ptr<QTextDocument> Label::cutDocument(int length, double width, double scale,
+                                                  const QTextOption& option) const {
+    // A pair of surrogates is never split.
+    if (length > 0 && length < text_.length() && text_.string().at(length - 1).isHighSurrogate())
+        --length;
+    AttributedString cut = text_.substring(0, length);
+    while (!cut.isEmpty() && cut.string().back().isSpace())
+        cut = cut.substring(0, cut.length() - 1);
+    TextAttributes attributes =
+        cut.isEmpty() ? TextAttributes{} : cut.attributesAt(cut.length() - 1);
+    attributes.attachment.reset();
+    attributes.link.reset();
+    cut.append(QString(ellipsis), attributes);
+    auto document = std::make_unique<QTextDocument>();
+    document->setDefaultTextOption(option);
+    setTextWidth(*document, width);
+    cut.fillDocument(*document, font_, textColor_, alignment_, scale);
     return document;
 }
 

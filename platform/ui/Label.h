@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -79,6 +80,10 @@ private:
     /// The document as shown at `width`: limited to the allowed lines (or to `lines`, when
     /// above 0) and cut as set.
     std::unique_ptr<QTextDocument> layoutDocument(double width, int lines = 0) const;
+    /// The document of the text's first `length` characters and "…", laid out at `width` in
+    /// fonts scaled by `scale`.
+    std::unique_ptr<QTextDocument> cutDocument(int length, double width, double scale,
+                                               const QTextOption& option) const;
     /// The document of the text laid out at `width`: of as much of it as the lines could show
     /// at `lineWidth` (none above 0: at `width`), or of the whole text.
     std::unique_ptr<QTextDocument> fullDocument(double width, double fontScale = 1.0,
@@ -107,6 +112,10 @@ private:
     /// solve (and at every measure of a row that lines labels up by it), and each answer lays
     /// the text out.
     mutable std::optional<std::pair<QSizeF, double>> firstBaseline_;
+    /// How much of the text a cut keeps (0: none fits) at a width and line count, since the
+    /// text or a setting that shapes it last changed: measuring, drawing and lining up by the
+    /// baseline each ask for the cut document, and finding the cut takes several layouts.
+    mutable std::vector<std::tuple<double, int, int>> cutLengths_;
 };
 
 } // namespace ui

@@ -3,6 +3,7 @@
 #include "API/Endpoint.h"
 
 #include "Lib/SessionCache.h"
+#include "Models/JSONMapping.h"
 #include "Models/ZRFeedCallToActionItem.h"
 #include "Models/ZRFeedCarouselItem.h"
 #include "platform/ui/Screen.h"
@@ -63,28 +64,45 @@ void ProfileAPI::getFollowingChannels(qint64 userId, FollowingChannelsCompletion
         reply.failed(ZRAPIError(Errors::invalidCurrentProgramId()));
         return;
     }
-    Endpoint::send<FollowedChannels>(
+    // Up to a thousand carousels of a thousand cards each: read on the global queue.
+    Endpoint::sendReadingInBackground<FollowedChannels>(
         *apiClient_, nullptr,
         {.method = u"GET"_qs,
          .path = u"profiles/"_qs + QString::number(userId) + u"/contents/following"_qs,
          .parameters = programParameters(*programId),
          .mapBody =
-             [](const std::optional<QJsonValue>& body) {
+             [](std::optional<QJsonValue> body) {
                  if (!body || !body->isObject())
                      throw ZRAPIError(Errors::invalidFollowingResponse());
-                 std::vector<std::shared_ptr<ZRFeedCarouselItem>> carousels;
-                 for (const std::shared_ptr<ZRFeedItem>& item :
-                      ZRFeedItem::items(body->toObject())) {
-                     auto carousel = std::dynamic_pointer_cast<ZRFeedCarouselItem>(item);
-                     if (!carousel)
-                         throw ZRAPIError(Errors::invalidFollowingResponse());
-                     carousels.push_back(std::move(carousel));
-                 }
-                 return carousels.empty() ? FollowedChannels() : carousels.front()->cards;
+                 const QJsonObject object = body->toObject();
+                 body.reset();
+                 return followedChannelsOf(object);
              },
          .defaultError = std::nullopt,
          .listBounds = BoundedAnswer::unpaged()},
         reply);
+}
+
+ProfileAPI::FollowedChannels ProfileAPI::followedChannelsOf(const QJsonObject& body) {
+    std::shared_ptr<ZRFeedCarouselItem> first;
+    for (const QJsonValue& element : ZRFeedItem::elements(body)) {
+        if (!element.isObject())
+            continue;
+        const QJsonObject json = element.toObject();
+        // Only the first carousel is shown: a later one is not built, since it would make a
+        // carousel or nothing, and neither refuses the answer.
+        if (first && JSONMapping::string(json, u"type"_qs) == u"carousel"_qs)
+            continue;
+        const std::shared_ptr<ZRFeedItem> item = ZRFeedItem::item(json);
+        if (!item)
+            continue;
+        auto carousel = std::dynamic_pointer_cast<ZRFeedCarouselItem>(item);
+        if (!carousel)
+            throw ZRAPIError(Errors::invalidFollowingResponse());
+        if (!first)
+            first = std::move(carousel);
+    }
+    return first ? first->cards : FollowedChannels();
 }
 
 async::Promise<ProfileModel> ProfileAPI::updateProfile(const ProfileModel& profile) {

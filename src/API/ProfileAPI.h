@@ -55,6 +55,9 @@ public:
     /// refused. The carousel is not paged: its lists are read up to BoundedAnswer's bound,
     /// which only keeps an answer listing 100,000 from blocking the screen.
     void getFollowingChannels(qint64 userId, FollowingChannelsCompletion completion);
+    /// The cards of the first carousel that `body` lists; throws when it lists anything but
+    /// carousels (elements that make no item aside).
+    static FollowedChannels followedChannelsOf(const QJsonObject& body);
     /// PUT "profiles/<userId>" with the profile's fields and the program id; the service's
     /// profile as it stored it. The session is left alone: the caller decides.
     async::Promise<ProfileModel> updateProfile(const ProfileModel& profile);

@@ -12,6 +12,7 @@
 
 #include "platform/objectdb/Configuration.h"
 
+#include <QElapsedTimer>
 #include <algorithm>
 
 namespace ferrolin {
@@ -136,6 +137,29 @@ void Storage::updateAssistantSectionArray(const std::vector<AssistantSectionObje
     store = storeOrDefault(std::move(store));
     AssistantSectionArrayObject array = sectionArrayIn(store, arrayId);
     store->write([&] { array.addSections(sections, clear, *store); });
+}
+
+size_t Storage::addAssistantSectionsWithin(const std::vector<AssistantSectionObject>& sections,
+                                           size_t from, const QString& arrayId, Store store,
+                                           std::chrono::milliseconds budget) {
+    store = storeOrDefault(std::move(store));
+    AssistantSectionArrayObject array = sectionArrayIn(store, arrayId);
+    size_t next = from;
+    QElapsedTimer clock;
+    clock.start();
+    store->write([&] {
+        // Counted anew in each attempt: a failed write keeps nothing of it.
+        next = from;
+        while (next < sections.size()) {
+            store->addOrUpdate(sections[next++].object());
+            if (clock.elapsed() >= budget.count())
+                break;
+        }
+        // Listed together, the sections reach the array's observers as one change.
+        if (next == sections.size())
+            array.listSections(sections);
+    });
+    return next;
 }
 
 void Storage::writeAssistantSectionArray(

@@ -4,6 +4,8 @@
 
 #include "Lib/StorageProtocol.h"
 
+#include <chrono>
+
 namespace ferrolin {
 
 class Storage final : public StorageProtocol {
@@ -31,6 +33,13 @@ public:
     void writeAssistantSectionArray(
         const std::vector<AssistantSectionArrayObject::SectionPair>& sectionPairs,
         const QString& arrayId, Store store, bool clear) override;
+    /// Adds the records of `sections` from `from` on, in one write that stops after the section
+    /// that takes it past `budget` (one section at least), and once the last is added appends
+    /// all of them to the end of the array in that write; returns where the next write is to
+    /// start (the end once all are stored and listed).
+    size_t addAssistantSectionsWithin(const std::vector<AssistantSectionObject>& sections,
+                                      size_t from, const QString& arrayId, Store store,
+                                      std::chrono::milliseconds budget);
     void deleteAssistantSection(const QString& sectionId, Store store = nullptr) override;
     void appendAssistantRows(const QString& sectionId, const std::vector<AssistantRowObject>& rows,
                              Store store = nullptr) override;

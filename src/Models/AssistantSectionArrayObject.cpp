@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <unordered_set>
+
 namespace ferrolin {
 
 using objectdb::Property;
@@ -74,13 +76,26 @@ void AssistantSectionArrayObject::addSections(const std::vector<AssistantSection
                                               bool clear, objectdb::Database& store) {
     for (const AssistantSectionObject& section : sections)
         store.addOrUpdate(section.object());
-    objectdb::List list = items();
     if (clear)
-        list.removeAll();
+        items().removeAll();
+    listSections(sections);
+}
+
+void AssistantSectionArrayObject::listSections(
+    const std::vector<AssistantSectionObject>& sections) {
+    objectdb::List list = items();
+    // Read once: asking the list for each section read it all again each time, which a reply
+    // of a thousand sections made a second's work.
+    std::unordered_set<qint64> listed;
+    for (const objectdb::Object& section : list.toVector())
+        listed.insert(section.recordId());
+    std::vector<objectdb::Object> added;
     for (const AssistantSectionObject& section : sections) {
-        if (!list.contains(section.object()))
-            list.append(section.object());
+        if (listed.insert(section.object().recordId()).second)
+            added.push_back(section.object());
     }
+    if (!added.empty())
+        list.append(added);
 }
 
 } // namespace ferrolin

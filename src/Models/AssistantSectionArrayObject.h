@@ -32,7 +32,7 @@ public:
     /// The screen's sections (AssistantSectionObject records), in display order.
     objectdb::List items() const { return object_.list(u"items"_qs); }
 
-    // Both run inside a write transaction of `store`, which manages this record. Sections are
+    // These run inside a write transaction of the store that manages this record. Sections are
     // added, or overwrite the stored section with the same id; `clear` empties `items` first.
     /// Puts each pair whose first section `items` does not hold yet at the top: the first
     /// section at position 0, the second (if any) at position 1. A pair whose second section
@@ -43,6 +43,8 @@ public:
     /// Appends each section that `items` does not hold yet.
     void addSections(const std::vector<AssistantSectionObject>& sections, bool clear,
                      objectdb::Database& store);
+    /// Appends each of `sections`, stored already, that `items` does not hold yet.
+    void listSections(const std::vector<AssistantSectionObject>& sections);
 };
 
 } // namespace ferrolin

@@ -76,12 +76,16 @@ std::shared_ptr<ZRFeedItem> ZRFeedItem::item(const QJsonObject& json) {
     return itemOfKind(*type, *attributes);
 }
 
-std::vector<std::shared_ptr<ZRFeedItem>> ZRFeedItem::items(const QJsonObject& json) {
+QJsonArray ZRFeedItem::elements(const QJsonObject& json) {
     const QString key = json.contains(u"feed"_qs)       ? u"feed"_qs
                         : json.contains(u"contents"_qs) ? u"contents"_qs
                                                         : u"submissions"_qs;
+    return json.value(key).toArray();
+}
+
+std::vector<std::shared_ptr<ZRFeedItem>> ZRFeedItem::items(const QJsonObject& json) {
     std::vector<std::shared_ptr<ZRFeedItem>> result;
-    for (const QJsonValue& element : json.value(key).toArray()) {
+    for (const QJsonValue& element : elements(json)) {
         if (!element.isObject())
             continue;
         if (std::shared_ptr<ZRFeedItem> built = item(element.toObject()))

@@ -14,6 +14,7 @@
 
 #include "Models/ZRFeedItemType.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 
@@ -38,6 +39,9 @@ public:
     /// names (compared exactly); null for an envelope without "type" text or an "attributes"
     /// dictionary, for an unknown type and when the kind's own reading fails.
     static std::shared_ptr<ZRFeedItem> item(const QJsonObject& json);
+    /// The elements of a response's "feed" list, else of its "contents" list, else of its
+    /// "submissions" list (chosen by the key's presence alone).
+    static QJsonArray elements(const QJsonObject& json);
     /// The items of a response's "feed" list, else of its "contents" list, else of its
     /// "submissions" list (chosen by the key's presence alone), in order, leaving out the
     /// elements that build no item.

@@ -1,9 +1,12 @@
 #include "Modules/Assistant/AssistantController.h"
 
 #include "Extensions/AppLog.h"
+#include "Extensions/BoundToContext.h"
 #include "Lib/Storage.h"
+#include "platform/foundation/DispatchQueue.h"
 
 #include <unordered_map>
+#include <utility>
 
 namespace ferrolin {
 
@@ -17,6 +20,19 @@ AssistantController::AssistantController(QString sectionsSourceId,
 
 AssistantController::~AssistantController() {
     notificationToken_.invalidate();
+    // The sections of a store under way are added before they are listed: listed now, they go
+    // with the rest of the conversation.
+    if (!pendingStores_.empty() && pendingStores_.front().next > 0) {
+        const PendingStore& pending = pendingStores_.front();
+        try {
+            Storage::shared().updateAssistantSectionArray(
+                {pending.sections.begin(), pending.sections.begin() + std::ptrdiff_t(pending.next)},
+                sectionsSourceId_, store_, false);
+        } catch (const std::exception& error) {
+            qCWarning(appLog) << "The assistant's unlisted sections could not be deleted:"
+                              << error.what();
+        }
+    }
     Storage::shared().deleteAssistantConversation(sectionsSourceId_, store_);
 }
 
@@ -47,6 +63,18 @@ void AssistantController::observeSectionsSource() {
         });
 }
 
+namespace {
+
+std::shared_ptr<const AssistantCollectionViewSection>
+valueOf(const AssistantSectionObject& section) {
+    std::optional<AssistantCollectionViewSection> value =
+        AssistantCollectionViewSection::fromObject(section);
+    return value ? std::make_shared<const AssistantCollectionViewSection>(std::move(*value))
+                 : nullptr;
+}
+
+} // namespace
+
 void AssistantController::takeSnapshot() {
     std::unordered_map<qint64, SectionModel> previous;
     for (SectionModel& model : sectionModels_)
@@ -62,12 +90,28 @@ void AssistantController::takeSnapshot() {
             sectionModels_.push_back(kept->second);
             continue;
         }
-        std::optional<AssistantCollectionViewSection> value =
-            AssistantCollectionViewSection::fromObject(section);
-        sectionModels_.push_back(
-            {entry.recordId, entry.version,
-             value ? std::make_shared<const AssistantCollectionViewSection>(std::move(*value))
-                   : nullptr});
+        const auto prepared = preparedModels_.find(entry.recordId);
+        if (prepared != preparedModels_.end() && prepared->second.version == entry.version) {
+            sectionModels_.push_back(prepared->second);
+            continue;
+        }
+        sectionModels_.push_back({entry.recordId, entry.version, valueOf(section)});
+    }
+    // Once every store has listed its sections, what was read for them is in the snapshot.
+    if (pendingStores_.empty())
+        preparedModels_.clear();
+}
+
+void AssistantController::prepareModels(const std::vector<AssistantSectionObject>& sections) {
+    try {
+        for (const AssistantSectionObject& section : sections) {
+            const objectdb::Object& record = section.object();
+            preparedModels_[record.recordId()] = {record.recordId(), record.version(),
+                                                  valueOf(section)};
+        }
+    } catch (const std::exception& error) {
+        // The snapshot reads what could not be read here.
+        qCWarning(appLog) << "The assistant's new sections could not be read:" << error.what();
     }
 }
 
@@ -147,6 +191,46 @@ AssistantController::mergeSections(const std::vector<AssistantSectionObject>& se
     Storage::shared().appendAssistantRows(newest.id(), rows, store_);
     result.erase(result.begin());
     return result;
+}
+
+void AssistantController::storeSections(std::vector<AssistantSectionObject> sections,
+                                        SectionsStored stored) {
+    pendingStores_.push_back({std::move(sections), std::move(stored)});
+    if (pendingStores_.size() == 1 && !storingSlice_ && !sliceScheduled_)
+        storeSlice();
+}
+
+void AssistantController::storeSlice() {
+    sliceScheduled_ = false;
+    if (pendingStores_.empty())
+        return;
+    storingSlice_ = true;
+    PendingStore& pending = pendingStores_.front();
+    std::exception_ptr failure;
+    try {
+        if (!std::exchange(pending.merged, true))
+            pending.sections = mergeSections(pending.sections);
+        if (pending.next < pending.sections.size()) {
+            const size_t first = pending.next;
+            pending.next = Storage::shared().addAssistantSectionsWithin(
+                pending.sections, first, sectionsSourceId_, store_, sliceBudget);
+            prepareModels({pending.sections.begin() + std::ptrdiff_t(first),
+                           pending.sections.begin() + std::ptrdiff_t(pending.next)});
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure || pending.next >= pending.sections.size()) {
+        const SectionsStored stored = std::move(pending.stored);
+        pendingStores_.pop_front();
+        if (stored)
+            stored(failure);
+    }
+    storingSlice_ = false;
+    if (!pendingStores_.empty() && !sliceScheduled_) {
+        sliceScheduled_ = true;
+        foundation::DispatchQueue::main().async(boundTo(context(), [this] { storeSlice(); }));
+    }
 }
 
 void AssistantController::sectionsDidLoad() {

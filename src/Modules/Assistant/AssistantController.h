@@ -18,9 +18,13 @@
 
 #include <QString>
 
+#include <chrono>
+#include <deque>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace ferrolin {
@@ -72,6 +76,20 @@ public:
     /// one write); returns the sections still to be stored. Throws the store's errors.
     std::vector<AssistantSectionObject>
     mergeSections(const std::vector<AssistantSectionObject>& sections);
+    /// What a store of sections ends with: nothing once all are stored, or what failed (the
+    /// sections not yet stored then are dropped).
+    using SectionsStored = std::function<void(std::exception_ptr failure)>;
+    /// Merges `sections` (mergeSections) and stores the rest after the conversation: their
+    /// records in writes of about `sliceBudget` each with a turn of the event loop between them,
+    /// so that an answer of a thousand messages does not hold the main thread for the second
+    /// its write takes, and all of them listed in the last write, so the screen takes them in
+    /// one change; a short answer is one write. Stores run one after another in the order
+    /// asked, each merged as it starts; they stop when the controller goes, which deletes what
+    /// they added.
+    void storeSections(std::vector<AssistantSectionObject> sections, SectionsStored stored);
+
+    /// The longest a write of `storeSections` goes on before it lets the event loop turn.
+    static constexpr std::chrono::milliseconds sliceBudget{20};
 
     /// Whether the sender decoration is drawn beside row `item` of section `section`: only
     /// beside the last row of a section that shows it.
@@ -99,9 +117,22 @@ private:
         std::shared_ptr<const AssistantCollectionViewSection> value;
     };
 
+    /// The sections a store still has to write and what it ends with.
+    struct PendingStore {
+        std::vector<AssistantSectionObject> sections;
+        SectionsStored stored;
+        bool merged = false;
+        size_t next = 0;
+    };
+
     void observeSectionsSource();
+    /// Writes the next slice of the oldest pending store, and asks for a later turn for the
+    /// next when one is left.
+    void storeSlice();
     /// Takes the snapshot of the stored sections, reading again only those that changed.
     void takeSnapshot();
+    /// Reads the values of `sections`, just written, for the snapshot that lists them.
+    void prepareModels(const std::vector<AssistantSectionObject>& sections);
 
     QString sectionsSourceId_;
     std::shared_ptr<AssistantAPI> api_;
@@ -109,10 +140,16 @@ private:
     std::optional<AssistantSectionArrayObject> sectionsSource_;
     objectdb::NotificationToken notificationToken_;
     std::vector<AssistantSectionObject> sections_;
+    /// The values of sections written by a store but not listed yet, by record: read slice by
+    /// slice as they are written, the change that lists them all does not read them at once.
+    std::unordered_map<qint64, SectionModel> preparedModels_;
     /// The values of `sections_`, in the same order.
     std::vector<SectionModel> sectionModels_;
     std::weak_ptr<AssistantView> view_;
     std::weak_ptr<AssistantModuleController> moduleController_;
+    std::deque<PendingStore> pendingStores_;
+    bool storingSlice_ = false;
+    bool sliceScheduled_ = false;
     ClientContext context_;
 };
 

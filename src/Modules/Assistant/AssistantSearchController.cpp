@@ -161,23 +161,28 @@ AssistantSearchController::sectionsMadeOf(const std::vector<AssistantResponseCod
     }
 }
 
-const std::vector<AssistantSectionObject>&
-AssistantSearchController::sectionsOf(const SectionsMade& made) {
-    if (const auto* failure = std::get_if<std::exception_ptr>(&made))
-        std::rethrow_exception(*failure);
-    return std::get<std::vector<AssistantSectionObject>>(made);
-}
-
-void AssistantSearchController::storeSections(const std::vector<AssistantSectionObject>& sections) {
-    Storage::shared().updateAssistantSectionArray(mergeSections(sections), sectionsSourceId(),
-                                                  store(), false);
+void AssistantSearchController::showSections(const SectionsMade& made, SectionsStored stored) {
+    if (const auto* failure = std::get_if<std::exception_ptr>(&made)) {
+        stored(*failure);
+        return;
+    }
+    storeSections(std::get<std::vector<AssistantSectionObject>>(made), std::move(stored));
 }
 
 void AssistantSearchController::showSections(const SectionsMade& made) {
+    showSections(made, [this](std::exception_ptr failure) {
+        onFailure(failure, [this](const std::exception& error) { showError(error); });
+    });
+}
+
+void AssistantSearchController::onFailure(
+    std::exception_ptr failure, const std::function<void(const std::exception&)>& handle) {
+    if (!failure)
+        return;
     try {
-        storeSections(sectionsOf(made));
+        std::rethrow_exception(failure);
     } catch (const std::exception& error) {
-        showError(error);
+        handle(error);
     }
 }
 
@@ -228,19 +233,21 @@ void AssistantSearchController::search(const QString& query,
 }
 
 void AssistantSearchController::handleSearchResult(
-    const std::optional<std::vector<AssistantResponseCodable>>& messages,
+    std::optional<std::vector<AssistantResponseCodable>> messages,
     const std::optional<ZRAPIError>& error) {
     if (messages) {
-        // The loading row stays until the answer's sections are made.
-        makeSectionsInBackground(*messages, {}, [this](const SectionsMade& made) {
+        // The loading row stays until the answer's sections are made. The messages move: a
+        // copy of a thousand of them, each with its carousel and buttons, holds the main thread.
+        makeSectionsInBackground(std::move(*messages), {}, [this](const SectionsMade& made) {
             removeLoading();
-            try {
-                storeSections(sectionsOf(made));
-                track(u"Search:Search:success"_qs);
-            } catch (const std::exception& failure) {
-                showError(failure);
-                trackSearchError(failure);
-            }
+            showSections(made, [this](std::exception_ptr failure) {
+                if (!failure)
+                    track(u"Search:Search:success"_qs);
+                onFailure(failure, [this](const std::exception& error) {
+                    showError(error);
+                    trackSearchError(error);
+                });
+            });
         });
         return;
     }

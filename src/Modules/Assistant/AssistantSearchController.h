@@ -70,16 +70,18 @@ private:
                                   std::function<void(const SectionsMade&)> made);
     /// The sections of `messages`, or what failed as they were made.
     static SectionsMade sectionsMadeOf(const std::vector<AssistantResponseCodable>& messages);
-    /// The sections `made` holds; throws what failed as they were made.
-    static const std::vector<AssistantSectionObject>& sectionsOf(const SectionsMade& made);
-    /// Stores the sections `made` holds after the conversation, or shows what failed.
+    /// Stores the sections `made` holds after the conversation (storeSections); `stored` gets
+    /// what failed as they were made or stored.
+    void showSections(const SectionsMade& made, SectionsStored stored);
+    /// The same, showing what failed.
     void showSections(const SectionsMade& made);
+    /// Runs `handle` with the error `failure` holds, if any.
+    static void onFailure(std::exception_ptr failure,
+                          const std::function<void(const std::exception&)>& handle);
     void showLoading();
     void removeLoading();
-    void handleSearchResult(const std::optional<std::vector<AssistantResponseCodable>>& messages,
+    void handleSearchResult(std::optional<std::vector<AssistantResponseCodable>> messages,
                             const std::optional<ZRAPIError>& error);
-    /// Stores new `sections` after the conversation; throws the store's errors.
-    void storeSections(const std::vector<AssistantSectionObject>& sections);
     static void track(const QString& event, QJsonObject properties = {});
     static void trackSearchError(const std::exception& failure);
 

@@ -246,6 +246,14 @@ TEST_F(MemberServiceClientsTest,
         {R"({"feed":[]})", 0},
         {R"({"feed":[)" + carousel + R"(,{"type":"content","attributes":{"id":3}}]})",
          std::nullopt},
+        // The carousels after the first are not made, yet anything else after them refuses.
+        {R"({"feed":[)" + carousel + "," + carousel +
+             R"(,{"type":"content","attributes":{"id":4}}]})",
+         std::nullopt},
+        // A carousel that makes no item is passed over for the next.
+        {R"({"feed":[{"type":"carousel","attributes":[]},{"type":"carousel","attributes":{"id":8,"cards":[)" +
+             card + "]}}]}",
+         1},
         {R"([])", std::nullopt},
     };
     ProfileAPI profiles(clientAt("/api/v2"), session);
