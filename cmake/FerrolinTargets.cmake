@@ -135,11 +135,13 @@ function(ferrolin_plugin name)
     ferrolin_unity(${name})
 endfunction()
 
-# ferrolin_test(<name> DIR <folder> LIBS <libs...> [BATCH <n>])
+# ferrolin_test(<name> DIR <folder> LIBS <libs...> [BATCH <n>] [ONE_PROCESS_PER_SUITE])
 # One GoogleTest executable of every .cpp under <folder>, each test registered with CTest and
-# labelled with <folder> (ctest -L journeys).
+# labelled with <folder> (ctest -L journeys). With ONE_PROCESS_PER_SUITE each suite is one
+# CTest test (ctest -R <suite>), its tests run in one process: for executables of many short
+# tests that do not depend on a fresh process (cmake/GTestSuites.cmake).
 function(ferrolin_test name)
-    cmake_parse_arguments(ARG "" "DIR;BATCH" "LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "ONE_PROCESS_PER_SUITE" "DIR;BATCH" "LIBS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
     if(NOT sources)
         return()
@@ -148,6 +150,16 @@ function(ferrolin_test name)
     target_link_libraries(${name} PRIVATE ferrolin_test_support ${ARG_LIBS} GTest::gtest GTest::gmock)
     set_target_properties(${name} PROPERTIES FERROLIN_TEST_CODE ON POSITION_INDEPENDENT_CODE OFF)
     ferrolin_unity(${name} BATCH ${ARG_BATCH})
+    if(ARG_ONE_PROCESS_PER_SUITE)
+        set(suites ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
+        file(GENERATE OUTPUT ${suites} CONTENT
+"set(FERROLIN_SUITES_EXECUTABLE [==[$<TARGET_FILE:${name}>]==])
+set(FERROLIN_SUITES_LABEL ${ARG_DIR})
+include([==[${PROJECT_SOURCE_DIR}/cmake/GTestSuites.cmake]==])
+")
+        set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${suites})
+        return()
+    endif()
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
