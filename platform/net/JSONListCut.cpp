@@ -1,6 +1,7 @@
 #include "platform/net/JSONListCut.h"
 
 #include <algorithm>
+#include <limits>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -17,11 +18,13 @@ constexpr qsizetype maximumNumberLength = 40;
 
 /// Reads a JSON text (RFC 8259, strictly: anything unusual counts as unreadable) and notes the
 /// byte ranges that hold the elements of a kept list beyond what `bounds` keeps of it. Elements
-/// cut away are read too, but what is in them is neither kept nor cut.
+/// cut away are read too, but what is in them is neither kept nor cut. Asked to, it notes where
+/// the page's lists and their elements are, too.
 class ListReader {
 public:
-    ListReader(const QByteArray& text, const ListBounds& bounds)
-        : begin_(text.constData()), at_(begin_), end_(begin_ + text.size()), bounds_(bounds) {}
+    ListReader(const QByteArray& text, const ListBounds& bounds, bool notesPage = false)
+        : begin_(text.constData()), at_(begin_), end_(begin_ + text.size()), bounds_(bounds),
+          notesPage_(notesPage) {}
 
     /// Whether the whole text is one value between optional blanks.
     bool readDocument() {
@@ -34,6 +37,7 @@ public:
     /// The ranges to cut, [first, last) as offsets, in order.
     const std::vector<std::pair<qsizetype, qsizetype>>& cuts() const { return cuts_; }
     qsizetype elementsLeftOut() const { return elementsLeftOut_; }
+    std::vector<JSONListCut::PageList>& pageLists() { return pageLists_; }
 
 private:
     /// `page`: whether a list here is the page's list.
@@ -44,7 +48,7 @@ private:
         case '{':
             return readObject(depth + 1, kept);
         case '[':
-            return readList(depth + 1, kept, page ? bounds_.page : bounds_.nested);
+            return readList(depth + 1, kept, page);
         case '"':
             return readString();
         case 't':
@@ -58,18 +62,29 @@ private:
         }
     }
 
-    bool readList(int depth, bool kept, qsizetype maximum) {
+    bool readList(int depth, bool kept, bool page) {
         if (depth > nestingLimit)
             return false;
+        const qsizetype maximum = page ? bounds_.page : bounds_.nested;
         ++at_;
         const char* cutFrom = at_;
+        // The elements of a page's list hold no page's list: this one is the last noted.
+        JSONListCut::PageList* noted = nullptr;
+        if (page && notesPage_)
+            noted = &pageLists_.emplace_back(JSONListCut::PageList{at_ - begin_, 0, {}});
         skipBlanks();
-        if (take(']'))
+        if (take(']')) {
+            if (noted)
+                noted->last = (at_ - 1) - begin_;
             return true;
+        }
         qsizetype count = 0;
         for (;;) {
+            const char* element = at_;
             if (!readValue(depth, kept && count < maximum, false))
                 return false;
+            if (noted)
+                noted->elements.emplace_back(element - begin_, at_ - begin_);
             ++count;
             skipBlanks();
             if (count == maximum)
@@ -84,6 +99,8 @@ private:
             cuts_.emplace_back(cutFrom - begin_, (at_ - 1) - begin_);
             elementsLeftOut_ += count - maximum;
         }
+        if (noted)
+            noted->last = (at_ - 1) - begin_;
         return true;
     }
 
@@ -246,8 +263,10 @@ private:
     const char* at_;
     const char* const end_;
     const ListBounds bounds_;
+    const bool notesPage_;
     std::vector<std::pair<qsizetype, qsizetype>> cuts_;
     qsizetype elementsLeftOut_ = 0;
+    std::vector<JSONListCut::PageList> pageLists_;
 };
 
 } // namespace
@@ -266,6 +285,13 @@ std::optional<JSONListCut::Cut> JSONListCut::of(const QByteArray& text, const Li
     }
     cut.text.append(text.constData() + from, text.size() - from);
     return cut;
+}
+
+std::optional<std::vector<JSONListCut::PageList>> JSONListCut::pageListsOf(const QByteArray& text) {
+    ListReader reader(text, ListBounds::everyList(std::numeric_limits<qsizetype>::max()), true);
+    if (!reader.readDocument())
+        return std::nullopt;
+    return std::move(reader.pageLists());
 }
 
 } // namespace net

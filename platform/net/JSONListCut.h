@@ -14,6 +14,8 @@
 #include <QByteArray>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace net {
 
@@ -25,12 +27,24 @@ public:
         qsizetype elementsLeftOut = 0;
     };
 
+    /// A list of the page (the text itself, or a list among its own object's members).
+    struct PageList {
+        /// Its elements lie from `first`, just after its "[", to `last`, at its "]".
+        qsizetype first = 0;
+        qsizetype last = 0;
+        /// Each element's range, [first, last) as offsets, in order.
+        std::vector<std::pair<qsizetype, qsizetype>> elements;
+    };
+
     JSONListCut() = delete;
 
     /// `text` without the elements of each list beyond what `bounds` keeps of it; none when no
     /// list is longer or when `text` does not read as JSON here (the parser then judges it
     /// whole).
     static std::optional<Cut> of(const QByteArray& text, const ListBounds& bounds);
+    /// The lists of `text`'s page, in order, as `of` reads them; none when `text` does not read
+    /// as JSON here.
+    static std::optional<std::vector<PageList>> pageListsOf(const QByteArray& text);
 };
 
 } // namespace net

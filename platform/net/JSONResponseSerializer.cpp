@@ -1,6 +1,7 @@
 #include "platform/net/JSONResponseSerializer.h"
 
 #include "platform/net/JSONListCut.h"
+#include "platform/net/PageElements.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,9 +21,14 @@ std::optional<QJsonValue> parsedJson(const HTTPResponse& response,
     std::optional<JSONListCut::Cut> cut;
     if (listBounds)
         cut = JSONListCut::of(response.body, *listBounds);
+    const QByteArray& kept = cut ? cut->text : response.body;
+    // The page's elements not chosen were parsed alone and dropped: only those chosen are
+    // parsed with the rest.
+    std::optional<QByteArray> chosen;
+    if (listBounds && listBounds->choosePage)
+        chosen = PageElements::chosen(kept, listBounds->choosePage);
     QJsonParseError parseError;
-    const QJsonDocument document =
-        QJsonDocument::fromJson(cut ? cut->text : response.body, &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(chosen ? *chosen : kept, &parseError);
     if (parseError.error != QJsonParseError::NoError)
         return std::nullopt;
     if (cut)

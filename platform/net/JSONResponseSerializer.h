@@ -8,7 +8,9 @@
 //
 // A serializer may be told how many elements of a body's lists to keep (ListBounds): the lists
 // are then cut in the text before it is parsed (JSONListCut), so a body listing far more than
-// that is never built whole. What a cut leaves out is logged, once for the body.
+// that is never built whole. What a cut leaves out is logged, once for the body. When the bounds
+// choose which of the page's elements are read, the page is read an element at a time
+// (PageElements) and only those chosen are parsed with the rest of the body.
 #pragma once
 
 #include "platform/net/HTTPResponse.h"

@@ -6,9 +6,54 @@
 #include "Models/JSONMapping.h"
 #include "Models/ZRFeedCallToActionItem.h"
 #include "Models/ZRFeedCarouselItem.h"
+#include "platform/net/PageElements.h"
 #include "platform/ui/Screen.h"
 
 namespace ferrolin {
+
+namespace {
+
+/// Reads one element of the followed channels' list after those before it, which found the
+/// carousel shown in `first` (if any): whether this element is that carousel. Throws when it
+/// refuses the answer.
+bool readFollowedElement(const QJsonValue& element, std::shared_ptr<ZRFeedCarouselItem>& first) {
+    if (!element.isObject())
+        return false;
+    const QJsonObject json = element.toObject();
+    // Only the first carousel is shown: a later one is not built, since it would make a
+    // carousel or nothing, and neither refuses the answer.
+    if (first && JSONMapping::string(json, u"type"_qs) == u"carousel"_qs)
+        return false;
+    const std::shared_ptr<ZRFeedItem> item = ZRFeedItem::item(json);
+    if (!item)
+        return false;
+    auto carousel = std::dynamic_pointer_cast<ZRFeedCarouselItem>(item);
+    if (!carousel)
+        throw ZRAPIError(ProfileAPI::Errors::invalidFollowingResponse());
+    if (first)
+        return false;
+    first = std::move(carousel);
+    return true;
+}
+
+/// Keeps, of the followed channels' list, the elements its reading depends on: the carousel
+/// shown and the first element that refuses the answer. Every other element reads as nothing
+/// there, so the answer reads the same with them left out.
+void chooseFollowedElements(net::PageElements& elements) {
+    std::shared_ptr<ZRFeedCarouselItem> first;
+    while (const std::optional<QJsonValue> element = elements.next()) {
+        try {
+            if (readFollowedElement(*element, first))
+                elements.keep();
+        } catch (...) {
+            // Read again with the answer, it refuses it the same way; what follows is not read.
+            elements.keep();
+            return;
+        }
+    }
+}
+
+} // namespace
 
 ProfileAPI::ProfileAPI(std::shared_ptr<ZRAPIClientProtocol> apiClient, SessionCache& session)
     : apiClient_(std::move(apiClient)), session_(session) {}
@@ -64,7 +109,8 @@ void ProfileAPI::getFollowingChannels(qint64 userId, FollowingChannelsCompletion
         reply.failed(ZRAPIError(Errors::invalidCurrentProgramId()));
         return;
     }
-    // Up to a thousand carousels of a thousand cards each: read on the global queue.
+    // Up to a thousand carousels of a thousand cards each: read on the global queue, and only
+    // the carousel shown (and an element that refuses the answer) parsed with the answer.
     Endpoint::sendReadingInBackground<FollowedChannels>(
         *apiClient_, nullptr,
         {.method = u"GET"_qs,
@@ -79,29 +125,14 @@ void ProfileAPI::getFollowingChannels(qint64 userId, FollowingChannelsCompletion
                  return followedChannelsOf(object);
              },
          .defaultError = std::nullopt,
-         .listBounds = BoundedAnswer::unpaged()},
+         .listBounds = BoundedAnswer::unpaged().choosingPageBy(&chooseFollowedElements)},
         reply);
 }
 
 ProfileAPI::FollowedChannels ProfileAPI::followedChannelsOf(const QJsonObject& body) {
     std::shared_ptr<ZRFeedCarouselItem> first;
-    for (const QJsonValue& element : ZRFeedItem::elements(body)) {
-        if (!element.isObject())
-            continue;
-        const QJsonObject json = element.toObject();
-        // Only the first carousel is shown: a later one is not built, since it would make a
-        // carousel or nothing, and neither refuses the answer.
-        if (first && JSONMapping::string(json, u"type"_qs) == u"carousel"_qs)
-            continue;
-        const std::shared_ptr<ZRFeedItem> item = ZRFeedItem::item(json);
-        if (!item)
-            continue;
-        auto carousel = std::dynamic_pointer_cast<ZRFeedCarouselItem>(item);
-        if (!carousel)
-            throw ZRAPIError(Errors::invalidFollowingResponse());
-        if (!first)
-            first = std::move(carousel);
-    }
+    for (const QJsonValue& element : ZRFeedItem::elements(body))
+        readFollowedElement(element, first);
     return first ? first->cards : FollowedChannels();
 }
 

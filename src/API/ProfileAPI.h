@@ -53,7 +53,9 @@ public:
     /// GET "profiles/<userId>/contents/following": the cards of the answer's first carousel
     /// (none when the answer lists nothing); an answer listing anything but carousels is
     /// refused. The carousel is not paged: its lists are read up to BoundedAnswer's bound,
-    /// which only keeps an answer listing 100,000 from blocking the screen.
+    /// which only keeps an answer listing 100,000 from blocking the screen. The answer's list
+    /// is read one element at a time, and only the carousel shown and an element that refuses
+    /// the answer are kept to be read with it.
     void getFollowingChannels(qint64 userId, FollowingChannelsCompletion completion);
     /// The cards of the first carousel that `body` lists; throws when it lists anything but
     /// carousels (elements that make no item aside).

@@ -5,6 +5,7 @@
 #include "API/ZRAPIClient.h"
 #include "Lib/SessionCache.h"
 #include "Models/Program.h"
+#include "platform/coding/DecodingError.h"
 #include "tests/support/TemporaryContainer.h"
 #include "tests/support/TestServiceValues.h"
 #include "tests/support/WaitFor.h"
@@ -237,9 +238,13 @@ TEST_F(MemberServiceClientsTest,
         "type":"submission"}]}})";
     const std::string carousel =
         R"({"type":"carousel","attributes":{"id":9,"cards":[)" + card + "," + card + "]}}";
+    std::string thousandth;
+    for (int index = 1; index < 1000; ++index)
+        thousandth += "0,";
     struct Case {
         std::string body;
         std::optional<size_t> cards;
+        QString error = u"Invalid following channel response structure"_qs;
     };
     const Case cases[] = {
         {R"({"feed":[)" + carousel + "," + carousel + "]}", 2},
@@ -255,6 +260,22 @@ TEST_F(MemberServiceClientsTest,
              card + "]}}]}",
          1},
         {R"([])", std::nullopt},
+        // Read an element at a time: what reads as nothing is passed over wherever it is
+        // (brackets in a text, a carousel that makes nothing, a later carousel of any shape)...
+        {R"({"feed":[5,"],[{",{"type":"carousel","attributes":[]},)" + carousel +
+             R"(,{"type":"carousel","attributes":{"cards":"]"}},)" + carousel + "]}",
+         2},
+        {R"({"feed":[)" + carousel +
+             R"(,"x",{"type":"carousel"},{"type":"cta","attributes":)"
+             R"({"id":2,"subject_id":"1003","subtype":"channel_follow","buttons":[]}}]})",
+         std::nullopt},
+        // ...up to the thousandth: what refuses after it is not read.
+        {R"({"feed":[)" + carousel + "," + thousandth +
+             R"({"type":"content","attributes":{"id":4}}]})",
+         2},
+        // A text cut short inside an element is no answer, however much read well before it.
+        {R"({"feed":[)" + carousel + "," + carousel.substr(0, carousel.size() / 2), std::nullopt,
+         coding::DecodingError::localizedDescription(coding::DecodingError::Kind::dataCorrupted)},
     };
     ProfileAPI profiles(clientAt("/api/v2"), session);
     for (const Case& test : cases) {
@@ -277,7 +298,7 @@ TEST_F(MemberServiceClientsTest,
         } else {
             EXPECT_FALSE(channels);
             ASSERT_TRUE(error);
-            EXPECT_EQ(error->title(), u"Invalid following channel response structure"_qs);
+            EXPECT_EQ(error->title(), test.error);
         }
     }
 }
