@@ -1,6 +1,7 @@
 #include "platform/ui/AreaInSight.h"
 
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Window.h"
 
 #include <algorithm>
 
@@ -36,7 +37,13 @@ void leaveOutBars(const View& view, const QRectF& shown, double& top, double& bo
 } // namespace
 
 QRectF areaInSight(const ScrollView& list) {
-    const QRectF shown = list.convertRectTo(list.bounds(), nullptr);
+    const QRectF whole = list.convertRectTo(list.bounds(), nullptr);
+    // A list wider or taller than its window shows only what lies inside the window's edges.
+    QRectF shown = whole;
+    if (const Window* window = list.containingWindow())
+        shown = whole.intersected(QRectF(QPointF(), window->size()));
+    if (shown.isEmpty())
+        return QRectF(list.bounds().topLeft(), QSizeF());
     double top = shown.top();
     double bottom = shown.bottom();
     // At each level up, the subviews after the one holding the list are drawn over it.
@@ -50,8 +57,8 @@ QRectF areaInSight(const ScrollView& list) {
             leaveOutBars(**above, shown, top, bottom);
     }
     const QRectF bounds = list.bounds();
-    return QRectF(bounds.left(), bounds.top() + (top - shown.top()), bounds.width(),
-                  std::max(0.0, bottom - top));
+    return QRectF(bounds.left() + (shown.left() - whole.left()), bounds.top() + (top - whole.top()),
+                  shown.width(), std::max(0.0, bottom - top));
 }
 
 bool scrollIntoSight(ScrollView& list, const QRectF& rect) {

@@ -1,9 +1,9 @@
-// The part of a list that the member sees: the list's bounds less the bars drawn over its top
-// and bottom edges. A list often runs under a navigation bar, a tab bar or a screen's own bar
-// (its content inset lets its ends scroll clear of them); what lies under such a bar is in the
-// list's bounds but out of sight. A bar here is any view shown over the list (in front of it
-// in the window's tree) that spans the list's width, is lower than half of it and lies across
-// its top or bottom edge, or across a bar found there before it.
+// The part of a list that the member sees: the list's bounds inside its window's edges, less the
+// bars drawn over its top and bottom edges. A list often runs under a navigation bar, a tab bar or
+// a screen's own bar (its content inset lets its ends scroll clear of them); what lies under such a
+// bar is in the list's bounds but out of sight. A bar here is any view shown over the list (in
+// front of it in the window's tree) that spans the list's width, is lower than half of it and lies
+// across its top or bottom edge, or across a bar found there before it.
 #pragma once
 
 #include <QRectF>

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Window.h"
 
+#include <QMetaObject>
 #include <cmath>
 
 namespace ui {
@@ -21,6 +22,19 @@ GestureRecognizer::GestureRecognizer(Action action) {
 }
 
 GestureRecognizer::~GestureRecognizer() = default;
+
+void GestureRecognizer::addTarget(QObject* target, const char* action) {
+    target_ = target;
+    targetAction_ = action;
+    addAction([target = QPointer<QObject>(target), name = QByteArray(action)](GestureRecognizer&) {
+        if (target)
+            QMetaObject::invokeMethod(target, name.constData());
+    });
+}
+
+bool GestureRecognizer::sharesTargetAction(const GestureRecognizer& other) const {
+    return target_ && target_ == other.target_ && targetAction_ == other.targetAction_;
+}
 
 void GestureRecognizer::setEnabled(bool enabled) {
     enabled_ = enabled;

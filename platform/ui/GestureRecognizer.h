@@ -10,6 +10,7 @@
 
 #include "platform/ui/View.h"
 
+#include <QByteArray>
 #include <QPointF>
 #include <QPointer>
 #include <functional>
@@ -27,6 +28,12 @@ public:
     virtual ~GestureRecognizer();
 
     void addAction(Action action) { actions_.push_back(std::move(action)); }
+    /// Calls `action`, a method of `target` that Qt invokes by its name (a slot or an
+    /// invokable), held weakly: the platform's target and action. Recognisers with the same
+    /// target and action do one thing, which the keyboard reaches from one stop.
+    void addTarget(QObject* target, const char* action);
+    /// Whether this recogniser and `other` call the same action of the same target.
+    bool sharesTargetAction(const GestureRecognizer& other) const;
     View* view() const { return view_; }
     State state() const { return state_; }
     bool isEnabled() const { return enabled_; }
@@ -75,6 +82,8 @@ private:
     bool enabled_ = true;
     bool cancelsTouchesInView_ = true;
     std::vector<Action> actions_;
+    QPointer<QObject> target_;
+    QByteArray targetAction_;
     std::weak_ptr<GestureRecognizer> mustFail_;
     Touch firstTouch_;
     Touch lastTouch_;

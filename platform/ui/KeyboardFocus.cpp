@@ -5,10 +5,12 @@
 #include "platform/ui/CollectionViewLayoutAttributes.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/FocusRing.h"
+#include "platform/ui/FocusedViewWatch.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/KeyboardNavigation.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/RefreshControl.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
@@ -20,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <utility>
 
 namespace ui {
@@ -97,9 +100,16 @@ TapGestureRecognizer* rowTap(TableViewCell& cell) {
     return foundArea >= size.width() * size.height() / 2 ? found : nullptr;
 }
 
+// A row of a form: it holds an input, or a field that is greyed (one the member cannot change,
+// which is no stop either).
 bool cellHoldsTextInput(View& view) {
     std::vector<View*> inputs;
-    KeyboardNavigation::collectInSight(view, isFocusableTextInput, inputs);
+    KeyboardNavigation::collectInSight(
+        view,
+        [](View& inside) {
+            return isFocusableTextInput(inside) || qobject_cast<const TextField*>(&inside);
+        },
+        inputs);
     return !inputs.empty();
 }
 
@@ -122,7 +132,8 @@ template <typename Cell, typename List> std::pair<Cell*, List*> enclosingCell(Vi
 
 } // namespace
 
-KeyboardFocus::KeyboardFocus(Window& window) : window_(window) {
+KeyboardFocus::KeyboardFocus(Window& window)
+    : window_(window), watch_(std::make_unique<FocusedViewWatch>([this] { followedChanged(); })) {
     editingEnds_ =
         QObject::connect(qApp, &QApplication::focusChanged, &window,
                          [this](QWidget* before, QWidget* now) { keysLeft(before, now); });
@@ -225,7 +236,29 @@ std::vector<KeyboardFocus::Stop> KeyboardFocus::inReadingOrder(std::vector<Place
 std::vector<KeyboardFocus::Stop> KeyboardFocus::stops() const {
     std::vector<Placed> found;
     collect(*KeyboardNavigation::frontView(window_), nullptr, found);
-    return inReadingOrder(found);
+    std::vector<Stop> ordered = inReadingOrder(found);
+    // A view whose tap does what a stop before it does (a card's title under the picture that
+    // opens the card) is no stop of its own.
+    std::vector<const TapGestureRecognizer*> taps;
+    std::vector<Stop> kept;
+    for (const Stop& stop : ordered) {
+        const TapGestureRecognizer* tap =
+            stop.isRow() ? rowTap(*static_cast<TableViewCell*>(stop.view.data()))
+            : stop.isItem()
+                ? itemTap(*static_cast<CollectionViewCell*>(stop.view.data()), *stop.collection)
+            : qobject_cast<Control*>(stop.view.data()) ? nullptr
+                                                       : enabledTap(*stop.view);
+        const bool repeated =
+            tap && !stop.isRow() && !stop.isItem() &&
+            std::any_of(taps.begin(), taps.end(), [tap](const TapGestureRecognizer* earlier) {
+                return earlier->sharesTargetAction(*tap);
+            });
+        if (tap)
+            taps.push_back(tap);
+        if (!repeated)
+            kept.push_back(stop);
+    }
+    return kept;
 }
 
 std::optional<size_t> KeyboardFocus::current(const std::vector<Stop>& stops) const {
@@ -504,6 +537,7 @@ bool KeyboardFocus::focus(const Stop& stop, bool beginsEditing) {
         if (KeyboardNavigation::holdsKeyboardFocus(*stop.view)) {
             forget();
             scrollIntoSight(*stop.view);
+            follow(stop.view);
             return true;
         }
         declined = stop.view == item_.data() && item_ && itemDeclined_;
@@ -535,6 +569,7 @@ bool KeyboardFocus::focus(const Stop& stop, bool beginsEditing) {
     if (!ring_)
         ring_ = new FocusRing();
     ring_->mark(stop.view);
+    follow(stop.view);
     return true;
 }
 
@@ -544,6 +579,7 @@ bool KeyboardFocus::beginEditing(View& input) {
     // The caret shows where the keys go now.
     forget();
     scrollIntoSight(input);
+    follow(&input);
     return true;
 }
 
@@ -560,6 +596,7 @@ void KeyboardFocus::focusRow(TableView& list, const IndexPath& row) {
     if (!ring_)
         ring_ = new FocusRing();
     ring_->mark(cell);
+    follow(cell);
 }
 
 void KeyboardFocus::focusItem(CollectionView& collection, const IndexPath& item) {
@@ -574,6 +611,7 @@ void KeyboardFocus::focusItem(CollectionView& collection, const IndexPath& item)
     if (!ring_)
         ring_ = new FocusRing();
     ring_->mark(collection.cellForItem(item));
+    follow(collection.cellForItem(item));
 }
 
 void KeyboardFocus::scrollIntoSight(View& view) {
@@ -617,6 +655,101 @@ void KeyboardFocus::forget() {
     collection_ = nullptr;
     if (ring_)
         ring_->mark(nullptr);
+    follow(nullptr);
+}
+
+View* KeyboardFocus::focusedStopView() const {
+    if (list_)
+        return list_->cellForRow(path_);
+    if (collection_)
+        return collection_->cellForItem(path_);
+    return item_;
+}
+
+void KeyboardFocus::follow(View* view) {
+    // The screen the focus was placed on: once another is on top, that one's focus is the
+    // front's to place (`frontChanged`). A stop ringed again while the next screen comes (its
+    // screen still shows) stays its own screen's.
+    const bool again = view && view == watch_->view() && followed_.screen;
+    const QPointer<ViewController> screen =
+        again ? followed_.screen
+              : QPointer<ViewController>(
+                    ViewController::topMostVisible(window_.rootViewController()));
+    watch_->watch(view);
+    followed_ = view ? placeOf(*view) : Followed{};
+    followed_.screen = screen;
+}
+
+void KeyboardFocus::followAgain(View& view) {
+    const QPointer<ViewController> screen = followed_.screen;
+    watch_->watch(&view);
+    followed_ = placeOf(view);
+    followed_.screen = screen;
+}
+
+KeyboardFocus::Followed KeyboardFocus::placeOf(View& view) const {
+    Followed place;
+    place.inWindow = view.convertRectTo(view.bounds(), nullptr);
+    for (QWidget* widget = view.parentWidget(); widget; widget = widget->parentWidget())
+        if (auto* list = qobject_cast<ScrollView*>(widget); list && list->isScrollEnabled()) {
+            place.list = list;
+            place.inList = view.convertRectTo(view.bounds(), list);
+            place.listOffset = list->contentOffset();
+            // A point of slack: the edges of what scrolling brought just into sight.
+            place.inSight = areaInSight(*list).adjusted(-1, -1, 1, 1).contains(place.inList);
+            break;
+        }
+    return place;
+}
+
+void KeyboardFocus::followedChanged() {
+    View* view = watch_->view();
+    const Followed before = followed_;
+    // Another screen on top has its own focus; the keys alone keep a stop in sight.
+    if (!keyboardInUse_ || !before.screen ||
+        before.screen != ViewController::topMostVisible(window_.rootViewController()))
+        return;
+    if (!view || !view->isVisible() || !inFront(*view)) {
+        watch_->watch(nullptr);
+        // A view scrolled out of its list has not gone from its place.
+        if (!before.list || before.list->contentOffset() == before.listOffset)
+            takePlaceOf(before.inWindow);
+        return;
+    }
+    // A row's or an item's cell that shows another one now is followed afresh.
+    if ((list_ || collection_) && view != focusedStopView()) {
+        if (View* shown = focusedStopView())
+            followAgain(*shown);
+        return;
+    }
+    const Followed now = placeOf(*view);
+    if (before.inSight && now.list && now.list == before.list && now.inList != before.inList)
+        scrollIntoSight(*view);
+    followAgain(*view);
+}
+
+void KeyboardFocus::takePlaceOf(const QRectF& gone) {
+    const std::vector<Stop> found = stops();
+    if (found.empty() || current(found))
+        return;
+    // The stop at the gone one's middle, the first in reading order (a row before its
+    // controls), else the nearest.
+    const QPointF middle = gone.center();
+    std::optional<size_t> nearest;
+    double nearestDistance = std::numeric_limits<double>::infinity();
+    for (size_t index = 0; index < found.size(); ++index) {
+        const View& view = *found[index].view;
+        const QRectF area = view.convertRectTo(view.bounds(), nullptr);
+        const double dx = std::max({area.left() - middle.x(), 0.0, middle.x() - area.right()});
+        const double dy = std::max({area.top() - middle.y(), 0.0, middle.y() - area.bottom()});
+        const double distance = std::hypot(dx, dy);
+        if (distance < nearestDistance) {
+            nearest = index;
+            nearestDistance = distance;
+        }
+    }
+    if (nearest)
+        focus(found[*nearest], false);
 }
 
 bool KeyboardFocus::inFront(const View& view) const {

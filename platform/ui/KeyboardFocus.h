@@ -23,15 +23,23 @@
 // first input when it comes before the first row, as in a form. Return or Space with nothing
 // focused shows that first stop, and chooses it when it is the screen's one control, its
 // default. A row covered by a view with a tap (a card that opens its story) is chosen by that
-// tap, and that view is no stop of its own. A focused stop is scrolled clear of the bars over
-// the lists that hold it (`areaInSight`).
+// tap, and that view is no stop of its own; nor is a view whose tap calls the target and action
+// of a stop before it (the title of a card whose picture opens it): one stop for each thing a
+// member can do. A row that holds a text field, greyed or not, is reached through the field
+// only. A focused stop is scrolled clear of the bars over the lists that hold it
+// (`areaInSight`), and kept so when it moves in its list (a message that shows above it pushes
+// it down) while it is in sight. A focused stop that goes while its screen stays (its card
+// left the list, the form it was in was replaced) leaves the focus to the stop that takes its
+// place.
 #pragma once
 
 #include "platform/ui/IndexPath.h"
 
 #include <QMetaObject>
+#include <QPointF>
 #include <QPointer>
 #include <QRect>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -43,9 +51,12 @@ namespace ui {
 class CollectionView;
 class Control;
 class FocusRing;
+class FocusedViewWatch;
+class ScrollView;
 class TableView;
 class TapGestureRecognizer;
 class View;
+class ViewController;
 class Window;
 
 class KeyboardFocus {
@@ -102,6 +113,15 @@ private:
         QRect area; // in the window
         std::vector<Stop> stops;
     };
+    /// Where the followed view was when it was last looked at.
+    struct Followed {
+        QRectF inWindow;
+        QPointer<ScrollView> list;       // the innermost list that scrolls it
+        QRectF inList;                   // in that list's content
+        QPointF listOffset;              // that list's content offset
+        bool inSight = false;            // clear of the bars over that list
+        QPointer<ViewController> screen; // the top-most screen shown
+    };
     /// Adds the stops of `view` and its subviews to `out`; `wholeTap` chooses the item they are
     /// in, if any.
     void collect(View& view, const TapGestureRecognizer* wholeTap, std::vector<Placed>& out) const;
@@ -131,6 +151,17 @@ private:
     /// The remembered stop among `stops`, latest first; it and those after it are forgotten.
     std::optional<size_t> takeRemembered(const std::vector<Stop>& stops);
     void forget();
+    /// The view the focus is on: the control, view or input, or the row's or item's cell.
+    View* focusedStopView() const;
+    /// From now on, the focus's moves and end are followed on `view`.
+    void follow(View* view);
+    /// Follows `view` on from where it is now, for the screen the focus was placed on.
+    void followAgain(View& view);
+    Followed placeOf(View& view) const;
+    /// The followed view moved, hid or went.
+    void followedChanged();
+    /// The focus goes to the stop at `gone`'s place (in the window), or the nearest one.
+    void takePlaceOf(const QRectF& gone);
     /// Chooses a control or a view with a tap, as a tap in its middle does.
     void tap(View& view);
     bool inFront(const View& view) const;
@@ -146,6 +177,8 @@ private:
     std::vector<Stop> earlier_; // the focus of screens that others cover, oldest first
     QMetaObject::Connection editingEnds_;
     bool placing_ = false; // the focus moves on: an input that ends editing is not ringed
+    std::unique_ptr<FocusedViewWatch> watch_;
+    Followed followed_;
 };
 
 } // namespace ui

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Control.h"
 #include "platform/ui/KeyboardFocus.h"
+#include "platform/ui/PickerView.h"
 #include "platform/ui/RefreshControl.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextField.h"
@@ -164,6 +165,8 @@ bool KeyboardNavigation::keyPressed(Window& window, const QKeyEvent& event, bool
     } else if ((key == Qt::Key_Left || key == Qt::Key_Right) && plain &&
                focus.moveItem(key == Qt::Key_Right ? 1 : -1, 0)) {
         handled = true;
+    } else if (plain && turnWheel(window, key)) {
+        handled = true;
     } else if (typesCharacter(event) && focus.typeIntoRinged(event)) {
         handled = true;
     } else {
@@ -174,6 +177,21 @@ bool KeyboardNavigation::keyPressed(Window& window, const QKeyEvent& event, bool
     if (handled)
         focus.keyUsed();
     return handled;
+}
+
+bool KeyboardNavigation::turnWheel(Window& window, int key) {
+    if (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Left && key != Qt::Key_Right)
+        return false;
+    std::vector<View*> wheels;
+    collectInSight(
+        *frontView(window),
+        [](View& view) {
+            const auto* wheel = qobject_cast<PickerView*>(&view);
+            return wheel && wheel->isUserInteractionEnabled() && wheel->numberOfComponents() > 0;
+        },
+        wheels);
+    return !wheels.empty() &&
+           static_cast<PickerView*>(largestInSight(window, wheels))->turnByKey(key);
 }
 
 bool KeyboardNavigation::scroll(Window& window, const QKeyEvent& event) {

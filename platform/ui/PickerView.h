@@ -3,8 +3,9 @@
 // to rest on the nearest row; tapping a row turns it to the middle; a mouse wheel or a
 // trackpad over a wheel turns it a row a notch (or a row's height of the trackpad's travel).
 // Either way the delegate hears of the new selection. The keys of a hardware keyboard work it
-// while it stands in for the keyboard (`TextField`'s input view): Left and Right choose the
-// wheel, Up and Down turn it a row, and the wheel that has the keys is ringed from then on.
+// while it stands in for the keyboard (`TextField`'s input view) and while it is up on the front
+// screen (a dialog's wheel, `KeyboardNavigation`): Left and Right choose the wheel, Up and Down
+// turn it a row, and the wheel that has the keys is ringed from then on.
 //
 // The data source and the delegate are held weakly (plain pointers): they must outlive the
 // picker or be unset first.

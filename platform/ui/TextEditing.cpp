@@ -1,5 +1,8 @@
 #include "platform/ui/TextEditing.h"
 
+#include "platform/ui/View.h"
+
+#include <QEvent>
 #include <QPalette>
 #include <QWidget>
 
@@ -36,6 +39,18 @@ bool beginEditing(QWidget* editor, bool allowed, const std::function<bool()>& sh
         return false;
     editor->setFocus(Qt::OtherFocusReason);
     return true;
+}
+
+void focusOnlyWhenEditingBegins(QWidget* editor) {
+    editor->setFocusPolicy(Qt::NoFocus);
+}
+
+bool pressDeclined(View& input, const QWidget& editor, const QEvent& event) {
+    if (event.type() != QEvent::MouseButtonPress && event.type() != QEvent::MouseButtonDblClick)
+        return false;
+    if (editor.hasFocus() || !input.canBecomeFirstResponder())
+        return false;
+    return !input.becomeFirstResponder();
 }
 
 } // namespace ui

@@ -38,10 +38,9 @@ double standingHeight(const View& view) {
 TextField::TextField(const QRectF& frame) : Control(frame) {
     edit_ = new ElidingLineEdit(this);
     edit_->setFrame(false);
-    // Focus comes only from code (becomeFirstResponder) or a click: without tab focus, Qt
-    // never hands it to the input by itself (when the window becomes active, or when the
-    // input that had it is hidden), so no keyboard notification fires unasked.
-    edit_->setFocusPolicy(Qt::ClickFocus);
+    // The focus comes only through becomeFirstResponder, a click's too, so that the hook is
+    // asked however editing begins and no keyboard notification fires unasked.
+    focusOnlyWhenEditingBegins(edit_);
     edit_->setAttribute(Qt::WA_MacShowFocusRect, false);
     edit_->installEventFilter(this);
     edit_->show();
@@ -200,10 +199,7 @@ bool TextField::eventFilter(QObject* watched, QEvent* event) {
         } else if (event->type() == QEvent::KeyPress &&
                    inputViewKeyPressed(*static_cast<QKeyEvent*>(event))) {
             return true;
-        } else if ((event->type() == QEvent::MouseButtonPress ||
-                    event->type() == QEvent::MouseButtonDblClick) &&
-                   !edit_->hasFocus() && shouldBeginEditing && !shouldBeginEditing()) {
-            // A click begins editing only when the field would let code begin it.
+        } else if (pressDeclined(*this, *edit_, *event)) {
             return true;
         }
     }

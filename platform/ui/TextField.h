@@ -72,7 +72,8 @@ public:
 
     std::function<bool(int start, int length, const QString& replacement)> shouldChangeCharacters;
     std::function<bool()> shouldReturn;
-    /// Asked before editing begins, from code or from a click; false keeps the field idle.
+    /// Asked each time editing is to begin, however it begins (a click, a key, a tap, code);
+    /// false keeps the field idle.
     std::function<bool()> shouldBeginEditing;
 
     bool canBecomeFirstResponder() const override { return isEnabled(); }

@@ -17,16 +17,17 @@ namespace ui {
 TextView::TextView(const QRectF& frame) : View(frame) {
     edit_ = new QTextEdit(this);
     edit_->setAcceptRichText(false);
-    // Focus comes only from code (becomeFirstResponder) or a click: without tab focus, Qt
-    // never hands it to the input by itself (when the window becomes active, or when the
-    // input that had it is hidden), so no keyboard notification fires unasked.
-    edit_->setFocusPolicy(Qt::ClickFocus);
+    // While it edits, the focus comes only through becomeFirstResponder, a click's too, so
+    // that the hook is asked however editing begins and no keyboard notification fires unasked.
+    focusOnlyWhenEditingBegins(edit_);
     edit_->setFrameStyle(0);
     edit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit_->setAttribute(Qt::WA_MacShowFocusRect, false);
     new EmojiHighlighter(edit_->document());
     edit_->installEventFilter(this);
+    // A click lands on the editor's viewport.
+    edit_->viewport()->installEventFilter(this);
     edit_->show();
     connect(edit_, &QTextEdit::textChanged, this, [this] { edited(); });
     applyStyle();
@@ -91,6 +92,11 @@ bool TextView::isEditable() const {
 
 void TextView::setEditable(bool editable) {
     edit_->setReadOnly(!editable);
+    // Text that is only read takes the focus from a click, to be selected and copied.
+    if (editable)
+        focusOnlyWhenEditingBegins(edit_);
+    else
+        edit_->setFocusPolicy(Qt::ClickFocus);
 }
 
 void TextView::applyStyle() {
@@ -138,6 +144,8 @@ bool TextView::isFirstResponder() const {
 }
 
 bool TextView::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == edit_ || watched == edit_->viewport()) && pressDeclined(*this, *edit_, *event))
+        return true;
     if (watched == edit_ && isEditable()) {
         if (event->type() == QEvent::FocusIn) {
             accepted_ = edit_->toPlainText();

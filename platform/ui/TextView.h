@@ -3,9 +3,11 @@
 //
 // Every edit the user makes is offered to `shouldChangeText` first (the range it replaces
 // and the new text; a typed return arrives as "\n"), while `text` still reads the text as it
-// was; a false answer undoes it before anyone sees it. Accepted edits call `didChange`. Gaining and
-// losing focus call `didBeginEditing` and `didEndEditing`; an editable text view with focus raises
-// the keyboard notifications (see Keyboard). Text set in code calls nothing.
+// was; a false answer undoes it before anyone sees it. Accepted edits call `didChange`. Editing
+// begins only when `shouldBeginEditing` agrees, asked each time however it begins (a click, a
+// key, a tap, code). Gaining and losing focus call `didBeginEditing` and `didEndEditing`; an
+// editable text view with focus raises the keyboard notifications (see Keyboard). Text set in
+// code calls nothing.
 #pragma once
 
 #include "platform/ui/TextField.h"

@@ -33,8 +33,10 @@ ZRFeedVideoCard::ZRFeedVideoCard(Style style, const QString& reuseIdentifier)
     for (ui::View* view :
          std::initializer_list<ui::View*>{backgroundImageView_, titleLabel(), descriptionLabel()}) {
         view->setUserInteractionEnabled(true);
-        view->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>(
-            [this](ui::GestureRecognizer&) { presentWebPage(); }));
+        // One action under three views: the keyboard reaches it from the card's one stop.
+        auto tap = std::make_shared<ui::TapGestureRecognizer>();
+        tap->addTarget(this, "presentWebPage");
+        view->addGestureRecognizer(tap);
     }
     ui::View* row = actionButtonsContainerView_;
     ui::LayoutConstraint::activate({

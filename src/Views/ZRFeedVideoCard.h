@@ -35,8 +35,9 @@ public:
     void setItem(std::shared_ptr<ZRFeedItem> item) override;
     void prepareForReuse() override;
 
-    /// Opens the item through the card actions.
-    void presentWebPage();
+    /// Opens the item through the card actions: the action of the picture's, the title's and
+    /// the description's taps.
+    Q_INVOKABLE void presentWebPage();
 
     const std::shared_ptr<ZRFeedVideoItem>& videoItem() const { return videoItem_; }
     ui::ImageView* backgroundImageView() const { return backgroundImageView_; }

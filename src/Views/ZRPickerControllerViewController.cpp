@@ -110,6 +110,11 @@ void ZRPickerControllerViewController::cancelTapped() {
     dismiss(false);
 }
 
+bool ZRPickerControllerViewController::performReturn() {
+    doneTapped();
+    return true;
+}
+
 void ZRPickerControllerViewController::doneTapped() {
     const int row = pickerView_ ? pickerView_->selectedRowInComponent(0) : -1;
     // Without rows there is no choice to report: the sheet only closes.

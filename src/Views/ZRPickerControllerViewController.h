@@ -1,6 +1,7 @@
 // A sheet that shows a list of texts in a one-column wheel over a dimmed backdrop, with a bar
 // under the wheel holding Cancel and OK. OK hands the selected text to the delegate and closes
-// the sheet; Cancel closes it without a choice. Tapping the backdrop does nothing.
+// the sheet; Cancel closes it without a choice. Tapping the backdrop does nothing. At a desk the
+// arrow keys turn the wheel, and Return takes its row as OK does.
 //
 // The presenter chooses the presentation style (over full screen lets the screen underneath
 // show through the backdrop) and presents the sheet; set `preselectedChoice` after presenting,
@@ -61,6 +62,8 @@ public:
     /// The bar's buttons.
     void cancelTapped();
     void doneTapped();
+    /// Return with nothing focused: OK, the bar's bold button, takes the row the wheel shows.
+    bool performReturn() override;
 
 private:
     std::optional<QString> preselectedChoice_;

@@ -273,8 +273,7 @@ TEST_F(AssistantJourneyTest, AStoryFoundByTheSearchMeetsItsActionBar) {
     auto* search = waitForTopScreen<AssistantSearchViewController>();
     ASSERT_TRUE(search);
     window()->layoutIfNeeded();
-    ui::View* field = search->inputTextField();
-    tapView(*field);
+    clickOn(*search->inputTextField());
     QTest::keyClicks(QApplication::focusWidget(), u"harbour"_qs);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     AssistantSearchResultsCollectionViewCell* results = nullptr;
@@ -530,7 +529,7 @@ TEST_F(AssistantJourneyTest, TheSearchFieldStaysInPlaceWhileFocused) {
     const QRectF listFrame = search->collectionView()->frame();
     EXPECT_LE(field.bottom(), tabBar()->tabBar()->convertTo(QPointF(0, 0), nullptr).y())
         << "above the tab bar";
-    tapView(*search->inputTextField());
+    clickOn(*search->inputTextField());
     ASSERT_TRUE(waitFor([&] { return ui::Keyboard::shared().isVisible(); }));
     testsupport::settle();
     window()->layoutIfNeeded();
@@ -592,4 +591,48 @@ TEST_F(AssistantJourneyTest, ClearingAllShowsTheEmptyStateWithTheBootstrapsButto
         EXPECT_EQ(button->contentHuggingPriority(ui::LayoutAxis::Horizontal), 249);
     }
     EXPECT_EQ(qobject_cast<ui::Button*>(buttons[0])->title(), u"See notifications"_qs);
+}
+
+// The results of the search "quarterly" by the keys: each card that the arrow keys reach is wholly
+// in sight, clear of the window's edges, however far the row scrolls sideways for it.
+TEST_F(AssistantJourneyTest, EachResultReachedByTheKeysIsWhollyInSight) {
+    // The seeded answer, whatever a test before routed the search to.
+    service().route("GET", "/api/v3/programs/101/users/5/assistant/find", seededAnswers());
+    delegate->openHandedOverURL(QUrl(u"zr://search"_qs));
+    auto* search = waitForTopScreen<AssistantSearchViewController>();
+    ASSERT_TRUE(search);
+    ASSERT_TRUE(waitFor([&] { return search->collectionView()->numberOfSections() > 0; }));
+    ASSERT_TRUE(search->inputTextField()->becomeFirstResponder());
+    QTest::keyClicks(QApplication::focusWidget(), u"quarterly"_qs);
+    pressKey(Qt::Key_Return);
+    AssistantSearchResultsCollectionViewCell* results = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        results = visibleCell<AssistantSearchResultsCollectionViewCell>(search->collectionView());
+        return results && results->viewModel();
+    }));
+    testsupport::settle();
+    ui::CollectionView* cards = results->collectionView();
+    const auto focusedCard = [&]() -> int {
+        auto* cell = qobject_cast<ui::CollectionViewCell*>(focusedView());
+        const auto item =
+            cell && cell->superview() == cards ? cards->indexPathForCell(cell) : std::nullopt;
+        return item ? item->item : -1;
+    };
+    const QRectF shown(QPointF(), window()->size());
+    const auto whollyInSight = [&] {
+        testsupport::settle();
+        window()->layoutIfNeeded();
+        const QRectF place = focusedView()->convertRectTo(focusedView()->bounds(), nullptr);
+        EXPECT_TRUE(shown.contains(place)) << "at " << place.left() << " to " << place.right();
+    };
+    // "Ana Lee", the card after the first, by Tab; then every card by the arrow key.
+    ASSERT_TRUE(pressUntil([&] { return focusedCard() == 1; }));
+    whollyInSight();
+    ASSERT_TRUE(pressUntil([&] { return focusedCard() == 0; }, Qt::Key_Left, 3));
+    for (int card = 1; card < cards->numberOfItems(0); ++card) {
+        SCOPED_TRACE(card);
+        pressKey(Qt::Key_Right);
+        ASSERT_EQ(focusedCard(), card);
+        whollyInSight();
+    }
 }

@@ -1,5 +1,6 @@
 // The member answers the home feed's dropdown question: a click on its field opens the picker
-// of its choices, the chosen one fills the field, and saving sends it as the card's response.
+// of its choices, the chosen one fills the field, and saving sends it as the card's response; by
+// the keys alone, the arrow keys turn the picker's wheel and Return takes its row.
 #include "tests/journeys/MemberJourneyTest.h"
 
 #include "Views/ZRButton.h"
@@ -8,10 +9,13 @@
 #include "Views/ZRQuestionView.h"
 #include "platform/ui/PickerView.h"
 #include "platform/ui/TextField.h"
+#include "tests/support/Settle.h"
 #include "tests/support/Tap.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <utility>
 
 using namespace ferrolin;
 using namespace journeys;
@@ -51,6 +55,37 @@ TEST_F(DropdownAnswerJourneyTest, TheChoicePickedIsSentAsTheAnswer) {
                                  {u"answer_text"_qs, u"Lisbon"_qs},
                                  {u"question_type"_qs, u"dropdown"_qs}}));
     ASSERT_TRUE(waitFor([] { return service().answeredEveryRequest(); }));
+}
+
+// Tab to the office question's field and Return open the wheel (Berlin, Lisbon); Down and Up
+// turn it, its ends holding, and Return takes the row it shows.
+TEST_F(DropdownAnswerJourneyTest, TheArrowKeysTurnTheWheelAndReturnTakesItsRow) {
+    start();
+    const auto question = [&]() -> ZRFeedQuestionCard* {
+        return qobject_cast<ZRFeedQuestionCard*>(
+            feed->tableView()->cellForRow(ui::IndexPath::forRow(rowOf(1190), 0)));
+    };
+    ASSERT_TRUE(pressUntil(
+        [&] { return question() && focusedView() == question()->questionView()->textField(); }));
+    ui::TextField* field = question()->questionView()->textField();
+    pressKey(Qt::Key_Return);
+    ZRPickerControllerViewController* picker = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        picker = shownController<ZRPickerControllerViewController>(tabBar());
+        return picker != nullptr;
+    }));
+    testsupport::settle();
+    ASSERT_EQ(picker->pickerView()->selectedRowInComponent(0), 0) << "Berlin";
+    const std::pair<Qt::Key, int> turns[] = {
+        {Qt::Key_Down, 1}, {Qt::Key_Down, 1}, {Qt::Key_Up, 0}, {Qt::Key_Up, 0}, {Qt::Key_Down, 1}};
+    for (const auto& [key, row] : turns) {
+        pressKey(key);
+        EXPECT_EQ(picker->pickerView()->selectedRowInComponent(0), row);
+    }
+    pressKey(Qt::Key_Return);
+    EXPECT_TRUE(
+        waitFor([&] { return !shownController<ZRPickerControllerViewController>(tabBar()); }));
+    EXPECT_EQ(field->text(), u"Lisbon"_qs);
 }
 
 } // namespace

@@ -249,6 +249,27 @@ void JourneyTest::turnWheel(const QPointF& point, int notches) {
     QApplication::instance()->notify(target, &event);
 }
 
+void JourneyTest::clickAt(const QPointF& point) {
+    QWidget* target = window()->childAt(point.toPoint());
+    if (!target)
+        target = window();
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier,
+                      target->mapFrom(window(), point).toPoint());
+}
+
+void JourneyTest::clickOn(const ui::View& view) {
+    // A member clicks where the view is drawn once it is there: a screen still sliding in has
+    // it elsewhere, under another view.
+    QPointF point;
+    EXPECT_TRUE(waitFor([&] {
+        window()->layoutIfNeeded();
+        point = view.convertTo(view.bounds().center(), nullptr);
+        const ui::View* hit = window()->hitTest(point);
+        return hit && (hit == &view || hit->isDescendantOf(&view));
+    })) << "nothing of the view is under the pointer at its middle";
+    clickAt(point);
+}
+
 void JourneyTest::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QWidget* focus = QApplication::focusWidget();
     QTest::keyClick(focus && focus->window() == window() ? focus : window(), key, modifiers);

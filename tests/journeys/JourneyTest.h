@@ -126,6 +126,11 @@ protected:
     /// delivers it: to the view under the pointer, going on to the views around it that
     /// leave it.
     void turnWheel(const QPointF& point, int notches);
+    /// Clicks with the pointer at `point` of the window, as the windowing system delivers it:
+    /// a press and a release on the widget under the pointer (a text input's own editor, say).
+    void clickAt(const QPointF& point);
+    /// Clicks at the middle of `view` once the view is the one under the pointer there.
+    void clickOn(const ui::View& view);
     /// Presses and releases `key` where the hardware keyboard's input goes: the focused
     /// widget, else the window.
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

@@ -1,7 +1,8 @@
 // The member on the home feed with the keyboard alone: every card kind opens its story from its
-// one stop by Return or Space; the focus comes back to what opened a screen once it closes; a
-// focused stop is scrolled clear of the bars; the onboarding card's date wheel turns by the
-// arrow keys, takes its date by Return and closes by Escape.
+// one stop by Return or Space, the welcome card too; the focus comes back to what opened a screen
+// once it closes; a focused stop is scrolled clear of the bars, and kept so when a message pushes
+// it down; the onboarding card's date wheel turns by the arrow keys, takes its date by Return and
+// closes by Escape, and once the card is saved and goes the focus takes its place.
 #include "tests/journeys/MemberJourneyTest.h"
 
 #include "Application/SideMenuViewController.h"
@@ -11,13 +12,17 @@
 #include "Views/ContentCardHudView.h"
 #include "Views/FeedContentCard.h"
 #include "Views/QuestionAnswer.h"
+#include "Views/QuestionErrorView.h"
 #include "Views/QuestionViewModel.h"
+#include "Views/ZRButton.h"
 #include "Views/ZRFeedOnboardingCard.h"
 #include "Views/ZRFeedQuestionCard.h"
+#include "Views/ZRFeedVideoCard.h"
 #include "Views/ZRQuestionView.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TabBar.h"
@@ -46,6 +51,14 @@ protected:
         pressKey(Qt::Key_Escape);
         ASSERT_TRUE(waitFor([&] { return feedInFront(); }));
         testsupport::settle();
+    }
+    /// The card of the office question, while in view.
+    ZRFeedQuestionCard* officeCard() const {
+        return qobject_cast<ZRFeedQuestionCard*>(
+            feed->tableView()->cellForRow(ui::IndexPath::forRow(rowOf(1190), 0)));
+    }
+    static QRectF inWindow(const ui::View& view) {
+        return view.convertRectTo(view.bounds(), nullptr);
     }
     bool feedInFront() const {
         return shownController<FeedViewController>(router()->topMostVisibleViewController()) ==
@@ -231,6 +244,99 @@ TEST_F(KeyboardFocusJourneyTest, TheDateWheelTurnsByTheArrowKeysAndTakesItsDateB
     EXPECT_TRUE(waitFor([&] { return !wheel->isVisible(); }));
     EXPECT_EQ(answer(), QuestionAnswer::dateResponse(chosen));
     EXPECT_EQ(field->text(), QuestionAnswer::displayText(chosen));
+}
+
+// The welcome card's picture, title and description open its page: one thing, one stop (its
+// row), which Return takes; its other stops are its buttons.
+TEST_F(KeyboardFocusJourneyTest, TheWelcomeCardIsOneStop) {
+    start();
+    ZRFeedVideoCard* welcome = nullptr;
+    for (ui::TableViewCell* cell : feed->tableView()->visibleCells())
+        welcome = welcome ? welcome : qobject_cast<ZRFeedVideoCard*>(cell);
+    ASSERT_TRUE(welcome);
+    ASSERT_TRUE(pressUntil([&] { return focusedView() == welcome; }));
+    std::vector<ui::View*> inside;
+    for (ui::View* stop = welcome;
+         stop && (stop == welcome || stop->isDescendantOf(welcome)) && inside.size() < 10;
+         stop = focusedView()) {
+        inside.push_back(stop);
+        pressKey(Qt::Key_Tab);
+    }
+    for (ui::View* stop : inside) {
+        EXPECT_NE(stop, welcome->titleLabel());
+        EXPECT_NE(stop, welcome->descriptionLabel());
+        EXPECT_NE(stop, welcome->backgroundImageView());
+        EXPECT_TRUE(stop == welcome || qobject_cast<ui::Control*>(stop))
+            << "after the card, only its buttons";
+    }
+    pressUntil([&] { return focusedView() == welcome; }, Qt::Key_Backtab, 10);
+    ASSERT_EQ(focusedView(), welcome);
+    pressKey(Qt::Key_Return);
+    EXPECT_TRUE(waitFor([&] {
+        return dynamic_cast<WebContentViewController*>(router()->topMostVisibleViewController());
+    }));
+}
+
+// Return on the office question's SAVE with no office chosen: "Required" shows above the button
+// and pushes it down; the list follows, so that it stays clear of the tab bar.
+TEST_F(KeyboardFocusJourneyTest, AFocusedButtonPushedDownByAMessageStaysClearOfTheTabBar) {
+    start();
+    ASSERT_TRUE(
+        pressUntil([&] { return officeCard() && focusedView() == officeCard()->saveButton(); }));
+    ZRFeedQuestionCard* card = officeCard();
+    ui::View* save = card->saveButton();
+    const double pushedFrom = inWindow(*save).top();
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return card->errorView()->isShowingMessage(); }));
+    EXPECT_EQ(card->errorView()->titleLabel()->text(), u"Required"_qs);
+    testsupport::settle();
+    window()->layoutIfNeeded();
+    EXPECT_GT(inWindow(*save).top() - inWindow(*card->errorView()).top(), 0) << "under the message";
+    EXPECT_EQ(focusedView(), save);
+    EXPECT_LE(inWindow(*save).bottom(), inWindow(*tabBar()->tabBar()).top())
+        << "pushed from " << pushedFrom;
+    EXPECT_GE(inWindow(*save).top(), inWindow(*stack(Tab::home)->navigationBar()).bottom());
+}
+
+// The onboarding card answered and saved by the keys goes from the feed: the focus is on the stop
+// that takes its place, and Tab goes on from there, not from the welcome card at the top.
+TEST_F(KeyboardFocusJourneyTest, TheFocusTakesThePlaceOfTheSavedOnboardingCard) {
+    // The seeded feed, with its onboarding card, whatever the tests before answered; and the
+    // card back for the tests after.
+    service().forgetWrites();
+    struct Forget {
+        ~Forget() { service().forgetWrites(); }
+    } forget;
+    start();
+    ZRFeedOnboardingCard* onboarding = onboardingCard();
+    ASSERT_TRUE(onboarding);
+    ZRQuestionView* startDate = onboarding->questionViews().back();
+    ASSERT_TRUE(pressUntil([&] { return startDate->textField()->isFirstResponder(); }));
+    pressKey(Qt::Key_Return);
+    ASSERT_FALSE(startDate->model()->questionModel()->userResponse.isEmpty());
+    ZRButton* save = onboarding->saveButton();
+    ASSERT_TRUE(pressUntil([&] { return focusedView() == save; }));
+    window()->layoutIfNeeded();
+    const QRectF place = inWindow(*save);
+    pressKey(Qt::Key_Return);
+    const auto onboardingShown = [&] {
+        for (const auto& item : feed->controller()->feedItems())
+            if (item->type == ZRFeedItemType::onboarding)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(waitFor([&] { return !onboardingShown(); }));
+    ASSERT_TRUE(waitFor([&] { return focusedView() != nullptr; })) << "a stop has the focus";
+    testsupport::settle();
+    window()->layoutIfNeeded();
+    ui::View* taken = focusedView();
+    ASSERT_TRUE(taken);
+    EXPECT_TRUE(inWindow(*taken).contains(place.center())) << "the stop in the card's place";
+    pressKey(Qt::Key_Tab);
+    ui::TableViewCell* welcome = feed->tableView()->cellForRow(ui::IndexPath::forRow(0, 0));
+    ASSERT_TRUE(focusedView());
+    EXPECT_FALSE(welcome && (focusedView() == welcome || focusedView()->isDescendantOf(welcome)))
+        << "Tab goes on from the place, not from the top";
 }
 
 } // namespace

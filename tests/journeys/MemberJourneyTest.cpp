@@ -37,9 +37,7 @@
 #include "tests/support/Tap.h"
 #include "tests/support/TestServiceValues.h"
 
-#include <QApplication>
 #include <QLineEdit>
-#include <QMouseEvent>
 
 using namespace ferrolin;
 using namespace journeys;
@@ -202,18 +200,11 @@ TEST_F(MemberJourneyTest, ADropdownQuestionOpensThePickerOfItsChoices) {
     ASSERT_TRUE(card);
     ui::TextField* field = card->questionView()->textField();
     EXPECT_EQ(card->questionView()->titleLabel()->text(), u"WHICH OFFICE ARE YOU IN?"_qs);
-    // The click reaches the widget under the pointer, the field's own editor.
+    // The click reaches the widget under the pointer, the field's own editor, which the field
+    // keeps from taking the keyboard.
     const QPointF point = field->convertTo(field->bounds().center(), nullptr);
-    QWidget* under = window()->childAt(point.toPoint());
-    ASSERT_TRUE(under);
-    EXPECT_EQ(under, field->lineEdit());
-    const QPointF local = under->mapFrom(window(), point);
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent click(type, local, under->mapToGlobal(local), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(under, &click);
-    }
+    EXPECT_EQ(window()->childAt(point.toPoint()), field->lineEdit());
+    clickAt(point);
     auto* picker = shownController<ZRPickerControllerViewController>(tabBar());
     ASSERT_TRUE(picker);
     EXPECT_EQ(picker->dataSource(), (QStringList{u"Berlin"_qs, u"Lisbon"_qs}));

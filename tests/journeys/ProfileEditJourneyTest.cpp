@@ -62,7 +62,7 @@ protected:
     }
     /// Clicks into `text` and replaces what it holds by typing.
     void retype(ui::TextField* text, const QString& typed) {
-        testsupport::tap(*window(), *text);
+        clickOn(*text);
         QLineEdit* line = text->lineEdit();
         line->selectAll();
         QTest::keyClick(line, Qt::Key_Backspace);
@@ -141,7 +141,7 @@ TEST_F(ProfileEditJourneyTest, AFocusedFieldKeepsTheRowsInPlaceAndEscapeCancels)
     ui::TextField* lastName = field(*editor, ProfileField::lastName);
     const QRectF formFrame = editor->tableView()->frame();
     const QRectF row = lastName->convertRectTo(lastName->bounds(), nullptr);
-    testsupport::tap(*window(), *lastName);
+    clickOn(*lastName);
     ASSERT_TRUE(lastName->isFirstResponder());
     ASSERT_TRUE(waitFor([&] { return ui::Keyboard::shared().isVisible(); }));
     testsupport::settle();
@@ -172,7 +172,7 @@ TEST_F(ProfileEditJourneyTest, DraggingTheFormPutsTheKeyboardAndTheDatePickerAwa
     };
 
     ui::TextField* job = field(*editor, ProfileField::jobTitle);
-    testsupport::tap(*window(), *job);
+    clickOn(*job);
     ASSERT_TRUE(job->isFirstResponder());
     dragTable();
     EXPECT_FALSE(job->isFirstResponder()) << "the keyboard goes";
@@ -185,7 +185,7 @@ TEST_F(ProfileEditJourneyTest, DraggingTheFormPutsTheKeyboardAndTheDatePickerAwa
                 table->scrollToRow(ui::IndexPath::forRow(row, section),
                                    ui::TableView::ScrollPosition::Middle, false);
     window()->layoutIfNeeded();
-    testsupport::tap(*window(), *start);
+    clickOn(*start);
     ASSERT_TRUE(start->isFirstResponder());
     ASSERT_TRUE(start->inputView() && start->inputView()->isVisible());
     dragTable();
@@ -224,6 +224,26 @@ TEST_F(ProfileEditJourneyTest, TabToTheStartDateKeepsItsRowInSightAboveThePicker
     testsupport::settle();
     window()->layoutIfNeeded();
     EXPECT_EQ(table->frame(), formFrame);
+}
+
+// The greyed Email row is none of the member's stops: Tab from nowhere begins with First Name,
+// the first field the member can change, and never rings the Email row.
+TEST_F(ProfileEditJourneyTest, TabBeginsWithTheFirstFieldTheMemberCanChange) {
+    ProfileViewController* profile = profileTab();
+    ASSERT_TRUE(profile);
+    ProfileEditViewController* editor = openEditor(*profile);
+    ASSERT_TRUE(editor && waitFor([&] { return !selectedStack()->isTransitioning(); }));
+    testsupport::settle();
+    ui::View* email = editor->viewModel()->cell(ProfileField::email);
+    ASSERT_TRUE(email);
+    pressKey(Qt::Key_Tab);
+    EXPECT_TRUE(field(*editor, ProfileField::firstName)->isFirstResponder());
+    EXPECT_FALSE(pressUntil(
+        [&] {
+            return focusedView() &&
+                   (focusedView() == email || focusedView()->isDescendantOf(email));
+        },
+        Qt::Key_Tab, 30));
 }
 
 } // namespace

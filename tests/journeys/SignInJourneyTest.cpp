@@ -20,6 +20,7 @@
 #include "Modules/Multitenant/ProgramsFinderViewController.h"
 #include "Modules/Multitenant/ProgramsList/ProgramsListViewController.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/ui/Animation.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/KeyboardFocus.h"
@@ -32,6 +33,8 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
 #include "tests/support/AppTestEnvironment.h"
+#include "tests/support/HeldTime.h"
+#include "tests/support/SeededSession.h"
 #include "tests/support/Settle.h"
 #include "tests/support/Tap.h"
 #include "tools/test-service/ServiceUrl.h"
@@ -105,7 +108,7 @@ protected:
         // and types it again.
         EXPECT_EQ(form->emailField()->text(), u"demo@northwind.example"_qs);
         QLineEdit* email = form->emailField()->lineEdit();
-        QTest::mouseClick(email, Qt::LeftButton);
+        clickOn(*form->emailField());
         ASSERT_EQ(QApplication::focusWidget(), email);
         QTest::keyClick(email, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(QApplication::focusWidget(), u"demo@northwind.example"_qs);
@@ -196,7 +199,7 @@ TEST_F(SignInJourneyTest, RegisteringShowsThePasswordRulesWhileThePasswordIsType
     LoginRegisterScreenController* form = openRegistration();
     ASSERT_TRUE(form);
     QLineEdit* password = form->loginEmailView()->passwordField()->lineEdit();
-    QTest::mouseClick(password, Qt::LeftButton);
+    clickOn(*form->loginEmailView()->passwordField());
     ASSERT_EQ(QApplication::focusWidget(), password);
     QTest::keyClicks(password, u"abc"_qs);
     ZRRequirementsView* bubble = form->requirementsView();
@@ -207,6 +210,62 @@ TEST_F(SignInJourneyTest, RegisteringShowsThePasswordRulesWhileThePasswordIsType
     })) << "the bubble is at "
         << bubble->alpha();
     EXPECT_EQ(bubble->requirementsLabel()->text(), u"• 8 characters\n• 1 number"_qs);
+}
+
+// A click into the address or the password begins editing it as any other way does: the error
+// row of a refused sign-in goes.
+TEST_F(SignInJourneyTest, AClickIntoEitherFieldClearsTheErrorRow) {
+    openSignIn();
+    ASSERT_FALSE(HasFatalFailure());
+    LoginEmailView* form = landing()->loginEmailView();
+    for (ZRTwoIconTextField* field : {form->emailField(), form->passwordField()}) {
+        SCOPED_TRACE(field == form->emailField() ? "address" : "password");
+        // Return without a password refuses the sign-in and says why; nothing edits then.
+        clickOn(*form->passwordField());
+        ASSERT_TRUE(form->passwordField()->isFirstResponder());
+        pressKey(Qt::Key_Return);
+        ASSERT_FALSE(form->errorLabel()->text().isEmpty());
+        ASSERT_FALSE(form->errorImageView()->isHidden());
+        ASSERT_FALSE(form->passwordField()->isFirstResponder());
+
+        clickOn(*field);
+        EXPECT_TRUE(field->isFirstResponder());
+        EXPECT_EQ(form->errorLabel()->text(), QString());
+        EXPECT_TRUE(form->errorImageView()->isHidden());
+    }
+}
+
+// The link of a password reset e-mail opens the card that sets a new password. SAVE with the
+// field empty says why it refuses; a click into the field begins editing it as any other way
+// does: the error goes and the password rules show.
+TEST_F(SignInJourneyTest, AClickIntoTheNewPasswordClearsItsErrorAndShowsTheRules) {
+    openSignIn();
+    ASSERT_FALSE(HasFatalFailure());
+    // The e-mail's link arrives while the sign-in shows: the router has the module start again
+    // on the reset flow.
+    auto* module = shownController<ZRLoginModuleController>(root());
+    ASSERT_TRUE(module);
+    module->restart(u"reset-token-101"_qs, testsupport::seededProgram(service(), 101));
+    ZRLoginNotificationScreenController* card = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        card = dynamic_cast<ZRLoginNotificationScreenController*>(
+            module->currentScreenController.get());
+        return card && card->flowModel()->hasStage(ZRLoginFlowStage::setNewPassword) &&
+               card->actionButton()->isVisible();
+    }));
+    EXPECT_EQ(card->textFieldLabel()->text(), u"new password"_qs);
+
+    clickOn(*card->actionButton());
+    ASSERT_FALSE(card->errorLabel()->isHidden());
+    ASSERT_FALSE(card->errorLabel()->text().isEmpty());
+    ASSERT_FALSE(card->textField()->isFirstResponder());
+
+    clickOn(*card->textField());
+    EXPECT_TRUE(card->textField()->isFirstResponder());
+    EXPECT_TRUE(card->errorLabel()->isHidden());
+    EXPECT_EQ(card->errorLabel()->text(), QString());
+    EXPECT_TRUE(waitFor([&] { return card->requirementsView()->alpha() == 1; }))
+        << "the rules show";
 }
 
 // A new member creates an account and reaches the card that asks to confirm the address; its
@@ -222,7 +281,7 @@ TEST_F(SignInJourneyTest, HelpOnTheConfirmAddressCardOpensTheHelpPageInTheBrowse
     LoginRegisterScreenController* form = openRegistration();
     ASSERT_TRUE(form);
     QLineEdit* email = form->loginEmailView()->emailField()->lineEdit();
-    QTest::mouseClick(email, Qt::LeftButton);
+    clickOn(*form->loginEmailView()->emailField());
     QTest::keyClick(email, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(email, u"new@northwind.example"_qs);
     QTest::keyClick(email, Qt::Key_Return);
@@ -446,7 +505,8 @@ TEST_F(SignInJourneyTest, EscapeOnTheLockedAccountCardGoesBackToTheSignIn) {
 
 // The registration stage reached by the keyboard: a prefilled e-mail field begins editing by the
 // screen's own call; an empty one is ringed, not edited, and the header stays, until a typed
-// character begins editing and is the first one typed. Escape goes back to the sign-in between.
+// character begins editing and is the first one typed. Escape goes back to the sign-in between,
+// the focus going to the sign-in's stop in the place of the form's.
 TEST_F(SignInJourneyTest, TheRegistrationReachedByKeysEditsItsEmailFieldOnlyWhenItHoldsAnAddress) {
     openSignIn();
     struct Case {
@@ -480,9 +540,20 @@ TEST_F(SignInJourneyTest, TheRegistrationReachedByKeysEditsItsEmailFieldOnlyWhen
             // The back button's first tap ends editing, its second goes back; so does Escape.
             pressKey(Qt::Key_Escape);
             EXPECT_FALSE(email->isFirstResponder());
-            pressKey(Qt::Key_Escape);
+            {
+                // The stages change places as the member sees it: the form goes once its
+                // animation has played, after the sign-in has appeared.
+                ui::setAnimationsCompleteImmediately(false);
+                testsupport::HeldTime time;
+                pressKey(Qt::Key_Escape);
+                time.advance(1000);
+                ui::setAnimationsCompleteImmediately(true);
+            }
             ASSERT_TRUE(waitFor([&] { return landing() != nullptr; }));
             testsupport::settle();
+            // The form that went leaves the focus to the stop in its place on the sign-in.
+            EXPECT_TRUE(waitFor(
+                [&] { return focusedView() && focusedView()->isDescendantOf(landing()->view()); }));
             continue;
         }
         EXPECT_EQ(focusedView(), email) << "ringed";

@@ -638,7 +638,7 @@ TEST_F(SubmissionJourneyTest, AMemberPostsANoteByTheKeyboardAlone) {
 
 // The note composer reached by the keyboard rings its first field without editing it: nothing
 // is first responder and "Submit:Description:tap" waits for the member. A typed character
-// begins editing and is the first one typed; so does a click in the other field.
+// begins editing and is the first one typed, and sends it; so does a click in the other field.
 TEST_F(SubmissionJourneyTest, TheComposerReachedByKeysBeginsEditingOnlyAtTheMembersKeyOrClick) {
     ASSERT_TRUE(router()->navigate(ApplicationRouterDestination::submit));
     auto* landing = waitForTopScreen<SubmissionLandingViewController>();
@@ -665,8 +665,35 @@ TEST_F(SubmissionJourneyTest, TheComposerReachedByKeysBeginsEditingOnlyAtTheMemb
     EXPECT_EQ(first->text(), u"l"_qs);
     EXPECT_TRUE(nextEvent(u"Submit:Description:tap"_qs, editingTaps));
     if (first != text) {
-        window()->layoutIfNeeded();
-        testsupport::tapAt(*window(), text->convertTo(text->bounds().center(), nullptr));
+        clickOn(*text);
         EXPECT_TRUE(text->isFirstResponder()) << "a click begins editing at once";
+        EXPECT_TRUE(nextEvent(u"Submit:Description:tap"_qs, editingTaps + 1));
     }
+}
+
+// Each time editing of a field of the composer begins, the title's included, a click into it
+// sends "Submit:Description:tap": into the description, the title, the description again, three
+// times; a click into the field that already edits begins nothing and sends nothing.
+TEST_F(SubmissionJourneyTest, AClickIntoEitherFieldSendsTheEditingEventEachTimeEditingBegins) {
+    SubmissionViewController* composer = openNoteComposer();
+    ASSERT_TRUE(composer);
+    ui::TextView* title = composer->titleTextView()->textView();
+    ui::TextView* text = composer->descriptionTextView()->textView();
+    ASSERT_TRUE(title->isVisible()) << "a note has a title";
+    ASSERT_TRUE(testsupport::waitForTrackedEvents());
+    const auto sent = [] {
+        return testsupport::queuedAnalyticsEvents(u"Submit:Description:tap"_qs).size();
+    };
+    const qsizetype before = sent();
+    for (ui::TextView* field : {text, title, text}) {
+        clickOn(*field);
+        EXPECT_TRUE(field->isFirstResponder());
+    }
+    clickOn(*text);
+    ASSERT_TRUE(testsupport::waitForTrackedEvents());
+    EXPECT_EQ(sent(), before + 3);
+    // What the member types goes into the field clicked last.
+    QTest::keyClicks(QApplication::focusWidget(), u"Harbour"_qs);
+    EXPECT_EQ(text->text(), u"Harbour"_qs);
+    EXPECT_EQ(title->text(), QString());
 }
