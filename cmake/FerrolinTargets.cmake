@@ -17,6 +17,12 @@ configure_file(${PROJECT_SOURCE_DIR}/cmake/BuildPaths.h.in
     ${PROJECT_BINARY_DIR}/generated/BuildPaths.h @ONLY)
 target_include_directories(ferrolin_options INTERFACE ${PROJECT_BINARY_DIR}/generated)
 
+# A test executable's position-dependent link: each test starts its executable afresh, and a
+# position-independent one spends most of its start relocating its data (millions of entries
+# under the sanitizers). The app and its tools stay position-independent.
+include(CheckPIESupported)
+check_pie_supported(LANGUAGES CXX)
+
 # Linking the sanitized test executables took much of a build's time with the default linker.
 if(NOT FERROLIN_LINKER)
     foreach(candidate mold lld)
@@ -140,7 +146,7 @@ function(ferrolin_test name)
     endif()
     add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/TestMain.cpp)
     target_link_libraries(${name} PRIVATE ferrolin_test_support ${ARG_LIBS} GTest::gtest GTest::gmock)
-    set_target_properties(${name} PROPERTIES FERROLIN_TEST_CODE ON)
+    set_target_properties(${name} PROPERTIES FERROLIN_TEST_CODE ON POSITION_INDEPENDENT_CODE OFF)
     ferrolin_unity(${name} BATCH ${ARG_BATCH})
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST

@@ -15,8 +15,8 @@ namespace {
 
 constexpr double playSide = 80;
 constexpr double durationInset = 8;
-constexpr double bottomWithHud = 46;
-constexpr double bottomWithoutHud = 16;
+constexpr double videoBottomWithHud = 46;
+constexpr double videoBottomWithoutHud = 16;
 
 } // namespace
 
@@ -58,7 +58,7 @@ void VideoContentCard::setupConstraints() {
         preview->rightAnchor().constraintEqualTo(container->rightAnchor()),
     };
     ui::LayoutConstraint::activate(previewConstraints_);
-    descriptionBottomConstraint_ = makeDescriptionBottomConstraint(bottomWithHud);
+    descriptionBottomConstraint_ = makeDescriptionBottomConstraint(videoBottomWithHud);
     std::vector<std::shared_ptr<ui::LayoutConstraint>> constraints;
     for (ui::View* filler : {static_cast<ui::View*>(cardImageView()), overlayView_}) {
         constraints.push_back(filler->topAnchor().constraintEqualTo(preview->topAnchor()));
@@ -121,7 +121,8 @@ void VideoContentCard::configure(const std::shared_ptr<FeedContentCardViewModel>
 void VideoContentCard::setHudVisible(bool visible) {
     hudView()->setHidden(!visible);
     if (descriptionBottomConstraint_)
-        descriptionBottomConstraint_->setConstant(visible ? -bottomWithHud : -bottomWithoutHud);
+        descriptionBottomConstraint_->setConstant(visible ? -videoBottomWithHud
+                                                          : -videoBottomWithoutHud);
 }
 
 } // namespace ferrolin

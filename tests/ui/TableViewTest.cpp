@@ -48,7 +48,7 @@ QString textFor(int row) {
     return QString("row %1 ").arg(row) + QString("words that wrap ").repeated(1 + (row * 5) % 23);
 }
 
-class Rows : public ui::TableViewDataSource, public ui::TableViewDelegate {
+class TableRows : public ui::TableViewDataSource, public ui::TableViewDelegate {
 public:
     std::vector<QString> texts;
     std::vector<std::pair<ui::IndexPath, bool>> displayEvents; // (row, true: will display)
@@ -119,7 +119,7 @@ protected:
 
     ui::Window window;
     ui::TableView* table = nullptr;
-    std::shared_ptr<Rows> rows = std::make_shared<Rows>();
+    std::shared_ptr<TableRows> rows = std::make_shared<TableRows>();
 };
 
 TEST_F(TableViewTest, AThousandRowsNeedOnlyAScreenfulOfCells) {
@@ -161,7 +161,7 @@ TEST_F(TableViewTest, AThousandRowsNeedOnlyAScreenfulOfCells) {
 }
 
 TEST_F(TableViewTest, AJumpFarIntoRowsNeverMeasuredDrawsEveryRowInView) {
-    // Rows far shorter than their estimate: measuring the one that straddles the top moves the
+    // TableRows far shorter than their estimate: measuring the one that straddles the top moves the
     // content up into the row above, itself never measured, and so on for many rows.
     table->setEstimatedRowHeight(1000);
     for (int row = 0; row < 200; ++row)

@@ -10,7 +10,7 @@
 namespace ferrolin {
 namespace {
 
-ui::Label* makeTitleLabel() {
+ui::Label* makeSectionTitleLabel() {
     auto* label = new ui::Label();
     label->setFont(ui::Font::system(13).condensed());
     label->setTextColor(ui::Color::black().withAlpha(0.5));
@@ -60,7 +60,7 @@ ShortListSectionView::ShortListSectionView(
     std::shared_ptr<const ShortListSectionViewModel> viewModel,
     std::weak_ptr<ShortListSectionViewDelegate> delegate)
     : delegate_(std::move(delegate)), viewModel_(std::move(viewModel)),
-      titleLabel_(makeTitleLabel()), titleIcon_(new ui::ImageView()),
+      titleLabel_(makeSectionTitleLabel()), titleIcon_(new ui::ImageView()),
       contentView_(makeContentView()), emptyIcon_(new ui::ImageView()),
       emptyTitleLabel_(makeEmptyTitleLabel()), emptyPromptLabel_(makeEmptyStateLabel()),
       emptyActionButton_(makeEmptyActionButton()) {
