@@ -144,46 +144,59 @@ void ZRFeedAPIFactory::handleResponse(const std::optional<QJsonValue>& body,
     // stored its page, so a caller who asks for the feed once it is stored starts a request
     // of its own. What went wrong is recorded on the main thread.
     std::weak_ptr<ZRFeedAPIFactory> weakSelf = weak_from_this();
-    foundation::DispatchQueue::global().async([weakSelf, body, feedSource, identifier, isPaging,
-                                               urlText] {
-        if (!weakSelf.lock())
-            return;
-        auto decoded = std::make_shared<const DecodedPage>(decodeFeed(body, feedSource->type));
-        const auto failAtMain = [weakSelf, decoded, identifier,
-                                 urlText](const std::optional<QString>& storeFailure) {
-            foundation::DispatchQueue::main().async(
-                [weakSelf, decoded, identifier, urlText, storeFailure] {
-                    const auto self = weakSelf.lock();
-                    if (!self)
-                        return;
-                    std::optional<ZRAPIError> error = self->pageError(*decoded, urlText);
-                    if (!error && storeFailure)
-                        error = self->storeError(*storeFailure);
-                    self->completeShim(identifier, false, Result{decoded->body, error});
-                });
-        };
-        if (!decoded->items) {
-            failAtMain(std::nullopt);
-            return;
-        }
-        const std::optional<QString> channelId =
-            feedSource->channel ? feedSource->channel->stringId() : std::nullopt;
-        const auto self = weakSelf.lock();
-        if (!self)
-            return;
-        self->shimAccessQueue_.async([weakSelf, decoded, identifier, channelId, isPaging,
-                                      failAtMain] {
+    foundation::DispatchQueue::global().async(
+        [weakSelf, body, feedSource, identifier, isPaging, urlText] {
+            if (!weakSelf.lock())
+                return;
+            auto decoded = std::make_shared<const DecodedPage>(decodeFeed(body, feedSource->type));
+            const auto failAtMain = [weakSelf, decoded, identifier,
+                                     urlText](const std::optional<QString>& storeFailure) {
+                foundation::DispatchQueue::main().async(
+                    [weakSelf, decoded, identifier, urlText, storeFailure] {
+                        const auto self = weakSelf.lock();
+                        if (!self)
+                            return;
+                        std::optional<ZRAPIError> error = self->pageError(*decoded, urlText);
+                        if (!error && storeFailure)
+                            error = self->storeError(*storeFailure);
+                        self->completeShim(identifier, false, Result{decoded->body, error});
+                    });
+            };
+            if (!decoded->items) {
+                failAtMain(std::nullopt);
+                return;
+            }
+            const std::optional<QString> channelId =
+                feedSource->channel ? feedSource->channel->stringId() : std::nullopt;
             const auto self = weakSelf.lock();
             if (!self)
                 return;
-            if (const std::optional<QString> failure =
-                    storePage(*self->storage_, *decoded->items, identifier, channelId, isPaging)) {
-                failAtMain(failure);
-                return;
-            }
-            self->finishShim(identifier, true, Result{decoded->body, std::nullopt});
+            self->shimAccessQueue_.async(
+                [weakSelf, decoded, identifier, channelId, isPaging, failAtMain] {
+                    const auto self = weakSelf.lock();
+                    if (!self)
+                        return;
+                    // Opened here, on this thread, and closed in a task of its own (below).
+                    std::shared_ptr<objectdb::Database> store;
+                    std::optional<QString> failure;
+                    try {
+                        store = objectdb::Database::open();
+                    } catch (const std::exception& error) {
+                        failure = QString::fromUtf8(error.what());
+                    }
+                    if (!failure)
+                        failure = storePage(*self->storage_, *decoded->items, identifier, channelId,
+                                            isPaging, store);
+                    if (failure) {
+                        failAtMain(failure);
+                        return;
+                    }
+                    self->finishShim(identifier, true, Result{decoded->body, std::nullopt});
+                    // Closed in a task of its own, once this one has let go of the page: the copy
+                    // of the long log that the close runs then holds no page in memory.
+                    self->shimAccessQueue_.async([store] {});
+                });
         });
-    });
 }
 
 void ZRFeedAPIFactory::handleFailure(const std::optional<ZRAPIError>& error,
