@@ -217,12 +217,30 @@ void View::insertSubviewBelow(View* view, View* sibling) {
 
 void View::bringSubviewToFront(View* view) {
     if (view && view->superview_ == this)
-        attach(view, int(subviews_.size()) - 1);
+        restack(view, int(subviews_.size()) - 1);
 }
 
 void View::sendSubviewToBack(View* view) {
     if (view && view->superview_ == this)
-        attach(view, 0);
+        restack(view, 0);
+}
+
+// A list places the views it wants above its cells each time it lays out; were that a change
+// of layout, the list would lay itself out again on every pass, for as long as it shows one.
+void View::restack(View* view, int index) {
+    const auto existing = std::find(subviews_.begin(), subviews_.end(), view);
+    if (existing == subviews_.end() || existing - subviews_.begin() == index)
+        return;
+    subviews_.erase(existing);
+    subviews_.insert(subviews_.begin() + std::clamp(index, 0, int(subviews_.size())), view);
+    raiseOutOfPlace();
+}
+
+void View::raiseOutOfPlace() {
+    // Qt stacks siblings by raise order: restack from the first out of place.
+    for (std::size_t position = subviewsInStackingOrder(*this, subviews_);
+         position < subviews_.size(); ++position)
+        subviews_[position]->raise();
 }
 
 void View::attach(View* view, int index) {
@@ -241,10 +259,7 @@ void View::attach(View* view, int index) {
         view->showFrame(view->frame_);
         view->applyVisibility();
     }
-    // Qt stacks siblings by raise order: restack from the first out of place.
-    const std::size_t inPlace = subviewsInStackingOrder(*this, list);
-    for (std::size_t position = inPlace; position < list.size(); ++position)
-        list[position]->raise();
+    raiseOutOfPlace();
     view->superview_ = this;
     setNeedsLayout();
     setNeedsUpdateConstraints();

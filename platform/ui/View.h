@@ -97,6 +97,8 @@ public:
     void insertSubview(View* view, int index);
     void insertSubviewAbove(View* view, View* sibling);
     void insertSubviewBelow(View* view, View* sibling);
+    /// Only the drawing order changes: frames and constraints stay as they are, and a view
+    /// already in front (or at the back) is left alone.
     void bringSubviewToFront(View* view);
     void sendSubviewToBack(View* view);
     void removeFromSuperview();
@@ -246,6 +248,10 @@ private:
     friend class LayoutEngine;
 
     void attach(View* view, int index);
+    /// Moves `view`, a subview, to `index` among its siblings and stacks it there.
+    void restack(View* view, int index);
+    /// Raises the subviews from the first one Qt does not stack in the order of the list.
+    void raiseOutOfPlace();
     void detachFromSuperview();
     /// Sets the frame without marking the constraints; returns whether it changed.
     bool applyFrame(const QRectF& frame);

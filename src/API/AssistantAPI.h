@@ -64,8 +64,9 @@ public:
     using InitialSearchCompletion =
         std::function<void(const std::optional<AssistantInitialSearchResponseCodable>& response,
                            const std::optional<ZRAPIError>& error)>;
+    /// Takes the answer, so that its messages move on to the sections made of them.
     using SearchCompletion =
-        std::function<void(const std::optional<AssistantSearchResponseCodable>& response,
+        std::function<void(std::optional<AssistantSearchResponseCodable> response,
                            const std::optional<ZRAPIError>& error)>;
 
     AssistantAPI(std::shared_ptr<ZRAPIClientProtocol> client, SessionCache& session);

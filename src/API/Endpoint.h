@@ -94,7 +94,9 @@ public:
             auto [value, error] = mapped(mapBody, std::move(body));
             if (value)
                 foundation::DispatchQueue::main().async(
-                    [answered, value = std::move(*value)] { answered(value); });
+                    [answered, value = std::move(*value)]() mutable {
+                        answered(std::move(value));
+                    });
             else
                 foundation::DispatchQueue::main().async([failed, error] { failed(error); });
         };
@@ -121,7 +123,7 @@ public:
              failed = reply.failed](const std::optional<QJsonValue>& body) {
                 auto [value, error] = mapped(mapBody, body);
                 if (value)
-                    answered(*value);
+                    answered(std::move(*value));
                 else
                     failed(error);
             };

@@ -9,12 +9,15 @@
 #include <functional>
 #include <optional>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 namespace ferrolin {
 
 template <class Value> struct EndpointReply {
-    std::function<void(const Value& value)> answered;
+    /// Takes the value, so that a long answer moves on to its completion instead of being
+    /// copied on the way.
+    std::function<void(Value value)> answered;
     /// None only when the endpoint names no default error and the HTTP client gave none.
     std::function<void(const std::optional<ZRAPIError>& error)> failed;
 };
@@ -23,9 +26,9 @@ template <class Value> struct EndpointReply {
 /// called). A failure without an error reaches it as std::monostate when the variant has that
 /// alternative; endpoints of the other variants always name a default error.
 template <class Value, class Completion> EndpointReply<Value> resultReply(Completion completion) {
-    return {[completion](const Value& value) {
+    return {[completion](Value value) {
                 if (completion)
-                    completion(value);
+                    completion(std::move(value));
             },
             [completion](const std::optional<ZRAPIError>& error) {
                 if (!completion)
@@ -44,9 +47,9 @@ template <class Value, class Completion> EndpointReply<Value> resultReply(Comple
 /// For a completion that takes (value, error), one of the two present, unless the HTTP client
 /// failed without an error and the endpoint names no default (none: nothing is called).
 template <class Value, class Completion> EndpointReply<Value> pairReply(Completion completion) {
-    return {[completion](const Value& value) {
+    return {[completion](Value value) {
                 if (completion)
-                    completion(value, std::nullopt);
+                    completion(std::move(value), std::nullopt);
             },
             [completion](const std::optional<ZRAPIError>& error) {
                 if (completion)
@@ -56,7 +59,7 @@ template <class Value, class Completion> EndpointReply<Value> pairReply(Completi
 
 /// For a completion that takes only the error, none meaning success (none: nothing is called).
 template <class Value, class Completion> EndpointReply<Value> errorReply(Completion completion) {
-    return {[completion](const Value&) {
+    return {[completion](Value) {
                 if (completion)
                     completion(std::nullopt);
             },

@@ -458,8 +458,10 @@ class MarkedLayout : public ui::CollectionViewFlowLayout {
 public:
     std::vector<ui::IndexPath> deletions;
     int deletionQueries = 0;
+    int elementQueries = 0;
     MarkedLayout() { registerDecorationView<Marker>("Marker"); }
     std::vector<Attributes> layoutAttributesForElements(const QRectF& rect) override {
+        ++elementQueries;
         auto found = CollectionViewFlowLayout::layoutAttributesForElements(rect);
         const std::size_t cells = found.size();
         for (std::size_t index = 0; index < cells; ++index) {
@@ -515,6 +517,24 @@ TEST(CollectionViewTest, ACustomLayoutPlacesDecorationViews) {
     fixture.view->insertItems({{0, 49}});
     EXPECT_EQ(layout->deletionQueries, 1);
     ui::setAnimationsCompleteImmediately(false);
+}
+
+// Placing the markers above the cells, as each pass does, is no change of layout: a list that
+// showed them laid itself out again on every turn of the event loop, for as long as it showed.
+TEST(CollectionViewTest, ViewsAboveTheCellsLeaveTheListSettled) {
+    auto layout = std::make_shared<MarkedLayout>();
+    CollectionFixture fixture(QSizeF(200, 300), layout);
+    fixture.items->sizes = {repeated(50, {200, 40})};
+    fixture.items->lineSpacing = 0;
+    fixture.show();
+    ASSERT_EQ(fixture.view->visibleDecorationViews().size(), 4u);
+    // The pass that showing the cells asked for.
+    QCoreApplication::sendPostedEvents();
+    const int queries = layout->elementQueries;
+    for (int turn = 0; turn < 5; ++turn)
+        QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(layout->elementQueries, queries);
+    EXPECT_NE(dynamic_cast<Marker*>(fixture.view->subviews().back()), nullptr);
 }
 
 TEST(CollectionViewTest, ScrollToItemPlacesItWithinTheContent) {

@@ -1,9 +1,7 @@
 #include "Modules/Assistant/AssistantController.h"
 
 #include "Extensions/AppLog.h"
-#include "Extensions/BoundToContext.h"
 #include "Lib/Storage.h"
-#include "platform/foundation/DispatchQueue.h"
 
 #include <unordered_map>
 #include <utility>
@@ -15,6 +13,13 @@ AssistantController::AssistantController(QString sectionsSourceId,
                                          std::shared_ptr<objectdb::Database> store)
     : sectionsSourceId_(std::move(sectionsSourceId)), api_(std::move(api)),
       store_(std::move(store)) {
+    // A timer of its own, not a posted call (nor a single shot of no delay, which Qt posts): a
+    // call posted from a slice ran in the loop's next turn before the timers that fell due
+    // during the slice, so two slices held the loop at a time. The timer goes with the
+    // controller.
+    sliceTimer_.setSingleShot(true);
+    sliceTimer_.setInterval(0);
+    QObject::connect(&sliceTimer_, &QTimer::timeout, context(), [this] { storeSlice(); });
     observeSectionsSource();
 }
 
@@ -196,12 +201,11 @@ AssistantController::mergeSections(const std::vector<AssistantSectionObject>& se
 void AssistantController::storeSections(std::vector<AssistantSectionObject> sections,
                                         SectionsStored stored) {
     pendingStores_.push_back({std::move(sections), std::move(stored)});
-    if (pendingStores_.size() == 1 && !storingSlice_ && !sliceScheduled_)
+    if (pendingStores_.size() == 1 && !storingSlice_ && !sliceTimer_.isActive())
         storeSlice();
 }
 
 void AssistantController::storeSlice() {
-    sliceScheduled_ = false;
     if (pendingStores_.empty())
         return;
     storingSlice_ = true;
@@ -227,10 +231,8 @@ void AssistantController::storeSlice() {
             stored(failure);
     }
     storingSlice_ = false;
-    if (!pendingStores_.empty() && !sliceScheduled_) {
-        sliceScheduled_ = true;
-        foundation::DispatchQueue::main().async(boundTo(context(), [this] { storeSlice(); }));
-    }
+    if (!pendingStores_.empty())
+        sliceTimer_.start();
 }
 
 void AssistantController::sectionsDidLoad() {

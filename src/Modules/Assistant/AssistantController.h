@@ -17,6 +17,7 @@
 #include "platform/objectdb/NotificationToken.h"
 
 #include <QString>
+#include <QTimer>
 
 #include <chrono>
 #include <deque>
@@ -89,7 +90,7 @@ public:
     void storeSections(std::vector<AssistantSectionObject> sections, SectionsStored stored);
 
     /// The longest a write of `storeSections` goes on before it lets the event loop turn.
-    static constexpr std::chrono::milliseconds sliceBudget{20};
+    static constexpr std::chrono::milliseconds sliceBudget{10};
 
     /// Whether the sender decoration is drawn beside row `item` of section `section`: only
     /// beside the last row of a section that shows it.
@@ -149,7 +150,7 @@ private:
     std::weak_ptr<AssistantModuleController> moduleController_;
     std::deque<PendingStore> pendingStores_;
     bool storingSlice_ = false;
-    bool sliceScheduled_ = false;
+    QTimer sliceTimer_;
     ClientContext context_;
 };
 

@@ -218,8 +218,9 @@ void AssistantSearchController::search(const QString& query,
         qCWarning(appLog) << "The member's query could not be shown:" << error.what();
     }
     showLoading();
-    const auto reply = boundTo(context(), [this](const auto& answer, const auto& error) {
-        handleSearchResult(answer ? std::optional(answer->responses) : std::nullopt, error);
+    const auto reply = boundTo(context(), [this](auto answer, const auto& error) {
+        handleSearchResult(answer ? std::optional(std::move(answer->responses)) : std::nullopt,
+                           error);
     });
     if (button) {
         api()->get(button->endpoint, program->programId, reply);
