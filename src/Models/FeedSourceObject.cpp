@@ -2,7 +2,6 @@
 
 #include "Models/ObjectStoreError.h"
 
-#include <optional>
 #include <unordered_set>
 
 namespace ferrolin {
@@ -27,23 +26,12 @@ FeedSourceObject::FeedSourceObject(objectdb::Object object)
 
 FeedSourceObject FeedSourceObject::findOrCreate(const QString& feedSourceId,
                                                 const std::shared_ptr<objectdb::Database>& store) {
-    const QString type = QString::fromLatin1(typeName);
-    if (const auto stored = store->object(type, feedSourceId))
+    if (const auto stored = store->object(QString::fromLatin1(typeName), feedSourceId))
         return FeedSourceObject(*stored);
-    // Another thread's instance may create the record between the look and the write (a page
-    // stored off the main thread while a screen opens on the feed): the write looks again.
-    std::optional<FeedSourceObject> found;
-    store->write([&] {
-        if (const auto stored = store->object(type, feedSourceId)) {
-            found.emplace(*stored);
-            return;
-        }
-        FeedSourceObject created;
-        created.setId(feedSourceId);
-        store->add(created.object());
-        found.emplace(std::move(created));
-    });
-    return std::move(*found);
+    FeedSourceObject created;
+    created.setId(feedSourceId);
+    store->write([&] { store->add(created.object()); });
+    return created;
 }
 
 void FeedSourceObject::replaceItems(std::vector<FeedItemObject> items, bool append,
