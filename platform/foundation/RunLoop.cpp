@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QSocketNotifier>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <csignal>
@@ -15,6 +16,9 @@
 namespace foundation {
 
 namespace {
+// How often a wait looks again at what it waits for when no event has come.
+constexpr int wakeIntervalMs = 2;
+
 int signalSockets[2] = {-1, -1};
 volatile std::sig_atomic_t stopRequested = 0;
 int fallbackExitStatus = 0;
@@ -42,21 +46,30 @@ void onGraceExpired(int) {
 
 bool RunLoop::runUntil(const std::function<bool()>& condition, int timeoutMs) {
     QDeadlineTimer deadline(timeoutMs);
+    // The thread sleeps between events rather than asking for them in a tight loop: a spinning
+    // waiter takes a core from the threads doing the work it waits for. What it waits for may
+    // change on another thread without posting anything here, so a timer wakes it regularly.
+    const bool canSleep = QThread::currentThread()->eventDispatcher() != nullptr;
+    QTimer wake;
+    if (canSleep) {
+        wake.setTimerType(Qt::PreciseTimer);
+        wake.start(wakeIntervalMs);
+    }
+    const QEventLoop::ProcessEventsFlags flags =
+        canSleep ? QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents;
     while (!condition()) {
         if (deadline.hasExpired())
             return condition();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::processEvents(flags);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (!QThread::currentThread()->eventDispatcher())
+        if (!canSleep)
             QThread::msleep(1);
     }
     return true;
 }
 
 void RunLoop::runFor(int ms) {
-    QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    runUntil([] { return false; }, ms);
 }
 
 void RunLoop::quitOnTerminationSignals(int exitStatus, const char* farewell) {
