@@ -15,4 +15,10 @@ Decoder JSONDecoder::decoderFor(const QJsonValue& object) const {
     return Decoder(object, {}, std::move(context));
 }
 
+Decoder JSONDecoder::decoderAt(QJsonValue value, CodingPath codingPath) const {
+    auto context = std::make_shared<Decoder::Context>();
+    context->dateFormatter = dateFormatter_;
+    return Decoder(std::move(value), std::move(codingPath), std::move(context));
+}
+
 } // namespace coding

@@ -21,6 +21,10 @@ public:
 
     /// The root decoder of `object`, with `object` as the source of every element.
     Decoder decoderFor(const QJsonValue& object) const;
+    /// A decoder of `value`, taken out of a document at `codingPath`: for a long document read a
+    /// part at a time, each part freed once read, so the document is not kept whole as a
+    /// source (a value that keeps its own JSON finds none).
+    Decoder decoderAt(QJsonValue value, CodingPath codingPath) const;
 
 private:
     const foundation::DateFormatter* dateFormatter_;

@@ -135,7 +135,7 @@ int List::count() const {
         // Counted in place: a copy of the entries would cost as much as the list is long.
         const auto& lists = owner_.data()->lists;
         const auto entries = lists.constFind(property_);
-        return entries == lists.cend() ? 0 : int(entries->size());
+        return entries == lists.cend() ? 0 : int(entries->second.size());
     }
     return storedList(owner_, property_, false).count();
 }

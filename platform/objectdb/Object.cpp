@@ -111,11 +111,9 @@ QVariant Object::value(const QString& name) const {
 
 QHash<QString, QVariant> Object::values() const {
     const ObjectData& data = checkedData();
+    if (!data.isManaged())
+        return data.values.toHash();
     QHash<QString, QVariant> values;
-    if (!data.isManaged()) {
-        values = data.values;
-        return values;
-    }
     data.database->checkThread();
     const TypeInfo& type = *data.type;
     Statement statement = data.database->connection().prepare(type.selectSql);

@@ -4,9 +4,9 @@
 // and only the identity remains: the database, the type and the row id.
 #pragma once
 
+#include "platform/objectdb/FieldMap.h"
 #include "platform/objectdb/Object.h"
 
-#include <QHash>
 #include <QStringList>
 #include <vector>
 
@@ -17,10 +17,10 @@ struct TypeInfo;
 struct ObjectData {
     std::shared_ptr<const ObjectSchema> schema;
 
-    QHash<QString, QVariant> values;
-    QHash<QString, Object> links;
-    QHash<QString, std::vector<Object>> lists;
-    QHash<QString, QStringList> stringLists;
+    FieldMap<QVariant> values;
+    FieldMap<Object> links;
+    FieldMap<std::vector<Object>> lists;
+    FieldMap<QStringList> stringLists;
 
     std::shared_ptr<Database> database;
     const TypeInfo* type = nullptr;

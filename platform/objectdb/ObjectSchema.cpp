@@ -27,7 +27,7 @@ struct ObjectSchema::Declaration {
     bool tracksUnlisted = false;
 
     mutable std::once_flag defaultsMade;
-    mutable QHash<QString, QVariant> defaults;
+    mutable FieldMap<QVariant> defaults;
 };
 
 ObjectSchema::ObjectSchema() : declaration_(std::make_shared<const Declaration>()) {}
@@ -80,11 +80,11 @@ ObjectSchema ObjectSchema::trackingUnlisted() const {
     return tracking;
 }
 
-const QHash<QString, QVariant>& ObjectSchema::defaultValues() const {
+const FieldMap<QVariant>& ObjectSchema::defaultValues() const {
     const Declaration& declaration = *declaration_;
     // A default that does not fit throws out of call_once, which then runs again next time.
     std::call_once(declaration.defaultsMade, [&declaration] {
-        QHash<QString, QVariant> defaults;
+        FieldMap<QVariant> defaults;
         for (const Property& property : declaration.properties) {
             if (property.isColumn() && property.type != PropertyType::Link)
                 defaults.insert(

@@ -9,6 +9,7 @@
 // thousand records must not copy the property list a thousand times.
 #pragma once
 
+#include "platform/objectdb/FieldMap.h"
 #include "platform/objectdb/Property.h"
 
 #include <QHash>
@@ -48,7 +49,7 @@ public:
     /// The scalar columns of a new record, each at its default (none where it has no default),
     /// worked out once per declaration; throws as ValueCodec::normalized does for a default that
     /// does not fit its property.
-    const QHash<QString, QVariant>& defaultValues() const;
+    const FieldMap<QVariant>& defaultValues() const;
 
 private:
     struct Declaration;

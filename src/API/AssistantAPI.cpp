@@ -6,9 +6,43 @@
 #include "platform/foundation/PercentEncoding.h"
 #include "platform/ui/Screen.h"
 
+#include <QJsonArray>
+
 #include <algorithm>
 
 namespace ferrolin {
+
+namespace {
+
+/// The reply of a search from the only copy of its answer, read a message at a time, each
+/// message's JSON freed once it is read: an answer of a thousand messages, each a carousel of
+/// results and buttons, is not held parsed and read at once. It reads, and refuses, as the
+/// answer read whole does: a message that does not read refuses it, at the same place.
+AssistantSearchResponseCodable searchReplyOf(std::optional<QJsonValue> body) {
+    QJsonObject answer = Endpoint::bodyObject(body);
+    body.reset();
+    const QString list = u"search"_qs;
+    // Anything but a list of messages is read whole: it refuses the answer as it did.
+    if (!answer.value(list).isArray())
+        return Endpoint::decodedObject<AssistantSearchResponseCodable>(answer);
+    QJsonArray messages = answer.take(list).toArray();
+    answer = QJsonObject();
+    const ZRJSONDecoder decoder;
+    AssistantSearchResponseCodable reply;
+    reply.responses.reserve(size_t(messages.size()));
+    for (qsizetype index = 0; index < messages.size(); ++index) {
+        QJsonValue message = messages.at(index);
+        messages[index] = QJsonValue();
+        reply.responses.push_back(
+            decoder
+                .decoderAt(std::move(message),
+                           {coding::CodingKey::key(list), coding::CodingKey::index(int(index))})
+                .decodeAs<AssistantResponseCodable>());
+    }
+    return reply;
+}
+
+} // namespace
 
 AssistantAPI::AssistantAPI(std::shared_ptr<ZRAPIClientProtocol> client, SessionCache& session)
     : client_(std::move(client)), session_(session) {}
@@ -136,7 +170,7 @@ void AssistantAPI::getEndpoint(const QString& endpoint, net::RequestParameters p
                                              {.method = u"GET"_qs,
                                               .path = *encoded,
                                               .parameters = std::move(parameters),
-                                              .mapBody = &Endpoint::decodedObject<Reply>,
+                                              .mapBody = &searchReplyOf,
                                               .defaultError = ZRAPIError::incorrectResponseError(),
                                               .listBounds = BoundedAnswer::unpaged()},
                                              reply);

@@ -148,14 +148,14 @@ void AssistantSearchController::makeSectionsInBackground(
                                                moreMessages = std::move(moreMessages)]() mutable {
         messages.insert(messages.end(), std::make_move_iterator(moreMessages.begin()),
                         std::make_move_iterator(moreMessages.end()));
-        madeHere(sectionsMadeOf(messages));
+        madeHere(sectionsMadeOf(std::move(messages)));
     });
 }
 
 AssistantSearchController::SectionsMade
-AssistantSearchController::sectionsMadeOf(const std::vector<AssistantResponseCodable>& messages) {
+AssistantSearchController::sectionsMadeOf(std::vector<AssistantResponseCodable> messages) {
     try {
-        return AssistantSectionObjectFactory::sections(messages);
+        return AssistantSectionObjectFactory::sections(std::move(messages));
     } catch (...) {
         return std::current_exception();
     }

@@ -69,7 +69,7 @@ private:
                                   std::vector<AssistantResponseCodable> moreMessages,
                                   std::function<void(const SectionsMade&)> made);
     /// The sections of `messages`, or what failed as they were made.
-    static SectionsMade sectionsMadeOf(const std::vector<AssistantResponseCodable>& messages);
+    static SectionsMade sectionsMadeOf(std::vector<AssistantResponseCodable> messages);
     /// Stores the sections `made` holds after the conversation (storeSections); `stored` gets
     /// what failed as they were made or stored.
     void showSections(const SectionsMade& made, SectionsStored stored);

@@ -49,9 +49,10 @@ bool textJoins(const AssistantSectionObject& last, AssistantSectionObjectType ty
 } // namespace
 
 std::vector<AssistantSectionObject>
-AssistantSectionObjectFactory::sections(const std::vector<AssistantResponseCodable>& messages) {
+AssistantSectionObjectFactory::sections(std::vector<AssistantResponseCodable> messages) {
     std::vector<AssistantSectionObject> all;
-    for (const AssistantResponseCodable& message : messages) {
+    for (AssistantResponseCodable& entry : messages) {
+        const AssistantResponseCodable message = std::move(entry);
         std::vector<AssistantSectionObject> built;
         if (!message.subject && !all.empty() && textJoins(all.back(), textSectionType(message))) {
             // A run of text messages is one section: no section is made only to be joined.

@@ -17,8 +17,10 @@ class AssistantSectionObjectFactory {
 public:
     AssistantSectionObjectFactory() = delete;
 
+    /// The sections of `messages`, in order. Each message is freed once its sections are made:
+    /// an answer's messages and the sections made of them are not held whole at once.
     static std::vector<AssistantSectionObject>
-    sections(const std::vector<AssistantResponseCodable>& messages);
+    sections(std::vector<AssistantResponseCodable> messages);
     static std::vector<AssistantSectionObject>
     textSections(const AssistantResponseCodable& message);
     static std::vector<AssistantSectionObject>

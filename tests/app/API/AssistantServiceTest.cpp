@@ -2,6 +2,7 @@
 // program 101): what they send, and what the notifications list writes into the assistant's
 // store.
 #include "API/AssistantAPI.h"
+#include "API/Endpoint.h"
 #include "API/ProfileAPI.h"
 #include "API/ZRAPIClient.h"
 #include "Lib/AssistantStore.h"
@@ -353,6 +354,69 @@ TEST_F(AssistantServiceTest, SearchSendsTheMembersTextAsOneQueryValue) {
         EXPECT_EQ(QString::fromStdString(items.find("query")->second), query);
         EXPECT_EQ(items.find("category")->second, "people");
         EXPECT_EQ(items.find("program")->second, "101");
+    }
+}
+
+TEST_F(AssistantServiceTest, AFindAnswerReadsAndRefusesAsTheWholeAnswerReadAtOnce) {
+    const std::string text =
+        R"({"author_type":"bot","author":"assistant","name":"ZU Vov","text":"Found"})";
+    const auto carousel = [](const std::string& result) {
+        return R"({"author_type":"bot","author":"assistant","name":"ZU Vov","text":"Here",)"
+               R"("subject":{"type":"carousel","items":[)" +
+               result + "]}}";
+    };
+    const std::string linked = carousel(
+        R"({"id":"c1","type":"content","title":"Result","deeplink_url":"zr://post/1183"})");
+    const std::string unlinked = carousel(R"({"id":"c2","type":"content","title":"Lost"})");
+    const struct {
+        std::string body;
+        bool reads;
+    } answers[] = {
+        {R"({"search":[)" + text + ',' + linked + ',' + text + "]}", true},
+        {R"({"search":[)" + text + ",null," + linked + "]}", false},
+        {R"({"search":[)" + linked + ',' + text + ',' + unlinked + ',' + linked + "]}", false},
+        {R"({"search":[[]]})", false},
+        {R"({"search":{}})", false},
+        {R"({"search":null})", false},
+        {R"({"answers":[]})", false},
+        {"[]", false},
+    };
+    const std::string findPath = "/api/v3/programs/101/users/5/assistant/find";
+    for (const auto& [body, reads] : answers) {
+        SCOPED_TRACE(body);
+        // The answer read whole, and the lines its refusal logs.
+        std::optional<AssistantSearchResponseCodable> whole;
+        std::optional<ZRAPIError> refusal;
+        QStringList refusalLines;
+        {
+            const QJsonDocument parsed = QJsonDocument::fromJson(QByteArray::fromStdString(body));
+            LogCapture log;
+            try {
+                whole = Endpoint::decodedObject<AssistantSearchResponseCodable>(
+                    parsed.isObject() ? QJsonValue(parsed.object()) : QJsonValue(parsed.array()));
+            } catch (const std::exception& refused) {
+                refusal = Endpoint::errorOf(refused);
+            }
+            refusalLines = log.containing(u"could not be read"_qs);
+        }
+        ASSERT_EQ(whole.has_value(), reads);
+        service.route("GET", findPath,
+                      [body](const testservice::RecordedRequest&) { return answer(200, body); });
+        LogCapture log;
+        std::optional<std::optional<AssistantSearchResponseCodable>> reply;
+        std::optional<ZRAPIError> error;
+        api->get(QString::fromStdString(findPath).mid(5), 101,
+                 [&](auto answered, const auto& failure) {
+                     reply = std::move(answered);
+                     error = failure;
+                 });
+        ASSERT_TRUE(waitFor([&] { return reply.has_value(); }));
+        EXPECT_EQ(*reply, whole);
+        const auto titleOf = [](const std::optional<ZRAPIError>& failure) {
+            return failure ? std::optional(failure->title()) : std::nullopt;
+        };
+        EXPECT_EQ(titleOf(error), titleOf(refusal));
+        EXPECT_EQ(log.containing(u"could not be read"_qs), refusalLines);
     }
 }
 
