@@ -172,11 +172,11 @@ void ZRFeedAPIFactory::handleResponse(const std::optional<QJsonValue>& body,
             if (!self)
                 return;
             self->shimAccessQueue_.async(
-                [weakSelf, decoded, identifier, channelId, isPaging, failAtMain] {
+                [weakSelf, decoded, identifier, channelId, isPaging, failAtMain]() mutable {
                     const auto self = weakSelf.lock();
                     if (!self)
                         return;
-                    // Opened here, on this thread, and closed in a task of its own (below).
+                    // Opened here, on this thread, and closed at the end of this task (below).
                     std::shared_ptr<objectdb::Database> store;
                     std::optional<QString> failure;
                     try {
@@ -192,9 +192,11 @@ void ZRFeedAPIFactory::handleResponse(const std::optional<QJsonValue>& body,
                         return;
                     }
                     self->finishShim(identifier, true, Result{decoded->body, std::nullopt});
-                    // Closed in a task of its own, once this one has let go of the page: the copy
-                    // of the long log that the close runs then holds no page in memory.
-                    self->shimAccessQueue_.async([store] {});
+                    // The page goes before the store closes: the copy of the long log that the
+                    // close runs then holds no page in memory. Closed here, not in a later task,
+                    // which the queue may never run if the app quits first.
+                    decoded.reset();
+                    store.reset();
                 });
         });
 }
