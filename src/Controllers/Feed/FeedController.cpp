@@ -74,6 +74,7 @@ bool FeedController::configureItemsSubscription() {
     feedSourceObject_.reset();
     // What another feed's read brings is no use; its models neither.
     reader_.cancel();
+    readingItems_ = false;
     forgetModels_ = true;
     try {
         const auto store = objectdb::Database::open();
@@ -93,12 +94,16 @@ bool FeedController::configureItemsSubscription() {
                     self->itemsDidChange(isUpdate);
             });
         });
+    // The subscription's first delivery reads what is stored.
+    readingItems_ = true;
     return true;
 }
 
 void FeedController::itemsDidChange(bool isUpdate) {
-    if (!feedSourceObject_ || feedSourceObject_->object().isInvalidated())
+    if (!feedSourceObject_ || feedSourceObject_->object().isInvalidated()) {
+        readingItems_ = false;
         return;
+    }
     if (isUpdate || std::exchange(updateStateOnNextDelivery_, false))
         updateStateWithModels_ = true;
     readFeedItems();
@@ -109,6 +114,7 @@ void FeedController::readFeedItems() {
     // Record identities are the store's own: another store's models are no use.
     const bool otherStore = keptModelsStore_.lock() != store;
     keptModelsStore_ = store;
+    readingItems_ = true;
     const std::weak_ptr<FeedController> weakSelf = weak_from_this();
     reader_.read({store->configuration(), source_->identifier(), modelBuilder_,
                   std::exchange(forgetModels_, false) || otherStore},
@@ -120,7 +126,10 @@ void FeedController::readFeedItems() {
 
 void FeedController::modelsDidArrive(FeedModelReader::Result result) {
     // A newer read is under way, or the feed was switched: its own result follows.
-    if (!reader_.isCurrent(result.generation) || !result.found)
+    if (!reader_.isCurrent(result.generation))
+        return;
+    readingItems_ = false;
+    if (!result.found)
         return;
     for (const qint64 id : result.unbuiltIds)
         recordError(u"The stored item %1 builds no card"_qs.arg(id));

@@ -84,6 +84,9 @@ public:
 
     /// Whether the stored feed is observed (false after a store that could not be opened).
     bool isSubscribed() const { return notificationToken_.has_value(); }
+    /// Whether the stored items are being read: from the subscription, or a change of the
+    /// stored list, until the newest read's models are in the rows.
+    bool isReadingItems() const { return readingItems_; }
     /// Records whether `item` is expanded, found again after the models are rebuilt.
     void setItemExpanded(const ZRFeedItem& item, bool expanded);
     /// The expanded flag of `item`; none when it was never set.
@@ -148,6 +151,7 @@ private:
     std::vector<std::shared_ptr<ZRFeedItem>> feedItems_;
     std::optional<FeedSourceObject> feedSourceObject_;
     std::optional<objectdb::NotificationToken> notificationToken_;
+    bool readingItems_ = false;
     bool scrollToTop_ = false;
     bool updateStateOnNextDelivery_ = false;
     /// Whether the screen's state follows the models of the next read shown.
