@@ -18,6 +18,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
 #include "tests/support/PointerDrag.h"
+#include "tests/support/ShownFeed.h"
 
 using namespace ferrolin;
 using namespace shelltest;
@@ -46,13 +47,10 @@ protected:
     }
     static Channel sales() { return *Channel::channel(1002); }
     /// The page's first feed is laid out in its rows and the refresh that fetched it is over,
-    /// as a member sees it before scrolling. The page is stored off the main thread, so the
-    /// models can come a turn before their rows and before the refresh's completion; rows
-    /// first measured by a scroll move the offset to keep what they push in place.
+    /// as a member sees it before scrolling: rows first measured by a scroll move the offset to
+    /// keep what they push in place.
     static bool showsItsFirstFeed(ChannelViewController* page) {
-        return !page->controller()->feedItems().empty() &&
-               !page->tableView()->visibleCells().empty() && page->refreshControl() &&
-               !page->refreshControl()->isRefreshing();
+        return testsupport::showsItsFirstFeed(*page);
     }
 };
 
