@@ -227,6 +227,9 @@ void measureScreenLoads(benchmark::State& state,
         screen.reset();
         foundation::RunLoop::runFor(0);
         cleanUp();
+        // What the clean-up leaves to later turns of the loop (the store's checkpoint of the
+        // log its deletions wrote) is its own work, not the next load's.
+        foundation::RunLoop::runFor(50);
         state.ResumeTiming();
     }
 }

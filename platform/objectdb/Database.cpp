@@ -33,6 +33,15 @@ bool isPlainIdentifier(const QString& name) {
     return pattern.match(name).hasMatch();
 }
 
+/// Copies the log into the store; a failure is logged, and the log stays for the next.
+void checkpointQuietly(Connection& connection) {
+    try {
+        connection.checkpoint();
+    } catch (const DatabaseError& error) {
+        qWarning("objectdb: the store's log was not checkpointed: %s", error.what());
+    }
+}
+
 /// The instances open on this thread, by store, so that one thread shares one instance.
 std::map<QString, std::weak_ptr<Database>>& threadInstances() {
     thread_local std::map<QString, std::weak_ptr<Database>> instances;
@@ -75,6 +84,12 @@ Database::~Database() {
         delete notifier_;
     if (inWrite_ || inRead_)
         rollbackQuietly();
+    else if (checkpointScheduled_ && QThread::currentThread() == thread_) {
+        // The checkpoint's turn will not come: an instance opened for one write on a worker
+        // thread copies its log as it closes there, rather than leaving it to the next commit
+        // of another thread's instance (the main thread's).
+        checkpointQuietly(*connection_);
+    }
 }
 
 QString Database::storeKeyOf(const Configuration& configuration) {
@@ -370,11 +385,7 @@ void Database::scheduleCheckpoint() {
         // Inside a transaction the log stays; the commit that ends it schedules again.
         if (self->inWrite_ || self->inRead_)
             return;
-        try {
-            self->connection_->checkpoint();
-        } catch (const DatabaseError& error) {
-            qWarning("objectdb: the store's log was not checkpointed: %s", error.what());
-        }
+        checkpointQuietly(*self->connection_);
     });
 }
 

@@ -11,6 +11,7 @@
 #include "Models/BookmarksDecodable.h"
 #include "Models/FeedDecodable.h"
 #include "Models/SubmissionsDecodable.h"
+#include "platform/objectdb/Database.h"
 
 #include <exception>
 
@@ -137,23 +138,66 @@ void ZRFeedAPIFactory::handleResponse(const std::optional<QJsonValue>& body,
                                       std::shared_ptr<const FeedSource> feedSource,
                                       const QString& identifier, bool isPaging,
                                       const QString& urlText) {
-    // A long page takes long to decode: that runs on a background thread, and the page is
-    // stored back on the main thread, where the store and its observers are.
+    // A long page takes long to decode and to store: it is decoded on a background thread and
+    // stored on the requests' queue, through that thread's instance of the store, whose commit
+    // reaches the observers on the main thread. The request is completed in the task that
+    // stored its page, so a caller who asks for the feed once it is stored starts a request
+    // of its own. What went wrong is recorded on the main thread.
     std::weak_ptr<ZRFeedAPIFactory> weakSelf = weak_from_this();
     foundation::DispatchQueue::global().async(
         [weakSelf, body, feedSource, identifier, isPaging, urlText] {
             if (!weakSelf.lock())
                 return;
-            DecodedPage decoded = decodeFeed(body, feedSource->type);
-            foundation::DispatchQueue::main().async([weakSelf, decoded = std::move(decoded),
-                                                     feedSource, identifier, isPaging, urlText] {
-                const auto self = weakSelf.lock();
-                if (!self)
-                    return;
-                const std::optional<ZRAPIError> error =
-                    self->storeDecoded(decoded, *feedSource, isPaging, urlText);
-                self->completeShim(identifier, !error, Result{decoded.body, error});
-            });
+            auto decoded = std::make_shared<const DecodedPage>(decodeFeed(body, feedSource->type));
+            const auto failAtMain = [weakSelf, decoded, identifier,
+                                     urlText](const std::optional<QString>& storeFailure) {
+                foundation::DispatchQueue::main().async(
+                    [weakSelf, decoded, identifier, urlText, storeFailure] {
+                        const auto self = weakSelf.lock();
+                        if (!self)
+                            return;
+                        std::optional<ZRAPIError> error = self->pageError(*decoded, urlText);
+                        if (!error && storeFailure)
+                            error = self->storeError(*storeFailure);
+                        self->completeShim(identifier, false, Result{decoded->body, error});
+                    });
+            };
+            if (!decoded->items) {
+                failAtMain(std::nullopt);
+                return;
+            }
+            const std::optional<QString> channelId =
+                feedSource->channel ? feedSource->channel->stringId() : std::nullopt;
+            const auto self = weakSelf.lock();
+            if (!self)
+                return;
+            self->shimAccessQueue_.async(
+                [weakSelf, decoded, identifier, channelId, isPaging, failAtMain]() mutable {
+                    const auto self = weakSelf.lock();
+                    if (!self)
+                        return;
+                    // Opened here, on this thread, and closed at the end of this task (below).
+                    std::shared_ptr<objectdb::Database> store;
+                    std::optional<QString> failure;
+                    try {
+                        store = objectdb::Database::open();
+                    } catch (const std::exception& error) {
+                        failure = QString::fromUtf8(error.what());
+                    }
+                    if (!failure)
+                        failure = storePage(*self->storage_, *decoded->items, identifier, channelId,
+                                            isPaging, store);
+                    if (failure) {
+                        failAtMain(failure);
+                        return;
+                    }
+                    self->finishShim(identifier, true, Result{decoded->body, std::nullopt});
+                    // The page goes before the store closes: the copy of the long log that the
+                    // close runs then holds no page in memory. Closed here, not in a later task,
+                    // which the queue may never run if the app quits first.
+                    decoded.reset();
+                    store.reset();
+                });
         });
 }
 
@@ -169,21 +213,23 @@ void ZRFeedAPIFactory::handleFailure(const std::optional<ZRAPIError>& error,
 void ZRFeedAPIFactory::completeShim(const QString& identifier, bool success, const Result& result) {
     std::weak_ptr<ZRFeedAPIFactory> weakSelf = weak_from_this();
     shimAccessQueue_.async([weakSelf, identifier, success, result] {
-        const auto self = weakSelf.lock();
-        if (!self)
-            return;
-        const auto shim = self->channelToShimsDict_.find(identifier);
-        if (shim == self->channelToShimsDict_.end())
-            return;
-        // Taken out first, so a completion that fetches this feed again starts a new request.
-        const ZRAPIShim finished = std::move(shim->second);
-        self->channelToShimsDict_.erase(shim);
-        // Only the starter's source built the URL, so only it may have counted the page.
-        const Parameters& started = finished.requestParameters;
-        if (!success && started.feedSource)
-            started.feedSource->pageRequestFailed(started.olderThanId.has_value());
-        finished.callCompletions(success, result);
+        if (const auto self = weakSelf.lock())
+            self->finishShim(identifier, success, result);
     });
+}
+
+void ZRFeedAPIFactory::finishShim(const QString& identifier, bool success, const Result& result) {
+    const auto shim = channelToShimsDict_.find(identifier);
+    if (shim == channelToShimsDict_.end())
+        return;
+    // Taken out first, so a completion that fetches this feed again starts a new request.
+    const ZRAPIShim finished = std::move(shim->second);
+    channelToShimsDict_.erase(shim);
+    // Only the starter's source built the URL, so only it may have counted the page.
+    const Parameters& started = finished.requestParameters;
+    if (!success && started.feedSource)
+        started.feedSource->pageRequestFailed(started.olderThanId.has_value());
+    finished.callCompletions(success, result);
 }
 
 ZRFeedAPIFactory::DecodedPage ZRFeedAPIFactory::decodeFeed(const std::optional<QJsonValue>& body,
@@ -203,12 +249,19 @@ ZRFeedAPIFactory::DecodedPage ZRFeedAPIFactory::decodeFeed(const std::optional<Q
 std::optional<ZRAPIError> ZRFeedAPIFactory::storeFeed(const std::optional<QJsonValue>& body,
                                                       const FeedSource& feedSource, bool isPaging,
                                                       const QString& urlText) {
-    return storeDecoded(decodeFeed(body, feedSource.type), feedSource, isPaging, urlText);
+    const DecodedPage decoded = decodeFeed(body, feedSource.type);
+    if (std::optional<ZRAPIError> error = pageError(decoded, urlText))
+        return error;
+    const std::optional<QString> channelId =
+        feedSource.channel ? feedSource.channel->stringId() : std::nullopt;
+    const std::optional<QString> failure =
+        storePage(*storage_, *decoded.items, feedSource.identifier(), channelId, isPaging,
+                  objectdb::Database::open());
+    return failure ? std::optional(storeError(*failure)) : std::nullopt;
 }
 
-std::optional<ZRAPIError> ZRFeedAPIFactory::storeDecoded(const DecodedPage& decoded,
-                                                         const FeedSource& feedSource,
-                                                         bool isPaging, const QString& urlText) {
+std::optional<ZRAPIError> ZRFeedAPIFactory::pageError(const DecodedPage& decoded,
+                                                      const QString& urlText) const {
     if (decoded.decodingFailure) {
         if (crashReporter_)
             recordNonFatalError(*crashReporter_, NonFatalError::feedFetch,
@@ -218,17 +271,30 @@ std::optional<ZRAPIError> ZRFeedAPIFactory::storeDecoded(const DecodedPage& deco
     }
     if (!decoded.items)
         return ZRAPIError::incorrectResponseError();
+    return std::nullopt;
+}
+
+std::optional<QString>
+ZRFeedAPIFactory::storePage(StorageProtocol& storage,
+                            const std::vector<ItemWithJsonSource<AnyFeedItemDecodable>>& items,
+                            const QString& feedSourceId, const std::optional<QString>& channelId,
+                            bool isPaging, std::shared_ptr<objectdb::Database> store) {
     try {
-        const std::optional<QString> channelId =
-            feedSource.channel ? feedSource.channel->stringId() : std::nullopt;
-        storage_->storeFeedItems(*decoded.items, feedSource.identifier(), channelId, isPaging);
+        // Opened for the page and closed with it, on this thread: an instance left open past
+        // the thread's last turn could not free what it posts to the thread's loop.
+        if (!store)
+            store = objectdb::Database::open();
+        storage.storeFeedItems(items, feedSourceId, channelId, isPaging, std::move(store));
     } catch (const std::exception& error) {
-        const QString description = QString::fromUtf8(error.what());
-        if (crashReporter_)
-            recordNonFatalError(*crashReporter_, NonFatalError::feedStore, description);
-        return ZRAPIError(description);
+        return QString::fromUtf8(error.what());
     }
     return std::nullopt;
+}
+
+ZRAPIError ZRFeedAPIFactory::storeError(const QString& description) const {
+    if (crashReporter_)
+        recordNonFatalError(*crashReporter_, NonFatalError::feedStore, description);
+    return ZRAPIError(description);
 }
 
 } // namespace ferrolin

@@ -7,9 +7,10 @@
 // flight join that request: one GET per feed at a time, every caller completed with its result.
 //
 // The requests in flight are kept on one serial queue, on which the completions run too (never
-// on the main thread). A page is decoded on a background thread and stored on the main thread,
-// where the store's observers are, before the callers are completed; so a completed caller
-// finds the page stored.
+// on the main thread). A page is decoded on a background thread and stored on that queue, through
+// its thread's instance of the store (the commit reaches the observers on the main thread), in
+// the task that completes the callers: a completed caller finds the page stored, and a caller
+// who finds it stored starts a request of its own.
 //
 // A page is read as long as the request asks for (the page size): a longer answer's list is cut
 // before it is parsed, and what is cut is logged (BoundedAnswer).
@@ -37,6 +38,10 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+namespace objectdb {
+class Database;
+}
 
 namespace ferrolin {
 
@@ -118,14 +123,25 @@ private:
     };
     /// Callable from any thread.
     static DecodedPage decodeFeed(const std::optional<QJsonValue>& body, FeedType type);
-    std::optional<ZRAPIError> storeDecoded(const DecodedPage& decoded, const FeedSource& feedSource,
-                                           bool isPaging, const QString& urlText);
+    /// The error to complete the callers with when `decoded` holds no page, recorded.
+    std::optional<ZRAPIError> pageError(const DecodedPage& decoded, const QString& urlText) const;
+    /// Stores a decoded page in `store` (the default store, opened on this thread for the call,
+    /// when none); what went wrong, if anything. Callable from any thread.
+    static std::optional<QString>
+    storePage(StorageProtocol& storage,
+              const std::vector<ItemWithJsonSource<AnyFeedItemDecodable>>& items,
+              const QString& feedSourceId, const std::optional<QString>& channelId, bool isPaging,
+              std::shared_ptr<objectdb::Database> store = nullptr);
+    /// The error to complete the callers with when the page was not stored, recorded.
+    ZRAPIError storeError(const QString& description) const;
     void startOrJoinRequest(const QString& identifier, const Parameters& parameters,
                             Completion completion);
     void handleResponse(const std::optional<QJsonValue>& body,
                         std::shared_ptr<const FeedSource> feedSource, const QString& identifier,
                         bool isPaging, const QString& urlText);
     void handleFailure(const std::optional<ZRAPIError>& error, const QString& identifier);
+    /// completeShim's work, on shimAccessQueue_.
+    void finishShim(const QString& identifier, bool success, const Result& result);
 
     std::shared_ptr<ZRAPIClientProtocol> apiClient_;
     std::shared_ptr<StorageProtocol> storage_;

@@ -2,6 +2,7 @@
 
 #include "Models/ObjectStoreError.h"
 
+#include <optional>
 #include <unordered_set>
 
 namespace ferrolin {
@@ -26,12 +27,23 @@ FeedSourceObject::FeedSourceObject(objectdb::Object object)
 
 FeedSourceObject FeedSourceObject::findOrCreate(const QString& feedSourceId,
                                                 const std::shared_ptr<objectdb::Database>& store) {
-    if (const auto stored = store->object(QString::fromLatin1(typeName), feedSourceId))
+    const QString type = QString::fromLatin1(typeName);
+    if (const auto stored = store->object(type, feedSourceId))
         return FeedSourceObject(*stored);
-    FeedSourceObject created;
-    created.setId(feedSourceId);
-    store->write([&] { store->add(created.object()); });
-    return created;
+    // Another thread's instance may create the record between the look and the write (a page
+    // stored off the main thread while a screen opens on the feed): the write looks again.
+    std::optional<FeedSourceObject> found;
+    store->write([&] {
+        if (const auto stored = store->object(type, feedSourceId)) {
+            found.emplace(*stored);
+            return;
+        }
+        FeedSourceObject created;
+        created.setId(feedSourceId);
+        store->add(created.object());
+        found.emplace(std::move(created));
+    });
+    return std::move(*found);
 }
 
 void FeedSourceObject::replaceItems(std::vector<FeedItemObject> items, bool append,

@@ -2,6 +2,7 @@
 // recommended-channel card send the follow to the service, and the stored channel, which every
 // view of the channel draws from, changes only with the service's answer.
 #include "tests/feed/FeedEnvironment.h"
+#include "tests/support/ShownFeed.h"
 #include "tests/support/Tap.h"
 
 #include "API/ContentChannelsAPI.h"
@@ -68,7 +69,7 @@ protected:
             ZRFeedAPIFactory::shared());
         screen->setApplicationRouter(router);
         show(std::make_shared<ui::NavigationController>(screen));
-        ASSERT_TRUE(waitFor([&] { return !screen->controller()->feedItems().empty(); }));
+        ASSERT_TRUE(waitFor([&] { return testsupport::showsItsFirstFeed(*screen); }));
     }
 
     /// The card of the feed item `id`, scrolled into view.

@@ -1,7 +1,7 @@
 // The feed's data controller over the real store: a store that cannot be opened, a stored item
-// that builds no card, expanded flags that outlive a rebuild of the models, a change of one item
-// of a long feed building that item's model alone, and in-place videos that stop when their row
-// leaves the screen.
+// that builds no card (and the read that is awaited until the rows hold its models), expanded flags
+// that outlive a rebuild of the models, a change of one item of a long feed building that item's
+// model alone, and in-place videos that stop when their row leaves the screen.
 #include "tests/feed/FeedEnvironment.h"
 #include "tests/support/TestServiceValues.h"
 #include "tools/test-service/ServiceUrl.h"
@@ -88,6 +88,8 @@ TEST_F(FeedControllerTest, AStoreThatCannotBeOpenedShowsTheErrorAndTheNextRefres
     screen->view(); // loads: no stored feed to observe
     objectdb::Configuration::setDefaultConfiguration(working);
     EXPECT_FALSE(screen->controller()->isSubscribed());
+    // Nothing is read, so nothing is awaited.
+    EXPECT_FALSE(screen->controller()->isReadingItems());
     EXPECT_FALSE(screen->networkErrorView()->isHidden());
     EXPECT_TRUE(logHas(u"Can't configure items subscription"_qs));
 
@@ -109,7 +111,12 @@ TEST_F(FeedControllerTest, AStoredItemThatBuildsNoCardIsLeftOut) {
 
     auto screen = std::make_shared<FeedViewController>(source, ZRFeedAPIFactory::shared());
     screen->view();
-    ASSERT_TRUE(waitFor([&] { return screen->controller()->feedItems().size() == 2; }));
+    // The stored items are read off the main thread: the controller says so until the rows
+    // hold what the read built.
+    EXPECT_TRUE(screen->controller()->isReadingItems());
+    EXPECT_TRUE(screen->controller()->feedItems().empty());
+    ASSERT_TRUE(waitFor([&] { return !screen->controller()->isReadingItems(); }));
+    ASSERT_EQ(screen->controller()->feedItems().size(), 2u);
     EXPECT_EQ(screen->controller()->feedItems()[0]->Id, 1190);
     EXPECT_EQ(screen->controller()->feedItems()[1]->Id, 1187);
     EXPECT_EQ(screen->tableView()->numberOfRows(0), 2);

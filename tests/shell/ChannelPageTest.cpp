@@ -18,6 +18,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
 #include "tests/support/PointerDrag.h"
+#include "tests/support/ShownFeed.h"
 
 using namespace ferrolin;
 using namespace shelltest;
@@ -45,6 +46,12 @@ protected:
         return page.get();
     }
     static Channel sales() { return *Channel::channel(1002); }
+    /// The page's first feed is laid out in its rows and the refresh that fetched it is over,
+    /// as a member sees it before scrolling: rows first measured by a scroll move the offset to
+    /// keep what they push in place.
+    static bool showsItsFirstFeed(ChannelViewController* page) {
+        return testsupport::showsItsFirstFeed(*page);
+    }
 };
 
 TEST_F(ChannelPageTest, ShowsTheFeedBelowTheExpandedBanner) {
@@ -55,7 +62,7 @@ TEST_F(ChannelPageTest, ShowsTheFeedBelowTheExpandedBanner) {
     EXPECT_EQ(page->bannerView()->titleLabel()->text(), u"Sales"_qs);
     EXPECT_EQ(page->preferredStatusBarStyle(), ui::StatusBarStyle::LightContent);
     EXPECT_TRUE(page->navigationController()->isNavigationBarHidden());
-    ASSERT_TRUE(waitFor([&] { return !page->controller()->feedItems().empty(); }));
+    ASSERT_TRUE(waitFor([&] { return showsItsFirstFeed(page); }));
     EXPECT_FALSE(service().requestsTo("GET", "/api/v2/feed").empty());
 
     // Scrolling the feed up collapses the banner to its bar.
@@ -68,7 +75,7 @@ TEST_F(ChannelPageTest, ShowsTheFeedBelowTheExpandedBanner) {
 
 TEST_F(ChannelPageTest, APullBeyondTheBannerStartsOneRefresh) {
     ChannelViewController* page = showPage(sales());
-    ASSERT_TRUE(waitFor([&] { return !page->controller()->feedItems().empty(); }));
+    ASSERT_TRUE(waitFor([&] { return showsItsFirstFeed(page); }));
     ZRRefreshControl* control = page->refreshControl();
     ASSERT_TRUE(control);
     page->contentOffsetChanged(QPointF(0, -297));
@@ -88,7 +95,7 @@ TEST_F(ChannelPageTest, APullBeyondTheBannerStartsOneRefresh) {
 
 TEST_F(ChannelPageTest, ADragThatStartsOnTheBannerPullsTheFeedIntoARefresh) {
     ChannelViewController* page = showPage(sales());
-    ASSERT_TRUE(waitFor([&] { return !page->controller()->feedItems().empty(); }));
+    ASSERT_TRUE(waitFor([&] { return showsItsFirstFeed(page); }));
     double lowest = 0;
     ui::Window* window = delegate->window();
     testsupport::sendPointer(*window, QEvent::MouseButtonPress, QPointF(187, 120));

@@ -12,6 +12,7 @@
 #include "Lib/Storage.h"
 #include "Models/ChannelDecodable.h"
 #include "Models/FeedSource.h"
+#include "ShownFeeds.h"
 #include "Views/ChannelBanner/ChannelBannerView.h"
 #include "Views/Explore/ExploreTableViewCell.h"
 #include "platform/ui/NavigationController.h"
@@ -93,10 +94,9 @@ void channelPage(ui::Window& window, const QString& storeName, double offset) {
     auto page = std::make_shared<ferrolin::ChannelViewController>(source, factory);
     window.setRootViewController(std::make_shared<ui::NavigationController>(page));
     window.layoutIfNeeded();
-    // The stored items are read on a later turn of the loop; then the page hears of them as it
-    // would after its request.
-    for (int turn = 0; turn < 100 && page->controller()->feedItems().empty(); ++turn)
-        QCoreApplication::processEvents();
+    // The stored items reach the rows on a later turn of the loop, and the offset below is
+    // measured against them; then the page hears of them as it would after its request.
+    screens::waitForShownFeeds(window, "channel page");
     page->feedDidUpdate(std::nullopt);
     QCoreApplication::processEvents();
     page->tableView()->setContentOffset(QPointF(0, offset));

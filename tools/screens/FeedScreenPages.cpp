@@ -1,5 +1,6 @@
 #include "FeedScreenPages.h"
 #include "SeededOrganisation.h"
+#include "ShownFeeds.h"
 
 #include "API/ZRFeedAPIFactory.h"
 #include "BuildPaths.h"
@@ -118,11 +119,11 @@ homeFeedOf(ui::Window& window, const QString& storeName, const char* status) {
     return home;
 }
 
-/// The feed page the home shows, once its stored items are read.
+/// The feed page the home shows, once its stored items are in its rows.
 ferrolin::FeedViewController* shownFeedPage(ui::Window& window,
                                             const ferrolin::HomeViewController& home) {
     ferrolin::FeedViewController* page = nullptr;
-    foundation::RunLoop::runUntil(
+    const bool shown = foundation::RunLoop::runUntil(
         [&] {
             window.layoutIfNeeded();
             const std::optional<int> index = home.currentIndex();
@@ -133,8 +134,9 @@ ferrolin::FeedViewController* shownFeedPage(ui::Window& window,
                    page->tableView()->numberOfRows(0) > 0;
         },
         10000);
-    if (!page)
-        qFatal("the home shows no feed page");
+    if (!shown)
+        qFatal("the home shows no feed page with rows");
+    waitForShownFeeds(window, "home");
     return page;
 }
 
@@ -161,7 +163,7 @@ void homeAfterLeavingAChannel(ui::Window& window) {
     navigation->pushViewController(
         std::make_shared<ferrolin::ChannelViewController>(source, factory), false);
     window.layoutIfNeeded();
-    foundation::RunLoop::runFor(50);
+    waitForShownFeeds(window, "channel page over the home");
     navigation->popViewController(false);
     window.layoutIfNeeded();
 }

@@ -1,6 +1,7 @@
 #include "PageRendering.h"
 
 #include "SeededOrganisation.h"
+#include "ShownFeeds.h"
 
 #include "Views/BackChevronBarButtonItem.h"
 #include "platform/ui/Animation.h"
@@ -59,9 +60,13 @@ RenderedPage renderPage(const ScreenPage& page, double scale, int boundMilliseco
     auto window = std::make_unique<ui::Window>();
     window->makeKeyAndVisible();
     page.build(*window);
-    // At rest: no picture on its way, and the drawing the same over a whole rest period. A
-    // page that waits for answers says so in its build; what it asks for afterwards (pictures,
-    // layout passes, queued calls) shows here as a drawing that still changes.
+    // A feed's rows come a turn or more after its page is built, from a thread of its own: a
+    // page drawn as it rests before then would rest without them.
+    waitForShownFeeds(*window, qPrintable(page.name));
+    // At rest: no picture on its way, every feed in its rows, and the drawing the same over a
+    // whole rest period. A page that waits for answers says so in its build; what it asks for
+    // afterwards (pictures, layout passes, queued calls) shows here as a drawing that still
+    // changes.
     RenderedPage rendered;
     QElapsedTimer clock;
     clock.start();
@@ -72,7 +77,7 @@ RenderedPage renderPage(const ScreenPage& page, double scale, int boundMilliseco
         turnLoop(checkMilliseconds);
         window->layoutIfNeeded();
         QImage now = window->snapshot(scale);
-        if (picturesOnTheirWay() || now != last) {
+        if (picturesOnTheirWay() || !shownFeedsAreLaidOut(*window) || now != last) {
             last = std::move(now);
             unchanged.restart();
             continue;

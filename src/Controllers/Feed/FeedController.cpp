@@ -72,7 +72,10 @@ bool FeedController::configureItemsSubscription() {
         notificationToken_.reset();
     }
     feedSourceObject_.reset();
-    keptModels_.clear();
+    // What another feed's read brings is no use; its models neither.
+    reader_.cancel();
+    readingItems_ = false;
+    forgetModels_ = true;
     try {
         const auto store = objectdb::Database::open();
         feedSourceObject_ = FeedSourceObject::findOrCreate(source_->identifier(), store);
@@ -91,62 +94,59 @@ bool FeedController::configureItemsSubscription() {
                     self->itemsDidChange(isUpdate);
             });
         });
+    // The subscription's first delivery reads what is stored.
+    readingItems_ = true;
     return true;
 }
 
 void FeedController::itemsDidChange(bool isUpdate) {
-    if (!feedSourceObject_ || feedSourceObject_->object().isInvalidated())
+    if (!feedSourceObject_ || feedSourceObject_->object().isInvalidated()) {
+        readingItems_ = false;
         return;
-    rebuildFeedItems();
+    }
+    if (isUpdate || std::exchange(updateStateOnNextDelivery_, false))
+        updateStateWithModels_ = true;
+    readFeedItems();
+}
+
+void FeedController::readFeedItems() {
+    const std::shared_ptr<objectdb::Database> store = feedSourceObject_->object().database();
+    // Record identities are the store's own: another store's models are no use.
+    const bool otherStore = keptModelsStore_.lock() != store;
+    keptModelsStore_ = store;
+    readingItems_ = true;
+    const std::weak_ptr<FeedController> weakSelf = weak_from_this();
+    reader_.read({store->configuration(), source_->identifier(), modelBuilder_,
+                  std::exchange(forgetModels_, false) || otherStore},
+                 [weakSelf](FeedModelReader::Result result) {
+                     if (const auto self = weakSelf.lock())
+                         self->modelsDidArrive(std::move(result));
+                 });
+}
+
+void FeedController::modelsDidArrive(FeedModelReader::Result result) {
+    // A newer read is under way, or the feed was switched: its own result follows.
+    if (!reader_.isCurrent(result.generation))
+        return;
+    readingItems_ = false;
+    if (!result.found)
+        return;
+    for (const qint64 id : result.unbuiltIds)
+        recordError(u"The stored item %1 builds no card"_qs.arg(id));
+    if (result.failure) {
+        recordError(u"Can't read the stored feed: "_qs + *result.failure);
+    } else {
+        // Kinds whose cards the app does not have yet are not shown.
+        std::erase_if(result.models, [](const std::shared_ptr<ZRFeedItem>& item) {
+            return !feedCardClass(item->cardClass());
+        });
+        feedItems_ = std::move(result.models);
+    }
     reloadTable();
-    if (isUpdate || std::exchange(updateStateOnNextDelivery_, false)) {
+    if (std::exchange(updateStateWithModels_, false)) {
         if (const auto view = view_.lock())
             view->updateFeedState();
     }
-}
-
-void FeedController::rebuildFeedItems() {
-    std::vector<std::shared_ptr<ZRFeedItem>> items;
-    std::unordered_map<qint64, KeptModel> kept;
-    try {
-        const objectdb::List list = feedSourceObject_->items();
-        const std::shared_ptr<objectdb::Database> store = list.owner().database();
-        // Record identities are the store's own: another store's models are no use.
-        if (keptModelsStore_.lock() != store) {
-            keptModels_.clear();
-            keptModelsStore_ = store;
-        }
-        store->read([&] {
-            const std::vector<objectdb::List::VersionedEntry> entries = list.toVersionedVector();
-            items.reserve(entries.size());
-            for (const objectdb::List::VersionedEntry& entry : entries) {
-                std::shared_ptr<ZRFeedItem> item = modelOf(entry);
-                if (!item) {
-                    recordError(u"The stored item %1 builds no card"_qs.arg(
-                        FeedItemObject(entry.record).id()));
-                    continue;
-                }
-                kept[entry.recordId] = {entry.version, item};
-                // Kinds whose cards the app does not have yet are not shown.
-                if (!feedCardClass(item->cardClass()))
-                    continue;
-                items.push_back(std::move(item));
-            }
-        });
-    } catch (const std::exception& error) {
-        recordError(u"Can't read the stored feed: "_qs + feedControllerErrorText(error));
-        return;
-    }
-    // Only the records listed now are kept, so the models held follow the feed's length.
-    keptModels_ = std::move(kept);
-    feedItems_ = std::move(items);
-}
-
-std::shared_ptr<ZRFeedItem> FeedController::modelOf(const objectdb::List::VersionedEntry& entry) {
-    const auto found = keptModels_.find(entry.recordId);
-    if (found != keptModels_.end() && found->second.version == entry.version)
-        return found->second.model;
-    return modelBuilder_(FeedItemObject(entry.record));
 }
 
 void FeedController::reloadTable() {

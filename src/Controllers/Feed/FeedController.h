@@ -1,14 +1,15 @@
 // The data side of a feed screen: the data source and delegate of its table over the stored
 // record of one feed.
 //
-// It observes the stored feed's item list; every change rebuilds the list of card models from
-// the stored items (in one read transaction) on a later turn of the main loop and reloads the
-// whole table. A model is kept per stored record and version: a record that was not written
-// since its model was built keeps that model, so a change of one item builds one model. It chooses
-// and fills the card of each row, keeps the heights rows had when they last appeared or left (for
-// estimates), remembers which items are expanded, stops an in-place video whose row has scrolled
-// out of view, and passes scrolling on to its delegate. It never fetches: the feed fetch factory
-// writes pages into the store, and the store's change notification reaches the table.
+// It observes the stored feed's item list; every change has the list's card models read on a
+// thread of its own (FeedModelReader: a page of long texts takes long to parse), and the newest
+// read's models replace the rows and reload the whole table on the main loop. A model is kept
+// per stored record and version: a record that was not written since its model was built keeps
+// that model, so a change of one item builds one model. It chooses and fills the card of each
+// row, keeps the heights rows had when they last appeared or left (for estimates), remembers
+// which items are expanded, stops an in-place video whose row has scrolled out of view, and
+// passes scrolling on to its delegate. It never fetches: the feed fetch factory writes pages
+// into the store, and the store's change notification reaches the table.
 //
 // A store that cannot be opened, or a feed record that can be neither found nor created, is
 // recorded as a non-fatal error: the controller then has no items and tries again on the next
@@ -17,6 +18,7 @@
 #pragma once
 
 #include "Controllers/Feed/FeedControllerDelegate.h"
+#include "Controllers/Feed/FeedModelReader.h"
 #include "Controllers/Feed/FeedView.h"
 #include "Models/FeedSource.h"
 #include "Models/FeedSourceObject.h"
@@ -52,8 +54,9 @@ public:
            std::shared_ptr<sdk::CrashReporter> crashReporter = nullptr);
     ~FeedController() override;
 
-    /// Builds the card model of a stored item; null when it builds none.
-    using ModelBuilder = std::function<std::shared_ptr<ZRFeedItem>(const FeedItemObject&)>;
+    /// Builds the card model of a stored item; null when it builds none. Runs on the thread
+    /// that reads the stored items.
+    using ModelBuilder = FeedModelReader::ModelBuilder;
 
     const std::shared_ptr<const FeedSource>& source() const { return source_; }
     /// Switches to the stored feed of `source`; its next reload with rows starts at the top.
@@ -81,6 +84,9 @@ public:
 
     /// Whether the stored feed is observed (false after a store that could not be opened).
     bool isSubscribed() const { return notificationToken_.has_value(); }
+    /// Whether the stored items are being read: from the subscription, or a change of the
+    /// stored list, until the newest read's models are in the rows.
+    bool isReadingItems() const { return readingItems_; }
     /// Records whether `item` is expanded, found again after the models are rebuilt.
     void setItemExpanded(const ZRFeedItem& item, bool expanded);
     /// The expanded flag of `item`; none when it was never set.
@@ -118,9 +124,10 @@ private:
     void registerCells();
     bool configureItemsSubscription();
     void itemsDidChange(bool isUpdate);
-    void rebuildFeedItems();
-    /// The model of a list entry: the one kept for its record at this version, else built.
-    std::shared_ptr<ZRFeedItem> modelOf(const objectdb::List::VersionedEntry& entry);
+    /// Asks the reader for the stored items' models.
+    void readFeedItems();
+    /// Shows the models of the newest read.
+    void modelsDidArrive(FeedModelReader::Result result);
     void reloadTable();
     void scrollingCameToRest(ui::ScrollView* scrollView);
     /// Stops the in-place video of `cell` when its row has left the rows in view.
@@ -129,17 +136,12 @@ private:
     void recordError(const QString& description) const;
     static std::pair<int, qint64> keyOf(const ZRFeedItem& item);
 
-    struct KeptModel {
-        qint64 version = 0;
-        std::shared_ptr<ZRFeedItem> model;
-    };
-
     std::map<ui::IndexPath, double> cellHeights_;
     ModelBuilder modelBuilder_;
-    /// The models of the records the list held at the last rebuild, by record identity, and
-    /// the store they came from.
-    std::unordered_map<qint64, KeptModel> keptModels_;
+    FeedModelReader reader_;
+    /// The store the reader's models came from, and whether they are of another feed.
     std::weak_ptr<objectdb::Database> keptModelsStore_;
+    bool forgetModels_ = true;
     std::map<std::pair<int, qint64>, bool> expandedCells_;
     std::shared_ptr<ToolBarActionsController> toolBarActionsController_;
     std::shared_ptr<CardActionsController> cardActionsController_;
@@ -149,8 +151,11 @@ private:
     std::vector<std::shared_ptr<ZRFeedItem>> feedItems_;
     std::optional<FeedSourceObject> feedSourceObject_;
     std::optional<objectdb::NotificationToken> notificationToken_;
+    bool readingItems_ = false;
     bool scrollToTop_ = false;
     bool updateStateOnNextDelivery_ = false;
+    /// Whether the screen's state follows the models of the next read shown.
+    bool updateStateWithModels_ = false;
     std::shared_ptr<const FeedSource> source_;
     std::shared_ptr<sdk::CrashReporter> crashReporter_;
 };
