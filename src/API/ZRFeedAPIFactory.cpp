@@ -10,28 +10,30 @@
 #include "Models/ActivitiesDecodable.h"
 #include "Models/BookmarksDecodable.h"
 #include "Models/FeedDecodable.h"
+#include "Models/FeedItemRecordDecodable.h"
 #include "Models/SubmissionsDecodable.h"
 #include "platform/objectdb/Database.h"
 
 #include <exception>
+#include <utility>
 
 namespace ferrolin {
 
 namespace {
 
-/// The elements of `body` read as the page shape of `type`.
-std::vector<ItemWithJsonSource<AnyFeedItemDecodable>> decodePage(const QJsonObject& body,
-                                                                 FeedType type) {
+/// The records of the elements of `body` read as the page shape of `type`.
+std::vector<FeedItemObject> decodePage(const QJsonObject& body, FeedType type) {
     const ZRJSONDecoder decoder;
+    using Element = FeedItemRecordDecodable;
     switch (type) {
     case FeedType::bookmarks:
-        return decoder.decode<BookmarksDecodable>(body).items;
+        return Element::records(decoder.decode<BookmarksDecodableOf<Element>>(body).items);
     case FeedType::posts:
-        return decoder.decode<ActivitiesDecodable>(body).items;
+        return Element::records(decoder.decode<ActivitiesDecodableOf<Element>>(body).items);
     case FeedType::submissionSummary:
-        return decoder.decode<SubmissionsDecodable>(body).items;
+        return Element::records(decoder.decode<SubmissionsDecodableOf<Element>>(body).items);
     default:
-        return decoder.decode<FeedDecodable>(body).items;
+        return Element::records(decoder.decode<FeedDecodableOf<Element>>(body).items);
     }
 }
 
@@ -148,22 +150,14 @@ void ZRFeedAPIFactory::handleResponse(const std::optional<QJsonValue>& body,
         [weakSelf, body, feedSource, identifier, isPaging, urlText] {
             if (!weakSelf.lock())
                 return;
-            auto decoded = std::make_shared<const DecodedPage>(decodeFeed(body, feedSource->type));
-            const auto failAtMain = [weakSelf, decoded, identifier,
-                                     urlText](const std::optional<QString>& storeFailure) {
-                foundation::DispatchQueue::main().async(
-                    [weakSelf, decoded, identifier, urlText, storeFailure] {
-                        const auto self = weakSelf.lock();
-                        if (!self)
-                            return;
-                        std::optional<ZRAPIError> error = self->pageError(*decoded, urlText);
-                        if (!error && storeFailure)
-                            error = self->storeError(*storeFailure);
-                        self->completeShim(identifier, false, Result{decoded->body, error});
-                    });
-            };
-            if (!decoded->items) {
-                failAtMain(std::nullopt);
+            DecodedPage decoded = decodeFeed(body, feedSource->type);
+            if (!decoded.items) {
+                foundation::DispatchQueue::main().async([weakSelf, decoded = std::move(decoded),
+                                                         identifier, urlText] {
+                    if (const auto self = weakSelf.lock())
+                        self->completeShim(identifier, false,
+                                           Result{decoded.body, self->pageError(decoded, urlText)});
+                });
                 return;
             }
             const std::optional<QString> channelId =
@@ -171,33 +165,41 @@ void ZRFeedAPIFactory::handleResponse(const std::optional<QJsonValue>& body,
             const auto self = weakSelf.lock();
             if (!self)
                 return;
-            self->shimAccessQueue_.async(
-                [weakSelf, decoded, identifier, channelId, isPaging, failAtMain]() mutable {
-                    const auto self = weakSelf.lock();
-                    if (!self)
-                        return;
-                    // Opened here, on this thread, and closed at the end of this task (below).
-                    std::shared_ptr<objectdb::Database> store;
-                    std::optional<QString> failure;
-                    try {
-                        store = objectdb::Database::open();
-                    } catch (const std::exception& error) {
-                        failure = QString::fromUtf8(error.what());
-                    }
-                    if (!failure)
-                        failure = storePage(*self->storage_, *decoded->items, identifier, channelId,
-                                            isPaging, store);
-                    if (failure) {
-                        failAtMain(failure);
-                        return;
-                    }
-                    self->finishShim(identifier, true, Result{decoded->body, std::nullopt});
-                    // The page goes before the store closes: the copy of the long log that the
-                    // close runs then holds no page in memory. Closed here, not in a later task,
-                    // which the queue may never run if the app quits first.
-                    decoded.reset();
-                    store.reset();
-                });
+            // The task holds only what it stores and what its callers are given: the records go
+            // once written, and the answer once the callers have it, so neither is held while the
+            // screens read the stored page back.
+            self->shimAccessQueue_.async([weakSelf, items = std::move(*decoded.items),
+                                          body = std::move(decoded.body), identifier, channelId,
+                                          isPaging]() mutable {
+                const auto self = weakSelf.lock();
+                if (!self)
+                    return;
+                // Opened here, on this thread, and closed at the end of this task (below).
+                std::shared_ptr<objectdb::Database> store;
+                std::optional<QString> failure;
+                try {
+                    store = objectdb::Database::open();
+                } catch (const std::exception& error) {
+                    failure = QString::fromUtf8(error.what());
+                }
+                if (!failure)
+                    failure = storePage(*self->storage_, std::exchange(items, {}), identifier,
+                                        channelId, isPaging, store);
+                if (failure) {
+                    foundation::DispatchQueue::main().async(
+                        [weakSelf, body = std::exchange(body, std::nullopt), identifier, failure] {
+                            if (const auto self = weakSelf.lock())
+                                self->completeShim(identifier, false,
+                                                   Result{body, self->storeError(*failure)});
+                        });
+                    return;
+                }
+                self->finishShim(identifier, true,
+                                 Result{std::exchange(body, std::nullopt), std::nullopt});
+                // Closed here, not in a later task, which the queue may never run if the app quits
+                // first; the copy of the long log that the close runs holds no page in memory.
+                store.reset();
+            });
         });
 }
 
@@ -249,14 +251,14 @@ ZRFeedAPIFactory::DecodedPage ZRFeedAPIFactory::decodeFeed(const std::optional<Q
 std::optional<ZRAPIError> ZRFeedAPIFactory::storeFeed(const std::optional<QJsonValue>& body,
                                                       const FeedSource& feedSource, bool isPaging,
                                                       const QString& urlText) {
-    const DecodedPage decoded = decodeFeed(body, feedSource.type);
+    DecodedPage decoded = decodeFeed(body, feedSource.type);
     if (std::optional<ZRAPIError> error = pageError(decoded, urlText))
         return error;
     const std::optional<QString> channelId =
         feedSource.channel ? feedSource.channel->stringId() : std::nullopt;
     const std::optional<QString> failure =
-        storePage(*storage_, *decoded.items, feedSource.identifier(), channelId, isPaging,
-                  objectdb::Database::open());
+        storePage(*storage_, std::move(*decoded.items), feedSource.identifier(), channelId,
+                  isPaging, objectdb::Database::open());
     return failure ? std::optional(storeError(*failure)) : std::nullopt;
 }
 
@@ -275,8 +277,7 @@ std::optional<ZRAPIError> ZRFeedAPIFactory::pageError(const DecodedPage& decoded
 }
 
 std::optional<QString>
-ZRFeedAPIFactory::storePage(StorageProtocol& storage,
-                            const std::vector<ItemWithJsonSource<AnyFeedItemDecodable>>& items,
+ZRFeedAPIFactory::storePage(StorageProtocol& storage, std::vector<FeedItemObject> items,
                             const QString& feedSourceId, const std::optional<QString>& channelId,
                             bool isPaging, std::shared_ptr<objectdb::Database> store) {
     try {
@@ -284,7 +285,8 @@ ZRFeedAPIFactory::storePage(StorageProtocol& storage,
         // the thread's last turn could not free what it posts to the thread's loop.
         if (!store)
             store = objectdb::Database::open();
-        storage.storeFeedItems(items, feedSourceId, channelId, isPaging, std::move(store));
+        storage.storeFeedItems(std::move(items), feedSourceId, channelId, isPaging,
+                               std::move(store));
     } catch (const std::exception& error) {
         return QString::fromUtf8(error.what());
     }

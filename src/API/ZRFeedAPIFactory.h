@@ -22,9 +22,8 @@
 #pragma once
 
 #include "API/ZRAPIClientProtocol.h"
-#include "Models/AnyFeedItemDecodable.h"
+#include "Models/FeedItemObject.h"
 #include "Models/FeedSource.h"
-#include "Models/ItemWithJsonSource.h"
 #include "Models/ZRAPIError.h"
 #include "platform/coding/DecodingError.h"
 #include "platform/foundation/DispatchQueue.h"
@@ -118,7 +117,8 @@ private:
     /// of the two: the body was no JSON object).
     struct DecodedPage {
         std::optional<QJsonValue> body;
-        std::optional<std::vector<ItemWithJsonSource<AnyFeedItemDecodable>>> items;
+        /// The records that store the page's elements, in order.
+        std::optional<std::vector<FeedItemObject>> items;
         std::optional<coding::DecodingError> decodingFailure;
     };
     /// Callable from any thread.
@@ -126,12 +126,13 @@ private:
     /// The error to complete the callers with when `decoded` holds no page, recorded.
     std::optional<ZRAPIError> pageError(const DecodedPage& decoded, const QString& urlText) const;
     /// Stores a decoded page in `store` (the default store, opened on this thread for the call,
-    /// when none); what went wrong, if anything. Callable from any thread.
-    static std::optional<QString>
-    storePage(StorageProtocol& storage,
-              const std::vector<ItemWithJsonSource<AnyFeedItemDecodable>>& items,
-              const QString& feedSourceId, const std::optional<QString>& channelId, bool isPaging,
-              std::shared_ptr<objectdb::Database> store = nullptr);
+    /// when none), letting its records go once written; what went wrong, if anything. Callable
+    /// from any thread.
+    static std::optional<QString> storePage(StorageProtocol& storage,
+                                            std::vector<FeedItemObject> items,
+                                            const QString& feedSourceId,
+                                            const std::optional<QString>& channelId, bool isPaging,
+                                            std::shared_ptr<objectdb::Database> store = nullptr);
     /// The error to complete the callers with when the page was not stored, recorded.
     ZRAPIError storeError(const QString& description) const;
     void startOrJoinRequest(const QString& identifier, const Parameters& parameters,

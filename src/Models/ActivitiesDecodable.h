@@ -3,19 +3,17 @@
 #pragma once
 
 #include "Models/AnyFeedItemDecodable.h"
+#include "Models/FeedPageDecodable.h"
 #include "Models/ItemWithJsonSource.h"
 
 #include <vector>
 
 namespace ferrolin {
 
-struct ActivitiesDecodable {
-    std::vector<ItemWithJsonSource<AnyFeedItemDecodable>> items;
-
-    static ActivitiesDecodable decode(const coding::Decoder& decoder) {
-        return ActivitiesDecodable{
-            decoder.decode<std::vector<ItemWithJsonSource<AnyFeedItemDecodable>>>(u"contents"_qs)};
-    }
-};
+inline constexpr char16_t activitiesListKey[] = u"contents";
+/// `Element` is how each element is read: decoded with its own JSON by default.
+template <typename Element = ItemWithJsonSource<AnyFeedItemDecodable>>
+using ActivitiesDecodableOf = FeedPageDecodable<activitiesListKey, Element>;
+using ActivitiesDecodable = ActivitiesDecodableOf<>;
 
 } // namespace ferrolin

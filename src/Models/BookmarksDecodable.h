@@ -3,19 +3,17 @@
 #pragma once
 
 #include "Models/AnyFeedItemDecodable.h"
+#include "Models/FeedPageDecodable.h"
 #include "Models/ItemWithJsonSource.h"
 
 #include <vector>
 
 namespace ferrolin {
 
-struct BookmarksDecodable {
-    std::vector<ItemWithJsonSource<AnyFeedItemDecodable>> items;
-
-    static BookmarksDecodable decode(const coding::Decoder& decoder) {
-        return BookmarksDecodable{
-            decoder.decode<std::vector<ItemWithJsonSource<AnyFeedItemDecodable>>>(u"contents"_qs)};
-    }
-};
+inline constexpr char16_t bookmarksListKey[] = u"contents";
+/// `Element` is how each element is read: decoded with its own JSON by default.
+template <typename Element = ItemWithJsonSource<AnyFeedItemDecodable>>
+using BookmarksDecodableOf = FeedPageDecodable<bookmarksListKey, Element>;
+using BookmarksDecodable = BookmarksDecodableOf<>;
 
 } // namespace ferrolin

@@ -4,19 +4,17 @@
 #pragma once
 
 #include "Models/AnyFeedItemDecodable.h"
+#include "Models/FeedPageDecodable.h"
 #include "Models/ItemWithJsonSource.h"
 
 #include <vector>
 
 namespace ferrolin {
 
-struct FeedDecodable {
-    std::vector<ItemWithJsonSource<AnyFeedItemDecodable>> items;
-
-    static FeedDecodable decode(const coding::Decoder& decoder) {
-        return FeedDecodable{
-            decoder.decode<std::vector<ItemWithJsonSource<AnyFeedItemDecodable>>>(u"feed"_qs)};
-    }
-};
+inline constexpr char16_t feedListKey[] = u"feed";
+/// `Element` is how each element is read: decoded with its own JSON by default.
+template <typename Element = ItemWithJsonSource<AnyFeedItemDecodable>>
+using FeedDecodableOf = FeedPageDecodable<feedListKey, Element>;
+using FeedDecodable = FeedDecodableOf<>;
 
 } // namespace ferrolin

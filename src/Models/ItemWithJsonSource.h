@@ -38,7 +38,11 @@ template <typename T> struct ItemWithJsonSource {
                                         u"The element is neither a JSON object nor an array."_qs);
         const QJsonDocument document =
             found->isObject() ? QJsonDocument(found->toObject()) : QJsonDocument(found->toArray());
-        return ItemWithJsonSource{std::move(value), document.toJson(QJsonDocument::Compact)};
+        QByteArray json = document.toJson(QJsonDocument::Compact);
+        // Kept as long as the element (stored, then read back): without the room the writer
+        // grew it by, a quarter of a long element's size.
+        json.squeeze();
+        return ItemWithJsonSource{std::move(value), std::move(json)};
     }
 };
 

@@ -4,20 +4,17 @@
 #pragma once
 
 #include "Models/AnyFeedItemDecodable.h"
+#include "Models/FeedPageDecodable.h"
 #include "Models/ItemWithJsonSource.h"
 
 #include <vector>
 
 namespace ferrolin {
 
-struct SubmissionsDecodable {
-    std::vector<ItemWithJsonSource<AnyFeedItemDecodable>> items;
-
-    static SubmissionsDecodable decode(const coding::Decoder& decoder) {
-        return SubmissionsDecodable{
-            decoder.decode<std::vector<ItemWithJsonSource<AnyFeedItemDecodable>>>(
-                u"submissions"_qs)};
-    }
-};
+inline constexpr char16_t submissionsListKey[] = u"submissions";
+/// `Element` is how each element is read: decoded with its own JSON by default.
+template <typename Element = ItemWithJsonSource<AnyFeedItemDecodable>>
+using SubmissionsDecodableOf = FeedPageDecodable<submissionsListKey, Element>;
+using SubmissionsDecodable = SubmissionsDecodableOf<>;
 
 } // namespace ferrolin

@@ -7,6 +7,7 @@
 #include "Models/Channel.h"
 #include "Models/ChannelObject.h"
 #include "Models/FeedDecodable.h"
+#include "Models/FeedItemRecordDecodable.h"
 #include "Models/FeedSourceObject.h"
 #include "Models/TrackableLink.h"
 #include "tests/app/ItemFixtures.h"
@@ -31,6 +32,12 @@ using itemfixtures::seededPage;
 
 Elements feedPage(const QJsonObject& body) {
     return ZRJSONDecoder().decode<FeedDecodable>(body).items;
+}
+
+/// The page read straight into the records that store it.
+std::vector<FeedItemObject> feedRecords(const QJsonObject& body) {
+    return FeedItemRecordDecodable::records(
+        ZRJSONDecoder().decode<FeedDecodableOf<FeedItemRecordDecodable>>(body).items);
 }
 
 std::shared_ptr<objectdb::Database> memoryStore(const QString& name) {
@@ -95,6 +102,12 @@ TEST(FeedPageTest, OneBadElementFailsTheWholePage) {
         } catch (const coding::DecodingError&) {
             EXPECT_FALSE(c.count) << c.what;
         }
+        // Read straight into records, the page fails or holds as many.
+        try {
+            EXPECT_EQ(feedRecords(c.body).size(), c.count) << c.what << " (records)";
+        } catch (const coding::DecodingError&) {
+            EXPECT_FALSE(c.count) << c.what << " (records)";
+        }
     }
 
     // Bookmarks come under "contents".
@@ -135,17 +148,21 @@ TEST(FeedPageTest, RecordsTakeTheMembersFlagsOnlyFromContent) {
         {7, false, false, false, 0, {}},
     };
     ASSERT_EQ(page.size(), expected.size());
+    // The page read straight into records makes the same records as its decoded elements.
+    const std::vector<FeedItemObject> records = feedRecords(QJsonObject{{u"feed"_qs, elements}});
+    ASSERT_EQ(records.size(), expected.size());
     for (size_t i = 0; i < page.size(); ++i) {
-        const FeedItemObject record(page[i]);
-        const Expected& e = expected[i];
-        EXPECT_EQ(record.id(), e.id) << i;
-        EXPECT_EQ(record.viewed(), e.viewed) << i;
-        EXPECT_EQ(record.liked(), e.liked) << i;
-        EXPECT_EQ(record.bookmarked(), e.bookmarked) << i;
-        EXPECT_EQ(record.likesCount(), e.likes) << i;
-        EXPECT_EQ(record.sharedSocialNetworks().toStringList(), e.networks) << i;
-        EXPECT_FALSE(record.shared()) << i;
-        EXPECT_EQ(record.json(), page[i].json) << i;
+        for (const FeedItemObject& record : {FeedItemObject(page[i]), records[i]}) {
+            const Expected& e = expected[i];
+            EXPECT_EQ(record.id(), e.id) << i;
+            EXPECT_EQ(record.viewed(), e.viewed) << i;
+            EXPECT_EQ(record.liked(), e.liked) << i;
+            EXPECT_EQ(record.bookmarked(), e.bookmarked) << i;
+            EXPECT_EQ(record.likesCount(), e.likes) << i;
+            EXPECT_EQ(record.sharedSocialNetworks().toStringList(), e.networks) << i;
+            EXPECT_FALSE(record.shared()) << i;
+            EXPECT_EQ(record.json(), page[i].json) << i;
+        }
     }
 }
 
