@@ -35,11 +35,9 @@ public:
     }
     /// The entry under `name`, added at its default when there is none.
     T& operator[](const QString& name) {
-        const auto found =
-            std::find_if(entries_.begin(), entries_.end(),
-                         [&name](const Entry& entry) { return entry.first == name; });
-        if (found != entries_.end())
-            return found->second;
+        const const_iterator found = constFind(name);
+        if (found != cend())
+            return entries_[size_t(found - entries_.cbegin())].second;
         return entries_.emplace_back(name, T()).second;
     }
     /// Sets the entry under `name`, replacing the one there.
