@@ -8,6 +8,7 @@
 #pragma once
 
 #include "Models/AvatarModel.h"
+#include "Models/CompactText.h"
 #include "Models/Program.h"
 #include "Models/ZRButtonModel.h"
 #include "Models/ZRFeedItem.h"
@@ -45,7 +46,8 @@ public:
     QStringList contentChannelIDs;
     QString contentHost;
     std::optional<QUrl> contentUrl;
-    QString itemDescription;
+    /// Kept compact: it may be hundreds of thousands of characters long.
+    CompactText itemDescription;
     QString defaultHashtag;
     bool isFeatured = false;
     std::optional<QString> internalContent;
@@ -60,7 +62,8 @@ public:
     /// "submitted" marks a member's submission.
     QString sourceType;
     std::optional<QUrl> sourceUrl;
-    QString title;
+    /// Kept compact, as `itemDescription`.
+    CompactText title;
     QDateTime updatedAt;
     /// One dictionary per channel, naming it by "id" (an integer) and "name".
     std::vector<QJsonObject> contentChannels;

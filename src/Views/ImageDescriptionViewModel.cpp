@@ -7,9 +7,9 @@ namespace ferrolin {
 
 ImageDescriptionViewModel::ImageDescriptionViewModel(const ZRFeedContentItem& item)
     : title_(item.sourceName), imageUrl_(item.sourceImageUrl) {
-    description_ = item.title.trimmed();
+    description_ = item.title.toString().trimmed();
     if (description_.isEmpty())
-        description_ = item.itemDescription.trimmed();
+        description_ = item.itemDescription.toString().trimmed();
     if (description_.isEmpty())
         description_ = V330::profileShortListItemEmptyTitle();
 }

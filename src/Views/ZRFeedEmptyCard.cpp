@@ -21,7 +21,7 @@ double ZRFeedEmptyCard::height(const ZRFeedItem&) {
 void ZRFeedEmptyCard::setItem(std::shared_ptr<ZRFeedItem> item) {
     FeedCard::setItem(item);
     const auto* content = dynamic_cast<const ZRFeedContentItem*>(item.get());
-    textLabel()->setText(content ? content->title : QString());
+    textLabel()->setText(content ? content->title.toString() : QString());
 }
 
 } // namespace ferrolin

@@ -86,8 +86,8 @@ void ZRFeedVideoCard::configureVideoItem() {
     if (videoItem_ && videoItem_->backgroundImageUrl)
         backgroundLoad_->load(videoItem_->backgroundImageUrl, {}, true,
                               QSizeF(ui::Screen::current().size.width(), Constants::imageHeight));
-    titleLabel()->setText(videoItem_ ? videoItem_->title : QString());
-    descriptionLabel()->setText(videoItem_ ? videoItem_->itemDescription : QString());
+    titleLabel()->setText(videoItem_ ? videoItem_->title.toString() : QString());
+    descriptionLabel()->setText(videoItem_ ? videoItem_->itemDescription.toString() : QString());
     std::vector<ZRLoginFlowButtonView*> buttons;
     if (videoItem_) {
         for (const ZRButtonModel& model : videoItem_->buttons) {

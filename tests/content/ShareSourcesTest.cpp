@@ -109,6 +109,10 @@ TEST_F(ShareSourcesTest, TextsFollowTheItemsOwnFields) {
     };
     const std::vector<Row> rows{
         {"title alone", u""_qs, u""_qs, u""_qs, u"Title"_qs, activity::postToFacebook, u"Title"_qs},
+        {"title beyond Latin-1", u""_qs, u""_qs, u""_qs, u"Καλημέρα 👋"_qs, activity::postToFacebook,
+         u"Καλημέρα 👋"_qs},
+        {"accented title", u""_qs, u""_qs, u""_qs, u"Café déjà vu"_qs, activity::postToTwitter,
+         u"Café déjà vu "_qs},
         {"re-post", u"T"_qs, u"H"_qs, u"twitter"_qs, u"x"_qs, activity::postToTwitter,
          u"RT @Source T #H "_qs},
         {"micro-blog without tag", u""_qs, u""_qs, u""_qs, u"Title"_qs, activity::postToTwitter,

@@ -37,7 +37,8 @@ TextSharingSource::itemFor(const std::optional<QString>& activityType) const {
     if (activity == ShareActivityType::mail)
         return item->itemDescription;
 
-    QString base = item->prepopulatedText.isEmpty() ? item->title : item->prepopulatedText;
+    QString base =
+        item->prepopulatedText.isEmpty() ? item->title.toString() : item->prepopulatedText;
     QString tag = item->defaultHashtag.isEmpty() ? QString() : u" #"_qs + item->defaultHashtag;
     if (activity == ShareActivityType::postToTwitter) {
         if (item->sourceType == u"twitter"_qs)

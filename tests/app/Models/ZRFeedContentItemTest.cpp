@@ -99,6 +99,36 @@ TEST(ZRFeedContentItemTest, LenientReadsOfEachMember) {
     }
 }
 
+TEST(ZRFeedContentItemTest, TitleAndDescriptionReadBackAsGivenInEveryScript) {
+    // A long text mostly of Latin-1 that ends beyond it, and the reverse, alongside short ones:
+    // the model keeps Latin-1 texts in a form of its own and must give every text back whole.
+    const QString words = QString(u"abc défg "_qs).repeated(50000);
+    const std::vector<QString> texts = {
+        u""_qs,
+        u"Quarterly results"_qs,
+        u"Café, naïve, ÿ and ß"_qs,
+        u"Καλημέρα κόσμε"_qs,
+        u"Ready? 🚀 Go"_qs,
+        words,
+        words + u"Ω"_qs,
+        u"😀"_qs + words,
+    };
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.left(30).toStdString());
+        QJsonObject json = attributes("content.json");
+        json.insert(u"title"_qs, text);
+        json.insert(u"description"_qs, text + u" more"_qs);
+        const ZRFeedContentItem item(json);
+        EXPECT_EQ(item.title.toString(), text);
+        EXPECT_EQ(QString(item.itemDescription), text + u" more"_qs);
+        EXPECT_EQ(item.title.size(), text.size());
+        EXPECT_EQ(item.title.isEmpty(), text.isEmpty());
+        EXPECT_TRUE(item.title == text);
+        EXPECT_FALSE(item.title == text + u"!"_qs);
+        EXPECT_FALSE(item.itemDescription == item.title);
+    }
+}
+
 TEST(ZRFeedContentItemTest, ChannelTextSeparatesOnlyTheNamesAdded) {
     struct Case {
         const char* channels;
