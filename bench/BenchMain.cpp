@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv) {
-    foundation::ProcessHeap::shareAcrossThreads();
+    foundation::ProcessHeap::setUp();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);

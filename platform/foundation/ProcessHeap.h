@@ -7,6 +7,11 @@
 // pages while the last step's free pages stayed resident: the process held the answer two or
 // three times over. With one heap for every thread, each step reuses what the one before it
 // freed.
+//
+// A large block (a long text, an answer's buffer) is mapped on its own and given back to the
+// system when freed. By default the library raises that threshold to the size of each large
+// block freed, up to 32 MiB: after one long answer, the next one's texts came from the heap,
+// and their pages stayed resident once freed, beside the page on screen.
 #pragma once
 
 namespace foundation {
@@ -15,9 +20,10 @@ class ProcessHeap {
 public:
     ProcessHeap() = delete;
 
-    /// Has every thread allocate from the one heap of the process. Call first thing in main,
-    /// before any thread starts: a thread that allocated before keeps the heap it was given.
-    static void shareAcrossThreads();
+    /// Has every thread allocate from the one heap of the process, and large blocks mapped on
+    /// their own. Call first thing in main, before any thread starts: a thread that allocated
+    /// before keeps the heap it was given.
+    static void setUp();
 };
 
 } // namespace foundation

@@ -14,7 +14,7 @@
 #include <memory>
 
 int main(int argc, char** argv) {
-    foundation::ProcessHeap::shareAcrossThreads();
+    foundation::ProcessHeap::setUp();
     // The in-app web views share the window's graphics context.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     std::unique_ptr<net::SingleInstance> instance;

@@ -14,7 +14,7 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    foundation::ProcessHeap::shareAcrossThreads();
+    foundation::ProcessHeap::setUp();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ferrolinShare"));
     QString demoError;
