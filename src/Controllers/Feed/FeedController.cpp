@@ -10,6 +10,7 @@
 #include "platform/objectdb/Database.h"
 #include "platform/ui/GestureRecognizer.h"
 
+#include <QTimer>
 #include <algorithm>
 #include <exception>
 #include <utility>
@@ -101,7 +102,7 @@ bool FeedController::configureItemsSubscription() {
 
 void FeedController::itemsDidChange(bool isUpdate) {
     if (!feedSourceObject_ || feedSourceObject_->object().isInvalidated()) {
-        readingItems_ = false;
+        itemsRead();
         return;
     }
     if (isUpdate || std::exchange(updateStateOnNextDelivery_, false))
@@ -128,9 +129,10 @@ void FeedController::modelsDidArrive(FeedModelReader::Result result) {
     // A newer read is under way, or the feed was switched: its own result follows.
     if (!reader_.isCurrent(result.generation))
         return;
-    readingItems_ = false;
-    if (!result.found)
+    if (!result.found) {
+        itemsRead();
         return;
+    }
     for (const qint64 id : result.unbuiltIds)
         recordError(u"The stored item %1 builds no card"_qs.arg(id));
     if (result.failure) {
@@ -147,6 +149,20 @@ void FeedController::modelsDidArrive(FeedModelReader::Result result) {
         if (const auto view = view_.lock())
             view->updateFeedState();
     }
+    itemsRead();
+}
+
+void FeedController::whenItemsRead(std::function<void()> then) {
+    if (readingItems_)
+        afterItemsRead_.push_back(std::move(then));
+    else
+        then();
+}
+
+void FeedController::itemsRead() {
+    readingItems_ = false;
+    for (const auto& then : std::exchange(afterItemsRead_, {}))
+        then();
 }
 
 void FeedController::reloadTable() {

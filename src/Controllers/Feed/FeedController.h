@@ -87,6 +87,9 @@ public:
     /// Whether the stored items are being read: from the subscription, or a change of the
     /// stored list, until the newest read's models are in the rows.
     bool isReadingItems() const { return readingItems_; }
+    /// Runs `then` once the items being read are in the rows (the newest read's, or none when
+    /// the reading stops without a read); at once when none are being read.
+    void whenItemsRead(std::function<void()> then);
     /// Records whether `item` is expanded, found again after the models are rebuilt.
     void setItemExpanded(const ZRFeedItem& item, bool expanded);
     /// The expanded flag of `item`; none when it was never set.
@@ -129,6 +132,8 @@ private:
     /// Shows the models of the newest read.
     void modelsDidArrive(FeedModelReader::Result result);
     void reloadTable();
+    /// No items are being read any more: runs what waited for them.
+    void itemsRead();
     void scrollingCameToRest(ui::ScrollView* scrollView);
     /// Stops the in-place video of `cell` when its row has left the rows in view.
     static void pauseVideoLeavingScreen(const ui::TableView& table, ui::TableViewCell* cell,
@@ -152,6 +157,7 @@ private:
     std::optional<FeedSourceObject> feedSourceObject_;
     std::optional<objectdb::NotificationToken> notificationToken_;
     bool readingItems_ = false;
+    std::vector<std::function<void()>> afterItemsRead_;
     bool scrollToTop_ = false;
     bool updateStateOnNextDelivery_ = false;
     /// Whether the screen's state follows the models of the next read shown.
