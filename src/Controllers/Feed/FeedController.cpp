@@ -135,6 +135,7 @@ void FeedController::modelsDidArrive(FeedModelReader::Result result) {
     }
     for (const qint64 id : result.unbuiltIds)
         recordError(u"The stored item %1 builds no card"_qs.arg(id));
+    bool changed = false;
     if (result.failure) {
         recordError(u"Can't read the stored feed: "_qs + *result.failure);
     } else {
@@ -142,9 +143,14 @@ void FeedController::modelsDidArrive(FeedModelReader::Result result) {
         std::erase_if(result.models, [](const std::shared_ptr<ZRFeedItem>& item) {
             return !feedCardClass(item->cardClass());
         });
+        // A read that began after a change was stored, and before the store's word of it came,
+        // has shown the change already: the read that word asks for brings the rows' own
+        // models, and handing the rows their cards again would move cards under the pointer.
+        changed = result.models != feedItems_;
         feedItems_ = std::move(result.models);
     }
-    reloadTable();
+    if (changed)
+        reloadTable();
     if (std::exchange(updateStateWithModels_, false)) {
         if (const auto view = view_.lock())
             view->updateFeedState();
