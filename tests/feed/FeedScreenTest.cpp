@@ -306,8 +306,14 @@ TEST_F(FeedScreenTest, ARequestEndingWhileItsPageIsReadShowsWhatTheReadBrings) {
         EXPECT_EQ(!screen->networkErrorView()->isHidden(), !test.tableShown);
         EXPECT_TRUE(screen->emptyView()->isHidden());
         EXPECT_TRUE(screen->footerView()->isHidden());
-        ASSERT_TRUE(testsupport::waitForTrackedEvents());
-        EXPECT_EQ(feedtest::queuedEvents(u"HomeFeedEmpty:load"_qs).size() - emptyEvents,
-                  test.reportedEmpty ? 1 : 0);
+        const auto reportedEmpty = [&] {
+            return feedtest::queuedEvents(u"HomeFeedEmpty:load"_qs).size() - emptyEvents;
+        };
+        if (test.reportedEmpty) {
+            EXPECT_TRUE(waitFor([&] { return reportedEmpty() == 1; }));
+        } else {
+            ASSERT_TRUE(testsupport::waitForTrackedEvents());
+            EXPECT_EQ(reportedEmpty(), 0);
+        }
     }
 }
