@@ -10,7 +10,6 @@
 #include "platform/objectdb/Database.h"
 #include "platform/ui/GestureRecognizer.h"
 
-#include <QTimer>
 #include <algorithm>
 #include <exception>
 #include <utility>

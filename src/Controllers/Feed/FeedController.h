@@ -3,7 +3,9 @@
 //
 // It observes the stored feed's item list; every change has the list's card models read on a
 // thread of its own (FeedModelReader: a page of long texts takes long to parse), and the newest
-// read's models replace the rows and reload the whole table on the main loop. A model is kept
+// read's models replace the rows and reload the whole table on the main loop (a read can see a
+// change before the store's word of it comes; the read that word asks for then brings the models
+// the rows hold, and leaves the rows and their cards as they are). A model is kept
 // per stored record and version: a record that was not written since its model was built keeps
 // that model, so a change of one item builds one model. It chooses and fills the card of each
 // row, keeps the heights rows had when they last appeared or left (for estimates), remembers
