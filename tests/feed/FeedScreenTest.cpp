@@ -92,6 +92,10 @@ TEST_F(FeedScreenTest, FirstAppearanceAsksForTwentyAndShowsTheStoredCards) {
     EXPECT_FALSE(table->isHidden());
     EXPECT_TRUE(screen->emptyView()->isHidden());
     EXPECT_TRUE(screen->networkErrorView()->isHidden());
+    // The request ends before the store's word of its page reaches the screen: the page is
+    // shown all the same, never reported as an empty feed.
+    ASSERT_TRUE(testsupport::waitForTrackedEvents());
+    EXPECT_TRUE(feedtest::queuedEvents(u"HomeFeedEmpty:load"_qs).empty());
 
     // Appearing again with items asks for nothing.
     screen->viewDidAppear(false);

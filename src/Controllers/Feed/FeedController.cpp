@@ -194,6 +194,10 @@ bool FeedController::refreshFeedItems() {
         qCWarning(appLog) << "error trying to refresh feeditems" << error.what();
         return false;
     }
+    // A request's page is stored before its end is told, but the store's word of it may come
+    // later: read the items now, so that what follows the request sees its page.
+    if (feedSourceObject_ && !feedSourceObject_->object().isInvalidated())
+        readFeedItems();
     return true;
 }
 

@@ -96,8 +96,8 @@ public:
     void setItemExpanded(const ZRFeedItem& item, bool expanded);
     /// The expanded flag of `item`; none when it was never set.
     std::optional<bool> isItemExpanded(const ZRFeedItem& item) const;
-    /// Brings the default store up to date (subscribing again when an earlier subscription
-    /// failed); false when the store cannot be opened.
+    /// Brings the default store up to date and reads the stored items again (subscribing again
+    /// when an earlier subscription failed); false when the store cannot be opened.
     bool refreshFeedItems();
     /// The row height last seen at `indexPath`, if any.
     std::optional<double> cachedHeight(const ui::IndexPath& indexPath) const;
