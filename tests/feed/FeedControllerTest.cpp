@@ -1,7 +1,8 @@
 // The feed's data controller over the real store: a store that cannot be opened, a stored item
 // that builds no card (and the read that is awaited until the rows hold its models), expanded flags
 // that outlive a rebuild of the models, a change of one item of a long feed building that item's
-// model alone, and in-place videos that stop when their row leaves the screen.
+// model alone, a read that brings the rows' own models leaving their cards in place, and in-place
+// videos that stop when their row leaves the screen.
 #include "tests/feed/FeedEnvironment.h"
 #include "tests/support/TestServiceValues.h"
 #include "tools/test-service/ServiceUrl.h"
@@ -15,12 +16,16 @@
 #include "Models/ZRFeedItem.h"
 #include "Views/FeedCard.h"
 #include "Views/NativeVideoContentCard.h"
+#include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/objectdb/Configuration.h"
 #include "platform/objectdb/Database.h"
 #include "platform/ui/NavigationController.h"
 
 #include <QPointer>
+#include <QSemaphore>
+
+#include <future>
 
 #include <QFile>
 #include <QJsonDocument>
@@ -200,6 +205,59 @@ TEST_F(FeedControllerTest, ALikeInALongFeedBuildsTheLikedItemsModelAloneAndShows
     const auto* card = qobject_cast<FeedCard*>(table->cellForRow(ui::IndexPath::forRow(row, 0)));
     ASSERT_TRUE(card);
     EXPECT_EQ(card->item(), after[std::size_t(row)]);
+}
+
+TEST_F(FeedControllerTest, AReadThatBringsTheRowsOwnModelsLeavesTheirCellsInPlace) {
+    // A read can begin after a page is stored and before the store's word of it reaches the
+    // controller; the read that word then asks for brings the models the rows already hold.
+    // Handing the rows their cards again would move a card from under the pointer to another row.
+    feedtest::service().fail("GET", "/api/v2/feed",
+                             testsupport::failure(Failure::Kind::Delay, 0, "", 3000));
+    const auto source = homeSource();
+    auto screen = std::make_shared<FeedViewController>(source, ZRFeedAPIFactory::shared());
+    show(screen);
+    // The subscription's first delivery finds the feed empty; its read is yet to be asked for.
+    ASSERT_TRUE(waitForQueuedCalls());
+    QSemaphore pageBuilt;
+    std::atomic<int> built = 0;
+    screen->controller()->setModelBuilder([&pageBuilt, &built](const FeedItemObject& record) {
+        auto model = ZRFeedItem::item(record);
+        if (++built == 2)
+            pageBuilt.release();
+        return model;
+    });
+    // Two portrait stories, whose rows take their cards from one queue, stored from another
+    // thread as a fetched page is.
+    std::promise<void> stored;
+    foundation::DispatchQueue::global().async([&stored, id = source->identifier()] {
+        const auto store = objectdb::Database::open();
+        FeedSourceObject::findOrCreate(id, store).replaceItems(
+            {FeedItemObject(1187, seededElement(5)), FeedItemObject(1183, seededElement(9))}, false,
+            store);
+        stored.set_value();
+    });
+    stored.get_future().wait();
+    // The first read is asked for and sees the page; the store's word is still on its way.
+    ASSERT_TRUE(waitForQueuedCalls());
+    ASSERT_TRUE(pageBuilt.tryAcquire(1, testsupport::waitTimeoutMs));
+    ui::TableView* table = screen->tableView();
+    ASSERT_TRUE(waitFor([&] {
+        return screen->controller()->feedItems().size() == 2 &&
+               !screen->controller()->isReadingItems();
+    }));
+    table->layoutIfNeeded();
+    const auto rowZero = ui::IndexPath::forRow(0, 0), rowOne = ui::IndexPath::forRow(1, 0);
+    ui::TableViewCell* first = table->cellForRow(rowZero);
+    ui::TableViewCell* second = table->cellForRow(rowOne);
+    ASSERT_TRUE(first && second);
+    ASSERT_EQ(first->reuseIdentifier(), second->reuseIdentifier());
+
+    // The store's word, and the read it asks for.
+    ASSERT_TRUE(waitForQueuedCalls(2));
+    ASSERT_TRUE(waitFor([&] { return !screen->controller()->isReadingItems(); }));
+    table->layoutIfNeeded();
+    EXPECT_EQ(table->cellForRow(rowZero), first);
+    EXPECT_EQ(table->cellForRow(rowOne), second);
 }
 
 TEST_F(FeedControllerTest, AnInPlaceVideoStopsWhenItsRowLeavesTheScreenOrTheScreenGoes) {

@@ -1,6 +1,7 @@
 // The feed screen against the test service's seeded home feed: what it asks for (the first
 // page, a refresh that keeps what is shown, older pages near the end), what it shows (cards,
-// spinner footer, empty and network-error views) and what a failed request leaves.
+// spinner footer, empty and network-error views, also when a request ends before the read that
+// brings its page) and what a failed request leaves.
 #include "tests/feed/FeedEnvironment.h"
 #include "tests/support/TestServiceValues.h"
 
@@ -266,4 +267,53 @@ TEST_F(FeedScreenTest, CardsWhollyOnScreenAreReportedAsViewedEachTime) {
     const QString content = feedtest::queuedEvents(u"ContentCard:view"_qs).last();
     EXPECT_TRUE(content.contains(u"\"position\""_qs)) << content.toStdString();
     EXPECT_TRUE(content.contains(u"\"already_viewed\""_qs)) << content.toStdString();
+}
+
+TEST_F(FeedScreenTest, ARequestEndingWhileItsPageIsReadShowsWhatTheReadBrings) {
+    // A read of the stored items can begin before a request stores its page and still see it,
+    // with no later change to announce the page: the request's end, coming before the read's
+    // models, must not leave the screen showing the items it had before.
+    const auto source = std::make_shared<FeedSource>(FeedType::home, std::nullopt, std::nullopt,
+                                                     feedtest::program101());
+    struct Case {
+        const char* what;
+        bool pageStored;
+        bool refused;
+        bool tableShown;
+        bool reportedEmpty;
+    };
+    const Case cases[] = {
+        {"nothing stored, the request refused", false, true, false, true},
+        {"a page stored", true, false, true, false},
+        {"a page stored, a later request refused", true, true, true, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        if (test.pageStored) {
+            bool stored = false;
+            ZRFeedAPIFactory::shared()->fetch(
+                source, 20, [&stored](bool success, const auto&) { stored = success; });
+            ASSERT_TRUE(waitFor([&] { return stored; }));
+        }
+        const auto emptyEvents = feedtest::queuedEvents(u"HomeFeedEmpty:load"_qs).size();
+        auto screen = std::make_shared<FeedViewController>(source, ZRFeedAPIFactory::shared());
+        screen->view();
+        ASSERT_TRUE(screen->controller()->isReadingItems());
+        screen->feedDidUpdate(test.refused ? std::optional(ZRAPIError()) : std::nullopt);
+        ASSERT_TRUE(waitFor([&] { return !screen->controller()->isReadingItems(); }));
+        EXPECT_EQ(screen->controller()->feedItems().empty(), !test.pageStored);
+        EXPECT_EQ(!screen->tableView()->isHidden(), test.tableShown);
+        EXPECT_EQ(!screen->networkErrorView()->isHidden(), !test.tableShown);
+        EXPECT_TRUE(screen->emptyView()->isHidden());
+        EXPECT_TRUE(screen->footerView()->isHidden());
+        const auto reportedEmpty = [&] {
+            return feedtest::queuedEvents(u"HomeFeedEmpty:load"_qs).size() - emptyEvents;
+        };
+        if (test.reportedEmpty) {
+            EXPECT_TRUE(waitFor([&] { return reportedEmpty() == 1; }));
+        } else {
+            ASSERT_TRUE(testsupport::waitForTrackedEvents());
+            EXPECT_EQ(reportedEmpty(), 0);
+        }
+    }
 }

@@ -11,10 +11,11 @@
 
 namespace testsupport {
 
-/// The models are in the rows, laid out, and the refresh that fetched them is over.
+/// The models are in the rows, laid out, the table shows (not an empty or error view over it),
+/// and the refresh that fetched them is over.
 inline bool showsItsFirstFeed(const ferrolin::FeedViewController& screen) {
     const ferrolin::FeedController& feed = *screen.controller();
-    return !feed.feedItems().empty() && !feed.isReadingItems() &&
+    return !feed.feedItems().empty() && !feed.isReadingItems() && !screen.tableView()->isHidden() &&
            !screen.tableView()->visibleCells().empty() && screen.refreshControl() &&
            !screen.refreshControl()->isRefreshing();
 }

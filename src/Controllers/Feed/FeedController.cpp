@@ -101,7 +101,7 @@ bool FeedController::configureItemsSubscription() {
 
 void FeedController::itemsDidChange(bool isUpdate) {
     if (!feedSourceObject_ || feedSourceObject_->object().isInvalidated()) {
-        readingItems_ = false;
+        itemsRead();
         return;
     }
     if (isUpdate || std::exchange(updateStateOnNextDelivery_, false))
@@ -128,11 +128,13 @@ void FeedController::modelsDidArrive(FeedModelReader::Result result) {
     // A newer read is under way, or the feed was switched: its own result follows.
     if (!reader_.isCurrent(result.generation))
         return;
-    readingItems_ = false;
-    if (!result.found)
+    if (!result.found) {
+        itemsRead();
         return;
+    }
     for (const qint64 id : result.unbuiltIds)
         recordError(u"The stored item %1 builds no card"_qs.arg(id));
+    bool changed = false;
     if (result.failure) {
         recordError(u"Can't read the stored feed: "_qs + *result.failure);
     } else {
@@ -140,13 +142,32 @@ void FeedController::modelsDidArrive(FeedModelReader::Result result) {
         std::erase_if(result.models, [](const std::shared_ptr<ZRFeedItem>& item) {
             return !feedCardClass(item->cardClass());
         });
+        // A read that began after a change was stored, and before the store's word of it came,
+        // has shown the change already: the read that word asks for brings the rows' own
+        // models, and handing the rows their cards again would move cards under the pointer.
+        changed = result.models != feedItems_;
         feedItems_ = std::move(result.models);
     }
-    reloadTable();
+    if (changed)
+        reloadTable();
     if (std::exchange(updateStateWithModels_, false)) {
         if (const auto view = view_.lock())
             view->updateFeedState();
     }
+    itemsRead();
+}
+
+void FeedController::whenItemsRead(std::function<void()> then) {
+    if (readingItems_)
+        afterItemsRead_.push_back(std::move(then));
+    else
+        then();
+}
+
+void FeedController::itemsRead() {
+    readingItems_ = false;
+    for (const auto& then : std::exchange(afterItemsRead_, {}))
+        then();
 }
 
 void FeedController::reloadTable() {

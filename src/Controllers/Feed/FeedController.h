@@ -3,7 +3,9 @@
 //
 // It observes the stored feed's item list; every change has the list's card models read on a
 // thread of its own (FeedModelReader: a page of long texts takes long to parse), and the newest
-// read's models replace the rows and reload the whole table on the main loop. A model is kept
+// read's models replace the rows and reload the whole table on the main loop (a read can see a
+// change before the store's word of it comes; the read that word asks for then brings the models
+// the rows hold, and leaves the rows and their cards as they are). A model is kept
 // per stored record and version: a record that was not written since its model was built keeps
 // that model, so a change of one item builds one model. It chooses and fills the card of each
 // row, keeps the heights rows had when they last appeared or left (for estimates), remembers
@@ -87,6 +89,9 @@ public:
     /// Whether the stored items are being read: from the subscription, or a change of the
     /// stored list, until the newest read's models are in the rows.
     bool isReadingItems() const { return readingItems_; }
+    /// Runs `then` once the items being read are in the rows (the newest read's, or none when
+    /// the reading stops without a read); at once when none are being read.
+    void whenItemsRead(std::function<void()> then);
     /// Records whether `item` is expanded, found again after the models are rebuilt.
     void setItemExpanded(const ZRFeedItem& item, bool expanded);
     /// The expanded flag of `item`; none when it was never set.
@@ -129,6 +134,8 @@ private:
     /// Shows the models of the newest read.
     void modelsDidArrive(FeedModelReader::Result result);
     void reloadTable();
+    /// No items are being read any more: runs what waited for them.
+    void itemsRead();
     void scrollingCameToRest(ui::ScrollView* scrollView);
     /// Stops the in-place video of `cell` when its row has left the rows in view.
     static void pauseVideoLeavingScreen(const ui::TableView& table, ui::TableViewCell* cell,
@@ -152,6 +159,7 @@ private:
     std::optional<FeedSourceObject> feedSourceObject_;
     std::optional<objectdb::NotificationToken> notificationToken_;
     bool readingItems_ = false;
+    std::vector<std::function<void()>> afterItemsRead_;
     bool scrollToTop_ = false;
     bool updateStateOnNextDelivery_ = false;
     /// Whether the screen's state follows the models of the next read shown.

@@ -307,6 +307,14 @@ void FeedViewController::feedDidUpdate(const std::optional<ZRAPIError>& error) {
             setState(FeedState::error);
         return;
     }
+    // The page the request stored reaches the items through a read of the store, which may
+    // still be under way (it may have begun before the page was stored and see it all the
+    // same, with no later change to announce it): what the screen shows follows the items that
+    // read brings, not those it replaces.
+    controller_->whenItemsRead(boundTo(this, [this, error] { showFetchedItems(error); }));
+}
+
+void FeedViewController::showFetchedItems(const std::optional<ZRAPIError>& error) {
     logCardViewMetrics();
     if (!controller_->feedItems().empty()) {
         // The first feed an active member sees after signing in asks about push notifications.

@@ -156,6 +156,9 @@ private:
     void shareItemProperties();
     /// Runs `then` on the main loop with the request's error, while the screen lives.
     ZRFeedAPIFactory::Completion completionOnMain(bool endsRefresh);
+    /// The state, metrics and picture prefetch of the items in the rows after a request that
+    /// ended with `error`.
+    void showFetchedItems(const std::optional<ZRAPIError>& error);
     void postVideoPause();
     /// The card-view event of `item` shown at `row`, by its kind; none for other kinds.
     std::optional<std::pair<QString, QJsonObject>> cardViewEvent(const ZRFeedItem& item,
