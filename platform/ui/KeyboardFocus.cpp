@@ -709,7 +709,25 @@ void KeyboardFocus::followedChanged() {
     if (!keyboardInUse_ || !before.screen ||
         before.screen != ViewController::topMostVisible(window_.rootViewController()))
         return;
-    if (!view || !view->isVisible() || !inFront(*view)) {
+    // A reload of the focused row's list retires the cell that showed the row and hands the row
+    // to a cell of the list's choosing (the one retired, or another) as the list is laid out:
+    // the focus and its ring stay on the row, in that cell.
+    if (list_ || collection_) {
+        if (!view || !view->isVisible()) {
+            if (list_)
+                list_->layoutIfNeeded();
+            else
+                collection_->layoutIfNeeded();
+        }
+        if (View* cell = focusedStopView(); cell && cell != view && inFront(*cell)) {
+            if (ring_)
+                ring_->mark(cell);
+            followAgain(*cell);
+            return;
+        }
+    }
+    const bool shown = view && view->isVisible() && inFront(*view);
+    if (!shown) {
         watch_->watch(nullptr);
         // A view scrolled out of its list has not gone from its place.
         if (!before.list || before.list->contentOffset() == before.listOffset)
@@ -718,8 +736,8 @@ void KeyboardFocus::followedChanged() {
     }
     // A row's or an item's cell that shows another one now is followed afresh.
     if ((list_ || collection_) && view != focusedStopView()) {
-        if (View* shown = focusedStopView())
-            followAgain(*shown);
+        if (View* cell = focusedStopView())
+            followAgain(*cell);
         return;
     }
     const Followed now = placeOf(*view);

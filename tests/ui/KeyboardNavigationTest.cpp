@@ -252,6 +252,17 @@ public:
     }
 };
 
+/// A list of `rows`, 50 points high each, at `frame` of `screen`.
+ui::TableView* addList(ui::View& screen, const std::shared_ptr<Rows>& rows, const QRectF& frame) {
+    auto* list = new ui::TableView(frame);
+    list->registerClass<ui::TableViewCell>("Row");
+    list->setRowHeight(50);
+    list->setDataSource(rows);
+    list->setDelegate(rows);
+    screen.addSubview(list);
+    return list;
+}
+
 } // namespace
 
 // A screen of a title, a button and a list: Tab stops at each of them in reading order (the
@@ -270,12 +281,7 @@ TEST_F(KeyboardNavigationTest, TabStopsAtInputsControlsAndRowsAndReturnOrSpaceCh
     auto* drawn = new ui::Button(QRectF(200, 60, 40, 40)); // no action: not a stop
     root->view()->addSubview(drawn);
     auto rows = std::make_shared<Rows>();
-    auto* list = new ui::TableView(QRectF(0, 110, 375, 200));
-    list->registerClass<ui::TableViewCell>("Row");
-    list->setRowHeight(50);
-    list->setDataSource(rows);
-    list->setDelegate(rows);
-    root->view()->addSubview(list);
+    auto* list = addList(*root->view(), rows, QRectF(0, 110, 375, 200));
     window.layoutIfNeeded();
     ui::KeyboardFocus& focus = window.keyboardFocus();
 
@@ -345,6 +351,28 @@ TEST_F(KeyboardNavigationTest, ReturnTakesTheOneControlAndTheNextScreenFocusesIt
     })) << "the list's first row, not the back control above it";
     press(Qt::Key_Space);
     EXPECT_EQ(rows->chosen, std::vector<ui::IndexPath>{ui::IndexPath{}});
+}
+
+// A reload of a list hands its rows to cells of the list's choosing, seldom each to the cell it
+// had: the focus and its ring stay on the focused row, in the cell that shows it now, and the
+// arrow keys go on from there.
+TEST_F(KeyboardNavigationTest, TheFocusedRowKeepsTheFocusThroughAReloadOfItsList) {
+    auto rows = std::make_shared<Rows>();
+    auto* list = addList(*root->view(), rows, QRectF(0, 0, 375, 300));
+    window.layoutIfNeeded();
+    ui::KeyboardFocus& focus = window.keyboardFocus();
+    press(Qt::Key_Tab);
+    press(Qt::Key_Down);
+    const ui::IndexPath row = ui::IndexPath::forRow(1, 0);
+    ASSERT_EQ(focus.focusedView(), list->cellForRow(row));
+    const ui::View* before = focus.focusedView();
+
+    list->reloadData();
+    window.layoutIfNeeded();
+    ASSERT_NE(list->cellForRow(row), before) << "the row is in another cell after the reload";
+    EXPECT_TRUE(waitFor([&] { return focus.focusedView() == list->cellForRow(row); }));
+    press(Qt::Key_Down);
+    EXPECT_EQ(focus.focusedView(), list->cellForRow(ui::IndexPath::forRow(2, 0)));
 }
 
 namespace {
