@@ -454,6 +454,9 @@ bool KeyboardFocus::chooseFirst() {
 void KeyboardFocus::frontChanged() {
     if (!keyboardInUse_)
         return;
+    // A list reloaded while another screen covered this one shows its rows in cells only once
+    // it is laid out again: its stops are taken after that.
+    KeyboardNavigation::frontView(window_)->layoutIfNeeded();
     // A screen that appears rings its first stop; an input there waits for the member's key
     // or click to begin editing.
     const std::vector<Stop> found = stops();
