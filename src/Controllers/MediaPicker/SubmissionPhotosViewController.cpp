@@ -202,7 +202,9 @@ void SubmissionPhotosViewController::libraryDidChange() {
     fetchPhotos();
     if (selectedIndexPath_ && size_t(selectedIndexPath_->item) >= photos_->size())
         selectedIndexPath_.reset();
-    collectionView_->reloadData();
+    // The grid goes with the screen's views, which may go before the screen stops observing.
+    if (collectionView_)
+        collectionView_->reloadData();
     resetCaching();
 }
 
