@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace testservice {
 namespace {
 
@@ -54,6 +56,11 @@ void readMultipart(const QByteArray& body, const QByteArray& boundary, FormField
     }
 }
 
+std::string decodeFormText(std::string text) {
+    std::replace(text.begin(), text.end(), '+', ' ');
+    return QByteArray::fromPercentEncoding(QByteArray::fromStdString(text)).toStdString();
+}
+
 } // namespace
 
 FormFields FormFields::of(const RecordedRequest& request) {
@@ -64,6 +71,26 @@ FormFields FormFields::of(const RecordedRequest& request) {
     else
         fields.values = QJsonDocument::fromJson(body).object();
     return fields;
+}
+
+std::multimap<std::string, std::string> FormFields::urlEncodedItems(const std::string& text) {
+    std::multimap<std::string, std::string> items;
+    for (size_t start = 0; start <= text.size();) {
+        size_t end = text.find('&', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string item = text.substr(start, end - start);
+        start = end + 1;
+        if (item.empty())
+            continue;
+        const size_t equals = item.find('=');
+        if (equals == std::string::npos)
+            items.emplace(decodeFormText(item), std::string());
+        else
+            items.emplace(decodeFormText(item.substr(0, equals)),
+                          decodeFormText(item.substr(equals + 1)));
+    }
+    return items;
 }
 
 } // namespace testservice

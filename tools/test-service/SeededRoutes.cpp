@@ -1,7 +1,7 @@
 #include "tools/test-service/SeededRoutes.h"
+#include "tools/test-service/SeededJson.h"
 
 #include <QDir>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -11,25 +11,6 @@
 
 namespace testservice {
 namespace {
-
-// The file's bytes when it holds valid JSON; otherwise an empty optional and `error` says why.
-std::optional<QByteArray> readJsonFile(const QString& path, std::string& error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = "cannot read " + path.toStdString() + ": " + file.errorString().toStdString();
-        return std::nullopt;
-    }
-    QByteArray bytes = file.readAll();
-    QJsonParseError parseError;
-    QJsonDocument::fromJson(bytes, &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
-        error = path.toStdString() + " is not valid JSON (at offset " +
-                std::to_string(parseError.offset) + ": " + parseError.errorString().toStdString() +
-                ")";
-        return std::nullopt;
-    }
-    return bytes;
-}
 
 // The paging item of lists that load older pages.
 const char* const olderThanItem = "older_than_id";
@@ -49,7 +30,7 @@ std::string withoutItems(const std::string& body) {
 bool SeededRoutes::load(const std::string& dataDir, std::string& error) {
     const QDir folder(QString::fromStdString(dataDir));
     const QString tablePath = folder.filePath(QStringLiteral("routes.json"));
-    const std::optional<QByteArray> table = readJsonFile(tablePath, error);
+    const std::optional<QByteArray> table = SeededJson::read(tablePath, error);
     if (!table)
         return false;
     const QJsonValue entries =
@@ -101,7 +82,7 @@ bool SeededRoutes::load(const std::string& dataDir, std::string& error) {
             return false;
         }
         const std::optional<QByteArray> body =
-            readJsonFile(folder.filePath(file.toString()), error);
+            SeededJson::read(folder.filePath(file.toString()), error);
         if (!body)
             return false;
         const int narrowness = int(queryItems.size() + requestBody.toObject().size());

@@ -1,15 +1,16 @@
 #include "tools/test-service/TestService.h"
 #include "tools/test-service/AcceptedSockets.h"
 #include "tools/test-service/ErrorBodies.h"
+#include "tools/test-service/FormFields.h"
 #include "tools/test-service/MemberWrites.h"
 #include "tools/test-service/PathPattern.h"
 #include "tools/test-service/SeededRoutes.h"
 #include "tools/test-service/ServiceUrl.h"
+#include "tools/test-service/SingleSignOnPages.h"
 #include "tools/test-service/SiteFiles.h"
 #include "tools/test-service/StoryShares.h"
 #include "tools/test-service/WelcomeVideoWatch.h"
 
-#include <QByteArray>
 #include <httplib.h>
 #include <sys/socket.h>
 
@@ -76,26 +77,6 @@ std::vector<std::string> split(const std::string& text, char separator) {
     return parts;
 }
 
-// Query items split on '&' and the first '=', then decoded as servers decode forms: '+' is a
-// space and %XX a byte.
-std::multimap<std::string, std::string> decodeQuery(const std::string& query) {
-    auto decode = [](std::string text) {
-        std::replace(text.begin(), text.end(), '+', ' ');
-        return QByteArray::fromPercentEncoding(QByteArray::fromStdString(text)).toStdString();
-    };
-    std::multimap<std::string, std::string> items;
-    for (const std::string& item : split(query, '&')) {
-        if (item.empty())
-            continue;
-        const size_t equals = item.find('=');
-        if (equals == std::string::npos)
-            items.emplace(decode(item), std::string());
-        else
-            items.emplace(decode(item.substr(0, equals)), decode(item.substr(equals + 1)));
-    }
-    return items;
-}
-
 RecordedRequest record(const httplib::Request& request) {
     RecordedRequest recorded;
     recorded.method = request.method;
@@ -103,7 +84,7 @@ RecordedRequest record(const httplib::Request& request) {
     recorded.path = request.target.substr(0, question);
     if (question != std::string::npos)
         recorded.query = request.target.substr(question + 1);
-    recorded.queryItems = decodeQuery(recorded.query);
+    recorded.queryItems = FormFields::urlEncodedItems(recorded.query);
     for (const auto& [name, value] : request.headers) {
         std::string lowerCaseName = lowerCase(name);
         if (isAddedByServer(lowerCaseName))
@@ -278,6 +259,7 @@ private:
     // Guards everything below up to http_; the server's threads and the caller's meet here.
     mutable std::mutex mutex_;
     SeededRoutes seeded_;
+    SingleSignOnPages signOnPages_;
     MemberWrites writes_;
     std::condition_variable stoppingChanged_;
     bool stopping_ = false;
@@ -302,7 +284,8 @@ int TestService::Server::start(int port) {
     }
     std::string error;
     SeededRoutes seeded;
-    if (!seeded.load(dataDir_, error)) {
+    SingleSignOnPages signOnPages;
+    if (!seeded.load(dataDir_, error) || !signOnPages.load(dataDir_, site_, error)) {
         std::cerr << "test service: " << error << '\n';
         return -1;
     }
@@ -367,6 +350,7 @@ int TestService::Server::start(int port) {
     {
         std::lock_guard lock(mutex_);
         seeded_ = std::move(seeded);
+        signOnPages_ = std::move(signOnPages);
         writes_ = MemberWrites();
         stopping_ = false;
     }
@@ -411,7 +395,7 @@ void TestService::Server::handle(const httplib::Request& request, httplib::Respo
     Handler handler;
     std::optional<Response> written;
     std::optional<SeededRoutes::Answer> seeded;
-    std::optional<Response> shortLink;
+    std::optional<Response> page; // a short link's redirect, a sign-on page or its answer
     {
         std::lock_guard lock(mutex_);
         requests_.push_back(recorded);
@@ -429,7 +413,9 @@ void TestService::Server::handle(const httplib::Request& request, httplib::Respo
             seeded->body = StoryShares::fill(recorded, seeded_,
                                              writes_.readBack(recorded, seeded_, seeded->body));
         if (!handler && !written && !seeded)
-            shortLink = StoryShares::follow(recorded, seeded_);
+            page = StoryShares::follow(recorded, seeded_);
+        if (!handler && !written && !seeded && !page)
+            page = signOnPages_.answer(recorded, site_);
     }
     if (failure) {
         switch (failure->kind) {
@@ -484,10 +470,11 @@ void TestService::Server::handle(const httplib::Request& request, httplib::Respo
                           {}});
         return;
     }
-    if (shortLink) {
-        for (auto& [name, value] : shortLink->headers)
+    if (page) {
+        for (auto& [name, value] : page->headers)
             value = ServiceUrl::fill(value, baseUrl());
-        answer(response, *shortLink);
+        page->body = ServiceUrl::fill(std::move(page->body), baseUrl());
+        answer(response, *page);
         return;
     }
     std::optional<SiteFiles::File> file;
