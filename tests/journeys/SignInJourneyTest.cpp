@@ -1,7 +1,7 @@
 // A member who is signed out finds the seeded organisations by e-mail, picks one, and signs in
 // on its landing with the keyboard alone (address, Return, password, Return), reaching the tab
 // bar: the demo's organisation, and the second one, which then shows its own feed.
-#include "tests/journeys/JourneyTest.h"
+#include "tests/journeys/SignedOutJourneyTest.h"
 
 #include "Controllers/Feed/FeedViewController.h"
 #include "Controllers/SingleSignOn/SsoViewController.h"
@@ -37,7 +37,6 @@
 #include "tests/support/SeededSession.h"
 #include "tests/support/Settle.h"
 #include "tests/support/Tap.h"
-#include "tools/test-service/ServiceUrl.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -50,54 +49,8 @@ using namespace journeys;
 
 namespace {
 
-class SignInJourneyTest : public JourneyTest {
+class SignInJourneyTest : public SignedOutJourneyTest {
 protected:
-    void SetUp() override {
-        JourneyTest::SetUp();
-        // The organisations the service offers a signed-out app: the seeded one alone.
-        const std::string northwind =
-            testservice::ServiceUrl::seededFile("api/v2/programs/101.json", service().baseUrl());
-        service().route("GET", "/api/v2/programs",
-                        [northwind](const testservice::RecordedRequest&) {
-                            testservice::Response response;
-                            response.body = northwind;
-                            return response;
-                        });
-    }
-    ZRLoginLandingScreenController* landing() const {
-        auto* module = shownController<ZRLoginModuleController>(root());
-        return module ? dynamic_cast<ZRLoginLandingScreenController*>(
-                            module->currentScreenController.get())
-                      : nullptr;
-    }
-    /// Starts the app signed out, finds the organisations by the demo member's address and
-    /// picks the one in row `row` of the list.
-    void findAndPickOrganisation(int row) {
-        startApp();
-        ASSERT_TRUE(
-            waitFor([&] { return shownController<LandingViewController>(root()) != nullptr; }));
-        ui::Button* getStarted = shownController<LandingViewController>(root())->actionButton();
-        ASSERT_TRUE(waitFor([&] { return getStarted->isEnabled(); }))
-            << "once the service is known";
-        testsupport::tap(*window(), *getStarted);
-        waitFor([&] { return QApplication::focusWidget() != nullptr; });
-        // The finder shows the texts that the discovery answer gives its stage.
-        auto* finder = shownController<ProgramsFinderViewController>(root());
-        ASSERT_TRUE(finder);
-        EXPECT_EQ(finder->headerLabel()->text(), u"Find your program"_qs);
-        EXPECT_EQ(finder->descriptionLabel()->text(), u"Enter your work e-mail"_qs);
-        QTest::keyClicks(QApplication::focusWidget(), u"demo@northwind.example"_qs);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        ProgramsListViewController* programs = nullptr;
-        ASSERT_TRUE(waitFor([&] {
-            programs = shownController<ProgramsListViewController>(root());
-            return programs && programs->tableView()->cellForRow(ui::IndexPath::forRow(row, 0));
-        }));
-        window()->layoutIfNeeded();
-        ui::TableViewCell* picked =
-            programs->tableView()->cellForRow(ui::IndexPath::forRow(row, 0));
-        testsupport::tapAt(*window(), picked->convertTo(picked->bounds().center(), nullptr));
-    }
     /// On the organisation's landing, types the demo member's address again and the password,
     /// each ended with Return.
     void signInWithTheKeyboard() {
