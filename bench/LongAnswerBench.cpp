@@ -90,6 +90,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -685,8 +686,17 @@ BENCHMARK(BM_LongAnswerLongTexts)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+/// The size of the store's write-ahead log file, in MiB (0 when there is none).
+double storeLogMiB() {
+    const QString store = objectdb::Configuration::defaultConfiguration().filePath;
+    return double(QFileInfo(store + u"-wal"_qs).size()) / 1024 / 1024;
+}
+
 /// The home feed's screen shows a page of 20 items whose titles and descriptions are the
-/// argument's length; each iteration refreshes it to another such page (other ids).
+/// argument's length; each iteration refreshes it to another such page (other ids). log_MiB is
+/// the store's write-ahead log file after the last refresh: the log is written over from its
+/// start once it was copied into the store, so its file keeps the length of the longest stretch
+/// of writes that found it not yet copied (or held by a reader).
 void BM_LongAnswerLongTextsRefresh(benchmark::State& state) {
     const int length = int(state.range(0));
     LongAnswerService& service = signedInAt(u"long-texts-refresh-%1"_qs.arg(length), [=] {
@@ -717,6 +727,7 @@ void BM_LongAnswerLongTextsRefresh(benchmark::State& state) {
         measure.finish();
         shown = next;
     }
+    state.counters["log_MiB"] = storeLogMiB();
     window.setRootViewController(nullptr);
     LoadMeasure::report(state, answersBytes(service, {pageFile}));
     Storage::shared().deleteAllObjects();
@@ -725,6 +736,18 @@ BENCHMARK(BM_LongAnswerLongTextsRefresh)
     ->Arg(20)
     ->Arg(400000)
     ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+// The log after 7 and 13 refreshes of the 15 MB page; each in a process of its own, since the
+// log's file outlasts a case.
+BENCHMARK(BM_LongAnswerLongTextsRefresh)
+    ->Arg(400000)
+    ->Iterations(7)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_LongAnswerLongTextsRefresh)
+    ->Arg(400000)
+    ->Iterations(13)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

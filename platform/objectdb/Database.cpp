@@ -299,7 +299,10 @@ void Database::prepareSchema() {
             configuration_.migrationBlock(migration, *storedVersion);
         }
         checkUnlistedOnOpen(storedVersion && *storedVersion < configuration_.schemaVersion);
-        {
+        // Only a change is written: an instance is opened for each read on a worker thread, and
+        // an opening that wrote would add to the log while a long write's copy of it is under
+        // way, beyond what that copy takes in, so the next write could not start it again.
+        if (storedVersion != configuration_.schemaVersion) {
             Statement statement = connection_->prepare(
                 QStringLiteral("INSERT OR REPLACE INTO %1 (key, value) VALUES (?1, ?2)")
                     .arg(metaTable));
