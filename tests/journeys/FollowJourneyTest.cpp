@@ -21,26 +21,7 @@ using namespace journeys;
 
 namespace {
 
-class FollowJourneyTest : public MemberJourneyTest {
-protected:
-    /// The explore tab's row of the channel `name`, once it shows.
-    ExploreTableViewCell* exploreRow(const QString& name) {
-        ExploreTableViewCell* found = nullptr;
-        waitFor([&] {
-            auto* explore = shownController<ExploreViewController>(tabBar());
-            if (!explore)
-                return false;
-            explore->tableView()->layoutIfNeeded();
-            for (ui::TableViewCell* cell : explore->tableView()->visibleCells()) {
-                auto* row = qobject_cast<ExploreTableViewCell*>(cell);
-                if (row && row->nameLabel()->text() == name)
-                    found = row;
-            }
-            return found != nullptr;
-        });
-        return found;
-    }
-};
+using FollowJourneyTest = MemberJourneyTest;
 
 TEST_F(FollowJourneyTest, AChannelFollowedOnExploreShowsFollowedOnItsHomeCard) {
     start();

@@ -68,6 +68,9 @@ void JourneyTest::TearDown() {
     // A picture decoded while the program ends would be decoded while Qt is taken down.
     EXPECT_TRUE(waitFor([] { return webimage::ImageManager::shared()->runningOperations() == 0; }));
     stopApp();
+    // A journey's own answers end with it: the next one meets the service as seeded, with what
+    // its member writes read back.
+    service().clearRoutes();
 }
 
 void JourneyTest::signInToSeededProgram(qint64 id) {

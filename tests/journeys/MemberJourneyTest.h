@@ -2,8 +2,11 @@
 // the feed's cards as the member scrolls to them.
 #pragma once
 
+#include "Controllers/Explore/ExploreViewController.h"
 #include "Controllers/Feed/FeedViewController.h"
 #include "Models/ZRFeedItem.h"
+#include "Views/Explore/ExploreTableViewCell.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/Window.h"
@@ -49,6 +52,24 @@ protected:
         feed->tableView()->scrollToRow(path, ui::TableView::ScrollPosition::Top, false);
         window()->layoutIfNeeded();
         return qobject_cast<Card*>(feed->tableView()->cellForRow(path));
+    }
+
+    /// The explore tab's row of the channel `name`, once it shows.
+    ferrolin::ExploreTableViewCell* exploreRow(const QString& name) {
+        ferrolin::ExploreTableViewCell* found = nullptr;
+        waitFor([&] {
+            auto* explore = shownController<ferrolin::ExploreViewController>(tabBar());
+            if (!explore)
+                return false;
+            explore->tableView()->layoutIfNeeded();
+            for (ui::TableViewCell* cell : explore->tableView()->visibleCells()) {
+                auto* row = qobject_cast<ferrolin::ExploreTableViewCell*>(cell);
+                if (row && row->nameLabel()->text() == name)
+                    found = row;
+            }
+            return found != nullptr;
+        });
+        return found;
     }
 
     /// The feed's row that the keyboard's focus is on, or -1.

@@ -1,14 +1,21 @@
-// The channel page against the test service: the feed under the expanded banner, the pull
-// that starts a refresh beyond the banner, and follows that end in the stored record or, on a
-// failure, in the error, with the event sent only for a confirmed change.
+// The channel page against the test service: the feed under the expanded banner, the banner's
+// picture from the fourth item of the feed as read from the store, the pull that starts a
+// refresh beyond the banner, and follows that end in the stored record or, on a failure, in the
+// error, with the event sent only for a confirmed change.
 #include "tests/shell/ShellEnvironment.h"
 
+#include "API/APIClientV2.h"
 #include "API/ContentChannelsAPI.h"
 #include "API/ZRFeedAPIFactory.h"
 #include "Controllers/Channel/ChannelViewController.h"
 #include "Controllers/Feed/FeedController.h"
+#include "Lib/NonFatalErrorLog.h"
 #include "Lib/SessionCache.h"
+#include "Lib/Storage.h"
+#include "Lib/ZRAnalytics.h"
+#include "Models/FeedItemObject.h"
 #include "Models/FeedSource.h"
+#include "Models/ZRFeedContentItem.h"
 #include "Views/ChannelBanner/ChannelBannerFollowButton.h"
 #include "Views/ZRRefreshControl.h"
 #include "platform/foundation/RunLoop.h"
@@ -20,10 +27,33 @@
 #include "tests/support/PointerDrag.h"
 #include "tests/support/ShownFeed.h"
 
+#include <atomic>
+#include <chrono>
+#include <future>
+
 using namespace ferrolin;
 using namespace shelltest;
 
 namespace {
+
+/// The app's feed requests, counting the ends told to their callers.
+class CountingFeedFactory : public ZRFeedAPIFactory {
+public:
+    CountingFeedFactory()
+        : ZRFeedAPIFactory(
+              APIClientV2::shared(),
+              std::shared_ptr<StorageProtocol>(std::shared_ptr<void>(), &Storage::shared()),
+              ZRAnalytics::shared(), NonFatalErrorLog::shared()) {}
+    void fetchWithParameters(const Parameters& parameters, Completion completion) override {
+        ZRFeedAPIFactory::fetchWithParameters(
+            parameters, [ends = ends, completion](bool success, const Result& result) {
+                if (completion)
+                    completion(success, result);
+                ++*ends;
+            });
+    }
+    const std::shared_ptr<std::atomic<int>> ends = std::make_shared<std::atomic<int>>(0);
+};
 
 class ChannelPageTest : public ShellTest {
 protected:
@@ -71,6 +101,51 @@ TEST_F(ChannelPageTest, ShowsTheFeedBelowTheExpandedBanner) {
     // The scroll view lets the feed be pulled beyond the inset.
     page->tableView()->setContentOffset(QPointF(0, -260));
     EXPECT_EQ(page->tableView()->contentOffset().y(), -260);
+}
+
+TEST_F(ChannelPageTest, TheBannerShowsThePictureOfTheFourthItemOnceTheReadBringsIt) {
+    // The first visit: nothing of the channel's feed is stored. The models of the page its
+    // request stores are held on their thread until the request has ended and the page has
+    // heard of it.
+    auto source = std::make_shared<const FeedSource>(FeedType::channel, sales(), std::nullopt,
+                                                     SessionCache::sharedInstance().program());
+    auto factory = std::make_shared<CountingFeedFactory>();
+    auto page = std::make_shared<ChannelViewController>(source, factory);
+    page->setApplicationRouter(router);
+    page->view();
+    std::promise<void> letModelsGo;
+    const std::shared_future<void> modelsGo = letModelsGo.get_future().share();
+    page->controller()->setModelBuilder([modelsGo](const FeedItemObject& record) {
+        modelsGo.wait_for(std::chrono::milliseconds(testsupport::waitTimeoutMs));
+        return ZRFeedItem::item(record);
+    });
+    showWindow(std::make_shared<ui::NavigationController>(page));
+    ASSERT_TRUE(waitFor([&] { return *factory->ends > 0; }));
+    // The page's completion, and what it queues.
+    ASSERT_TRUE(waitForQueuedCalls(2));
+    ASSERT_TRUE(page->controller()->isReadingItems());
+    letModelsGo.set_value();
+    ASSERT_TRUE(waitFor([&] { return showsItsFirstFeed(page.get()); }));
+    ASSERT_TRUE(waitForQueuedCalls());
+    const auto fourthPicture = [&] {
+        const auto& items = page->controller()->feedItems();
+        const auto content = std::dynamic_pointer_cast<ZRFeedContentItem>(items.at(3));
+        return content ? content->backgroundImageUrl : std::nullopt;
+    };
+    ASSERT_EQ(page->controller()->feedItems().size(), 7u);
+    ASSERT_TRUE(fourthPicture());
+    EXPECT_EQ(page->bannerView()->viewModel().backgroundImageUrl, fourthPicture());
+
+    // A card taken away changes the channel's stored record, whose word comes before the read
+    // of the feed without it: the banner follows the items that read brings.
+    const std::optional<QUrl> before = fourthPicture();
+    Storage::shared().deleteFeedItem(page->controller()->feedItems().front()->Id);
+    ASSERT_TRUE(waitFor([&] {
+        return page->controller()->feedItems().size() == 6 && !page->controller()->isReadingItems();
+    }));
+    ASSERT_TRUE(waitForQueuedCalls());
+    ASSERT_NE(fourthPicture(), before);
+    EXPECT_EQ(page->bannerView()->viewModel().backgroundImageUrl, fourthPicture());
 }
 
 TEST_F(ChannelPageTest, APullBeyondTheBannerStartsOneRefresh) {

@@ -227,6 +227,10 @@ public:
         std::lock_guard lock(mutex_);
         routes_.insert(routes_.begin(), std::move(rule));
     }
+    void clearRoutes() {
+        std::lock_guard lock(mutex_);
+        routes_.clear();
+    }
 
 private:
     struct FailureRule {
@@ -601,6 +605,10 @@ void TestService::clearFailures() {
 
 void TestService::forgetWrites() {
     server_->forgetWrites();
+}
+
+void TestService::clearRoutes() {
+    server_->clearRoutes();
 }
 
 void TestService::route(const std::string& method, const std::string& pathPattern,

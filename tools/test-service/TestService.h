@@ -120,6 +120,9 @@ public:
     /// Installs a route answered by `handler` (method "*" = any); it takes precedence over
     /// the seeded routes, and the route installed last wins over earlier ones.
     void route(const std::string& method, const std::string& pathPattern, Handler handler);
+    /// Removes every installed route: the seeded answers, and the members' writes read back in
+    /// them, answer again.
+    void clearRoutes();
 
 private:
     class Server;

@@ -99,11 +99,18 @@ void ChannelViewController::viewWillDisappear(bool animated) {
 
 void ChannelViewController::feedDidUpdate(const std::optional<ZRAPIError>& error) {
     FeedViewController::feedDidUpdate(error);
-    foundation::DispatchQueue::main().async(boundTo(this, [this] { refreshBanner(); }));
+    // The request's page reaches the items through a read of the store that may still be
+    // under way.
+    foundation::DispatchQueue::main().async(
+        boundTo(this, [this] { refreshBannerOnceItemsRead(); }));
 }
 
 void ChannelViewController::refreshBanner() {
     bannerView()->setViewModel(bannerViewModel());
+}
+
+void ChannelViewController::refreshBannerOnceItemsRead() {
+    controller()->whenItemsRead(boundTo(this, [this] { refreshBanner(); }));
 }
 
 ui::StatusBarStyle ChannelViewController::preferredStatusBarStyle() const {
@@ -179,6 +186,9 @@ void ChannelViewController::observeChannel(const objectdb::ObjectChange& change)
     banner->setLoading(followInFlight_);
     banner->setViewModel(bannerViewModel());
     banner->reload();
+    // A write of the record's items (a page stored, a card taken away) is still being read.
+    if (controller()->isReadingItems())
+        refreshBannerOnceItemsRead();
 }
 
 QJsonObject ChannelViewController::analyticsProperties() const {

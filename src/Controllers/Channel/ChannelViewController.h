@@ -56,6 +56,9 @@ private:
 
     ChannelBannerViewModel bannerViewModel() const;
     void refreshBanner();
+    /// Refreshes the banner once the feed's items being read are in the rows (at once when
+    /// none are being read): its picture is the fourth item's.
+    void refreshBannerOnceItemsRead();
     void observeChannel(const objectdb::ObjectChange& change);
     void followSucceeded(bool follow);
     void followFailed(const ZRAPIError& error);

@@ -89,6 +89,10 @@ bool FeedController::configureItemsSubscription() {
     notificationToken_ =
         feedSourceObject_->items().observe([weakSelf](const objectdb::CollectionChange& change) {
             const bool isUpdate = change.kind == objectdb::CollectionChange::Kind::Update;
+            // The change is read from now on: what waits for the items waits for that read,
+            // also when the same commit's word reaches another observer first.
+            if (const auto self = weakSelf.lock())
+                self->readingItems_ = true;
             foundation::DispatchQueue::main().async([weakSelf, isUpdate] {
                 if (const auto self = weakSelf.lock())
                     self->itemsDidChange(isUpdate);
