@@ -23,6 +23,10 @@ public:
     /// The source cannot be played, or playing it failed; in the backend's words.
     virtual void mediaFailed(const QString& reason) = 0;
     virtual void frameDecoded(const QImage& frame) = 0;
+    /// Where playback is, in milliseconds from the start.
+    virtual void positionReported(qint64 milliseconds) = 0;
+    /// How long the source lasts, in milliseconds; 0 while unknown.
+    virtual void durationReported(qint64 milliseconds) = 0;
 };
 
 /// One playback with its sound.
@@ -35,6 +39,10 @@ public:
     virtual void pause() = 0;
     virtual void stop() = 0;
     virtual void setMuted(bool muted) = 0;
+    /// From 0 (silent) to 1 (full).
+    virtual void setVolume(float volume) = 0;
+    /// Moves playback to `milliseconds` from the start, playing on or paused as it was.
+    virtual void seek(qint64 milliseconds) = 0;
 };
 
 /// The plugin's root object.
@@ -50,5 +58,5 @@ public:
 
 } // namespace media
 
-#define FerrolinVideoPlaybackEngineFactory_iid "ferrolin.media.VideoPlaybackEngineFactory/1"
+#define FerrolinVideoPlaybackEngineFactory_iid "ferrolin.media.VideoPlaybackEngineFactory/2"
 Q_DECLARE_INTERFACE(media::VideoPlaybackEngineFactory, FerrolinVideoPlaybackEngineFactory_iid)

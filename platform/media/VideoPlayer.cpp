@@ -6,12 +6,16 @@
 #include <QNetworkReply>
 #include <QTemporaryFile>
 
+#include <algorithm>
+#include <cmath>
+
 namespace media {
 
 VideoPlayer::VideoPlayer(QObject* parent) : QObject(parent) {}
 
 VideoPlayer::~VideoPlayer() {
-    // No callback reaches an owner that is going away with the player.
+    // No callback or signal reaches an owner that is going away with the player.
+    blockSignals(true);
     onReady = nullptr;
     onEnded = nullptr;
     onFailed = nullptr;
@@ -33,6 +37,7 @@ VideoPlaybackEngine* VideoPlayer::playback() {
         }
         playback_ = factory->makePlayback(*this);
         playback_->setMuted(muted_);
+        playback_->setVolume(volume_);
     }
     return playback_.get();
 }
@@ -42,6 +47,12 @@ void VideoPlayer::setSource(const QUrl& url, const QByteArray& cookieHeader) {
     source_ = url;
     frame_ = QImage();
     readyReported_ = false;
+    pendingSeek_.reset();
+    if (position_ != 0 || duration_ != 0) {
+        position_ = 0;
+        duration_ = 0;
+        Q_EMIT progressChanged();
+    }
     if (url.isEmpty()) {
         if (playback_)
             playback_->setSource(QUrl());
@@ -127,6 +138,11 @@ void VideoPlayer::dropFetch() {
 void VideoPlayer::play() {
     if (state_ == State::Empty || state_ == State::Failed)
         return;
+    if (state_ == State::Ended && playback_) {
+        position_ = 0;
+        startAfresh(0);
+        Q_EMIT progressChanged();
+    }
     setState(State::Playing);
     if (playback_)
         playback_->play();
@@ -140,17 +156,65 @@ void VideoPlayer::pause() {
         playback_->pause();
 }
 
+bool VideoPlayer::hasMedia() const {
+    return state_ == State::Ready || state_ == State::Playing || state_ == State::Paused ||
+           state_ == State::Ended;
+}
+
+void VideoPlayer::seek(qint64 milliseconds) {
+    if (!hasMedia() || !playback_)
+        return;
+    position_ = std::clamp<qint64>(milliseconds, 0, std::max<qint64>(duration_, 0));
+    // Away from its end the video plays again from there when asked.
+    if (state_ == State::Ended && position_ < duration_) {
+        startAfresh(position_);
+        setState(State::Paused);
+    } else if (pendingSeek_) {
+        pendingSeek_ = position_;
+    } else {
+        playback_->seek(position_);
+    }
+    Q_EMIT progressChanged();
+}
+
 void VideoPlayer::setMuted(bool muted) {
+    if (muted == muted_)
+        return;
     muted_ = muted;
     if (playback_)
         playback_->setMuted(muted);
+    Q_EMIT audioChanged();
+}
+
+void VideoPlayer::setVolume(float volume) {
+    volume = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+    if (volume == volume_)
+        return;
+    volume_ = volume;
+    if (playback_)
+        playback_->setVolume(volume);
+    Q_EMIT audioChanged();
 }
 
 void VideoPlayer::setState(State state) {
+    if (state == state_)
+        return;
     state_ = state;
+    Q_EMIT stateChanged();
+}
+
+void VideoPlayer::startAfresh(qint64 at) {
+    const QUrl playable = fetchedFile_ ? QUrl::fromLocalFile(fetchedFile_->fileName()) : source_;
+    playback_->setSource(QUrl());
+    playback_->setSource(playable);
+    pendingSeek_ = at;
 }
 
 void VideoPlayer::mediaLoaded() {
+    if (pendingSeek_) {
+        playback_->seek(*pendingSeek_);
+        pendingSeek_.reset();
+    }
     // Once per source, while it loads; a play that came first is under way already.
     if (readyReported_ || (state_ != State::Loading && state_ != State::Playing))
         return;
@@ -162,6 +226,9 @@ void VideoPlayer::mediaLoaded() {
 }
 
 void VideoPlayer::mediaEnded() {
+    // The end of the load that a fresh start replaces.
+    if (pendingSeek_)
+        return;
     setState(State::Ended);
     if (onEnded)
         onEnded();
@@ -175,6 +242,21 @@ void VideoPlayer::frameDecoded(const QImage& frame) {
     frame_ = frame;
     if (onFrame)
         onFrame();
+}
+
+void VideoPlayer::positionReported(qint64 milliseconds) {
+    // Reloading from the start, it is where it was asked to go already.
+    if (milliseconds == position_ || pendingSeek_)
+        return;
+    position_ = milliseconds;
+    Q_EMIT progressChanged();
+}
+
+void VideoPlayer::durationReported(qint64 milliseconds) {
+    if (milliseconds == duration_)
+        return;
+    duration_ = std::max<qint64>(milliseconds, 0);
+    Q_EMIT progressChanged();
 }
 
 void VideoPlayer::fail(const QString& reason) {

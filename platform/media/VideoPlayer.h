@@ -1,7 +1,8 @@
 // Plays one video (a local file or an http(s) address) with its sound, on Qt Multimedia. The
 // frames go to the views that show this player (`VideoPlayerView`). Its owner hears when the
 // video is ready, when it ends and when it fails; a source that is not a file or http(s)
-// address fails at once, without reaching the media backend.
+// address fails at once, without reaching the media backend. Its controls
+// (`VideoPlayerControls`) follow its state, position and sound through its signals.
 //
 // The backend is a plugin (VideoPlaybackEngine.h), loaded when the first video is loaded.
 // Should it be missing, loading fails with the reason.
@@ -23,6 +24,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -46,9 +48,22 @@ public:
     void play();
     void pause();
     State state() const { return state_; }
+    /// Whether there is a video to play, pause or seek in (it is ready, playing, paused or at
+    /// its end).
+    bool hasMedia() const;
     /// The last frame decoded; null before the first.
     const QImage& currentFrame() const { return frame_; }
+    /// Where playback is and how long the video lasts, in milliseconds (0 while unknown).
+    qint64 position() const { return position_; }
+    qint64 duration() const { return duration_; }
+    /// Moves playback to `milliseconds` (kept within the video), playing on or paused as it
+    /// was; an ended video moved back is paused there. Nothing without media.
+    void seek(qint64 milliseconds);
+    bool isMuted() const { return muted_; }
     void setMuted(bool muted);
+    /// From 0 (silent) to 1 (full, the start); kept within them.
+    float volume() const { return volume_; }
+    void setVolume(float volume);
 
     /// The video can play (it starts at once when `play` came first).
     std::function<void()> onReady;
@@ -58,12 +73,24 @@ public:
     /// Each new frame (the views repaint on it).
     std::function<void()> onFrame;
 
+Q_SIGNALS:
+    void stateChanged();
+    /// The position or the duration changed.
+    void progressChanged();
+    /// Muted or the volume changed.
+    void audioChanged();
+
 private:
     void mediaLoaded() override;
     void mediaEnded() override;
     void mediaFailed(const QString& reason) override;
     void frameDecoded(const QImage& frame) override;
+    void positionReported(qint64 milliseconds) override;
+    void durationReported(qint64 milliseconds) override;
     void setState(State state);
+    /// Loads the video again and moves to `at` once it has loaded: from its end, the backend's
+    /// own way back does not always take (it may end again at once, or start from the start).
+    void startAfresh(qint64 at);
     void fail(const QString& reason);
     /// The backend, made on first use; null when it cannot be loaded.
     VideoPlaybackEngine* playback();
@@ -73,6 +100,10 @@ private:
 
     std::unique_ptr<VideoPlaybackEngine> playback_;
     bool muted_ = false;
+    float volume_ = 1;
+    qint64 position_ = 0;
+    qint64 duration_ = 0;
+    std::optional<qint64> pendingSeek_;
     QNetworkAccessManager* network_ = nullptr;
     QPointer<QNetworkReply> fetching_;
     std::unique_ptr<QTemporaryFile> fetchedFile_;

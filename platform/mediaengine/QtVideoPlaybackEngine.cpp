@@ -53,6 +53,16 @@ QtVideoPlaybackEngine::QtVideoPlaybackEngine(media::VideoPlaybackClient& client)
                          if (hasSource())
                              statusChanged(status);
                      });
+    QObject::connect(player_, &QMediaPlayer::positionChanged, owner_.get(),
+                     [this](qint64 position) {
+                         if (hasSource())
+                             client_.positionReported(position);
+                     });
+    QObject::connect(player_, &QMediaPlayer::durationChanged, owner_.get(),
+                     [this](qint64 duration) {
+                         if (hasSource())
+                             client_.durationReported(duration);
+                     });
     QObject::connect(player_, &QMediaPlayer::errorOccurred, owner_.get(),
                      [this](QMediaPlayer::Error error, const QString& reason) {
                          if (error != QMediaPlayer::NoError && hasSource())
@@ -104,6 +114,15 @@ void QtVideoPlaybackEngine::stop() {
 void QtVideoPlaybackEngine::setMuted(bool muted) {
     if (audio_)
         audio_->setMuted(muted);
+}
+
+void QtVideoPlaybackEngine::setVolume(float volume) {
+    if (audio_)
+        audio_->setVolume(volume);
+}
+
+void QtVideoPlaybackEngine::seek(qint64 milliseconds) {
+    player_->setPosition(milliseconds);
 }
 
 } // namespace mediaengine

@@ -19,6 +19,8 @@ public:
     void pause() override;
     void stop() override;
     void setMuted(bool muted) override;
+    void setVolume(float volume) override;
+    void seek(qint64 milliseconds) override;
 
 private:
     bool hasSource() const;

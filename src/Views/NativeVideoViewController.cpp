@@ -53,8 +53,11 @@ void NativeVideoViewController::viewDidLoad() {
     playerView_ = new media::VideoPlayerView;
     playerView_->setPlayer(player_);
     spinner_ = new ui::ActivityIndicatorView(ui::ActivityIndicatorView::Style::White);
+    controls_ = new media::VideoPlayerControls;
+    controls_->setPlayer(player_);
     view()->addSubview(playerView_);
     view()->addSubview(spinner_);
+    view()->addSubview(controls_);
     ui::LayoutConstraint::activate({
         playerView_->topAnchor().constraintEqualTo(view()->topAnchor()),
         playerView_->leftAnchor().constraintEqualTo(view()->leftAnchor()),
@@ -62,6 +65,10 @@ void NativeVideoViewController::viewDidLoad() {
         playerView_->bottomAnchor().constraintEqualTo(view()->bottomAnchor()),
         spinner_->centerXAnchor().constraintEqualTo(view()->centerXAnchor()),
         spinner_->centerYAnchor().constraintEqualTo(view()->centerYAnchor()),
+        controls_->topAnchor().constraintEqualTo(view()->topAnchor()),
+        controls_->leftAnchor().constraintEqualTo(view()->leftAnchor()),
+        controls_->rightAnchor().constraintEqualTo(view()->rightAnchor()),
+        controls_->bottomAnchor().constraintEqualTo(view()->bottomAnchor()),
     });
     if (autoPlayVideo_)
         play();
@@ -80,6 +87,7 @@ void NativeVideoViewController::viewWillAppear(bool animated) {
                                pause();
                                dismiss(true);
                            }));
+    backButton_->setRespondsToEscape(true);
     view()->addSubview(backButton_);
     ui::LayoutConstraint::activate({
         backButton_->leftAnchor().constraintEqualTo(view()->leftAnchor(), 10),
@@ -87,6 +95,13 @@ void NativeVideoViewController::viewWillAppear(bool animated) {
         backButton_->widthAnchor().constraintEqualToConstant(40),
         backButton_->heightAnchor().constraintEqualToConstant(40),
     });
+}
+
+void NativeVideoViewController::viewDidAppear(bool animated) {
+    ui::ViewController::viewDidAppear(animated);
+    // Full screen, the player's keys (Space, Left, Right) work at once, whatever opened it.
+    if (presentingViewController())
+        controls_->takeKeys();
 }
 
 void NativeVideoViewController::setItem(std::shared_ptr<ZRFeedVideoItem> item) {

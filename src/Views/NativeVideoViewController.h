@@ -1,8 +1,10 @@
-// Plays the service's own video of a feed item, on the platform's media layer. Before each load
-// it asks the video loader for the video's current address and access cookies. Native videos
-// play one at a time: starting one posts the pause notification with the item's id, and every
-// other card pauses. A card owns one controller for its whole life and embeds its view; the
-// router presents one full screen, with a back button since the screen never leaves by itself.
+// Plays the service's own video of a feed item, on the platform's media layer, with the
+// platform player's standard controls. Before each load it asks the video loader for the
+// video's current address and access cookies. Native videos play one at a time: starting one
+// posts the pause notification with the item's id, and every other card pauses. A card owns one
+// controller for its whole life and embeds its view; the router presents one full screen, with
+// a back button (Escape too) since the screen never leaves by itself. Presented, the player has
+// the keyboard's keys.
 //
 // A start waits for the video: the spinner turns until it can play. A failed load reaches the
 // delegate; when a start was waiting, the spinner stops and the error shows in a toast. An
@@ -11,6 +13,7 @@
 #pragma once
 
 #include "Models/ZRAPIError.h"
+#include "platform/media/VideoPlayerControls.h"
 #include "platform/media/VideoPlayerView.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Button.h"
@@ -80,6 +83,7 @@ public:
     bool isSpinning() const;
     media::VideoPlayer* player() const { return player_; }
     media::VideoPlayerView* playerView() const { return playerView_; }
+    media::VideoPlayerControls* controls() const { return controls_; }
     ui::Button* backButton() const { return backButton_; }
 
     /// Held weakly (a plain pointer): the card that owns the controller.
@@ -89,6 +93,8 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    ui::View* preferredFocusedView() override { return controls_; }
     int supportedInterfaceOrientations() const override { return 30; }
 
 private:
@@ -110,6 +116,7 @@ private:
     media::VideoPlayer* player_;
     QPointer<media::VideoPlayerView> playerView_;
     QPointer<ui::ActivityIndicatorView> spinner_;
+    QPointer<media::VideoPlayerControls> controls_;
     QPointer<ui::Button> backButton_;
 };
 
