@@ -18,7 +18,8 @@ void leaveOutBars(const View& view, const QRectF& shown, double& top, double& bo
     if (!area.intersects(shown))
         return;
     constexpr double slack = 1;
-    const bool bar = area.width() >= shown.width() - slack && area.height() < shown.height() / 2;
+    const bool low = area.height() < shown.height() / 2;
+    const bool bar = area.width() >= shown.width() - slack && low;
     // The edges met so far, so that a bar stacked on another (a wheel's bar on the wheel, both
     // in the keyboard's place) counts too.
     if (bar && area.top() <= top + slack && area.bottom() > top) {
@@ -27,6 +28,19 @@ void leaveOutBars(const View& view, const QRectF& shown, double& top, double& bo
     }
     if (bar && area.bottom() >= bottom - slack && area.top() < bottom) {
         bottom = std::min(bottom, area.top());
+        return;
+    }
+    // A panel that floats over the list's lower or upper half (a toast), half as wide as the
+    // list or more, hides what lies beyond it; a mark that takes no touches (a focus ring) does
+    // not.
+    const double middle = (top + bottom) / 2;
+    const bool panel = area.width() >= shown.width() / 2 && low && view.isUserInteractionEnabled();
+    if (panel && area.top() >= middle && area.top() < bottom) {
+        bottom = area.top();
+        return;
+    }
+    if (panel && area.bottom() <= middle && area.bottom() > top) {
+        top = area.bottom();
         return;
     }
     // A container in front of the list may hold a bar.

@@ -3,7 +3,9 @@
 // a screen's own bar (its content inset lets its ends scroll clear of them); what lies under such a
 // bar is in the list's bounds but out of sight. A bar here is any view shown over the list (in
 // front of it in the window's tree) that spans the list's width, is lower than half of it and lies
-// across its top or bottom edge, or across a bar found there before it.
+// across its top or bottom edge, or across a bar found there before it; a panel that floats over
+// the list's lower or upper half (a toast), half as wide as the list or more and lower than half
+// of it, hides what lies beyond it too.
 #pragma once
 
 #include <QRectF>

@@ -1,7 +1,9 @@
 #include "platform/ui/FocusRing.h"
 
 #include "platform/ui/Color.h"
+#include "platform/ui/PickerView.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
 
 #include <QChildEvent>
@@ -27,15 +29,43 @@ bool clipsRound(const View& view) {
     return view.clipsToBounds() && view.cornerRadius() > 0;
 }
 
-/// Where the ring around `view` goes, in the view's coordinates: inside a view that is large
-/// enough, drawn whole and not clipped round; a little outside its focus area otherwise, so that
-/// the ring does not cover what it marks.
-QRectF ringArea(const View& view) {
-    const QRectF area = view.focusArea();
-    if (area == view.bounds() && area.width() >= focusRingSmallestInside &&
-        area.height() >= focusRingSmallestInside && !clipsRound(view))
-        return area;
-    return area.adjusted(-focusRingOutset, -focusRingOutset, focusRingOutset, focusRingOutset);
+/// Whether `view` draws a box of its own: a border, or a background with rounded corners.
+bool drawsBox(const View& view) {
+    return view.borderWidth() > 0 ||
+           (view.backgroundColor().alpha() > 0 && view.cornerRadius() > 0);
+}
+
+/// What the member sees as `view`: the view itself, or the box around a text field that draws
+/// none of its own and fills about the box's height (a rounded search field, whose text field
+/// leaves room for an icon or a button beside it inside the box).
+const View& seenAs(const View& view) {
+    const auto* field = qobject_cast<const TextField*>(&view);
+    const View* box = view.superview();
+    if (!field || drawsBox(view) || !box || !drawsBox(*box))
+        return view;
+    return view.bounds().height() * 2 >= box->bounds().height() ? *box : view;
+}
+
+/// Where the ring around `view` goes, in the view's coordinates, and the radius of its outer
+/// corners.
+struct RingPlace {
+    QRectF area;
+    double radius;
+};
+
+/// Inside what the member sees as the view when that is large enough, drawn whole and not
+/// clipped round; a little outside its focus area otherwise, so that the ring does not cover
+/// what it marks. Around a rounded view, the ring follows its corners.
+RingPlace ringPlace(const View& view) {
+    const View& seen = seenAs(view);
+    const QRectF whole = &seen == &view ? view.bounds() : seen.convertRectTo(seen.bounds(), &view);
+    const QRectF area = &seen == &view ? view.focusArea() : whole;
+    const bool rounded = seen.cornerRadius() > 0 && area == whole;
+    if (area == whole && area.width() >= focusRingSmallestInside &&
+        area.height() >= focusRingSmallestInside && !clipsRound(seen))
+        return {area, rounded ? seen.cornerRadius() : FocusRing::largestCornerRadius};
+    return {area.adjusted(-focusRingOutset, -focusRingOutset, focusRingOutset, focusRingOutset),
+            rounded ? seen.cornerRadius() + focusRingOutset : FocusRing::largestCornerRadius};
 }
 
 /// Whether `view` moves when a list scrolls: it is one, or inside one.
@@ -50,7 +80,7 @@ bool scrolls(const View& view) {
 /// the nearest view around it in whose bounds the ring fits (Qt clips a view to its
 /// superview's), short of leaving the list that scrolls it.
 View* ringHost(View& view) {
-    QRectF ring = ringArea(view);
+    QRectF ring = ringPlace(view).area;
     View* host = &view;
     while (!host->bounds().contains(ring) && host->superview() &&
            !qobject_cast<ScrollView*>(host)) {
@@ -68,6 +98,15 @@ FocusRing::FocusRing() {
 }
 
 void FocusRing::mark(View* view) {
+    // A wheel rings its own middle row, the row that its keys turn.
+    auto* wheel = qobject_cast<PickerView*>(view);
+    if (wheel_ && wheel_ != wheel)
+        wheel_->setKeyRingShown(false);
+    wheel_ = wheel;
+    if (wheel) {
+        wheel->setKeyRingShown(true);
+        view = nullptr;
+    }
     View* host = view ? ringHost(*view) : nullptr;
     if (view != marked_.data() || parentWidget() != host)
         release();
@@ -109,7 +148,13 @@ void FocusRing::release() {
     marked_ = nullptr;
 }
 
+QRectF FocusRing::areaAround(const View& view) {
+    return ringPlace(view).area;
+}
+
 View* FocusRing::marked() const {
+    if (wheel_ && wheel_->isVisible())
+        return wheel_;
     return isHidden() ? nullptr : marked_.data();
 }
 
@@ -137,8 +182,8 @@ void FocusRing::fit() {
     auto* host = qobject_cast<View*>(parentWidget());
     if (!marked_ || !host)
         return;
-    const QRectF area = ringArea(*marked_);
-    QRectF frame = host == marked_.data() ? area : marked_->convertRectTo(area, host);
+    const RingPlace place = ringPlace(*marked_);
+    QRectF frame = host == marked_.data() ? place.area : marked_->convertRectTo(place.area, host);
     // Clear of the window's sides, and of its top and bottom unless it scrolls there.
     if (const Window* window = host->containingWindow()) {
         const QRectF shown = host->convertRectTo(frame, nullptr);
@@ -153,10 +198,7 @@ void FocusRing::fit() {
                          kept.right() - shown.right(), kept.bottom() - shown.bottom());
     }
     setFrame(frame);
-    // Around a rounded view, the ring follows its corners.
-    radius_ = marked_->cornerRadius() > 0 && marked_->focusArea() == marked_->bounds()
-                  ? marked_->cornerRadius() + (area == marked_->bounds() ? 0 : focusRingOutset)
-                  : largestCornerRadius;
+    radius_ = place.radius;
     raise();
 }
 

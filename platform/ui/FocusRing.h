@@ -4,9 +4,11 @@
 // follows its size. Around a view that draws less than its bounds (`View::focusArea`: a button
 // without a background), is too small for an outline inside it (a bar's icon button) or clips
 // round (an avatar), it goes a little outside what the view draws, as a subview of the nearest
-// view around it that holds it whole, and follows the view's frame, visibility and end. It
-// keeps 2 points inside the window's edges (only its sides where a list scrolls it). It takes
-// no touches.
+// view around it that holds it whole, and follows the view's frame, visibility and end. A text
+// field that draws no box of its own inside a box that it fills the height of (a rounded search
+// field) is ringed around that box, following its corners. It keeps 2 points inside the
+// window's edges (only its sides where a list scrolls it). A wheel (`PickerView`) draws the
+// ring around its middle row itself. It takes no touches.
 #pragma once
 
 #include "platform/ui/View.h"
@@ -16,6 +18,8 @@
 
 namespace ui {
 
+class PickerView;
+
 class FocusRing : public View {
     Q_OBJECT
 public:
@@ -23,7 +27,11 @@ public:
 
     /// Marks `view` (none: the ring is taken away and hidden).
     void mark(View* view);
+    /// The view marked while it shows (a ringed wheel too); none otherwise.
     View* marked() const;
+    /// Where the ring around `view` goes, in the view's coordinates: what scrolling the view
+    /// into sight shows whole.
+    static QRectF areaAround(const View& view);
     /// The radius of the ring's outer corners, unless the view it marks is rounded more.
     static constexpr double largestCornerRadius = 9.5;
     /// Draws a ring inside `rect` whose outer corners have `cornerRadius`, as the focus ring is
@@ -43,6 +51,7 @@ private:
     void release();
 
     QPointer<View> marked_;
+    QPointer<PickerView> wheel_; // marked, ringing its middle row itself
     std::vector<QPointer<View>> watched_;
     double radius_ = largestCornerRadius; // of the ring's outer corners
     QMetaObject::Connection markedGone_;

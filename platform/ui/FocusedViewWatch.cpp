@@ -36,6 +36,7 @@ bool FocusedViewWatch::eventFilter(QObject*, QEvent* event) {
     case QEvent::Resize:
     case QEvent::Hide:
     case QEvent::ParentChange:
+    case QEvent::ChildAdded: // a view over it (a toast)
         queue();
         break;
     default:

@@ -1,5 +1,6 @@
 // Watches the view that the keyboard's focus is on and the views around it up to its window: a
-// move, a change of size, a hide, a new superview or the end of any of them calls `changed`
+// move, a change of size, a hide, a new superview, a new subview (one that may stand over the
+// view, a toast in the window) or the end of any of them calls `changed`
 // once, on a later turn of the main loop, when the views have their new places.
 #pragma once
 

@@ -1,6 +1,8 @@
 #include "platform/ui/KeyboardFocus.h"
 
+#include "platform/ui/AlertController.h"
 #include "platform/ui/AreaInSight.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/CollectionViewLayoutAttributes.h"
 #include "platform/ui/Control.h"
@@ -9,6 +11,7 @@
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/KeyboardNavigation.h"
 #include "platform/ui/NavigationBar.h"
+#include "platform/ui/PickerView.h"
 #include "platform/ui/RefreshControl.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TableView.h"
@@ -40,6 +43,12 @@ bool isChoosableControl(View& view) {
            !qobject_cast<RefreshControl*>(control) && control->isEnabled() &&
            control->isUserInteractionEnabled() && control->hasActions() &&
            !control->bounds().isEmpty();
+}
+
+// A wheel that the arrow keys turn (a dialog's picker).
+bool isWheel(View& view) {
+    auto* wheel = qobject_cast<PickerView*>(&view);
+    return wheel && wheel->isUserInteractionEnabled() && wheel->numberOfComponents() > 0;
 }
 
 TapGestureRecognizer* enabledTap(View& view) {
@@ -166,7 +175,8 @@ void KeyboardFocus::collect(View& view, const TapGestureRecognizer* wholeTap,
     const auto placeOf = [this](const View& placed) {
         return QRect(placed.mapTo(&window_, QPoint(0, 0)), placed.size().toSize());
     };
-    if (isFocusableTextInput(view) || isChoosableControl(view) || view.keepsKeyboard()) {
+    if (isFocusableTextInput(view) || isChoosableControl(view) || isWheel(view) ||
+        view.keepsKeyboard()) {
         out.push_back({placeOf(view), {Stop{&view, nullptr, nullptr, {}}}});
         return;
     }
@@ -264,12 +274,9 @@ std::vector<KeyboardFocus::Stop> KeyboardFocus::stops() const {
 std::optional<size_t> KeyboardFocus::current(const std::vector<Stop>& stops) const {
     for (size_t index = 0; index < stops.size(); ++index) {
         const Stop& stop = stops[index];
-        const bool focused = stop.isRow() ? stop.list == list_ && stop.path == path_
-                             : stop.isItem()
-                                 ? stop.collection == collection_ && stop.path == path_
-                                 : (stop.view == item_.data() && item_) ||
-                                       (isFocusableTextInput(*stop.view) &&
-                                        KeyboardNavigation::holdsKeyboardFocus(*stop.view));
+        const bool focused =
+            holds(stop) || (!stop.isRow() && !stop.isItem() && isFocusableTextInput(*stop.view) &&
+                            KeyboardNavigation::holdsKeyboardFocus(*stop.view));
         if (focused)
             return index;
     }
@@ -332,7 +339,7 @@ bool KeyboardFocus::moveRow(int step) {
         const auto [cell, holder] = enclosingCell<TableViewCell, TableView>(inRow);
         const auto row = cell ? holder->indexPathForCell(cell) : std::nullopt;
         if (!row)
-            return false;
+            return item_ && moveAlongColumn(step);
         list = holder;
         next = *row;
     }
@@ -349,6 +356,26 @@ bool KeyboardFocus::moveRow(int step) {
     if (next.section >= 0 && next.section < list->numberOfSections())
         focusRow(*list, next);
     return true;
+}
+
+bool KeyboardFocus::moveAlongColumn(int step) {
+    // An alert's or an action sheet's actions stand in a column, one row each.
+    if (!dynamic_cast<AlertController*>(KeyboardNavigation::frontController(window_)) ||
+        !qobject_cast<Button*>(item_.data()) || !inFront(*item_))
+        return false;
+    const std::vector<Stop> found = stops();
+    std::vector<View*> column;
+    for (const Stop& stop : found)
+        if (qobject_cast<Button*>(stop.view.data()))
+            column.push_back(stop.view);
+    const auto here = std::find(column.begin(), column.end(), item_.data());
+    if (here == column.end())
+        return false;
+    // The column's ends hold the focus.
+    const auto next = here - column.begin() + step;
+    if (next < 0 || next >= std::ptrdiff_t(column.size()))
+        return true;
+    return focusOn(*column[size_t(next)]);
 }
 
 bool KeyboardFocus::moveItem(int dx, int dy) {
@@ -404,6 +431,9 @@ bool KeyboardFocus::chooseFocused() {
     if (!now)
         return false;
     const Stop& stop = found[*now];
+    // A wheel's rows are taken by the screen's own Return (a dialog's OK).
+    if (isWheel(*stop.view))
+        return false;
     // An input that holds the keys types them; one that is only ringed begins editing, as a
     // click on it does (one that declines it opens what a tap on it opens).
     if (isFocusableTextInput(*stop.view)) {
@@ -460,14 +490,26 @@ void KeyboardFocus::frontChanged() {
     // A screen that appears rings its first stop; an input there waits for the member's key
     // or click to begin editing.
     const std::vector<Stop> found = stops();
-    if (const auto now = current(found)) {
+    const auto now = current(found);
+    const bool held = now && holds(found[*now]);
+    const bool sameScreen =
+        followed_.screen == ViewController::topMostVisible(window_.rootViewController());
+    if (now && (held || sameScreen)) {
+        // A stage of a screen that came in the place of the one the focus was on (the sign-in's)
+        // focused its input: the control that opened it is kept for when that stage is back.
+        if (!held)
+            rememberFocus();
         focus(found[*now], false);
         return;
     }
-    // The screen came back: its focus is where it was when another screen came over it.
+    // Another screen came, or one came back: the focus on the one before is kept for when it
+    // is back, and one that is back has its focus where it was, on the control that opened the
+    // other, rather than on an input it focused itself as it appeared.
     rememberFocus();
-    if (const auto earlier = takeRemembered(found))
+    if (const auto earlier = takeRemembered(found, false))
         focus(found[*earlier], false);
+    else if (now)
+        focus(found[*now], false);
     else if (const auto first = initial(found, false))
         focus(found[*first], false);
     else
@@ -485,11 +527,13 @@ void KeyboardFocus::keysLeft(QWidget* before, QWidget* now) {
         (now && now->window() == &window_) || QApplication::activeWindow() != &window_)
         return;
     // An input that ends editing while the keyboard is in use (Return, Escape) keeps the focus,
-    // ringed, so that Tab goes on from it.
+    // ringed, so that Tab goes on from it; one that the member scrolled out of sight (which
+    // ended its editing) stays where they scrolled.
     for (QWidget* widget = before; widget && widget != &window_; widget = widget->parentWidget())
         if (auto* input = qobject_cast<View*>(widget); input && isFocusableTextInput(*input)) {
+            const Followed place = placeOf(*input);
             if (input->isVisible() && inFront(*input))
-                focus(Stop{input, nullptr, nullptr, {}}, false);
+                focus(Stop{input, nullptr, nullptr, {}}, false, !place.list || place.inSight);
             return;
         }
 }
@@ -509,6 +553,13 @@ bool KeyboardFocus::typeIntoRinged(const QKeyEvent& event) {
     return true;
 }
 
+bool KeyboardFocus::focusOn(View& view) {
+    const std::vector<Stop> found = stops();
+    const auto stop = std::find_if(found.begin(), found.end(),
+                                   [&](const Stop& each) { return each.view == &view; });
+    return stop != found.end() && focus(*stop, false);
+}
+
 void KeyboardFocus::keysTakenBy(View& keeper) {
     forget();
     item_ = &keeper;
@@ -525,7 +576,7 @@ View* KeyboardFocus::focusedView() const {
     return ring_ ? ring_->marked() : nullptr;
 }
 
-bool KeyboardFocus::focus(const Stop& stop, bool beginsEditing) {
+bool KeyboardFocus::focus(const Stop& stop, bool beginsEditing, bool intoSight) {
     keyboardInUse_ = true;
     if (!stop.view)
         return false;
@@ -568,7 +619,8 @@ bool KeyboardFocus::focus(const Stop& stop, bool beginsEditing) {
     collection_ = nullptr;
     item_ = stop.view;
     itemDeclined_ = declined;
-    scrollIntoSight(*stop.view);
+    if (intoSight)
+        scrollIntoSight(*stop.view);
     if (!ring_)
         ring_ = new FocusRing();
     ring_->mark(stop.view);
@@ -618,10 +670,12 @@ void KeyboardFocus::focusItem(CollectionView& collection, const IndexPath& item)
 }
 
 void KeyboardFocus::scrollIntoSight(View& view) {
-    // Each list around the view, the nearest first, shows it clear of the bars over the list.
+    // Each list around the view, the nearest first, shows it clear of the bars over the list,
+    // with its ring, which may stand a little outside it.
+    const QRectF ringed = FocusRing::areaAround(view);
     for (QWidget* widget = view.parentWidget(); widget; widget = widget->parentWidget())
         if (auto* list = qobject_cast<ScrollView*>(widget); list && list->isScrollEnabled()) {
-            ui::scrollIntoSight(*list, view.convertRectTo(view.bounds(), list));
+            ui::scrollIntoSight(*list, view.convertRectTo(ringed, list));
             list->layoutIfNeeded();
         }
 }
@@ -633,23 +687,48 @@ void KeyboardFocus::rememberFocus() {
     constexpr size_t remembered = 8;
     if (earlier_.size() == remembered)
         earlier_.erase(earlier_.begin());
-    earlier_.push_back(Stop{item_, list_, collection_, path_});
+    earlier_.push_back(
+        Remembered{Stop{item_, list_, collection_, path_}, item_ ? identityOf(*item_) : QString(),
+                   item_ ? item_->convertRectTo(item_->bounds(), nullptr) : QRectF()});
 }
 
-std::optional<size_t> KeyboardFocus::takeRemembered(const std::vector<Stop>& stops) {
+QString KeyboardFocus::identityOf(const View& view) {
+    const auto* button = qobject_cast<const Button*>(&view);
+    const QString label = button ? button->currentTitle() : view.accessibilityLabel();
+    return label.isEmpty() ? QString()
+                           : QString::fromLatin1(view.metaObject()->className()) + u'\n' + label;
+}
+
+std::optional<size_t> KeyboardFocus::takeRemembered(const std::vector<Stop>& stops,
+                                                    bool inScreenBuiltAnew) {
     const auto same = [](const Stop& a, const Stop& b) {
         return a.isRow()    ? a.list == b.list && a.path == b.path
                : a.isItem() ? a.collection == b.collection && a.path == b.path
                             : a.view && a.view == b.view && !b.isRow() && !b.isItem();
     };
+    // A control of a screen built anew in the place of the one that went (a stage of the
+    // sign-in shown again): the same kind of control, with the same title, in the same place.
+    const auto rebuilt = [this](const Remembered& a, const Stop& b) {
+        return !a.identity.isEmpty() && (!a.stop.view || !inFront(*a.stop.view)) && !b.isRow() &&
+               !b.isItem() && identityOf(*b.view) == a.identity &&
+               b.view->convertRectTo(b.view->bounds(), nullptr)
+                   .intersects(a.inWindow.adjusted(-1, -1, 1, 1));
+    };
     for (size_t back = earlier_.size(); back-- > 0;)
         for (size_t index = 0; index < stops.size(); ++index)
-            if (same(earlier_[back], stops[index])) {
+            if (inScreenBuiltAnew ? rebuilt(earlier_[back], stops[index])
+                                  : same(earlier_[back].stop, stops[index])) {
                 // What was remembered after it belongs to screens that have gone.
                 earlier_.erase(earlier_.begin() + std::ptrdiff_t(back), earlier_.end());
                 return index;
             }
     return std::nullopt;
+}
+
+bool KeyboardFocus::holds(const Stop& stop) const {
+    return stop.isRow()    ? stop.list == list_ && stop.path == path_
+           : stop.isItem() ? stop.collection == collection_ && stop.path == path_
+                           : item_ && stop.view == item_.data();
 }
 
 void KeyboardFocus::forget() {
@@ -702,6 +781,11 @@ KeyboardFocus::Followed KeyboardFocus::placeOf(View& view) const {
             place.inSight = areaInSight(*list).adjusted(-1, -1, 1, 1).contains(place.inList);
             break;
         }
+    if (const auto [cell, list] = enclosingCell<TableViewCell, TableView>(&view); cell)
+        if (const auto row = list->indexPathForCell(cell)) {
+            place.rowList = list;
+            place.row = *row;
+        }
     return place;
 }
 
@@ -734,7 +818,7 @@ void KeyboardFocus::followedChanged() {
         watch_->watch(nullptr);
         // A view scrolled out of its list has not gone from its place.
         if (!before.list || before.list->contentOffset() == before.listOffset)
-            takePlaceOf(before.inWindow);
+            takePlaceOf(before);
         return;
     }
     // A row's or an item's cell that shows another one now is followed afresh.
@@ -743,19 +827,44 @@ void KeyboardFocus::followedChanged() {
             followAgain(*cell);
         return;
     }
+    // It moved in its list while in sight (a message above it pushed it down), or something
+    // came over it where it stands (a toast): the list brings it into sight again.
     const Followed now = placeOf(*view);
-    if (before.inSight && now.list && now.list == before.list && now.inList != before.inList)
+    const bool moved = now.inList != before.inList;
+    const bool covered = !now.inSight && now.listOffset == before.listOffset;
+    if (before.inSight && now.list && now.list == before.list && (moved || covered))
         scrollIntoSight(*view);
     followAgain(*view);
 }
 
-void KeyboardFocus::takePlaceOf(const QRectF& gone) {
+void KeyboardFocus::takePlaceOf(const Followed& gone) {
     const std::vector<Stop> found = stops();
     if (found.empty() || current(found))
         return;
+    // A stage that went for the one it came from, built anew (the sign-in's): the control that
+    // opened the stage that went.
+    if (const auto opener = takeRemembered(found, true)) {
+        focus(found[*opener], false);
+        return;
+    }
+    // A row that went from its list (a card saved and gone): the first stop of the row that
+    // takes its place, or of the list's last row.
+    if (TableView* list = gone.rowList; list && inFront(*list) && gone.row.section >= 0 &&
+                                        gone.row.section < list->numberOfSections()) {
+        const int rows = list->numberOfRows(gone.row.section);
+        const IndexPath row =
+            IndexPath::forRow(std::min(gone.row.item, rows - 1), gone.row.section);
+        list->layoutIfNeeded();
+        if (TableViewCell* cell = rows > 0 ? list->cellForRow(row) : nullptr)
+            for (const Stop& stop : found)
+                if (stop.view == cell || stop.view->isDescendantOf(cell)) {
+                    focus(stop, false);
+                    return;
+                }
+    }
     // The stop at the gone one's middle, the first in reading order (a row before its
     // controls), else the nearest.
-    const QPointF middle = gone.center();
+    const QPointF middle = gone.inWindow.center();
     std::optional<size_t> nearest;
     double nearestDistance = std::numeric_limits<double>::infinity();
     for (size_t index = 0; index < found.size(); ++index) {

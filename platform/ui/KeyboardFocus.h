@@ -3,7 +3,8 @@
 // inside a list keeping together at the list's place): a text input (focused as first
 // responder), an enabled control with actions, a view with a tap recogniser (short of a list
 // or a backdrop), a row of a list that allows selection (a row whose cell holds a text input is
-// reached through the input), an item of a collection that a tap chooses, or a view whose
+// reached through the input), an item of a collection that a tap chooses, a wheel (a dialog's
+// picker, which rings its middle row itself), or a view whose
 // content keeps the keys (a web page: it is given them, and no ring); the controls inside a
 // row or an item follow it. Tab and Shift+Tab go from stop to stop, the arrow keys
 // from row to row of the focused list and from item to item of the focused collection, and
@@ -19,7 +20,8 @@
 // is not a bar's or a close control. An input that a screen's appearance focuses is ringed,
 // not edited: only the screen's own call, or the member's Return, Space, typed character or
 // click begins editing. A screen that comes back (another one over it went) has its focus
-// back where it was, on the control that opened the other one. Tab from nowhere goes to the
+// back where it was, on the control that opened the other one, also when it focuses an input
+// of its own as it appears. Tab from nowhere goes to the
 // first input when it comes before the first row, as in a form. Return or Space with nothing
 // focused shows that first stop, and chooses it when it is the screen's one control, its
 // default. A row covered by a view with a tap (a card that opens its story) is chosen by that
@@ -28,9 +30,11 @@
 // member can do. A row that holds a text field, greyed or not, is reached through the field
 // only. A focused stop is scrolled clear of the bars over the lists that hold it
 // (`areaInSight`), and kept so when it moves in its list (a message that shows above it pushes
-// it down) while it is in sight. A focused stop that goes while its screen stays (its card
-// left the list, the form it was in was replaced) leaves the focus to the stop that takes its
-// place.
+// it down) or something comes over it (a toast) while it is in sight. A focused stop that goes
+// while its screen stays leaves the focus to the stop that takes its place: the first stop of
+// the row in its row's place (its card left the list), the like of the control that opened the
+// form it was in (a stage of the sign-in built anew in place of the form), else the stop where
+// it was. Up and Down go between the actions of an alert or an action sheet.
 #pragma once
 
 #include "platform/ui/IndexPath.h"
@@ -39,6 +43,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QRect>
+#include <QString>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -69,7 +74,8 @@ public:
     /// Tab (forward) or Shift+Tab: the next stop; false when the front screen has none.
     bool move(bool forward);
     /// Up or Down: `step` rows on in the focused list, from its focused row or from a control
-    /// in one; false when no row holds the focus.
+    /// in one, or along the column of an alert's or an action sheet's actions from the focused
+    /// one; false when no row holds the focus.
     bool moveRow(int step);
     /// An arrow key: to the nearest item of the focused collection that way (`dx` or `dy` is
     /// -1 or 1); false when no item holds the focus, or none lies that way and the collection
@@ -92,6 +98,9 @@ public:
     void keyUsed() { keyboardInUse_ = true; }
     /// The pointer was pressed: the focus is no longer drawn.
     void pointerPressed();
+    /// The stop `view` takes the focus (a wheel that the arrow keys turned); false when it is
+    /// no stop of the front screen. An input is ringed, not edited.
+    bool focusOn(View& view);
     /// The keys went into `keeper`, a view that keeps them (`View::keepsKeyboard`): it holds
     /// the focus, undrawn, and Tab moves on from it once it gives the keys back.
     void keysTakenBy(View& keeper);
@@ -120,6 +129,8 @@ private:
         QRectF inList;                   // in that list's content
         QPointF listOffset;              // that list's content offset
         bool inSight = false;            // clear of the bars over that list
+        QPointer<TableView> rowList;     // the list of the row it is in, or is
+        IndexPath row;                   // that row
         QPointer<ViewController> screen; // the top-most screen shown
     };
     /// Adds the stops of `view` and its subviews to `out`; `wholeTap` chooses the item they are
@@ -134,11 +145,14 @@ private:
     /// the first input otherwise, the first content control, the first stop.
     std::optional<size_t> initial(const std::vector<Stop>& stops, bool inputsFirst) const;
     /// `beginsEditing`: an input becomes first responder; otherwise it is ringed only.
-    bool focus(const Stop& stop, bool beginsEditing = true);
+    /// `intoSight`: the lists around it scroll to show it.
+    bool focus(const Stop& stop, bool beginsEditing = true, bool intoSight = true);
     /// The input becomes first responder; false when it declines.
     bool beginEditing(View& input);
     /// Gives Qt's focus to `keeper`, a view that keeps the keys, for `reason`.
     bool giveKeysTo(View& keeper, Qt::FocusReason reason);
+    /// Up or Down from the focused action of an alert to the one above or below it.
+    bool moveAlongColumn(int step);
     void focusRow(TableView& list, const IndexPath& row);
     void focusItem(CollectionView& collection, const IndexPath& item);
     /// Scrolls the lists around `view` as little as shows it clear of the bars over them.
@@ -148,8 +162,14 @@ private:
     void keysLeft(QWidget* before, QWidget* now);
     /// Keeps the focus of a screen that another one covers, for when it comes back.
     void rememberFocus();
-    /// The remembered stop among `stops`, latest first; it and those after it are forgotten.
-    std::optional<size_t> takeRemembered(const std::vector<Stop>& stops);
+    /// What a control is to the member: its kind and its title or label; empty without one.
+    static QString identityOf(const View& view);
+    /// The remembered stop among `stops`, latest first, or (`inScreenBuiltAnew`) the like of a
+    /// remembered control whose screen went and was built anew in its place; it and those
+    /// after it are forgotten.
+    std::optional<size_t> takeRemembered(const std::vector<Stop>& stops, bool inScreenBuiltAnew);
+    /// Whether `stop` is the focused control, view, row or item.
+    bool holds(const Stop& stop) const;
     void forget();
     /// The view the focus is on: the control, view or input, or the row's or item's cell.
     View* focusedStopView() const;
@@ -160,8 +180,10 @@ private:
     Followed placeOf(View& view) const;
     /// The followed view moved, hid or went.
     void followedChanged();
-    /// The focus goes to the stop at `gone`'s place (in the window), or the nearest one.
-    void takePlaceOf(const QRectF& gone);
+    /// The focus goes to the stop that takes the place of `gone`: the like of the control that
+    /// opened its screen when that screen was built anew, else the row that stands in its row's
+    /// place, else the stop at its place in the window, or the nearest one.
+    void takePlaceOf(const Followed& gone);
     /// Chooses a control or a view with a tap, as a tap in its middle does.
     void tap(View& view);
     bool inFront(const View& view) const;
@@ -174,7 +196,13 @@ private:
     IndexPath path_;                      // the focused row or item
     QPointer<FocusRing> ring_;
     bool keyboardInUse_ = false;
-    std::vector<Stop> earlier_; // the focus of screens that others cover, oldest first
+    /// A stop of a screen that another one covers.
+    struct Remembered {
+        Stop stop;
+        QString identity; // a control's (`identityOf`)
+        QRectF inWindow;  // where it was
+    };
+    std::vector<Remembered> earlier_; // the focus of screens that others cover, oldest first
     QMetaObject::Connection editingEnds_;
     bool placing_ = false; // the focus moves on: an input that ends editing is not ringed
     std::unique_ptr<FocusedViewWatch> watch_;

@@ -190,8 +190,18 @@ bool KeyboardNavigation::turnWheel(Window& window, int key) {
             return wheel && wheel->isUserInteractionEnabled() && wheel->numberOfComponents() > 0;
         },
         wheels);
-    return !wheels.empty() &&
-           static_cast<PickerView*>(largestInSight(window, wheels))->turnByKey(key);
+    if (wheels.empty())
+        return false;
+    // The focused wheel, else the largest; the focus goes to the wheel it turns.
+    View* focused = window.keyboardFocus().focusedView();
+    auto* wheel =
+        static_cast<PickerView*>(std::find(wheels.begin(), wheels.end(), focused) != wheels.end()
+                                     ? focused
+                                     : largestInSight(window, wheels));
+    if (!wheel->turnByKey(key))
+        return false;
+    window.keyboardFocus().focusOn(*wheel);
+    return true;
 }
 
 bool KeyboardNavigation::scroll(Window& window, const QKeyEvent& event) {

@@ -93,11 +93,13 @@ bool PickerView::turnByKey(int key) {
     case Qt::Key_Left:
     case Qt::Key_Right:
         keyComponent_ = std::clamp(component + (key == Qt::Key_Right ? 1 : -1), 0, components - 1);
+        keyRingShown_ = true;
         update();
         return true;
     case Qt::Key_Up:
     case Qt::Key_Down:
         keyComponent_ = component;
+        keyRingShown_ = true;
         // Down brings the next row to the middle, as turning the mouse wheel down does.
         settle(component, selected_[std::size_t(component)] + (key == Qt::Key_Down ? 1 : -1));
         update();
@@ -105,6 +107,13 @@ bool PickerView::turnByKey(int key) {
     default:
         return false;
     }
+}
+
+void PickerView::setKeyRingShown(bool shown) {
+    if (shown == keyRingShown_)
+        return;
+    keyRingShown_ = shown;
+    update();
 }
 
 void PickerView::chooseShownRows() {
@@ -216,7 +225,7 @@ void PickerView::draw(QPainter& painter, const QRectF& rect) {
         painter.fillRect(QRectF(component * columnWidth, middle + height / 2, columnWidth, 0.5),
                          line);
         // The keyboard's ring around the middle row of the wheel the arrow keys turn.
-        if (component == keyComponent_)
+        if (keyRingShown_ && component == std::max(0, keyComponent_))
             FocusRing::paint(
                 painter, QRectF(component * columnWidth, middle - height / 2, columnWidth, height));
     }

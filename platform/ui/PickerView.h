@@ -5,7 +5,9 @@
 // Either way the delegate hears of the new selection. The keys of a hardware keyboard work it
 // while it stands in for the keyboard (`TextField`'s input view) and while it is up on the front
 // screen (a dialog's wheel, `KeyboardNavigation`): Left and Right choose the wheel, Up and Down
-// turn it a row, and the wheel that has the keys is ringed from then on.
+// turn it a row, and the wheel that has the keys is ringed from then on. On the front screen the
+// picker is a stop of the keyboard's focus, and the ring around its middle row is the focus's:
+// it goes when the focus goes elsewhere.
 //
 // The data source and the delegate are held weakly (plain pointers): they must outlive the
 // picker or be unset first.
@@ -66,6 +68,9 @@ public:
     /// Up, Down, Left or Right (`Qt::Key`): turns the wheel that has the keys a row, or gives
     /// the keys to the wheel beside it; false for another key or without wheels.
     bool turnByKey(int key);
+    /// Shows or takes away the ring around the middle row of the wheel that has the keys (the
+    /// first one when none has had them): the keyboard's focus is on the picker, or left it.
+    void setKeyRingShown(bool shown);
     /// The member takes the rows shown: the delegate hears of the selected row of the wheel
     /// that has the keys (the first one when none has), as when it is turned there.
     void chooseShownRows();
@@ -98,8 +103,10 @@ private:
     // component it turns.
     double wheelTravel_ = 0;
     int wheelComponent_ = -1;
-    // The wheel that the arrow keys turn, ringed; none until the first arrow key.
+    // The wheel that the arrow keys turn; none until the first arrow key.
     int keyComponent_ = -1;
+    // Whether that wheel is ringed: from the first arrow key, or while the focus is on it.
+    bool keyRingShown_ = false;
 };
 
 } // namespace ui

@@ -2,6 +2,7 @@
 
 #include "platform/ui/ElidingLineEdit.h"
 #include "platform/ui/PickerView.h"
+#include "platform/ui/StandInSightWatch.h"
 #include "platform/ui/TextEditing.h"
 #include "platform/ui/Window.h"
 
@@ -208,6 +209,12 @@ bool TextField::eventFilter(QObject* watched, QEvent* event) {
 
 void TextField::showInputViews(bool show) {
     Window* window = containingWindow();
+    if (inputView_) {
+        auto* sight = findChild<StandInSightWatch*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!sight)
+            sight = new StandInSightWatch(*this);
+        sight->setStanding(show && window);
+    }
     double bottom = window ? window->bounds().height() : 0;
     for (View* view : {inputView_.data(), inputAccessoryView_.data()}) {
         if (!view)

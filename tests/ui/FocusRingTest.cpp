@@ -1,13 +1,16 @@
 // Where the keyboard's focus ring is drawn: around what a button draws (its image and title)
 // when it has no background, so that it crosses nothing beside them, around the whole button
-// when it has one, around the text of a label that takes taps, and always a little inside the
-// window's edges.
+// when it has one, around the text of a label that takes taps, around the rounded box of a
+// field that draws none of its own, always a little inside the window's edges, and whole in
+// sight once Tab has scrolled its stop into a list.
 #include "platform/ui/FocusRing.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 #include "tests/support/WaitFor.h"
@@ -148,6 +151,77 @@ TEST_F(FocusRingTest, TheRingGoesAroundTheTextOfALabelThatTakesTaps) {
             << ring->height();
         delete label;
     }
+}
+
+// Tab and Shift+Tab to a small button without a background at either end of a list, out of
+// sight: the list scrolls far enough to show the ring that stands outside the button, not just
+// the button, so that the list's edge cuts none of it.
+TEST_F(FocusRingTest, AStopScrolledIntoAListShowsItsRingWhole) {
+    auto* list = new ui::ScrollView(QRectF(0, 100, 375, 400));
+    list->setContentSize(QSizeF(375, 1200));
+    root->view()->addSubview(list);
+    const ui::Image cross = ui::Image::filled(ui::Color::black(), QSizeF(22, 22));
+    std::vector<ui::Button*> buttons;
+    for (const double top : {20.0, 1150.0}) {
+        auto* close = new ui::Button(QRectF(300, top, 22, 22));
+        close->setImage(cross);
+        close->addAction(ui::ControlEvent::TouchUpInside, [] {});
+        list->addSubview(close);
+        buttons.push_back(close);
+    }
+    list->setContentOffset(QPointF(0, 400));
+    window.layoutIfNeeded();
+    struct Case {
+        const char* name;
+        std::vector<Qt::Key> keys;
+        ui::Button* stop;
+    };
+    const Case cases[] = {{"Tab down to the last", {Qt::Key_Tab, Qt::Key_Tab}, buttons[1]},
+                          {"Shift+Tab up to the first", {Qt::Key_Backtab}, buttons[0]}};
+    for (const Case& example : cases) {
+        SCOPED_TRACE(example.name);
+        for (const Qt::Key key : example.keys)
+            QTest::keyClick(&window, key);
+        ASSERT_EQ(window.keyboardFocus().focusedView(), example.stop);
+        const std::optional<QRectF> ring = ringAround(*example.stop);
+        ASSERT_TRUE(ring);
+        EXPECT_TRUE(inWindow(*list).contains(*ring))
+            << "ring from " << ring->top() << " to " << ring->bottom();
+    }
+}
+
+// A search field whose text field draws nothing of its own inside a rounded box (an icon or a
+// button beside it in the box): the ring goes around the box, rounded as it is, not around the
+// text field inside it.
+TEST_F(FocusRingTest, TheRingGoesAroundTheRoundedBoxOfAField) {
+    auto* box = new ui::View(QRectF(16, 500, 343, 40));
+    box->setCornerRadius(20);
+    box->setBorderWidth(0.5);
+    box->setBackgroundColor(ui::Color::white(0.97));
+    auto* field = new ui::TextField(QRectF(16, 0, 284, 40));
+    box->addSubview(field);
+    root->view()->addSubview(box);
+    window.layoutIfNeeded();
+    ASSERT_TRUE(testsupport::waitFor([&] { return window.isActiveWindow(); }));
+    QTest::keyClick(&window, Qt::Key_Tab);
+    ASSERT_TRUE(field->isFirstResponder());
+    // Editing ends (Return, Escape): the field keeps the focus, ringed.
+    field->resignFirstResponder();
+    const std::optional<QRectF> ring = ringAround(*field);
+    ASSERT_TRUE(ring);
+    EXPECT_EQ(*ring, inWindow(*box));
+    ui::FocusRing* drawn = nullptr;
+    for (ui::FocusRing* each : window.findChildren<ui::FocusRing*>())
+        drawn = each->isVisible() ? each : drawn;
+    ASSERT_TRUE(drawn);
+    QImage pixels(drawn->QWidget::size(), QImage::Format_ARGB32);
+    pixels.fill(Qt::transparent);
+    drawn->render(&pixels, QPoint(), QRegion(), QWidget::DrawChildren);
+    const auto blue = [&](int x, int y) {
+        return qBlue(pixels.pixel(x, y)) > 200 && qAlpha(pixels.pixel(x, y)) > 200;
+    };
+    EXPECT_TRUE(blue(1, pixels.height() / 2)) << "along the box's side";
+    EXPECT_FALSE(blue(2, 2)) << "round at the box's corner";
 }
 
 } // namespace

@@ -606,3 +606,57 @@ TEST_F(KeyboardNavigationTest, TheRingAroundASmallButtonFollowsIt) {
     for (ui::View* view : root->view()->subviews())
         EXPECT_FALSE(view->isVisible()) << "no ring left behind";
 }
+
+namespace {
+
+// A stage whose field takes the keys each time it appears, as a finder's code field does, with a
+// button that opens the next stage.
+class FocusingStage : public ui::ViewController {
+public:
+    explicit FocusingStage(std::function<void()> next) : next_(std::move(next)) {}
+    void viewDidLoad() override {
+        ui::ViewController::viewDidLoad();
+        field = new ui::TextField(QRectF(20, 120, 335, 40));
+        view()->addSubview(field);
+        other = new ui::Button(QRectF(20, 200, 335, 44));
+        other->setTitle("Use my e-mail instead");
+        other->addAction(ui::ControlEvent::TouchUpInside, [this] { next_(); });
+        view()->addSubview(other);
+    }
+    void viewDidAppear(bool animated) override {
+        ui::ViewController::viewDidAppear(animated);
+        field->becomeFirstResponder();
+    }
+    ui::TextField* field = nullptr;
+    ui::Button* other = nullptr;
+
+private:
+    std::function<void()> next_;
+};
+
+} // namespace
+
+// A stage comes back (Escape on the next one): the focus is on the button that opened the next
+// stage, not in the field that the stage focuses each time it appears.
+TEST_F(KeyboardNavigationTest, TheFocusComesBackToTheOpenerRatherThanTheFieldAStageFocuses) {
+    std::shared_ptr<ui::NavigationController> stages;
+    auto second = std::make_shared<FocusingStage>([] {});
+    auto first =
+        std::make_shared<FocusingStage>([&] { stages->pushViewController(second, false); });
+    stages = std::make_shared<ui::NavigationController>(first);
+    window.setRootViewController(stages);
+    window.layoutIfNeeded();
+    ASSERT_TRUE(waitFor([&] { return first->field && first->field->isFirstResponder(); }));
+    ASSERT_TRUE(waitFor([&] {
+        press(Qt::Key_Tab);
+        return window.keyboardFocus().focusedView() == first->other;
+    }));
+    press(Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return second->field && second->field->isFirstResponder(); }));
+    testsupport::settle();
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return stages->topViewController() == first.get(); }));
+    testsupport::settle();
+    EXPECT_EQ(window.keyboardFocus().focusedView(), first->other);
+    EXPECT_FALSE(first->field->isFirstResponder());
+}
