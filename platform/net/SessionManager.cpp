@@ -40,6 +40,12 @@ bool mayBeSentAgain(const QByteArray& method) {
     return verb == "GET" || verb == "HEAD" || verb == "OPTIONS" || verb == "TRACE";
 }
 
+/// The statuses that send a request on to the address the answer's Location names.
+bool isRedirect(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 305 || status == 307 ||
+           status == 308;
+}
+
 bool sameOrigin(const QUrl& a, const QUrl& b) {
     return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 &&
            a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
@@ -85,9 +91,11 @@ SessionManager::SessionManager(std::optional<QUrl> baseURL,
     accessManager_->setCookieJar(new SessionCookieJar(
         configuration.cookieStorage ? *configuration.cookieStorage : HTTPCookieStorage::shared(),
         accessManager_));
-    // Every redirect is judged here: none may step down from https, and the credentials of a
-    // request never travel on to another origin.
-    accessManager_->setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
+    // Every redirect is judged and followed here, each hop a reply of its own: none may step down
+    // from https, and the credentials of a request never travel on to another origin. Qt follows
+    // a redirect within the same reply, and its transfer of the answer that redirected may then
+    // send that request once more and add the headers of its answer to those of the final one.
+    accessManager_->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     accessManager_->setAutoDeleteReplies(false);
 }
 
@@ -270,20 +278,12 @@ void SessionManager::watch(const std::shared_ptr<SessionTask>& task, QNetworkRep
         inflateAsReceived(task, reply, *maximumResponseBytes_);
     // Certificate errors are noted, never ignored: the handshake then fails.
     connect(reply, &QNetworkReply::sslErrors, reply, [task] { task->certificateRejected_ = true; });
-    connect(reply, &QNetworkReply::redirected, reply,
-            [this, task, reply](const QUrl& target) { judgeRedirect(*task, reply, target); });
     connect(reply, &QNetworkReply::finished, this, [this, task, reply, timer] {
         timer->stop();
         task->reply_ = nullptr;
         reply->deleteLater();
-        // A redirect that keeps the method needs the body again, which Qt cannot send when it
-        // goes out once: it fails the reply, and the hop is judged here instead.
-        if (reply->error() == QNetworkReply::ContentReSendError &&
-            task->stopReason_ == SessionTask::StopReason::none) {
-            const QUrl target(QString::fromUtf8(reply->rawHeader("Location")));
-            if (target.isValid() && !target.isEmpty())
-                judgeRedirect(*task, reply, target);
-        }
+        if (task->stopReason_ == SessionTask::StopReason::none)
+            judgeRedirect(*task, reply);
         if (task->stopReason_ == SessionTask::StopReason::redirectedAway) {
             followRedirect(task);
             return;
@@ -349,22 +349,26 @@ void SessionManager::inflateAsReceived(const std::shared_ptr<SessionTask>& task,
     });
 }
 
-void SessionManager::judgeRedirect(SessionTask& task, QNetworkReply* reply, const QUrl& target) {
-    // The reply already names the target here. Every hop allowed before stayed at the origin
-    // of the request as sent or carried no credentials, so that origin is the one to compare.
+void SessionManager::judgeRedirect(SessionTask& task, QNetworkReply* reply) {
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // Qt fails a redirect that keeps the method of a body that goes out once, since it cannot
+    // send that body again; the hop is sent here, with the body anew.
+    if (!isRedirect(status) || (reply->error() != QNetworkReply::NoError &&
+                                reply->error() != QNetworkReply::ContentReSendError))
+        return;
+    // Every hop before stayed at the origin of the request as sent or carried no credentials, so
+    // that origin is the one to compare.
     const URLRequest& sent = task.sentRequest();
     const QUrl& from = sent.url;
+    const QUrl target(QString::fromUtf8(reply->rawHeader("Location").trimmed()));
     const QUrl to = from.resolved(target);
-    if (from.scheme() == QLatin1String("https") && to.scheme() != QLatin1String("https")) {
-        task.stop(SessionTask::StopReason::insecureRedirect);
+    if (target.isEmpty() || !to.isValid() ||
+        (to.scheme() != QLatin1String("https") && to.scheme() != QLatin1String("http"))) {
+        task.stop(SessionTask::StopReason::unsupportedRedirect);
         return;
     }
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    // A redirect that keeps the method of a body that goes out once is sent here as a request
-    // of its own, with the body anew.
-    const bool resendsBody = (status == 307 || status == 308) && !mayBeSentAgain(sent.httpMethod);
-    if ((!sent.value("Authorization") || sameOrigin(from, to)) && !resendsBody) {
-        Q_EMIT reply->redirectAllowed();
+    if (from.scheme() == QLatin1String("https") && to.scheme() != QLatin1String("https")) {
+        task.stop(SessionTask::StopReason::insecureRedirect);
         return;
     }
     if (++task.redirectsFollowed_ > QNetworkRequest().maximumRedirectsAllowed()) {
@@ -377,6 +381,7 @@ void SessionManager::judgeRedirect(SessionTask& task, QNetworkReply* reply, cons
 
 void SessionManager::followRedirect(const std::shared_ptr<SessionTask>& task) {
     task->stopReason_ = SessionTask::StopReason::none;
+    task->inflation_ = nullptr; // of the redirect's own body
     std::optional<NetworkError> failure;
     const bool keepsBody = task->followUp_->httpMethod == task->request_.httpMethod.toUpper();
     QNetworkReply* next =
@@ -401,6 +406,8 @@ std::variant<HTTPResponse, NetworkError> SessionManager::receivedFrom(const Sess
     case SessionTask::StopReason::insecureRedirect:
     case SessionTask::StopReason::tooManyRedirects:
         return NetworkError::withCode(NetworkError::httpTooManyRedirects);
+    case SessionTask::StopReason::unsupportedRedirect:
+        return NetworkError::withCode(NetworkError::unsupportedURL);
     case SessionTask::StopReason::tooLarge:
         return NetworkError::withCode(NetworkError::dataLengthExceedsMaximum);
     case SessionTask::StopReason::none:

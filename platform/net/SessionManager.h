@@ -8,13 +8,15 @@
 // URL stays as it is.
 //
 // TLS peers are always verified against the system's roots; no certificate error is ever
-// ignored. Only the schemes Qt has a transport for are sent; any other fails at once
-// (unsupportedURL). An answer longer than the configured bound is cut off as it arrives. With
-// a bound, the manager asks for gzip itself (unless the request names its own Accept-Encoding)
-// and inflates the body in the background as it arrives, stopping the transfer once the
-// inflated bytes pass the same bound; an answer in another coding fails. The body is parsed on a
-// background thread, so completions of tasks that finish close together may come in another order.
-// Tasks still under way when the manager is destroyed end without their completion.
+// ignored. Redirects are followed here, each hop a reply of its own and at most as many as Qt
+// allows: only to http and https addresses, never from https down to http, and without the
+// request's Authorization once they leave its origin. Only the schemes Qt has a transport for are
+// sent; any other fails at once (unsupportedURL). An answer longer than the configured bound is cut
+// off as it arrives. With a bound, the manager asks for gzip itself (unless the request names its
+// own Accept-Encoding) and inflates the body in the background as it arrives, stopping the transfer
+// once the inflated bytes pass the same bound; an answer in another coding fails. The body is
+// parsed on a background thread, so completions of tasks that finish close together may come in
+// another order. Tasks still under way when the manager is destroyed end without their completion.
 #pragma once
 
 #include "platform/net/JSONRequestSerializer.h"
@@ -75,7 +77,8 @@ private:
     QNetworkReply* send(const URLRequest& request, const std::optional<QString>& uploadFile,
                         std::optional<NetworkError>& failure);
     void watch(const std::shared_ptr<SessionTask>& task, QNetworkReply* reply);
-    void judgeRedirect(SessionTask& task, QNetworkReply* reply, const QUrl& target);
+    /// Decides where the finished `reply` of `task` goes on to when its answer is a redirect.
+    void judgeRedirect(SessionTask& task, QNetworkReply* reply);
     void followRedirect(const std::shared_ptr<SessionTask>& task);
     void limitResponseSize(const std::shared_ptr<SessionTask>& task, QNetworkReply* reply,
                            qint64 maximumBytes);

@@ -60,6 +60,7 @@ private:
         timedOut,
         insecureRedirect,
         tooManyRedirects,
+        unsupportedRedirect,
         redirectedAway,
         tooLarge
     };
@@ -85,8 +86,8 @@ private:
     bool certificateRejected_ = false;
     QPointer<QNetworkReply> reply_;
     std::optional<QString> uploadFile_;
-    /// The request a redirect goes on with when the manager follows it itself (to another
-    /// origin, without the credentials of this one, or with a body that goes out once).
+    /// The request the last redirect went on with: the one before it at the address it named,
+    /// without the credentials when it left their origin, as a GET where HTTP makes it one.
     std::optional<URLRequest> followUp_;
     int redirectsFollowed_ = 0;
     /// The compressed answer being inflated as it arrives, when it came gzipped.

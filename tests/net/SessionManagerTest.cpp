@@ -276,6 +276,56 @@ TEST_F(SessionManagerTest, OnlyAReadIsSentAgainWhenItsConnectionDropsBeforeTheAn
     }
 }
 
+// A redirect ends in its final answer alone, each hop sent once. Followed within one reply, the
+// request that was redirected may go out again from its former transfer, and the headers of that
+// second answer join the final one's. The final answers come a little later than a redirect, so
+// that such a second answer always comes before them; many redirects, so that one of them shows it.
+TEST_F(SessionManagerTest, ARedirectEndsInTheFinalAnswerAloneAndSendsEachHopOnce) {
+    SessionManager manager(base());
+    service.route("GET", "/api/v2/renamed/\\d+", [](const testservice::RecordedRequest& request) {
+        const std::string hop = request.path.substr(request.path.rfind('/') + 1);
+        return answer(301, "", "text/plain",
+                      {{"Location", "/api/v2/echo/" + hop}, {"X-Hop", "renamed"}});
+    });
+    service.fail("GET", "/api/v2/echo/\\d+", failure(Failure::Kind::Delay, 0, "", 20));
+    constexpr int redirects = 20;
+    for (int hop = 0; hop < redirects; ++hop) {
+        SCOPED_TRACE(hop);
+        const TaskResult result = send(manager, "GET", QString::number(hop).prepend(u"renamed/"));
+        ASSERT_TRUE(result.response);
+        EXPECT_FALSE(result.error);
+        EXPECT_EQ(result.response->statusCode, 200);
+        EXPECT_EQ(result.response->header("Content-Type").toStdString(), "application/json");
+        EXPECT_TRUE(result.response->header("Location").isEmpty());
+        EXPECT_TRUE(result.response->header("X-Hop").isEmpty());
+    }
+    ASSERT_TRUE(waitFor([&] { return service.answeredEveryRequest(); }));
+    for (int hop = 0; hop < redirects; ++hop) {
+        EXPECT_EQ(service.requestsTo("GET", "/api/v2/renamed/" + std::to_string(hop)).size(), 1u)
+            << hop;
+        EXPECT_EQ(service.requestsTo("GET", "/api/v2/echo/" + std::to_string(hop)).size(), 1u)
+            << hop;
+    }
+}
+
+// A redirect goes on to a web address only: one to a local file, or one that names no address,
+// fails as an unsupported URL, and nothing is read from the file.
+TEST_F(SessionManagerTest, ARedirectGoesOnToAWebAddressOnly) {
+    SessionManager manager(base());
+    const std::map<std::string, std::string> targets = {
+        {"file", "file:///etc/hostname"}, {"data", "data:application/json,{}"}, {"none", ""}};
+    for (const auto& [name, target] : targets) {
+        SCOPED_TRACE(name);
+        service.route("GET", "/api/v2/away/" + name, [target](const testservice::RecordedRequest&) {
+            return answer(302, "", "text/plain", {{"Location", target}});
+        });
+        const TaskResult result = send(manager, "GET", QString::fromStdString("away/" + name));
+        ASSERT_TRUE(result.error);
+        EXPECT_EQ(result.error->code, NetworkError::unsupportedURL);
+        EXPECT_FALSE(result.response);
+    }
+}
+
 // A redirect that keeps the method sends the body again: it goes out once per hop, with the
 // credentials on the same origin, and a loop of such hops ends.
 TEST_F(SessionManagerTest, ARedirectThatKeepsTheMethodSendsTheBodyOncePerHop) {
