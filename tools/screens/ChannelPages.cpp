@@ -1,6 +1,7 @@
 #include "ChannelPages.h"
 #include "ContentPages.h"
 
+#include "API/ZRFeedAPIFactory.h"
 #include "Controllers/Channel/ChannelViewController.h"
 #include "Controllers/Explore/ExploreViewController.h"
 #include "Controllers/Feed/FeedController.h"
@@ -15,6 +16,7 @@
 #include "ShownFeeds.h"
 #include "Views/ChannelBanner/ChannelBannerView.h"
 #include "Views/Explore/ExploreTableViewCell.h"
+#include "platform/foundation/RunLoop.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
@@ -25,6 +27,8 @@
 #include <QJsonObject>
 #include <QLinearGradient>
 #include <QPainter>
+
+#include <atomic>
 
 namespace channelpages {
 namespace {
@@ -80,7 +84,19 @@ ferrolin::ChannelDecodable pageChannel(qint64 id, const char* name, bool isDefau
     return channel;
 }
 
-/// The page of channel 1001 over the seeded first page of its feed, scrolled to `offset`.
+/// Runs the loop until the request for the newest page of `source` that the page asked for on
+/// appearing has ended: a caller who asks while it is under way joins it and is told after the
+/// page, and one who asks later is told of a request of its own, which ends later still.
+void waitForTheFirstRequest(const std::shared_ptr<const ferrolin::FeedSource>& source) {
+    auto ended = std::make_shared<std::atomic<bool>>(false);
+    ferrolin::ZRFeedAPIFactory::shared()->fetch(source, 0,
+                                                [ended](bool, const auto&) { *ended = true; });
+    if (!foundation::RunLoop::runUntil([&] { return ended->load(); }, 10000))
+        qFatal("the channel page's first request did not end");
+}
+
+/// The page of channel 1001 as its first visit shows it, over the first page of its feed that
+/// its own request fetches, scrolled to `offset`.
 void channelPage(ui::Window& window, const QString& storeName, double offset) {
     signInAs(storeName, "active");
     ferrolin::Storage::shared().storeChannels(
@@ -89,15 +105,16 @@ void channelPage(ui::Window& window, const QString& storeName, double offset) {
     auto source = std::make_shared<const ferrolin::FeedSource>(
         ferrolin::FeedType::channel, news, std::nullopt,
         screens::feedscreenpages::screensProgram());
-    auto factory = std::make_shared<screens::feedscreenpages::HeldFeedFactory>();
-    factory->storeSeededPage(u"channel-1001-page1.json"_qs, *source);
-    auto page = std::make_shared<ferrolin::ChannelViewController>(source, factory);
+    // The pictures the page's answer names, cached ahead of it.
+    screens::feedscreenpages::seededPage(u"channel-1001-page1.json"_qs);
+    auto page = std::make_shared<ferrolin::ChannelViewController>(
+        source, ferrolin::ZRFeedAPIFactory::shared());
     window.setRootViewController(std::make_shared<ui::NavigationController>(page));
     window.layoutIfNeeded();
-    // The stored items reach the rows on a later turn of the loop, and the offset below is
-    // measured against them; then the page hears of them as it would after its request.
+    // The request's end has the stored items read again and the banner follows that read; the
+    // offset below is measured against the rows it brings.
+    waitForTheFirstRequest(source);
     screens::waitForShownFeeds(window, "channel page");
-    page->feedDidUpdate(std::nullopt);
     QCoreApplication::processEvents();
     page->tableView()->setContentOffset(QPointF(0, offset));
     window.layoutIfNeeded();
