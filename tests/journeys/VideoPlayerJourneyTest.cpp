@@ -36,8 +36,12 @@ protected:
         ProfileJourneyTest::SetUp();
     }
 
-    /// The pointer moved to `point` of the window, as the windowing system reports it.
-    void movePointer(const QPointF& point) { QTest::mouseMove(window(), point.toPoint()); }
+    /// The pointer moved from outside the window to `point` of it, as the windowing system
+    /// reports it (it reports no move to where the pointer already is).
+    void movePointer(const QPointF& point) {
+        QTest::mouseMove(window(), QPoint(-20, -20));
+        QTest::mouseMove(window(), point.toPoint());
+    }
     QPointF middleOf(const ui::View& view) const {
         window()->layoutIfNeeded();
         return view.convertTo(view.bounds().center(), nullptr);
