@@ -210,6 +210,20 @@ std::string JourneyTest::seededFeed(const std::string& file,
         .toStdString();
 }
 
+std::string JourneyTest::seededNativeVideos(const std::string& file,
+                                            const std::function<void(QJsonObject&)>& edit) {
+    return seededFeed(
+        file,
+        [](const QJsonObject& item) { return item[u"type"_qs].toString() == u"content_video"_qs; },
+        [&edit](QJsonObject& attributes) {
+            QJsonObject video = attributes[u"video"_qs].toObject();
+            video.remove(u"embed_html"_qs);
+            if (edit)
+                edit(video);
+            attributes[u"video"_qs] = video;
+        });
+}
+
 testservice::Handler JourneyTest::seededAnswers() {
     auto seeded = std::make_shared<testservice::SeededRoutes>();
     std::string error;

@@ -112,6 +112,10 @@ protected:
     static std::string seededFeed(const std::string& file,
                                   const std::function<bool(const QJsonObject&)>& keep,
                                   const std::function<void(QJsonObject&)>& edit);
+    /// The videos of the seeded page `file` as videos the app plays itself (no embed code), each
+    /// as `edit` leaves its video, as the body of a feed page.
+    static std::string seededNativeVideos(const std::string& file,
+                                          const std::function<void(QJsonObject&)>& edit = {});
     /// While this test runs, the first page of each feed whose query holds `query` is `body`
     /// and its older pages are empty; the other feeds, and every feed once the test has ended,
     /// come from the seeded data.

@@ -77,19 +77,11 @@ protected:
 class NativeVideoJourneyTest : public RouterJourneyTest {
 protected:
     void SetUp() override {
-        answerFeed("program=101", seededFeed(
-                                      "api/v2/feeds/home-101-page1.json",
-                                      [](const QJsonObject& item) {
-                                          return item[u"type"_qs].toString() == u"content_video"_qs;
-                                      },
-                                      [](QJsonObject& attributes) {
-                                          QJsonObject video = attributes[u"video"_qs].toObject();
-                                          video.remove(u"embed_html"_qs);
-                                          // Nothing to decode: what the tap opens is the point, not
-                                          // the film.
-                                          video[u"url"_qs] = u"file:///nonexistent/video.mp4"_qs;
-                                          attributes[u"video"_qs] = video;
-                                      }));
+        answerFeed("program=101",
+                   seededNativeVideos("api/v2/feeds/home-101-page1.json", [](QJsonObject& video) {
+                       // Nothing to decode: what the tap opens is the point, not the film.
+                       video[u"url"_qs] = u"file:///nonexistent/video.mp4"_qs;
+                   }));
         RouterJourneyTest::SetUp();
     }
 };

@@ -226,7 +226,8 @@ void nativeVideoScreen(ui::Window& window) {
     media::VideoPlayer* player = screen->player();
     player->setMuted(true);
     // A clip of one still picture: whichever of its frames shows when the player pauses, the
-    // screen draws the same.
+    // screen draws the same. Long enough that it never ends before the pause, however slowly
+    // the first frame comes.
     static QTemporaryDir folder;
     const QString clip = folder.path() + u"/still.avi"_qs;
     if (!QFile::exists(clip) &&
@@ -234,13 +235,15 @@ void nativeVideoScreen(ui::Window& window) {
                           {u"-v"_qs, u"error"_qs, u"-y"_qs, u"-loop"_qs, u"1"_qs, u"-i"_qs,
                            QString::fromUtf8(buildpaths::testServicePicturesDir) +
                                u"/media/pictures/operations-harbour.jpg"_qs,
-                           u"-t"_qs, u"2"_qs, u"-r"_qs, u"10"_qs, u"-vf"_qs, u"scale=320:180"_qs,
+                           u"-t"_qs, u"30"_qs, u"-r"_qs, u"10"_qs, u"-vf"_qs, u"scale=320:180"_qs,
                            u"-c:v"_qs, u"mjpeg"_qs, clip}) != 0)
         qFatal("ffmpeg did not make the still clip");
     player->setSource(QUrl::fromLocalFile(clip));
     player->play();
     foundation::RunLoop::runUntil([&] { return !player->currentFrame().isNull(); }, 10000);
     player->pause();
+    // Its controls show the start, wherever it paused.
+    player->seek(0);
     foundation::RunLoop::runUntil([] { return false; }, 200);
 }
 

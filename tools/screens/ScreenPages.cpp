@@ -8,6 +8,7 @@
 #include "FeedScreenPages.h"
 #include "LoginPages.h"
 #include "MediaPickerPages.h"
+#include "NativeVideoPages.h"
 #include "PlatformWidgetPages.h"
 #include "ProfileEditPages.h"
 #include "ProfilePages.h"
@@ -85,6 +86,8 @@ std::vector<ScreenPage> screenPages() {
         {"Content: card drawer", contentpages::cardDrawer},
         {"Content: likes list", contentpages::likesList},
         {"Content: native video screen", contentpages::nativeVideoScreen},
+        {"Content: native video screen, halfway with the sound turned down",
+         nativevideopages::controlsHalfway},
         {"Explore: channels", channelpages::explore},
         {"Explore: inactive-member notice", channelpages::inactiveNotice},
         {"Channel page: banner expanded", channelpages::channelPageExpanded},

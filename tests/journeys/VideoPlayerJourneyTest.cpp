@@ -1,0 +1,114 @@
+// A video the app plays itself, opened from the member's bookmarks: it plays full screen with
+// the player's controls, which the pointer and the keys drive, and Escape leaves it.
+#include "tests/journeys/ProfileJourneyTest.h"
+
+#include "Views/NativeVideoViewController.h"
+#include "platform/media/PlayerSlider.h"
+#include "platform/media/VideoPlayer.h"
+#include "platform/media/VideoPlayerControls.h"
+#include "platform/ui/Button.h"
+#include "tests/support/TestServiceValues.h"
+
+#include <QPointer>
+#include <QTest>
+
+using namespace ferrolin;
+using namespace journeys;
+using media::VideoPlayer;
+
+namespace {
+
+class VideoPlayerJourneyTest : public ProfileJourneyTest {
+protected:
+    void SetUp() override {
+        // The member's bookmarks hold the seeded video, which the app plays itself (no embed
+        // code); its credentials name the seeded five-second clip.
+        bookmarks_ = std::make_shared<const std::string>(
+            "{\"contents\":" + seededNativeVideos("api/v2/feeds/home-101-page1.json")
+                                   .substr(std::string("{\"feed\":").size()));
+        service().route("GET", "/api/v2/profiles/[0-9]+/contents/bookmarked",
+                        [bookmarks = std::weak_ptr<const std::string>(bookmarks_),
+                         seeded = seededAnswers()](const testservice::RecordedRequest& request) {
+                            if (const auto body = bookmarks.lock())
+                                return testsupport::answer(200, *body);
+                            return seeded(request);
+                        });
+        ProfileJourneyTest::SetUp();
+    }
+
+    /// The pointer moved from outside the window to `point` of it, as the windowing system
+    /// reports it (it reports no move to where the pointer already is).
+    void movePointer(const QPointF& point) {
+        QTest::mouseMove(window(), QPoint(-20, -20));
+        QTest::mouseMove(window(), point.toPoint());
+    }
+    QPointF middleOf(const ui::View& view) const {
+        window()->layoutIfNeeded();
+        return view.convertTo(view.bounds().center(), nullptr);
+    }
+    /// The point `fraction` of the way along the position bar's line.
+    QPointF along(const media::PlayerSlider& bar, double fraction) const {
+        window()->layoutIfNeeded();
+        const double inset = 7;
+        return bar.convertTo(QPointF(inset + (bar.bounds().width() - 2 * inset) * fraction,
+                                     bar.bounds().center().y()),
+                             nullptr);
+    }
+
+private:
+    std::shared_ptr<const std::string> bookmarks_;
+};
+
+TEST_F(VideoPlayerJourneyTest, TheControlsDriveTheFullScreenVideoAndEscapeLeaves) {
+    ProfileViewController* profile = openOwnProfile();
+    ASSERT_TRUE(profile);
+    ASSERT_TRUE(waitForSections(*profile));
+    tapOn(*profile, *profile->bookmarkShortListView()->itemViews().at(0));
+    auto* screen = waitForTopScreen<NativeVideoViewController>();
+    ASSERT_TRUE(screen);
+    const QPointer<VideoPlayer> player = screen->player();
+    media::VideoPlayerControls* controls = screen->controls();
+    ASSERT_TRUE(waitFor([&] { return player->state() == VideoPlayer::State::Playing; }));
+    EXPECT_TRUE(controls->areShown()) << "a video that starts shows its controls a moment";
+    EXPECT_TRUE(controls->isHidePending());
+    controls->setHideDelay(0);
+    ASSERT_TRUE(waitFor([&] { return !controls->areShown(); }));
+
+    // The pointer over the film brings the controls; the button pauses.
+    controls->setHideDelay(media::VideoPlayerControls::defaultHideDelayMs);
+    movePointer(middleOf(*screen->view()));
+    ASSERT_TRUE(controls->areShown());
+    clickOn(*controls->playButton());
+    EXPECT_EQ(player->state(), VideoPlayer::State::Paused);
+    const qint64 length = player->duration();
+    ASSERT_GT(length, 0);
+
+    // A drag along the position bar moves through the film, as do the arrow keys.
+    media::PlayerSlider& bar = *controls->positionBar();
+    QWidget* barWidget = window()->childAt(along(bar, 0.5).toPoint());
+    ASSERT_TRUE(barWidget);
+    const auto inBar = [&](double fraction) {
+        return barWidget->mapFrom(window(), along(bar, fraction)).toPoint();
+    };
+    QTest::mousePress(barWidget, Qt::LeftButton, Qt::NoModifier, inBar(0.2));
+    QTest::mouseMove(barWidget, inBar(0.4));
+    QTest::mouseRelease(barWidget, Qt::LeftButton, Qt::NoModifier, inBar(0.4));
+    EXPECT_NEAR(double(player->position()), 0.4 * double(length), 50);
+    const qint64 dragged = player->position();
+    pressKey(Qt::Key_Right);
+    EXPECT_EQ(player->position(), std::min(dragged + 5000, length));
+    pressKey(Qt::Key_Left);
+    pressKey(Qt::Key_Left);
+    EXPECT_EQ(player->position(), std::max<qint64>(std::min(dragged + 5000, length) - 10000, 0));
+    EXPECT_EQ(controls->elapsedLabel()->text(), u"0:00"_qs);
+
+    // Space plays on; Escape leaves the film, back to the profile.
+    pressKey(Qt::Key_Space);
+    EXPECT_EQ(player->state(), VideoPlayer::State::Playing);
+    pressKey(Qt::Key_Escape);
+    ASSERT_EQ(waitForTopScreen<ProfileViewController>(), profile);
+    EXPECT_TRUE(!player || player->state() == VideoPlayer::State::Empty)
+        << "the film stopped as it left";
+}
+
+} // namespace
