@@ -14,7 +14,8 @@
 // and inflates the body in the background as it arrives, stopping the transfer once the
 // inflated bytes pass the same bound; an answer in another coding fails. The body is parsed on a
 // background thread, so completions of tasks that finish close together may come in another order.
-// Tasks still under way when the manager is destroyed end without their completion.
+// Tasks still under way when the manager is destroyed, or when the application's event loop ends,
+// end without their completion: their transfers stop, and what their completions hold goes then.
 #pragma once
 
 #include "platform/net/JSONRequestSerializer.h"
@@ -67,6 +68,8 @@ public:
     void cancelAllTasks();
 
 private:
+    /// Ends every task under way without its completion, releasing what the completions hold.
+    void abandonTasks();
     std::shared_ptr<SessionTask> startTask(const URLRequest& request,
                                            JSONResponseSerializer serializer,
                                            const std::optional<QString>& uploadFile,
