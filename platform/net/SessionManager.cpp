@@ -97,6 +97,10 @@ SessionManager::SessionManager(std::optional<QUrl> baseURL,
     // send that request once more and add the headers of its answer to those of the final one.
     accessManager_->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     accessManager_->setAutoDeleteReplies(false);
+    // No completion runs once the application's loop has ended (a stop, the last window
+    // closed): what the tasks under way hold goes then, while the application is still there.
+    if (QCoreApplication* application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this, &SessionManager::abandonTasks);
 }
 
 SessionManager::~SessionManager() {
@@ -104,19 +108,27 @@ SessionManager::~SessionManager() {
         const std::lock_guard lock(handback_->mutex);
         handback_->manager = nullptr;
     }
-    for (auto& [identifier, task] : tasks_) {
+    abandonTasks();
+    delete accessManager_;
+}
+
+void SessionManager::abandonTasks() {
+    // A parse still running holds its task: what the handlers hold goes now, on this thread, not
+    // with the task on the parsing one. That may be this manager itself (a completion that holds
+    // what owns it), so they go last, once nothing here is used any more.
+    std::vector<std::pair<SessionTask::Completion, SessionTask::ProgressHandler>> handlers;
+    for (const auto& [identifier, task] : std::exchange(tasks_, {})) {
         task->state_ = SessionTask::State::completed;
-        // A parse still running holds the task: what the completion holds goes now, on this
-        // thread, not with the task on the parsing one.
-        task->completion_ = nullptr;
-        task->progress_ = nullptr;
-        if (task->reply_)
-            task->reply_->disconnect();
+        handlers.emplace_back(std::exchange(task->completion_, nullptr),
+                              std::exchange(task->progress_, nullptr));
+        // Deleting the reply stops its transfer.
+        if (QNetworkReply* reply = task->reply_) {
+            reply->disconnect();
+            delete reply;
+        }
         if (showsNetworkActivity_)
             NetworkActivityIndicator::shared().decrementActivityCount();
     }
-    tasks_.clear();
-    delete accessManager_;
 }
 
 std::optional<QUrl> SessionManager::resolvedURL(const QString& path) const {

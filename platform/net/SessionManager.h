@@ -16,7 +16,9 @@
 // own Accept-Encoding) and inflates the body in the background as it arrives, stopping the transfer
 // once the inflated bytes pass the same bound; an answer in another coding fails. The body is
 // parsed on a background thread, so completions of tasks that finish close together may come in
-// another order. Tasks still under way when the manager is destroyed end without their completion.
+// another order. Tasks still under way when the manager is destroyed, or when the application's
+// event loop ends, end without their completion: their transfers stop, and what their completions
+// hold goes then.
 #pragma once
 
 #include "platform/net/JSONRequestSerializer.h"
@@ -69,6 +71,8 @@ public:
     void cancelAllTasks();
 
 private:
+    /// Ends every task under way without its completion, releasing what the completions hold.
+    void abandonTasks();
     std::shared_ptr<SessionTask> startTask(const URLRequest& request,
                                            JSONResponseSerializer serializer,
                                            const std::optional<QString>& uploadFile,

@@ -9,6 +9,8 @@
 #include "platform/extension/CommandLineItems.h"
 #include "platform/net/NetworkManagerClient.h"
 #include "platform/storage/Keychain.h"
+#include "tests/support/HeldAnswer.h"
+#include "tests/support/TestServiceValues.h"
 #include "tests/support/WaitFor.h"
 #include "tools/test-service/ServiceUrl.h"
 #include "tools/test-service/TestService.h"
@@ -263,6 +265,13 @@ TEST_F(ShareProcessTest, TextOnAStandardInputThatIsLongSlowOrHeldOpenEndsInAPost
 
 TEST_F(ShareProcessTest, AStopRequestAtAnyStepEndsTheExtensionAsCancelledWithoutAPost) {
     ASSERT_NO_FATAL_FAILURE(appSignsInAndStoresItsSession());
+    // The service holds every preview's answer, so a stop after the preview was asked for lands
+    // while it is under way; no case waits for what it answers once let go.
+    const testsupport::HeldAnswer held;
+    service_.route("POST", "/api/v2/link_previews",
+                   held.holding([](const testservice::RecordedRequest&) {
+                       return testsupport::answer(200, "{}");
+                   }));
     const QByteArray longText = longTextEndingInTheLink(1000 * 1000);
     struct Case {
         const char* when;

@@ -4,6 +4,7 @@
 #include "platform/net/HTTPCookieStorage.h"
 #include "platform/net/NetworkActivityIndicator.h"
 #include "tests/support/Gzipped.h"
+#include "tests/support/HeldAnswer.h"
 #include "tests/support/RecordedQtWarnings.h"
 #include "tests/support/TestServiceValues.h"
 #include "tests/support/WaitFor.h"
@@ -17,6 +18,7 @@
 #include <QTcpServer>
 #include <QTemporaryFile>
 #include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace net;
@@ -545,6 +547,35 @@ TEST_F(SessionManagerTest, CancelAllEndsEveryTaskOnceAndTheActivityCountFollows)
     EXPECT_FALSE(shown.back());
     indicator.setChangeHandler(nullptr);
     indicator.setEnabled(false);
+}
+
+TEST_F(SessionManagerTest, TasksUnderWayWhenTheApplicationsLoopEndsReleaseWhatTheyHold) {
+    const testsupport::HeldAnswer held;
+    service.route("GET", "/api/v2/held", held.holding([](const testservice::RecordedRequest&) {
+        return answer(200, R"({"ok":true})");
+    }));
+    // A completion that holds what owns its manager: the manager, its task and the completion
+    // keep each other alive while the answer is held.
+    auto manager = std::make_shared<SessionManager>(base());
+    const std::weak_ptr<SessionManager> watched = manager;
+    int completions = 0;
+    manager->dataTask(std::get<URLRequest>(manager->requestSerializer().request(
+                          "GET", *manager->resolvedURL("held"), {})),
+                      [manager, &completions](const TaskResult&) { ++completions; });
+    manager.reset();
+    ASSERT_TRUE(waitFor([&] { return !service.requestsTo("GET", "/api/v2/held").empty(); }));
+    ASSERT_FALSE(watched.expired());
+
+    // The loop ends as a stop ends it.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+    EXPECT_TRUE(watched.expired());
+    held.release();
+    ASSERT_TRUE(waitForQueuedCalls());
+    EXPECT_EQ(completions, 0);
+    // Another manager still sends.
+    SessionManager later(base());
+    EXPECT_FALSE(send(later, "GET", "echo").error);
 }
 
 TEST_F(SessionManagerTest, FileUploadReportsProgressUpToTheWholeFile) {

@@ -230,11 +230,17 @@ void SubmissionModuleController::presentAddLinkModal() {
 
 void SubmissionModuleController::fetchLinkPreview(const QString& link,
                                                   SubmissionViewController* composer) {
-    const std::shared_ptr<SubmissionModuleController> self = shared_from_this();
+    // Held weakly: the module owns the client whose task holds this completion, so a strong
+    // hold would keep the module and its client alive through each other for as long as the
+    // request is under way, with nothing else holding either.
+    const std::weak_ptr<SubmissionModuleController> weak = weak_from_this();
     QPointer<SubmissionViewController> bound = composer;
     c_.submissionApi->getPreviewForUrl(
-        link, [self, bound](const std::optional<ZRShareExtLinkPreviewModel>& preview,
+        link, [weak, bound](const std::optional<ZRShareExtLinkPreviewModel>& preview,
                             const std::optional<ZRAPIError>& error) {
+            const auto self = weak.lock();
+            if (!self)
+                return;
             if (preview) {
                 if (self->submissionViewModel_)
                     self->submissionViewModel_->mutateForLinkPreview(*preview);
