@@ -2,12 +2,15 @@
 // one stop by Return or Space, the welcome card too; the focus comes back to what opened a screen
 // once it closes; a focused stop is scrolled clear of the bars, and kept so when a message pushes
 // it down; the onboarding card's date wheel turns by the arrow keys, takes its date by Return and
-// closes by Escape, and once the card is saved and goes the focus takes its place.
+// closes by Escape, and goes with its field when the feed is wheeled away from it; once the card
+// is saved and goes the focus goes to the card in its place; the share sheet's rows go by Up and
+// Down.
 #include "tests/journeys/MemberJourneyTest.h"
 
 #include "Application/SideMenuViewController.h"
 #include "Controllers/ImageContentViewController.h"
 #include "Controllers/WebContentViewController.h"
+#include "Extensions/Localizable.h"
 #include "Models/ZRQuestionModel.h"
 #include "Views/ContentCardHudView.h"
 #include "Views/FeedContentCard.h"
@@ -56,6 +59,18 @@ protected:
     ZRFeedQuestionCard* officeCard() const {
         return qobject_cast<ZRFeedQuestionCard*>(
             feed->tableView()->cellForRow(ui::IndexPath::forRow(rowOf(1190), 0)));
+    }
+    /// Starts the app and tabs to the onboarding card's start date: its question, once its
+    /// field edits with the date wheel up; none when it did not.
+    ZRQuestionView* openStartDateWheel() {
+        start();
+        ZRFeedOnboardingCard* onboarding = onboardingCard();
+        if (!onboarding || onboarding->questionViews().empty())
+            return nullptr;
+        ZRQuestionView* question = onboarding->questionViews().back();
+        const bool open = pressUntil([&] { return question->textField()->isFirstResponder(); }) &&
+                          waitFor([&] { return question->datePicker()->isVisible(); });
+        return open ? question : nullptr;
     }
     static QRectF inWindow(const ui::View& view) {
         return view.convertRectTo(view.bounds(), nullptr);
@@ -211,15 +226,11 @@ TEST_F(KeyboardFocusJourneyTest, AFocusedFieldIsScrolledClearOfTheBars) {
 // ringed field opens it again; Down turns its month, and the feed behind stays; Return takes the
 // wheel's date and closes it.
 TEST_F(KeyboardFocusJourneyTest, TheDateWheelTurnsByTheArrowKeysAndTakesItsDateByReturn) {
-    start();
-    ZRFeedOnboardingCard* onboarding = onboardingCard();
-    ASSERT_TRUE(onboarding);
-    ZRQuestionView* question = onboarding->questionViews().back();
+    ZRQuestionView* question = openStartDateWheel();
+    ASSERT_TRUE(question);
     ui::TextField* field = question->textField();
     ui::DatePicker* wheel = question->datePicker();
     const auto answer = [&] { return question->model()->questionModel()->userResponse; };
-    ASSERT_TRUE(pressUntil([&] { return field->isFirstResponder(); }));
-    ASSERT_TRUE(waitFor([&] { return wheel->isVisible(); }));
 
     pressKey(Qt::Key_Escape);
     EXPECT_TRUE(waitFor([&] { return !wheel->isVisible(); }));
@@ -298,8 +309,9 @@ TEST_F(KeyboardFocusJourneyTest, AFocusedButtonPushedDownByAMessageStaysClearOfT
     EXPECT_GE(inWindow(*save).top(), inWindow(*stack(Tab::home)->navigationBar()).bottom());
 }
 
-// The onboarding card answered and saved by the keys goes from the feed: the focus is on the stop
-// that takes its place, and Tab goes on from there, not from the welcome card at the top.
+// The onboarding card answered and saved by the keys goes from the feed: the focus is on the card
+// that takes its place (the office question), and Tab goes on from there, not from the welcome
+// card at the top.
 TEST_F(KeyboardFocusJourneyTest, TheFocusTakesThePlaceOfTheSavedOnboardingCard) {
     // The seeded feed, with its onboarding card, whatever the tests before answered; and the
     // card back for the tests after.
@@ -331,12 +343,78 @@ TEST_F(KeyboardFocusJourneyTest, TheFocusTakesThePlaceOfTheSavedOnboardingCard) 
     window()->layoutIfNeeded();
     ui::View* taken = focusedView();
     ASSERT_TRUE(taken);
-    EXPECT_TRUE(inWindow(*taken).contains(place.center())) << "the stop in the card's place";
+    ASSERT_TRUE(officeCard()) << "the office question's card, now in the onboarding card's row";
+    EXPECT_TRUE(taken == officeCard() || taken->isDescendantOf(officeCard()))
+        << "the card in the gone card's place has the focus; the save button was at " << place.y()
+        << ", the focus is at " << inWindow(*taken).y();
     pressKey(Qt::Key_Tab);
     ui::TableViewCell* welcome = feed->tableView()->cellForRow(ui::IndexPath::forRow(0, 0));
     ASSERT_TRUE(focusedView());
     EXPECT_FALSE(welcome && (focusedView() == welcome || focusedView()->isDescendantOf(welcome)))
         << "Tab goes on from the place, not from the top";
+}
+
+// The onboarding card's date wheel is up for its field, and the member wheels the feed on until
+// the field has left the window: the wheel goes with it, and the feed stays where it was wheeled.
+TEST_F(KeyboardFocusJourneyTest, TheDateWheelGoesWithItsFieldWheeledOutOfSight) {
+    ZRQuestionView* question = openStartDateWheel();
+    ASSERT_TRUE(question);
+    ui::TextField* field = question->textField();
+    ui::DatePicker* wheel = question->datePicker();
+    window()->layoutIfNeeded();
+    const QPointF overTheFeed(window()->bounds().center().x(), 200);
+    const auto fieldShown = [&] {
+        return field->isVisible() && inWindow(*field).intersects(window()->bounds());
+    };
+    for (int notch = 0; notch < 40 && fieldShown(); ++notch) {
+        turnWheel(overTheFeed, -1);
+        testsupport::settle();
+    }
+    ASSERT_FALSE(fieldShown()) << "the field left the window";
+    EXPECT_TRUE(waitFor([&] { return !wheel->isVisible(); })) << "the wheel went";
+    EXPECT_FALSE(field->isFirstResponder());
+    const QPointF wheeledTo = feed->tableView()->contentOffset();
+    testsupport::settle();
+    EXPECT_EQ(feed->tableView()->contentOffset(), wheeledTo) << "the feed stays where wheeled";
+}
+
+// The share sheet by the keys alone: Up and Down go from row to row, its ends holding the focus.
+TEST_F(KeyboardFocusJourneyTest, TheShareSheetsRowsGoByUpAndDown) {
+    start();
+    auto* card = focusCard<FeedContentCard>(1187);
+    ASSERT_TRUE(card);
+    ui::Button* share = card->hudView()->shareButton();
+    ASSERT_TRUE(pressUntil([&] { return focusedView() == share; }));
+    pressKey(Qt::Key_Return);
+    ui::AlertController* sheet = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        sheet = dynamic_cast<ui::AlertController*>(router()->topMostVisibleViewController());
+        return sheet != nullptr;
+    }));
+    testsupport::settle();
+    const auto focusedTitle = [&] {
+        auto* button = qobject_cast<ui::Button*>(focusedView());
+        return button && button->isDescendantOf(sheet->view()) ? button->currentTitle() : QString();
+    };
+    const QString cancel = Localizable::genericAlertCancel();
+    const QString browser = Localizable::shareSheetOpenInBrowser();
+    const QString copy = Localizable::shareSheetCopyLink();
+    ASSERT_EQ(focusedTitle(), cancel);
+    const std::pair<Qt::Key, QString> moves[] = {
+        {Qt::Key_Down, cancel},
+        {Qt::Key_Up, Localizable::shareSheetLinkedin()},
+        {Qt::Key_Up, Localizable::shareSheetTwitter()},
+        {Qt::Key_Down, Localizable::shareSheetLinkedin()},
+    };
+    for (const auto& [key, title] : moves) {
+        pressKey(key);
+        EXPECT_EQ(focusedTitle(), title);
+    }
+    ASSERT_TRUE(pressUntil([&] { return focusedTitle() == copy; }, Qt::Key_Up, 10));
+    pressKey(Qt::Key_Up);
+    EXPECT_EQ(focusedTitle(), copy) << "the first row holds";
+    pressKey(Qt::Key_Down);
+    EXPECT_EQ(focusedTitle(), browser);
 }
 
 } // namespace
