@@ -1,5 +1,6 @@
 // The logging category of the promises ("ferrolin.async"), so that QT_LOGGING_RULES can show or
-// hide their messages. The layer is headers only, so the category is an inline function.
+// hide their messages (warnings and errors only unless asked for more). The layer is headers only,
+// so the category is an inline function.
 #pragma once
 
 #include <QLoggingCategory>
@@ -7,7 +8,7 @@
 namespace async {
 
 inline const QLoggingCategory& asyncLog() {
-    static const QLoggingCategory category("ferrolin.async");
+    static const QLoggingCategory category("ferrolin.async", QtWarningMsg);
     return category;
 }
 

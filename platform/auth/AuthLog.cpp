@@ -2,6 +2,6 @@
 
 namespace auth {
 
-Q_LOGGING_CATEGORY(authLog, "ferrolin.auth")
+Q_LOGGING_CATEGORY(authLog, "ferrolin.auth", QtWarningMsg)
 
 } // namespace auth

@@ -1,4 +1,5 @@
-// The logging category of the authentication layer ("ferrolin.auth").
+// The logging category of the authentication layer ("ferrolin.auth"): warnings and errors only
+// unless QT_LOGGING_RULES asks for more.
 #pragma once
 
 #include <QLoggingCategory>

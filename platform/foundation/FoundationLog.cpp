@@ -2,6 +2,6 @@
 
 namespace foundation {
 
-Q_LOGGING_CATEGORY(foundationLog, "ferrolin.foundation")
+Q_LOGGING_CATEGORY(foundationLog, "ferrolin.foundation", QtWarningMsg)
 
 } // namespace foundation

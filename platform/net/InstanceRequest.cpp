@@ -1,5 +1,7 @@
 #include "platform/net/InstanceRequest.h"
 
+#include "platform/net/NetLog.h"
+
 #include <algorithm>
 
 #include <QJsonArray>
@@ -95,8 +97,8 @@ QList<QUrl> InstanceRequest::urls(const QStringList& arguments, qsizetype* dropp
             ++over;
     }
     if (over > 0)
-        qWarning("net: %lld URLs of a start beyond the first %lld are dropped",
-                 static_cast<long long>(over), static_cast<long long>(maximumURLs));
+        qCWarning(netLog, "%lld URLs of a start beyond the first %lld are dropped",
+                  static_cast<long long>(over), static_cast<long long>(maximumURLs));
     if (dropped)
         *dropped = over;
     return result;

@@ -1,6 +1,7 @@
 #include "platform/net/JSONResponseSerializer.h"
 
 #include "platform/net/JSONListCut.h"
+#include "platform/net/NetLog.h"
 #include "platform/net/PageElements.h"
 
 #include <QJsonArray>
@@ -32,10 +33,11 @@ std::optional<QJsonValue> parsedJson(const HTTPResponse& response,
     if (parseError.error != QJsonParseError::NoError)
         return std::nullopt;
     if (cut)
-        qWarning("net: an answer of %s listed more than is read; %lld elements of its lists "
-                 "were left out",
-                 qPrintable(response.url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo)),
-                 static_cast<long long>(cut->elementsLeftOut));
+        qCWarning(netLog,
+                  "An answer of %s listed more than is read; %lld elements of its lists "
+                  "were left out",
+                  qPrintable(response.url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo)),
+                  static_cast<long long>(cut->elementsLeftOut));
     if (document.isArray())
         return QJsonValue(document.array());
     return QJsonValue(document.object());

@@ -1,6 +1,7 @@
 #include "platform/net/SingleInstance.h"
 
 #include "platform/net/InstanceRequest.h"
+#include "platform/net/NetLog.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -161,8 +162,9 @@ void SingleInstance::receive(QLocalSocket* socket, const std::shared_ptr<QByteAr
     const QList<std::pair<QString, QString>> options = InstanceRequest::options(arguments);
     const qsizetype ignored = arguments.size() - urls.size() - droppedURLs - options.size();
     if (ignored > 0)
-        qInfo("net: %lld arguments of a second start are neither URLs nor options and are ignored",
-              static_cast<long long>(ignored));
+        qCWarning(netLog,
+                  "%lld arguments of a second start are neither URLs nor options and are ignored",
+                  static_cast<long long>(ignored));
     if (!urls.isEmpty())
         Q_EMIT urlsOpened(urls);
     for (const auto& [name, value] : options)
@@ -170,7 +172,7 @@ void SingleInstance::receive(QLocalSocket* socket, const std::shared_ptr<QByteAr
 }
 
 void SingleInstance::drop(QLocalSocket* socket, const QString& reason) {
-    qWarning("net: dropped a message to the running instance: %s", qPrintable(reason));
+    qCWarning(netLog, "Dropped a message to the running instance: %s", qPrintable(reason));
     socket->setProperty("done", true);
     socket->putChar(rejected);
     socket->disconnectFromServer();

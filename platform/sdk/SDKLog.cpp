@@ -2,6 +2,6 @@
 
 namespace sdk {
 
-Q_LOGGING_CATEGORY(sdkLog, "ferrolin.sdk")
+Q_LOGGING_CATEGORY(sdkLog, "ferrolin.sdk", QtWarningMsg)
 
 } // namespace sdk

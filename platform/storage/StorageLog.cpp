@@ -2,6 +2,6 @@
 
 namespace storage {
 
-Q_LOGGING_CATEGORY(storageLog, "ferrolin.storage")
+Q_LOGGING_CATEGORY(storageLog, "ferrolin.storage", QtWarningMsg)
 
 } // namespace storage

@@ -1,5 +1,6 @@
 // The logging category of the storage layer ("ferrolin.storage"): every message of the layer goes
-// through it, so that QT_LOGGING_RULES can show or hide them together.
+// through it, so that QT_LOGGING_RULES can show or hide them together. Left alone, it shows
+// warnings and errors only: the terminal gets nothing else.
 #pragma once
 
 #include <QLoggingCategory>

@@ -1,10 +1,10 @@
 #include "platform/ui/Application.h"
 
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/DesktopHandOff.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Window.h"
 
-#include <QDesktopServices>
 #include <QTimer>
 
 namespace ui {
@@ -15,7 +15,7 @@ Application& Application::shared() {
 }
 
 Application::Application() {
-    opener_ = [](const QUrl& url) { return url.isValid() && QDesktopServices::openUrl(url); };
+    opener_ = &DesktopHandOff::open;
     Keyboard::shared(); // starts watching text inputs
 }
 

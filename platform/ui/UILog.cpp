@@ -2,6 +2,6 @@
 
 namespace ui {
 
-Q_LOGGING_CATEGORY(uiLog, "ferrolin.ui")
+Q_LOGGING_CATEGORY(uiLog, "ferrolin.ui", QtWarningMsg)
 
 } // namespace ui

@@ -6,6 +6,7 @@
 #include "Application/TabBarController.h"
 #include "Application/ZRLogoutAction.h"
 #include "Controllers/AlertCredentialPrompt.h"
+#include "Extensions/AppLog.h"
 #include "Extensions/MediaUtilities.h"
 #include "Lib/Environment.h"
 #include "Lib/LogoutReason.h"
@@ -98,7 +99,7 @@ void AppDelegate::setupAnalytics() {
         configuration.integrations << u"Amplitude"_qs;
         sdk::QueuedAnalyticsClient::setup(configuration);
     } else {
-        qInfo("The analytics write key is missing: analytics is not configured.");
+        qCInfo(appLog, "The analytics write key is missing: analytics is not configured.");
     }
 }
 
@@ -122,7 +123,7 @@ bool AppDelegate::didFinishLaunching() {
     if (const std::optional<QString> token = environment.performanceMonitoringToken())
         sdk::LocalPerformanceMonitor::shared().start(*token);
     else
-        qInfo("The performance monitoring token is missing: the agent is not started.");
+        qCInfo(appLog, "The performance monitoring token is missing: the agent is not started.");
 
     ApplicationController::shared().launch();
     track(ZRAnalytics::AppLaunched);
@@ -231,8 +232,8 @@ void AppDelegate::openHandedOverURL(const QUrl& url) {
     if (scheme == u"https"_qs || scheme == u"http"_qs)
         continueUserActivity(true, url);
     else if (!openURL(url))
-        qInfo("ferrolin: a handed-over URL was not taken (scheme \"%s\")",
-              qPrintable(scheme.left(16)));
+        qCWarning(appLog, "A handed-over URL was not taken (scheme \"%s\")",
+                  qPrintable(scheme.left(16)));
 }
 
 void AppDelegate::receiveHandOvers(net::SingleInstance& instance) {
@@ -250,7 +251,7 @@ void AppDelegate::handOverOption(const QString& name, const QString& value) {
     if (name == QLatin1String(push::LocalPushService::payloadOption))
         ApplicationController::shared().pushService().deliver(value.toUtf8());
     else
-        qInfo("ferrolin: an unknown option of a second start was ignored");
+        qCWarning(appLog, "An unknown option of a second start was ignored");
 }
 
 } // namespace ferrolin

@@ -150,7 +150,7 @@ void ApplicationController::didReceiveRemoteNotification(const QVariantMap& payl
     const std::optional<QUrl> url = RemoteNotificationPayload::link(payload);
     const std::optional<QString> title = RemoteNotificationPayload::title(payload);
     if (!url && !title) {
-        qCInfo(appLog, "A push payload without a link or a title was dropped");
+        qCWarning(appLog, "A push payload without a link or a title was dropped");
         return;
     }
     if (ui::Application::shared().applicationState() == ui::Application::State::Active) {
@@ -221,7 +221,7 @@ bool ApplicationController::continueUserActivity(bool isWebBrowsing,
     if (deeplinkController() && deeplinkController()->open(*webpageURL))
         return true;
     if (const std::optional<QString> refusal = DesktopWebLink::refusal(*webpageURL)) {
-        qCInfo(appLog, "A web link was not handed to the desktop: %s", qPrintable(*refusal));
+        qCWarning(appLog, "A web link was not handed to the desktop: %s", qPrintable(*refusal));
         return false;
     }
     ui::Application::shared().openURL(*webpageURL);

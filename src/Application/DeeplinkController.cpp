@@ -76,8 +76,8 @@ bool DeeplinkController::openLink(const QUrl& url, const std::optional<QString>&
                                   bool userInitiated) {
     const std::optional<DeeplinkType> type = DeeplinkDetector::detect(url);
     if (!type) {
-        qCInfo(appLog, "A link that is no deep link was dropped (scheme \"%s\")",
-               qPrintable(url.scheme().left(16)));
+        qCWarning(appLog, "A link that is no deep link was dropped (scheme \"%s\")",
+                  qPrintable(url.scheme().left(16)));
         return false;
     }
     handle(url, *type, notificationTitle, userInitiated);

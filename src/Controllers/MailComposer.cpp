@@ -1,6 +1,7 @@
 #include "Controllers/MailComposer.h"
 
-#include <QDesktopServices>
+#include "platform/ui/DesktopHandOff.h"
+
 #include <QUrlQuery>
 
 namespace ferrolin {
@@ -19,7 +20,7 @@ QUrl MailComposer::mailtoURL(const Mail& mail) {
 
 void MailComposer::compose(const Mail& mail, const Completion& completion, const Opener& opener) {
     const QUrl url = mailtoURL(mail);
-    const bool opened = opener ? opener(url) : QDesktopServices::openUrl(url);
+    const bool opened = opener ? opener(url) : ui::DesktopHandOff::open(url);
     if (completion)
         completion(opened ? Result::handedOver : Result::failed);
 }

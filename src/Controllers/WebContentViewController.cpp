@@ -13,11 +13,11 @@
 #include "Views/ZRStatusAlertController.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/BarButtonItem.h"
+#include "platform/ui/DesktopHandOff.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/webview/WebView.h"
 
-#include <QDesktopServices>
 #include <algorithm>
 #include <cstdio>
 
@@ -29,7 +29,7 @@ WebContentViewController::Services webContentDefaults(WebContentViewController::
     if (!services.alerts)
         services.alerts = &ZRStatusAlertController::shared();
     if (!services.openExternally)
-        services.openExternally = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+        services.openExternally = &ui::DesktopHandOff::open;
     if (!services.serviceOrigins)
         services.serviceOrigins = &SessionPageRequest::serviceOrigins;
     return services;

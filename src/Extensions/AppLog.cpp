@@ -2,6 +2,6 @@
 
 namespace ferrolin {
 
-Q_LOGGING_CATEGORY(appLog, "ferrolin.app")
+Q_LOGGING_CATEGORY(appLog, "ferrolin.app", QtWarningMsg)
 
 } // namespace ferrolin

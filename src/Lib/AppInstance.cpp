@@ -1,5 +1,6 @@
 #include "Lib/AppInstance.h"
 
+#include "Extensions/AppLog.h"
 #include "Lib/Persister.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/FileLocations.h"
@@ -45,7 +46,7 @@ std::optional<int> AppInstance::listen(net::SingleInstance& instance) {
         return status;
     const bool echo = qEnvironmentVariable(echoEnvironmentKey) == u"1"_qs;
     QObject::connect(&instance, &net::SingleInstance::urlsOpened, [echo](const QList<QUrl>& urls) {
-        qInfo("ferrolin: %lld opened URLs arrived", static_cast<long long>(urls.size()));
+        qCInfo(appLog, "%lld opened URLs arrived", static_cast<long long>(urls.size()));
         for (const QUrl& url : urls) {
             if (echo)
                 std::printf("opened URL: %s\n", url.toEncoded().constData());

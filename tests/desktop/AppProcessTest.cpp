@@ -203,6 +203,7 @@ TEST_F(AppProcessTest, ScriptedRunWritesTheSettledWindowAndQuits) {
     QProcessEnvironment scripted = environment(u"container"_qs);
     scripted.insert(u"FERROLIN_SCREENSHOT"_qs, screenshot);
     scripted.insert(u"FERROLIN_DEMO_SECONDS"_qs, u"0"_qs);
+    scripted.insert(u"QT_LOGGING_RULES"_qs, u"ferrolin.app.info=true"_qs);
     QProcess app;
     app.setProcessEnvironment(scripted);
     app.start(QString::fromUtf8(buildpaths::appExecutable), {});
@@ -212,11 +213,64 @@ TEST_F(AppProcessTest, ScriptedRunWritesTheSettledWindowAndQuits) {
     const QImage image(screenshot);
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size() / image.devicePixelRatio(), QSize(375, 667));
-    // The log names the store file the app keeps, in its container.
+    // The log names the store file the app keeps, in its container, when notes are asked for.
     const QString store = root_.filePath(u"container/default.objectdb"_qs);
     EXPECT_TRUE(QFile::exists(store));
     EXPECT_TRUE(log.contains("Object store file: " + QUrl::fromLocalFile(store).toEncoded()))
         << log.toStdString();
+}
+
+// The terminal gets warnings and errors alone, never a note of the app's doings nor what a member
+// sends: a link handed over by a second start, and a mail that finds no mail program, leave there
+// no line below a warning and no part of the mail.
+TEST_F(AppProcessTest, TheTerminalGetsWarningsAloneAndNoContentOfAHandOff) {
+    testservice::TestService service;
+    ASSERT_GT(service.start(), 0);
+    QProcessEnvironment signedIn = environment(u"container"_qs, service);
+    ASSERT_NO_FATAL_FAILURE(seedDemoMember(signedIn, service));
+    signedIn.remove(u"FERROLIN_ECHO_OPENED_URLS"_qs);
+    // Each line of Qt's logging names its kind.
+    signedIn.insert(u"QT_MESSAGE_PATTERN"_qs, u"%{type}: %{message}"_qs);
+    // The desktop has no program to take a link: none on the path, no browser named.
+    const QString noPrograms = root_.filePath(u"no-programs"_qs);
+    ASSERT_TRUE(QDir().mkpath(noPrograms));
+    signedIn.insert(u"PATH"_qs, noPrograms);
+    for (const QString& key : {u"BROWSER"_qs, u"DEFAULT_BROWSER"_qs})
+        signedIn.remove(key);
+    // The side menu's feedback row hands a mail over as soon as it shows.
+    signedIn.insert(u"FERROLIN_DEMO_TAPS"_qs, u"Send feedback"_qs);
+    QProcess app;
+    app.setProcessEnvironment(signedIn);
+    app.start(QString::fromUtf8(buildpaths::appExecutable), {});
+    ASSERT_TRUE(app.waitForStarted());
+    ASSERT_TRUE(waitFor([&] { return !service.requestsTo("GET", "/api/v2/feed").empty(); }, 30000))
+        << app.readAllStandardError().toStdString();
+
+    QProcess second;
+    second.setProcessEnvironment(signedIn);
+    second.start(QString::fromUtf8(buildpaths::appExecutable), {u"zr://menu"_qs});
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+    QByteArray output;
+    const bool handedOver = waitFor(
+        [&] {
+            output += app.readAllStandardError() + app.readAllStandardOutput();
+            return output.contains("No mail program") || output.contains("mailto:");
+        },
+        30000);
+    stop(app);
+    output += app.readAllStandardError() + app.readAllStandardOutput() +
+              second.readAllStandardError() + second.readAllStandardOutput();
+    EXPECT_TRUE(handedOver) << output.toStdString();
+    for (const QByteArray& line : output.split('\n')) {
+        if (line.isEmpty() || line == "tapped: Send feedback") // the script's own report
+            continue;
+        EXPECT_TRUE(line.startsWith("warning: ") || line.startsWith("critical: "))
+            << line.toStdString();
+    }
+    for (const char* content :
+         {"mailto:", "feedback@ferrolin.example", "Mobile app feedback", "Mobile%20app%20feedback"})
+        EXPECT_FALSE(output.contains(content)) << content;
 }
 
 TEST_F(AppProcessTest, UnusableScriptedValuesStopTheAppWithAClearMessage) {

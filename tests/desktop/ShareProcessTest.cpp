@@ -100,6 +100,8 @@ protected:
                   const QString& taps) {
             QProcessEnvironment scripted = environment;
             scripted.insert(u"FERROLIN_DEMO_TAPS"_qs, taps);
+            // The note of the store it opens tells how far it has come.
+            scripted.insert(u"QT_LOGGING_RULES"_qs, u"ferrolin.app.info=true"_qs);
             process_.setProcessEnvironment(scripted);
             process_.start(QString::fromUtf8(buildpaths::shareExecutable), arguments);
             EXPECT_TRUE(process_.waitForStarted());

@@ -9,8 +9,8 @@
 #include "platform/media/MediaLibrary.h"
 #include "platform/storage/UserDefaults.h"
 #include "platform/ui/AlertController.h"
+#include "platform/ui/DesktopHandOff.h"
 
-#include <QDesktopServices>
 #include <QUrl>
 
 namespace ferrolin {
@@ -88,7 +88,7 @@ void MediaAccessPermissionsController::openAppSettings() {
     const QStringList folders = media::MediaLibrary::shared().folders();
     if (folders.isEmpty())
         return;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folders.front()));
+    ui::DesktopHandOff::open(QUrl::fromLocalFile(folders.front()));
 }
 
 } // namespace ferrolin

@@ -24,7 +24,7 @@ std::optional<QString> AuthenticationsAPI::pathSegment(const QString& token) {
     static const QString unreserved =
         u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~"_qs;
     if (std::all_of(token.begin(), token.end(), [](QChar c) { return c == u'.'; })) {
-        qCInfo(appLog, "A link token that is empty or only dots was refused");
+        qCWarning(appLog, "A link token that is empty or only dots was refused");
         return std::nullopt;
     }
     // A lone surrogate has no UTF-8 form; such a token names nothing.

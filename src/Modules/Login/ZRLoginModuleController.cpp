@@ -549,8 +549,8 @@ void ZRLoginModuleController::storeLoginAssets(const std::optional<ui::Image>& s
                 if (failure)
                     std::rethrow_exception(failure);
             } catch (const std::exception& error) {
-                qCInfo(appLog).noquote() << u"Was not able to store program login assets: "_qs +
-                                                QString::fromUtf8(error.what());
+                qCWarning(appLog).noquote() << u"Was not able to store program login assets: "_qs +
+                                                   QString::fromUtf8(error.what());
             }
         });
 }
