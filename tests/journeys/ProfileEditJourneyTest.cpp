@@ -20,6 +20,7 @@
 #include "tests/support/Settle.h"
 #include "tests/support/Tap.h"
 #include "tests/support/TestServiceValues.h"
+#include "tests/support/WaitFor.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
