@@ -345,16 +345,22 @@ bool KeyboardFocus::moveRow(int step) {
     }
     if (!list || !inFront(*list))
         return false;
-    // The neighbouring row, over the ends of sections; the list's own ends hold the focus.
-    next.item += step;
-    while (next.section >= 0 && next.section < list->numberOfSections() &&
-           (next.item < 0 || next.item >= list->numberOfRows(next.section))) {
-        next.section += step;
-        if (next.section >= 0 && next.section < list->numberOfSections())
-            next.item = step > 0 ? 0 : list->numberOfRows(next.section) - 1;
+    // The list follows the focus as the keys that scroll move it: towards its top it shows
+    // what a flick there shows, towards its end it asks for more as the member nears it.
+    const QPointF before = list->contentOffset();
+    if (const auto row = neighbourRow(*list, next, step)) {
+        focusRow(*list, *row);
+        list->keyMovedContent(before, 0);
+        return true;
     }
-    if (next.section >= 0 && next.section < list->numberOfSections())
-        focusRow(*list, next);
+    // At the list's ends the focus stays and the list goes on to its end; past the last row,
+    // the focus goes on to the next once the list has it (older stories come as a feed ends).
+    const double end =
+        step < 0 ? list->minimumContentOffset().y() : list->maximumContentOffset().y();
+    list->setContentOffset(QPointF(before.x(), end));
+    list->keyMovedContent(before, step);
+    if (step > 0)
+        awaited_ = {list, next};
     return true;
 }
 
@@ -376,6 +382,53 @@ bool KeyboardFocus::moveAlongColumn(int step) {
     if (next < 0 || next >= std::ptrdiff_t(column.size()))
         return true;
     return focusOn(*column[size_t(next)]);
+}
+
+std::optional<IndexPath> KeyboardFocus::neighbourRow(const TableView& list, IndexPath row,
+                                                     int step) {
+    // Over the ends of sections.
+    row.item += step;
+    while (row.section >= 0 && row.section < list.numberOfSections() &&
+           (row.item < 0 || row.item >= list.numberOfRows(row.section))) {
+        row.section += step;
+        if (row.section >= 0 && row.section < list.numberOfSections())
+            row.item = step > 0 ? 0 : list.numberOfRows(row.section) - 1;
+    }
+    return row.section >= 0 && row.section < list.numberOfSections() ? std::optional(row)
+                                                                     : std::nullopt;
+}
+
+void KeyboardFocus::listPaged(ScrollView& scrolled, bool towardsEnd) {
+    auto* list = qobject_cast<TableView*>(&scrolled);
+    const auto inList = [list](const View* view) { return view && view->isDescendantOf(list); };
+    if (!list || !(list_ == list || inList(item_) || inList(collection_)))
+        return;
+    list->layoutIfNeeded();
+    // The first (or last) row whole in sight, else the one most in sight.
+    const QRectF sight = areaInSight(*list).adjusted(-1, -1, 1, 1);
+    std::optional<IndexPath> whole;
+    std::optional<IndexPath> most;
+    double mostShown = 0;
+    for (TableViewCell* cell : list->visibleCells()) {
+        const std::optional<Stop> stop = choosable(*list, *cell);
+        if (!stop || !cell->isVisible())
+            continue;
+        const QRectF area = cell->frame();
+        if (sight.contains(area) &&
+            (!whole || (towardsEnd ? stop->path > *whole : stop->path < *whole)))
+            whole = stop->path;
+        const QRectF shown = area.intersected(sight);
+        if (shown.height() > mostShown) {
+            most = stop->path;
+            mostShown = shown.height();
+        }
+    }
+    const std::optional<IndexPath> row = whole ? whole : most;
+    if (!row)
+        return;
+    const QPointF before = list->contentOffset();
+    focusRow(*list, *row);
+    list->keyMovedContent(before, 0);
 }
 
 bool KeyboardFocus::moveItem(int dx, int dy) {
@@ -615,6 +668,7 @@ bool KeyboardFocus::focus(const Stop& stop, bool beginsEditing, bool intoSight) 
         focusItem(*stop.collection, stop.path);
         return true;
     }
+    awaited_ = {};
     list_ = nullptr;
     collection_ = nullptr;
     item_ = stop.view;
@@ -639,6 +693,7 @@ bool KeyboardFocus::beginEditing(View& input) {
 }
 
 void KeyboardFocus::focusRow(TableView& list, const IndexPath& row) {
+    awaited_ = {};
     item_ = nullptr;
     collection_ = nullptr;
     list_ = &list;
@@ -655,6 +710,7 @@ void KeyboardFocus::focusRow(TableView& list, const IndexPath& row) {
 }
 
 void KeyboardFocus::focusItem(CollectionView& collection, const IndexPath& item) {
+    awaited_ = {};
     item_ = nullptr;
     list_ = nullptr;
     collection_ = &collection;
@@ -732,6 +788,7 @@ bool KeyboardFocus::holds(const Stop& stop) const {
 }
 
 void KeyboardFocus::forget() {
+    awaited_ = {};
     item_ = nullptr;
     list_ = nullptr;
     collection_ = nullptr;
@@ -799,6 +856,12 @@ void KeyboardFocus::followedChanged() {
     // A reload of the focused row's list retires the cell that showed the row and hands the row
     // to a cell of the list's choosing (the one retired, or another) as the list is laid out:
     // the focus and its ring stay on the row, in that cell.
+    // Down past the list's last row: the row after it has come.
+    if (TableView* list = awaited_.list; list && inFront(*list))
+        if (const auto row = neighbourRow(*list, awaited_.after, 1)) {
+            focusRow(*list, *row);
+            return;
+        }
     if (list_ || collection_) {
         if (!view || !view->isVisible()) {
             if (list_)

@@ -75,8 +75,14 @@ public:
     bool move(bool forward);
     /// Up or Down: `step` rows on in the focused list, from its focused row or from a control
     /// in one, or along the column of an alert's or an action sheet's actions from the focused
-    /// one; false when no row holds the focus.
+    /// one; false when no row holds the focus. The list scrolls as the keys that scroll
+    /// move it (`ScrollView::keyMovedContent`); past its first row it goes to its top, past its
+    /// last to its end, and the focus goes on to the row after once the list has one.
     bool moveRow(int step);
+    /// A page key (Page Up, Page Down, Home, End) scrolled `list`: a focus in it goes to the
+    /// first row whole in sight, or the last (`towardsEnd`), so that the next arrow goes on
+    /// from where the member looks.
+    void listPaged(ScrollView& list, bool towardsEnd);
     /// An arrow key: to the nearest item of the focused collection that way (`dx` or `dy` is
     /// -1 or 1); false when no item holds the focus, or none lies that way and the collection
     /// does not scroll that way (its end holds the focus).
@@ -139,6 +145,8 @@ private:
     /// The row or item stop of `subview` of `view`, if it is one.
     std::optional<Stop> choosable(View& view, View& subview) const;
     static std::vector<Stop> inReadingOrder(std::vector<Placed>& placed);
+    /// The row `step` on from `row` in `list`, over the ends of sections; none past its ends.
+    static std::optional<IndexPath> neighbourRow(const TableView& list, IndexPath row, int step);
     std::vector<Stop> stops() const;
     std::optional<size_t> current(const std::vector<Stop>& stops) const;
     /// The first stop: the preferred view, then (`inputsFirst`) the first input, the first row,
@@ -207,6 +215,11 @@ private:
     bool placing_ = false; // the focus moves on: an input that ends editing is not ringed
     std::unique_ptr<FocusedViewWatch> watch_;
     Followed followed_;
+    /// Down past the last row of `list`, which was `after`: the focus goes on once it comes.
+    struct Awaited {
+        QPointer<TableView> list;
+        IndexPath after;
+    } awaited_;
 };
 
 } // namespace ui

@@ -231,6 +231,10 @@ bool KeyboardNavigation::scroll(Window& window, const QKeyEvent& event) {
     for (const auto& [stepKey, change] : steps)
         if (stepKey == key)
             list->scrollByKey(change);
+    // A page's keys take the focus in the list with the page.
+    if (key == Qt::Key_PageUp || key == Qt::Key_PageDown || key == Qt::Key_Home ||
+        key == Qt::Key_End)
+        window.keyboardFocus().listPaged(*list, key == Qt::Key_PageDown || key == Qt::Key_End);
     return true;
 }
 

@@ -386,6 +386,43 @@ bool ScrollView::scrollByKey(const QPointF& offsetChange) {
     return scrollStep(-offsetChange);
 }
 
+void ScrollView::keyMovedContent(const QPointF& before, double way) {
+    if (!scrollEnabled_ || !canScrollVertically())
+        return;
+    QPointF delta = before - contentOffset();
+    if (delta.isNull())
+        delta = QPointF(0, way < 0 ? 1 : way > 0 ? -1 : 0);
+    if (delta.isNull())
+        return;
+    beginBurst();
+    // What the keys moved is no pull of the content.
+    refreshPulledInDrag_ = true;
+    continueBurst(delta);
+}
+
+void ScrollView::beginBurst() {
+    if (dragging_)
+        return;
+    stopMotion();
+    dragging_ = true;
+    // Only a burst that starts with the content at its top pulls to refresh: one that
+    // reaches the top on its way up does not.
+    refreshPulledInDrag_ = contentOffset().y() > minimumContentOffset().y();
+    wheelPull_ = 0;
+    pan_->setTranslation(QPointF(0, 0), nullptr);
+    if (auto listener = delegate())
+        listener->scrollViewWillBeginDragging(this);
+}
+
+void ScrollView::continueBurst(const QPointF& delta) {
+    // The burst moves the pan's translation as a finger moving the content would, also where
+    // the content already rests at its limit, so that a delegate that asks which way the
+    // member scrolled gets the same answer from a wheel as from a drag.
+    pan_->setTranslation(pan_->translation(nullptr) + delta, nullptr);
+    lastWheelMs_ = FrameClock::nowMs();
+    wheelTimer_.start(wheelBurstEndMs);
+}
+
 bool ScrollView::scrollStep(QPointF delta) {
     if (!canScrollHorizontally())
         delta.setX(0);
@@ -393,21 +430,8 @@ bool ScrollView::scrollStep(QPointF delta) {
         delta.setY(0);
     if (!scrollEnabled_ || delta.isNull())
         return false;
-    if (!dragging_) {
-        stopMotion();
-        dragging_ = true;
-        // Only a burst that starts with the content at its top pulls to refresh: one that
-        // reaches the top on its way up does not.
-        refreshPulledInDrag_ = contentOffset().y() > minimumContentOffset().y();
-        wheelPull_ = 0;
-        pan_->setTranslation(QPointF(0, 0), nullptr);
-        if (auto listener = delegate())
-            listener->scrollViewWillBeginDragging(this);
-    }
-    // The burst moves the pan's translation as a finger moving the content would, also where
-    // the content already rests at its limit, so that a delegate that asks which way the
-    // member scrolled gets the same answer from a wheel as from a drag.
-    pan_->setTranslation(pan_->translation(nullptr) + delta, nullptr);
+    beginBurst();
+    continueBurst(delta);
     const QPointF wanted = contentOffset() - delta;
     const double top = minimumContentOffset().y();
     applyOffset(clamped(wanted));
@@ -418,8 +442,6 @@ bool ScrollView::scrollStep(QPointF delta) {
         if (refreshPulledInDrag_) // the control, now part of the top inset, comes into sight
             applyOffset(QPointF(contentOffset().x(), minimumContentOffset().y()));
     }
-    lastWheelMs_ = FrameClock::nowMs();
-    wheelTimer_.start(wheelBurstEndMs);
     return true;
 }
 

@@ -22,7 +22,8 @@
 // the pan recogniser's translation as far as the content was asked to move. Its end tells "will
 // end dragging" of a flick the way the burst moved the content (`wheelFlickSpeed`). A burst that
 // starts at the top and turns on past it pulls the refresh control as a drag would. The keys
-// that scroll make bursts as the wheel does.
+// that scroll make bursts as the wheel does, and so does a key that moves the focus along the
+// content and scrolls it there.
 #pragma once
 
 #include "platform/ui/View.h"
@@ -93,6 +94,11 @@ public:
     /// Moves the offset by `offsetChange` within the limits, as a step of the wheel does (the
     /// keys of a hardware keyboard scroll this way); false when the content cannot move so.
     bool scrollByKey(const QPointF& offsetChange);
+    /// A key moved the content up or down from `before` to where it is now (it took the focus
+    /// to a row out of sight): a step of a burst of the keys that scroll, short of pulling to
+    /// refresh. Where the content did not move, `way` is how the key pushed it (negative:
+    /// towards the top, positive: towards the end, 0: not at all), which the burst's end tells.
+    void keyMovedContent(const QPointF& before, double way);
 
     bool bounces() const { return bounces_; }
     void setBounces(bool bounces) { bounces_ = bounces; }
@@ -170,6 +176,10 @@ private:
     /// A step of a wheel burst: `delta` is the content's movement, as a finger's would be;
     /// false when the content cannot move that way.
     bool scrollStep(QPointF delta);
+    /// A burst begins (the delegate hears "will begin dragging"), unless one is under way.
+    void beginBurst();
+    /// The burst moved the content by `delta`, as a finger's movement; it ends once quiet.
+    void continueBurst(const QPointF& delta);
     void endWheelDrag();
     void endWheelBurstIfQuiet();
     void refreshControlDetached(RefreshControl* control);

@@ -2,7 +2,8 @@
 // from the home feed hides it and gives it back as the member leaves the channel, by its back
 // button or by Escape; a burst of the wheel towards later stories hides it as a flick of the
 // finger does, and one towards the top, or the keys that scroll towards the top, show it again.
-// With the bar shown, Shift+Tab from the filter strip reaches the menu button.
+// With the bar shown, Shift+Tab from the filter strip reaches the menu button; a card's ring
+// that goes up the feed to its top brings the bar back, and with it the menu.
 #include "tests/journeys/MemberJourneyTest.h"
 
 #include "Controllers/Channel/ChannelViewController.h"
@@ -83,6 +84,13 @@ protected:
         pressKey(key);
         ASSERT_TRUE(waitFor([&] { return !feed->tableView()->isDragging(); }));
     }
+    /// Whether the keyboard's focus is on the filter strip's "Latest" tab.
+    bool onLatest() const {
+        for (ui::View* view = focusedView(); view; view = view->superview())
+            if (auto* tab = qobject_cast<TabCollectionCell*>(view))
+                return tab->item() == u"Latest"_qs;
+        return false;
+    }
 };
 
 } // namespace
@@ -131,13 +139,41 @@ TEST_F(HomeBarJourneyTest, TheBarIsBackAfterAChannelAndFollowsTheWheelAndTheKeys
     EXPECT_TRUE(waitFor([&] { return barShows(); })) << "back from the carousel's channel";
 
     // From the filter strip's first tab, Shift+Tab goes up to the bar's menu button.
-    const auto onLatest = [&] {
-        for (ui::View* view = focusedView(); view; view = view->superview())
-            if (auto* tab = qobject_cast<TabCollectionCell*>(view))
-                return tab->item() == u"Latest"_qs;
-        return false;
-    };
-    ASSERT_TRUE(pressUntil(onLatest));
+    ASSERT_TRUE(pressUntil([&] { return onLatest(); }));
     pressKey(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(focusedView(), menuButton());
+}
+
+// The welcome card ringed, the feed leaves its top by Page Down or by the wheel and the bar
+// hides; Up takes the ring back up to the card and the feed to its top, which shows the bar
+// again: Shift+Tab from the filter strip reaches the menu.
+TEST_F(HomeBarJourneyTest, UpToTheFeedsTopShowsTheBarAndItsMenu) {
+    start();
+    ASSERT_TRUE(waitFor([&] { return barShows(); }));
+    ui::TableView* list = feed->tableView();
+    const std::pair<const char*, std::function<void()>> leaves[] = {
+        {"Page Down twice",
+         [&] {
+             keyBurst(Qt::Key_PageDown);
+             keyBurst(Qt::Key_PageDown);
+         }},
+        {"the wheel", [&] { wheelBurst(-12); }},
+    };
+    for (const auto& [name, leave] : leaves) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(pressUntil([&] { return focusedRow() == 0; }));
+        leave();
+        ASSERT_TRUE(waitFor([&] { return barHidden(); }));
+        const auto atTop = [&] {
+            return focusedRow() == 0 &&
+                   list->contentOffset().y() == list->minimumContentOffset().y();
+        };
+        EXPECT_TRUE(pressUntil(atTop, Qt::Key_Up, 40))
+            << "ringed row " << focusedRow() << ", offset " << list->contentOffset().y();
+        ASSERT_TRUE(waitFor([&] { return !list->isDragging(); }));
+        EXPECT_TRUE(waitFor([&] { return barShows(); }));
+        ASSERT_TRUE(pressUntil([&] { return onLatest(); }, Qt::Key_Backtab));
+        pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(focusedView(), menuButton());
+    }
 }

@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -242,8 +243,14 @@ namespace {
 class Rows : public ui::TableViewDataSource, public ui::TableViewDelegate {
 public:
     std::vector<ui::IndexPath> chosen;
+    int counts[2] = {30, 2};
+    /// The velocity of the last drag's end, as the list reported it.
+    std::optional<QPointF> flick;
     int numberOfSections(ui::TableView*) override { return 2; }
-    int numberOfRowsInSection(ui::TableView*, int section) override { return section ? 2 : 30; }
+    int numberOfRowsInSection(ui::TableView*, int section) override { return counts[section]; }
+    void scrollViewWillEndDragging(ui::ScrollView*, const QPointF& velocity, QPointF*) override {
+        flick = velocity;
+    }
     ui::TableViewCell* cellForRowAt(ui::TableView* table, const ui::IndexPath&) override {
         return table->dequeueReusableCell("Row");
     }
@@ -373,6 +380,52 @@ TEST_F(KeyboardNavigationTest, TheFocusedRowKeepsTheFocusThroughAReloadOfItsList
     EXPECT_TRUE(waitFor([&] { return focus.focusedView() == list->cellForRow(row); }));
     press(Qt::Key_Down);
     EXPECT_EQ(focus.focusedView(), list->cellForRow(ui::IndexPath::forRow(2, 0)));
+}
+
+// The arrow keys take the focus along a list and scroll it as the keys that scroll do: a move
+// of the list ends as a flick its way, a move in sight as none; past the first or the last row
+// the list goes to that end, and the flick says which way the member went on. Down past the
+// last row goes on once the list has a row after it. Page Down, End and Home take the focus
+// with the page, to the last row whole in sight or the first.
+TEST_F(KeyboardNavigationTest, ListKeysTakeTheFocusAlongAndScrollAsTheScrollingKeysDo) {
+    testsupport::HeldTime time;
+    auto rows = std::make_shared<Rows>();
+    auto* list = addList(*root->view(), rows, QRectF(0, 0, 375, 300));
+    window.layoutIfNeeded();
+    ui::KeyboardFocus& focus = window.keyboardFocus();
+    press(Qt::Key_Tab);
+    const double flick = ui::ScrollView::wheelFlickSpeed;
+    const struct {
+        const char* name;
+        Qt::Key key;
+        ui::IndexPath row;
+        double offset;
+        std::optional<QPointF> flick;
+    } cases[] = {
+        {"Page Down", Qt::Key_PageDown, ui::IndexPath::forRow(10, 0), 260, QPointF(0, flick)},
+        {"Down out of sight", Qt::Key_Down, ui::IndexPath::forRow(11, 0), 300, QPointF(0, flick)},
+        {"Up in sight", Qt::Key_Up, ui::IndexPath::forRow(10, 0), 300, std::nullopt},
+        {"Home", Qt::Key_Home, ui::IndexPath::forRow(0, 0), 0, QPointF(0, -flick)},
+        {"Up past the first row", Qt::Key_Up, ui::IndexPath::forRow(0, 0), 0, QPointF(0, -flick)},
+        {"End", Qt::Key_End, ui::IndexPath::forRow(1, 1), 1300, QPointF(0, flick)},
+        {"Down past the last row", Qt::Key_Down, ui::IndexPath::forRow(1, 1), 1300,
+         QPointF(0, flick)},
+    };
+    for (const auto& step : cases) {
+        SCOPED_TRACE(step.name);
+        rows->flick.reset();
+        press(step.key);
+        time.advance(150);
+        EXPECT_EQ(focus.focusedView(), list->cellForRow(step.row));
+        EXPECT_EQ(list->contentOffset().y(), step.offset);
+        EXPECT_EQ(rows->flick, step.flick);
+    }
+    rows->counts[1] = 3;
+    list->reloadData();
+    EXPECT_TRUE(waitFor([&] {
+        return focus.focusedView() &&
+               focus.focusedView() == list->cellForRow(ui::IndexPath::forRow(2, 1));
+    })) << "the row after the last one has come";
 }
 
 namespace {
