@@ -533,7 +533,9 @@ TEST_F(AssistantServiceTest, ACategorySearchOpensWithItsMessagesAndSendsTheQuery
     EXPECT_TRUE(controller.isLoading());
     EXPECT_EQ(conversation().mid(1),
               (QStringList{u"sent text: R&D"_qs, u"received loading: ..."_qs}));
-    ASSERT_TRUE(waitFor([&] { return !controller.isLoading(); }));
+    // The loading row goes once the answer's sections are made; they are stored a slice at a
+    // time after that, so the answer is in the conversation a turn or more later.
+    ASSERT_TRUE(waitFor([&] { return !controller.isLoading() && conversation().size() == 5; }));
     EXPECT_EQ(
         conversation().mid(1),
         (QStringList{u"sent text: R&D"_qs, u"received text: Here is what I found"_qs,
