@@ -184,6 +184,15 @@ void FocusRing::fit() {
         return;
     const RingPlace place = ringPlace(*marked_);
     QRectF frame = host == marked_.data() ? place.area : marked_->convertRectTo(place.area, host);
+    // A list that holds a ring outside its row keeps it within what it can scroll into sight:
+    // a row as high as a sideways list (or as wide as a list down) gets its ring just inside.
+    if (const auto* list = qobject_cast<const ScrollView*>(host)) {
+        const QPointF first = list->minimumContentOffset();
+        const QPointF travel = list->maximumContentOffset() - first;
+        const QRectF reachable(first, list->bounds().size() + QSizeF(travel.x(), travel.y()));
+        if (frame.intersects(reachable))
+            frame = frame.intersected(reachable);
+    }
     // Clear of the window's sides, and of its top and bottom unless it scrolls there.
     if (const Window* window = host->containingWindow()) {
         const QRectF shown = host->convertRectTo(frame, nullptr);

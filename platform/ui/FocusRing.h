@@ -7,8 +7,9 @@
 // view around it that holds it whole, and follows the view's frame, visibility and end. A text
 // field that draws no box of its own inside a box that it fills the height of (a rounded search
 // field) is ringed around that box, following its corners. It keeps 2 points inside the
-// window's edges (only its sides where a list scrolls it). A wheel (`PickerView`) draws the
-// ring around its middle row itself. It takes no touches.
+// window's edges (only its sides where a list scrolls it), and inside what the list that holds
+// it can show (a card as high as a sideways row is ringed just inside its top and bottom). A wheel
+// (`PickerView`) draws the ring around its middle row itself. It takes no touches.
 #pragma once
 
 #include "platform/ui/View.h"

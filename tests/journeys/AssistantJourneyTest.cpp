@@ -594,7 +594,8 @@ TEST_F(AssistantJourneyTest, ClearingAllShowsTheEmptyStateWithTheBootstrapsButto
 }
 
 // The results of the search "quarterly" by the keys: each card that the arrow keys reach is wholly
-// in sight, clear of the window's edges, however far the row scrolls sideways for it.
+// in sight, clear of the window's edges, however far the row scrolls sideways for it, and so is
+// its ring, which the row that fits the cards' height cuts off none of.
 TEST_F(AssistantJourneyTest, EachResultReachedByTheKeysIsWhollyInSight) {
     // The seeded answer, whatever a test before routed the search to.
     service().route("GET", "/api/v3/programs/101/users/5/assistant/find", seededAnswers());
@@ -624,6 +625,7 @@ TEST_F(AssistantJourneyTest, EachResultReachedByTheKeysIsWhollyInSight) {
         window()->layoutIfNeeded();
         const QRectF place = focusedView()->convertRectTo(focusedView()->bounds(), nullptr);
         EXPECT_TRUE(shown.contains(place)) << "at " << place.left() << " to " << place.right();
+        EXPECT_TRUE(focusRingWhole());
     };
     // "Ana Lee", the card after the first, by Tab; then every card by the arrow key.
     ASSERT_TRUE(pressUntil([&] { return focusedCard() == 1; }));

@@ -14,6 +14,7 @@
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FocusRing.h"
 #include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
@@ -300,6 +301,33 @@ bool JourneyTest::pressUntil(const std::function<bool()>& reached, Qt::Key key, 
 
 ui::View* JourneyTest::focusedView() const {
     return window()->keyboardFocus().focusedView();
+}
+
+::testing::AssertionResult JourneyTest::focusRingWhole() const {
+    const auto place = [](const QRectF& rect) {
+        return QString(u"%1,%2 to %3,%4"_qs)
+            .arg(rect.left())
+            .arg(rect.top())
+            .arg(rect.right())
+            .arg(rect.bottom())
+            .toStdString();
+    };
+    for (const ui::FocusRing* ring : window()->findChildren<ui::FocusRing*>()) {
+        if (!ring->isVisible())
+            continue;
+        const QRectF drawn = ring->convertRectTo(ring->bounds(), nullptr);
+        // Views are placed to fractions of a point, and widgets to whole pixels.
+        const QRectF drawnInside = drawn.adjusted(0.5, 0.5, -0.5, -0.5);
+        for (const ui::View* around = ring->superview(); around; around = around->superview()) {
+            const QRectF holds = around->convertRectTo(around->bounds(), nullptr);
+            if (!holds.contains(drawnInside))
+                return ::testing::AssertionFailure()
+                       << "the ring at " << place(drawn) << " is cut by a "
+                       << around->metaObject()->className() << " at " << place(holds);
+        }
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "no ring shows";
 }
 
 void JourneyTest::answerAlert(const QString& title) {
