@@ -459,7 +459,7 @@ TEST_F(SignInJourneyTest, EscapeOnTheLockedAccountCardGoesBackToTheSignIn) {
 // The registration stage reached by the keyboard: a prefilled e-mail field begins editing by the
 // screen's own call; an empty one is ringed, not edited, and the header stays, until a typed
 // character begins editing and is the first one typed. Escape goes back to the sign-in between,
-// the focus going to the sign-in's stop in the place of the form's.
+// the focus going back to "create account", which opened the form.
 TEST_F(SignInJourneyTest, TheRegistrationReachedByKeysEditsItsEmailFieldOnlyWhenItHoldsAnAddress) {
     openSignIn();
     struct Case {
@@ -504,9 +504,12 @@ TEST_F(SignInJourneyTest, TheRegistrationReachedByKeysEditsItsEmailFieldOnlyWhen
             }
             ASSERT_TRUE(waitFor([&] { return landing() != nullptr; }));
             testsupport::settle();
-            // The form that went leaves the focus to the stop in its place on the sign-in.
-            EXPECT_TRUE(waitFor(
-                [&] { return focusedView() && focusedView()->isDescendantOf(landing()->view()); }));
+            // The form that went leaves the focus to the control that opened it, on the
+            // sign-in built anew, not to its e-mail field in the form's place.
+            EXPECT_TRUE(waitFor([&] {
+                return focusedView() == landing()->loginEmailView()->createAccountButton();
+            })) << "the focus is on "
+                << (focusedView() ? focusedView()->metaObject()->className() : "nothing");
             continue;
         }
         EXPECT_EQ(focusedView(), email) << "ringed";
@@ -517,3 +520,4 @@ TEST_F(SignInJourneyTest, TheRegistrationReachedByKeysEditsItsEmailFieldOnlyWhen
         EXPECT_EQ(email->text(), u"n"_qs);
     }
 }
+
