@@ -547,20 +547,20 @@ void KeyboardFocus::frontChanged() {
     const bool held = now && holds(found[*now]);
     const bool sameScreen =
         followed_.screen == ViewController::topMostVisible(window_.rootViewController());
-    if (now && (held || sameScreen)) {
-        // A stage of a screen that came in the place of the one the focus was on (the sign-in's)
-        // focused its input: the control that opened it is kept for when that stage is back.
-        if (!held)
-            rememberFocus();
+    if (now && held) {
         focus(found[*now], false);
         return;
     }
     // Another screen came, or one came back: the focus on the one before is kept for when it
     // is back, and one that is back has its focus where it was, on the control that opened the
-    // other, rather than on an input it focused itself as it appeared.
+    // other, rather than on an input it focused itself as it appeared. A stage of a screen that
+    // came in the place of the one the focus was on (the sign-in's) is built anew each time it
+    // comes: the like of the control that opened the stage that went has the focus there.
     rememberFocus();
     if (const auto earlier = takeRemembered(found, false))
         focus(found[*earlier], false);
+    else if (const auto opener = sameScreen ? takeRemembered(found, true) : std::nullopt)
+        focus(found[*opener], false);
     else if (now)
         focus(found[*now], false);
     else if (const auto first = initial(found, false))
@@ -737,12 +737,21 @@ void KeyboardFocus::scrollIntoSight(View& view) {
 }
 
 void KeyboardFocus::rememberFocus() {
-    if (!item_ && !list_ && !collection_)
+    // A control that went with its stage before the stage that came was noticed (the stages
+    // change places as one animation ends) is known by what it was and where.
+    const bool wentWithItsStage =
+        !item_ && !list_ && !collection_ && !watch_->view() && !followed_.identity.isEmpty();
+    if (!item_ && !list_ && !collection_ && !wentWithItsStage)
         return;
     // A few screens deep is enough; the oldest go first.
     constexpr size_t remembered = 8;
     if (earlier_.size() == remembered)
         earlier_.erase(earlier_.begin());
+    if (wentWithItsStage) {
+        earlier_.push_back(Remembered{Stop{}, followed_.identity, followed_.inWindow});
+        followed_.identity.clear();
+        return;
+    }
     earlier_.push_back(
         Remembered{Stop{item_, list_, collection_, path_}, item_ ? identityOf(*item_) : QString(),
                    item_ ? item_->convertRectTo(item_->bounds(), nullptr) : QRectF()});
@@ -829,6 +838,8 @@ void KeyboardFocus::followAgain(View& view) {
 KeyboardFocus::Followed KeyboardFocus::placeOf(View& view) const {
     Followed place;
     place.inWindow = view.convertRectTo(view.bounds(), nullptr);
+    if (&view == item_.data())
+        place.identity = identityOf(view);
     for (QWidget* widget = view.parentWidget(); widget; widget = widget->parentWidget())
         if (auto* list = qobject_cast<ScrollView*>(widget); list && list->isScrollEnabled()) {
             place.list = list;

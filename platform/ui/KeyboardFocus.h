@@ -138,6 +138,7 @@ private:
         QPointer<TableView> rowList;     // the list of the row it is in, or is
         IndexPath row;                   // that row
         QPointer<ViewController> screen; // the top-most screen shown
+        QString identity;                // a focused control's (`identityOf`)
     };
     /// Adds the stops of `view` and its subviews to `out`; `wholeTap` chooses the item they are
     /// in, if any.
@@ -168,7 +169,8 @@ private:
     /// Qt's keyboard focus went from `before` to `now`: an input of this window that ended
     /// editing is ringed.
     void keysLeft(QWidget* before, QWidget* now);
-    /// Keeps the focus of a screen that another one covers, for when it comes back.
+    /// Keeps the focus of a screen that another one covers, for when it comes back; a control
+    /// that went with its stage is kept by what it was and where (`Followed`).
     void rememberFocus();
     /// What a control is to the member: its kind and its title or label; empty without one.
     static QString identityOf(const View& view);

@@ -19,6 +19,7 @@
 #include "Modules/Multitenant/LandingViewController.h"
 #include "Modules/Multitenant/ProgramsFinderViewController.h"
 #include "Modules/Multitenant/ProgramsList/ProgramsListViewController.h"
+#include "Views/ZRButton.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Application.h"
@@ -459,7 +460,7 @@ TEST_F(SignInJourneyTest, EscapeOnTheLockedAccountCardGoesBackToTheSignIn) {
 // The registration stage reached by the keyboard: a prefilled e-mail field begins editing by the
 // screen's own call; an empty one is ringed, not edited, and the header stays, until a typed
 // character begins editing and is the first one typed. Escape goes back to the sign-in between,
-// the focus going to the sign-in's stop in the place of the form's.
+// the focus going back to "create account", which opened the form.
 TEST_F(SignInJourneyTest, TheRegistrationReachedByKeysEditsItsEmailFieldOnlyWhenItHoldsAnAddress) {
     openSignIn();
     struct Case {
@@ -504,9 +505,12 @@ TEST_F(SignInJourneyTest, TheRegistrationReachedByKeysEditsItsEmailFieldOnlyWhen
             }
             ASSERT_TRUE(waitFor([&] { return landing() != nullptr; }));
             testsupport::settle();
-            // The form that went leaves the focus to the stop in its place on the sign-in.
-            EXPECT_TRUE(waitFor(
-                [&] { return focusedView() && focusedView()->isDescendantOf(landing()->view()); }));
+            // The form that went leaves the focus to the control that opened it, on the
+            // sign-in built anew, not to its e-mail field in the form's place.
+            EXPECT_TRUE(waitFor([&] {
+                return focusedView() == landing()->loginEmailView()->createAccountButton();
+            })) << "the focus is on "
+                << (focusedView() ? focusedView()->metaObject()->className() : "nothing");
             continue;
         }
         EXPECT_EQ(focusedView(), email) << "ringed";
@@ -516,4 +520,52 @@ TEST_F(SignInJourneyTest, TheRegistrationReachedByKeysEditsItsEmailFieldOnlyWhen
         EXPECT_TRUE(email->isFirstResponder());
         EXPECT_EQ(email->text(), u"n"_qs);
     }
+}
+
+// The finder's stages by the keys alone: from the e-mail stage, its other button opens the code
+// stage, whose own opens an e-mail stage; Escape there goes back to the code stage, the focus on
+// the button that opened the stage that went, not in the code field that its stage focuses each
+// time it appears.
+TEST_F(SignInJourneyTest, BackFromAFinderStageTheFocusIsOnTheButtonThatOpenedIt) {
+    startApp();
+    ASSERT_TRUE(waitFor([&] {
+        auto* start = shownController<LandingViewController>(root());
+        return start && start->actionButton()->isEnabled();
+    }));
+    pressKey(Qt::Key_Return);
+    // The stage shown after `before`, once its field takes the keys as it appears.
+    const auto nextStage = [&](ProgramsFinderViewController* before) {
+        ProgramsFinderViewController* shown = nullptr;
+        const bool came = waitFor([&] {
+            shown = shownController<ProgramsFinderViewController>(root());
+            return shown && shown != before && shown->inputTextField()->isFirstResponder();
+        });
+        testsupport::settle();
+        return came ? shown : nullptr;
+    };
+    // Tab to the stage's other button and Return on it: the stage it opens.
+    const auto openOther = [&](ProgramsFinderViewController* stage) {
+        ZRButton* other = stage->secondaryActionButton();
+        if (!pressUntil([&] { return focusedView() == other; }, Qt::Key_Tab, 10))
+            return static_cast<ProgramsFinderViewController*>(nullptr);
+        pressKey(Qt::Key_Return);
+        return nextStage(stage);
+    };
+    ProgramsFinderViewController* email = nextStage(nullptr);
+    ASSERT_TRUE(email);
+    ProgramsFinderViewController* code = openOther(email);
+    ASSERT_TRUE(code);
+    EXPECT_EQ(code->inputTextField()->placeholder(), u"Organization code"_qs);
+    ZRButton* instead = code->secondaryActionButton();
+    ASSERT_EQ(instead->currentTitle(), u"Use my e-mail instead"_qs);
+    ProgramsFinderViewController* again = openOther(code);
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->secondaryActionButton()->isHidden());
+
+    pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(
+        waitFor([&] { return shownController<ProgramsFinderViewController>(root()) == code; }));
+    testsupport::settle();
+    EXPECT_EQ(focusedView(), instead);
+    EXPECT_FALSE(code->inputTextField()->isFirstResponder());
 }
