@@ -4,6 +4,7 @@
 // model alone, a read that brings the rows' own models leaving their cards in place, and in-place
 // videos that stop when their row leaves the screen.
 #include "tests/feed/FeedEnvironment.h"
+#include "tests/support/HeldAnswer.h"
 #include "tests/support/TestServiceValues.h"
 #include "tools/test-service/ServiceUrl.h"
 
@@ -25,13 +26,14 @@
 #include <QPointer>
 #include <QSemaphore>
 
+#include <atomic>
+#include <chrono>
 #include <future>
 
 #include <QFile>
 #include <QJsonDocument>
 
 using namespace ferrolin;
-using testservice::Failure;
 
 namespace {
 
@@ -80,7 +82,27 @@ bool logHas(const QString& text) {
     return false;
 }
 
-class FeedControllerTest : public feedtest::FeedTest {};
+class FeedControllerTest : public feedtest::FeedTest {
+protected:
+    void TearDown() override {
+        // The held request is cancelled there, before its answer goes.
+        feedtest::FeedTest::TearDown();
+        heldAnswers.release();
+        feedtest::service().clearRoutes();
+    }
+
+    /// The answers to GET `path` are held by the service until the test has ended, however
+    /// long it takes: the newest page of the feed, so that the stored feed stays as the test left
+    /// it (the request is cancelled at the end, which shows nothing).
+    void holdUntilTheEnd(const std::string& path) {
+        feedtest::service().route("GET", path,
+                                  heldAnswers.holding([](const testservice::RecordedRequest&) {
+                                      return testsupport::answer(503, "{}");
+                                  }));
+    }
+
+    testsupport::HeldAnswer heldAnswers{std::chrono::minutes(1)};
+};
 
 } // namespace
 
@@ -167,9 +189,7 @@ TEST_F(FeedControllerTest, ALikeInALongFeedBuildsTheLikedItemsModelAloneAndShows
     for (qint64 id = 1; id <= 1000; ++id)
         stored.emplace_back(id, elements[std::size_t((id - 1) % 20)]);
     feed.replaceItems(stored, false, store);
-    // The newest page arrives after the test, so that the stored feed stays as it is.
-    feedtest::service().fail("GET", "/api/v2/feed",
-                             testsupport::failure(Failure::Kind::Delay, 0, "", 3000));
+    holdUntilTheEnd("/api/v2/feed");
     auto screen = std::make_shared<FeedViewController>(source, ZRFeedAPIFactory::shared());
     show(screen);
     ASSERT_TRUE(waitFor([&] { return screen->controller()->feedItems().size() > 500; }));
@@ -178,9 +198,10 @@ TEST_F(FeedControllerTest, ALikeInALongFeedBuildsTheLikedItemsModelAloneAndShows
     while (before[std::size_t(row)]->Id != 1187)
         ++row;
     ASSERT_TRUE(dynamic_cast<ZRFeedContentItem*>(before[std::size_t(row)].get()));
-    int built = 0;
-    screen->controller()->setModelBuilder([&built](const FeedItemObject& record) {
-        ++built;
+    // Counted on the reader's thread, which may still build after the test has ended.
+    const auto built = std::make_shared<std::atomic<int>>(0);
+    screen->controller()->setModelBuilder([built](const FeedItemObject& record) {
+        ++*built;
         return ZRFeedItem::item(record);
     });
 
@@ -191,7 +212,7 @@ TEST_F(FeedControllerTest, ALikeInALongFeedBuildsTheLikedItemsModelAloneAndShows
                static_cast<const ZRFeedContentItem&>(*items[std::size_t(row)]).liked;
     };
     ASSERT_TRUE(waitFor(likedAtRow));
-    EXPECT_EQ(built, 1);
+    EXPECT_EQ(*built, 1);
     const std::vector<std::shared_ptr<ZRFeedItem>> after = screen->controller()->feedItems();
     for (std::size_t index = 0; index < after.size(); ++index) {
         if (int(index) != row) {
@@ -211,19 +232,22 @@ TEST_F(FeedControllerTest, AReadThatBringsTheRowsOwnModelsLeavesTheirCellsInPlac
     // A read can begin after a page is stored and before the store's word of it reaches the
     // controller; the read that word then asks for brings the models the rows already hold.
     // Handing the rows their cards again would move a card from under the pointer to another row.
-    feedtest::service().fail("GET", "/api/v2/feed",
-                             testsupport::failure(Failure::Kind::Delay, 0, "", 3000));
+    holdUntilTheEnd("/api/v2/feed");
     const auto source = homeSource();
     auto screen = std::make_shared<FeedViewController>(source, ZRFeedAPIFactory::shared());
     show(screen);
     // The subscription's first delivery finds the feed empty; its read is yet to be asked for.
     ASSERT_TRUE(waitForQueuedCalls());
-    QSemaphore pageBuilt;
-    std::atomic<int> built = 0;
-    screen->controller()->setModelBuilder([&pageBuilt, &built](const FeedItemObject& record) {
+    // Held by the builder, which the reader's thread may still run after the test has ended.
+    struct Building {
+        QSemaphore pageBuilt;
+        std::atomic<int> built = 0;
+    };
+    const auto building = std::make_shared<Building>();
+    screen->controller()->setModelBuilder([building](const FeedItemObject& record) {
         auto model = ZRFeedItem::item(record);
-        if (++built == 2)
-            pageBuilt.release();
+        if (++building->built == 2)
+            building->pageBuilt.release();
         return model;
     });
     // Two portrait stories, whose rows take their cards from one queue, stored from another
@@ -239,7 +263,7 @@ TEST_F(FeedControllerTest, AReadThatBringsTheRowsOwnModelsLeavesTheirCellsInPlac
     stored.get_future().wait();
     // The first read is asked for and sees the page; the store's word is still on its way.
     ASSERT_TRUE(waitForQueuedCalls());
-    ASSERT_TRUE(pageBuilt.tryAcquire(1, testsupport::waitTimeoutMs));
+    ASSERT_TRUE(building->pageBuilt.tryAcquire(1, testsupport::waitTimeoutMs));
     ui::TableView* table = screen->tableView();
     ASSERT_TRUE(waitFor([&] {
         return screen->controller()->feedItems().size() == 2 &&
@@ -272,13 +296,9 @@ TEST_F(FeedControllerTest, AnInPlaceVideoStopsWhenItsRowLeavesTheScreenOrTheScre
         stored.emplace_back(id, element);
     }
     feed.replaceItems(stored, false, store);
-    // The service answers after the test, so that the stored feed stays as it is (the request
-    // is cancelled at the end, which shows nothing).
-    feedtest::service().fail("GET", "/api/v2/feed",
-                             testsupport::failure(Failure::Kind::Delay, 0, "", 3000));
+    holdUntilTheEnd("/api/v2/feed");
     // The video's own load stays under way, so that only the feed stops it.
-    feedtest::service().fail("GET", "/api/v2/feed/1185/video/credentials",
-                             testsupport::failure(Failure::Kind::Delay, 0, "", 5000));
+    holdUntilTheEnd("/api/v2/feed/1185/video/credentials");
     auto screen = std::make_shared<FeedViewController>(source, ZRFeedAPIFactory::shared());
     auto stack = std::make_shared<ui::NavigationController>(screen);
     show(stack);

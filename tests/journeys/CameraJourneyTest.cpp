@@ -25,6 +25,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 
 using namespace ferrolin;
 using namespace journeys;
@@ -141,13 +142,22 @@ TEST_F(CameraJourneyTest, ARecordedMovieReachesTheComposerIsKeptAndItsCopyGoesWi
     testsupport::tap(*window(), *camera->shutterButton());
     ASSERT_TRUE(camera->isRecording());
     const QString movie = camera->recordingPath();
-    ASSERT_TRUE(waitFor([&] { return QFileInfo(movie).size() > 0; }));
+    // Stopped at once, it holds the camera's shortest movie: every picture taken until the stop
+    // is encoded before the movie is complete, so a recording left running while the machine is
+    // slow would take longer still to end.
     testsupport::tap(*window(), *camera->shutterButton());
+    // The stand-in's encoder is a program of its own, which a loaded machine takes seconds to
+    // start and run. The camera goes once its movie is handed over.
+    const int encoderTimeoutMs = 60000;
+    const QPointer<CameraCaptureViewController> recorder = camera;
+    ASSERT_TRUE(testsupport::waitFor([&] { return !recorder || !recorder->isRecording(); },
+                                     encoderTimeoutMs));
 
     auto* composer = waitForTopScreen<SubmissionViewController>();
     ASSERT_TRUE(composer);
     ASSERT_TRUE(waitFor([&] { return composer->model() && composer->model()->videoPath; }));
     EXPECT_EQ(composer->model()->videoPath->toLocalFile(), movie);
+    EXPECT_GT(QFileInfo(movie).size(), 0);
     EXPECT_TRUE(composer->model()->contentImage) << "the movie's first frame";
     ASSERT_TRUE(waitFor([&] { return kept(library.videos()).size() == 1; }));
     EXPECT_TRUE(kept(library.videos()).front().endsWith(u".mp4"_qs));

@@ -6,14 +6,17 @@
 #include "tests/journeys/JourneyTest.h"
 #include "tests/support/AppTestEnvironment.h"
 #include "tests/support/FingerprintStandIn.h"
+#include "tests/support/HeldAnswer.h"
 #include "tests/support/NetworkManagerStandIn.h"
 #include "tests/support/Tap.h"
+#include "tests/support/TestServiceValues.h"
 
 #include "Lib/ScriptedTaps.h"
 #include "Lib/SessionCache.h"
 #include "Modules/Biometric/BiometricPromptController.h"
 #include "Modules/Submission/SubmissionChannelsViewController.h"
 #include "Modules/Submission/SubmissionViewController.h"
+#include "ShareExtension/ApplicationRouter.h"
 #include "ShareExtension/RootViewController.h"
 #include "ShareExtension/ShareExtensionHost.h"
 #include "platform/extension/ItemProvider.h"
@@ -25,6 +28,8 @@
 #include "platform/ui/Window.h"
 
 #include <QJsonDocument>
+#include <QPointer>
+#include <QTimer>
 
 using namespace ferrolin;
 using namespace journeys;
@@ -328,6 +333,37 @@ TEST_F(ShareExtensionJourneyTest, SharedTextGivesItsFirstWebLinkAndAPreviewError
     tapAction(alert, u"OK"_qs);
     EXPECT_TRUE(waitForShareScreen<SubmissionViewController>()) << "the composer stays";
     EXPECT_EQ(host->context()->outcome(), ExtensionContext::Outcome::pending);
+}
+
+// A stop lands while the link's preview is under way (its answer held by the service): the
+// application's loop ends and the program takes the extension's window down, and nothing of the
+// composer stays behind, although the preview's request never ended. A task that held its
+// completion, and through it the module that owns the task's client, would keep them all for
+// good.
+TEST_F(ShareExtensionJourneyTest, AStopWhileThePreviewLoadsLeavesNothingOfTheComposerBehind) {
+    ASSERT_NO_FATAL_FAILURE(appStoresSession());
+    const testsupport::HeldAnswer held;
+    service().route("POST", "/api/v2/link_previews",
+                    held.holding([](const testservice::RecordedRequest&) {
+                        return testsupport::answer(200, "{}");
+                    }));
+    startShare({sharedLink(u"https://northwind.example/depot"_qs)});
+    ASSERT_TRUE(
+        waitFor([] { return !service().requestsTo("POST", "/api/v2/link_previews").empty(); }));
+    auto* router = dynamic_cast<share::ApplicationRouter*>(
+        host->rootViewController()->applicationRouter().get());
+    ASSERT_TRUE(router && router->hasSubmissionModuleController());
+    const std::weak_ptr<SubmissionModuleController> module = router->submissionModuleController();
+    const QPointer<SubmissionViewController> composer =
+        waitForShareScreen<SubmissionViewController>();
+    ASSERT_TRUE(composer);
+
+    // As the program ends after a stop: the loop ends, then the window goes.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+    host.reset();
+    EXPECT_TRUE(module.expired());
+    EXPECT_FALSE(composer);
 }
 
 // A lock the member turned on is asked of the fingerprint reader itself, under its prompt; a
