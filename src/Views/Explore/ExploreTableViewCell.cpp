@@ -175,24 +175,31 @@ void ExploreTableViewCell::loadBackgroundImage(const QUrl& url) {
                              const std::optional<net::NetworkError>&,
                              webimage::ImageCache::CacheType, bool, const std::optional<QUrl>&) {
             backgroundImageView_->setAlpha(0);
-            foundation::DispatchQueue::global().async([blurredKey, size, weakManager, image,
-                                                       show]() mutable {
-                ui::Image shown = image;
-                if (!image.isNull()) {
-                    const std::optional<ui::Image> blurred =
-                        ImageBlur::blurred(ImageZR::resized(image, size), blurRadius,
-                                           blurIterations, ui::Color(0, 0, 0));
-                    // Only a real blur is kept under the blurred key: caching the plain image
-                    // there would stop every later row from ever blurring it.
-                    if (blurred) {
-                        shown = *blurred;
-                        if (const auto manager = weakManager.lock())
-                            manager->imageCache()->store(blurredKey, shown,
-                                                         exploreRowPngData(shown));
+            foundation::DispatchQueue::global().async(
+                [blurredKey, size, weakManager, image, show]() mutable {
+                    ui::Image shown = image;
+                    std::optional<QByteArray> png;
+                    if (!image.isNull()) {
+                        const std::optional<ui::Image> blurred =
+                            ImageBlur::blurred(ImageZR::resized(image, size), blurRadius,
+                                               blurIterations, ui::Color(0, 0, 0));
+                        // Only a real blur is kept under the blurred key: caching the plain image
+                        // there would stop every later row from ever blurring it.
+                        if (blurred) {
+                            shown = *blurred;
+                            png = exploreRowPngData(shown);
+                        }
                     }
-                }
-                foundation::DispatchQueue::main().async([show, shown]() mutable { show(shown); });
-            });
+                    // The cache is the main thread's: rows blurring at once on the pool would
+                    // otherwise change its memory side together.
+                    foundation::DispatchQueue::main().async(
+                        [show, shown, png, blurredKey, weakManager]() mutable {
+                            if (png)
+                                if (const auto manager = weakManager.lock())
+                                    manager->imageCache()->store(blurredKey, shown, *png);
+                            show(shown);
+                        });
+                });
         }));
 }
 
