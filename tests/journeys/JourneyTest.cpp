@@ -13,7 +13,9 @@
 #include "platform/objectdb/Database.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Animation.h"
+#include "platform/ui/AreaInSight.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FocusRing.h"
 #include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
@@ -300,6 +302,31 @@ bool JourneyTest::pressUntil(const std::function<bool()>& reached, Qt::Key key, 
 
 ui::View* JourneyTest::focusedView() const {
     return window()->keyboardFocus().focusedView();
+}
+
+::testing::AssertionResult JourneyTest::focusRingWhollyInSight() const {
+    window()->layoutIfNeeded();
+    const ui::View* stop = focusedView();
+    const ui::FocusRing* ring = nullptr;
+    for (const ui::FocusRing* drawn : window()->findChildren<ui::FocusRing*>())
+        if (stop && drawn->isVisible() && drawn->marked() == stop)
+            ring = drawn;
+    if (!ring)
+        return ::testing::AssertionFailure() << "no ring is drawn around a stop";
+    const QRectF inWindow = ring->convertRectTo(ring->bounds(), nullptr);
+    if (!window()->bounds().contains(inWindow))
+        return ::testing::AssertionFailure() << "the ring from " << inWindow.top() << " to "
+                                             << inWindow.bottom() << " leaves the window";
+    for (QWidget* around = stop->parentWidget(); around; around = around->parentWidget())
+        if (auto* list = qobject_cast<ui::ScrollView*>(around)) {
+            const QRectF inList = ring->convertRectTo(ring->bounds(), list);
+            const QRectF sight = ui::areaInSight(*list);
+            if (!sight.contains(inList))
+                return ::testing::AssertionFailure()
+                       << "the ring from " << inList.top() << " to " << inList.bottom()
+                       << " of its list, which shows " << sight.top() << " to " << sight.bottom();
+        }
+    return ::testing::AssertionSuccess();
 }
 
 void JourneyTest::answerAlert(const QString& title) {

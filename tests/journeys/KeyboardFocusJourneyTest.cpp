@@ -25,7 +25,6 @@
 #include "Views/ZRQuestionView.h"
 #include "Views/ZRStatusAlertController.h"
 #include "platform/ui/AlertController.h"
-#include "platform/ui/AreaInSight.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/FocusRing.h"
@@ -485,9 +484,7 @@ TEST_F(KeyboardFocusJourneyTest, TheRingedShareButtonStaysClearOfTheHandOffsToas
     EXPECT_FALSE(ringInWindow().intersects(toastPlace))
         << "the ring at " << ringInWindow().y() << ".." << ringInWindow().bottom()
         << ", the toast at " << toastPlace.y() << ".." << toastPlace.bottom();
-    ui::TableView* list = feed->tableView();
-    EXPECT_TRUE(ui::areaInSight(*list).contains(
-        share->convertRectTo(ui::FocusRing::areaAround(*share), list)));
+    EXPECT_TRUE(focusRingWhollyInSight());
 }
 
 } // namespace
