@@ -845,8 +845,11 @@ KeyboardFocus::Followed KeyboardFocus::placeOf(View& view) const {
             place.list = list;
             place.inList = view.convertRectTo(view.bounds(), list);
             place.listOffset = list->contentOffset();
-            // A point of slack: the edges of what scrolling brought just into sight.
-            place.inSight = areaInSight(*list).adjusted(-1, -1, 1, 1).contains(place.inList);
+            // With its ring, which may stand a little outside it; a point of slack: the edges
+            // of what scrolling brought just into sight.
+            place.inSight = areaInSight(*list)
+                                .adjusted(-1, -1, 1, 1)
+                                .contains(view.convertRectTo(FocusRing::areaAround(view), list));
             break;
         }
     if (const auto [cell, list] = enclosingCell<TableViewCell, TableView>(&view); cell)

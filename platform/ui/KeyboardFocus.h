@@ -28,10 +28,10 @@
 // tap, and that view is no stop of its own; nor is a view whose tap calls the target and action
 // of a stop before it (the title of a card whose picture opens it): one stop for each thing a
 // member can do. A row that holds a text field, greyed or not, is reached through the field
-// only. A focused stop is scrolled clear of the bars over the lists that hold it
-// (`areaInSight`), and kept so when it moves in its list (a message that shows above it pushes
-// it down) or something comes over it (a toast) while it is in sight. A focused stop that goes
-// while its screen stays leaves the focus to the stop that takes its place: the first stop of
+// only. A focused stop is scrolled, with its ring, clear of the bars over the lists that
+// hold it (`areaInSight`), and kept so when it moves in its list (a message that shows above it
+// pushes it down) or something comes over it (a toast) while it is in sight. A focused stop that
+// goes while its screen stays leaves the focus to the stop that takes its place: the first stop of
 // the row in its row's place (its card left the list), the like of the control that opened the
 // form it was in (a stage of the sign-in built anew in place of the form), else the stop where
 // it was. Up and Down go between the actions of an alert or an action sheet.
@@ -134,7 +134,7 @@ private:
         QPointer<ScrollView> list;       // the innermost list that scrolls it
         QRectF inList;                   // in that list's content
         QPointF listOffset;              // that list's content offset
-        bool inSight = false;            // clear of the bars over that list
+        bool inSight = false;            // with its ring, clear of the bars over that list
         QPointer<TableView> rowList;     // the list of the row it is in, or is
         IndexPath row;                   // that row
         QPointer<ViewController> screen; // the top-most screen shown

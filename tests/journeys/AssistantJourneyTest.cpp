@@ -22,7 +22,9 @@
 #include "Views/Assistant/Landing/AssistantLandingEmptyView.h"
 #include "Views/Assistant/Landing/AssistantLandingQuickAccessView.h"
 #include "Views/FloatingAlertView.h"
+#include "Views/XToTextButton.h"
 #include "Views/ZRStatusAlertController.h"
+#include "platform/ui/AreaInSight.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/CollectionViewLayoutAttributes.h"
@@ -625,7 +627,7 @@ TEST_F(AssistantJourneyTest, EachResultReachedByTheKeysIsWhollyInSight) {
         window()->layoutIfNeeded();
         const QRectF place = focusedView()->convertRectTo(focusedView()->bounds(), nullptr);
         EXPECT_TRUE(shown.contains(place)) << "at " << place.left() << " to " << place.right();
-        EXPECT_TRUE(focusRingWhole());
+        EXPECT_TRUE(focusRingWhollyInSight());
     };
     // "Ana Lee", the card after the first, by Tab; then every card by the arrow key.
     ASSERT_TRUE(pressUntil([&] { return focusedCard() == 1; }));
@@ -637,4 +639,25 @@ TEST_F(AssistantJourneyTest, EachResultReachedByTheKeysIsWhollyInSight) {
         ASSERT_EQ(focusedCard(), card);
         whollyInSight();
     }
+}
+
+// Down the landing until its clear-all cross has left the top, then Shift+Tab back up onto the
+// cross: the landing scrolls far enough to show the cross's ring whole, which stands a little
+// outside the cross, not just the cross at the window's top edge.
+TEST_F(AssistantJourneyTest, ShiftTabOntoTheClearAllCrossShowsItsRingWhole) {
+    AssistantLandingViewController* landing = landingWithCards();
+    ASSERT_TRUE(landing);
+    XToTextButton* cross = landing->clearAllButton();
+    ASSERT_TRUE(cross);
+    ui::ScrollView* scroll = nullptr;
+    for (QWidget* around = cross->parentWidget(); around && !scroll;
+         around = around->parentWidget())
+        scroll = qobject_cast<ui::ScrollView*>(around);
+    ASSERT_TRUE(scroll);
+    const auto crossGone = [&] {
+        return !ui::areaInSight(*scroll).intersects(cross->convertRectTo(cross->bounds(), scroll));
+    };
+    ASSERT_TRUE(pressUntil(crossGone)) << "the keys took the landing down past its cross";
+    ASSERT_TRUE(pressUntil([&] { return focusedView() == cross; }, Qt::Key_Backtab, 20));
+    EXPECT_TRUE(focusRingWhollyInSight());
 }

@@ -13,6 +13,7 @@
 #include "platform/objectdb/Database.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Animation.h"
+#include "platform/ui/AreaInSight.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FocusRing.h"
 #include "platform/ui/KeyboardFocus.h"
@@ -303,7 +304,8 @@ ui::View* JourneyTest::focusedView() const {
     return window()->keyboardFocus().focusedView();
 }
 
-::testing::AssertionResult JourneyTest::focusRingWhole() const {
+::testing::AssertionResult JourneyTest::focusRingWhollyInSight() const {
+    window()->layoutIfNeeded();
     const auto place = [](const QRectF& rect) {
         return QString(u"%1,%2 to %3,%4"_qs)
             .arg(rect.left())
@@ -312,22 +314,36 @@ ui::View* JourneyTest::focusedView() const {
             .arg(rect.bottom())
             .toStdString();
     };
-    for (const ui::FocusRing* ring : window()->findChildren<ui::FocusRing*>()) {
-        if (!ring->isVisible())
-            continue;
-        const QRectF drawn = ring->convertRectTo(ring->bounds(), nullptr);
-        // Views are placed to fractions of a point, and widgets to whole pixels.
-        const QRectF drawnInside = drawn.adjusted(0.5, 0.5, -0.5, -0.5);
-        for (const ui::View* around = ring->superview(); around; around = around->superview()) {
-            const QRectF holds = around->convertRectTo(around->bounds(), nullptr);
-            if (!holds.contains(drawnInside))
-                return ::testing::AssertionFailure()
-                       << "the ring at " << place(drawn) << " is cut by a "
-                       << around->metaObject()->className() << " at " << place(holds);
-        }
-        return ::testing::AssertionSuccess();
+    const ui::View* stop = focusedView();
+    const ui::FocusRing* ring = nullptr;
+    for (const ui::FocusRing* drawn : window()->findChildren<ui::FocusRing*>())
+        if (stop && drawn->isVisible() && drawn->marked() == stop)
+            ring = drawn;
+    if (!ring)
+        return ::testing::AssertionFailure() << "no ring is drawn around a stop";
+    const QRectF inWindow = ring->convertRectTo(ring->bounds(), nullptr);
+    if (!window()->bounds().contains(inWindow))
+        return ::testing::AssertionFailure() << "the ring from " << inWindow.top() << " to "
+                                             << inWindow.bottom() << " leaves the window";
+    // Views are placed to fractions of a point, and widgets to whole pixels.
+    const QRectF drawnInside = inWindow.adjusted(0.5, 0.5, -0.5, -0.5);
+    for (const ui::View* around = ring->superview(); around; around = around->superview()) {
+        const QRectF holds = around->convertRectTo(around->bounds(), nullptr);
+        if (!holds.contains(drawnInside))
+            return ::testing::AssertionFailure()
+                   << "the ring at " << place(inWindow) << " is cut by a "
+                   << around->metaObject()->className() << " at " << place(holds);
     }
-    return ::testing::AssertionFailure() << "no ring shows";
+    for (QWidget* around = stop->parentWidget(); around; around = around->parentWidget())
+        if (auto* list = qobject_cast<ui::ScrollView*>(around)) {
+            const QRectF inList = ring->convertRectTo(ring->bounds(), list);
+            const QRectF sight = ui::areaInSight(*list);
+            if (!sight.contains(inList))
+                return ::testing::AssertionFailure()
+                       << "the ring from " << inList.top() << " to " << inList.bottom()
+                       << " of its list, which shows " << sight.top() << " to " << sight.bottom();
+        }
+    return ::testing::AssertionSuccess();
 }
 
 void JourneyTest::answerAlert(const QString& title) {

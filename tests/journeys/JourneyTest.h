@@ -146,9 +146,10 @@ protected:
                     int presses = 60);
     /// The view the keyboard's focus is drawn on, if any.
     ui::View* focusedView() const;
-    /// Whether the focus ring is drawn whole: shown, inside the window and cut by none of the
-    /// views around it (each clips what it holds to its bounds).
-    ::testing::AssertionResult focusRingWhole() const;
+    /// Whether the ring around the focused stop lies whole in sight: drawn, inside the window,
+    /// cut by none of the views around it (each clips what it holds to its bounds), and inside
+    /// what the member sees of each list around the stop (clear of its bars and of a toast).
+    ::testing::AssertionResult focusRingWhollyInSight() const;
     /// Whether the store holds no channel (a sign-out emptied it).
     static bool storeIsEmpty();
     /// Runs the event loop until `condition` holds (at most 10 s).

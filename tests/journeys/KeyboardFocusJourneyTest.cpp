@@ -14,6 +14,7 @@
 #include "Models/ZRQuestionModel.h"
 #include "Views/ContentCardHudView.h"
 #include "Views/FeedContentCard.h"
+#include "Views/FloatingAlertView.h"
 #include "Views/QuestionAnswer.h"
 #include "Views/QuestionErrorView.h"
 #include "Views/QuestionViewModel.h"
@@ -22,9 +23,11 @@
 #include "Views/ZRFeedQuestionCard.h"
 #include "Views/ZRFeedVideoCard.h"
 #include "Views/ZRQuestionView.h"
+#include "Views/ZRStatusAlertController.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/FocusRing.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
@@ -385,6 +388,8 @@ TEST_F(KeyboardFocusJourneyTest, TheShareSheetsRowsGoByUpAndDown) {
     ASSERT_TRUE(card);
     ui::Button* share = card->hudView()->shareButton();
     ASSERT_TRUE(pressUntil([&] { return focusedView() == share; }));
+    fprintf(stderr, "DBG focus share %f offset %f listtop %f\n", inWindow(*share).y(),
+            feed->tableView()->contentOffset().y(), inWindow(*feed->tableView()).y());
     pressKey(Qt::Key_Return);
     ui::AlertController* sheet = nullptr;
     ASSERT_TRUE(waitFor([&] {
@@ -415,6 +420,71 @@ TEST_F(KeyboardFocusJourneyTest, TheShareSheetsRowsGoByUpAndDown) {
     EXPECT_EQ(focusedTitle(), copy) << "the first row holds";
     pressKey(Qt::Key_Down);
     EXPECT_EQ(focusedTitle(), browser);
+}
+
+// Mail from the share sheet, with no mail program on the desktop: the toast that says so comes
+// where the share button, ringed at the foot of the feed, has the focus again. The feed brings
+// the button and its ring into sight clear of the toast.
+TEST_F(KeyboardFocusJourneyTest, TheRingedShareButtonStaysClearOfTheHandOffsToast) {
+    start();
+    auto* first = focusCard<FeedContentCard>(1187);
+    ASSERT_TRUE(first);
+    // The bar goes as the keys take the feed on: the stops come in at the foot from now on.
+    ASSERT_TRUE(waitFor([&] {
+        ui::NavigationController* home = stack(Tab::home);
+        return home->isNavigationBarHidden() && !home->isTransitioning();
+    }));
+    // The share button of the next story, Tab brings it in from below the tab bar.
+    const auto ringedShare = [&]() -> ui::Button* {
+        for (ui::View* around = focusedView(); around; around = around->superview())
+            if (auto* hud = qobject_cast<ContentCardHudView*>(around))
+                return hud->shareButton() == focusedView() && !hud->isDescendantOf(first)
+                           ? hud->shareButton()
+                           : nullptr;
+        return nullptr;
+    };
+    ASSERT_TRUE(pressUntil([&] { return ringedShare() != nullptr; }));
+    ui::Button* share = ringedShare();
+    testsupport::settle();
+    window()->layoutIfNeeded();
+    const auto ringInWindow = [&] {
+        return share->convertRectTo(ui::FocusRing::areaAround(*share), nullptr);
+    };
+    using Toast = ZRStatusAlertController::Constants;
+    const QRectF toastPlace(Toast::floatingAlertHorizontalMargin,
+                            window()->bounds().height() - Toast::floatingAlertBottomMargin -
+                                Toast::floatingAlertHeight,
+                            window()->bounds().width() - 2 * Toast::floatingAlertHorizontalMargin,
+                            Toast::floatingAlertHeight);
+    ASSERT_TRUE(ringInWindow().intersects(toastPlace))
+        << "the ring at " << ringInWindow().y() << ", where the toast comes";
+
+    pressKey(Qt::Key_Return);
+    ui::AlertController* sheet = waitForTopScreen<ui::AlertController>();
+    ASSERT_TRUE(sheet);
+    testsupport::settle();
+    const auto focusedTitle = [&] {
+        auto* button = qobject_cast<ui::Button*>(focusedView());
+        return button && button->isDescendantOf(sheet->view()) ? button->currentTitle() : QString();
+    };
+    ASSERT_TRUE(pressUntil([&] { return focusedTitle() == Localizable::shareSheetMail(); },
+                           Qt::Key_Up, 10));
+    pressKey(Qt::Key_Return);
+    FloatingAlertView* toast = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        toast = ZRStatusAlertController::shared().floatingAlertView();
+        return toast->superview() &&
+               toast->messageLabel()->text() == Localizable::shareSheetNotHandedOver();
+    }));
+    ASSERT_TRUE(waitFor([&] { return focusedView() == share; }));
+    testsupport::settle();
+    window()->layoutIfNeeded();
+    ASSERT_EQ(focusedView(), share);
+    ASSERT_EQ(inWindow(*toast), toastPlace);
+    EXPECT_FALSE(ringInWindow().intersects(toastPlace))
+        << "the ring at " << ringInWindow().y() << ".." << ringInWindow().bottom()
+        << ", the toast at " << toastPlace.y() << ".." << toastPlace.bottom();
+    EXPECT_TRUE(focusRingWhollyInSight());
 }
 
 } // namespace

@@ -13,7 +13,10 @@
 #include "Views/FloatingAlertView.h"
 #include "Views/Submission/SubmissionsShortListItemView.h"
 #include "Views/ZRStatusAlertController.h"
+#include "platform/ui/AreaInSight.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/TableView.h"
 #include "tests/support/StoredFeed.h"
 #include "tests/support/TestServiceValues.h"
@@ -234,6 +237,23 @@ TEST_F(SubmissionLandingJourneyTest, AnAnswerThatIsNoObjectShowsTheFormatSentenc
         FloatingAlertView* toast = ZRStatusAlertController::shared().floatingAlertView();
         return toast && toast->superview() && toast->messageLabel()->text() == wrongFormat;
     }));
+}
+
+// Down the landing by Tab until its IMAGE button is cut by the window's top, then Shift+Tab back
+// up onto it: the landing scrolls far enough to show the button's ring whole, not just the button
+// at the window's top edge.
+TEST_F(SubmissionLandingJourneyTest, ShiftTabOntoTheImageButtonShowsItsRingWhole) {
+    SubmissionLandingViewController* landing = openSubmitTab();
+    ASSERT_TRUE(landing);
+    ASSERT_TRUE(waitForAnswers(*landing));
+    ui::Button* image = landing->imageButton();
+    ui::ScrollView* scroll = landing->scrollView();
+    const auto imageCut = [&] {
+        return !ui::areaInSight(*scroll).contains(image->convertRectTo(image->bounds(), scroll));
+    };
+    ASSERT_TRUE(pressUntil(imageCut)) << "the keys took the landing down past the button's top";
+    ASSERT_TRUE(pressUntil([&] { return focusedView() == image; }, Qt::Key_Backtab, 20));
+    EXPECT_TRUE(focusRingWhollyInSight());
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // when it has no background, so that it crosses nothing beside them, around the whole button
 // when it has one, around the text of a label that takes taps, around the rounded box of a
 // field that draws none of its own, always a little inside the window's edges, and whole in
-// sight once Tab has scrolled its stop into a list.
+// sight once Tab has scrolled its stop into a list or a panel comes over it.
 #include "platform/ui/FocusRing.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
@@ -188,6 +188,33 @@ TEST_F(FocusRingTest, AStopScrolledIntoAListShowsItsRingWhole) {
         EXPECT_TRUE(inWindow(*list).contains(*ring))
             << "ring from " << ring->top() << " to " << ring->bottom();
     }
+}
+
+// A panel comes over the lower half of a list (a toast) where it covers the ring around a
+// focused small button, which stands a little outside the button, but not the button itself: the
+// list moves the ring clear of the panel.
+TEST_F(FocusRingTest, APanelOverTheRingOfAFocusedStopMovesTheRingClear) {
+    auto* list = new ui::ScrollView(QRectF(0, 100, 375, 400));
+    list->setContentSize(QSizeF(375, 1200));
+    root->view()->addSubview(list);
+    auto* close = new ui::Button(QRectF(300, 296, 22, 22));
+    close->setImage(ui::Image::filled(ui::Color::black(), QSizeF(22, 22)));
+    close->addAction(ui::ControlEvent::TouchUpInside, [] {});
+    list->addSubview(close);
+    // The window's first screen has had its focus placed.
+    ASSERT_TRUE(testsupport::waitFor([&] { return window.isActiveWindow(); }));
+    QCoreApplication::processEvents();
+    const std::optional<QRectF> before = ringAround(*close);
+    ASSERT_TRUE(before);
+    const QRectF panelPlace(40, inWindow(*close).bottom() + 2, 295, 50);
+    ASSERT_TRUE(before->intersects(panelPlace)) << "the ring stands where the panel comes";
+    root->view()->addSubview(new ui::View(panelPlace));
+    ASSERT_TRUE(testsupport::waitFor([&] {
+        const std::optional<QRectF> ring = ringAround(*close);
+        return ring && !ring->intersects(panelPlace);
+    })) << "the ring from "
+        << ringAround(*close)->top() << " to " << ringAround(*close)->bottom()
+        << ", the panel from " << panelPlace.top();
 }
 
 // A search field whose text field draws nothing of its own inside a rounded box (an icon or a
