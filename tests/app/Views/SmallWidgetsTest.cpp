@@ -160,8 +160,9 @@ TEST(BouncyImageViewTest, AStepThatEndedJustBeforeAStopNeitherGoesOnNorTakesTheI
     view->startBouncing();
     EXPECT_EQ(view->startingPos(), QPointF(150, 500)) << "bounces from where it is now";
     time.advance(1000);
-    ASSERT_TRUE(waitForQueuedCalls());
-    EXPECT_EQ(view->frame().topLeft(), QPointF(150, 500)) << "and back there";
+    // The step's completion is a zero-time timer, which may come after other queued calls.
+    EXPECT_TRUE(waitFor([&] { return view->frame().topLeft() == QPointF(150, 500); }))
+        << "and back there";
 }
 
 TEST(ZRPathImagesTest, TheCrossSitsInTheCornerItsOffsetNames) {
