@@ -388,8 +388,6 @@ TEST_F(KeyboardFocusJourneyTest, TheShareSheetsRowsGoByUpAndDown) {
     ASSERT_TRUE(card);
     ui::Button* share = card->hudView()->shareButton();
     ASSERT_TRUE(pressUntil([&] { return focusedView() == share; }));
-    fprintf(stderr, "DBG focus share %f offset %f listtop %f\n", inWindow(*share).y(),
-            feed->tableView()->contentOffset().y(), inWindow(*feed->tableView()).y());
     pressKey(Qt::Key_Return);
     ui::AlertController* sheet = nullptr;
     ASSERT_TRUE(waitFor([&] {
