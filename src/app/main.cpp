@@ -30,8 +30,6 @@ int main(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ferrolin"));
-    if (const auto exitStatus = ferrolin::AppInstance::listen(*instance))
-        return *exitStatus;
     QString demoError;
     const auto demo = ferrolin::DemoEnvironment::read(&demoError);
     if (!demo) {
@@ -46,5 +44,10 @@ int main(int argc, char** argv) {
     for (const QUrl& url : net::InstanceRequest::urls(QApplication::arguments().mid(1)))
         delegate.openHandedOverURL(url);
     demo->apply(delegate.window());
+    // Later starts are heard once the window is up and its loop about to run, so a start that
+    // reaches the socket is answered at once however long this start took; until then it waits
+    // for the socket to appear.
+    if (const auto exitStatus = ferrolin::AppInstance::listen(*instance))
+        return *exitStatus;
     return QApplication::exec();
 }
