@@ -95,10 +95,18 @@ protected:
     }
     /// Clicks into the field `name` and types `text`, once the page's focus is in it.
     void typeInto(webview::WebView& page, const QString& name, const QString& text) {
-        clickElement(page, u"input[name=%1]"_qs.arg(name));
-        ASSERT_TRUE(waitFor([&] {
-            return pageValue(page, u"document.activeElement.name"_qs).toString() == name;
-        })) << name.toStdString();
+        // A click that comes before the engine takes input is lost, as it would be for a
+        // member, who clicks again.
+        bool focused = false;
+        for (int click = 0; click < 5 && !focused; ++click) {
+            clickElement(page, u"input[name=%1]"_qs.arg(name));
+            focused = testsupport::waitFor(
+                [&] {
+                    return pageValue(page, u"document.activeElement.name"_qs).toString() == name;
+                },
+                2000);
+        }
+        ASSERT_TRUE(focused) << name.toStdString();
         QTest::keyClicks(QApplication::focusWidget(), text);
         ASSERT_TRUE(waitFor([&] {
             return pageValue(page, u"document.querySelector('input[name=%1]').value"_qs.arg(name))

@@ -689,6 +689,9 @@ TEST_F(SubmissionJourneyTest, AClickIntoEitherFieldSendsTheEditingEventEachTimeE
         clickOn(*field);
         EXPECT_TRUE(field->isFirstResponder());
     }
+    // The app tracks through the pool's queue, which the test's marker does not go through:
+    // wait for the three, then for anything later, which must add none.
+    EXPECT_TRUE(waitFor([&] { return sent() >= before + 3; }));
     clickOn(*text);
     ASSERT_TRUE(testsupport::waitForTrackedEvents());
     EXPECT_EQ(sent(), before + 3);
