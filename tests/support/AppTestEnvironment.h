@@ -9,6 +9,7 @@
 #include "API/APIClientV2.h"
 #include "Application/AppDelegate.h"
 #include "Lib/Storage.h"
+#include "Lib/ZRAnalytics.h"
 #include "platform/auth/FingerprintService.h"
 #include "platform/foundation/FileLocations.h"
 #include "platform/sdk/QueuedAnalyticsClient.h"
@@ -103,7 +104,9 @@ inline bool noRequestUnderWay() {
     if (!waitForQueuedCalls())
         return false;
     const qsizetype markers = queuedAnalyticsEvents(marker).size();
-    sdk::QueuedAnalyticsClient::shared()->track(QStringLiteral("iOS:") + marker, {});
+    // The marker goes the app's way, through the pool's queue, so it comes after what the app
+    // tracked before it.
+    ferrolin::ZRAnalytics::shared()->track(marker);
     return waitFor([&] { return queuedAnalyticsEvents(marker).size() > markers; });
 }
 
