@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QJsonObject>
 
 namespace testservice {
 
@@ -21,6 +22,19 @@ std::optional<QByteArray> SeededJson::read(const QString& path, std::string& err
         return std::nullopt;
     }
     return bytes;
+}
+
+std::optional<QJsonArray> SeededJson::readArray(const QString& path, const QString& key,
+                                                std::string& error) {
+    const std::optional<QByteArray> bytes = read(path, error);
+    if (!bytes)
+        return std::nullopt;
+    const QJsonValue entries = QJsonDocument::fromJson(*bytes).object().value(key);
+    if (!entries.isArray()) {
+        error = path.toStdString() + " has no \"" + key.toStdString() + "\" array";
+        return std::nullopt;
+    }
+    return entries.toArray();
 }
 
 } // namespace testservice

@@ -30,18 +30,13 @@ std::string withoutItems(const std::string& body) {
 bool SeededRoutes::load(const std::string& dataDir, std::string& error) {
     const QDir folder(QString::fromStdString(dataDir));
     const QString tablePath = folder.filePath(QStringLiteral("routes.json"));
-    const std::optional<QByteArray> table = SeededJson::read(tablePath, error);
-    if (!table)
+    const std::optional<QJsonArray> entries =
+        SeededJson::readArray(tablePath, QStringLiteral("routes"), error);
+    if (!entries)
         return false;
-    const QJsonValue entries =
-        QJsonDocument::fromJson(*table).object().value(QStringLiteral("routes"));
-    if (!entries.isArray()) {
-        error = tablePath.toStdString() + " has no \"routes\" array";
-        return false;
-    }
 
     std::vector<Route> routes;
-    for (const QJsonValue& entry : entries.toArray()) {
+    for (const QJsonValue& entry : *entries) {
         const QJsonObject route = entry.toObject();
         const QJsonValue method = route.value(QStringLiteral("method"));
         const QJsonValue path = route.value(QStringLiteral("path"));

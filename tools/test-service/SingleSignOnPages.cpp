@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 
@@ -57,17 +56,12 @@ bool SingleSignOnPages::load(const std::string& dataDir, const SiteFiles& site,
         pages_.clear();
         return true;
     }
-    const std::optional<QByteArray> bytes = SeededJson::read(path, error);
-    if (!bytes)
+    const std::optional<QJsonArray> entries =
+        SeededJson::readArray(path, QStringLiteral("pages"), error);
+    if (!entries)
         return false;
-    const QJsonValue entries =
-        QJsonDocument::fromJson(*bytes).object().value(QStringLiteral("pages"));
-    if (!entries.isArray()) {
-        error = path.toStdString() + " has no \"pages\" array";
-        return false;
-    }
     std::vector<Page> pages;
-    for (const QJsonValue& entry : entries.toArray()) {
+    for (const QJsonValue& entry : *entries) {
         const QJsonObject fields = entry.toObject();
         const auto text = [&fields](const char* name) {
             return fields.value(QString::fromLatin1(name)).toString();
