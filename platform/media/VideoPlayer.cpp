@@ -229,6 +229,11 @@ void VideoPlayer::mediaEnded() {
     // The end of the load that a fresh start replaces.
     if (pendingSeek_)
         return;
+    // The backend's last position report can come a frame short of the end, or after it.
+    if (duration_ > 0 && position_ != duration_) {
+        position_ = duration_;
+        Q_EMIT progressChanged();
+    }
     setState(State::Ended);
     if (onEnded)
         onEnded();
@@ -245,8 +250,8 @@ void VideoPlayer::frameDecoded(const QImage& frame) {
 }
 
 void VideoPlayer::positionReported(qint64 milliseconds) {
-    // Reloading from the start, it is where it was asked to go already.
-    if (milliseconds == position_ || pendingSeek_)
+    // Reloading from the start, it is where it was asked to go already; at its end it stays there.
+    if (milliseconds == position_ || pendingSeek_ || state_ == State::Ended)
         return;
     position_ = milliseconds;
     Q_EMIT progressChanged();

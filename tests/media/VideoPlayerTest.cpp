@@ -1,7 +1,9 @@
-// The media layer's player: what it refuses at once, and a failed load reported to its owner.
+// The media layer's player: what it refuses at once, a failed load reported to its owner, and
+// where it stands at its end whatever the backend reported last.
 #include "platform/media/VideoPlayer.h"
 #include "platform/media/VideoPlayerView.h"
 
+#include "BuildPaths.h"
 #include "platform/foundation/RunLoop.h"
 #include "tests/support/WaitFor.h"
 
@@ -47,6 +49,26 @@ TEST(VideoPlayerTest, AFileThatIsNoVideoFailsOnceAndTheViewShowsNoFrame) {
     ASSERT_TRUE(waitForQueuedCalls());
     EXPECT_EQ(failures, 1);
     EXPECT_TRUE(player.currentFrame().isNull());
+}
+
+TEST(VideoPlayerTest, AtItsEndThePlayerStandsAtItsWholeLengthWhateverTheBackendReportedLast) {
+    VideoPlayer player;
+    player.setSource(
+        QUrl::fromLocalFile(QString::fromUtf8(buildpaths::fixturesDir) + u"/videos/long.avi"_qs));
+    ASSERT_TRUE(waitFor([&] { return player.hasMedia() && player.duration() == 6000; }));
+    int progress = 0;
+    QObject::connect(&player, &VideoPlayer::progressChanged, [&] { ++progress; });
+    // The backend as it is seen to report: its last position a frame short of the end, the end,
+    // then a late report from the backend as it stops.
+    // The backend's side of the player is private to it; the cast reaches it as the backend does.
+    auto& backendSide = (media::VideoPlaybackClient&)player;
+    backendSide.positionReported(5960);
+    backendSide.mediaEnded();
+    EXPECT_EQ(player.state(), VideoPlayer::State::Ended);
+    EXPECT_EQ(player.position(), 6000);
+    backendSide.positionReported(0);
+    EXPECT_EQ(player.position(), 6000);
+    EXPECT_EQ(progress, 2) << "the report short of the end, then the end";
 }
 
 } // namespace
