@@ -57,6 +57,9 @@ if(FERROLIN_SANITIZE)
         target_compile_options(ferrolin_options INTERFACE -Wno-maybe-uninitialized)
     endif()
     target_link_options(ferrolin_options INTERFACE -fsanitize=address,undefined)
+    # Each program's own defaults for the runtime (the file says which and why).
+    target_sources(ferrolin_options INTERFACE
+        $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${PROJECT_SOURCE_DIR}/cmake/SanitizerDefaults.cpp>)
 endif()
 
 # ferrolin_qt_strict(<targets...>)
