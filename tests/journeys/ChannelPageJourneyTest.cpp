@@ -31,7 +31,11 @@ TEST_F(ChannelPageJourneyTest, AChannelsFirstVisitShowsTheFourthStorysPictureInT
     ASSERT_EQ(items.size(), 7u);
     const auto fourth = std::dynamic_pointer_cast<ZRFeedContentItem>(items[3]);
     ASSERT_TRUE(fourth && fourth->backgroundImageUrl);
-    EXPECT_EQ(page->bannerView()->viewModel().backgroundImageUrl, fourth->backgroundImageUrl);
+    // The rows may come from a read that began after the page was stored and before the store's
+    // word of it; the banner follows the read that word asks for.
+    EXPECT_TRUE(waitFor([&] {
+        return page->bannerView()->viewModel().backgroundImageUrl == fourth->backgroundImageUrl;
+    })) << "the banner shows no picture of the fourth story";
 }
 
 } // namespace

@@ -115,6 +115,17 @@ void channelPage(ui::Window& window, const QString& storeName, double offset) {
     // offset below is measured against the rows it brings.
     waitForTheFirstRequest(source);
     screens::waitForShownFeeds(window, "channel page");
+    // A first read that found nothing stored hid the table behind the empty view, and it shows
+    // again only when the page hears of its own request's end: until then it has measured none
+    // of its rows, and an offset set now would be measured against their estimates.
+    if (!foundation::RunLoop::runUntil(
+            [&] {
+                return !page->tableView()->isHidden() &&
+                       !page->tableView()->visibleCells().empty() &&
+                       !page->controller()->isReadingItems();
+            },
+            10000))
+        qFatal("the channel page's feed did not show");
     QCoreApplication::processEvents();
     page->tableView()->setContentOffset(QPointF(0, offset));
     window.layoutIfNeeded();
