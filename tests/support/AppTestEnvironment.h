@@ -96,16 +96,16 @@ inline bool noRequestUnderWay() {
            ferrolin::APIClientUnversioned::shared()->tasks().empty();
 }
 
-/// Waits until what the app has tracked so far is in the analytics queue: the client keeps the
-/// order of its calls, so a marker tracked after the main queue's calls is written after every
-/// event they tracked.
+/// Waits until what the app has tracked so far is in the analytics queue, by a marker tracked
+/// after the main queue's calls. The app hands its events to the pool, whose threads run side
+/// by side: the marker waits behind every event handed over before it, and is written after
+/// them unless one of them is still being written on another thread at that very moment.
 [[nodiscard]] inline bool waitForTrackedEvents() {
     const QString marker = QStringLiteral("test:marker");
     if (!waitForQueuedCalls())
         return false;
     const qsizetype markers = queuedAnalyticsEvents(marker).size();
-    // The marker goes the app's way, through the pool's queue, so it comes after what the app
-    // tracked before it.
+    // The marker goes the app's way, through the pool, behind what the app tracked before it.
     ferrolin::ZRAnalytics::shared()->track(marker);
     return waitFor([&] { return queuedAnalyticsEvents(marker).size() > markers; });
 }
