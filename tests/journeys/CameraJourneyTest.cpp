@@ -1,9 +1,11 @@
 // The picker's camera as members reach it in the running app, with the stand-in camera (this
 // machine has none): from the submit tab's photo button through the composer's media step to
 // the picker, past the camera's permission card, a photo taken, cropped and shown in the
-// composer; from the video button, a movie recorded and stopped that reaches the composer.
-// Both captures are kept in the library; a discarded post's recording goes.
+// composer; from the video button, a movie recorded, stopped and trimmed in the camera's trim
+// view that reaches the composer, or retaken there. Both captures are kept in the library; a
+// discarded post's recording goes.
 #include "tests/journeys/JourneyTest.h"
+#include "tests/support/PointerDrag.h"
 #include "tests/support/Tap.h"
 #include "tests/support/TemporaryMediaLibrary.h"
 
@@ -12,10 +14,12 @@
 #include "Controllers/MediaPicker/MediaAccessPermissionsController.h"
 #include "Controllers/MediaPicker/MediaAccessPermissionsViewController.h"
 #include "Controllers/MediaPicker/SubmissionPhotosViewController.h"
+#include "Controllers/MediaPicker/VideoEditorController.h"
 #include "Modules/Submission/Landing/SubmissionLandingViewController.h"
 #include "Modules/Submission/MediaParentViewController.h"
 #include "Modules/Submission/SubmissionViewController.h"
 #include "platform/media/Camera.h"
+#include "platform/media/VideoStills.h"
 #include "platform/storage/UserDefaults.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
@@ -25,7 +29,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPointer>
 
 using namespace ferrolin;
 using namespace journeys;
@@ -88,6 +91,42 @@ protected:
         window()->layoutIfNeeded();
         return camera;
     }
+    /// Opens the camera from the submit tab's video button, access already given.
+    void openMovieCamera() {
+        storage::UserDefaults::standard().setBool(
+            MediaAccessPermissionsController::consentKey(MediaSource::camera), true);
+        tapAddButton(&SubmissionLandingViewController::videoButton);
+        SubmissionPhotosViewController* picker = waitForPicker();
+        ASSERT_TRUE(picker);
+        EXPECT_EQ(picker->mediaType(), media::MediaType::video);
+        openCamera(*picker);
+    }
+    /// Records the camera's shortest movie: the shutter tapped twice at once.
+    void recordShortest(CameraCaptureViewController& camera) {
+        testsupport::tap(*window(), *camera.shutterButton());
+        ASSERT_TRUE(camera.isRecording());
+        // Stopped at once, it holds the camera's shortest movie: every picture taken until the
+        // stop is encoded before the movie is complete, so a recording left running while the
+        // machine is slow would take longer still to end.
+        testsupport::tap(*window(), *camera.shutterButton());
+    }
+    /// The camera's trim view once it shows the movie, after the stand-in's encoder has ended.
+    VideoEditorController* waitForTrimView(CameraCaptureViewController& camera) {
+        // The stand-in's encoder is a program of its own, which a loaded machine takes seconds
+        // to start and run.
+        const int encoderTimeoutMs = 60000;
+        if (!testsupport::waitFor([&] { return !camera.isRecording(); }, encoderTimeoutMs))
+            return nullptr;
+        auto* editor = waitForTopScreen<VideoEditorController>();
+        if (!editor || !waitFor([&] { return editor->isAppeared() && editor->isLoaded(); }))
+            return nullptr;
+        window()->layoutIfNeeded();
+        return editor;
+    }
+    /// The length of the movie at `path`, in seconds.
+    static double duration(const QString& path) {
+        return media::VideoStills::read(path, 0).duration;
+    }
     static QStringList kept(const QString& folder) { return QDir(folder).entryList(QDir::Files); }
 
     TemporaryMediaLibrary library;
@@ -129,40 +168,49 @@ TEST_F(CameraJourneyTest, APhotoTakenAfterTheCardIsCroppedIntoTheComposerAndKept
     }));
 }
 
-TEST_F(CameraJourneyTest, ARecordedMovieReachesTheComposerIsKeptAndItsCopyGoesWithThePost) {
-    storage::UserDefaults::standard().setBool(
-        MediaAccessPermissionsController::consentKey(MediaSource::camera), true);
-    tapAddButton(&SubmissionLandingViewController::videoButton);
-    SubmissionPhotosViewController* picker = waitForPicker();
-    ASSERT_TRUE(picker);
-    EXPECT_EQ(picker->mediaType(), media::MediaType::video);
-    openCamera(*picker);
+TEST_F(CameraJourneyTest, ARecordedMovieTrimmedInTheCameraReachesTheComposerAndIsKept) {
+    ASSERT_NO_FATAL_FAILURE(openMovieCamera());
     CameraCaptureViewController* camera = waitForCamera();
     ASSERT_TRUE(camera) << "access already given: no card";
-    testsupport::tap(*window(), *camera->shutterButton());
-    ASSERT_TRUE(camera->isRecording());
-    const QString movie = camera->recordingPath();
-    // Stopped at once, it holds the camera's shortest movie: every picture taken until the stop
-    // is encoded before the movie is complete, so a recording left running while the machine is
-    // slow would take longer still to end.
-    testsupport::tap(*window(), *camera->shutterButton());
-    // The stand-in's encoder is a program of its own, which a loaded machine takes seconds to
-    // start and run. The camera goes once its movie is handed over.
-    const int encoderTimeoutMs = 60000;
-    const QPointer<CameraCaptureViewController> recorder = camera;
-    ASSERT_TRUE(testsupport::waitFor([&] { return !recorder || !recorder->isRecording(); },
-                                     encoderTimeoutMs));
+    ASSERT_NO_FATAL_FAILURE(recordShortest(*camera));
+    const QString recording = camera->recordingPath();
+
+    VideoEditorController* trim = waitForTrimView(*camera);
+    ASSERT_TRUE(trim) << "the camera shows its own trim view before it hands the movie back";
+    EXPECT_EQ(trim->videoPath(), recording);
+    EXPECT_EQ(trim->saveButton()->title(), u"Use Video"_qs);
+    EXPECT_EQ(trim->cancelButton()->title(), u"Retake"_qs);
+    const double recorded = trim->rangeView()->duration();
+    ASSERT_GT(recorded, 0.5);
+    // The end handle dragged to the middle of the bar keeps the first half.
+    const ui::View& bar = *trim->rangeView();
+    const QPointF end = bar.convertTo(QPointF(bar.bounds().width() - 10, 28), nullptr);
+    const QPointF middle = bar.convertTo(QPointF(bar.bounds().width() / 2, 28), nullptr);
+    testsupport::drag(*window(), end, middle);
+    ASSERT_LT(trim->rangeView()->endTime(), recorded * 0.75);
+    // "Use Video" by the keys.
+    ASSERT_TRUE(pressUntil([&] { return focusedView() == trim->saveButton(); }));
+    pressKey(Qt::Key_Return);
 
     auto* composer = waitForTopScreen<SubmissionViewController>();
     ASSERT_TRUE(composer);
-    ASSERT_TRUE(waitFor([&] { return composer->model() && composer->model()->videoPath; }));
-    EXPECT_EQ(composer->model()->videoPath->toLocalFile(), movie);
-    EXPECT_GT(QFileInfo(movie).size(), 0);
+    // The kept part is exported before the movie is handed back.
+    ASSERT_TRUE(testsupport::waitFor(
+        [&] { return composer->model() && composer->model()->videoPath; }, 60000));
+    const QString movie = composer->model()->videoPath->toLocalFile();
+    EXPECT_NE(movie, recording);
+    EXPECT_LT(duration(movie), recorded - 0.2) << "shorter than the recording";
+    EXPECT_GT(duration(movie), 0);
+    EXPECT_TRUE(QFileInfo(movie).fileName().endsWith(u".mp4"_qs));
+    EXPECT_FALSE(QFileInfo::exists(recording)) << "the recording went with its trimmed copy";
     EXPECT_TRUE(composer->model()->contentImage) << "the movie's first frame";
     ASSERT_TRUE(waitFor([&] { return kept(library.videos()).size() == 1; }));
     EXPECT_TRUE(kept(library.videos()).front().endsWith(u".mp4"_qs));
+    EXPECT_LT(duration(library.videos() + QLatin1Char('/') + kept(library.videos()).front()),
+              recorded - 0.2)
+        << "the library keeps the trimmed movie";
 
-    // The post discarded, the recording goes with it (the library keeps its own copy).
+    // The post discarded, the movie goes with it (the library keeps its own copy).
     ASSERT_TRUE(waitFor([&] { return !selectedStack()->isTransitioning(); }));
     window()->layoutIfNeeded();
     ui::Button* back = nullptr;
@@ -178,6 +226,42 @@ TEST_F(CameraJourneyTest, ARecordedMovieReachesTheComposerIsKeptAndItsCopyGoesWi
     testsupport::tap(*window(), *question->buttonFor(question->actions()[1].get()));
     ASSERT_TRUE(waitFor([&] { return !QFileInfo::exists(movie); })) << "discarded";
     EXPECT_EQ(kept(library.videos()).size(), 1u);
+}
+
+TEST_F(CameraJourneyTest, RetakeInTheTrimViewRecordsAgain) {
+    ASSERT_NO_FATAL_FAILURE(openMovieCamera());
+    CameraCaptureViewController* camera = waitForCamera();
+    ASSERT_TRUE(camera) << "access already given: no card";
+    ASSERT_NO_FATAL_FAILURE(recordShortest(*camera));
+    const QString first = camera->recordingPath();
+    VideoEditorController* trim = waitForTrimView(*camera);
+    ASSERT_TRUE(trim);
+
+    // "Retake" by the keys: the movie goes and the camera shows its picture again.
+    ASSERT_TRUE(pressUntil([&] { return focusedView() == trim->cancelButton(); }));
+    pressKey(Qt::Key_Space);
+    ASSERT_TRUE(waitFor([&] {
+        return router()->topMostVisibleViewController() == camera && camera->isAppeared() &&
+               camera->hasPicture();
+    }));
+    EXPECT_FALSE(QFileInfo::exists(first));
+    EXPECT_TRUE(kept(library.videos()).isEmpty());
+
+    window()->layoutIfNeeded();
+    ASSERT_NO_FATAL_FAILURE(recordShortest(*camera));
+    const QString second = camera->recordingPath();
+    EXPECT_NE(second, first);
+    trim = waitForTrimView(*camera);
+    ASSERT_TRUE(trim) << "the new movie shows in the trim view";
+    EXPECT_EQ(trim->videoPath(), second);
+    // Kept whole, the movie goes back as it was recorded.
+    testsupport::tap(*window(), *trim->saveButton());
+    auto* composer = waitForTopScreen<SubmissionViewController>();
+    ASSERT_TRUE(composer);
+    ASSERT_TRUE(waitFor([&] { return composer->model() && composer->model()->videoPath; }));
+    EXPECT_EQ(composer->model()->videoPath->toLocalFile(), second);
+    EXPECT_GT(QFileInfo(second).size(), 0);
+    ASSERT_TRUE(waitFor([&] { return kept(library.videos()).size() == 1; }));
 }
 
 } // namespace

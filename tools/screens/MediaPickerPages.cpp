@@ -78,8 +78,9 @@ void useLibrary() {
 
 /// Runs the loop until `done` holds or two seconds have passed, then lays the window out.
 void settle(
-    ui::Window& window, const std::function<bool()>& done = [] { return true; }) {
-    QDeadlineTimer deadline(2000);
+    ui::Window& window, const std::function<bool()>& done = [] { return true; },
+    int deadlineMs = 2000) {
+    QDeadlineTimer deadline(deadlineMs);
     do {
         for (int turn = 0; turn < 10; ++turn)
             QCoreApplication::processEvents();
@@ -170,20 +171,38 @@ void permissionCard(ui::Window& window) {
     settle(window);
 }
 
-void cameraPhoto(ui::Window& window) {
+/// The capture screen for `type` on its own, once the camera shows its picture.
+std::shared_ptr<CameraCaptureViewController> showCamera(ui::Window& window, media::MediaType type) {
     useLibrary();
-    auto camera = std::make_shared<CameraCaptureViewController>(media::MediaType::image);
+    auto camera = std::make_shared<CameraCaptureViewController>(type);
     window.setRootViewController(camera);
     settle(window, [&] { return camera->hasPicture(); });
+    return camera;
+}
+
+void cameraPhoto(ui::Window& window) {
+    showCamera(window, media::MediaType::image);
 }
 
 void cameraRecording(ui::Window& window) {
-    useLibrary();
-    auto camera = std::make_shared<CameraCaptureViewController>(media::MediaType::video);
-    window.setRootViewController(camera);
-    settle(window, [&] { return camera->hasPicture(); });
+    const auto camera = showCamera(window, media::MediaType::video);
     camera->shutterTapped();
     settle(window, [&] { return camera->elapsedLabel()->text() == u"0:01"_qs; });
+}
+
+void cameraTrimView(ui::Window& window) {
+    const auto camera = showCamera(window, media::MediaType::video);
+    // Stopped at once: the camera's shortest movie, a second of pictures.
+    camera->shutterTapped();
+    camera->shutterTapped();
+    // The stand-in's encoder is a program of its own, which a loaded machine is slow to run.
+    settle(
+        window,
+        [&] {
+            auto* trim = qobject_cast<VideoEditorController*>(camera->presentedViewController());
+            return trim && trim->isAppeared() && trim->isLoaded();
+        },
+        60000);
 }
 
 } // namespace mediapickerpages

@@ -141,6 +141,7 @@ std::vector<ScreenPage> screenPages() {
         {"Media picker: permission card, files", mediapickerpages::permissionCard},
         {"Media picker: camera, photo", mediapickerpages::cameraPhoto},
         {"Media picker: camera, recording", mediapickerpages::cameraRecording},
+        {"Media picker: camera, trim view", mediapickerpages::cameraTrimView},
         {"Share extension: composer with the shared link's preview",
          sharepages::composerWithPreview},
         {"Share extension: sign-in alert over the composer", sharepages::signInAlert},

@@ -1,5 +1,6 @@
 #include "Controllers/MediaPicker/CameraCaptureViewController.h"
 
+#include "Controllers/MediaPicker/VideoEditorController.h"
 #include "Controllers/MediaPicker/ZRPhotoSelectionCell.h"
 #include "Extensions/AppLog.h"
 #include "Extensions/Localizable.h"
@@ -17,6 +18,9 @@ namespace ferrolin {
 namespace {
 
 constexpr double shutterSide = 72;
+// The trim view's buttons, in the camera's own words.
+const char* const retakeTitle = "Retake";
+const char* const useVideoTitle = "Use Video";
 constexpr double bottomBarHeight = 112;
 
 /// The shutter as the camera shows it: a white ring around a white disc for a photo, a red disc
@@ -74,7 +78,12 @@ void CameraCaptureViewController::viewDidLoad() {
         view()->addSubview(part);
     updateShutter();
     updateElapsed();
+    openCamera();
+}
 
+void CameraCaptureViewController::openCamera() {
+    hasPicture_ = false;
+    ++captureCount_;
     QString error;
     capture_ = media::Camera::makeCapture(*this, &error);
     if (!capture_) {
@@ -140,6 +149,8 @@ void CameraCaptureViewController::closeCamera() {
     if (recording_ && !recordingPath_.isEmpty())
         QFile::remove(recordingPath_);
     recording_ = false;
+    if (!reviewedPath_.isEmpty())
+        QFile::remove(std::exchange(reviewedPath_, QString()));
 }
 
 void CameraCaptureViewController::viewfinderFrame(const QImage& frame) {
@@ -155,13 +166,64 @@ void CameraCaptureViewController::photoTaken(const QImage& photo) {
 }
 
 void CameraCaptureViewController::recordingFinished(const QString& path) {
-    // Handed over: the file is the delegate's from here on.
     recording_ = false;
     busy_ = false;
     recordingPath_ = path;
     updateShutter();
-    if (const auto delegate = delegate_.lock())
-        delegate->cameraDidRecordVideo(*this, path);
+    updateElapsed();
+    review(path);
+}
+
+void CameraCaptureViewController::review(const QString& path) {
+    reviewedPath_ = path;
+    // The camera is closed while its movie is trimmed. The capture reports from inside its own
+    // callbacks: it goes on a later turn, unless a retake has opened another one by then.
+    const int finished = captureCount_;
+    QTimer::singleShot(0, this, [this, finished] {
+        if (captureCount_ == finished)
+            capture_.reset();
+    });
+    auto editor = std::make_shared<VideoEditorController>(path);
+    editor->setButtonTitles(QString::fromLatin1(retakeTitle), QString::fromLatin1(useVideoTitle));
+    editor->setKeepsUntrimmedFile(true);
+    editor->setDelegate(std::static_pointer_cast<CameraCaptureViewController>(shared_from_this()));
+    present(editor, true);
+}
+
+void CameraCaptureViewController::videoEditorDidSaveEditedVideoToPath(VideoEditorController& editor,
+                                                                      const QString& path) {
+    // Handed over: the movie kept is the delegate's from here on, and a recording trimmed into
+    // a copy of its own goes.
+    const QString recording = std::exchange(reviewedPath_, QString());
+    if (path != recording)
+        QFile::remove(recording);
+    // The trim view is part of the camera: it goes first, so that the delegate closes the
+    // camera whole.
+    QPointer<CameraCaptureViewController> self = this;
+    editor.dismiss(false, [self, path] {
+        if (!self)
+            return;
+        if (const auto delegate = self->delegate_.lock())
+            delegate->cameraDidRecordVideo(*self, path);
+    });
+}
+
+void CameraCaptureViewController::videoEditorDidFailWithError(VideoEditorController& editor,
+                                                              const QString& error) {
+    retake(editor, [error] { ZRStatusAlertController::shared().showFloatingAlert(error, 4.0); });
+}
+
+void CameraCaptureViewController::videoEditorDidCancel(VideoEditorController& editor) {
+    retake(editor);
+}
+
+void CameraCaptureViewController::retake(VideoEditorController& editor,
+                                         const std::function<void()>& closed) {
+    if (!reviewedPath_.isEmpty())
+        QFile::remove(std::exchange(reviewedPath_, QString()));
+    editor.dismiss(true, closed);
+    if (!failed_)
+        openCamera();
 }
 
 void CameraCaptureViewController::captureFailed(const QString& reason) {

@@ -3,8 +3,9 @@
 // crop view at up to 1536 x 1536 pixels, a video in the trim editor; the result goes to the
 // delegate once the picker has closed itself. The grid follows changes to the library folders
 // while it is on screen. Where a camera exists, its button opens the capture screen: a new
-// photo is kept in the library and goes through the crop view; a new movie is kept in the
-// library and goes to the delegate as it is, once its size allows.
+// photo is kept in the library and goes through the crop view; a new movie, as the camera's
+// own trim view hands it back, is kept in the library and goes to the delegate once its size
+// allows.
 //
 // Each run on a tapped item is its own: a newer tap ends the older run (its late results are
 // dropped and its export stopped), and a video that must be exported goes to a temporary file

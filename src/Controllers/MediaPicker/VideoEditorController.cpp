@@ -9,6 +9,7 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/Screen.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ferrolin {
@@ -38,10 +39,15 @@ ui::Button* editorButton(const QString& title, bool emphasised) {
 
 } // namespace
 
+void VideoEditorControllerDelegate::videoEditorDidCancel(VideoEditorController& editor) {
+    editor.dismiss(true);
+}
+
 VideoEditorController::VideoEditorController(QString videoPath)
     : videoPath_(std::move(videoPath)),
       outputPath_(MediaUtilities::newVideoCopyPath(MediaUtilities::Constants::trimmedVideoPrefix,
-                                                   QStringLiteral(".mp4"))) {}
+                                                   QStringLiteral(".mp4"))),
+      cancelTitle_(Localizable::genericAlertCancel()), saveTitle_(QStringLiteral("Save")) {}
 
 VideoEditorController::~VideoEditorController() {
     if (session_)
@@ -66,10 +72,10 @@ void VideoEditorController::viewDidLoad() {
     rangeLabel_->setTextColor(ui::Color::whiteColor());
     rangeLabel_->setFont(ui::Font::system(14, ui::Font::Weight::Medium));
     rangeLabel_->setTextAlignment(ui::TextAlignment::Center);
-    cancelButton_ = editorButton(Localizable::genericAlertCancel(), false);
+    cancelButton_ = editorButton(cancelTitle_, false);
     cancelButton_->addAction(ui::ControlEvent::TouchUpInside, [this] { cancelTapped(); });
     cancelButton_->setRespondsToEscape(true);
-    saveButton_ = editorButton(QStringLiteral("Save"), true);
+    saveButton_ = editorButton(saveTitle_, true);
     saveButton_->setEnabled(false);
     saveButton_->addAction(ui::ControlEvent::TouchUpInside, [this] { saveTapped(); });
     activity_ = new ui::ActivityIndicatorView(ui::ActivityIndicatorView::Style::White);
@@ -90,8 +96,13 @@ void VideoEditorController::viewDidLoad() {
 
 void VideoEditorController::viewDidLayoutSubviews() {
     const QRectF bounds = view()->bounds();
-    cancelButton_->setFrame(QRectF(8, 8, 90, 40));
-    saveButton_->setFrame(QRectF(bounds.width() - 98, 8, 90, 40));
+    // At least 90 points wide, wider for a longer title.
+    const auto width = [](const ui::Button& button) {
+        return std::max(90.0, button.intrinsicContentSize().width() + 16);
+    };
+    cancelButton_->setFrame(QRectF(8, 8, width(*cancelButton_), 40));
+    const double saveWidth = width(*saveButton_);
+    saveButton_->setFrame(QRectF(bounds.width() - 8 - saveWidth, 8, saveWidth, 40));
     previewView_->setFrame(QRectF(0, 64, bounds.width(), bounds.height() - 200));
     rangeLabel_->setFrame(QRectF(16, bounds.height() - 124, bounds.width() - 32, 20));
     rangeView_->setFrame(QRectF(16, bounds.height() - 96, bounds.width() - 32, 56));
@@ -149,8 +160,17 @@ void VideoEditorController::updateRangeLabel() {
 }
 
 void VideoEditorController::saveTapped() {
-    if (session_ || !loaded_)
+    if (session_ || !loaded_ || handedBack_)
         return;
+    const bool whole =
+        rangeView_->startTime() <= 0 && rangeView_->endTime() >= rangeView_->duration();
+    if (whole && keepsUntrimmedFile_) {
+        handedBack_ = true;
+        saveButton_->setEnabled(false);
+        if (const auto delegate = delegate_.lock())
+            delegate->videoEditorDidSaveEditedVideoToPath(*this, videoPath_);
+        return;
+    }
     QString error;
     session_ = media::VideoExportSession::make(videoPath_, videoQuality(), &error);
     if (!session_) {
@@ -160,8 +180,6 @@ void VideoEditorController::saveTapped() {
     }
     session_->setOutputPath(outputPath_);
     session_->setShouldOptimizeForNetworkUse(true);
-    const bool whole =
-        rangeView_->startTime() <= 0 && rangeView_->endTime() >= rangeView_->duration();
     if (!whole)
         session_->setTimeRange(rangeView_->startTime(), rangeView_->endTime());
     saveButton_->setEnabled(false);
@@ -191,7 +209,10 @@ void VideoEditorController::exportEnded() {
 void VideoEditorController::cancelTapped() {
     if (session_)
         session_->cancelExport();
-    dismiss(true);
+    if (const auto delegate = delegate_.lock())
+        delegate->videoEditorDidCancel(*this);
+    else
+        dismiss(true);
 }
 
 } // namespace ferrolin

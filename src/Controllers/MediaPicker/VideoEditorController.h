@@ -1,8 +1,9 @@
 // The trim editor: the clip's first frame, its length and the range bar, Cancel and Save.
 // Save exports the kept part at 1280 x 720 into a file of its own in the temporary folder
 // (each editor its own name, so no other run overwrites it) and hands the path to the
-// delegate; a failed export reports its reason. Cancel closes the editor and stops an export
-// under way.
+// delegate; a failed export reports its reason. Cancel stops an export under way and tells the
+// delegate, which by default closes the editor. The camera's review of its own movie names the
+// buttons its way and takes an untrimmed movie back as it is, with no export.
 #pragma once
 
 #include "Controllers/MediaPicker/TrimRangeView.h"
@@ -35,6 +36,13 @@ public:
     }
     /// The export preset of Save; the desktop's editor has the 1280 x 720 one only.
     QString videoQuality() const;
+    /// The titles of the cancel and save buttons, before the view loads.
+    void setButtonTitles(QString cancel, QString save) {
+        cancelTitle_ = std::move(cancel);
+        saveTitle_ = std::move(save);
+    }
+    /// Whether Save with the whole clip kept hands back the file itself instead of an export.
+    void setKeepsUntrimmedFile(bool keeps) { keepsUntrimmedFile_ = keeps; }
 
     TrimRangeView* rangeView() const { return rangeView_; }
     ui::Button* saveButton() const { return saveButton_; }
@@ -62,6 +70,10 @@ private:
 
     QString videoPath_;
     QString outputPath_;
+    QString cancelTitle_;
+    QString saveTitle_;
+    bool keepsUntrimmedFile_ = false;
+    bool handedBack_ = false;
     std::weak_ptr<VideoEditorControllerDelegate> delegate_;
     std::shared_ptr<media::VideoExportSession> session_;
     bool loaded_ = false;

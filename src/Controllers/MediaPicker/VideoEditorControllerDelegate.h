@@ -1,5 +1,5 @@
-// Told how the trim editor ended: saved to a file of its own, or failed. A cancelled editor
-// closes itself and tells nobody.
+// Told how the trim editor ended: saved to a file of its own, failed, or cancelled. A delegate
+// that does not take the cancellation leaves the editor to close itself.
 #pragma once
 
 #include <QString>
@@ -15,6 +15,8 @@ public:
                                                      const QString& path) = 0;
     virtual void videoEditorDidFailWithError(VideoEditorController& editor,
                                              const QString& error) = 0;
+    /// The editor's cancel button was chosen.
+    virtual void videoEditorDidCancel(VideoEditorController& editor);
 };
 
 } // namespace ferrolin
