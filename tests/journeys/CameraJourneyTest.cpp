@@ -239,6 +239,7 @@ TEST_F(CameraJourneyTest, RetakeInTheTrimViewRecordsAgain) {
 
     // "Retake" by the keys: the movie goes and the camera shows its picture again.
     ASSERT_TRUE(pressUntil([&] { return focusedView() == trim->cancelButton(); }));
+    EXPECT_TRUE(focusRingWhollyInSight());
     pressKey(Qt::Key_Space);
     ASSERT_TRUE(waitFor([&] {
         return router()->topMostVisibleViewController() == camera && camera->isAppeared() &&

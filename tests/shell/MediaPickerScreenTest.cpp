@@ -4,7 +4,7 @@
 // still, a video trimmed and exported; the picked cell's frame outside it; the 300 MB limit; a
 // newer tap ends the older run; Cancel; the permission gate and its card; the media step's sheet;
 // the camera button only with a camera, a recorded movie of 300 MB refused, a recording cancelled
-// or failed leaving nothing.
+// or failed, or a movie its trim view failed to export or was closed over, leaving nothing.
 #include "tests/shell/ShellEnvironment.h"
 
 #include "Controllers/MediaPicker/CameraCaptureViewController.h"
@@ -454,6 +454,54 @@ TEST_F(MediaPickerScreenTest, CancellingARecordingLeavesNothingAndTellsNobody) {
     EXPECT_TRUE(owner->videos.empty());
     EXPECT_TRUE(QDir(library->videos()).isEmpty());
     EXPECT_TRUE(picker->isAppeared()) << "back on the grid";
+}
+
+TEST_F(MediaPickerScreenTest, AMovieTheTrimViewDoesNotHandBackGoes) {
+    media::Camera::installStandIn();
+    showPicker(media::MediaType::video);
+    picker->showCamera();
+    auto* camera = waitForTop<CameraCaptureViewController>();
+    ASSERT_TRUE(camera && waitFor([&] { return camera->hasPicture(); }));
+    const auto reviewed = [&]() -> VideoEditorController* {
+        camera->shutterTapped();
+        camera->shutterTapped();
+        // The stand-in's encoder is a program of its own, slow to run on a loaded machine.
+        VideoEditorController* trim = nullptr;
+        const bool shown = testsupport::waitFor(
+            [&] {
+                trim = dynamic_cast<VideoEditorController*>(
+                    ui::ViewController::topMostVisible(root()));
+                return trim && trim->isAppeared() && trim->isLoaded();
+            },
+            60000);
+        return shown ? trim : nullptr;
+    };
+
+    // The kept part cannot be exported: the movie goes, and the camera opens again with the
+    // reason shown.
+    VideoEditorController* trim = reviewed();
+    ASSERT_TRUE(trim);
+    const QString first = trim->videoPath();
+    trim->rangeView()->setRange(0, 0.5);
+    QFile(first).resize(0);
+    trim->saveTapped();
+    ASSERT_TRUE(waitFor([&] {
+        FloatingAlertView* toast = ZRStatusAlertController::shared().floatingAlertView();
+        return toast && toast->superview() &&
+               ui::ViewController::topMostVisible(root()) == camera && camera->hasPicture();
+    }));
+    EXPECT_FALSE(QFile::exists(first));
+
+    // The camera closed under its trim view: the movie goes with it.
+    trim = reviewed();
+    ASSERT_TRUE(trim);
+    const QString second = trim->videoPath();
+    EXPECT_NE(second, first);
+    root()->dismiss(false);
+    ASSERT_TRUE(pickerClosed());
+    ASSERT_TRUE(waitFor([&] { return !QFile::exists(second); }));
+    EXPECT_TRUE(owner->videos.empty());
+    EXPECT_TRUE(QDir(library->videos()).isEmpty());
 }
 
 TEST_F(MediaPickerScreenTest, ARecordingThatCannotStartClosesTheCameraWithAToast) {

@@ -18,10 +18,10 @@ namespace ferrolin {
 namespace {
 
 constexpr double shutterSide = 72;
+constexpr double bottomBarHeight = 112;
 // The trim view's buttons, in the camera's own words.
 const char* const retakeTitle = "Retake";
 const char* const useVideoTitle = "Use Video";
-constexpr double bottomBarHeight = 112;
 
 /// The shutter as the camera shows it: a white ring around a white disc for a photo, a red disc
 /// for a recording to start, a red square for one to stop.
@@ -201,10 +201,11 @@ void CameraCaptureViewController::videoEditorDidSaveEditedVideoToPath(VideoEdito
     // camera whole.
     QPointer<CameraCaptureViewController> self = this;
     editor.dismiss(false, [self, path] {
-        if (!self)
-            return;
-        if (const auto delegate = self->delegate_.lock())
+        const auto delegate = self ? self->delegate_.lock() : nullptr;
+        if (delegate)
             delegate->cameraDidRecordVideo(*self, path);
+        else
+            QFile::remove(path); // nobody is left to take it
     });
 }
 
