@@ -112,6 +112,14 @@ protected:
         });
         return shown ? found : nullptr;
     }
+    /// The stand-in camera opened from the video picker, once it shows its picture.
+    CameraCaptureViewController* showMovieCamera() {
+        media::Camera::installStandIn();
+        showPicker(media::MediaType::video);
+        picker->showCamera();
+        auto* camera = waitForTop<CameraCaptureViewController>();
+        return camera && waitFor([&] { return camera->hasPicture(); }) ? camera : nullptr;
+    }
     bool pickerClosed() {
         return waitFor([&] { return !root()->presentedViewController(); });
     }
@@ -415,11 +423,8 @@ TEST_F(MediaPickerScreenTest, TheCameraButtonShowsOnlyWhereACameraExists) {
 }
 
 TEST_F(MediaPickerScreenTest, ARecordedMovieOf300MegabytesIsRefusedAndItsFileGoes) {
-    media::Camera::installStandIn();
-    showPicker(media::MediaType::video);
-    picker->showCamera();
-    auto* camera = waitForTop<CameraCaptureViewController>();
-    ASSERT_TRUE(camera && waitFor([&] { return camera->hasPicture(); }));
+    CameraCaptureViewController* camera = showMovieCamera();
+    ASSERT_TRUE(camera);
     // A format the library does not take: it is not kept, yet still checked.
     const QString movie = foundation::FileLocations::temporary() + u"/capture-big.raw"_qs;
     QFile big(movie);
@@ -438,11 +443,8 @@ TEST_F(MediaPickerScreenTest, ARecordedMovieOf300MegabytesIsRefusedAndItsFileGoe
 }
 
 TEST_F(MediaPickerScreenTest, CancellingARecordingLeavesNothingAndTellsNobody) {
-    media::Camera::installStandIn();
-    showPicker(media::MediaType::video);
-    picker->showCamera();
-    auto* camera = waitForTop<CameraCaptureViewController>();
-    ASSERT_TRUE(camera && waitFor([&] { return camera->hasPicture(); }));
+    CameraCaptureViewController* camera = showMovieCamera();
+    ASSERT_TRUE(camera);
     camera->shutterTapped();
     ASSERT_TRUE(camera->isRecording());
     const QString movie = camera->recordingPath();
@@ -457,11 +459,8 @@ TEST_F(MediaPickerScreenTest, CancellingARecordingLeavesNothingAndTellsNobody) {
 }
 
 TEST_F(MediaPickerScreenTest, AMovieTheTrimViewDoesNotHandBackGoes) {
-    media::Camera::installStandIn();
-    showPicker(media::MediaType::video);
-    picker->showCamera();
-    auto* camera = waitForTop<CameraCaptureViewController>();
-    ASSERT_TRUE(camera && waitFor([&] { return camera->hasPicture(); }));
+    CameraCaptureViewController* camera = showMovieCamera();
+    ASSERT_TRUE(camera);
     const auto reviewed = [&]() -> VideoEditorController* {
         camera->shutterTapped();
         camera->shutterTapped();
@@ -505,11 +504,8 @@ TEST_F(MediaPickerScreenTest, AMovieTheTrimViewDoesNotHandBackGoes) {
 }
 
 TEST_F(MediaPickerScreenTest, ARecordingThatCannotStartClosesTheCameraWithAToast) {
-    media::Camera::installStandIn();
-    showPicker(media::MediaType::video);
-    picker->showCamera();
-    auto* camera = waitForTop<CameraCaptureViewController>();
-    ASSERT_TRUE(camera && waitFor([&] { return camera->hasPicture(); }));
+    CameraCaptureViewController* camera = showMovieCamera();
+    ASSERT_TRUE(camera);
     // The stand-in's recorder is the ffmpeg tool: with no program to be found it cannot start.
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", QByteArray());
