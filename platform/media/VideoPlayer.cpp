@@ -173,6 +173,10 @@ void VideoPlayer::seek(qint64 milliseconds) {
         pendingSeek_ = position_;
     } else {
         playback_->seek(position_);
+        // Moved to its very end while it does not play, the video stands at its end: the
+        // backend reports that end only now and then.
+        if (state_ != State::Playing && duration_ > 0 && position_ == duration_)
+            setState(State::Ended);
     }
     Q_EMIT progressChanged();
 }
@@ -214,6 +218,10 @@ void VideoPlayer::mediaLoaded() {
     if (pendingSeek_) {
         playback_->seek(*pendingSeek_);
         pendingSeek_.reset();
+        // Loaded afresh, the backend shows no frame until it plays; paused, it shows the
+        // frame where it stands.
+        if (state_ == State::Paused)
+            playback_->pause();
     }
     // Once per source, while it loads; a play that came first is under way already.
     if (readyReported_ || (state_ != State::Loading && state_ != State::Playing))
@@ -234,8 +242,10 @@ void VideoPlayer::mediaEnded() {
         position_ = duration_;
         Q_EMIT progressChanged();
     }
+    // A move to the end of a paused video stands there; only playing reaches the end.
+    const bool played = state_ == State::Playing;
     setState(State::Ended);
-    if (onEnded)
+    if (played && onEnded)
         onEnded();
 }
 

@@ -57,7 +57,9 @@ public:
     qint64 position() const { return position_; }
     qint64 duration() const { return duration_; }
     /// Moves playback to `milliseconds` (kept within the video), playing on or paused as it
-    /// was; an ended video moved back is paused there. Nothing without media.
+    /// was, and shows the frame there; a video that does not play, moved to its very end, is
+    /// at its end (`Ended`, without `onEnded`), and an ended video moved back is paused there.
+    /// Nothing without media.
     void seek(qint64 milliseconds);
     bool isMuted() const { return muted_; }
     void setMuted(bool muted);
@@ -67,6 +69,7 @@ public:
 
     /// The video can play (it starts at once when `play` came first).
     std::function<void()> onReady;
+    /// The video played to its end (a paused video moved to its end does not end it).
     std::function<void()> onEnded;
     /// With the backend's description of what went wrong.
     std::function<void(const QString& reason)> onFailed;

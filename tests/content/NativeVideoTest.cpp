@@ -1,6 +1,7 @@
 // Native video players against the test service: each load asks for the video's credentials,
-// whose cookies reach the clip's host; a clip plays to its end and leaves another player
-// playing; failures end a waiting start with a toast; late answers and interruptions.
+// whose cookies reach the clip's host; a clip plays to its end, goes back to its start and leaves
+// another player playing; failures end a waiting start with a toast; late answers and
+// interruptions.
 #include "tests/content/ContentActionsFixture.h"
 
 #include "API/ZRVideoLoader.h"
@@ -107,7 +108,8 @@ TEST_F(NativeVideoTest, TheCookieReachesTheClipAndOneEndLeavesTheOtherPlaying) {
     EXPECT_EQ(pauses, 2);
 
     ASSERT_TRUE(waitFor([&] { return shorterEnded > 0; }, 20000));
-    EXPECT_EQ(shorter->player()->state(), VideoPlayer::State::Ended);
+    EXPECT_EQ(shorter->player()->state(), VideoPlayer::State::Paused) << "back at its start";
+    EXPECT_EQ(shorter->player()->position(), 0);
     EXPECT_FALSE(shorter->player()->currentFrame().isNull());
     EXPECT_EQ(longerEnded, 0);
     EXPECT_EQ(longer->player()->state(), VideoPlayer::State::Playing);
