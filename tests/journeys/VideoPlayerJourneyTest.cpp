@@ -135,14 +135,14 @@ TEST_F(VideoPlayerJourneyTest, AtItsEndTheFullScreenVideoGoesBackToItsStart) {
     const QPointer<VideoPlayer> player = screen->player();
     media::VideoPlayerControls* controls = screen->controls();
     // The first picture as the film started (the view keeps drawing every frame).
-    QImage first = player->currentFrame();
-    const std::function<void()> draw = player->onFrame;
-    player->onFrame = [&, draw] {
-        if (first.isNull())
-            first = player->currentFrame();
+    // (Held by the player, which outlives the test's body.)
+    const auto first = std::make_shared<QImage>(player->currentFrame());
+    player->onFrame = [first, player, draw = player->onFrame] {
+        if (first->isNull())
+            *first = player->currentFrame();
         draw();
     };
-    ASSERT_TRUE(waitFor([&] { return !first.isNull(); }));
+    ASSERT_TRUE(waitFor([&] { return !first->isNull(); }));
     const qint64 length = player->duration();
     ASSERT_GT(length, 0);
 
@@ -154,7 +154,7 @@ TEST_F(VideoPlayerJourneyTest, AtItsEndTheFullScreenVideoGoesBackToItsStart) {
     });
     ASSERT_TRUE(waitFor([&] { return ended > 0; }));
     QObject::disconnect(watch);
-    EXPECT_TRUE(waitFor([&] { return player->currentFrame() == first; }))
+    EXPECT_TRUE(waitFor([&] { return player->currentFrame() == *first; }))
         << "the picture of its start";
     EXPECT_EQ(player->state(), VideoPlayer::State::Paused);
     EXPECT_EQ(player->position(), 0);
