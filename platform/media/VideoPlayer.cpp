@@ -2,9 +2,7 @@
 
 #include "platform/foundation/PluginLibrary.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QTemporaryFile>
+#include "platform/media/CookieRelay.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +20,7 @@ VideoPlayer::~VideoPlayer() {
     onFrame = nullptr;
     if (playback_)
         playback_->stop();
-    dropFetch();
+    dropRelay();
     playback_.reset();
 }
 
@@ -43,7 +41,7 @@ VideoPlaybackEngine* VideoPlayer::playback() {
 }
 
 void VideoPlayer::setSource(const QUrl& url, const QByteArray& cookieHeader) {
-    dropFetch();
+    dropRelay();
     source_ = url;
     frame_ = QImage();
     readyReported_ = false;
@@ -71,68 +69,26 @@ void VideoPlayer::setSource(const QUrl& url, const QByteArray& cookieHeader) {
     if (!engine)
         return;
     if (!cookieHeader.isEmpty() && !url.isLocalFile()) {
-        engine->setSource(QUrl());
-        fetch(url, cookieHeader);
+        relay_ = std::make_unique<CookieRelay>(url, cookieHeader);
+        if (relay_->url().isEmpty()) {
+            relay_.reset();
+            engine->setSource(QUrl());
+            fail(QStringLiteral("no loopback port for the video"));
+            return;
+        }
+        engine->setSource(relay_->url());
         return;
     }
     engine->setSource(url);
 }
 
-void VideoPlayer::fetch(const QUrl& url, const QByteArray& cookieHeader) {
-    fetchedFile_ = std::make_unique<QTemporaryFile>();
-    if (!fetchedFile_->open()) {
-        fetchedFile_.reset();
-        fail(QStringLiteral("no room for the video"));
+void VideoPlayer::dropRelay() {
+    if (!relay_)
         return;
-    }
-    if (!network_)
-        network_ = new QNetworkAccessManager(this);
-    QNetworkRequest request(url);
-    request.setRawHeader("Cookie", cookieHeader);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::SameOriginRedirectPolicy);
-    QNetworkReply* reply = network_->get(request);
-    fetching_ = reply;
-    connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
-        if (reply == fetching_ && fetchedFile_->write(reply->readAll()) < 0) {
-            dropFetch();
-            fail(QStringLiteral("no room for the video"));
-        }
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
-        reply->deleteLater();
-        if (reply == fetching_)
-            fetched();
-    });
-}
-
-void VideoPlayer::fetched() {
-    QNetworkReply* reply = fetching_;
-    fetching_ = nullptr;
-    if (reply->error() != QNetworkReply::NoError) {
-        const QString reason = reply->errorString();
-        fetchedFile_.reset();
-        fail(reason);
-        return;
-    }
-    fetchedFile_->write(reply->readAll());
-    fetchedFile_->flush();
-    playback_->setSource(QUrl::fromLocalFile(fetchedFile_->fileName()));
-    if (state_ == State::Playing)
-        playback_->play();
-}
-
-void VideoPlayer::dropFetch() {
-    if (QNetworkReply* reply = fetching_) {
-        fetching_ = nullptr;
-        reply->abort();
-    }
-    // The backend lets go of the file before it goes.
-    if (fetchedFile_) {
-        if (playback_)
-            playback_->setSource(QUrl());
-        fetchedFile_.reset();
-    }
+    // Closed first, the relay ends a read of the backend that waits for the host.
+    relay_.reset();
+    if (playback_)
+        playback_->setSource(QUrl());
 }
 
 void VideoPlayer::play() {
@@ -173,6 +129,10 @@ void VideoPlayer::seek(qint64 milliseconds) {
         pendingSeek_ = position_;
     } else {
         playback_->seek(position_);
+        // Moved to its very end while it does not play, the video stands at its end: the
+        // backend reports that end only now and then.
+        if (state_ != State::Playing && duration_ > 0 && position_ == duration_)
+            setState(State::Ended);
     }
     Q_EMIT progressChanged();
 }
@@ -204,7 +164,7 @@ void VideoPlayer::setState(State state) {
 }
 
 void VideoPlayer::startAfresh(qint64 at) {
-    const QUrl playable = fetchedFile_ ? QUrl::fromLocalFile(fetchedFile_->fileName()) : source_;
+    const QUrl playable = relay_ ? relay_->url() : source_;
     playback_->setSource(QUrl());
     playback_->setSource(playable);
     pendingSeek_ = at;
@@ -214,6 +174,10 @@ void VideoPlayer::mediaLoaded() {
     if (pendingSeek_) {
         playback_->seek(*pendingSeek_);
         pendingSeek_.reset();
+        // Loaded afresh, the backend shows no frame until it plays; paused, it shows the
+        // frame where it stands.
+        if (state_ == State::Paused)
+            playback_->pause();
     }
     // Once per source, while it loads; a play that came first is under way already.
     if (readyReported_ || (state_ != State::Loading && state_ != State::Playing))
@@ -234,8 +198,10 @@ void VideoPlayer::mediaEnded() {
         position_ = duration_;
         Q_EMIT progressChanged();
     }
+    // A move to the end of a paused video stands there; only playing reaches the end.
+    const bool played = state_ == State::Playing;
     setState(State::Ended);
-    if (onEnded)
+    if (played && onEnded)
         onEnded();
 }
 

@@ -7,11 +7,9 @@
 // The backend is a plugin (VideoPlaybackEngine.h), loaded when the first video is loaded.
 // Should it be missing, loading fails with the reason.
 //
-// Qt Multimedia's backend sends no request headers of its own and, in Qt 6.4, opens a stream
-// device only once its bytes are all there. A video whose host wants access cookies is
-// therefore fetched first, with its one "Cookie" header, into an owner-only temporary file
-// that lives as long as the source; it plays from there. Redirects are followed only on the
-// same origin, so the cookies never reach another host.
+// Qt Multimedia's backend sends no request headers of its own. A video whose host wants access
+// cookies is read through a loopback relay (CookieRelay) that adds its one "Cookie" header and
+// lives as long as the source: it plays as it arrives, as any other address does.
 #pragma once
 
 #include "platform/media/VideoPlaybackEngine.h"
@@ -19,18 +17,15 @@
 #include <QByteArray>
 #include <QImage>
 #include <QObject>
-#include <QPointer>
 #include <QUrl>
 
 #include <functional>
 #include <memory>
 #include <optional>
 
-class QNetworkAccessManager;
-class QNetworkReply;
-class QTemporaryFile;
-
 namespace media {
+
+class CookieRelay;
 
 class VideoPlayer : public QObject, private VideoPlaybackClient {
     Q_OBJECT
@@ -57,7 +52,9 @@ public:
     qint64 position() const { return position_; }
     qint64 duration() const { return duration_; }
     /// Moves playback to `milliseconds` (kept within the video), playing on or paused as it
-    /// was; an ended video moved back is paused there. Nothing without media.
+    /// was, and shows the frame there; a video that does not play, moved to its very end, is
+    /// at its end (`Ended`, without `onEnded`), and an ended video moved back is paused there.
+    /// Nothing without media.
     void seek(qint64 milliseconds);
     bool isMuted() const { return muted_; }
     void setMuted(bool muted);
@@ -67,6 +64,7 @@ public:
 
     /// The video can play (it starts at once when `play` came first).
     std::function<void()> onReady;
+    /// The video played to its end (a paused video moved to its end does not end it).
     std::function<void()> onEnded;
     /// With the backend's description of what went wrong.
     std::function<void(const QString& reason)> onFailed;
@@ -94,9 +92,8 @@ private:
     void fail(const QString& reason);
     /// The backend, made on first use; null when it cannot be loaded.
     VideoPlaybackEngine* playback();
-    void fetch(const QUrl& url, const QByteArray& cookieHeader);
-    void fetched();
-    void dropFetch();
+    /// Closes the relay of the source, if any, and unloads the backend.
+    void dropRelay();
 
     std::unique_ptr<VideoPlaybackEngine> playback_;
     bool muted_ = false;
@@ -104,9 +101,7 @@ private:
     qint64 position_ = 0;
     qint64 duration_ = 0;
     std::optional<qint64> pendingSeek_;
-    QNetworkAccessManager* network_ = nullptr;
-    QPointer<QNetworkReply> fetching_;
-    std::unique_ptr<QTemporaryFile> fetchedFile_;
+    std::unique_ptr<CookieRelay> relay_;
     QUrl source_;
     QImage frame_;
     State state_ = State::Empty;

@@ -188,11 +188,13 @@ void NativeVideoViewController::playerReady() {
 }
 
 void NativeVideoViewController::stopAndRewind() {
-    // Only this player's video ended: the player starts it from the beginning on its next
-    // play, and the video stays loaded.
+    // Only this player's video ended: it goes back to its start, paused, and stays loaded.
     player_->pause();
+    const QPointer<NativeVideoViewController> self(this);
     if (onEnded)
         onEnded();
+    if (self)
+        player_->seek(0);
 }
 
 void NativeVideoViewController::handleAudioInterruption(bool began) {

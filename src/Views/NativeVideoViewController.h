@@ -9,7 +9,7 @@
 // A start waits for the video: the spinner turns until it can play. A failed load reaches the
 // delegate; when a start was waiting, the spinner stops and the error shows in a toast. An
 // answer that arrives after a newer load, a pause or another item is dropped. The end of a
-// video stops only its own player. Main thread only, like the player's reports.
+// video stops and rewinds only its own player. Main thread only, like the player's reports.
 #pragma once
 
 #include "Models/ZRAPIError.h"

@@ -1,6 +1,7 @@
 // Native video players against the test service: each load asks for the video's credentials,
-// whose cookies reach the clip's host; a clip plays to its end and leaves another player
-// playing; failures end a waiting start with a toast; late answers and interruptions.
+// whose cookies reach the clip's host; such a clip plays as it arrives; a clip plays to its end,
+// goes back to its start and leaves another player playing; failures end a waiting start with a
+// toast; late answers and interruptions.
 #include "tests/content/ContentActionsFixture.h"
 
 #include "API/ZRVideoLoader.h"
@@ -107,12 +108,13 @@ TEST_F(NativeVideoTest, TheCookieReachesTheClipAndOneEndLeavesTheOtherPlaying) {
     EXPECT_EQ(pauses, 2);
 
     ASSERT_TRUE(waitFor([&] { return shorterEnded > 0; }, 20000));
-    EXPECT_EQ(shorter->player()->state(), VideoPlayer::State::Ended);
+    EXPECT_EQ(shorter->player()->state(), VideoPlayer::State::Paused) << "back at its start";
+    EXPECT_EQ(shorter->player()->position(), 0);
     EXPECT_FALSE(shorter->player()->currentFrame().isNull());
     EXPECT_EQ(longerEnded, 0);
     EXPECT_EQ(longer->player()->state(), VideoPlayer::State::Playing);
-    EXPECT_EQ(service.requestsTo("GET", "/videos/long.avi").size(), 1u);
-    EXPECT_EQ(service.requestsTo("GET", "/videos/short.avi").size(), 1u);
+    EXPECT_FALSE(service.requestsTo("GET", "/videos/long.avi").empty());
+    EXPECT_FALSE(service.requestsTo("GET", "/videos/short.avi").empty());
     for (const auto& clip : service.requests())
         if (clip.path.starts_with("/videos/")) {
             EXPECT_EQ(clip.header("Cookie"), "cdn=granted") << clip.path;
@@ -223,6 +225,41 @@ TEST_F(NativeVideoTest, TheFullScreenPlayerStartsByItselfAndItsBackButtonCloses)
     testsupport::tap(window, *screen->backButton());
     ASSERT_TRUE(waitFor([&] { return router->root->presentedViewController() == nullptr; }));
     EXPECT_EQ(screen->player()->state(), VideoPlayer::State::Empty);
+}
+
+// The clip's host sends the first half of it and holds the rest until the player plays: its
+// first picture shows meanwhile, and it plays on to its end once the rest comes.
+TEST_F(NativeVideoTest, ACookieClipShowsItsFirstPictureBeforeItHasArrivedWhole) {
+    QFile file(QString::fromUtf8(buildpaths::testServiceDataDir) +
+               u"/site/media/video/welcome.mp4"_qs);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::string clip = file.readAll().toStdString();
+    service.route("*", "/videos/streamed.mp4", [clip](const testservice::RecordedRequest& request) {
+        if (request.header("Cookie") != "cdn=granted")
+            return testsupport::answer(403, "", "text/plain");
+        return testsupport::answer(200, clip, "video/mp4");
+    });
+    testservice::Failure hold = testsupport::failure(testservice::Failure::Kind::Hold);
+    hold.bodyBytes = clip.size() / 2;
+    hold.delayMs = 60000;
+    service.fail("GET", "/videos/streamed.mp4", hold);
+    serveCredentials(3, "streamed.mp4");
+    auto controller = player(3);
+    int ended = 0;
+    controller->onEnded = [&] { ++ended; };
+
+    controller->play();
+    const bool shown = waitFor([&] {
+        return controller->player()->state() == VideoPlayer::State::Playing &&
+               !controller->player()->currentFrame().isNull();
+    });
+    service.releaseHeld();
+    ASSERT_TRUE(shown) << "no picture while the second half was held";
+    ASSERT_TRUE(waitFor([&] { return ended > 0; }, 20000));
+    const auto requests = service.requestsTo("GET", "/videos/streamed.mp4");
+    ASSERT_FALSE(requests.empty());
+    for (const auto& request : requests)
+        EXPECT_EQ(request.header("Cookie"), "cdn=granted");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // A video the app plays itself, opened from the member's bookmarks: it plays full screen with
-// the player's controls, which the pointer and the keys drive, and Escape leaves it.
+// the player's controls, which the pointer and the keys drive, Escape leaves it, and at its end
+// it goes back to its start.
 #include "tests/journeys/ProfileJourneyTest.h"
 
 #include "Views/NativeVideoViewController.h"
@@ -7,6 +8,7 @@
 #include "platform/media/VideoPlayer.h"
 #include "platform/media/VideoPlayerControls.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "tests/support/TestServiceValues.h"
 
 #include <QPointer>
@@ -55,20 +57,41 @@ protected:
                              nullptr);
     }
 
+    /// The first bookmark's video, opened full screen from `profile` and playing.
+    NativeVideoViewController* openVideo() {
+        profile = openOwnProfile();
+        if (!profile || !waitForSections(*profile))
+            return nullptr;
+        tapOn(*profile, *profile->bookmarkShortListView()->itemViews().at(0));
+        auto* screen = waitForTopScreen<NativeVideoViewController>();
+        if (!screen ||
+            !waitFor([&] { return screen->player()->state() == VideoPlayer::State::Playing; }))
+            return nullptr;
+        return screen;
+    }
+    /// A drag along the position bar from `from` to `to` of its length.
+    void dragAlong(const media::PlayerSlider& bar, double from, double to) {
+        QWidget* barWidget = window()->childAt(along(bar, 0.5).toPoint());
+        ASSERT_TRUE(barWidget);
+        const auto inBar = [&](double fraction) {
+            return barWidget->mapFrom(window(), along(bar, fraction)).toPoint();
+        };
+        QTest::mousePress(barWidget, Qt::LeftButton, Qt::NoModifier, inBar(from));
+        QTest::mouseMove(barWidget, inBar(to));
+        QTest::mouseRelease(barWidget, Qt::LeftButton, Qt::NoModifier, inBar(to));
+    }
+
+    ProfileViewController* profile = nullptr;
+
 private:
     std::shared_ptr<const std::string> bookmarks_;
 };
 
 TEST_F(VideoPlayerJourneyTest, TheControlsDriveTheFullScreenVideoAndEscapeLeaves) {
-    ProfileViewController* profile = openOwnProfile();
-    ASSERT_TRUE(profile);
-    ASSERT_TRUE(waitForSections(*profile));
-    tapOn(*profile, *profile->bookmarkShortListView()->itemViews().at(0));
-    auto* screen = waitForTopScreen<NativeVideoViewController>();
+    NativeVideoViewController* screen = openVideo();
     ASSERT_TRUE(screen);
     const QPointer<VideoPlayer> player = screen->player();
     media::VideoPlayerControls* controls = screen->controls();
-    ASSERT_TRUE(waitFor([&] { return player->state() == VideoPlayer::State::Playing; }));
     EXPECT_TRUE(controls->areShown()) << "a video that starts shows its controls a moment";
     EXPECT_TRUE(controls->isHidePending());
     controls->setHideDelay(0);
@@ -85,14 +108,7 @@ TEST_F(VideoPlayerJourneyTest, TheControlsDriveTheFullScreenVideoAndEscapeLeaves
 
     // A drag along the position bar moves through the film, as do the arrow keys.
     media::PlayerSlider& bar = *controls->positionBar();
-    QWidget* barWidget = window()->childAt(along(bar, 0.5).toPoint());
-    ASSERT_TRUE(barWidget);
-    const auto inBar = [&](double fraction) {
-        return barWidget->mapFrom(window(), along(bar, fraction)).toPoint();
-    };
-    QTest::mousePress(barWidget, Qt::LeftButton, Qt::NoModifier, inBar(0.2));
-    QTest::mouseMove(barWidget, inBar(0.4));
-    QTest::mouseRelease(barWidget, Qt::LeftButton, Qt::NoModifier, inBar(0.4));
+    dragAlong(bar, 0.2, 0.4);
     EXPECT_NEAR(double(player->position()), 0.4 * double(length), 50);
     const qint64 dragged = player->position();
     pressKey(Qt::Key_Right);
@@ -109,6 +125,50 @@ TEST_F(VideoPlayerJourneyTest, TheControlsDriveTheFullScreenVideoAndEscapeLeaves
     ASSERT_EQ(waitForTopScreen<ProfileViewController>(), profile);
     EXPECT_TRUE(!player || player->state() == VideoPlayer::State::Empty)
         << "the film stopped as it left";
+}
+
+// Played to its end, the film goes back to its start and waits there, paused, showing its
+// first picture, with its times and bar at the start.
+TEST_F(VideoPlayerJourneyTest, AtItsEndTheFullScreenVideoGoesBackToItsStart) {
+    NativeVideoViewController* screen = openVideo();
+    ASSERT_TRUE(screen);
+    const QPointer<VideoPlayer> player = screen->player();
+    media::VideoPlayerControls* controls = screen->controls();
+    // The first picture as the film started (the view keeps drawing every frame).
+    // (Held by the player, which outlives the test's body.)
+    const auto first = std::make_shared<QImage>(player->currentFrame());
+    player->onFrame = [first, player, draw = player->onFrame] {
+        if (first->isNull())
+            *first = player->currentFrame();
+        draw();
+    };
+    ASSERT_TRUE(waitFor([&] { return !first->isNull(); }));
+    const qint64 length = player->duration();
+    ASSERT_GT(length, 0);
+
+    movePointer(middleOf(*screen->view()));
+    dragAlong(*controls->positionBar(), 0.2, 0.8);
+    int ended = 0;
+    const auto watch = QObject::connect(player, &VideoPlayer::stateChanged, controls, [&] {
+        ended += player->state() == VideoPlayer::State::Ended;
+    });
+    ASSERT_TRUE(waitFor([&] { return ended > 0; }));
+    QObject::disconnect(watch);
+    EXPECT_TRUE(waitFor([&] { return player->currentFrame() == *first; }))
+        << "the picture of its start";
+    EXPECT_EQ(player->state(), VideoPlayer::State::Paused);
+    EXPECT_EQ(player->position(), 0);
+    EXPECT_EQ(controls->elapsedLabel()->text().toStdString() + " " +
+                  controls->remainingLabel()->text().toStdString(),
+              "0:00 -" + media::VideoPlayerControls::timeText(length + 999).toStdString());
+    EXPECT_EQ(controls->positionBar()->value(), 0);
+    EXPECT_TRUE(controls->areShown()) << "paused, the controls stay";
+
+    // Played again, it starts from there.
+    pressKey(Qt::Key_Space);
+    EXPECT_EQ(player->state(), VideoPlayer::State::Playing);
+    ASSERT_TRUE(waitFor([&] { return player->position() > 0; }));
+    EXPECT_LT(player->position(), length / 2);
 }
 
 } // namespace

@@ -174,6 +174,55 @@ TEST_F(VideoPlayerControlsTest, TheBarAndTheArrowKeysMoveThroughTheVideo) {
     testsupport::sendPointer(window, QEvent::MouseButtonRelease, along(bar, 0.1));
 }
 
+// Paused, a move shows the frame it reached, also one back from the end (where the backend
+// loads the video again), by the keys and by the bar alike.
+TEST_F(VideoPlayerControlsTest, PausedAMoveBackFromTheEndShowsTheFrameItReached) {
+    load();
+    PlayerSlider& bar = *controls->positionBar();
+    click(*controls->playButton());
+    ASSERT_TRUE(
+        waitFor([&] { return player.position() >= 300 && !player.currentFrame().isNull(); }));
+    press(Qt::Key_Space);
+    ASSERT_EQ(player.state(), VideoPlayer::State::Paused);
+    const auto frameAfter = [&](const std::function<void()>& move) {
+        const QImage before = player.currentFrame();
+        move();
+        const bool changed = waitFor([&] { return player.currentFrame() != before; });
+        return changed ? player.currentFrame() : QImage();
+    };
+    // The frames at 1 s and at 3 s, as a paused move in the video shows them.
+    const QImage atOne = frameAfter([&] { click(along(bar, 1.0 / 6)); });
+    ASSERT_FALSE(atOne.isNull());
+    const QImage atThree = frameAfter([&] { click(along(bar, 0.5)); });
+    ASSERT_FALSE(atThree.isNull());
+    ASSERT_NE(atOne, atThree);
+
+    struct Back {
+        const char* what;
+        std::function<void()> move;
+        qint64 position;
+        const QImage& frame;
+    };
+    for (const Back& back : std::vector<Back>{
+             {"a drag on the bar",
+              [&] { testsupport::drag(window, along(bar, 1.0), along(bar, 1.0 / 6)); }, 1000,
+              atOne},
+             {"Left", [&] { press(Qt::Key_Left); }, 1000, atOne},
+         }) {
+        SCOPED_TRACE(back.what);
+        click(along(bar, 0.5));
+        press(Qt::Key_Right);
+        press(Qt::Key_Right);
+        ASSERT_TRUE(waitFor([&] { return player.state() == VideoPlayer::State::Ended; }));
+        EXPECT_EQ(times(), u"0:06 -0:00"_qs);
+        back.move();
+        EXPECT_EQ(player.position(), back.position);
+        EXPECT_EQ(player.state(), VideoPlayer::State::Paused);
+        EXPECT_TRUE(waitFor([&] { return player.currentFrame() == back.frame; }))
+            << "the picture stays where the video was before it moved to the end";
+    }
+}
+
 TEST_F(VideoPlayerControlsTest, MuteAndTheVolumeBarSetTheSound) {
     load();
     ui::Button& mute = *controls->muteButton();

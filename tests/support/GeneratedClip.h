@@ -16,6 +16,8 @@ struct ClipForm {
     int rotation = 0;
     /// Uncompressed 16-bit sound in place of AAC, as some cameras record.
     bool pcmSound = false;
+    /// The index before the pictures and sound, as a file made to play as it downloads has it.
+    bool indexFirst = false;
 };
 
 /// Runs ffmpeg quietly with `arguments`; false when it is missing or fails.
@@ -36,18 +38,22 @@ inline bool generateClip(const QString& path, double seconds, int width, int hei
     const QString duration = QString::number(seconds);
     // The turn is only written on a copy of the encoded streams.
     const QString encoded = form.rotation ? path + QStringLiteral(".unturned.mov") : path;
+    const QStringList index =
+        form.indexFirst ? QStringList{QStringLiteral("-movflags"), QStringLiteral("+faststart")}
+                        : QStringList();
     const bool written = runFfmpeg(
-        {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-         QStringLiteral("testsrc=duration=%1:size=%2x%3:rate=30")
-             .arg(duration)
-             .arg(width)
-             .arg(height),
-         QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-         QStringLiteral("sine=frequency=440:duration=%1").arg(duration), QStringLiteral("-c:v"),
-         QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("ultrafast"),
-         QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-c:a"),
-         form.pcmSound ? QStringLiteral("pcm_s16le") : QStringLiteral("aac"), QStringLiteral("-f"),
-         QStringLiteral("mov"), encoded});
+        QStringList{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                    QStringLiteral("testsrc=duration=%1:size=%2x%3:rate=30")
+                        .arg(duration)
+                        .arg(width)
+                        .arg(height),
+                    QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                    QStringLiteral("sine=frequency=440:duration=%1").arg(duration),
+                    QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
+                    QStringLiteral("ultrafast"), QStringLiteral("-pix_fmt"),
+                    QStringLiteral("yuv420p"), QStringLiteral("-c:a"),
+                    form.pcmSound ? QStringLiteral("pcm_s16le") : QStringLiteral("aac")} +
+        index + QStringList{QStringLiteral("-f"), QStringLiteral("mov"), encoded});
     if (!written || !form.rotation)
         return written;
     const bool turned = runFfmpeg({QStringLiteral("-i"), encoded, QStringLiteral("-c"),

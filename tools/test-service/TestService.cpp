@@ -124,8 +124,14 @@ bool methodMatches(const std::string& ruleMethod, const std::string& method) {
     return ruleMethod == "*" || ruleMethod == method;
 }
 
+/// httplib answers a Range request with the part asked for; it says so (206) only of an answer
+/// whose status is left to it.
+int statusFor(int status) {
+    return status == 200 ? -1 : status;
+}
+
 void answer(httplib::Response& response, const Response& with) {
-    response.status = with.status;
+    response.status = statusFor(with.status);
     for (const auto& [name, value] : with.headers)
         response.set_header(name, value);
     response.set_content(with.body, with.contentType.c_str());
@@ -211,11 +217,20 @@ public:
         if (failure.times == 0)
             return; // applies to no request
         std::lock_guard lock(mutex_);
+        if (failure.kind == Failure::Kind::Hold)
+            released_ = false;
         failures_.push_back(std::move(rule));
     }
     void clearFailures() {
         std::lock_guard lock(mutex_);
         failures_.clear();
+    }
+    void releaseHeld() {
+        {
+            std::lock_guard lock(mutex_);
+            released_ = true;
+        }
+        stoppingChanged_.notify_all();
     }
     void forgetWrites() {
         welcome_.forget();
@@ -248,6 +263,10 @@ private:
     std::optional<Failure> takeFailure(const RecordedRequest& request);
     Handler findRoute(const RecordedRequest& request) const;
     void waitUnlessStopping(int milliseconds);
+    /// Waits until releaseHeld(), the service stops or `milliseconds` pass.
+    void waitForRelease(int milliseconds);
+    /// Answers `with`, its body sent as the Hold or Throttle failure `pacing` says.
+    void answerPaced(httplib::Response& response, const Response& with, const Failure& pacing);
 
     void logAnswered(const httplib::Request& request, const httplib::Response& response);
     void countFinished(const httplib::Request& request);
@@ -265,8 +284,9 @@ private:
     SeededRoutes seeded_;
     SingleSignOnPages signOnPages_;
     MemberWrites writes_;
-    std::condition_variable stoppingChanged_;
+    std::condition_variable stoppingChanged_; // also when held answers are released
     bool stopping_ = false;
+    bool released_ = false;
     std::vector<RecordedRequest> requests_;
     std::size_t recording_ = 0; // advances as the recorded requests are cleared
     std::size_t finishedResponses_ = 0;
@@ -456,41 +476,51 @@ void TestService::Server::handle(const httplib::Request& request, httplib::Respo
         case Failure::Kind::Delay:
             waitUnlessStopping(failure->delayMs);
             break;
+        case Failure::Kind::Hold:
+        case Failure::Kind::Throttle:
+            break;
         }
     }
+    const auto respond = [&](const Response& with) {
+        if (failure &&
+            (failure->kind == Failure::Kind::Hold || failure->kind == Failure::Kind::Throttle))
+            answerPaced(response, with, *failure);
+        else
+            answer(response, with);
+    };
     welcome_.observe(recorded);
     if (handler) {
-        answer(response, handler(recorded));
+        respond(handler(recorded));
         return;
     }
     if (written) {
-        answer(response, *written);
+        respond(*written);
         return;
     }
     if (seeded) {
-        answer(response, {seeded->status,
-                          welcome_.answer(recorded, ServiceUrl::fill(seeded->body, baseUrl())),
-                          "application/json",
-                          {}});
+        respond({seeded->status,
+                 welcome_.answer(recorded, ServiceUrl::fill(seeded->body, baseUrl())),
+                 "application/json",
+                 {}});
         return;
     }
     if (page) {
         for (auto& [name, value] : page->headers)
             value = ServiceUrl::fill(value, baseUrl());
         page->body = ServiceUrl::fill(std::move(page->body), baseUrl());
-        answer(response, *page);
+        respond(*page);
         return;
     }
     std::optional<SiteFiles::File> file;
     if (recorded.method == "GET" || recorded.method == "HEAD")
         file = site_.find(recorded.path);
     if (file)
-        answer(response, {200,
-                          file->isText ? ServiceUrl::fill(file->body, baseUrl()) : file->body,
-                          file->contentType,
-                          {}});
+        respond({200,
+                 file->isText ? ServiceUrl::fill(file->body, baseUrl()) : file->body,
+                 file->contentType,
+                 {}});
     else
-        answer(response, {404, ErrorBodies::json(404), "application/json", {}});
+        respond({404, ErrorBodies::json(404), "application/json", {}});
 }
 
 void TestService::Server::logAnswered(const httplib::Request& request,
@@ -529,6 +559,36 @@ Handler TestService::Server::findRoute(const RecordedRequest& request) const {
             return rule.handler;
     }
     return nullptr;
+}
+
+void TestService::Server::waitForRelease(int milliseconds) {
+    std::unique_lock lock(mutex_);
+    stoppingChanged_.wait_for(lock, std::chrono::milliseconds(milliseconds),
+                              [this] { return stopping_ || released_; });
+}
+
+void TestService::Server::answerPaced(httplib::Response& response, const Response& with,
+                                      const Failure& pacing) {
+    response.status = statusFor(with.status);
+    for (const auto& [name, value] : with.headers)
+        response.set_header(name, value);
+    // httplib hands the provider the part of the body that a Range request asks for.
+    auto body = std::make_shared<const std::string>(with.body);
+    response.set_content_provider(
+        body->size(), with.contentType.c_str(),
+        [this, body, pacing](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+            std::size_t chunk = std::min<std::size_t>(length, 64 * 1024);
+            if (pacing.kind == Failure::Kind::Throttle) {
+                // A twentieth of a second's worth every twentieth of a second.
+                chunk = std::min(length, std::max<std::size_t>(pacing.bytesPerSecond / 20, 1));
+                waitUnlessStopping(50);
+            } else if (offset < pacing.bodyBytes) {
+                chunk = std::min(chunk, pacing.bodyBytes - offset);
+            } else {
+                waitForRelease(pacing.delayMs);
+            }
+            return sink.write(body->data() + offset, chunk);
+        });
 }
 
 void TestService::Server::waitUnlessStopping(int milliseconds) {
@@ -601,6 +661,10 @@ void TestService::fail(const std::string& method, const std::string& pathPattern
 
 void TestService::clearFailures() {
     server_->clearFailures();
+}
+
+void TestService::releaseHeld() {
+    server_->releaseHeld();
 }
 
 void TestService::forgetWrites() {

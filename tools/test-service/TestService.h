@@ -42,14 +42,21 @@ struct Failure {
         Oversized, // 200 with a JSON body of `bodyBytes` bytes, its length declared
         OversizedStream, // the same, sent in chunks without a declared length
         Delay,           // the normal answer, after `delayMs`
-        Drop             // the connection is closed without any answer
+        Drop,            // the connection is closed without any answer
+        // The normal answer, its body sent as far as `bodyBytes` into it; the rest waits until
+        // releaseHeld() (or `delayMs`, at most). With a Range request, the bytes from
+        // `bodyBytes` of the whole body on wait.
+        Hold,
+        Throttle // the normal answer, its body sent at `bytesPerSecond`
     };
     Kind kind = Kind::Status;
-    int status = 500;          // for Status and Html
-    std::string body;          // Status: JSON error body ("" = a default JSON error)
-    int delayMs = 0;           // Delay: answer normally after this long
-    int times = -1;            // how many requests it applies to; -1 = until cleared, 0 = none
-    std::size_t bodyBytes = 0; // Oversized and OversizedStream: the size of the body
+    int status = 500; // for Status and Html
+    std::string body; // Status: JSON error body ("" = a default JSON error)
+    int delayMs = 0;  // Delay: answer normally after this long
+    int times = -1;   // how many requests it applies to; -1 = until cleared, 0 = none
+    std::size_t bodyBytes =
+        0; // Oversized and OversizedStream: the size of the body; Hold: see there
+    std::size_t bytesPerSecond = 0; // Throttle
 };
 
 /// A canned answer for a route that a test installs.
@@ -111,6 +118,9 @@ public:
     /// The first matching failure applies; one whose `times` runs out is removed.
     void fail(const std::string& method, const std::string& pathPattern, Failure failure);
     void clearFailures();
+    /// Lets the bodies that Hold failures hold go on, and those of later requests, until the
+    /// next Hold failure is set.
+    void releaseHeld();
 
     /// Answers again as seeded what the members wrote since the service started (see
     /// MemberWrites): edited profiles, followed channels, new posts, comments, a watched welcome
