@@ -283,6 +283,17 @@ std::optional<size_t> KeyboardFocus::current(const std::vector<Stop>& stops) con
     return std::nullopt;
 }
 
+std::optional<size_t> KeyboardFocus::firstInFocusedRow(const std::vector<Stop>& stops) const {
+    TableViewCell* cell = list_ ? list_->cellForRow(path_) : nullptr;
+    if (!cell || !inFront(*cell))
+        return std::nullopt;
+    const auto first = std::find_if(stops.begin(), stops.end(), [cell](const Stop& stop) {
+        return stop.view && stop.view->isDescendantOf(cell);
+    });
+    return first == stops.end() ? std::nullopt
+                                : std::optional<size_t>(size_t(first - stops.begin()));
+}
+
 std::optional<size_t> KeyboardFocus::initial(const std::vector<Stop>& stops,
                                              bool inputsFirst) const {
     if (stops.empty())
@@ -325,6 +336,8 @@ bool KeyboardFocus::move(bool forward) {
     size_t next = forward ? initial(found, true).value_or(0) : found.size() - 1;
     if (now)
         next = (*now + (forward ? 1 : found.size() - 1)) % found.size();
+    else if (const auto inRow = firstInFocusedRow(found))
+        next = forward ? *inRow : (*inRow + found.size() - 1) % found.size();
     // Content that keeps the keys starts at its first stop, or at its last going back.
     if (View* keeper = found[next].view; keeper && keeper->keepsKeyboard())
         return giveKeysTo(*keeper, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);

@@ -6,7 +6,8 @@
 // reached through the input), an item of a collection that a tap chooses, a wheel (a dialog's
 // picker, which rings its middle row itself), or a view whose
 // content keeps the keys (a web page: it is given them, and no ring); the controls inside a
-// row or an item follow it. Tab and Shift+Tab go from stop to stop, the arrow keys
+// row or an item follow it. Tab and Shift+Tab go from stop to stop (from a row that the arrow
+// keys ringed and that is no stop of its own, into it or to the stop before it), the arrow keys
 // from row to row of the focused list and from item to item of the focused collection, and
 // Return or Space chooses the focused control (`Control::performPrimaryAction`), view
 // (`TapGestureRecognizer::performTap`), row (`TableView::chooseRow`) or item (a tap on it), as
@@ -150,6 +151,10 @@ private:
     static std::optional<IndexPath> neighbourRow(const TableView& list, IndexPath row, int step);
     std::vector<Stop> stops() const;
     std::optional<size_t> current(const std::vector<Stop>& stops) const;
+    /// The first of `stops` inside the focused row's cell: a row that the arrow keys ringed
+    /// and that is no stop of its own (a card reached through its fields), from which Tab goes
+    /// on into the card and Shift+Tab to the stop before it.
+    std::optional<size_t> firstInFocusedRow(const std::vector<Stop>& stops) const;
     /// The first stop: the preferred view, then (`inputsFirst`) the first input, the first row,
     /// the first input otherwise, the first content control, the first stop.
     std::optional<size_t> initial(const std::vector<Stop>& stops, bool inputsFirst) const;
