@@ -35,7 +35,8 @@
 // goes while its screen stays leaves the focus to the stop that takes its place: the first stop of
 // the row in its row's place (its card left the list), the like of the control that opened the
 // form it was in (a stage of the sign-in built anew in place of the form), else the stop where
-// it was. Up and Down go between the actions of an alert or an action sheet.
+// it was; it has gone when its row's place still shows, though the list moved as the row went.
+// Up and Down go between the actions of an alert or an action sheet.
 #pragma once
 
 #include "platform/ui/IndexPath.h"
@@ -199,6 +200,11 @@ private:
     /// opened its screen when that screen was built anew, else the row that stands in its row's
     /// place, else the stop at its place in the window, or the nearest one.
     void takePlaceOf(const Followed& gone);
+    /// The row in the place of the row `gone` was in (the list's last when that row was
+    /// last); none when its list shows no rows.
+    std::optional<IndexPath> rowInPlaceOf(const Followed& gone) const;
+    /// Whether the list of the row `gone` was in shows the row in its place.
+    bool rowPlaceShown(const Followed& gone) const;
     /// Chooses a control or a view with a tap, as a tap in its middle does.
     void tap(View& view);
     bool inFront(const View& view) const;

@@ -77,6 +77,44 @@ protected:
                           waitFor([&] { return question->datePicker()->isVisible(); });
         return open ? question : nullptr;
     }
+    /// Starts the app on the seeded feed with its onboarding card, whatever the tests before
+    /// answered (the cards come back for the tests after), and answers the onboarding card's
+    /// start date, the one it requires, by the keys; false when it was not answered.
+    bool startAndAnswerTheStartDate() {
+        service().forgetWrites();
+        forgetWritesAfter_ = true;
+        start();
+        ZRFeedOnboardingCard* onboarding = onboardingCard();
+        if (!onboarding)
+            return false;
+        ZRQuestionView* startDate = onboarding->questionViews().back();
+        if (!pressUntil([&] { return startDate->textField()->isFirstResponder(); }))
+            return false;
+        pressKey(Qt::Key_Return);
+        return !startDate->model()->questionModel()->userResponse.isEmpty();
+    }
+    /// Tab to the office question's field, and Lisbon chosen on its wheel by the keys: the
+    /// focus back on the field that shows it; false otherwise.
+    bool chooseLisbonForTheOffice() {
+        const auto officeField = [&]() -> ui::View* {
+            return officeCard() ? officeCard()->questionView()->textField() : nullptr;
+        };
+        if (!pressUntil([&] { return officeField() && focusedView() == officeField(); }))
+            return false;
+        pressKey(Qt::Key_Return);
+        if (!waitForTopScreen<ZRPickerControllerViewController>())
+            return false;
+        testsupport::settle();
+        pressKey(Qt::Key_Down);
+        pressKey(Qt::Key_Return);
+        return waitFor([&] { return officeField() && focusedView() == officeField(); }) &&
+               officeCard()->questionView()->textField()->text() == u"Lisbon"_qs;
+    }
+    void TearDown() override {
+        if (forgetWritesAfter_)
+            service().forgetWrites();
+        MemberJourneyTest::TearDown();
+    }
     static QRectF inWindow(const ui::View& view) {
         return view.convertRectTo(view.bounds(), nullptr);
     }
@@ -90,6 +128,9 @@ protected:
                    feed &&
                feed->isAppeared();
     }
+
+private:
+    bool forgetWritesAfter_ = false;
 };
 
 // Each card kind has one stop, its row: Return or Space there opens the story as a tap on the
@@ -363,33 +404,13 @@ TEST_F(KeyboardFocusJourneyTest, AFocusedButtonPushedDownByAMessageStaysClearOfT
 // place (the office question), with Lisbon still chosen, and Tab goes on from there, not from the
 // welcome card at the top; the office card's SAVE then sends Lisbon.
 TEST_F(KeyboardFocusJourneyTest, TheOfficeChosenAndTheFocusTakeThePlaceOfTheSavedOnboardingCard) {
-    // The seeded feed, with its onboarding card, whatever the tests before answered; and the
-    // card back for the tests after.
-    service().forgetWrites();
-    struct Forget {
-        ~Forget() { service().forgetWrites(); }
-    } forget;
-    start();
-    ZRFeedOnboardingCard* onboarding = onboardingCard();
-    ASSERT_TRUE(onboarding);
-    ZRQuestionView* startDate = onboarding->questionViews().back();
-    ASSERT_TRUE(pressUntil([&] { return startDate->textField()->isFirstResponder(); }));
-    pressKey(Qt::Key_Return);
-    ASSERT_FALSE(startDate->model()->questionModel()->userResponse.isEmpty());
+    ASSERT_TRUE(startAndAnswerTheStartDate());
+    ASSERT_TRUE(chooseLisbonForTheOffice());
     const auto officeField = [&]() -> ui::TextField* {
         return officeCard() ? officeCard()->questionView()->textField() : nullptr;
     };
-    ASSERT_TRUE(pressUntil([&] { return officeField() && focusedView() == officeField(); }));
-    pressKey(Qt::Key_Return);
-    ASSERT_TRUE(waitForTopScreen<ZRPickerControllerViewController>());
-    testsupport::settle();
-    pressKey(Qt::Key_Down);
-    pressKey(Qt::Key_Return);
-    ASSERT_TRUE(
-        waitFor([&] { return !shownController<ZRPickerControllerViewController>(tabBar()); }));
-    ASSERT_EQ(officeField()->text().toStdString(), "Lisbon");
 
-    ZRButton* save = onboarding->saveButton();
+    ZRButton* save = onboardingCard()->saveButton();
     ASSERT_TRUE(pressUntil([&] { return focusedView() == save; }, Qt::Key_Backtab));
     window()->layoutIfNeeded();
     const QRectF place = inWindow(*save);
@@ -425,6 +446,40 @@ TEST_F(KeyboardFocusJourneyTest, TheOfficeChosenAndTheFocusTakeThePlaceOfTheSave
         std::string::npos)
         << "the office card sends Lisbon";
     ASSERT_TRUE(waitFor([] { return service().answeredEveryRequest(); }));
+}
+
+// The other way round: the start date answered, Lisbon chosen and the office card saved first.
+// The onboarding card keeps its date as the feed reloads without the office card; saved in its
+// turn, it leaves the feed, which is shorter now and moves up to its end, and the focus goes to
+// the card in its place all the same, ringed in sight.
+TEST_F(KeyboardFocusJourneyTest, TheOnboardingAnswerAndTheFocusStayWhenTheOfficeIsSavedFirst) {
+    ASSERT_TRUE(startAndAnswerTheStartDate());
+    const auto startDate = [&] { return onboardingCard()->questionViews().back(); };
+    const QString date = startDate()->textField()->text();
+    ASSERT_TRUE(chooseLisbonForTheOffice());
+    pressKey(Qt::Key_Tab);
+    ASSERT_EQ(focusedView(), officeCard()->saveButton());
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return rowOf(1190) < 0; }));
+    testsupport::settle();
+    window()->layoutIfNeeded();
+    ASSERT_TRUE(onboardingCard());
+    EXPECT_EQ(startDate()->textField()->text().toStdString(), date.toStdString())
+        << "the onboarding card keeps its date";
+
+    ASSERT_TRUE(pressUntil([&] { return focusedView() == onboardingCard()->saveButton(); },
+                           Qt::Key_Backtab));
+    const int place = rowOf(ZRFeedItem::onboardingId);
+    const qint64 next = feed->controller()->feedItems().at(size_t(place) + 1)->Id;
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return rowOf(ZRFeedItem::onboardingId) < 0; }));
+    ASSERT_TRUE(waitFor([&] { return focusedView() != nullptr; })) << "a stop has the focus";
+    testsupport::settle();
+    window()->layoutIfNeeded();
+    ui::TableViewCell* taking =
+        feed->tableView()->cellForRow(ui::IndexPath::forRow(rowOf(next), 0));
+    EXPECT_TRUE(focusIn(taking)) << "the card in the onboarding card's place has the focus";
+    EXPECT_TRUE(focusRingWhollyInSight());
 }
 
 // The onboarding card's date wheel is up for its field, and the member wheels the feed on until
