@@ -283,6 +283,17 @@ std::optional<size_t> KeyboardFocus::current(const std::vector<Stop>& stops) con
     return std::nullopt;
 }
 
+std::optional<size_t> KeyboardFocus::firstInFocusedRow(const std::vector<Stop>& stops) const {
+    TableViewCell* cell = list_ ? list_->cellForRow(path_) : nullptr;
+    if (!cell || !inFront(*cell))
+        return std::nullopt;
+    const auto first = std::find_if(stops.begin(), stops.end(), [cell](const Stop& stop) {
+        return stop.view && stop.view->isDescendantOf(cell);
+    });
+    return first == stops.end() ? std::nullopt
+                                : std::optional<size_t>(size_t(first - stops.begin()));
+}
+
 std::optional<size_t> KeyboardFocus::initial(const std::vector<Stop>& stops,
                                              bool inputsFirst) const {
     if (stops.empty())
@@ -325,6 +336,8 @@ bool KeyboardFocus::move(bool forward) {
     size_t next = forward ? initial(found, true).value_or(0) : found.size() - 1;
     if (now)
         next = (*now + (forward ? 1 : found.size() - 1)) % found.size();
+    else if (const auto inRow = firstInFocusedRow(found))
+        next = forward ? *inRow : (*inRow + found.size() - 1) % found.size();
     // Content that keeps the keys starts at its first stop, or at its last going back.
     if (View* keeper = found[next].view; keeper && keeper->keepsKeyboard())
         return giveKeysTo(*keeper, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
@@ -893,8 +906,11 @@ void KeyboardFocus::followedChanged() {
     const bool shown = view && view->isVisible() && inFront(*view);
     if (!shown) {
         watch_->watch(nullptr);
-        // A view scrolled out of its list has not gone from its place.
-        if (!before.list || before.list->contentOffset() == before.listOffset)
+        // A view scrolled out of its list has not gone from its place; one whose row's place
+        // still shows has, whether or not the list moved as the row went (a shorter feed that
+        // comes back to its end).
+        if (!before.list || before.list->contentOffset() == before.listOffset ||
+            rowPlaceShown(before))
             takePlaceOf(before);
         return;
     }
@@ -914,6 +930,26 @@ void KeyboardFocus::followedChanged() {
     followAgain(*view);
 }
 
+std::optional<IndexPath> KeyboardFocus::rowInPlaceOf(const Followed& gone) const {
+    TableView* list = gone.rowList;
+    if (!list || !inFront(*list) || gone.row.section < 0 ||
+        gone.row.section >= list->numberOfSections())
+        return std::nullopt;
+    const int rows = list->numberOfRows(gone.row.section);
+    if (rows <= 0)
+        return std::nullopt;
+    return IndexPath::forRow(std::min(gone.row.item, rows - 1), gone.row.section);
+}
+
+bool KeyboardFocus::rowPlaceShown(const Followed& gone) const {
+    const std::optional<IndexPath> row = rowInPlaceOf(gone);
+    if (!row)
+        return false;
+    gone.rowList->layoutIfNeeded();
+    const std::vector<IndexPath> shown = gone.rowList->indexPathsForVisibleRows();
+    return std::find(shown.begin(), shown.end(), *row) != shown.end();
+}
+
 void KeyboardFocus::takePlaceOf(const Followed& gone) {
     const std::vector<Stop> found = stops();
     if (found.empty() || current(found))
@@ -926,13 +962,9 @@ void KeyboardFocus::takePlaceOf(const Followed& gone) {
     }
     // A row that went from its list (a card saved and gone): the first stop of the row that
     // takes its place, or of the list's last row.
-    if (TableView* list = gone.rowList; list && inFront(*list) && gone.row.section >= 0 &&
-                                        gone.row.section < list->numberOfSections()) {
-        const int rows = list->numberOfRows(gone.row.section);
-        const IndexPath row =
-            IndexPath::forRow(std::min(gone.row.item, rows - 1), gone.row.section);
-        list->layoutIfNeeded();
-        if (TableViewCell* cell = rows > 0 ? list->cellForRow(row) : nullptr)
+    if (const std::optional<IndexPath> row = rowInPlaceOf(gone)) {
+        gone.rowList->layoutIfNeeded();
+        if (TableViewCell* cell = gone.rowList->cellForRow(*row))
             for (const Stop& stop : found)
                 if (stop.view == cell || stop.view->isDescendantOf(cell)) {
                     focus(stop, false);

@@ -6,7 +6,8 @@
 // reached through the input), an item of a collection that a tap chooses, a wheel (a dialog's
 // picker, which rings its middle row itself), or a view whose
 // content keeps the keys (a web page: it is given them, and no ring); the controls inside a
-// row or an item follow it. Tab and Shift+Tab go from stop to stop, the arrow keys
+// row or an item follow it. Tab and Shift+Tab go from stop to stop (from a row that the arrow
+// keys ringed and that is no stop of its own, into it or to the stop before it), the arrow keys
 // from row to row of the focused list and from item to item of the focused collection, and
 // Return or Space chooses the focused control (`Control::performPrimaryAction`), view
 // (`TapGestureRecognizer::performTap`), row (`TableView::chooseRow`) or item (a tap on it), as
@@ -34,7 +35,8 @@
 // goes while its screen stays leaves the focus to the stop that takes its place: the first stop of
 // the row in its row's place (its card left the list), the like of the control that opened the
 // form it was in (a stage of the sign-in built anew in place of the form), else the stop where
-// it was. Up and Down go between the actions of an alert or an action sheet.
+// it was; it has gone when its row's place still shows, though the list moved as the row went.
+// Up and Down go between the actions of an alert or an action sheet.
 #pragma once
 
 #include "platform/ui/IndexPath.h"
@@ -150,6 +152,10 @@ private:
     static std::optional<IndexPath> neighbourRow(const TableView& list, IndexPath row, int step);
     std::vector<Stop> stops() const;
     std::optional<size_t> current(const std::vector<Stop>& stops) const;
+    /// The first of `stops` inside the focused row's cell: a row that the arrow keys ringed
+    /// and that is no stop of its own (a card reached through its fields), from which Tab goes
+    /// on into the card and Shift+Tab to the stop before it.
+    std::optional<size_t> firstInFocusedRow(const std::vector<Stop>& stops) const;
     /// The first stop: the preferred view, then (`inputsFirst`) the first input, the first row,
     /// the first input otherwise, the first content control, the first stop.
     std::optional<size_t> initial(const std::vector<Stop>& stops, bool inputsFirst) const;
@@ -194,6 +200,11 @@ private:
     /// opened its screen when that screen was built anew, else the row that stands in its row's
     /// place, else the stop at its place in the window, or the nearest one.
     void takePlaceOf(const Followed& gone);
+    /// The row in the place of the row `gone` was in (the list's last when that row was
+    /// last); none when its list shows no rows.
+    std::optional<IndexPath> rowInPlaceOf(const Followed& gone) const;
+    /// Whether the list of the row `gone` was in shows the row in its place.
+    bool rowPlaceShown(const Followed& gone) const;
     /// Chooses a control or a view with a tap, as a tap in its middle does.
     void tap(View& view);
     bool inFront(const View& view) const;

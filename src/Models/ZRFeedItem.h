@@ -58,6 +58,10 @@ public:
 
     /// Whether `other` is the same element: by default the same id and kind.
     virtual bool isEqual(const ZRFeedItem& other) const;
+    /// Takes the answers the member gave on `shown`, the model of the same element that a
+    /// card shows, and has not saved yet (a question's), for the questions both ask alike; by
+    /// default an item has none.
+    virtual void keepAnswersOf(const ZRFeedItem& shown) { (void)shown; }
 
     ZRFeedItemType type = ZRFeedItemType::empty_state;
     qint64 Id = -1;

@@ -21,4 +21,13 @@ bool ZRFeedOnboardingItem::isEqual(const ZRFeedItem& other) const {
     return true;
 }
 
+void ZRFeedOnboardingItem::keepAnswersOf(const ZRFeedItem& shown) {
+    const auto* onboarding = dynamic_cast<const ZRFeedOnboardingItem*>(&shown);
+    if (!onboarding)
+        return;
+    for (const std::shared_ptr<ZRQuestionModel>& question : questions)
+        for (const std::shared_ptr<ZRQuestionModel>& answered : onboarding->questions)
+            question->keepAnswerOf(*answered);
+}
+
 } // namespace ferrolin

@@ -16,6 +16,7 @@ public:
 
     /// Another onboarding item with pairwise equal questions; ids and kinds are not compared.
     bool isEqual(const ZRFeedItem& other) const override;
+    void keepAnswersOf(const ZRFeedItem& shown) override;
 
     /// One per element of "questions" (objects only); empty without the list.
     std::vector<std::shared_ptr<ZRQuestionModel>> questions;

@@ -10,4 +10,9 @@ bool ZRFeedQuestionItem::isEqual(const ZRFeedItem& other) const {
     return item && Id == item->Id && question->isEqual(*item->question);
 }
 
+void ZRFeedQuestionItem::keepAnswersOf(const ZRFeedItem& shown) {
+    if (const auto* item = dynamic_cast<const ZRFeedQuestionItem*>(&shown))
+        question->keepAnswerOf(*item->question);
+}
+
 } // namespace ferrolin

@@ -15,6 +15,7 @@ public:
 
     /// Another question item with the same id and an equal question.
     bool isEqual(const ZRFeedItem& other) const override;
+    void keepAnswersOf(const ZRFeedItem& shown) override;
 
     /// Shared with the card that records the member's answer in it; never null.
     std::shared_ptr<ZRQuestionModel> question;

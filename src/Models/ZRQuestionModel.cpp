@@ -27,4 +27,9 @@ bool ZRQuestionModel::isEqual(const ZRQuestionModel& other) const {
     return ID == other.ID && updatedAt == other.updatedAt;
 }
 
+void ZRQuestionModel::keepAnswerOf(const ZRQuestionModel& earlier) {
+    if (isEqual(earlier))
+        userResponse = earlier.userResponse;
+}
+
 } // namespace ferrolin

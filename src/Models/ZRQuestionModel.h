@@ -21,6 +21,8 @@ public:
 
     /// The same question: the same id and the same update time.
     bool isEqual(const ZRQuestionModel& other) const;
+    /// Takes the answer given to `earlier` when it is the same question.
+    void keepAnswerOf(const ZRQuestionModel& earlier);
 
     QString questionText;
     ZRQuestionType type = ZRQuestionType::undefined;

@@ -2,9 +2,10 @@
 // one stop by Return or Space, the welcome card too; the focus comes back to what opened a screen
 // once it closes; a focused stop is scrolled clear of the bars, and kept so when a message pushes
 // it down; the onboarding card's date wheel turns by the arrow keys, takes its date by Return and
-// closes by Escape, and goes with its field when the feed is wheeled away from it; once the card
-// is saved and goes the focus goes to the card in its place; the share sheet's rows go by Up and
-// Down.
+// closes by Escape, and goes with its field when the feed is wheeled away from it; Tab from a card
+// that the arrow keys ringed goes into it; once the onboarding card is saved and goes the focus
+// goes to the card in its place, which keeps the answer chosen on it; the share sheet's rows go by
+// Up and Down.
 #include "tests/journeys/MemberJourneyTest.h"
 
 #include "Application/SideMenuViewController.h"
@@ -22,6 +23,7 @@
 #include "Views/ZRFeedOnboardingCard.h"
 #include "Views/ZRFeedQuestionCard.h"
 #include "Views/ZRFeedVideoCard.h"
+#include "Views/ZRPickerControllerViewController.h"
 #include "Views/ZRQuestionView.h"
 #include "Views/ZRStatusAlertController.h"
 #include "platform/ui/AlertController.h"
@@ -75,14 +77,60 @@ protected:
                           waitFor([&] { return question->datePicker()->isVisible(); });
         return open ? question : nullptr;
     }
+    /// Starts the app on the seeded feed with its onboarding card, whatever the tests before
+    /// answered (the cards come back for the tests after), and answers the onboarding card's
+    /// start date, the one it requires, by the keys; false when it was not answered.
+    bool startAndAnswerTheStartDate() {
+        service().forgetWrites();
+        forgetWritesAfter_ = true;
+        start();
+        ZRFeedOnboardingCard* onboarding = onboardingCard();
+        if (!onboarding)
+            return false;
+        ZRQuestionView* startDate = onboarding->questionViews().back();
+        if (!pressUntil([&] { return startDate->textField()->isFirstResponder(); }))
+            return false;
+        pressKey(Qt::Key_Return);
+        return !startDate->model()->questionModel()->userResponse.isEmpty();
+    }
+    /// Tab to the office question's field, and Lisbon chosen on its wheel by the keys: the
+    /// focus back on the field that shows it; false otherwise.
+    bool chooseLisbonForTheOffice() {
+        const auto officeField = [&]() -> ui::View* {
+            return officeCard() ? officeCard()->questionView()->textField() : nullptr;
+        };
+        if (!pressUntil([&] { return officeField() && focusedView() == officeField(); }))
+            return false;
+        pressKey(Qt::Key_Return);
+        if (!waitForTopScreen<ZRPickerControllerViewController>())
+            return false;
+        testsupport::settle();
+        pressKey(Qt::Key_Down);
+        pressKey(Qt::Key_Return);
+        return waitFor([&] { return officeField() && focusedView() == officeField(); }) &&
+               officeCard()->questionView()->textField()->text() == u"Lisbon"_qs;
+    }
+    void TearDown() override {
+        if (forgetWritesAfter_)
+            service().forgetWrites();
+        MemberJourneyTest::TearDown();
+    }
     static QRectF inWindow(const ui::View& view) {
         return view.convertRectTo(view.bounds(), nullptr);
+    }
+    /// Whether the focus is on `card` or one of its stops.
+    bool focusIn(const ui::View* card) const {
+        const ui::View* focused = focusedView();
+        return card && focused && (focused == card || focused->isDescendantOf(card));
     }
     bool feedInFront() const {
         return shownController<FeedViewController>(router()->topMostVisibleViewController()) ==
                    feed &&
                feed->isAppeared();
     }
+
+private:
+    bool forgetWritesAfter_ = false;
 };
 
 // Each card kind has one stop, its row: Return or Space there opens the story as a tap on the
@@ -291,6 +339,45 @@ TEST_F(KeyboardFocusJourneyTest, TheWelcomeCardIsOneStop) {
     }));
 }
 
+// The welcome card ringed, Down rings the onboarding card, which is no stop of its own (its fields
+// are): Tab goes into it, to YOUR TEAM. Down twice from the welcome card rings the office card,
+// and Tab goes to its field; Up rings the onboarding card again, and Shift+Tab goes to the
+// welcome card's last stop, before it.
+TEST_F(KeyboardFocusJourneyTest, TabGoesIntoTheCardTheArrowKeysRinged) {
+    start();
+    ASSERT_TRUE(pressUntil([&] { return focusedRow() == 0; })) << "the welcome card";
+    ui::TableViewCell* welcome = feed->tableView()->cellForRow(ui::IndexPath::forRow(0, 0));
+    const int onboardingRow = rowOf(ZRFeedItem::onboardingId);
+    ASSERT_EQ(onboardingRow, 1);
+
+    pressKey(Qt::Key_Down);
+    ASSERT_EQ(focusedRow(), onboardingRow);
+    ZRFeedOnboardingCard* onboarding = onboardingCard();
+    ASSERT_TRUE(onboarding);
+    pressKey(Qt::Key_Tab);
+    ui::TextField* team = onboarding->questionViews().front()->textField();
+    EXPECT_TRUE(team->isFirstResponder()) << "Tab goes into the ringed card, to YOUR TEAM";
+    EXPECT_FALSE(focusIn(welcome)) << "not back to the welcome card";
+
+    ASSERT_TRUE(pressUntil([&] { return focusedRow() == 0; }, Qt::Key_Backtab));
+    pressKey(Qt::Key_Down);
+    pressKey(Qt::Key_Down);
+    ASSERT_EQ(focusedRow(), rowOf(1190)) << "the office card";
+    pressKey(Qt::Key_Tab);
+    ASSERT_TRUE(officeCard());
+    EXPECT_EQ(focusedView(), officeCard()->questionView()->textField())
+        << "Tab goes to the office card's field, not to a field above it";
+    EXPECT_FALSE(team->isFirstResponder());
+
+    pressKey(Qt::Key_Up);
+    ASSERT_EQ(focusedRow(), onboardingRow);
+    pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+    welcome = feed->tableView()->cellForRow(ui::IndexPath::forRow(0, 0));
+    EXPECT_TRUE(focusIn(welcome) && focusedView() != welcome)
+        << "Shift+Tab goes to the stop before the ringed card: the welcome card's last button";
+    EXPECT_TRUE(focusRingWhollyInSight());
+}
+
 // Return on the office question's SAVE with no office chosen: "Required" shows above the button
 // and pushes it down; the list follows, so that it stays clear of the tab bar.
 TEST_F(KeyboardFocusJourneyTest, AFocusedButtonPushedDownByAMessageStaysClearOfTheTabBar) {
@@ -312,35 +399,23 @@ TEST_F(KeyboardFocusJourneyTest, AFocusedButtonPushedDownByAMessageStaysClearOfT
     EXPECT_GE(inWindow(*save).top(), inWindow(*stack(Tab::home)->navigationBar()).bottom());
 }
 
-// The onboarding card answered and saved by the keys goes from the feed: the focus is on the card
-// that takes its place (the office question), and Tab goes on from there, not from the welcome
-// card at the top.
-TEST_F(KeyboardFocusJourneyTest, TheFocusTakesThePlaceOfTheSavedOnboardingCard) {
-    // The seeded feed, with its onboarding card, whatever the tests before answered; and the
-    // card back for the tests after.
-    service().forgetWrites();
-    struct Forget {
-        ~Forget() { service().forgetWrites(); }
-    } forget;
-    start();
-    ZRFeedOnboardingCard* onboarding = onboardingCard();
-    ASSERT_TRUE(onboarding);
-    ZRQuestionView* startDate = onboarding->questionViews().back();
-    ASSERT_TRUE(pressUntil([&] { return startDate->textField()->isFirstResponder(); }));
-    pressKey(Qt::Key_Return);
-    ASSERT_FALSE(startDate->model()->questionModel()->userResponse.isEmpty());
-    ZRButton* save = onboarding->saveButton();
-    ASSERT_TRUE(pressUntil([&] { return focusedView() == save; }));
+// The onboarding card answered by the keys, Lisbon chosen for the office below it and not saved,
+// then the onboarding card saved: it goes from the feed, the focus is on the card that takes its
+// place (the office question), with Lisbon still chosen, and Tab goes on from there, not from the
+// welcome card at the top; the office card's SAVE then sends Lisbon.
+TEST_F(KeyboardFocusJourneyTest, TheOfficeChosenAndTheFocusTakeThePlaceOfTheSavedOnboardingCard) {
+    ASSERT_TRUE(startAndAnswerTheStartDate());
+    ASSERT_TRUE(chooseLisbonForTheOffice());
+    const auto officeField = [&]() -> ui::TextField* {
+        return officeCard() ? officeCard()->questionView()->textField() : nullptr;
+    };
+
+    ZRButton* save = onboardingCard()->saveButton();
+    ASSERT_TRUE(pressUntil([&] { return focusedView() == save; }, Qt::Key_Backtab));
     window()->layoutIfNeeded();
     const QRectF place = inWindow(*save);
     pressKey(Qt::Key_Return);
-    const auto onboardingShown = [&] {
-        for (const auto& item : feed->controller()->feedItems())
-            if (item->type == ZRFeedItemType::onboarding)
-                return true;
-        return false;
-    };
-    ASSERT_TRUE(waitFor([&] { return !onboardingShown(); }));
+    ASSERT_TRUE(waitFor([&] { return rowOf(ZRFeedItem::onboardingId) < 0; }));
     ASSERT_TRUE(waitFor([&] { return focusedView() != nullptr; })) << "a stop has the focus";
     testsupport::settle();
     window()->layoutIfNeeded();
@@ -350,11 +425,61 @@ TEST_F(KeyboardFocusJourneyTest, TheFocusTakesThePlaceOfTheSavedOnboardingCard) 
     EXPECT_TRUE(taken == officeCard() || taken->isDescendantOf(officeCard()))
         << "the card in the gone card's place has the focus; the save button was at " << place.y()
         << ", the focus is at " << inWindow(*taken).y();
+    EXPECT_TRUE(focusRingWhollyInSight());
+    EXPECT_EQ(officeField()->text().toStdString(), "Lisbon") << "the office chosen is kept";
+    EXPECT_EQ(officeCard()->questionView()->model()->questionModel()->userResponse.toStdString(),
+              "Lisbon");
+
     pressKey(Qt::Key_Tab);
     ui::TableViewCell* welcome = feed->tableView()->cellForRow(ui::IndexPath::forRow(0, 0));
     ASSERT_TRUE(focusedView());
     EXPECT_FALSE(welcome && (focusedView() == welcome || focusedView()->isDescendantOf(welcome)))
         << "Tab goes on from the place, not from the top";
+    ASSERT_TRUE(
+        pressUntil([&] { return officeCard() && focusedView() == officeCard()->saveButton(); },
+                   Qt::Key_Tab, 3));
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(
+        waitFor([&] { return service().requestsTo("POST", "/api/v1/responses").size() == 1; }));
+    EXPECT_NE(
+        service().requestsTo("POST", "/api/v1/responses")[0].body.find(R"("answer_text":"Lisbon")"),
+        std::string::npos)
+        << "the office card sends Lisbon";
+    ASSERT_TRUE(waitFor([] { return service().answeredEveryRequest(); }));
+}
+
+// The other way round: the start date answered, Lisbon chosen and the office card saved first.
+// The onboarding card keeps its date as the feed reloads without the office card; saved in its
+// turn, it leaves the feed, which is shorter now and moves up to its end, and the focus goes to
+// the card in its place all the same, ringed in sight.
+TEST_F(KeyboardFocusJourneyTest, TheOnboardingAnswerAndTheFocusStayWhenTheOfficeIsSavedFirst) {
+    ASSERT_TRUE(startAndAnswerTheStartDate());
+    const auto startDate = [&] { return onboardingCard()->questionViews().back(); };
+    const QString date = startDate()->textField()->text();
+    ASSERT_TRUE(chooseLisbonForTheOffice());
+    pressKey(Qt::Key_Tab);
+    ASSERT_EQ(focusedView(), officeCard()->saveButton());
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return rowOf(1190) < 0; }));
+    testsupport::settle();
+    window()->layoutIfNeeded();
+    ASSERT_TRUE(onboardingCard());
+    EXPECT_EQ(startDate()->textField()->text().toStdString(), date.toStdString())
+        << "the onboarding card keeps its date";
+
+    ASSERT_TRUE(pressUntil([&] { return focusedView() == onboardingCard()->saveButton(); },
+                           Qt::Key_Backtab));
+    const int place = rowOf(ZRFeedItem::onboardingId);
+    const qint64 next = feed->controller()->feedItems().at(size_t(place) + 1)->Id;
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return rowOf(ZRFeedItem::onboardingId) < 0; }));
+    ASSERT_TRUE(waitFor([&] { return focusedView() != nullptr; })) << "a stop has the focus";
+    testsupport::settle();
+    window()->layoutIfNeeded();
+    ui::TableViewCell* taking =
+        feed->tableView()->cellForRow(ui::IndexPath::forRow(rowOf(next), 0));
+    EXPECT_TRUE(focusIn(taking)) << "the card in the onboarding card's place has the focus";
+    EXPECT_TRUE(focusRingWhollyInSight());
 }
 
 // The onboarding card's date wheel is up for its field, and the member wheels the feed on until

@@ -150,6 +150,8 @@ void FeedController::modelsDidArrive(FeedModelReader::Result result) {
         // has shown the change already: the read that word asks for brings the rows' own
         // models, and handing the rows their cards again would move cards under the pointer.
         changed = result.models != feedItems_;
+        if (changed)
+            keepAnswersOfShownItems(result.models);
         feedItems_ = std::move(result.models);
     }
     if (changed)
@@ -159,6 +161,17 @@ void FeedController::modelsDidArrive(FeedModelReader::Result result) {
             view->updateFeedState();
     }
     itemsRead();
+}
+
+void FeedController::keepAnswersOfShownItems(
+    const std::vector<std::shared_ptr<ZRFeedItem>>& models) const {
+    std::map<std::pair<int, qint64>, const ZRFeedItem*> shown;
+    for (const std::shared_ptr<ZRFeedItem>& item : feedItems_)
+        shown.emplace(keyOf(*item), item.get());
+    for (const std::shared_ptr<ZRFeedItem>& model : models)
+        if (const auto found = shown.find(keyOf(*model));
+            found != shown.end() && found->second != model.get())
+            model->keepAnswersOf(*found->second);
 }
 
 void FeedController::whenItemsRead(std::function<void()> then) {

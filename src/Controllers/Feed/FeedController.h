@@ -133,6 +133,10 @@ private:
     void readFeedItems();
     /// Shows the models of the newest read.
     void modelsDidArrive(FeedModelReader::Result result);
+    /// The answers a member gave on the cards shown and has not saved yet stay with the cards
+    /// of the same items among `models`, built anew from the store (another card's save
+    /// reloads the feed, which writes every item again).
+    void keepAnswersOfShownItems(const std::vector<std::shared_ptr<ZRFeedItem>>& models) const;
     void reloadTable();
     /// No items are being read any more: runs what waited for them.
     void itemsRead();
