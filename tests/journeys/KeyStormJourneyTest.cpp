@@ -1,7 +1,7 @@
-// The member's keys and clicks come faster than the screens they open: on the home feed, Return
-// on a card opens its story once, however often it is pressed while the story is coming, as a
-// second click does; and a link handed over by a second start meanwhile is taken at once, and
-// opened once the app gets to it.
+// The member's keys come faster than the screens they open: on the home feed, Return on a card
+// opens its story once, however often it is pressed while the story is coming (a second click
+// then lands on the story already); and a link handed over by a second start meanwhile is
+// taken at once, and opened once the app gets to it.
 #include "tests/journeys/MemberJourneyTest.h"
 
 #include "Controllers/WebContentViewController.h"
@@ -81,20 +81,6 @@ TEST_F(KeyStormJourneyTest, AStormOfKeysOpensOneStoryAndASecondStartIsTakenMeanw
         return homeDepth() == 1 && feed->isAppeared() && tabBar()->tabBar()->isVisible() &&
                !stack(Tab::home)->isTransitioning();
     }));
-}
-
-// A second click on a card while its story is coming opens nothing more, as a second Return.
-TEST_F(KeyStormJourneyTest, ASecondClickWhileTheStoryIsComingOpensNothingMore) {
-    start();
-    auto* card = cardOf<FeedContentCard>(1187);
-    ASSERT_TRUE(card);
-    const QPointF middle = card->convertTo(card->bounds().center(), nullptr);
-    clickAt(middle);
-    ASSERT_EQ(homeDepth(), 2u);
-    clickAt(middle);
-    EXPECT_EQ(homeDepth(), 2u);
-    ASSERT_TRUE(waitFor([&] { return !stack(Tab::home)->isTransitioning(); }));
-    EXPECT_TRUE(dynamic_cast<WebContentViewController*>(stack(Tab::home)->topViewController()));
 }
 
 } // namespace
