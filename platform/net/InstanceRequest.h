@@ -24,6 +24,9 @@ public:
     /// The most URLs one start hands over: the desktop opens each one, so a flood of them
     /// would keep the app busy and open page after page.
     static constexpr qsizetype maximumURLs = 20;
+    /// The running instance's one-byte answer: it received the request, or refused it.
+    static constexpr char accepted = 'A';
+    static constexpr char refused = 'R';
 
     /// What the bytes a sender has delivered so far hold.
     struct Reading {

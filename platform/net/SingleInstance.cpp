@@ -1,45 +1,24 @@
 #include "platform/net/SingleInstance.h"
 
+#include "platform/net/InstanceListener.h"
 #include "platform/net/InstanceRequest.h"
 #include "platform/net/NetLog.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QThread>
-#include <QTimer>
-#include <QVariant>
 
 #include <algorithm>
 
-#include <sys/socket.h>
 #include <sys/un.h>
-#include <unistd.h>
 
 namespace net {
 
-namespace {
-
-constexpr char accepted = 'A';
-constexpr char rejected = 'R';
-
-// Whether the process at the other end of `socket` runs as this user.
-bool peerIsThisUser(const QLocalSocket& socket) {
-    ucred credentials{};
-    socklen_t length = sizeof(credentials);
-    if (getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials,
-                   &length) != 0)
-        return false;
-    return credentials.uid == getuid();
-}
-
-} // namespace
-
-SingleInstance::SingleInstance(const QString& key, QObject* parent) : QObject(parent), key_(key) {
-    connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::accept);
-}
+SingleInstance::SingleInstance(const QString& key, QObject* parent) : QObject(parent), key_(key) {}
 
 SingleInstance::~SingleInstance() = default;
 
@@ -89,10 +68,12 @@ SingleInstance::Outcome SingleInstance::listen() {
     const QString path = socketPath(key_);
     // Holding the lock, any socket there is left by an instance that died.
     QLocalServer::removeServer(path);
-    server_.setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server_.listen(path))
-        return fail(QStringLiteral("cannot listen on ") + path + QStringLiteral(": ") +
-                    server_.errorString());
+    auto listener = std::make_unique<InstanceListener>(path);
+    connect(listener.get(), &InstanceListener::received, this, &SingleInstance::handle);
+    QString error;
+    if (!listener->listen(&error))
+        return fail(QStringLiteral("cannot listen on ") + path + QStringLiteral(": ") + error);
+    listener_ = std::move(listener);
     return Outcome::running;
 }
 
@@ -112,7 +93,7 @@ SingleInstance::Outcome SingleInstance::handOver(QLocalSocket& socket, const QSt
         return fail(QStringLiteral("the running instance did not confirm: ") +
                     socket.errorString());
     char answer = 0;
-    if (!socket.getChar(&answer) || answer != accepted)
+    if (!socket.getChar(&answer) || answer != InstanceRequest::accepted)
         return fail(QStringLiteral("the running instance refused the arguments"));
     return Outcome::handedOver;
 }
@@ -122,41 +103,7 @@ SingleInstance::Outcome SingleInstance::fail(const QString& reason) {
     return Outcome::failed;
 }
 
-void SingleInstance::accept() {
-    while (QLocalSocket* socket = server_.nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        if (!peerIsThisUser(*socket)) {
-            drop(socket, QStringLiteral("the peer is another user"));
-            continue;
-        }
-        auto buffer = std::make_shared<QByteArray>();
-        connect(socket, &QLocalSocket::readyRead, this,
-                [this, socket, buffer] { receive(socket, buffer); });
-        QTimer::singleShot(timeoutMilliseconds, socket, [this, socket] {
-            if (socket->state() == QLocalSocket::ConnectedState &&
-                !socket->property("done").toBool())
-                drop(socket, QStringLiteral("the request did not arrive in time"));
-        });
-        receive(socket, buffer);
-    }
-}
-
-void SingleInstance::receive(QLocalSocket* socket, const std::shared_ptr<QByteArray>& buffer) {
-    if (socket->property("done").toBool())
-        return;
-    buffer->append(socket->read(InstanceRequest::headerSize + InstanceRequest::maximumPayloadSize +
-                                1 - buffer->size()));
-    if (socket->bytesAvailable() > 0)
-        return drop(socket, QStringLiteral("more bytes than announced"));
-    const InstanceRequest::Reading reading = InstanceRequest::read(*buffer);
-    if (reading.state == InstanceRequest::Reading::State::incomplete)
-        return;
-    if (reading.state == InstanceRequest::Reading::State::malformed)
-        return drop(socket, reading.error);
-    const QStringList& arguments = reading.arguments;
-    socket->setProperty("done", true);
-    socket->putChar(accepted);
-    socket->disconnectFromServer();
+void SingleInstance::handle(const QStringList& arguments) {
     qsizetype droppedURLs = 0;
     const QList<QUrl> urls = InstanceRequest::urls(arguments, &droppedURLs);
     const QList<std::pair<QString, QString>> options = InstanceRequest::options(arguments);
@@ -169,13 +116,6 @@ void SingleInstance::receive(QLocalSocket* socket, const std::shared_ptr<QByteAr
         Q_EMIT urlsOpened(urls);
     for (const auto& [name, value] : options)
         Q_EMIT optionReceived(name, value);
-}
-
-void SingleInstance::drop(QLocalSocket* socket, const QString& reason) {
-    qCWarning(netLog, "Dropped a message to the running instance: %s", qPrintable(reason));
-    socket->setProperty("done", true);
-    socket->putChar(rejected);
-    socket->disconnectFromServer();
 }
 
 } // namespace net

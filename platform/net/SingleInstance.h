@@ -5,12 +5,14 @@
 // runtime folder ($XDG_RUNTIME_DIR), named by a hash of the key (the app's container folder),
 // so instances with separate containers never meet. The socket is owner-only and the running
 // instance also checks that each peer is the same user. A lock left by an instance that died is
-// taken over, and its stale socket replaced. A message that is not a well-formed request
-// (InstanceRequest) is dropped and logged without its contents; a sender that stalls is cut off.
+// taken over, and its stale socket replaced. The socket is served on a thread of its own
+// (InstanceListener), which confirms each request as soon as it is whole, however busy the
+// app's main thread is; the arguments are then handled on this object's thread, in order. A
+// message that is not a well-formed request (InstanceRequest) is dropped and logged without its
+// contents; a sender that stalls is cut off.
 #pragma once
 
 #include <QList>
-#include <QLocalServer>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -24,6 +26,8 @@ class QLocalSocket;
 
 namespace net {
 
+class InstanceListener;
+
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -33,7 +37,7 @@ public:
         failed,     ///< neither; errorString() says why
     };
 
-    /// How long a sender may take to deliver its request, and a second start to hand over.
+    /// How long a second start may take to hand over.
     static constexpr int timeoutMilliseconds = 5000;
 
     explicit SingleInstance(const QString& key, QObject* parent = nullptr);
@@ -67,14 +71,14 @@ private:
     Outcome handOver(QLocalSocket& socket, const QStringList& arguments,
                      const QDeadlineTimer& deadline);
     Outcome fail(const QString& reason);
-    void accept();
-    void receive(QLocalSocket* socket, const std::shared_ptr<QByteArray>& buffer);
-    void drop(QLocalSocket* socket, const QString& reason);
+    /// The arguments of a later start, whose receipt the listener confirmed.
+    void handle(const QStringList& arguments);
 
     QString key_;
     QString errorString_;
     std::unique_ptr<QLockFile> lock_;
-    QLocalServer server_;
+    // Last: it stops, and hands nothing more over, before the lock goes.
+    std::unique_ptr<InstanceListener> listener_;
 };
 
 } // namespace net

@@ -497,6 +497,10 @@ bool KeyboardFocus::chooseFocused() {
     if (!now)
         return false;
     const Stop& stop = found[*now];
+    // A stop that a click would not reach (in a stack while a push runs) is not chosen: the
+    // key is spent.
+    if (!KeyboardNavigation::takesTouches(*stop.view))
+        return true;
     // A wheel's rows are taken by the screen's own Return (a dialog's OK).
     if (isWheel(*stop.view))
         return false;

@@ -96,13 +96,21 @@ bool KeyboardNavigation::leavesScreen(Window& window, const QKeyEvent& event) {
     return !keepers.empty();
 }
 
+bool KeyboardNavigation::takesTouches(const View& view) {
+    for (const View* around = &view; around; around = around->superview())
+        if (!around->isUserInteractionEnabled())
+            return false;
+    return true;
+}
+
 Control* KeyboardNavigation::escapeControl(View& scope) {
     std::vector<View*> controls;
     collectInSight(
         scope,
         [](View& view) {
             const auto* control = qobject_cast<Control*>(&view);
-            return control && control->respondsToEscape() && control->isEnabled();
+            return control && control->respondsToEscape() && control->isEnabled() &&
+                   takesTouches(*control);
         },
         controls);
     return controls.empty() ? nullptr : static_cast<Control*>(controls.front());

@@ -43,7 +43,10 @@ public:
     /// Handles `event` when it is one of the keys above; false when it did nothing.
     /// `fromTextInput`: it was a text input's Return first.
     static bool keyPressed(Window& window, const QKeyEvent& event, bool fromTextInput = false);
-    /// The enabled close or cancel control in sight in `scope`, if any.
+    /// Whether touches reach `view`: neither it nor a view around it takes none (the screen
+    /// that a push leaves, while it runs).
+    static bool takesTouches(const View& view);
+    /// The enabled close or cancel control in sight in `scope` that touches reach, if any.
     static Control* escapeControl(View& scope);
 
     /// The front screen: the controller presented last over the window's root.

@@ -197,6 +197,15 @@ void NavigationController::transition(ViewController* from, bool animated, bool 
     }
     updateBar();
     transitioning_ = true;
+    // As a tap during a push does nothing, the screen it leaves takes no touch, click or key
+    // until the push has ended: one Return, one click, one screen. (The screen coming and the
+    // bar take them: a way back may cross the push.)
+    const QPointer<View> left = forward && from && from->isViewLoaded() && from->view() != toView &&
+                                        from->view()->isUserInteractionEnabled()
+                                    ? from->view()
+                                    : nullptr;
+    if (left)
+        left->setUserInteractionEnabled(false);
     QPointer<NavigationController> self(this);
     std::vector<std::weak_ptr<ViewController>> weakReleased;
     for (const auto& controller : released) {
@@ -204,8 +213,10 @@ void NavigationController::transition(ViewController* from, bool animated, bool 
         weakReleased.push_back(controller);
     }
     auto finish = [self, weakFrom = std::weak_ptr<ViewController>(keepFrom),
-                   weakTo = to->weak_from_this(), visible, appearing, animated,
-                   weakReleased](bool) {
+                   weakTo = to->weak_from_this(), visible, appearing, animated, weakReleased,
+                   left](bool) {
+        if (left)
+            left->setUserInteractionEnabled(true);
         // The stack may have gone first (a sign-out replaces the whole root while a screen
         // slides in): then there is nothing left to finish.
         if (!self)

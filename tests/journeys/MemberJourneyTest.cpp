@@ -9,6 +9,7 @@
 #include "Controllers/Feed/FeedViewController.h"
 #include "Controllers/WebContentViewController.h"
 #include "Lib/Persister.h"
+#include "Models/ZRFeedContentItem.h"
 #include "Models/ZRFeedItem.h"
 #include "Models/ZRQuestionModel.h"
 #include "Views/FeedContentCard.h"

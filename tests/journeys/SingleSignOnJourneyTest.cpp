@@ -180,6 +180,37 @@ TEST_P(SingleSignOnJourneyTest, AWrongPasswordShowsThePagesErrorAndTheRightOneSi
         << feeds.back().header("Authorization");
 }
 
+// A sign-in whose answer sets the session cookie empty gives no session: the app waits as for
+// a missing cookie, the onboarding page then loads as an ordinary page, and the member stays
+// signed out on the sign-on page.
+TEST_P(SingleSignOnJourneyTest, AnEmptySessionCookieIsNoSession) {
+    const Organisation& organisation = GetParam();
+    service().route(
+        "POST", organisation.page,
+        [onboarding = std::string(organisation.onboarding)](const testservice::RecordedRequest&) {
+            testservice::Response signedIn;
+            signedIn.status = 303;
+            signedIn.contentType = "text/html; charset=utf-8";
+            signedIn.headers = {{"Location", onboarding},
+                                {"Set-Cookie", "_zra_session_id=; Path=/; HttpOnly; SameSite=Lax"}};
+            return signedIn;
+        });
+    SsoViewController* sso = openSingleSignOn();
+    ASSERT_TRUE(sso);
+    webview::WebView& page = *sso->ssoView()->webView();
+
+    service().clearRequests();
+    signInOnPage(page, u"northwind-demo"_qs);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitFor([&] {
+        return !service().requestsTo("GET", organisation.onboarding).empty() && !page.isLoading();
+    })) << "the onboarding page loads as any page";
+    EXPECT_FALSE(SessionCache::sharedInstance().sessionId());
+    EXPECT_EQ(shownController<SsoViewController>(root()), sso) << "the member stays on the page";
+    EXPECT_FALSE(shownController<TabBarController>(root()));
+    EXPECT_TRUE(service().requestsTo("GET", "/api/v2/feed").empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Organisations, SingleSignOnJourneyTest,
     ::testing::Values(

@@ -185,6 +185,34 @@ TEST_F(SingleInstanceTest, SecondStartHandsOverAndOtherKeysNeverMeet) {
               SingleInstance::socketPath(u"/container/two"_qs));
 }
 
+// A second start is confirmed as soon as its request is whole, while the running instance's
+// own thread is busy and runs no loop (the app's main thread making a web page, say); its
+// links are handled, in the order the starts came, once that thread gets to them.
+TEST_F(SingleInstanceTest, ASecondStartIsConfirmedWhileTheRunningInstanceIsBusy) {
+    SingleInstance running(u"/container/one"_qs);
+    ASSERT_EQ(running.start({}), SingleInstance::Outcome::running);
+    QList<QUrl> opened;
+    QObject::connect(&running, &SingleInstance::urlsOpened,
+                     [&](const QList<QUrl>& urls) { opened += urls; });
+
+    QString errors;
+    QThread* starts = QThread::create([&] {
+        for (const QString& link : {u"zr://home"_qs, u"zr://menu"_qs}) {
+            SingleInstance second(u"/container/one"_qs);
+            if (second.start({link}) != SingleInstance::Outcome::handedOver)
+                errors += second.errorString() + u'\n';
+        }
+    });
+    starts->start();
+    // This thread waits for the starts without running its loop.
+    starts->wait();
+    delete starts;
+    EXPECT_EQ(errors.toStdString(), "");
+    EXPECT_TRUE(opened.isEmpty()) << "handled on this thread, once it runs its loop";
+    EXPECT_TRUE(waitFor([&] { return opened.size() == 2; }));
+    EXPECT_EQ(opened, (QList<QUrl>{QUrl(u"zr://home"_qs), QUrl(u"zr://menu"_qs)}));
+}
+
 // The app claims its instance before it sets up its GUI and listens after: a start meanwhile
 // waits for it and hands over once it listens.
 TEST_F(SingleInstanceTest, AStartWhileTheRunningInstanceSetsUpHandsOverOnceItListens) {

@@ -152,6 +152,26 @@ TEST_F(SingleSignOnPagesTest, AnyOtherPairShowsThePagesOwnErrorAndSetsNothing) {
     }
 }
 
+// The page reads a form's media type in any case, and so does the service's limit of a form's
+// length: a long form in capitals is refused unread, as it is in lower case, and signs nobody
+// in; a short one in capitals signs the member in.
+TEST_F(SingleSignOnPagesTest, AFormsMediaTypeInAnyCaseKeepsTheFormsLengthLimit) {
+    const QByteArray pair = formOf(u"demo@northwind.example"_qs, u"northwind-demo"_qs);
+    const QByteArray padded = pair + "&pad=" + QByteArray(16 * 1024, 'x');
+    for (const QByteArray& contentType :
+         {QByteArray("application/x-www-form-urlencoded"),
+          QByteArray("APPLICATION/X-WWW-FORM-URLENCODED"),
+          QByteArray("Application/X-WWW-Form-UrlEncoded; charset=UTF-8")}) {
+        SCOPED_TRACE(contentType.toStdString());
+        const Reply tooLong = post("/sso/northwind", padded, contentType);
+        EXPECT_EQ(tooLong.status, 413);
+        EXPECT_TRUE(tooLong.cookie.isEmpty());
+        const Reply signedIn = post("/sso/northwind", pair, contentType);
+        EXPECT_EQ(signedIn.status, 303);
+        EXPECT_FALSE(signedIn.cookie.isEmpty());
+    }
+}
+
 TEST(SingleSignOnPagesDataTest, RejectsBrokenPages) {
     const QByteArray good =
         R"({"page":"/sso","email":"a@b.example","password":"pw","session_id":"s-1",)"

@@ -1,6 +1,7 @@
 // The test service in-process: real HTTP over loopback through Qt's network stack, and a raw
 // socket where Qt would hide what happened on the wire.
 #include "tools/test-service/TestService.h"
+#include "tools/test-service/RequestRecording.h"
 #include "tools/test-service/ServiceUrl.h"
 
 #include "tests/support/WaitFor.h"
@@ -475,6 +476,81 @@ TEST_F(TestServiceTest, KeptAliveConnectionsAreServedAndOutlastAPause) {
         EXPECT_TRUE(answered(*sockets[i]));
     }
     EXPECT_EQ(service.requestsTo("GET", "/health").size(), 48u);
+}
+
+// Connections that clients leave open and idle (as many as there are workers) are closed after
+// a few seconds: a later connection is then served, instead of waiting for a worker.
+TEST_F(TestServiceTest, IdleConnectionsAreClosedSoThatLaterOnesAreServed) {
+    std::vector<std::unique_ptr<QTcpSocket>> idle;
+    for (int i = 0; i < 64; ++i) {
+        auto socket = std::make_unique<QTcpSocket>();
+        socket->connectToHost(QHostAddress::LocalHost, static_cast<quint16>(service.port()));
+        ASSERT_TRUE(socket->waitForConnected(10000));
+        socket->write("GET /health HTTP/1.1\r\nHost: localhost\r\n\r\n");
+        ASSERT_TRUE(socket->waitForReadyRead(10000)) << i;
+        socket->readAll();
+        idle.push_back(std::move(socket));
+    }
+    ASSERT_EQ(get("/health").status, 200);
+    for (const auto& socket : idle)
+        EXPECT_TRUE(socket->state() == QAbstractSocket::UnconnectedState ||
+                    socket->waitForDisconnected(10000))
+            << "the service closed the idle connection";
+}
+
+// A body longer than the service takes is refused with 413 and not recorded; the recorded
+// requests are the latest ones, as many and as large as the recording keeps, and a service
+// that keeps none still counts its answers.
+TEST_F(TestServiceTest, ABodyOverTheLimitIsRefusedAndTheRecordingIsBounded) {
+    QNetworkRequest request(url("/api/v2/unseeded"));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/octet-stream");
+    EXPECT_EQ(received(network.post(request, QByteArray(64 * 1024 * 1024 + 1, 'x'))).status, 413);
+    EXPECT_TRUE(service.requests().empty());
+    EXPECT_EQ(received(network.post(request, QByteArray(1024 * 1024, 'x'))).status, 404);
+    ASSERT_EQ(service.requests().size(), 1u);
+    EXPECT_EQ(service.requests().front().body.size(), 1024u * 1024u);
+    // Without a declared length too: a form sent in chunks, its media type in capitals, is
+    // refused once it is longer than a form may be.
+    const QByteArray chunk(4096, 'x');
+    const QByteArray chunked = "POST /api/v2/unseeded HTTP/1.1\r\nHost: x\r\n"
+                               "Content-Type: APPLICATION/X-WWW-FORM-URLENCODED\r\n"
+                               "Transfer-Encoding: chunked\r\n\r\n" +
+                               ("1000\r\n" + chunk + "\r\n").repeated(4) + "0\r\n\r\n";
+    QTcpSocket raw;
+    raw.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(service.port()));
+    ASSERT_TRUE(raw.waitForConnected(10000));
+    raw.write(chunked);
+    QByteArray refused;
+    while (!refused.contains("\r\n") && raw.waitForReadyRead(10000))
+        refused += raw.readAll();
+    EXPECT_TRUE(refused.startsWith("HTTP/1.1 413")) << refused.left(80).data();
+    EXPECT_EQ(service.requests().size(), 1u);
+
+    testservice::RequestRecording recording(3, 10);
+    for (const char* body : {"a", "bb", "ccc", "dddd", "eeeeeeeeee"}) {
+        RecordedRequest added;
+        added.body = body;
+        recording.add(added);
+    }
+    std::vector<std::string> kept;
+    for (const RecordedRequest& request : recording.requests())
+        kept.push_back(request.body);
+    EXPECT_EQ(kept, (std::vector<std::string>{"eeeeeeeeee"})) << "by their bodies' bytes";
+    RecordedRequest large;
+    large.body = std::string(20, 'f');
+    recording.add(large);
+    EXPECT_EQ(recording.requests().size(), 1u) << "the latest stays, whatever its size";
+    for (int added = 0; added < 5; ++added)
+        recording.add({});
+    EXPECT_EQ(recording.requests().size(), 3u) << "by their count";
+    EXPECT_EQ(recording.count(), 11u);
+
+    service.keepRequests(false);
+    EXPECT_TRUE(service.requests().empty());
+    EXPECT_EQ(get("/health").status, 200);
+    EXPECT_TRUE(service.requests().empty());
+    EXPECT_TRUE(waitFor([&] { return service.answeredEveryRequest(); }));
+    EXPECT_EQ(service.finishedResponses(), 2u);
 }
 
 TEST_F(TestServiceTest, FailureTimesCountDown) {

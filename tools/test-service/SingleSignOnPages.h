@@ -21,6 +21,8 @@
 
 #include "tools/test-service/TestService.h"
 
+#include <QString>
+
 #include <optional>
 #include <string>
 #include <vector>

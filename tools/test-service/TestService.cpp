@@ -4,6 +4,7 @@
 #include "tools/test-service/FormFields.h"
 #include "tools/test-service/MemberWrites.h"
 #include "tools/test-service/PathPattern.h"
+#include "tools/test-service/RequestRecording.h"
 #include "tools/test-service/SeededRoutes.h"
 #include "tools/test-service/ServiceUrl.h"
 #include "tools/test-service/SingleSignOnPages.h"
@@ -34,8 +35,16 @@ const char* const loopbackHost = "127.0.0.1";
 
 // How long an idle connection is kept, and how many connections are served at once: every
 // client of one app (its sessions, its picture loader, its web views) keeps a few of its own.
-constexpr time_t idleConnectionSeconds = 300;
+// Each open connection holds a worker, so idle ones go after a few seconds, and connections
+// left open by a client that went do not keep the others waiting for a worker.
+constexpr time_t idleConnectionSeconds = 10;
 constexpr size_t connectionWorkers = 64;
+
+// The longest body the service takes (a member's video upload stays far below it); a longer
+// one is refused with 413 before it is read.
+constexpr size_t maximumBodyBytes = 64 * 1024 * 1024;
+// The longest form (application/x-www-form-urlencoded) it reads, as httplib's own limit.
+constexpr size_t maximumFormBytes = 8 * 1024;
 
 // httplib reads a multipart body into its parts and leaves the raw body empty, while tests
 // want the bytes as sent. So the content type is parked under this name before httplib reads
@@ -55,6 +64,16 @@ std::string lowerCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
+}
+
+// The media type of a Content-Type value, before any parameter: in lower case, as a media
+// type is the same in any case.
+std::string mediaType(const std::string& contentType) {
+    const std::string type = contentType.substr(0, contentType.find(';'));
+    const size_t first = type.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    return lowerCase(type.substr(first, type.find_last_not_of(" \t") + 1 - first));
 }
 
 // httplib adds the addresses of both ends to the request's headers; the client sent none.
@@ -196,12 +215,16 @@ public:
 
     std::vector<RecordedRequest> requests() const {
         std::lock_guard lock(mutex_);
-        return requests_;
+        return recording_.requests();
+    }
+    void keepRequests(bool keep) {
+        std::lock_guard lock(mutex_);
+        recording_.setKept(keep);
     }
     void clearRequests() {
         std::lock_guard lock(mutex_);
-        requests_.clear();
-        ++recording_;
+        recording_.clear();
+        ++recordingNumber_;
         finishedResponses_ = 0;
     }
     std::size_t finishedResponses() const {
@@ -210,7 +233,7 @@ public:
     }
     bool answeredEveryRequest() const {
         std::lock_guard lock(mutex_);
-        return finishedResponses_ == requests_.size();
+        return finishedResponses_ == recording_.count();
     }
     void fail(const std::string& method, const std::string& pathPattern, Failure failure) {
         FailureRule rule{method, PathPattern(pathPattern), failure};
@@ -259,6 +282,10 @@ private:
         Handler handler;
     };
 
+    /// Reads the body of `request` into it; false, with `response` refusing the request, when
+    /// it is longer than the service takes or does not come whole.
+    static bool readBody(const httplib::Request& request, httplib::Response& response,
+                         const httplib::ContentReader& content);
     void handle(const httplib::Request& request, httplib::Response& response);
     std::optional<Failure> takeFailure(const RecordedRequest& request);
     Handler findRoute(const RecordedRequest& request) const;
@@ -287,8 +314,8 @@ private:
     std::condition_variable stoppingChanged_; // also when held answers are released
     bool stopping_ = false;
     bool released_ = false;
-    std::vector<RecordedRequest> requests_;
-    std::size_t recording_ = 0; // advances as the recorded requests are cleared
+    RequestRecording recording_;
+    std::size_t recordingNumber_ = 0; // advances as the recorded requests are cleared
     std::size_t finishedResponses_ = 0;
     std::vector<FailureRule> failures_;
     std::vector<RouteRule> routes_; // the latest first
@@ -321,10 +348,10 @@ int TestService::Server::start(int port) {
     // every answer up by tens of milliseconds.
     http->set_tcp_nodelay(true);
     // A connection the service ends while idle can cross a request the client sends on it at
-    // that moment, and a request that changes something is not sent again: it fails as a lost
-    // connection. Idle connections are kept far longer than any journey pauses, with a worker
-    // for each, and stop() ends them.
+    // that moment: idle connections are kept longer than a journey's usual pause, not for
+    // good, and stop() ends them.
     http->set_keep_alive_timeout(idleConnectionSeconds);
+    http->set_payload_max_length(maximumBodyBytes);
     http->new_task_queue = [] { return new httplib::ThreadPool(connectionWorkers); };
     // httplib calls its logger once an answer's headers and body are written.
     http->set_logger([this](const httplib::Request& request, const httplib::Response& response) {
@@ -336,7 +363,7 @@ int TestService::Server::start(int port) {
         auto& headers = const_cast<httplib::Request&>(request).headers;
         auto contentType = headers.find("Content-Type");
         if (contentType != headers.end() &&
-            lowerCase(contentType->second).rfind("multipart/form-data", 0) == 0) {
+            mediaType(contentType->second) == "multipart/form-data") {
             std::string value = contentType->second;
             headers.erase(contentType);
             headers.emplace(parkedContentType, std::move(value));
@@ -353,12 +380,19 @@ int TestService::Server::start(int port) {
     auto handler = [this](const httplib::Request& request, httplib::Response& response) {
         handle(request, response);
     };
+    // Bodies are read here, not by httplib, which bounds neither a chunked body nor a form whose
+    // media type has a capital letter.
+    auto reading = [this](const httplib::Request& request, httplib::Response& response,
+                          const httplib::ContentReader& content) {
+        if (readBody(request, response, content))
+            handle(request, response);
+    };
     const std::string everyPath = ".*";
     http->Get(everyPath, handler);
-    http->Post(everyPath, handler);
-    http->Put(everyPath, handler);
-    http->Patch(everyPath, handler);
-    http->Delete(everyPath, handler);
+    http->Post(everyPath, reading);
+    http->Put(everyPath, reading);
+    http->Patch(everyPath, reading);
+    http->Delete(everyPath, reading);
     http->Options(everyPath, handler);
 
     int chosenPort = port;
@@ -413,6 +447,39 @@ void TestService::Server::stop() {
     port_ = -1;
 }
 
+bool TestService::Server::readBody(const httplib::Request& request, httplib::Response& response,
+                                   const httplib::ContentReader& content) {
+    const size_t limit =
+        mediaType(request.get_header_value("Content-Type")) == "application/x-www-form-urlencoded"
+            ? maximumFormBytes
+            : maximumBodyBytes;
+    // A body of a declared length is read to its end, kept or not, so that the connection
+    // stays in step for the next request; one in chunks is cut off.
+    const bool declared = request.has_header("Content-Length");
+    std::string body;
+    bool tooLong = false;
+    const bool whole = content([&](const char* data, size_t length) {
+        tooLong = tooLong || length > limit - body.size();
+        if (!tooLong)
+            body.append(data, length);
+        return !tooLong || declared;
+    });
+    if (whole && !tooLong) {
+        const_cast<httplib::Request&>(request).body = std::move(body);
+        return true;
+    }
+    // httplib refuses a declared length over the limit itself, with 413, and reads it to its end.
+    const int status = tooLong || response.status == 413 ? 413 : 400;
+    if (!whole) {
+        // What is left of a body in chunks is never read: the connection ends with the answer.
+        auto& headers = const_cast<httplib::Request&>(request).headers;
+        headers.erase("Connection");
+        headers.emplace("Connection", "close");
+    }
+    answer(response, {status, ErrorBodies::json(status), "application/json", {}});
+    return false;
+}
+
 void TestService::Server::handle(const httplib::Request& request, httplib::Response& response) {
     const RecordedRequest recorded = record(request);
     std::optional<Failure> failure;
@@ -422,9 +489,9 @@ void TestService::Server::handle(const httplib::Request& request, httplib::Respo
     std::optional<Response> page; // a short link's redirect, a sign-on page or its answer
     {
         std::lock_guard lock(mutex_);
-        requests_.push_back(recorded);
+        recording_.add(recorded);
         const_cast<httplib::Request&>(request).set_header(recordingHeader,
-                                                          std::to_string(recording_));
+                                                          std::to_string(recordingNumber_));
         failure = takeFailure(recorded);
         handler = findRoute(recorded);
         // A write that is told to fail is not applied; one that is only delayed is.
@@ -536,7 +603,7 @@ void TestService::Server::countFinished(const httplib::Request& request) {
     const auto recording = headers.find(recordingHeader);
     if (recording == headers.end())
         return; // never recorded, or counted already
-    if (recording->second == std::to_string(recording_))
+    if (recording->second == std::to_string(recordingNumber_))
         ++finishedResponses_;
     headers.erase(recording);
 }
@@ -641,6 +708,10 @@ std::vector<RecordedRequest> TestService::requestsTo(const std::string& method,
             matching.push_back(std::move(request));
     }
     return matching;
+}
+
+void TestService::keepRequests(bool keep) {
+    server_->keepRequests(keep);
 }
 
 void TestService::clearRequests() {

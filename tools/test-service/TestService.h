@@ -1,8 +1,9 @@
 // The loopback stand-in of the service: an HTTP server on 127.0.0.1 that answers from seeded
 // JSON data, serves the organisation's web site beside it (pages, pictures, video; see
-// SiteFiles), keeps what members write for the run (MemberWrites), records every request it
-// receives, and can be told to fail chosen routes. Seeded answers and pages name the service by
-// a placeholder (ServiceUrl) that it fills with its own base URL as it answers.
+// SiteFiles), keeps what members write for the run (MemberWrites), records the requests it
+// receives (the latest, bounded; RequestRecording), and can be told to fail chosen routes. Seeded
+// answers and pages name the service by a placeholder (ServiceUrl) that it fills with its own base
+// URL as it answers.
 //
 // Tests start it in-process (port 0 picks a free port); the executable ferrolin-test-service
 // serves the same data for the demo. Every public member function may be called from any
@@ -97,7 +98,9 @@ public:
     /// a time; an empty function logs nothing.
     void logRequests(std::function<void(const std::string& line)> log);
 
-    std::vector<RecordedRequest> requests() const; // every request so far, in order
+    /// The requests so far, in order: the latest ones, as many as RequestRecording keeps (far
+    /// more than one test causes).
+    std::vector<RecordedRequest> requests() const;
     /// How many of the recorded requests the service has finished answering: their answer
     /// written to the socket whole, or their connection dropped as a Drop failure told it to.
     /// A test that runs the event loop until this reaches the number of requests it caused
@@ -108,6 +111,9 @@ public:
     bool answeredEveryRequest() const;
     std::vector<RecordedRequest> requestsTo(const std::string& method,
                                             const std::string& path) const;
+    /// Whether the requests are recorded for requests() (the default); the executable, which
+    /// nothing asks, keeps none.
+    void keepRequests(bool keep);
     /// Forgets the recorded requests and their count of finished answers: an answer to an
     /// earlier request that goes out later is not counted.
     void clearRequests();

@@ -95,6 +95,8 @@ int main(int argc, char** argv) {
 
     testservice::TestService service(options.dataDir);
     service.logRequests([](const std::string& line) { std::cout << line << std::endl; });
+    // Nothing reads what the service records when it runs on its own.
+    service.keepRequests(false);
     if (service.start(options.port) < 0)
         return 1;
     std::cout << "ferrolin-test-service listening on " << service.baseUrl() << std::endl;

@@ -52,9 +52,10 @@ bool SsoWebView::isServiceOnboarding(const QUrl& url) const {
 
 std::optional<QString> SsoWebView::serviceSession(const QList<net::HTTPCookie>& cookies) const {
     for (const net::HTTPCookie& cookie : cookies) {
+        // The first one is the session; set empty, it is none, as if it were missing.
         if (cookie.name == QString::fromLatin1(Constants::sessionCookieName) &&
             cookie.matchesHost(serviceURL_.host()))
-            return cookie.value;
+            return cookie.value.isEmpty() ? std::nullopt : std::optional(cookie.value);
     }
     return std::nullopt;
 }

@@ -47,7 +47,8 @@ public:
     /// Whether `url` is the end of the sign-in: the service's host, a path ending in
     /// "/onboarding", nothing after it.
     bool isServiceOnboarding(const QUrl& url) const;
-    /// The value of the first "_zra_session_id" of the service's domain in `cookies`.
+    /// The value of the first "_zra_session_id" of the service's domain in `cookies`; none when
+    /// there is none or its value is empty.
     std::optional<QString> serviceSession(const QList<net::HTTPCookie>& cookies) const;
 
     webview::NavigationPolicy decidePolicy(webview::WebView& webView,
