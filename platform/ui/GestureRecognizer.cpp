@@ -3,6 +3,7 @@
 #include "platform/ui/Window.h"
 
 #include <QMetaObject>
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -14,6 +15,14 @@ constexpr double panThreshold = 10;
 constexpr double swipeMinimumDistance = 50;
 constexpr qint64 swipeMaximumDuration = 500;
 constexpr double edgeWidth = 20;
+
+QPointF midpoint(const QPointF& first, const QPointF& second) {
+    return (first + second) / 2;
+}
+
+double distance(const QPointF& first, const QPointF& second) {
+    return std::hypot(second.x() - first.x(), second.y() - first.y());
+}
 } // namespace
 
 GestureRecognizer::GestureRecognizer(Action action) {
@@ -238,6 +247,33 @@ void SwipeGestureRecognizer::touchEnded(const Touch& touch) {
         else
             fail();
     }
+}
+
+// Pinch.
+
+void PinchGestureRecognizer::fingersBegan(const QPointF& first, const QPointF& second,
+                                          qint64 timestamp) {
+    touchBegan(Touch{midpoint(first, second), timestamp});
+    // Two fingers landing on one spot would make every later spread infinite.
+    startDistance_ = std::max(1.0, distance(first, second));
+    scale_ = 1;
+    setState(State::Began);
+}
+
+void PinchGestureRecognizer::fingersMoved(const QPointF& first, const QPointF& second,
+                                          qint64 timestamp) {
+    if (state() != State::Began && state() != State::Changed)
+        return;
+    touchMoved(Touch{midpoint(first, second), timestamp});
+    scale_ = distance(first, second) / startDistance_;
+    setState(State::Changed);
+}
+
+void PinchGestureRecognizer::fingersLifted(qint64 timestamp) {
+    if (state() != State::Began && state() != State::Changed)
+        return;
+    touchEnded(Touch{lastTouch().locationInWindow, timestamp});
+    setState(State::Ended);
 }
 
 } // namespace ui

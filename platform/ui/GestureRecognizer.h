@@ -1,11 +1,12 @@
 // Gesture recognisers: objects attached to a view that turn the touches on it (and on its
-// subviews) into taps, pans and swipes and call their actions.
+// subviews) into taps, pans, swipes and pinches and call their actions.
 //
 // The window feeds every recogniser of the touched view and its ancestors. The first one to
 // recognise wins: the others fail (unless `shouldRecognizeSimultaneously` allows both) and,
 // when it cancels touches in its view, the touched view gets `touchesCancelled`. A
 // recogniser whose `shouldBegin` answers false fails instead of recognising. Taps of the
-// ancestors of a control are not fed, so that controls keep their own taps.
+// ancestors of a control are not fed, so that controls keep their own taps. A pinch takes two
+// fingers of a touch screen; every other recogniser follows one touch (the mouse, or a finger).
 #pragma once
 
 #include "platform/ui/View.h"
@@ -159,6 +160,23 @@ public:
 private:
     bool matches(const Touch& touch) const;
     int direction_ = Right;
+};
+
+/// Follows two fingers on a touch screen: begins as the second finger lands on its view, reports
+/// how far the fingers spread as `scale` (1 where they landed, 2 at twice that distance) and
+/// their midpoint as its location, and ends when a finger lifts. Only the window feeds it, with
+/// the two fingers' places in the window.
+class PinchGestureRecognizer : public GestureRecognizer {
+public:
+    using GestureRecognizer::GestureRecognizer;
+    double scale() const { return scale_; }
+    void fingersBegan(const QPointF& first, const QPointF& second, qint64 timestamp);
+    void fingersMoved(const QPointF& first, const QPointF& second, qint64 timestamp);
+    void fingersLifted(qint64 timestamp);
+
+private:
+    double startDistance_ = 0;
+    double scale_ = 1;
 };
 
 } // namespace ui

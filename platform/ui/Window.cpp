@@ -180,6 +180,10 @@ __attribute__((no_sanitize("vptr"))) bool Window::eventFilter(QObject* watched, 
         auto* touch = static_cast<QTouchEvent*>(event);
         if (touch->points().isEmpty())
             return false;
+        if (pinchTouches(*receiver, *touch)) {
+            event->accept();
+            return true;
+        }
         const QPointF point = receiver->mapTo(this, touch->points().first().position());
         const QEvent::Type pointer = type == QEvent::TouchBegin    ? QEvent::MouseButtonPress
                                      : type == QEvent::TouchUpdate ? QEvent::MouseMove
@@ -196,6 +200,57 @@ __attribute__((no_sanitize("vptr"))) bool Window::eventFilter(QObject* watched, 
     default:
         return false;
     }
+}
+
+bool Window::pinchTouches(const QWidget& receiver, const QTouchEvent& event) {
+    // A finger that lands on another widget than the first comes in an event of its own, so the
+    // window keeps every finger's place.
+    const bool cancelled = event.type() == QEvent::TouchCancel;
+    for (const QEventPoint& point : event.points()) {
+        if (point.state() == QEventPoint::Released)
+            fingers_.erase(point.id());
+        else if (point.state() != QEventPoint::Stationary || !fingers_.contains(point.id()))
+            fingers_[point.id()] = receiver.mapTo(this, point.position());
+    }
+    if (cancelled)
+        fingers_.clear();
+    const auto time = qint64(event.timestamp());
+    if (fingers_.size() < 2) {
+        if (const std::shared_ptr<PinchGestureRecognizer> pinch = std::exchange(pinch_, nullptr)) {
+            if (cancelled)
+                pinch->touchCancelled(Touch{pinch->location(nullptr), time});
+            else
+                pinch->fingersLifted(time);
+        }
+        // A finger left over from a pinch moves nothing until all are up: it would jump.
+        const bool wasPinching = severalFingers_;
+        if (fingers_.empty())
+            severalFingers_ = false;
+        return wasPinching;
+    }
+    const QPointF first = fingers_.begin()->second;
+    const QPointF second = std::next(fingers_.begin())->second;
+    if (pinch_) {
+        pinch_->fingersMoved(first, second, time);
+        return true;
+    }
+    // Where no view pinches, the first finger goes on alone, as a single pointer.
+    std::shared_ptr<PinchGestureRecognizer> pinch;
+    for (View* view = hitTest((first + second) / 2); view && !pinch; view = view->superview())
+        for (const auto& recognizer : view->gestureRecognizers())
+            if (auto candidate = std::dynamic_pointer_cast<PinchGestureRecognizer>(recognizer);
+                candidate && candidate->isEnabled())
+                pinch = candidate;
+    if (!pinch)
+        return severalFingers_;
+    // The touch of the finger that came first ends as cancelled: no tap, no drag to finish.
+    if (tracking_)
+        endTouch(Touch{first, time}, true);
+    severalFingers_ = true;
+    pinch_ = pinch;
+    pinch_->reset();
+    pinch_->fingersBegan(first, second, time);
+    return true;
 }
 
 bool Window::dispatchPointer(QWidget* receiver, QEvent::Type type, const Touch& touch) {

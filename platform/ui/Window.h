@@ -1,21 +1,26 @@
 // A top-level window: the root of a view tree, phone-sized (375 x 667 points) by default.
 //
 // It shows its root view controller's view filling it, delivers mouse and touch input to
-// views through hit testing and gesture recognisers, hands the hardware keyboard's keys that
-// its views leave (Tab, Return, Space, Escape, the arrow keys) to KeyboardNavigation, and reports
-// to the Application when it is shown, focused, minimised or restored.
+// views through hit testing and gesture recognisers (one pointer, the mouse or a finger; two
+// fingers of a touch screen pinch where a view takes pinches), hands the hardware keyboard's
+// keys that its views leave (Tab, Return, Space, Escape, the arrow keys) to KeyboardNavigation,
+// and reports to the Application when it is shown, focused, minimised or restored.
 #pragma once
 
 #include "platform/ui/View.h"
 
 #include <QEvent>
 #include <QImage>
+#include <map>
 #include <memory>
+
+class QTouchEvent;
 
 namespace ui {
 
 class GestureRecognizer;
 class KeyboardFocus;
+class PinchGestureRecognizer;
 class ViewController;
 
 class Window : public View {
@@ -59,6 +64,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    /// Two fingers on a touch screen go to a pinch of the view under them, when one pinches
+    /// there; true when the event went that way.
+    bool pinchTouches(const QWidget& receiver, const QTouchEvent& event);
     bool dispatchPointer(QWidget* receiver, QEvent::Type type, const Touch& touch);
     void beginTouch(const Touch& touch);
     void moveTouch(const Touch& touch);
@@ -74,6 +82,9 @@ private:
     bool returnFromTextInput_ = false; // the key press on its way started at a text input
     QPointer<View> touchView_;
     std::vector<std::shared_ptr<GestureRecognizer>> recognizers_;
+    std::map<int, QPointF> fingers_;                // on a touch screen, by their ids
+    std::shared_ptr<PinchGestureRecognizer> pinch_; // while two fingers pinch
+    bool severalFingers_ = false;                   // from a pinch until the last finger lifts
     std::unique_ptr<KeyboardFocus> keyboardFocus_;
 };
 

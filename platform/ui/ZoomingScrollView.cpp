@@ -21,6 +21,12 @@ ZoomingScrollView::ZoomingScrollView(const QRectF& frame) : ScrollView(frame) {
                 guard->tapped(recognizer.location(guard) - guard->contentOffset());
         });
     addGestureRecognizer(tap_);
+    pinch_ = std::make_shared<PinchGestureRecognizer>(
+        [guard = QPointer<ZoomingScrollView>(this)](GestureRecognizer& recognizer) {
+            if (guard)
+                guard->pinched(static_cast<PinchGestureRecognizer&>(recognizer));
+        });
+    addGestureRecognizer(pinch_);
 }
 
 void ZoomingScrollView::setContentView(View* view) {
@@ -102,10 +108,14 @@ void ZoomingScrollView::applyZoom(double scale, const QPointF& anchor) {
     const QRectF after = contentFrame();
     const QPointF offset(after.left() + share.x() * after.width() - anchor.x(),
                          after.top() + share.y() * after.height() - anchor.y());
+    setContentOffset(keptInRange(offset));
+}
+
+QPointF ZoomingScrollView::keptInRange(const QPointF& offset) const {
     const QPointF low = minimumContentOffset();
     const QPointF high = maximumContentOffset();
-    setContentOffset(QPointF(std::clamp(offset.x(), low.x(), std::max(low.x(), high.x())),
-                             std::clamp(offset.y(), low.y(), std::max(low.y(), high.y()))));
+    return QPointF(std::clamp(offset.x(), low.x(), std::max(low.x(), high.x())),
+                   std::clamp(offset.y(), low.y(), std::max(low.y(), high.y())));
 }
 
 void ZoomingScrollView::tapped(const QPointF& location) {
@@ -120,6 +130,24 @@ void ZoomingScrollView::tapped(const QPointF& location) {
     lastTapMs_ = -1;
     // Zoomed in at all: back to the fitted size; fitted: in around the tapped point.
     applyZoom(zoomScale_ > minimumZoomScale_ ? minimumZoomScale_ : doubleTapZoomScale_, location);
+}
+
+void ZoomingScrollView::pinched(const PinchGestureRecognizer& pinch) {
+    const QPointF midpoint = pinch.location(this) - contentOffset();
+    if (pinch.state() == GestureRecognizer::State::Began) {
+        pinchScale_ = pinch.scale();
+        pinchMidpoint_ = midpoint;
+        return;
+    }
+    if (pinch.state() != GestureRecognizer::State::Changed)
+        return;
+    // The picture grows by the fingers' spread since the last step around where their midpoint
+    // was, then moves as far as the midpoint did: the point between the fingers stays between
+    // them.
+    applyZoom(zoomScale_ * pinch.scale() / pinchScale_, pinchMidpoint_);
+    setContentOffset(keptInRange(contentOffset() + pinchMidpoint_ - midpoint));
+    pinchScale_ = pinch.scale();
+    pinchMidpoint_ = midpoint;
 }
 
 bool ZoomingScrollView::event(QEvent* event) {

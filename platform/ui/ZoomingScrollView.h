@@ -1,8 +1,10 @@
 // A scroll view that shows one content view (a picture) fitted into its bounds and lets the
 // member zoom into it: a double tap zooms in around the tapped point and, once zoomed, back out
 // to the fitted size; a mouse wheel, a wheel with Ctrl held and a trackpad pinch zoom around the
-// pointer. Zoomed in, the content is dragged (or scrolled on a trackpad) like any scroll view's;
-// a content smaller than the bounds along an axis stays centred on it.
+// pointer, and two fingers on a touch screen zoom as they spread, the picture following their
+// midpoint. Zoomed in, the content is dragged (with the mouse or one finger, or scrolled on a
+// trackpad) like any scroll view's; a content smaller than the bounds along an axis stays
+// centred on it.
 //
 // A zoom scale of 1 is the fitted size (the whole content in view, its aspect kept); the scale
 // stays between `minimumZoomScale` and `maximumZoomScale`. The content's own size, at scale 1
@@ -15,6 +17,7 @@
 
 namespace ui {
 
+class PinchGestureRecognizer;
 class TapGestureRecognizer;
 
 class ZoomingScrollView : public ScrollView {
@@ -63,6 +66,9 @@ protected:
 
 private:
     void tapped(const QPointF& location);
+    void pinched(const PinchGestureRecognizer& pinch);
+    /// `offset` within the content's scrollable range.
+    QPointF keptInRange(const QPointF& offset) const;
     /// The content's size at the current scale.
     QSizeF scaledSize() const;
     void applyZoom(double scale, const QPointF& anchor);
@@ -75,6 +81,9 @@ private:
     double maximumZoomScale_ = 4;
     double doubleTapZoomScale_ = 2.5;
     std::shared_ptr<TapGestureRecognizer> tap_;
+    std::shared_ptr<PinchGestureRecognizer> pinch_;
+    double pinchScale_ = 1; // the pinch's scale when last applied
+    QPointF pinchMidpoint_; // and its fingers' midpoint then, in the visible area
     qint64 lastTapMs_ = -1;
     QPointF lastTapLocation_;
     QSizeF laidOutSize_;

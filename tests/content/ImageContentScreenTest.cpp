@@ -1,6 +1,6 @@
 // The image screen against the test service: the item's shareable image on black, fitted and
-// zoomable, an animated GIF playing, the caption of the item's source and text, and a toast that
-// says why when the image cannot be loaded.
+// zoomable (also by the fingers of a touch screen), an animated GIF playing, the caption of the
+// item's source and text, and a toast that says why when the image cannot be loaded.
 #include "tests/content/ContentActionsFixture.h"
 
 #include "Controllers/ImageContentViewController.h"
@@ -13,6 +13,7 @@
 #include "platform/ui/ZoomingScrollView.h"
 #include "tests/support/ImageRoutes.h"
 #include "tests/support/Tap.h"
+#include "tests/support/TouchScreen.h"
 
 using namespace ferrolin;
 using contenttest::ContentActionsTest;
@@ -58,6 +59,35 @@ TEST_F(ImageContentScreenTest, TheShareableImageShowsFittedWithItsCaption) {
 
     screen->backButtonTapped();
     EXPECT_TRUE(waitFor([&] { return router->root->presentedViewController() == nullptr; }));
+}
+
+// On a touch screen two fingers spread apart zoom the picture and one finger then drags it; the
+// screen stays.
+TEST_F(ImageContentScreenTest, TwoFingersZoomThePictureAndOneDragsIt) {
+    auto screen = open("/images/blue.png");
+    ASSERT_TRUE(waitFor([&] { return screen->imageView()->stillImage().has_value(); }));
+    window.layoutIfNeeded();
+    ui::ZoomingScrollView* zoom = screen->zoomView();
+    const QPoint centre =
+        zoom->convertTo(QPointF(zoom->size().width() / 2, zoom->size().height() / 2), nullptr)
+            .toPoint();
+    const QPoint across(40, 0);
+    QPointingDevice* fingers = testsupport::touchScreen();
+    QTest::touchEvent(&window, fingers).press(0, centre - across).press(1, centre + across);
+    QTest::touchEvent(&window, fingers).move(0, centre - across * 2).move(1, centre + across * 2);
+    QTest::touchEvent(&window, fingers)
+        .release(0, centre - across * 2)
+        .release(1, centre + across * 2);
+    EXPECT_DOUBLE_EQ(zoom->zoomScale(), 2);
+    const QPointF zoomed = zoom->contentOffset();
+
+    QTest::touchEvent(&window, fingers).press(0, centre);
+    for (int step = 1; step <= 4; ++step)
+        QTest::touchEvent(&window, fingers).move(0, centre - QPoint(0, 15 * step));
+    QTest::touchEvent(&window, fingers).release(0, centre - QPoint(0, 60));
+    EXPECT_GT(zoom->contentOffset().y(), zoomed.y());
+    EXPECT_DOUBLE_EQ(zoom->zoomScale(), 2);
+    EXPECT_EQ(router->root->presentedViewController(), screen.get());
 }
 
 TEST_F(ImageContentScreenTest, AGifPlaysAndABrokenImageSaysSo) {

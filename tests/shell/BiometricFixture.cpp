@@ -31,6 +31,7 @@ QList<QByteArray> queuedAnalyticsLines() {
 void BiometricTest::SetUp() {
     ShellTest::SetUp();
     ASSERT_TRUE(reader().isStarted());
+    settingsPrograms = std::make_unique<testsupport::SettingsProgramStandIn>();
     scriptReader(u"verify-match"_qs);
     reader().clearCalls();
     auth::FingerprintLockout::shared().reset();
@@ -56,6 +57,7 @@ void BiometricTest::markEvents() {
 
 void BiometricTest::TearDown() {
     ShellTest::TearDown();
+    settingsPrograms.reset();
     // Later tests of the same program find no reader, as on a machine without one.
     Script absent;
     absent.present = false;

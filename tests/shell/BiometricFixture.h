@@ -1,14 +1,18 @@
 // What the biometric tests share: a member of program 101 (which allows biometric unlock),
-// the scripted fingerprint reader on its private bus, and ways to find and answer the alerts
-// that the flows present, and to read the flows' analytics events.
+// the scripted fingerprint reader on its private bus, a desktop without a settings program
+// unless the test installs one, and ways to find and answer the alerts that the flows present,
+// and to read the flows' analytics events.
 #pragma once
 
 #include "tests/shell/ShellEnvironment.h"
 #include "tests/support/FingerprintStandIn.h"
+#include "tests/support/SettingsProgramStandIn.h"
 
 #include "platform/ui/AlertController.h"
 
 #include <QJsonObject>
+
+#include <memory>
 
 namespace shelltest {
 
@@ -43,6 +47,7 @@ protected:
     static QList<QJsonObject> protectionRequests();
 
     qsizetype queuedLinesAtStart_ = 0;
+    std::unique_ptr<testsupport::SettingsProgramStandIn> settingsPrograms;
 };
 
 } // namespace shelltest

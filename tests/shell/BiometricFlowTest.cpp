@@ -12,10 +12,14 @@
 #include "Modules/Biometric/EnableBiometricsAlertController.h"
 #include "Views/ZRStatusAlertController.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/Window.h"
 #include "tests/support/TestServiceValues.h"
 
+#include <QApplication>
 #include <QJsonDocument>
+#include <QKeyEvent>
 
 using namespace ferrolin;
 using namespace shelltest;
@@ -45,6 +49,11 @@ protected:
     }
     TabBarController* tabBar() const {
         return dynamic_cast<TabBarController*>(root()->presentedViewController());
+    }
+    /// The member goes to another window (the settings program's) and comes back.
+    static void leaveAndComeBack() {
+        ui::Application::shared().setApplicationState(ui::Application::State::Inactive);
+        ui::Application::shared().setApplicationState(ui::Application::State::Active);
     }
 };
 
@@ -291,6 +300,105 @@ TEST_F(BiometricFlowTest, DeclinedAndPostponedOffersLeaveForTheTabBar) {
         EXPECT_EQ(makeController(false)->biometricConfigLaunchedInApp(), !decline);
         EXPECT_TRUE(protectionRequests().isEmpty());
     }
+}
+
+// "Go to settings" where the desktop has a settings program: it opens the users panel, where a
+// fingerprint is enrolled, and the offer waits for the member to come back, then runs again
+// without its sheet. Where the desktop has none, "Not now" alone.
+TEST_F(BiometricFlowTest, GoToSettingsOpensTheUsersPanelAndTheOfferGoesOnOnReturn) {
+    const QString title = u"Setup biometric login"_qs;
+    const QString goToSettings = u"Go to settings"_qs;
+    // With no finger enrolled the reader reports no biometry, so the sheet names none.
+    const QString sheet = u"Biometric Login for Northwind Voices"_qs;
+    Script nothingEnrolled;
+    nothingEnrolled.enrolledFingers.clear();
+    reader().setScript(nothingEnrolled);
+    showPlainWindow();
+    ASSERT_TRUE(waitFor([] {
+        return ui::Application::shared().applicationState() == ui::Application::State::Active;
+    }));
+    std::vector<bool> completions;
+    // Held as the router holds the newest.
+    std::shared_ptr<BiometricModuleController> controller;
+    const auto offer = [&] {
+        controller = makeController(false);
+        controller->offerBiometrics(false,
+                                    [&](bool configured) { completions.push_back(configured); });
+        return answerAlert(sheet, u"Enable biometric login"_qs);
+    };
+
+    ASSERT_TRUE(offer());
+    ui::AlertController* alert = waitForAlert(title);
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(actionTitles(*alert), QStringList{u"Not now"_qs});
+    ASSERT_TRUE(answerAlert(title, u"Not now"_qs));
+    ASSERT_TRUE(waitFor([&] { return completions.size() == 1; }));
+    ASSERT_TRUE(waitForQueuedCalls());
+    ASSERT_TRUE(waitForTrackedEvents());
+
+    // By a click: GNOME's panel opens; the member enrolls a finger there and comes back.
+    settingsPrograms->install(u"gnome-control-center"_qs);
+    router->destinations.clear();
+    markEvents();
+    ASSERT_TRUE(offer());
+    alert = waitForAlert(title);
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(actionTitles(*alert), (QStringList{u"Not now"_qs, goToSettings}));
+    ASSERT_TRUE(answerAlert(title, goToSettings));
+    ASSERT_TRUE(waitFor([&] { return settingsPrograms->runs().size() == 1; }));
+    EXPECT_EQ(settingsPrograms->runs(), QStringList{u"gnome-control-center users"_qs});
+    ASSERT_TRUE(waitFor([&] { return completions.size() == 2; }));
+    EXPECT_FALSE(completions[1]);
+    ASSERT_TRUE(waitForQueuedCalls());
+    EXPECT_TRUE(router->destinations.empty()) << "the offer waits for the member";
+    scriptReader(u"verify-match"_qs);
+    leaveAndComeBack();
+    ASSERT_TRUE(waitFor([&] { return completions.size() == 3; }));
+    EXPECT_TRUE(completions[2]);
+    EXPECT_EQ(SessionCache::sharedInstance().programIdsWithBiometricsConfigured(),
+              std::set<qint64>{101});
+    EXPECT_EQ(router->destinations, std::vector<qint64>{qint64(Destination::tabBar)});
+    ASSERT_TRUE(waitForEvents(5));
+    EXPECT_EQ(sorted(biometricEventNames()),
+              sorted({u"BiometricPrompt:display"_qs, u"BiometricPrompt:enable"_qs,
+                      u"BiometricEnable:error"_qs, u"BiometricEnable:display"_qs,
+                      u"BiometricEnable:success"_qs}));
+    leaveAndComeBack();
+    ASSERT_TRUE(waitForQueuedCalls());
+    EXPECT_EQ(completions.size(), 3u) << "one return, one run";
+
+    // By the keyboard, on KDE with both programs installed: KDE's panel opens. The member comes
+    // back without a finger enrolled: the alert again, and "Not now" ends the offer.
+    SessionCache::sharedInstance().setProgramIdsWithBiometricsConfigured({});
+    reader().setScript(nothingEnrolled);
+    settingsPrograms->install(u"systemsettings"_qs);
+    const QByteArray desktop = qgetenv("XDG_CURRENT_DESKTOP");
+    qputenv("XDG_CURRENT_DESKTOP", "KDE");
+    completions.clear();
+    ASSERT_TRUE(offer());
+    alert = waitForAlert(title);
+    ASSERT_TRUE(alert);
+    ASSERT_TRUE(waitFor([&] { return !alert->isBeingPresented(); }));
+    ui::Control* button = alert->buttonFor(alert->actions().back().get());
+    ui::Window* window = delegate->window();
+    const auto press = [window](Qt::Key key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(window, &event);
+    };
+    for (int presses = 0; presses < 4 && window->keyboardFocus().focusedView() != button; ++presses)
+        press(Qt::Key_Tab);
+    ASSERT_EQ(window->keyboardFocus().focusedView(), button);
+    press(Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return settingsPrograms->runs().size() == 2; }));
+    qputenv("XDG_CURRENT_DESKTOP", desktop);
+    EXPECT_EQ(settingsPrograms->runs().back(), u"systemsettings kcm_users"_qs);
+    ASSERT_TRUE(waitFor([&] { return completions.size() == 1; }));
+    ASSERT_TRUE(waitForQueuedCalls());
+    leaveAndComeBack();
+    ASSERT_TRUE(answerAlert(title, u"Not now"_qs));
+    ASSERT_TRUE(waitFor([&] { return completions.size() == 2; }));
+    EXPECT_EQ(completions, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(SessionCache::sharedInstance().programIdsWithBiometricsConfigured().empty());
 }
 
 } // namespace

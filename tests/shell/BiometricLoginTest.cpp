@@ -198,6 +198,44 @@ TEST_F(BiometricLoginTest, WithoutTheReaderOnlyThePasswordOpensTheLock) {
     EXPECT_EQ(tabBar(), nullptr);
 }
 
+// Where the desktop has a settings program, the lock's alert offers it: the check waits for the
+// member to come back from it and runs again, and its verdict lands once.
+TEST_F(BiometricLoginTest, BackFromTheSettingsProgramTheLockChecksAgain) {
+    settingsPrograms->install(u"gnome-control-center"_qs);
+    Script nothingEnrolled;
+    nothingEnrolled.enrolledFingers.clear();
+    reader().setScript(nothingEnrolled);
+    BiometricLoginViewController* lock = startLocked();
+    ASSERT_TRUE(lock);
+    ASSERT_TRUE(waitFor([] {
+        return ui::Application::shared().applicationState() == ui::Application::State::Active;
+    }));
+    ui::AlertController* alert = waitForAlert(u"Setup biometric login"_qs);
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(actionTitles(*alert), (QStringList{u"Not now"_qs, u"Go to settings"_qs}));
+    ASSERT_TRUE(answerAlert(alert->title(), u"Go to settings"_qs));
+    ASSERT_TRUE(waitFor([&] { return settingsPrograms->runs().size() == 1; }));
+    EXPECT_EQ(settingsPrograms->runs(), QStringList{u"gnome-control-center users"_qs});
+    ASSERT_TRUE(waitForQueuedCalls());
+    EXPECT_FALSE(lock->performAuth()) << "the check waits";
+    EXPECT_EQ(root()->presentedViewController(), lock);
+
+    scriptReader(u"verify-match"_qs);
+    ui::Application::shared().setApplicationState(ui::Application::State::Inactive);
+    ui::Application::shared().setApplicationState(ui::Application::State::Active);
+    ASSERT_TRUE(waitFor([&] { return tabBar() != nullptr; }));
+    EXPECT_EQ(claims(), 1);
+    const qsizetype opened = std::count(router->destinations.begin(), router->destinations.end(),
+                                        qint64(Destination::tabBar));
+    ui::Application::shared().setApplicationState(ui::Application::State::Inactive);
+    ui::Application::shared().setApplicationState(ui::Application::State::Active);
+    ASSERT_TRUE(waitForQueuedCalls());
+    EXPECT_EQ(std::count(router->destinations.begin(), router->destinations.end(),
+                         qint64(Destination::tabBar)),
+              opened);
+    EXPECT_EQ(claims(), 1);
+}
+
 TEST_F(BiometricLoginTest, ReturningToTheForegroundChecksAgainOrLiftsAnEndedLock) {
     scriptReader(QString());
     BiometricLoginViewController* lock = startLocked();

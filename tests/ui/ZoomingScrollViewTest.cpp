@@ -1,11 +1,13 @@
 // Zooming into a picture: fitted at first, a double tap in and out around the tapped point, the
 // mouse wheel, Ctrl and a trackpad pinch within the limits, a trackpad scroll that moves the
-// zoomed picture instead, and the centring of a picture narrower than the view.
+// zoomed picture instead, two fingers and one on a touch screen, and the centring of a picture
+// narrower than the view.
 #include "platform/ui/ZoomingScrollView.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Window.h"
 #include "tests/support/HeldTime.h"
 #include "tests/support/Tap.h"
+#include "tests/support/TouchScreen.h"
 
 #include <QApplication>
 #include <QNativeGestureEvent>
@@ -103,6 +105,50 @@ TEST_F(ZoomingScrollViewTest, ATrackpadScrollMovesTheZoomedPicture) {
     wheel(-1, Qt::NoModifier, QPoint(0, -30));
     EXPECT_EQ(zoom->zoomScale(), 4);
     EXPECT_EQ(zoom->contentOffset(), QPointF(450, 130));
+}
+
+// Two fingers zoom as they spread, around their midpoint, and carry the picture along as they
+// move together; one finger drags the zoomed picture, and two such drags in quick succession are
+// no double tap, while two taps of a finger are. Qt makes no mouse events of these touches.
+TEST_F(ZoomingScrollViewTest, OnATouchScreenTwoFingersPinchAndOneDrags) {
+    testsupport::MouseEventCount mouse;
+    QPointingDevice* screen = testsupport::touchScreen();
+    QTest::touchEvent(&window, screen).press(0, QPoint(100, 200));
+    QTest::touchEvent(&window, screen).stationary(0).press(1, QPoint(200, 200));
+    QTest::touchEvent(&window, screen).move(0, QPoint(75, 200)).move(1, QPoint(225, 200));
+    EXPECT_DOUBLE_EQ(zoom->zoomScale(), 1.5);
+    QTest::touchEvent(&window, screen).move(0, QPoint(50, 200)).move(1, QPoint(250, 200));
+    EXPECT_DOUBLE_EQ(zoom->zoomScale(), 2);
+    EXPECT_EQ(content->frame(), QRectF(0, 50, 600, 300));
+    // The point of the picture between the fingers, its middle, is still between them.
+    EXPECT_EQ(zoom->contentOffset(), QPointF(150, 0));
+    QTest::touchEvent(&window, screen).move(0, QPoint(80, 210)).move(1, QPoint(280, 210));
+    EXPECT_DOUBLE_EQ(zoom->zoomScale(), 2);
+    EXPECT_EQ(zoom->contentOffset(), QPointF(120, 0)) << "moved with the fingers, within range";
+    QTest::touchEvent(&window, screen).release(0, QPoint(80, 210)).stationary(1);
+    QTest::touchEvent(&window, screen).release(1, QPoint(280, 210));
+    EXPECT_DOUBLE_EQ(zoom->zoomScale(), 2) << "the finger left last moves nothing";
+    EXPECT_EQ(zoom->contentOffset(), QPointF(120, 0));
+
+    const auto drag = [&](int from, int to) {
+        QTest::touchEvent(&window, screen).press(0, QPoint(from, 200));
+        for (int step = 1; step <= 4; ++step)
+            QTest::touchEvent(&window, screen).move(0, QPoint(from + (to - from) * step / 4, 200));
+        QTest::touchEvent(&window, screen).release(0, QPoint(to, 200));
+    };
+    drag(150, 100);
+    EXPECT_GE(zoom->contentOffset().x(), 170) << "the picture follows the finger";
+    const double dragged = zoom->contentOffset().x();
+    drag(150, 200);
+    EXPECT_LE(zoom->contentOffset().x(), dragged - 50);
+    EXPECT_DOUBLE_EQ(zoom->zoomScale(), 2) << "no double tap";
+
+    for (int tap = 0; tap < 2; ++tap) {
+        QTest::touchEvent(&window, screen).press(0, QPoint(150, 200));
+        QTest::touchEvent(&window, screen).release(0, QPoint(150, 200));
+    }
+    EXPECT_EQ(zoom->zoomScale(), 1) << "a double tap zooms back out";
+    EXPECT_EQ(mouse.count(), 0);
 }
 
 TEST_F(ZoomingScrollViewTest, ANewPictureShowsFittedAndAResizeKeepsTheScale) {

@@ -14,6 +14,9 @@
 #include "Views/ZRSpinner.h"
 #include "Views/ZRStatusAlertController.h"
 #include "platform/auth/AuthContext.h"
+#include "platform/auth/FingerprintSettings.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/Application.h"
 
 namespace ferrolin {
 
@@ -86,6 +89,10 @@ BiometricModuleController::BiometricModuleController(
         ApplicationRouterProtocol::screenServicesOf(router_.lock().get()).clients;
     api_ = clients.biometrics;
     defaults_ = clients.defaults;
+}
+
+BiometricModuleController::~BiometricModuleController() {
+    stopWaitingForReturn();
 }
 
 // Predicates and analytics.
@@ -233,12 +240,20 @@ async::Promise<void> BiometricModuleController::settingsAlert(SettingsAlertForm 
         setUp ? V341::setupBiometricsTitle(name) : V341::grantFaceIDTitle(),
         setUp ? V341::setupBiometricsCallToAction(name) : V341::grantFaceIDCallToAction(),
         ui::AlertController::Style::Alert);
-    // "Go to settings" is left out: it leads to the device's settings, where a fingerprint is
-    // enrolled, and this desktop has no such page to open (the app has settings of its own, but
-    // they enroll nothing).
     alert->addAction(alertAction(
         V341::setupBiometricsNotNow(), ui::AlertAction::Style::Default,
         [resolver = resolver]() mutable { resolver.reject(BiometricError::remindLater); }));
+    // "Go to settings" opens the desktop's page where a fingerprint is enrolled (both forms: the
+    // desktop grants no access per app); without one it is left out. A program that does not
+    // start leaves the member here as "Not now" does: no settings opened to come back from.
+    if (auth::FingerprintSettings::find()) {
+        alert->addAction(alertAction(
+            V341::setupBiometricsGoSettings(), ui::AlertAction::Style::Default,
+            [resolver = resolver]() mutable {
+                resolver.reject(auth::FingerprintSettings::open() ? BiometricError::settingsOpened
+                                                                  : BiometricError::remindLater);
+            }));
+    }
     if (!present(alert))
         resolver.reject(BiometricError::remindLater);
     return promise;
@@ -343,6 +358,12 @@ void BiometricModuleController::authenticate(Completion completion) {
             [self, completion](const std::exception_ptr& error) {
                 if (authCode(error) == AuthErrorCode::authenticationFailed) {
                     self->authenticate(completion);
+                    return;
+                }
+                // The check runs again with the same completion once the member is back.
+                if (isBiometricError(error, BiometricError::settingsOpened)) {
+                    self->authenticateCompletionHandler_ = completion;
+                    self->waitForReturn();
                     return;
                 }
                 if (completion)
@@ -458,14 +479,19 @@ void BiometricModuleController::offerFailed(const std::exception_ptr& error,
         SessionCache& session = SessionCache::sharedInstance();
         session.setProgramIdsWithBiometricsDenied(
             withProgramId(session.programIdsWithBiometricsDenied(), program_.programId, true));
+        stopWaitingForReturn();
         completeOfferFlow();
     } else if (isBiometricError(error, BiometricError::remindLater)) {
         setBiometricConfigLaunchedInApp(true);
         completeOfferFlow();
     } else if (userCancel || code == AuthErrorCode::appCancel ||
-               code == AuthErrorCode::systemCancel ||
-               isBiometricError(error, BiometricError::settingsOpened)) {
+               code == AuthErrorCode::systemCancel) {
+        stopWaitingForReturn();
         completeOfferFlow();
+    } else if (isBiometricError(error, BiometricError::settingsOpened)) {
+        // The offer runs again without its prompt once the member is back.
+        configureCompletionHandler_ = completion;
+        waitForReturn();
     } else if (code == AuthErrorCode::authenticationFailed) {
         // The member's finger did not match: ask again (the reader's lock-out bounds this).
         runOffer(true, completion, unaskedRestarts);
@@ -476,6 +502,37 @@ void BiometricModuleController::offerFailed(const std::exception_ptr& error,
                                                             biometricToastDuration);
         completeOfferFlow();
     }
+}
+
+// Back from the settings.
+
+void BiometricModuleController::waitForReturn() {
+    if (returnObserver_)
+        return;
+    // The settings program opens a window of its own: the app's window is no longer the active
+    // one, rather than in the background, so the member is back when it is active again (also
+    // after the background: becoming active follows entering the foreground).
+    const std::weak_ptr<BiometricModuleController> weakSelf = weak_from_this();
+    returnObserver_ = foundation::NotificationCenter::defaultCenter().addObserver(
+        ui::Application::didBecomeActiveNotification, nullptr,
+        [weakSelf](const foundation::Notification&) {
+            if (const auto self = weakSelf.lock())
+                self->applicationDidReturn();
+        });
+}
+
+void BiometricModuleController::stopWaitingForReturn() {
+    if (const std::optional<quint64> token = std::exchange(returnObserver_, std::nullopt))
+        foundation::NotificationCenter::defaultCenter().removeObserver(*token);
+}
+
+void BiometricModuleController::applicationDidReturn() {
+    // The run that resumes may wait again; this one is over.
+    stopWaitingForReturn();
+    if (Completion completion = std::exchange(authenticateCompletionHandler_, nullptr))
+        authenticate(std::move(completion));
+    else
+        offerBiometrics(true, std::exchange(configureCompletionHandler_, nullptr));
 }
 
 void BiometricModuleController::disableBiometrics(Completion completion) {

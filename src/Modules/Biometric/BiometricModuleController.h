@@ -11,9 +11,11 @@
 // The session client and the member's settings are the ones the router's services hold; a
 // controller made without them sends no session request and remembers no postponed offer.
 //
-// On this desktop the settings alert has no settings to open: it shows only "Not now", so a
-// flow never waits for a return from the settings. A failure the member did not cause restarts
-// the offer without its prompt at most twice; then the offer ends with the failure shown.
+// The settings alert's "Go to settings" opens the desktop's page where a fingerprint is enrolled,
+// where the desktop has one (else the alert offers "Not now" alone); the flow then waits, its
+// completion kept, and runs again when the member is back in the app. A failure the member did
+// not cause restarts the offer without its prompt at most twice; then the offer ends with the
+// failure shown.
 #pragma once
 
 #include "Lib/Trackable.h"
@@ -53,6 +55,7 @@ public:
     BiometricModuleController(ui::ViewController* presenter,
                               std::weak_ptr<ApplicationRouterProtocol> router, Program program,
                               bool triggeredFromSettings);
+    ~BiometricModuleController() override;
 
     ui::ViewController* presenter() const { return presenter_; }
     const Program& program() const { return program_; }
@@ -103,6 +106,11 @@ private:
     void showRetryAlert(bool isProtected, async::Resolver<void> resolver);
     void offerFailed(const std::exception_ptr& error, const Completion& completion,
                      int unaskedRestarts);
+    /// After "Go to settings": the app becoming active again runs the waiting flow again.
+    void waitForReturn();
+    void stopWaitingForReturn();
+    /// Runs the waiting check with its completion, else the offer without its prompt.
+    void applicationDidReturn();
     /// Presents `controller` on the presenter; false when there is none.
     bool present(const std::shared_ptr<ui::ViewController>& controller);
     void setBiometricConfigLaunchedInApp(bool launched);
@@ -116,6 +124,10 @@ private:
     bool triggeredFromSettings_;
     std::shared_ptr<BiometricAPI> api_;
     Persister* defaults_;
+    /// The completions of the runs that went to the settings, for the runs on return.
+    Completion configureCompletionHandler_;
+    Completion authenticateCompletionHandler_;
+    std::optional<quint64> returnObserver_;
 };
 
 } // namespace ferrolin
