@@ -394,7 +394,8 @@ void Database::copyLog() {
         else
             log_->markUncopied();
     } catch (const DatabaseError& error) {
-        log_->markUncopied();
+        // Not marked: a failing store would be tried again at every poll; the log stays for
+        // the next long commit.
         qWarning("objectdb: the store's log was not checkpointed: %s", error.what());
     }
 }
