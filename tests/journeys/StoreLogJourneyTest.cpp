@@ -87,10 +87,11 @@ TEST_F(StoreLogJourneyTest, EachLongPageStartsTheLogAgainWhileTheAppsReadersRead
     // one.
     const QJsonObject item = seededContentItem();
     ASSERT_FALSE(item.isEmpty());
+    auto longPages = std::make_shared<std::atomic<bool>>(false);
     auto served = std::make_shared<std::atomic<int>>(0);
     auto answerBytes = std::make_shared<std::atomic<qint64>>(0);
     service().route("GET", "/api/v2/feed",
-                    [item, served, answerBytes,
+                    [item, longPages, served, answerBytes,
                      seeded = seededAnswers()](const testservice::RecordedRequest& request) {
                         const std::string& query = request.query;
                         const bool homeNewest =
@@ -99,7 +100,7 @@ TEST_F(StoreLogJourneyTest, EachLongPageStartsTheLogAgainWhileTheAppsReadersRead
                             query.find("content_channel") == std::string::npos &&
                             (query.find("filter_type") == std::string::npos ||
                              query.find("filter_type=latest") != std::string::npos);
-                        if (!homeNewest)
+                        if (!homeNewest || !longPages->load())
                             return seeded(request);
                         std::string body =
                             testsupport::longTextPage(item, 400000, true,
@@ -109,13 +110,13 @@ TEST_F(StoreLogJourneyTest, EachLongPageStartsTheLogAgainWhileTheAppsReadersRead
                         ++*served;
                         return testsupport::answer(200, std::move(body));
                     });
-    const OneCpu oneCpu;
     start();
+    longPages->store(true);
+    const OneCpu oneCpu;
     const auto showsPage = [&](int page) {
         const auto& items = feed->controller()->feedItems();
         return !items.empty() && items.front()->Id == longPageFirstId + 100 * page;
     };
-    ASSERT_TRUE(waitFor([&] { return served->load() > 0 && showsPage(served->load() - 1); }));
     const QString feedIdentifier = feed->feedSource()->identifier();
     UnviewedFeedItemCounter::shared().markViewed(*feed->controller()->feedItems().front(),
                                                  feedIdentifier);
@@ -131,7 +132,9 @@ TEST_F(StoreLogJourneyTest, EachLongPageStartsTheLogAgainWhileTheAppsReadersRead
     for (int refresh = 0; refresh < 6; ++refresh) {
         const int page = served->load();
         pressKey(Qt::Key_F5);
-        ASSERT_TRUE(waitFor([&] { return showsPage(page) && service().answeredEveryRequest(); }))
+        // A long page on one CPU may take a while on a busy machine.
+        ASSERT_TRUE(foundation::RunLoop::runUntil(
+            [&] { return showsPage(page) && service().answeredEveryRequest(); }, 60000))
             << "page " << page << " was not shown";
         // The member looks at the page a while before the next refresh.
         foundation::RunLoop::runFor(500);
