@@ -80,6 +80,7 @@
 #include "Views/ShortList/ShortListViewModel.h"
 
 #include "LongAnswerService.h"
+#include "tests/support/LongTextPage.h"
 
 #include "platform/foundation/RunLoop.h"
 #include "platform/net/JSONResponseSerializer.h"
@@ -625,24 +626,7 @@ QByteArray longTextPage(int length, bool longTitles, int firstId) {
             break;
         }
     }
-    QString text;
-    text.reserve(length);
-    for (int word = 0; text.size() < length; ++word)
-        text += QString(1 + word % 9, QChar(u'a' + word % 26)) + u' ';
-    text.truncate(length);
-    QJsonArray page;
-    for (int index = 0; index < 20; ++index) {
-        QJsonObject attributes = item.value(u"attributes"_qs).toObject();
-        attributes.insert(u"id"_qs, firstId + index);
-        attributes.insert(u"feed_item_id"_qs, firstId + 1000 + index);
-        attributes.insert(u"description"_qs, text);
-        if (longTitles)
-            attributes.insert(u"title"_qs, text);
-        QJsonObject element = item;
-        element.insert(u"attributes"_qs, attributes);
-        page.append(element);
-    }
-    return jsonText(QJsonObject{{u"feed"_qs, page}});
+    return testsupport::longTextPage(item, length, longTitles, firstId);
 }
 
 /// The first id of the long-text pages' items.

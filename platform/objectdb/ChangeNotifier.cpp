@@ -112,6 +112,9 @@ void ChangeNotifier::scheduleAll() {
 void ChangeNotifier::poll() {
     if (!database_ || database_->isInWriteTransaction())
         return;
+    // An idle moment of an instance that stays open: a log that a reader kept from being
+    // copied whole is copied once no reader needs it, whoever wrote it.
+    database_->copyUncopiedLog();
     try {
         const qint64 version = database_->connection().dataVersion();
         if (version == lastDataVersion_)

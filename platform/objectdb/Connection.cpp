@@ -156,13 +156,34 @@ void Connection::deferCheckpoints() {
         this);
 }
 
-void Connection::checkpoint() {
-    const int result =
-        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    if (result == SQLITE_OK)
-        walPages_ = 0;
-    else if (result != SQLITE_BUSY && result != SQLITE_LOCKED)
+bool Connection::checkpoint() {
+    int logPages = 0;
+    int copiedPages = 0;
+    int result =
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages, &copiedPages);
+    if (result == SQLITE_BUSY || result == SQLITE_LOCKED)
+        return false;
+    if (result != SQLITE_OK)
         fail(result, QStringLiteral("checkpoint"));
+    walPages_ = 0;
+    // A reader of an older state still needs the rest; its frames stay until the next time.
+    if (copiedPages < logPages)
+        return false;
+    // Nothing is left to copy, so truncating takes the write lock only for a moment; it is
+    // tried without waiting, since a reader that reads from the log (or a writer) keeps it.
+    sqlite3_busy_timeout(db_, 0);
+    result = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    sqlite3_busy_timeout(db_, busyTimeoutMs_);
+    if (result == SQLITE_BUSY || result == SQLITE_LOCKED)
+        return false;
+    if (result != SQLITE_OK)
+        fail(result, QStringLiteral("checkpoint"));
+    return true;
+}
+
+void Connection::setBusyTimeout(int milliseconds) {
+    busyTimeoutMs_ = milliseconds;
+    sqlite3_busy_timeout(db_, milliseconds);
 }
 
 } // namespace objectdb

@@ -74,13 +74,19 @@ public:
     void deferCheckpoints();
     /// The pages in the write-ahead log after the last commit (with checkpoints deferred).
     int walPages() const { return walPages_; }
-    /// Copies what the write-ahead log holds into the store, as far as no reader needs it;
-    /// outside a transaction. A busy store is left for the next time.
-    void checkpoint();
+    /// Copies what the write-ahead log holds into the store, as far as no reader needs it, and
+    /// once all of it is copied and no reader reads from it, truncates it; outside a
+    /// transaction. Waits for no reader or writer: what they hold is left for the next time.
+    /// True when the log was copied whole and truncated.
+    bool checkpoint();
+
+    /// How long a statement waits for another connection's lock before it fails as busy.
+    void setBusyTimeout(int milliseconds);
 
 private:
     sqlite3* db_ = nullptr;
     int walPages_ = 0;
+    int busyTimeoutMs_ = 0;
     QHash<QString, sqlite3_stmt*> statements_;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/objectdb/Migration.h"
 #include "platform/objectdb/ObjectData.h"
 #include "platform/objectdb/Observer.h"
+#include "platform/objectdb/StoreLog.h"
 #include "platform/objectdb/TypeInfo.h"
 #include "platform/objectdb/ValueCodec.h"
 
@@ -31,15 +32,6 @@ const QString unlistedCheckedKey = QStringLiteral("unlistedChecked");
 bool isPlainIdentifier(const QString& name) {
     static const QRegularExpression pattern(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
     return pattern.match(name).hasMatch();
-}
-
-/// Copies the log into the store; a failure is logged, and the log stays for the next.
-void checkpointQuietly(Connection& connection) {
-    try {
-        connection.checkpoint();
-    } catch (const DatabaseError& error) {
-        qWarning("objectdb: the store's log was not checkpointed: %s", error.what());
-    }
 }
 
 /// The instances open on this thread, by store, so that one thread shares one instance.
@@ -71,7 +63,7 @@ std::shared_ptr<Database> Database::open(const Configuration& configuration) {
 
 Database::Database(const Configuration& configuration, const QString& storeKey)
     : configuration_(configuration), storeKey_(storeKey), thread_(QThread::currentThread()),
-      storeCommits_(ChangeNotifier::commitCounter(storeKey)) {
+      storeCommits_(ChangeNotifier::commitCounter(storeKey)), log_(StoreLog::of(storeKey)) {
     lastStoreCommits_ = storeCommits_->load();
     notifier_ = new ChangeNotifier(this, storeKey_, !configuration_.isInMemory());
 }
@@ -84,11 +76,12 @@ Database::~Database() {
         delete notifier_;
     if (inWrite_ || inRead_)
         rollbackQuietly();
-    else if (checkpointScheduled_ && QThread::currentThread() == thread_) {
+    else if ((checkpointScheduled_ || log_->isUncopied()) && QThread::currentThread() == thread_) {
         // The checkpoint's turn will not come: an instance opened for one write on a worker
         // thread copies its log as it closes there, rather than leaving it to the next commit
-        // of another thread's instance (the main thread's).
-        checkpointQuietly(*connection_);
+        // of another thread's instance (the main thread's); one opened for a read copies what
+        // its read kept another instance's copy from taking.
+        copyLog();
     }
 }
 
@@ -117,13 +110,14 @@ void Database::openConnection() {
     } else {
         connection_ = std::make_unique<Connection>(configuration_.filePath, false);
     }
-    connection_->execute(QStringLiteral("PRAGMA busy_timeout = 10000"));
+    connection_->setBusyTimeout(10000);
     // Per-connection scratch table of set-based deletions; kept in memory, never in the file.
     connection_->execute(QStringLiteral("PRAGMA temp_store = MEMORY; CREATE TEMP TABLE "
                                         "_objectdb_doomed (id INTEGER PRIMARY KEY)"));
     if (!configuration_.isInMemory()) {
         connection_->execute(QStringLiteral("PRAGMA journal_mode = WAL"));
         connection_->execute(QStringLiteral("PRAGMA synchronous = NORMAL"));
+        connection_->execute(QStringLiteral("PRAGMA journal_size_limit = %1").arg(logSizeLimit));
         connection_->deferCheckpoints();
     }
 }
@@ -373,7 +367,7 @@ void Database::commitWrite() {
 }
 
 void Database::scheduleCheckpoint() {
-    if (checkpointScheduled_ || connection_->walPages() < longWalPages)
+    if (checkpointScheduled_ || (connection_->walPages() < longWalPages && !log_->isUncopied()))
         return;
     // Copying a long log into the store takes as long again as the write that made it: it
     // runs on a later turn of this thread's loop, not inside the commit.
@@ -385,11 +379,30 @@ void Database::scheduleCheckpoint() {
         if (!self)
             return;
         self->checkpointScheduled_ = false;
-        // Inside a transaction the log stays; the commit that ends it schedules again.
+        // Inside a transaction the log stays; the commit or read that ends it schedules again.
         if (self->inWrite_ || self->inRead_)
             return;
-        checkpointQuietly(*self->connection_);
+        self->copyLog();
     });
+}
+
+void Database::copyLog() {
+    const quint64 seen = log_->uncopiedMark();
+    try {
+        if (connection_->checkpoint())
+            log_->markCopied(seen);
+        else
+            log_->markUncopied();
+    } catch (const DatabaseError& error) {
+        // Not marked: a failing store would be tried again at every poll; the log stays for
+        // the next long commit.
+        qWarning("objectdb: the store's log was not checkpointed: %s", error.what());
+    }
+}
+
+void Database::copyUncopiedLog() {
+    if (log_->isUncopied())
+        scheduleCheckpoint();
 }
 
 void Database::cancelWrite() {
@@ -438,6 +451,8 @@ void Database::read(const std::function<void()>& block) {
     }
     inRead_ = false;
     connection_->execute(QStringLiteral("COMMIT"));
+    // This read may be the one that kept a long write's log from being copied whole.
+    copyUncopiedLog();
 }
 
 quint64 Database::generation() {

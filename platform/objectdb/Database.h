@@ -54,6 +54,7 @@ namespace objectdb {
 class ChangeNotifier;
 class Connection;
 class Observer;
+class StoreLog;
 struct TypeInfo;
 
 /// What add() does when a record with the same primary key is stored already.
@@ -134,6 +135,9 @@ public:
                           std::optional<qint64> parameter = std::nullopt);
     quint64 addObserver(std::shared_ptr<Observer> observer);
     void removeObserver(quint64 observerId);
+    /// When a long write's log still waits to be copied whole (another instance's copy ended
+    /// short of it), copies it on a later turn of this thread's loop.
+    void copyUncopiedLog();
 
 private:
     Database(const Configuration& configuration, const QString& storeKey);
@@ -156,8 +160,15 @@ private:
 
     /// Pages of write-ahead log past which it is copied into the store: SQLite's own default.
     static constexpr int longWalPages = 1000;
-    /// Checkpoints the log on a later turn of the loop once a commit left it long.
+    /// Bytes that a write-ahead log keeps of its file when it starts again: SQLite's usual
+    /// length of a log (`longWalPages` of 4 KiB), whatever a long write made it.
+    static constexpr qint64 logSizeLimit = 4 * 1024 * 1024;
+    /// Checkpoints the log on a later turn of the loop once a commit left it long, or while a
+    /// long write's log waits to be copied whole.
     void scheduleCheckpoint();
+    /// Copies the log into the store and truncates it, as far as readers allow; the store's
+    /// log stays marked as uncopied until a copy reaches its end.
+    void copyLog();
 
     Configuration configuration_;
     QString storeKey_;
@@ -172,6 +183,7 @@ private:
     qint64 lastDataVersion_ = -1;
     quint64 lastStoreCommits_ = 0;
     std::shared_ptr<std::atomic<quint64>> storeCommits_;
+    std::shared_ptr<StoreLog> log_;
     ChangeNotifier* notifier_ = nullptr;
 };
 

@@ -91,7 +91,78 @@ TEST(CheckpointTest, TheLogStartsAgainForEachLongPageWhileReadersOpenTheStoreAnd
         ASSERT_TRUE(checkpointed);
         logSizes.push_back(QFileInfo(log.filePath()).size());
     }
-    // Each page starts the log again, so its file keeps about the length of one page's writes.
-    EXPECT_LT(logSizes.back(), logSizes[1] * 3 / 2)
+    // Each page starts the log again, so its file keeps at most about the length of one page's
+    // writes (none once the log, copied whole, is truncated).
+    EXPECT_LE(logSizes.back(), logSizes[1] * 3 / 2)
         << "log after each page: " << ::testing::PrintToString(logSizes);
+}
+
+// As the app stores a page of its home feed: a worker's instance writes the feed's list, then
+// its channel's list (deleting the items the page replaced), and closes; a reader on a thread of
+// its own reads the state between the two writes and is still at it when the writer's instance
+// copies the log as it closes, so that copy ends where the reader's state ends. Once the reader
+// has read, the rest of the log is copied and the log truncated, so the next page starts it
+// again instead of being added to its end, page after page.
+TEST(CheckpointTest, ALogThatAReaderKeptFromItsCopyIsCopiedWholeOnceTheReaderHasRead) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const Configuration configuration =
+        fileConfiguration(folder.filePath(QStringLiteral("store.objectdb")));
+    const QString log = configuration.filePath + QStringLiteral("-wal");
+    const std::shared_ptr<Database> main = Database::open(configuration);
+    main->write([&] {
+        main->add(feedSource(QStringLiteral("home")));
+        main->add(channel(1001, QStringLiteral("News")));
+    });
+
+    // A page's writes log its items' bytes twice: as they are written, then as the next page's
+    // channel write deletes them.
+    constexpr qint64 itemBytes = 300000;
+    constexpr qint64 onePage = 2 * 20 * itemBytes;
+    std::vector<qint64> logSizes;
+    for (int page = 0; page < 6; ++page) {
+        std::promise<void> feedWritten;
+        std::promise<void> reading;
+        std::promise<void> pageStored;
+        std::thread writer([&] {
+            const std::shared_ptr<Database> store = Database::open(configuration);
+            const Object source =
+                *store->object(QStringLiteral("FeedSourceObject"), QStringLiteral("home"));
+            store->write([&] {
+                List items = source.list("items");
+                items.removeAll();
+                for (int index = 0; index < 20; ++index) {
+                    Object item = feedItem(QStringLiteral("%1-%2").arg(page).arg(index));
+                    item.setValue("json", QByteArray(itemBytes, char('a' + page)));
+                    items.append(item);
+                }
+            });
+            feedWritten.set_value();
+            reading.get_future().wait();
+            store->write([&] {
+                const Object stored = *store->object(QStringLiteral("ChannelObject"), 1001);
+                stored.list("items").replaceAll(source.list("items").toVector());
+                store->deleteUnlisted(QStringLiteral("FeedItemObject"));
+            });
+        });
+        std::thread reader([&] {
+            feedWritten.get_future().wait();
+            const std::shared_ptr<Database> store = Database::open(configuration);
+            store->read([&] {
+                EXPECT_EQ(store->objects(QStringLiteral("FeedItemObject")).count(), page ? 40 : 20);
+                reading.set_value();
+                pageStored.get_future().wait();
+            });
+        });
+        writer.join();
+        pageStored.set_value();
+        reader.join();
+        foundation::RunLoop::runFor(0);
+        logSizes.push_back(QFileInfo(log).size());
+    }
+    EXPECT_EQ(main->objects(QStringLiteral("FeedItemObject")).count(), 20);
+    for (const qint64 size : logSizes)
+        EXPECT_LT(size, 2 * onePage)
+            << "log after each page: " << ::testing::PrintToString(logSizes)
+            << ", one page: " << onePage;
 }
