@@ -179,4 +179,19 @@ TEST_F(SettingsJourneyTest, WithoutABrowserAnInvitationOpenedInTheBrowserSaysItC
     EXPECT_EQ(toastText(), u"The share could not be handed to the desktop."_qs);
 }
 
+// The invitation by mail, with no mail program: the member is told in the words of the feedback
+// mail's, the same reason.
+TEST_F(SettingsJourneyTest, WithoutAMailProgramAnInvitationByMailSaysSoAsTheOtherMailsDo) {
+    desktopTakesLinks = false;
+    SideMenuViewController* menu = openMenu();
+    ASSERT_TRUE(menu);
+    window()->layoutIfNeeded();
+    testsupport::tapAt(
+        *window(), menu->inviteView()->convertTo(menu->inviteView()->bounds().center(), nullptr));
+    answerAlert(u"Mail"_qs);
+    ASSERT_TRUE(waitFor([&] { return opened.size() == 1; }));
+    EXPECT_EQ(opened[0].scheme(), u"mailto"_qs);
+    EXPECT_EQ(toastText(), u"No mail program could take this message."_qs);
+}
+
 } // namespace
