@@ -4,6 +4,7 @@
 #include "platform/ui/AreaInSight.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
+#include "platform/ui/CollectionViewFlowLayout.h"
 #include "platform/ui/CollectionViewLayoutAttributes.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/FocusRing.h"
@@ -86,10 +87,13 @@ TapGestureRecognizer* itemTap(CollectionViewCell& cell, CollectionView& collecti
     return nullptr;
 }
 
-// What a tap over most of a row reaches: the tap recogniser of the largest view inside the
-// cell (short of its controls and of lists inside it), when that view covers half the cell or
-// more, as a card's own tap that opens its story does.
+// What choosing a row performs: the tap the cell names (`TableViewCell::choosingTap`), else
+// what a tap over most of it reaches: the tap recogniser of the largest view inside the cell
+// (short of its controls and of lists inside it), when that view covers half the cell or more,
+// as a card's own tap that opens its story does.
 TapGestureRecognizer* rowTap(TableViewCell& cell) {
+    if (TapGestureRecognizer* named = cell.choosingTap(); named && named->isEnabled())
+        return named;
     TapGestureRecognizer* found = nullptr;
     double foundArea = 0;
     const std::function<void(View&)> search = [&](View& view) {
@@ -107,6 +111,13 @@ TapGestureRecognizer* rowTap(TableViewCell& cell) {
     search(cell);
     const QSizeF size = cell.bounds().size();
     return foundArea >= size.width() * size.height() / 2 ? found : nullptr;
+}
+
+// A collection whose items run sideways, one line of them (a carousel).
+bool runsSideways(const CollectionView& collection) {
+    const auto* flow =
+        dynamic_cast<const CollectionViewFlowLayout*>(collection.collectionViewLayout().get());
+    return flow && flow->scrollDirection() == CollectionViewFlowLayout::ScrollDirection::Horizontal;
 }
 
 // A row of a form: it holds an input, or a field that is greyed (one the member cannot change,
@@ -309,8 +320,12 @@ std::optional<size_t> KeyboardFocus::initial(const std::vector<Stop>& stops,
             return index;
     const auto firstInput =
         firstWhere([](const Stop& stop) { return isFocusableTextInput(*stop.view); });
-    const auto firstRow =
-        firstWhere([](const Stop& stop) { return stop.isRow() || stop.isItem(); });
+    // A list's rows, and the items of a collection down the screen; the items of a sideways
+    // row (the profile's followed channels) are a part of the screen, in reading order.
+    const auto listed = [](const Stop& stop) {
+        return stop.isRow() || (stop.isItem() && !runsSideways(*stop.collection));
+    };
+    const auto firstRow = firstWhere(listed);
     // Tab from nowhere goes to the first input of a form; a screen that appears does not open
     // its input by itself, and in a list the rows come first.
     if (inputsFirst && firstInput && (!firstRow || *firstInput < *firstRow))
@@ -319,9 +334,9 @@ std::optional<size_t> KeyboardFocus::initial(const std::vector<Stop>& stops,
         return firstRow;
     if (firstInput)
         return firstInput;
-    if (const auto index = firstWhere([](const Stop& stop) {
+    if (const auto index = firstWhere([&](const Stop& stop) {
             const auto* control = qobject_cast<const Control*>(stop.view.data());
-            return !stop.isRow() && !stop.isItem() && !isFocusableTextInput(*stop.view) &&
+            return !listed(stop) && !isFocusableTextInput(*stop.view) &&
                    !(control && control->respondsToEscape()) && !isInNavigationBar(*stop.view);
         }))
         return index;
@@ -631,6 +646,10 @@ bool KeyboardFocus::focusOn(View& view) {
 }
 
 void KeyboardFocus::keysTakenBy(View& keeper) {
+    // A screen that came over the focused stop gave its content the keys as it appeared (a
+    // video's player): the focus of the screen it covers is kept for when that one is back.
+    if (View* stop = focusedStopView(); stop && !inFront(*stop) && inFront(keeper))
+        rememberFocus();
     forget();
     item_ = &keeper;
 }

@@ -19,6 +19,7 @@ namespace ui {
 
 class Label;
 class LayoutConstraint;
+class TapGestureRecognizer;
 
 class TableViewCell : public View {
     Q_OBJECT
@@ -53,6 +54,10 @@ public:
     EdgeInsets separatorInset() const { return separatorInset_; }
     void setSeparatorInset(const EdgeInsets& inset);
 
+    /// The tap that choosing the row by the keys performs (Return or Space on it) where a tap
+    /// over most of the row reaches none: a card that only its play symbol starts names that
+    /// symbol's. None by default.
+    virtual TapGestureRecognizer* choosingTap() const { return nullptr; }
     /// Called before the table hands the cell out for another row.
     virtual void prepareForReuse();
     /// The height the cell needs at `width`: from the constraints inside it when they give

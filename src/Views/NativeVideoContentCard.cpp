@@ -80,6 +80,10 @@ void NativeVideoContentCard::setItem(std::shared_ptr<ZRFeedItem> item) {
         videoController_->setItem(std::move(video));
 }
 
+ui::TapGestureRecognizer* NativeVideoContentCard::choosingTap() const {
+    return cardTapGestureRecognizer().get();
+}
+
 void NativeVideoContentCard::setPlaying(bool playing) {
     isPlaying_ = playing;
     ui::animate(previewFadeDuration,

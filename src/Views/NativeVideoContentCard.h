@@ -34,6 +34,8 @@ public:
     void setPreviewAlpha(double alpha);
 
     void videoLoadingFailed(const std::optional<ZRAPIError>& error) override;
+    /// The play symbol's: Return or Space on the card plays it as a tap on the symbol does.
+    ui::TapGestureRecognizer* choosingTap() const override;
 
 protected:
     void setupViews() override;

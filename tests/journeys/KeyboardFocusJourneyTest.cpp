@@ -597,7 +597,7 @@ TEST_F(KeyboardFocusJourneyTest, TheRingedShareButtonStaysClearOfTheHandOffsToas
     ASSERT_TRUE(waitFor([&] {
         toast = ZRStatusAlertController::shared().floatingAlertView();
         return toast->superview() &&
-               toast->messageLabel()->text() == Localizable::shareSheetNotHandedOver();
+               toast->messageLabel()->text() == Localizable::mailNotHandedOver();
     }));
     ASSERT_TRUE(waitFor([&] { return focusedView() == share; }));
     testsupport::settle();

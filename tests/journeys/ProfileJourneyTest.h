@@ -17,8 +17,16 @@
 #include "platform/ui/Window.h"
 #include "tests/support/AppTestEnvironment.h"
 #include "tests/support/Tap.h"
+#include "tests/support/TestServiceValues.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <algorithm>
+#include <initializer_list>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace journeys {
@@ -84,6 +92,31 @@ protected:
     void tapOn(ferrolin::ProfileViewController& screen, ui::View& view) {
         tapScrolledInto(*screen.scrollView(), view);
     }
+    /// While this test runs, the member's bookmarks are the videos of the seeded feed pages
+    /// `pages`, as videos the app plays itself; once it has ended, the seeded bookmarks.
+    void bookmarkNativeVideos(std::initializer_list<const char*> pages) {
+        QJsonArray videos;
+        for (const char* page : pages)
+            for (const QJsonValue& video :
+                 QJsonDocument::fromJson(QByteArray::fromStdString(seededNativeVideos(page)))
+                     .object()[u"feed"_qs]
+                     .toArray())
+                videos.append(video);
+        bookmarks_ =
+            std::make_shared<const std::string>(QJsonDocument(QJsonObject{{u"contents"_qs, videos}})
+                                                    .toJson(QJsonDocument::Compact)
+                                                    .toStdString());
+        service().route("GET", "/api/v2/profiles/[0-9]+/contents/bookmarked",
+                        [bookmarks = std::weak_ptr<const std::string>(bookmarks_),
+                         seeded = seededAnswers()](const testservice::RecordedRequest& request) {
+                            if (const auto body = bookmarks.lock())
+                                return testsupport::answer(200, *body);
+                            return seeded(request);
+                        });
+    }
+
+private:
+    std::shared_ptr<const std::string> bookmarks_;
 };
 
 } // namespace journeys

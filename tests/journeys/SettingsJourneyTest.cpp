@@ -89,6 +89,23 @@ protected:
         return toast ? toast->messageLabel()->text() : QString();
     }
 
+    /// With no program on the desktop, the invitation from the side menu handed over by its
+    /// share sheet's `target`, which opens an address of `scheme`: the toast's text.
+    QString inviteByDesktopWithout(const QString& target, const QString& scheme) {
+        desktopTakesLinks = false;
+        SideMenuViewController* menu = openMenu();
+        EXPECT_TRUE(menu);
+        if (!menu)
+            return QString();
+        window()->layoutIfNeeded();
+        testsupport::tapAt(*window(), menu->inviteView()->convertTo(
+                                          menu->inviteView()->bounds().center(), nullptr));
+        answerAlert(target);
+        EXPECT_TRUE(waitFor([&] { return opened.size() == 1; }));
+        EXPECT_EQ(opened.value(0).scheme(), scheme);
+        return toastText();
+    }
+
     QList<QUrl> opened;
     /// Whether the desktop has a program for what the app hands it (a mail program, a browser).
     bool desktopTakesLinks = true;
@@ -167,16 +184,15 @@ TEST_F(SettingsJourneyTest, WithoutAMailProgramTheFeedbackMailSaysItCouldNotBeHa
 }
 
 TEST_F(SettingsJourneyTest, WithoutABrowserAnInvitationOpenedInTheBrowserSaysItCouldNotBe) {
-    desktopTakesLinks = false;
-    SideMenuViewController* menu = openMenu();
-    ASSERT_TRUE(menu);
-    window()->layoutIfNeeded();
-    testsupport::tapAt(
-        *window(), menu->inviteView()->convertTo(menu->inviteView()->bounds().center(), nullptr));
-    answerAlert(u"Open in Browser"_qs);
-    ASSERT_TRUE(waitFor([&] { return opened.size() == 1; }));
-    EXPECT_EQ(opened[0].scheme(), u"http"_qs);
-    EXPECT_EQ(toastText(), u"The share could not be handed to the desktop."_qs);
+    EXPECT_EQ(inviteByDesktopWithout(u"Open in Browser"_qs, u"http"_qs),
+              u"The share could not be handed to the desktop."_qs);
+}
+
+// The invitation by mail, with no mail program: the member is told in the words of the feedback
+// mail's, the same reason.
+TEST_F(SettingsJourneyTest, WithoutAMailProgramAnInvitationByMailSaysSoAsTheOtherMailsDo) {
+    EXPECT_EQ(inviteByDesktopWithout(u"Mail"_qs, u"mailto"_qs),
+              u"No mail program could take this message."_qs);
 }
 
 } // namespace

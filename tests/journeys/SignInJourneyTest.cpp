@@ -9,6 +9,7 @@
 #include "Modules/Login/LoginRegisterScreenController.h"
 #include "Modules/Login/Views/ActionKeyboardAccessoryView.h"
 #include "Modules/Login/Views/Email/LoginEmailView.h"
+#include "Modules/Login/Views/GuestAccessView/GuestAccessView.h"
 #include "Modules/Login/Views/LoginOptions/LoginOptionsBar.h"
 #include "Modules/Login/Views/LoginOptions/LoginSSOView.h"
 #include "Modules/Login/Views/ZRRequirementsView.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/Animation.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FocusRing.h"
 #include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationBar.h"
@@ -300,6 +302,20 @@ TEST_F(SignInJourneyTest, BackFromSingleSignOnLeavesNoNavigationBarBehind) {
 }
 
 } // namespace
+
+// Shift+Tab from the form reaches Guest access: its ring hugs the one line it shows, whole in
+// sight, rather than the whole height of the bar it stands in.
+TEST_F(SignInJourneyTest, TheGuestAccessRingHugsItsOneLine) {
+    openSignIn();
+    GuestAccessView* guest = landing()->guestAccessView();
+    ASSERT_TRUE(pressUntil([&] { return focusedView() == guest; }, Qt::Key_Backtab, 12));
+    window()->layoutIfNeeded();
+    const QRectF ring = guest->convertRectTo(ui::FocusRing::areaAround(*guest), nullptr);
+    const QRectF line = guest->label()->convertRectTo(guest->label()->bounds(), nullptr);
+    EXPECT_LE(ring.height(), line.height() + 12)
+        << "the ring from " << ring.top() << " to " << ring.bottom();
+    EXPECT_TRUE(focusRingWhollyInSight());
+}
 
 // Tab and Shift+Tab move between the form's fields in their order, and the member signs in
 // with the keyboard alone.

@@ -31,6 +31,7 @@
 #include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/StackView.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
 

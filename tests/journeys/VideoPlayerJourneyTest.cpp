@@ -9,7 +9,6 @@
 #include "platform/media/VideoPlayerControls.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "tests/support/TestServiceValues.h"
 
 #include <QPointer>
 #include <QTest>
@@ -25,16 +24,7 @@ protected:
     void SetUp() override {
         // The member's bookmarks hold the seeded video, which the app plays itself (no embed
         // code); its credentials name the seeded five-second clip.
-        bookmarks_ = std::make_shared<const std::string>(
-            "{\"contents\":" + seededNativeVideos("api/v2/feeds/home-101-page1.json")
-                                   .substr(std::string("{\"feed\":").size()));
-        service().route("GET", "/api/v2/profiles/[0-9]+/contents/bookmarked",
-                        [bookmarks = std::weak_ptr<const std::string>(bookmarks_),
-                         seeded = seededAnswers()](const testservice::RecordedRequest& request) {
-                            if (const auto body = bookmarks.lock())
-                                return testsupport::answer(200, *body);
-                            return seeded(request);
-                        });
+        bookmarkNativeVideos({"api/v2/feeds/home-101-page1.json"});
         ProfileJourneyTest::SetUp();
     }
 
@@ -82,9 +72,6 @@ protected:
     }
 
     ProfileViewController* profile = nullptr;
-
-private:
-    std::shared_ptr<const std::string> bookmarks_;
 };
 
 TEST_F(VideoPlayerJourneyTest, TheControlsDriveTheFullScreenVideoAndEscapeLeaves) {

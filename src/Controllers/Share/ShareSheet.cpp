@@ -129,8 +129,11 @@ std::shared_ptr<ui::AlertController> ShareSheet::make(std::shared_ptr<TextSharin
                     return;
                 }
                 // Nothing on the desktop took it (no browser or mail program): the member
-                // is told, rather than left waiting for a window that never opens.
-                const QString failure = Localizable::shareSheetNotHandedOver();
+                // is told, rather than left waiting for a window that never opens; of a mail,
+                // in the words of every mail the app hands over.
+                const QString failure = activity == ShareActivityType::mail
+                                            ? Localizable::mailNotHandedOver()
+                                            : Localizable::shareSheetNotHandedOver();
                 ZRStatusAlertController::shared().showFloatingAlert(failure);
                 end(Outcome{activity, false, failure});
             }));

@@ -47,6 +47,10 @@ void GuestAccessView::configure(const GuestAccessViewModel& viewModel) {
     }
 }
 
+QRectF GuestAccessView::focusArea() const {
+    return label_->frame().united(iconImageView_->frame());
+}
+
 void GuestAccessView::guestAccessButtonTapped() {
     if (viewModel_ && viewModel_->button && delegate_ && delegateLifetime_)
         delegate_->didTapGuestAccess(*viewModel_->button);

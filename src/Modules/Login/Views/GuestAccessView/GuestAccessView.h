@@ -42,6 +42,9 @@ public:
     ui::ImageView* iconImageView() const { return iconImageView_; }
 
     void guestAccessButtonTapped();
+    /// What it draws, its icon and its text: the keyboard's ring goes around that one line,
+    /// not the whole height of the bar it stands in.
+    QRectF focusArea() const override;
 
 private:
     void configure(const GuestAccessViewModel& viewModel);
