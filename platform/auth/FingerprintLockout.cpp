@@ -3,7 +3,7 @@
 namespace auth {
 
 FingerprintLockout& FingerprintLockout::shared() {
-    static FingerprintLockout lockout;
+    static FingerprintLockout& lockout = *new FingerprintLockout();
     return lockout;
 }
 

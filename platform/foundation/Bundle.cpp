@@ -48,7 +48,7 @@ struct MainBundleCache {
 };
 
 MainBundleCache& mainBundleCache() {
-    static MainBundleCache cache;
+    static MainBundleCache& cache = *new MainBundleCache();
     return cache;
 }
 

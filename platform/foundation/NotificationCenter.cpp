@@ -14,7 +14,9 @@ struct NotificationCenter::Observer {
 };
 
 NotificationCenter& NotificationCenter::defaultCenter() {
-    static NotificationCenter center;
+    // Never released: an observer that goes as the process ends (with a static's destructor,
+    // when exit() is called from within the run) still finds the center it is removed from.
+    static NotificationCenter& center = *new NotificationCenter();
     return center;
 }
 

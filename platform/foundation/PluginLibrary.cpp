@@ -2,10 +2,12 @@
 
 #include "BuildPaths.h"
 #include "platform/foundation/FoundationLog.h"
+#include "platform/foundation/LoggingRules.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMetaClassInfo>
 #include <QMutex>
 #include <QPluginLoader>
 
@@ -44,8 +46,18 @@ struct LoadedPlugins {
 };
 
 LoadedPlugins& loadedPlugins() {
-    static LoadedPlugins plugins;
+    static LoadedPlugins& plugins = *new LoadedPlugins();
     return plugins;
+}
+
+// A plugin's libraries may log notes of their own doings on the terminal; the plugin names the
+// rules that keep them off it, before anything of those libraries runs.
+void quietLibraryLogging(const QObject& root) {
+    const QMetaObject* meta = root.metaObject();
+    const int index = meta->indexOfClassInfo(PluginLibrary::loggingRulesKey);
+    if (index >= 0)
+        LoggingRules::add(
+            QString::fromLatin1(meta->classInfo(index).value()).split(u'\n', Qt::SkipEmptyParts));
 }
 
 } // namespace
@@ -77,6 +89,7 @@ QObject* PluginLibrary::instance(const QString& name, QString* error) {
         return nullptr;
     }
     plugins.loaders.emplace(name, std::move(loader));
+    quietLibraryLogging(*root);
     return root;
 }
 

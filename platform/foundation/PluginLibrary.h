@@ -5,6 +5,11 @@
 // A plugin is looked up in "plugins" next to the executable (the installed layout). A program
 // that runs from the build tree takes the build tree's plugins; an installed one never looks
 // outside its own folder. A plugin, once loaded, stays loaded for the life of the process.
+//
+// A plugin whose libraries log notes of their own (on the terminal, by default) names the Qt
+// logging rules that keep them quiet in a class info of its root object, one rule a line:
+//   Q_CLASSINFO("loggingRules", "qt.webenginecontext.info=false\n...")
+// Loading the plugin adds them to the process's rules (LoggingRules).
 #pragma once
 
 #include <QObject>
@@ -14,6 +19,9 @@ namespace foundation {
 
 class PluginLibrary {
 public:
+    /// The class info of a plugin's root object that holds its logging rules.
+    static constexpr const char* loggingRulesKey = "loggingRules";
+
     /// The root object of the plugin `name` (the file name without "lib" and ".so"), loaded
     /// on the first call; null, with the reason in `error`, when it cannot be loaded.
     static QObject* instance(const QString& name, QString* error = nullptr);

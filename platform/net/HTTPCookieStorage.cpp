@@ -12,7 +12,7 @@ public:
 };
 
 HTTPCookieStorage& HTTPCookieStorage::shared() {
-    static HTTPCookieStorage storage;
+    static HTTPCookieStorage& storage = *new HTTPCookieStorage();
     return storage;
 }
 

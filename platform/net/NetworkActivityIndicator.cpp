@@ -5,7 +5,7 @@
 namespace net {
 
 NetworkActivityIndicator& NetworkActivityIndicator::shared() {
-    static NetworkActivityIndicator indicator;
+    static NetworkActivityIndicator& indicator = *new NetworkActivityIndicator();
     return indicator;
 }
 

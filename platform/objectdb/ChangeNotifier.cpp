@@ -21,7 +21,7 @@ struct ObserverRegistry {
 };
 
 ObserverRegistry& observerRegistry() {
-    static ObserverRegistry instance;
+    static ObserverRegistry& instance = *new ObserverRegistry();
     return instance;
 }
 

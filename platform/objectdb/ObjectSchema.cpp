@@ -15,7 +15,7 @@ struct TypeRegistry {
 };
 
 TypeRegistry& typeRegistry() {
-    static TypeRegistry instance;
+    static TypeRegistry& instance = *new TypeRegistry();
     return instance;
 }
 } // namespace

@@ -14,7 +14,7 @@
 namespace sdk {
 
 LocalCrashReporter& LocalCrashReporter::shared() {
-    static LocalCrashReporter reporter;
+    static LocalCrashReporter& reporter = *new LocalCrashReporter();
     return reporter;
 }
 

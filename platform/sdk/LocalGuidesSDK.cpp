@@ -3,7 +3,7 @@
 namespace sdk {
 
 LocalGuidesSDK& LocalGuidesSDK::shared() {
-    static LocalGuidesSDK guides;
+    static LocalGuidesSDK& guides = *new LocalGuidesSDK();
     return guides;
 }
 

@@ -3,7 +3,7 @@
 namespace sdk {
 
 LocalPerformanceMonitor& LocalPerformanceMonitor::shared() {
-    static LocalPerformanceMonitor monitor;
+    static LocalPerformanceMonitor& monitor = *new LocalPerformanceMonitor();
     return monitor;
 }
 

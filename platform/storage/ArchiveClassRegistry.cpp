@@ -3,7 +3,7 @@
 namespace storage {
 
 ArchiveClassRegistry& ArchiveClassRegistry::shared() {
-    static ArchiveClassRegistry registry;
+    static ArchiveClassRegistry& registry = *new ArchiveClassRegistry();
     return registry;
 }
 

@@ -22,7 +22,7 @@ UserDefaults::UserDefaults(Location location, QString domainName)
     : location_(location), domainName_(std::move(domainName)) {}
 
 UserDefaults& UserDefaults::standard() {
-    static UserDefaults defaults(Location::Standard, QString());
+    static UserDefaults& defaults = *new UserDefaults(Location::Standard, QString());
     return defaults;
 }
 

@@ -22,7 +22,9 @@ struct ActiveSet {
 };
 
 ActiveSet& activeSet() {
-    static ActiveSet set;
+    // Never released: the constraints still active as the process ends are not destroyed with
+    // it, so none of them reaches from a static's destructor what is already gone.
+    static ActiveSet& set = *new ActiveSet();
     return set;
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/webengine/QtWebPageEngine.h"
 
-#include <QLoggingCategory>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
@@ -17,14 +16,9 @@ namespace {
 // Drawn in software, a page is painted as any widget is, into the window the app has had
 // from its start; a start that shows no page still loads nothing of the graphics libraries.
 // It must be chosen before the engine's first scene is made.
-//
-// The engine describes its whole set-up (some twenty lines) on the standard error when its
-// first page is made; that says nothing to the member who runs the app, and buries what the app
-// logs. QT_LOGGING_RULES still shows it when asked for.
 void setUpEngine() {
     static const bool done = [] {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
         return true;
     }();
     (void)done;

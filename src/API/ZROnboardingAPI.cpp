@@ -9,7 +9,7 @@
 namespace ferrolin {
 
 ZROnboardingAPI& ZROnboardingAPI::shared() {
-    static ZROnboardingAPI api;
+    static ZROnboardingAPI& api = *new ZROnboardingAPI();
     return api;
 }
 

@@ -9,7 +9,7 @@
 namespace ferrolin {
 
 ZRResponsesAPI& ZRResponsesAPI::shared() {
-    static ZRResponsesAPI api;
+    static ZRResponsesAPI& api = *new ZRResponsesAPI();
     return api;
 }
 

@@ -10,7 +10,8 @@
 namespace ferrolin {
 
 ZRVideoLoader& ZRVideoLoader::shared() {
-    static ZRVideoLoader loader(APIClientV2::shared(), SessionCache::sharedInstance());
+    static ZRVideoLoader& loader =
+        *new ZRVideoLoader(APIClientV2::shared(), SessionCache::sharedInstance());
     return loader;
 }
 

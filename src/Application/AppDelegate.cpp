@@ -15,6 +15,7 @@
 #include "Lib/ZRURLProtocol.h"
 #include "Views/BackChevronBarButtonItem.h"
 #include "platform/foundation/Bundle.h"
+#include "platform/foundation/Console.h"
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/net/SingleInstance.h"
@@ -99,7 +100,8 @@ void AppDelegate::setupAnalytics() {
         configuration.integrations << u"Amplitude"_qs;
         sdk::QueuedAnalyticsClient::setup(configuration);
     } else {
-        qCInfo(appLog, "The analytics write key is missing: analytics is not configured.");
+        foundation::Console::printLine(
+            u"The analytics write key is missing: analytics is not configured."_qs);
     }
 }
 
@@ -123,7 +125,8 @@ bool AppDelegate::didFinishLaunching() {
     if (const std::optional<QString> token = environment.performanceMonitoringToken())
         sdk::LocalPerformanceMonitor::shared().start(*token);
     else
-        qCInfo(appLog, "The performance monitoring token is missing: the agent is not started.");
+        foundation::Console::printLine(
+            u"The performance monitoring token is missing: the agent is not started."_qs);
 
     ApplicationController::shared().launch();
     track(ZRAnalytics::AppLaunched);

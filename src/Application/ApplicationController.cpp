@@ -13,6 +13,7 @@
 #include "Extensions/AppLog.h"
 #include "Extensions/Localizable.h"
 #include "Lib/AppInstance.h"
+#include "Lib/BaseStorageProtocol.h"
 #include "Lib/ImageCacheSettings.h"
 #include "Lib/LaunchStore.h"
 #include "Lib/NonFatalErrorLog.h"
@@ -65,7 +66,9 @@ void ApplicationController::launch() {
     }
     if (!deeplinkController())
         setDeeplinkController(std::make_shared<DeeplinkController>(router_));
-    Storage::shared().configureMigration();
+    BaseStorageProtocol().configureMigration();
+    // Made once the store's file is decided, the facade names that file as it is made.
+    Storage::shared();
     // A damaged store file is set aside and recorded, so the app starts with a fresh store.
     store_ = LaunchStore::open(*NonFatalErrorLog::shared());
     static bool closesOnQuit = false;

@@ -4,7 +4,6 @@
 #include "API/APIClientV1.h"
 #include "API/APIClientV2.h"
 #include "Application/ZRApplicationBadgeController.h"
-#include "Extensions/AppLog.h"
 #include "Extensions/Localizable.h"
 #include "Lib/AssistantStore.h"
 #include "Lib/Persister.h"
@@ -13,6 +12,7 @@
 #include "Lib/UnviewedFeedItemCounter.h"
 #include "Lib/ZRAnalytics.h"
 #include "Models/BrandingAssetsManager.h"
+#include "platform/foundation/Console.h"
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Application.h"
@@ -57,12 +57,14 @@ void ZRLogoutAction::logout(LogoutReason reason) {
     try {
         Storage::shared().deleteAllObjects(AssistantStore::shared());
     } catch (const std::exception& error) {
-        qCWarning(appLog) << "Could not empty the assistant's store at sign-out:" << error.what();
+        foundation::Console::printLine(u"Could not empty the assistant's store at sign-out: "_qs +
+                                       QString::fromUtf8(error.what()));
     }
     try {
         Storage::shared().deleteAllObjects();
     } catch (const std::exception& error) {
-        qCWarning(appLog) << "Could not empty the local store at sign-out:" << error.what();
+        foundation::Console::printLine(u"Could not empty the local store at sign-out: "_qs +
+                                       QString::fromUtf8(error.what()));
     }
     if (reason == LogoutReason::switchToNewProgram)
         return;

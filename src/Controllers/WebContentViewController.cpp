@@ -11,6 +11,7 @@
 #include "Models/ZRFeedVideoItem.h"
 #include "Views/BackChevronBarButtonItem.h"
 #include "Views/ZRStatusAlertController.h"
+#include "platform/foundation/Console.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/DesktopHandOff.h"
@@ -19,7 +20,6 @@
 #include "platform/webview/WebView.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace ferrolin {
 namespace {
@@ -140,9 +140,8 @@ WebContentViewController::pageSource(const ZRFeedContentItem& item) const {
 void WebContentViewController::loadContent(webview::WebView& webView) {
     const std::optional<PageSource> source = pageSource(*item());
     if (!source) {
-        std::printf("Failed to load page for Content Item with ID: %lld\n",
-                    static_cast<long long>(item()->Id));
-        std::fflush(stdout);
+        foundation::Console::printLine(u"Failed to load page for Content Item with ID: "_qs +
+                                       QString::number(item()->Id));
         return;
     }
     if (source->request)

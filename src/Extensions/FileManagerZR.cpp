@@ -1,16 +1,17 @@
 #include "Extensions/FileManagerZR.h"
 
+#include "platform/foundation/Console.h"
+
 #include <QDirIterator>
 #include <QFileInfo>
-
-#include <cstdio>
 
 namespace ferrolin {
 
 qint64 FileManagerZR::fileSize(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists()) {
-        std::puts("error reading filesize, NSFileManager extension fileSizeAtPath");
+        foundation::Console::printLine(
+            u"error reading filesize, NSFileManager extension fileSizeAtPath"_qs);
         return 0;
     }
     return info.size();
@@ -19,7 +20,8 @@ qint64 FileManagerZR::fileSize(const QString& path) {
 qint64 FileManagerZR::folderSize(const QString& path) {
     const QFileInfo folder(path);
     if (!folder.isDir() || !folder.isReadable()) {
-        std::puts("error reading directory, NSFileManager extension folderSizeAtPath");
+        foundation::Console::printLine(
+            u"error reading directory, NSFileManager extension folderSizeAtPath"_qs);
         return 0;
     }
     qint64 total = 0;

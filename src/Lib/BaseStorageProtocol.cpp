@@ -65,11 +65,12 @@ void BaseStorageProtocol::configureMigration() {
     configuration.schemaVersion = Versions::schemaVersion;
     configuration.migrationBlock = migrate;
     objectdb::Configuration::setDefaultConfiguration(configuration);
-    // Named once it is decided: before, the default would name another file.
-    const QString fileURL = configuration.filePath.isEmpty()
-                                ? u"null"_qs
-                                : QUrl::fromLocalFile(configuration.filePath).toString();
-    qCInfo(appLog, "Object store file: %s", qPrintable(fileURL));
+    qCInfo(appLog, "Object store configured: %s", qPrintable(defaultFileURL()));
+}
+
+QString BaseStorageProtocol::defaultFileURL() {
+    const QString file = objectdb::Configuration::defaultConfiguration().filePath;
+    return file.isEmpty() ? u"null"_qs : QString::fromUtf8(QUrl::fromLocalFile(file).toEncoded());
 }
 
 } // namespace ferrolin

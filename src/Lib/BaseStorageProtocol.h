@@ -12,15 +12,19 @@
 //       v < 4  every assistant row's subject = none
 #pragma once
 
+#include <QString>
+
 namespace ferrolin {
 
 class BaseStorageProtocol {
 public:
     virtual ~BaseStorageProtocol() = default;
 
-    /// Makes the store configuration above the process-wide default and logs the store file's
-    /// URL ("null" for none). Opens nothing.
+    /// Makes the store configuration above the process-wide default and notes the store
+    /// file's URL in the log (info). Opens nothing.
     void configureMigration();
+    /// The file of the default configuration as an absolute URL, or "null" without a file.
+    static QString defaultFileURL();
 };
 
 } // namespace ferrolin

@@ -12,7 +12,7 @@ const QString overrideVariableKey = u"baseUrlOverrideVariable"_qs;
 } // namespace
 
 const Environment& Environment::sharedInstance() {
-    static const Environment environment(foundation::Bundle::main());
+    static const Environment& environment = *new Environment(foundation::Bundle::main());
     return environment;
 }
 

@@ -10,6 +10,7 @@
 #include "Models/ObjectStoreError.h"
 #include "Models/StringlyTypedId.h"
 
+#include "platform/foundation/Console.h"
 #include "platform/objectdb/Configuration.h"
 
 #include <QElapsedTimer>
@@ -26,8 +27,14 @@ QString type(const char* typeName) {
 } // namespace
 
 Storage& Storage::shared() {
-    static Storage* storage = new Storage();
-    return *storage;
+    // Never released, so that nothing of the process's end reaches a facade already gone. Its
+    // making names the file of the store's default configuration ("null" without a file).
+    static Storage& storage = []() -> Storage& {
+        auto* made = new Storage();
+        foundation::Console::printLine(u"Object store file: "_qs + defaultFileURL());
+        return *made;
+    }();
+    return storage;
 }
 
 Storage::Store Storage::storeOrDefault(Store store) {
@@ -218,8 +225,7 @@ void Storage::deleteAssistantSectionArray(const QString& arrayId, const Store& s
             return;
         store->write([&] { store->deleteObject(*found); });
     } catch (const objectdb::DatabaseError& error) {
-        qCWarning(appLog, "The assistant section array could not be deleted: %s",
-                  qPrintable(error.message()));
+        foundation::Console::printLine(error.message());
     }
 }
 
@@ -247,8 +253,7 @@ void Storage::deleteAssistantConversation(const QString& arrayId, const Store& s
             store->deleteUnlisted(type(AssistantButtonObject::typeName));
         });
     } catch (const objectdb::DatabaseError& error) {
-        qCWarning(appLog, "The assistant conversation %s could not be deleted: %s",
-                  qPrintable(arrayId), qPrintable(error.message()));
+        foundation::Console::printLine(error.message());
     }
 }
 

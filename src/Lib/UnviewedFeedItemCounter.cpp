@@ -56,7 +56,7 @@ bool isInteger(const QVariant& value) {
 } // namespace
 
 UnviewedFeedItemCounter& UnviewedFeedItemCounter::shared() {
-    static UnviewedFeedItemCounter counter;
+    static UnviewedFeedItemCounter& counter = *new UnviewedFeedItemCounter();
     return counter;
 }
 

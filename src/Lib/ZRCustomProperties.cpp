@@ -4,12 +4,12 @@
 #include "Models/ZRAPIError.h"
 
 #include "platform/foundation/Bundle.h"
+#include "platform/foundation/Console.h"
 
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <cstdio>
 #include <stdexcept>
 
 namespace ferrolin {
@@ -30,7 +30,7 @@ ZRCustomProperties::ZRCustomProperties(const QString& customJsonPath)
     try {
         load();
     } catch (const std::exception& error) {
-        std::puts(error.what());
+        foundation::Console::printLine(QString::fromUtf8(error.what()));
         customColors_.clear();
     }
 }

@@ -1,28 +1,12 @@
 #include "Models/Channel.h"
 
-#include "Extensions/AppLog.h"
 #include "Models/ChannelObject.h"
 #include "platform/objectdb/Predicate.h"
 
 #include "platform/foundation/URLHelpers.h"
-#include <exception>
 #include <unordered_set>
 
 namespace ferrolin {
-
-namespace {
-
-/// The default store, or null when it cannot be opened (logged).
-std::shared_ptr<objectdb::Database> openStore() {
-    try {
-        return objectdb::Database::open();
-    } catch (const std::exception& error) {
-        qCWarning(appLog, "Fetching the object store failed: %s", error.what());
-        return nullptr;
-    }
-}
-
-} // namespace
 
 Channel::Channel(qint64 id, qint64 index, const QString& name, const QString& description,
                  const std::optional<QUrl>& backgroundImage,
@@ -59,7 +43,7 @@ std::unordered_map<qint64, Channel> Channel::channels(const std::vector<qint64>&
     std::unordered_map<qint64, Channel> found;
     if (ids.empty())
         return found;
-    const std::shared_ptr<objectdb::Database> store = openStore();
+    const std::shared_ptr<objectdb::Database> store = ChannelObject::openDefaultStore();
     if (!store)
         return found;
     std::unordered_set<qint64> looked;
@@ -75,7 +59,7 @@ std::unordered_map<qint64, Channel> Channel::channels(const std::vector<qint64>&
 }
 
 std::optional<Channel> Channel::defaultChannel() {
-    const std::shared_ptr<objectdb::Database> store = openStore();
+    const std::shared_ptr<objectdb::Database> store = ChannelObject::openDefaultStore();
     if (!store)
         return std::nullopt;
     const std::optional<objectdb::Object> first =

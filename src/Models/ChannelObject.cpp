@@ -1,6 +1,6 @@
 #include "Models/ChannelObject.h"
 
-#include "Extensions/AppLog.h"
+#include "platform/foundation/Console.h"
 
 namespace ferrolin {
 
@@ -64,17 +64,21 @@ void ChannelObject::setLastPublishedAt(const std::optional<QDateTime>& date) {
     object_.setValue(u"lastPublishedAt"_qs, date ? QVariant(*date) : QVariant());
 }
 
+std::shared_ptr<objectdb::Database> ChannelObject::openDefaultStore() {
+    try {
+        return objectdb::Database::open();
+    } catch (const std::exception& error) {
+        foundation::Console::printLine(u"Fetching the object store failed: "_qs +
+                                       QString::fromUtf8(error.what()));
+        return nullptr;
+    }
+}
+
 std::optional<ChannelObject>
 ChannelObject::channelObject(qint64 id, const std::shared_ptr<objectdb::Database>& store) {
-    std::shared_ptr<objectdb::Database> database = store;
-    if (!database) {
-        try {
-            database = objectdb::Database::open();
-        } catch (const std::exception& error) {
-            qCWarning(appLog, "Fetching the object store failed: %s", error.what());
-            return std::nullopt;
-        }
-    }
+    const std::shared_ptr<objectdb::Database> database = store ? store : openDefaultStore();
+    if (!database)
+        return std::nullopt;
     const std::optional<objectdb::Object> stored =
         database->object(QString::fromLatin1(typeName), id);
     if (!stored)

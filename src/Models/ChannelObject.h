@@ -56,14 +56,17 @@ public:
     /// The channel's feed items (FeedItemObject records), in display order.
     objectdb::List items() const { return object_.list(u"items"_qs); }
 
+    /// The default store opened for a lookup, or null when it cannot be opened: the console
+    /// then gets a line saying so, with the reason.
+    static std::shared_ptr<objectdb::Database> openDefaultStore();
     /// The stored channel with `id` in `store`, or, without one, in the default store opened
-    /// for the call. Nothing when there is none or the default store cannot be opened (that
-    /// failure is logged).
+    /// for the call (openDefaultStore). Nothing when there is none or the default store cannot
+    /// be opened.
     static std::optional<ChannelObject>
     channelObject(qint64 id, const std::shared_ptr<objectdb::Database>& store = nullptr);
     /// Watches the stored channel with `id` in the default store: `changed` runs after each
     /// change of its properties, never for its deletion or a failed read. Nothing when there is
-    /// no such channel or the store cannot be opened (logged). The token ends the watch.
+    /// no such channel or the store cannot be opened (a console line). The token ends the watch.
     static std::optional<objectdb::NotificationToken> observeChanges(qint64 id,
                                                                      std::function<void()> changed);
 };

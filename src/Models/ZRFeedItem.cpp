@@ -1,6 +1,5 @@
 #include "Models/ZRFeedItem.h"
 
-#include "Extensions/AppLog.h"
 #include "Models/FeedItemObject.h"
 #include "Models/JSONMapping.h"
 #include "Models/ZRFeedCallToActionItem.h"
@@ -10,6 +9,7 @@
 #include "Models/ZRFeedOnboardingItem.h"
 #include "Models/ZRFeedQuestionItem.h"
 #include "Models/ZRFeedVideoItem.h"
+#include "platform/foundation/Console.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -99,8 +99,7 @@ std::shared_ptr<ZRFeedItem> ZRFeedItem::item(const FeedItemObject& object) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(stored.json, &error);
     if (error.error != QJsonParseError::NoError) {
-        qCWarning(appLog, "A stored feed item is not valid JSON: %s",
-                  qPrintable(error.errorString()));
+        foundation::Console::printLine(error.errorString());
         return nullptr;
     }
     if (!document.isObject())

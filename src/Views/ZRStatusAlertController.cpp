@@ -6,12 +6,11 @@
 #include "Extensions/V350.h"
 #include "Extensions/ZRAnimations.h"
 
+#include "platform/foundation/Console.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/Window.h"
-
-#include <cstdio>
 
 namespace ferrolin {
 
@@ -91,8 +90,8 @@ void ZRStatusAlertController::showBottomAlert(const std::optional<ZRAPIError>& e
         return;
     ui::Window* window = ui::Application::shared().keyWindow();
     if (!window) {
-        std::printf("WARNING: attempt to present alert from bottom without keyWindow!\n");
-        std::fflush(stdout);
+        foundation::Console::printLine(
+            u"WARNING: attempt to present alert from bottom without keyWindow!"_qs);
         return;
     }
     bottomAnimating_ = true;

@@ -66,6 +66,41 @@ protected:
         return environment;
     }
     QString runtimePath() const { return root_.filePath(u"runtime"_qs); }
+    /// Puts `app` on `display` and starts it. The app draws its pages in software: on the
+    /// display it needs no graphics driver, and loads none, so that no driver's doings at exit
+    /// decide the outcome.
+    static void startOn(const testsupport::VirtualDisplay& display, QProcessEnvironment onDisplay,
+                        QProcess& app) {
+        onDisplay.insert(u"QT_QPA_PLATFORM"_qs, u"xcb"_qs);
+        onDisplay.insert(u"DISPLAY"_qs, display.name());
+        onDisplay.insert(u"QT_XCB_GL_INTEGRATION"_qs, u"none"_qs);
+        app.setProcessEnvironment(onDisplay);
+        app.start(QString::fromUtf8(buildpaths::appExecutable), {});
+    }
+    /// The bundle's resources without the deployment's keys, as a build that was given none
+    /// has them: the configuration without the analytics write key (the bundle names no
+    /// monitoring token either), every other resource as it is.
+    QString keylessResources() const {
+        const QString folder = root_.filePath(u"resources"_qs);
+        EXPECT_TRUE(QDir().mkpath(folder));
+        const QDir source(QString::fromUtf8(buildpaths::resourcesDir));
+        for (const QString& name : source.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+            if (name != u"Config.plist"_qs) {
+                EXPECT_TRUE(QFile::link(source.filePath(name), QDir(folder).filePath(name)));
+            }
+        }
+        QFile config(source.filePath(u"Config.plist"_qs));
+        EXPECT_TRUE(config.open(QIODevice::ReadOnly));
+        QByteArray text = config.readAll();
+        const QByteArray key = "<key>analyticsWriteKey</key>";
+        const qsizetype at = text.indexOf(key);
+        EXPECT_GE(at, 0);
+        text.remove(at, text.indexOf("</string>", at) + qsizetype(strlen("</string>")) - at);
+        QFile keyless(QDir(folder).filePath(u"Config.plist"_qs));
+        EXPECT_TRUE(keyless.open(QIODevice::WriteOnly));
+        keyless.write(text);
+        return folder;
+    }
     /// The app's environment in `container`, talking to `service`.
     QProcessEnvironment environment(const QString& container,
                                     const testservice::TestService& service) const {
@@ -181,9 +216,10 @@ TEST_F(AppProcessTest, SecondStartHandsItsURLToTheRunningAppAndExits) {
     EXPECT_TRUE(waitFor([&] {
         first.waitForReadyRead(100);
         output += first.readAllStandardOutput();
-        return output.contains('\n');
+        return output.contains("opened URL: ");
     }));
-    EXPECT_EQ(output, "opened URL: " + url.toUtf8() + "\n");
+    // After what the launch printed.
+    EXPECT_TRUE(output.endsWith("\nopened URL: " + url.toUtf8() + "\n")) << output.toStdString();
     EXPECT_EQ(first.state(), QProcess::Running);
 
     // An app with a container of its own is an instance of its own, beside the first.
@@ -203,7 +239,6 @@ TEST_F(AppProcessTest, ScriptedRunWritesTheSettledWindowAndQuits) {
     QProcessEnvironment scripted = environment(u"container"_qs);
     scripted.insert(u"FERROLIN_SCREENSHOT"_qs, screenshot);
     scripted.insert(u"FERROLIN_DEMO_SECONDS"_qs, u"0"_qs);
-    scripted.insert(u"QT_LOGGING_RULES"_qs, u"ferrolin.app.info=true"_qs);
     QProcess app;
     app.setProcessEnvironment(scripted);
     app.start(QString::fromUtf8(buildpaths::appExecutable), {});
@@ -213,11 +248,12 @@ TEST_F(AppProcessTest, ScriptedRunWritesTheSettledWindowAndQuits) {
     const QImage image(screenshot);
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size() / image.devicePixelRatio(), QSize(375, 667));
-    // The log names the store file the app keeps, in its container, when notes are asked for.
+    // The app names the store file it keeps, in its container.
     const QString store = root_.filePath(u"container/default.objectdb"_qs);
     EXPECT_TRUE(QFile::exists(store));
-    EXPECT_TRUE(log.contains("Object store file: " + QUrl::fromLocalFile(store).toEncoded()))
-        << log.toStdString();
+    const QByteArray printed = app.readAllStandardOutput();
+    EXPECT_TRUE(printed.contains("Object store file: " + QUrl::fromLocalFile(store).toEncoded()))
+        << printed.toStdString();
 }
 
 // The terminal gets warnings and errors alone, never a note of the app's doings nor what a member
@@ -252,15 +288,18 @@ TEST_F(AppProcessTest, TheTerminalGetsWarningsAloneAndNoContentOfAHandOff) {
     ASSERT_TRUE(second.waitForFinished(20000));
     EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
     QByteArray output;
+    QByteArray printed;
     const bool handedOver = waitFor(
         [&] {
-            output += app.readAllStandardError() + app.readAllStandardOutput();
-            return output.contains("No mail program") || output.contains("mailto:");
+            output += app.readAllStandardError();
+            printed += app.readAllStandardOutput();
+            return output.contains("No mail program") || output.contains("mailto:") ||
+                   printed.contains("mailto:");
         },
         30000);
     stop(app);
-    output += app.readAllStandardError() + app.readAllStandardOutput() +
-              second.readAllStandardError() + second.readAllStandardOutput();
+    output += app.readAllStandardError() + second.readAllStandardError();
+    printed += app.readAllStandardOutput() + second.readAllStandardOutput();
     EXPECT_TRUE(handedOver) << output.toStdString();
     for (const QByteArray& line : output.split('\n')) {
         if (line.isEmpty() || line == "tapped: Send feedback") // the script's own report
@@ -268,9 +307,13 @@ TEST_F(AppProcessTest, TheTerminalGetsWarningsAloneAndNoContentOfAHandOff) {
         EXPECT_TRUE(line.startsWith("warning: ") || line.startsWith("critical: "))
             << line.toStdString();
     }
+    // What the launch prints of the missing monitoring token and the store's file, alone.
+    EXPECT_EQ(printed.count('\n'), 2) << printed.toStdString();
+    EXPECT_TRUE(printed.startsWith("The performance monitoring token is missing"))
+        << printed.toStdString();
     for (const char* content :
          {"mailto:", "feedback@ferrolin.example", "Mobile app feedback", "Mobile%20app%20feedback"})
-        EXPECT_FALSE(output.contains(content)) << content;
+        EXPECT_FALSE(output.contains(content) || printed.contains(content)) << content;
 }
 
 TEST_F(AppProcessTest, UnusableScriptedValuesStopTheAppWithAClearMessage) {
@@ -354,14 +397,8 @@ TEST_F(AppProcessTest, TheFirstWebPageOpensInTheWindowTheAppStartedWith) {
     ASSERT_GT(service.start(), 0);
     QProcessEnvironment onDisplay = environment(u"container"_qs, service);
     ASSERT_NO_FATAL_FAILURE(seedDemoMember(onDisplay, service));
-    onDisplay.insert(u"QT_QPA_PLATFORM"_qs, u"xcb"_qs);
-    onDisplay.insert(u"DISPLAY"_qs, display.name());
-    // The app draws its pages in software: on the display it needs no graphics driver, and
-    // loads none, so that no driver's doings at exit decide the outcome.
-    onDisplay.insert(u"QT_XCB_GL_INTEGRATION"_qs, u"none"_qs);
     QProcess app;
-    app.setProcessEnvironment(onDisplay);
-    app.start(QString::fromUtf8(buildpaths::appExecutable), {});
+    startOn(display, onDisplay, app);
     ASSERT_TRUE(app.waitForStarted());
     QStringList shown;
     ASSERT_TRUE(waitFor(
@@ -463,6 +500,76 @@ TEST_F(AppProcessTest, AStartToTheHomeFeedLoadsNoWebEngineAndNoMediaBackend) {
     for (const char* library :
          {"libQt6WebEngineCore", "libQt6Multimedia", "libferrolin_", "networkinformation"})
         EXPECT_FALSE(opened.contains(library)) << library;
+}
+
+// A start without the deployment's keys prints what the launch says of them and the store's
+// file, one line each, on the standard output, and nothing else reaches the terminal.
+TEST_F(AppProcessTest, ASignedOutStartWithoutKeysPrintsItsThreeLinesAndNothingElse) {
+    testservice::TestService service;
+    ASSERT_GT(service.start(), 0);
+    QProcessEnvironment keyless = environment(u"container"_qs, service);
+    keyless.insert(u"FERROLIN_RESOURCES_DIR"_qs, keylessResources());
+    keyless.remove(u"QT_LOGGING_RULES"_qs);
+    keyless.remove(u"FERROLIN_ECHO_OPENED_URLS"_qs);
+    QProcess app;
+    app.setProcessEnvironment(keyless);
+    app.start(QString::fromUtf8(buildpaths::appExecutable), {});
+    ASSERT_TRUE(app.waitForStarted());
+    // The landing asks the service what it is once its screen is up.
+    ASSERT_TRUE(waitFor([&] { return !service.requests().empty(); }, 30000))
+        << app.readAllStandardError().toStdString();
+    RunLoop::runFor(1000);
+    stop(app);
+    const QString store = root_.filePath(u"container/default.objectdb"_qs);
+    EXPECT_EQ(app.readAllStandardOutput().toStdString(),
+              "The analytics write key is missing: analytics is not configured.\n"
+              "The performance monitoring token is missing: the agent is not started.\n"
+              "Object store file: " +
+                  QUrl::fromLocalFile(store).toEncoded().toStdString() + "\n");
+    EXPECT_EQ(app.readAllStandardError().toStdString(), "");
+}
+
+// The display going away under the app (its X server stopped) ends the app with status 1, on
+// any screen: with the sign-in's form up, whose layout follows the keyboard, the app's end
+// touches nothing that is already gone (the sanitizer build reports nothing).
+TEST_F(AppProcessTest, TheDisplayGoingAwayOnTheSignInFormEndsTheAppWithStatus1) {
+    if (!testsupport::VirtualDisplay::isAvailable())
+        GTEST_SKIP() << "Xvfb and xdotool are not installed (scripts/setup installs them)";
+    testsupport::VirtualDisplay display;
+    ASSERT_TRUE(display.isRunning());
+    testservice::TestService service;
+    ASSERT_GT(service.start(), 0);
+    QProcess app;
+    startOn(display, environment(u"container"_qs, service), app);
+    ASSERT_TRUE(app.waitForStarted());
+    QStringList shown;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            shown = display.shownWindowsOf(app.processId());
+            return !shown.isEmpty() && !service.requests().empty();
+        },
+        30000))
+        << app.readAllStandardError().toStdString();
+    RunLoop::runFor(1500);
+    // The landing's button, the e-mail stage, the member's programs, the form.
+    ASSERT_TRUE(display.pressKeys(shown.front(), {u"Return"_qs}));
+    RunLoop::runFor(1500);
+    ASSERT_TRUE(display.type(shown.front(), u"demo@northwind.example"_qs));
+    ASSERT_TRUE(display.pressKeys(shown.front(), {u"Return"_qs}));
+    ASSERT_TRUE(
+        waitFor([&] { return !service.requestsTo("POST", "/api/programs/lookup").empty(); }, 30000))
+        << app.readAllStandardError().toStdString();
+    RunLoop::runFor(1500);
+    ASSERT_TRUE(display.pressKeys(shown.front(), {u"Return"_qs}));
+    RunLoop::runFor(2000);
+    ASSERT_EQ(app.state(), QProcess::Running) << app.readAllStandardError().toStdString();
+
+    display.stop();
+    ASSERT_TRUE(app.waitForFinished(30000));
+    const std::string errors = app.readAllStandardError().toStdString();
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << errors;
+    EXPECT_EQ(app.exitCode(), 1) << errors;
+    EXPECT_EQ(errors.find("Sanitizer"), std::string::npos) << errors;
 }
 
 // The uploader of the test below: a video post of its own, through the real pipeline to the

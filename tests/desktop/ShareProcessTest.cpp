@@ -295,7 +295,7 @@ TEST_F(ShareProcessTest, AStopRequestAtAnyStepEndsTheExtensionAsCancelledWithout
          {QString::fromUtf8(sharedLink)},
          {},
          true,
-         [](Extension& extension) { return extension.wrote("Object store file:"); }},
+         [](Extension& extension) { return extension.wrote("Object store configured:"); }},
         {"while a writer holds its input open",
          {},
          longText.left(200 * 1024),

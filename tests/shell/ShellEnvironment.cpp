@@ -82,6 +82,10 @@ void ShellTest::TearDown() {
     ferrolin::ZRLogoutAction::setShowRoot(nullptr);
     ferrolin::ZRSpinner::sharedInstance().dismiss();
     ferrolin::ZRStatusAlertController::shared().hideBottomAlert();
+    // The toast presenter is the app's one: a toast of this test still showing as the next
+    // test starts would drop that test's toast, so each test ends once its toast has gone.
+    EXPECT_TRUE(
+        waitFor([] { return !ferrolin::ZRStatusAlertController::shared().floatingAnimating(); }));
     EXPECT_TRUE(waitForQueuedCalls());
     delegate.reset();
     // A completion still queued (the launch refresh hops to the main queue between steps) may

@@ -30,6 +30,10 @@ VirtualDisplay::VirtualDisplay() {
 }
 
 VirtualDisplay::~VirtualDisplay() {
+    stop();
+}
+
+void VirtualDisplay::stop() {
     if (server_.state() == QProcess::NotRunning)
         return;
     server_.terminate();
@@ -44,16 +48,35 @@ bool VirtualDisplay::isAvailable() {
            !QStandardPaths::findExecutable(u"xdotool"_qs).isEmpty();
 }
 
-QStringList VirtualDisplay::shownWindowsOf(qint64 pid) const {
-    QProcess search;
+bool VirtualDisplay::xdotool(const QStringList& arguments, QByteArray* output) const {
+    QProcess tool;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"DISPLAY"_qs, name_);
-    search.setProcessEnvironment(environment);
-    search.start(u"xdotool"_qs,
-                 {u"search"_qs, u"--onlyvisible"_qs, u"--pid"_qs, QString::number(pid)});
-    if (!search.waitForFinished(startTimeoutMs))
+    tool.setProcessEnvironment(environment);
+    tool.start(u"xdotool"_qs, arguments);
+    if (!tool.waitForFinished(startTimeoutMs) || tool.exitCode() != 0)
+        return false;
+    if (output)
+        *output = tool.readAllStandardOutput();
+    return true;
+}
+
+QStringList VirtualDisplay::shownWindowsOf(qint64 pid) const {
+    QByteArray found;
+    if (!xdotool({u"search"_qs, u"--onlyvisible"_qs, u"--pid"_qs, QString::number(pid)}, &found))
         return {};
-    return QString::fromLatin1(search.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    return QString::fromLatin1(found).split(u'\n', Qt::SkipEmptyParts);
+}
+
+bool VirtualDisplay::pressKeys(const QString& window, const QStringList& keys) const {
+    return xdotool(
+        QStringList{u"windowfocus"_qs, u"--sync"_qs, window, u"key"_qs, u"--delay"_qs, u"100"_qs} +
+        keys);
+}
+
+bool VirtualDisplay::type(const QString& window, const QString& text) const {
+    return xdotool(
+        {u"windowfocus"_qs, u"--sync"_qs, window, u"type"_qs, u"--delay"_qs, u"50"_qs, text});
 }
 
 } // namespace testsupport

@@ -22,10 +22,20 @@ public:
     bool isRunning() const { return !name_.isEmpty(); }
     /// The display's name for the DISPLAY variable (":N").
     QString name() const { return name_; }
+    /// Stops the server, as a display goes away under the programs on it.
+    void stop();
+    /// Gives `window` the keyboard and presses `keys` (xdotool key names: "Return", "ctrl+a")
+    /// one after the other, as a member does; false when xdotool failed.
+    bool pressKeys(const QString& window, const QStringList& keys) const;
+    /// Gives `window` the keyboard and types `text`; false when xdotool failed.
+    bool type(const QString& window, const QString& text) const;
     /// The ids of the top-level windows of process `pid` that are shown, in xdotool's order.
     QStringList shownWindowsOf(qint64 pid) const;
 
 private:
+    /// Runs xdotool with `arguments` on this display; false when it failed.
+    bool xdotool(const QStringList& arguments, QByteArray* output = nullptr) const;
+
     QProcess server_;
     QString name_;
 };

@@ -17,6 +17,7 @@
 #include "Views/Explore/ExploreTableViewCell.h"
 #include "Views/Explore/InactiveView.h"
 #include "Views/ZRRefreshControl.h"
+#include "platform/foundation/Console.h"
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/objectdb/Database.h"
 #include "platform/objectdb/Predicate.h"
@@ -194,8 +195,8 @@ void ExploreViewController::channelsDidChange(const objectdb::CollectionChange& 
         break;
     }
     case objectdb::CollectionChange::Kind::Error:
-        qCWarning(appLog, "The stored channel list reported an error: %s",
-                  qPrintable(change.errorMessage));
+        foundation::Console::printLine(u"The stored channel list reported an error: "_qs +
+                                       change.errorMessage);
         break;
     }
 }
@@ -233,8 +234,9 @@ void ExploreViewController::refreshUnviewedCounts(std::function<void()> completi
     try {
         store = objectdb::Database::open();
     } catch (const std::exception& error) {
-        qCWarning(appLog, "Opening the object store for the unviewed counts failed: %s",
-                  error.what());
+        foundation::Console::printLine(
+            u"Opening the object store for the unviewed counts failed: "_qs +
+            QString::fromUtf8(error.what()));
     }
     if (store) {
         for (const qint64 id : UnviewedFeedItemCounter::shared().viewedChannelIds()) {

@@ -1,11 +1,11 @@
 #include "Controllers/Feed/FeedController.h"
 
 #include "Controllers/Feed/FeedCardClasses.h"
-#include "Extensions/AppLog.h"
 #include "Lib/NonFatalError.h"
 #include "Lib/NonFatalErrorLog.h"
 #include "Models/ZRFeedItem.h"
 #include "Views/NativeVideoContentCard.h"
+#include "platform/foundation/Console.h"
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/objectdb/Database.h"
 #include "platform/ui/GestureRecognizer.h"
@@ -208,7 +208,8 @@ bool FeedController::refreshFeedItems() {
     try {
         objectdb::Database::open();
     } catch (const std::exception& error) {
-        qCWarning(appLog) << "error trying to refresh feeditems" << error.what();
+        foundation::Console::printLine(u"error trying to refresh feeditems "_qs +
+                                       QString::fromUtf8(error.what()));
         return false;
     }
     // A request's page is stored before its end is told, but the store's word of it may come

@@ -16,6 +16,7 @@
 #include "Views/ZRAAPLImagePreheater.h"
 #include "Views/ZRSpinner.h"
 #include "Views/ZRStatusAlertController.h"
+#include "platform/foundation/Console.h"
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/media/Camera.h"
 #include "platform/media/MediaLibrary.h"
@@ -523,10 +524,10 @@ void SubmissionPhotosViewController::cameraDidRecordVideo(CameraCaptureViewContr
         foundation::DispatchQueue::global().async([path] {
             QString error;
             if (media::MediaLibrary::shared().saveVideo(path, &error).isEmpty())
-                qCWarning(appLog).noquote() << "Video saving failed with " + error;
+                foundation::Console::printLine(u"Video saving failed with "_qs + error);
         });
     } else {
-        qCWarning(appLog) << "Video format is incompatible for saving";
+        foundation::Console::printLine(u"Video format is incompatible for saving"_qs);
     }
     QPointer<SubmissionPhotosViewController> self = this;
     camera.dismiss(true, [self, path] {

@@ -3,10 +3,9 @@
 #include "Controllers/WebPages/AppWebView.h"
 #include "Controllers/WebPages/SessionPageRequest.h"
 #include "Lib/SessionCache.h"
+#include "platform/foundation/Console.h"
 #include "platform/ui/Screen.h"
 #include "platform/webview/WebView.h"
-
-#include <cstdio>
 
 namespace ferrolin {
 
@@ -44,8 +43,7 @@ void WebViewController::loadPage() {
     } else if (htmlString_) {
         webView_->loadHTMLString(*htmlString_);
     } else {
-        std::printf("Nothing for webview to load\n");
-        std::fflush(stdout);
+        foundation::Console::printLine(u"Nothing for webview to load"_qs);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "Modules/Login/ZRLoginModuleController.h"
 
-#include "Extensions/AppLog.h"
 #include "Extensions/BoundToContext.h"
 #include "Extensions/ColorPalette.h"
 #include "Lib/SessionCache.h"
@@ -12,6 +11,7 @@
 #include "Modules/Login/ZRLoginNotificationScreenController.h"
 #include "Views/ZRSpinner.h"
 #include "Views/ZRStatusAlertController.h"
+#include "platform/foundation/Console.h"
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/net/Reachability.h"
 #include "platform/ui/Animation.h"
@@ -517,7 +517,7 @@ void ZRLoginModuleController::trackStageSuccess(const ZRLoginFlowModel& stageMod
         event = u"confirm_success"_qs;
         break;
     default:
-        qCInfo(appLog).noquote() << u"undefined success "_qs + rawValue(stageModel.stage);
+        foundation::Console::printLine(u"undefined success "_qs + rawValue(stageModel.stage));
         return;
     }
     ZRAnalytics::shared()->track(*event, std::nullopt, std::nullopt);
@@ -549,8 +549,8 @@ void ZRLoginModuleController::storeLoginAssets(const std::optional<ui::Image>& s
                 if (failure)
                     std::rethrow_exception(failure);
             } catch (const std::exception& error) {
-                qCWarning(appLog).noquote() << u"Was not able to store program login assets: "_qs +
-                                                   QString::fromUtf8(error.what());
+                foundation::Console::printLine(u"Was not able to store program login assets: "_qs +
+                                               QString::fromUtf8(error.what()));
             }
         });
 }
