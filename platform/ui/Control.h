@@ -61,6 +61,13 @@ public:
     /// What a tap does, for Return or Space on the keyboard's focus: a button's actions; a
     /// switch turns, a segmented control selects its next segment.
     virtual void performPrimaryAction();
+    /// An arrow key (`Qt::Key_Left` and the like) while the keyboard's focus is on this control:
+    /// a control that moves by steps (a range bar's handle) takes it; false (the default) when
+    /// it has no use for it.
+    virtual bool stepByKey(int key) {
+        (void)key;
+        return false;
+    }
 
     View* hitTest(const QPointF& point) override;
     void touchesBegan(const Touch& touch) override;

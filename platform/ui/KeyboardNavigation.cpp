@@ -56,6 +56,12 @@ View* largestInSight(const Window& window, const std::vector<View*>& views) {
     });
 }
 
+/// An arrow key that the focused control moves by (a range bar's handle).
+bool stepFocused(Window& window, int key) {
+    auto* control = qobject_cast<Control*>(window.keyboardFocus().focusedView());
+    return control && control->isEnabled() && control->stepByKey(key);
+}
+
 } // namespace
 
 void KeyboardNavigation::collectInSight(View& view, const std::function<bool(View&)>& wanted,
@@ -166,6 +172,10 @@ bool KeyboardNavigation::keyPressed(Window& window, const QKeyEvent& event, bool
                 focus.chooseFocused() || (front && front->performReturn()) || focus.chooseFirst();
     } else if (key == Qt::Key_Space && plain && !isTextInputFocused(window)) {
         handled = focus.chooseFocused() || focus.chooseFirst();
+    } else if ((key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left ||
+                key == Qt::Key_Right) &&
+               plain && stepFocused(window, key)) {
+        handled = true;
     } else if ((key == Qt::Key_Up || key == Qt::Key_Down) && plain &&
                (focus.moveItem(0, key == Qt::Key_Down ? 1 : -1) ||
                 focus.moveRow(key == Qt::Key_Down ? 1 : -1))) {

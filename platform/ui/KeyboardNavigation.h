@@ -7,12 +7,14 @@
 // action); Escape asks the front screen to cancel (`ViewController::performEscape`: an alert
 // takes its cancel action, another screen taps its close, cancel or back control), and so does
 // Alt+Left on a screen that shows content keeping the keys (a web page), which gets neither
-// key before the window; Up and Down move between the rows of the focused list, the arrow keys
-// between the items of the focused collection; otherwise the arrow keys turn the wheel up on the
-// front screen (a picker in a dialog: Up and Down a row, Left and Right to the wheel beside), else
-// they, Page Up, Page Down, Home and End scroll the focused list: the one holding the focused
-// input, else the largest list in sight (a page's keys take a focus in it with the page); F5 and
-// Ctrl+R refresh the largest list in sight that offers pull to refresh, as a pull would.
+// key before the window; the arrow keys step the focused control that moves by steps
+// (`Control::stepByKey`: a range bar's handle); Up and Down move between the rows of the
+// focused list, the arrow keys between the items of the focused collection; otherwise the arrow
+// keys turn the wheel up on the front screen (a picker in a dialog: Up and Down a row, Left and
+// Right to the wheel beside), else they, Page Up, Page Down, Home and End scroll the focused list:
+// the one holding the focused input, else the largest list in sight (a page's keys take a focus in
+// it with the page); F5 and Ctrl+R refresh the largest list in sight that offers pull to refresh,
+// as a pull would.
 //
 // The front screen is the controller presented last over the window's root (the root when
 // nothing is presented); without a root, the window's whole tree.

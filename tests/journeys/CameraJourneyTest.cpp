@@ -2,8 +2,8 @@
 // machine has none): from the submit tab's photo button through the composer's media step to
 // the picker, past the camera's permission card, a photo taken, cropped and shown in the
 // composer; from the video button, a movie recorded, stopped and trimmed in the camera's trim
-// view that reaches the composer, or retaken there. Both captures are kept in the library; a
-// discarded post's recording goes.
+// view (by the pointer or by the keys) that reaches the composer, or retaken there. Both captures
+// are kept in the library; a discarded post's recording goes.
 #include "tests/journeys/JourneyTest.h"
 #include "tests/support/PointerDrag.h"
 #include "tests/support/Tap.h"
@@ -29,6 +29,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
 
 using namespace ferrolin;
 using namespace journeys;
@@ -123,6 +125,17 @@ protected:
         window()->layoutIfNeeded();
         return editor;
     }
+    /// The composer once the trim view's movie reached it (an export takes long on a loaded
+    /// machine); none otherwise.
+    SubmissionViewController* composerWithMovie() {
+        auto* composer = waitForTopScreen<SubmissionViewController>();
+        const int exportTimeoutMs = 60000;
+        if (!composer ||
+            !testsupport::waitFor([&] { return composer->model() && composer->model()->videoPath; },
+                                  exportTimeoutMs))
+            return nullptr;
+        return composer;
+    }
     /// The length of the movie at `path`, in seconds.
     static double duration(const QString& path) {
         return media::VideoStills::read(path, 0).duration;
@@ -192,11 +205,9 @@ TEST_F(CameraJourneyTest, ARecordedMovieTrimmedInTheCameraReachesTheComposerAndI
     ASSERT_TRUE(pressUntil([&] { return focusedView() == trim->saveButton(); }));
     pressKey(Qt::Key_Return);
 
-    auto* composer = waitForTopScreen<SubmissionViewController>();
-    ASSERT_TRUE(composer);
     // The kept part is exported before the movie is handed back.
-    ASSERT_TRUE(testsupport::waitFor(
-        [&] { return composer->model() && composer->model()->videoPath; }, 60000));
+    SubmissionViewController* composer = composerWithMovie();
+    ASSERT_TRUE(composer);
     const QString movie = composer->model()->videoPath->toLocalFile();
     EXPECT_NE(movie, recording);
     EXPECT_LT(duration(movie), recorded - 0.2) << "shorter than the recording";
@@ -226,6 +237,52 @@ TEST_F(CameraJourneyTest, ARecordedMovieTrimmedInTheCameraReachesTheComposerAndI
     testsupport::tap(*window(), *question->buttonFor(question->actions()[1].get()));
     ASSERT_TRUE(waitFor([&] { return !QFileInfo::exists(movie); })) << "discarded";
     EXPECT_EQ(kept(library.videos()).size(), 1u);
+}
+
+TEST_F(CameraJourneyTest, TheTrimViewTrimsByTheKeys) {
+    ASSERT_NO_FATAL_FAILURE(openMovieCamera());
+    CameraCaptureViewController* camera = waitForCamera();
+    ASSERT_TRUE(camera);
+    ASSERT_NO_FATAL_FAILURE(recordShortest(*camera));
+    const QString recording = camera->recordingPath();
+    VideoEditorController* trim = waitForTrimView(*camera);
+    ASSERT_TRUE(trim);
+    const TrimRangeView& bar = *trim->rangeView();
+    const double recorded = bar.duration();
+    ASSERT_GT(recorded, 0.5);
+
+    // Tab reaches the end handle after the buttons; Left moves it back a tenth a press.
+    ASSERT_TRUE(pressUntil([&] { return focusedView() == bar.endHandle(); }));
+    EXPECT_TRUE(focusRingWhollyInSight());
+    for (int press = 0; press < 3; ++press)
+        pressKey(Qt::Key_Left);
+    EXPECT_NEAR(bar.endTime(), recorded - 0.3, 1e-6);
+    EXPECT_EQ(focusedView(), bar.endHandle());
+    EXPECT_TRUE(focusRingWhollyInSight()) << "the ring follows the handle";
+    // Back to the start handle, which Right moves on, as far as the end handle at most.
+    pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(focusedView(), bar.startHandle());
+    pressKey(Qt::Key_Right);
+    EXPECT_NEAR(bar.startTime(), 0.1, 1e-6);
+    EXPECT_EQ(trim->rangeLabel()->text().left(6), u"0:00.1"_qs) << "the shown range follows";
+    const double end = bar.endTime();
+    for (int press = 0; press < 12; ++press)
+        pressKey(Qt::Key_Right);
+    EXPECT_NEAR(bar.startTime(), std::min(1.3, end - TrimRangeView::minimumLength), 1e-6);
+    EXPECT_EQ(bar.endTime(), end) << "the start handle never pushes the end one";
+    for (int press = 0; press < 13; ++press)
+        pressKey(Qt::Key_Left);
+    EXPECT_EQ(bar.startTime(), 0);
+    pressKey(Qt::Key_Right);
+
+    // "Use Video" by the keys hands back the part kept.
+    ASSERT_TRUE(pressUntil([&] { return focusedView() == trim->saveButton(); }));
+    pressKey(Qt::Key_Return);
+    SubmissionViewController* composer = composerWithMovie();
+    ASSERT_TRUE(composer);
+    const QString movie = composer->model()->videoPath->toLocalFile();
+    EXPECT_NE(movie, recording);
+    EXPECT_LT(duration(movie), recorded - 0.2) << "shorter than the recording";
 }
 
 TEST_F(CameraJourneyTest, RetakeInTheTrimViewRecordsAgain) {

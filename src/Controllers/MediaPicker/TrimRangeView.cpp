@@ -26,6 +26,28 @@ TrimRangeView::TrimRangeView(const QRectF& frame) : ui::View(frame) {
             setRange(start_, timeAt(x));
     });
     addGestureRecognizer(pan);
+    startHandle_ = new TrimRangeHandle();
+    endHandle_ = new TrimRangeHandle();
+    for (TrimRangeHandle* handle : {startHandle_, endHandle_}) {
+        handle->addAction(ui::ControlEvent::ValueChanged, [this, handle] { stepped(*handle); });
+        addSubview(handle);
+    }
+}
+
+void TrimRangeView::setEnabled(bool enabled) {
+    setUserInteractionEnabled(enabled);
+    startHandle_->setEnabled(enabled);
+    endHandle_->setEnabled(enabled);
+}
+
+void TrimRangeView::stepped(const TrimRangeHandle& handle) {
+    // A key moves a handle up to the other one, never pushing it along.
+    const double by = handle.step() * minimumLength;
+    const double gap = std::min(minimumLength, duration_);
+    if (&handle == startHandle_)
+        setRange(std::min(start_ + by, end_ - gap), end_);
+    else
+        setRange(start_, std::max(end_ + by, start_ + gap));
 }
 
 void TrimRangeView::setDuration(double duration) {
@@ -33,6 +55,7 @@ void TrimRangeView::setDuration(double duration) {
     start_ = 0;
     end_ = duration_;
     update();
+    placeHandles();
 }
 
 void TrimRangeView::setRange(double start, double end) {
@@ -44,6 +67,7 @@ void TrimRangeView::setRange(double start, double end) {
     start_ = start;
     end_ = end;
     update();
+    placeHandles();
     if (rangeChanged)
         rangeChanged();
 }
@@ -62,6 +86,16 @@ double TrimRangeView::timeAt(double x) const {
 double TrimRangeView::xAt(double time) const {
     const QRectF bar = track();
     return duration_ > 0 ? bar.left() + bar.width() * time / duration_ : bar.left();
+}
+
+void TrimRangeView::layoutSubviews() {
+    placeHandles();
+}
+
+void TrimRangeView::placeHandles() {
+    const double height = bounds().height();
+    startHandle_->setFrame(QRectF(xAt(start_) - handleWidth, 0, handleWidth, height));
+    endHandle_->setFrame(QRectF(xAt(end_), 0, handleWidth, height));
 }
 
 void TrimRangeView::draw(QPainter& painter, const QRectF&) {

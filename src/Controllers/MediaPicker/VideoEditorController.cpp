@@ -183,7 +183,7 @@ void VideoEditorController::saveTapped() {
     if (!whole)
         session_->setTimeRange(rangeView_->startTime(), rangeView_->endTime());
     saveButton_->setEnabled(false);
-    rangeView_->setUserInteractionEnabled(false);
+    rangeView_->setEnabled(false);
     activity_->startAnimating();
     session_->exportAsynchronously(boundTo(this, [this] { exportEnded(); }));
 }
