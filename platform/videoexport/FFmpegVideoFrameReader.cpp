@@ -8,7 +8,6 @@ extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/display.h>
 #include <libavutil/imgutils.h>
-#include <libavutil/log.h>
 #include <libswscale/swscale.h>
 }
 
@@ -132,7 +131,6 @@ namespace videoexport {
 media::VideoStill FFmpegVideoFrameReader::read(const QString& path, int maximumSide,
                                                double atSeconds) {
     using namespace framereading;
-    av_log_set_level(AV_LOG_ERROR);
     media::VideoStill still;
     AVFormatContext* opened = nullptr;
     if (avformat_open_input(&opened, QFile::encodeName(path).constData(), nullptr, nullptr) < 0)

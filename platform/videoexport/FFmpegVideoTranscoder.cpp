@@ -7,7 +7,6 @@
 #include <QSize>
 
 extern "C" {
-#include <libavutil/log.h>
 #include <libavutil/opt.h>
 }
 
@@ -367,8 +366,6 @@ VideoTranscodeResult FFmpegVideoTranscoder::transcode(const QString& sourcePath,
                                                       const QString& destinationPath,
                                                       const media::VideoTranscodeSettings& settings,
                                                       const std::atomic_bool& cancelled) {
-    // The libraries report every encode on standard error; only their errors matter here.
-    av_log_set_level(AV_LOG_ERROR);
     const QString partial = destinationPath + QStringLiteral(".partial");
     VideoTranscodeResult result;
     {
