@@ -14,6 +14,7 @@
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/webview/WebView.h"
+#include "tests/support/WaitFor.h"
 
 #include <QVariantList>
 
