@@ -193,22 +193,26 @@ void FocusRing::fit() {
         if (frame.intersects(reachable))
             frame = frame.intersected(reachable);
     }
+    setFrame(keptInWindow(*host, frame));
+    radius_ = place.radius;
+    raise();
+}
+
+QRectF FocusRing::keptInWindow(const View& host, QRectF frame) {
     // Clear of the window's sides, and of its top and bottom unless it scrolls there.
-    if (const Window* window = host->containingWindow()) {
-        const QRectF shown = host->convertRectTo(frame, nullptr);
+    if (const Window* window = host.containingWindow()) {
+        const QRectF shown = host.convertRectTo(frame, nullptr);
         QRectF kept = QRectF(QPointF(), window->size())
                           .adjusted(focusRingWindowMargin, focusRingWindowMargin,
                                     -focusRingWindowMargin, -focusRingWindowMargin);
-        if (scrolls(*host))
+        if (scrolls(host))
             kept.setCoords(kept.left(), shown.top(), kept.right(), shown.bottom());
         kept = kept.intersected(shown);
         if (!kept.isEmpty())
             frame.adjust(kept.left() - shown.left(), kept.top() - shown.top(),
                          kept.right() - shown.right(), kept.bottom() - shown.bottom());
     }
-    setFrame(frame);
-    radius_ = place.radius;
-    raise();
+    return frame;
 }
 
 void FocusRing::draw(QPainter& painter, const QRectF& rect) {

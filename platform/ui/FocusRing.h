@@ -35,6 +35,9 @@ public:
     static QRectF areaAround(const View& view);
     /// The radius of the ring's outer corners, unless the view it marks is rounded more.
     static constexpr double largestCornerRadius = 9.5;
+    /// `frame`, a ring's place in `host`'s coordinates, moved in to keep clear of the window's
+    /// sides, and of its top and bottom unless `host` scrolls there.
+    static QRectF keptInWindow(const View& host, QRectF frame);
     /// Draws a ring inside `rect` whose outer corners have `cornerRadius`, as the focus ring is
     /// drawn.
     static void paint(QPainter& painter, const QRectF& rect,

@@ -224,11 +224,22 @@ void PickerView::draw(QPainter& painter, const QRectF& rect) {
                          line);
         painter.fillRect(QRectF(component * columnWidth, middle + height / 2, columnWidth, 0.5),
                          line);
-        // The keyboard's ring around the middle row of the wheel the arrow keys turn.
-        if (keyRingShown_ && component == std::max(0, keyComponent_))
-            FocusRing::paint(
-                painter, QRectF(component * columnWidth, middle - height / 2, columnWidth, height));
     }
+    // The keyboard's ring around the middle row of the wheel the arrow keys turn.
+    if (const QRectF ring = keyRingArea(); !ring.isEmpty())
+        FocusRing::paint(painter, ring);
+}
+
+QRectF PickerView::keyRingArea() {
+    const int components = numberOfComponents();
+    const int component = std::max(0, keyComponent_);
+    if (!keyRingShown_ || component >= components)
+        return QRectF();
+    const double columnWidth = bounds().width() / components;
+    const double height = rowHeight(component);
+    const QRectF row(component * columnWidth, bounds().height() / 2 - height / 2, columnWidth,
+                     height);
+    return FocusRing::keptInWindow(*this, row);
 }
 
 } // namespace ui

@@ -71,6 +71,10 @@ public:
     /// Shows or takes away the ring around the middle row of the wheel that has the keys (the
     /// first one when none has had them): the keyboard's focus is on the picker, or left it.
     void setKeyRingShown(bool shown);
+    /// Where the ring around the middle row of the wheel that has the keys goes, in the
+    /// picker's coordinates, clear of the window's edges as the focus ring keeps; empty while
+    /// no ring shows.
+    QRectF keyRingArea();
     /// The member takes the rows shown: the delegate hears of the selected row of the wheel
     /// that has the keys (the first one when none has), as when it is turned there.
     void chooseShownRows();

@@ -19,6 +19,7 @@
 #include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/PickerView.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Window.h"
 #include "platform/webimage/ImageManager.h"
@@ -306,6 +307,22 @@ ui::View* JourneyTest::focusedView() const {
 
 ::testing::AssertionResult JourneyTest::focusRingWhollyInSight() const {
     window()->layoutIfNeeded();
+    const ui::View* stop = focusedView();
+    const ui::FocusRing* ring = nullptr;
+    for (const ui::FocusRing* drawn : window()->findChildren<ui::FocusRing*>())
+        if (stop && drawn->isVisible() && drawn->marked() == stop)
+            ring = drawn;
+    // A wheel draws the focus's ring itself, around its middle row.
+    if (auto* wheel = qobject_cast<ui::PickerView*>(focusedView());
+        wheel && !ring && !wheel->keyRingArea().isEmpty())
+        return ringInSight(*wheel, wheel->keyRingArea());
+    if (!ring)
+        return ::testing::AssertionFailure() << "no ring is drawn around a stop";
+    return ringInSight(*ring, ring->bounds());
+}
+
+::testing::AssertionResult JourneyTest::ringInSight(const ui::View& drawer,
+                                                    const QRectF& area) const {
     const auto place = [](const QRectF& rect) {
         return QString(u"%1,%2 to %3,%4"_qs)
             .arg(rect.left())
@@ -314,29 +331,26 @@ ui::View* JourneyTest::focusedView() const {
             .arg(rect.bottom())
             .toStdString();
     };
-    const ui::View* stop = focusedView();
-    const ui::FocusRing* ring = nullptr;
-    for (const ui::FocusRing* drawn : window()->findChildren<ui::FocusRing*>())
-        if (stop && drawn->isVisible() && drawn->marked() == stop)
-            ring = drawn;
-    if (!ring)
-        return ::testing::AssertionFailure() << "no ring is drawn around a stop";
-    const QRectF inWindow = ring->convertRectTo(ring->bounds(), nullptr);
+    const QRectF inWindow = drawer.convertRectTo(area, nullptr);
     if (!window()->bounds().contains(inWindow))
         return ::testing::AssertionFailure() << "the ring from " << inWindow.top() << " to "
                                              << inWindow.bottom() << " leaves the window";
+    // A ring keeps clear of the window's sides, where the window's frame would hide its edge.
+    if (inWindow.left() < 1 || inWindow.right() > window()->bounds().right() - 1)
+        return ::testing::AssertionFailure()
+               << "the ring at " << place(inWindow) << " touches a side of the window";
     // Views are placed to fractions of a point, and widgets to whole pixels.
     const QRectF drawnInside = inWindow.adjusted(0.5, 0.5, -0.5, -0.5);
-    for (const ui::View* around = ring->superview(); around; around = around->superview()) {
+    for (const ui::View* around = drawer.superview(); around; around = around->superview()) {
         const QRectF holds = around->convertRectTo(around->bounds(), nullptr);
         if (!holds.contains(drawnInside))
             return ::testing::AssertionFailure()
                    << "the ring at " << place(inWindow) << " is cut by a "
                    << around->metaObject()->className() << " at " << place(holds);
     }
-    for (QWidget* around = stop->parentWidget(); around; around = around->parentWidget())
+    for (QWidget* around = drawer.parentWidget(); around; around = around->parentWidget())
         if (auto* list = qobject_cast<ui::ScrollView*>(around)) {
-            const QRectF inList = ring->convertRectTo(ring->bounds(), list);
+            const QRectF inList = drawer.convertRectTo(area, list);
             const QRectF sight = ui::areaInSight(*list);
             if (!sight.contains(inList))
                 return ::testing::AssertionFailure()

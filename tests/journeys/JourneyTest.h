@@ -148,8 +148,11 @@ protected:
     ui::View* focusedView() const;
     /// Whether the ring around the focused stop lies whole in sight: drawn, inside the window,
     /// cut by none of the views around it (each clips what it holds to its bounds), and inside
-    /// what the member sees of each list around the stop (clear of its bars and of a toast).
+    /// what the member sees of each list around the stop (clear of its bars and of a toast), and
+    /// clear of the window's sides. A wheel's ring around its middle row is seen the same way.
     ::testing::AssertionResult focusRingWhollyInSight() const;
+    /// Whether a ring that `drawer` draws around `area` (in its coordinates) shows whole.
+    ::testing::AssertionResult ringInSight(const ui::View& drawer, const QRectF& area) const;
     /// Whether the store holds no channel (a sign-out emptied it).
     static bool storeIsEmpty();
     /// Runs the event loop until `condition` holds (at most 10 s).

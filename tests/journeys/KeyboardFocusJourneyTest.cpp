@@ -2,10 +2,10 @@
 // one stop by Return or Space, the welcome card too; the focus comes back to what opened a screen
 // once it closes; a focused stop is scrolled clear of the bars, and kept so when a message pushes
 // it down; the onboarding card's date wheel turns by the arrow keys, takes its date by Return and
-// closes by Escape, and goes with its field when the feed is wheeled away from it; Tab from a card
-// that the arrow keys ringed goes into it; once the onboarding card is saved and goes the focus
-// goes to the card in its place, which keeps the answer chosen on it; the share sheet's rows go by
-// Up and Down.
+// closes by Escape, and goes with its field when the feed is wheeled away from it, its month's
+// ring clear of the window's side; Tab from a card that the arrow keys ringed goes into it; once
+// the onboarding card is saved and goes the focus goes to the card in its place, which keeps the
+// answer chosen on it; the share sheet's rows go by Up and Down.
 #include "tests/journeys/MemberJourneyTest.h"
 
 #include "Application/SideMenuViewController.h"
@@ -33,6 +33,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/PickerView.h"
 #include "platform/ui/TabBar.h"
 #include "platform/ui/TextField.h"
 #include "tests/support/Settle.h"
@@ -306,6 +307,20 @@ TEST_F(KeyboardFocusJourneyTest, TheDateWheelTurnsByTheArrowKeysAndTakesItsDateB
     EXPECT_TRUE(waitFor([&] { return !wheel->isVisible(); }));
     EXPECT_EQ(answer(), QuestionAnswer::dateResponse(chosen));
     EXPECT_EQ(field->text(), QuestionAnswer::displayText(chosen));
+}
+
+// The date wheel's month, the wheel at the window's left side, ringed by the arrow keys: its ring
+// keeps clear of the window's side, as every ring does.
+TEST_F(KeyboardFocusJourneyTest, TheDateWheelsMonthRingKeepsClearOfTheWindowsSide) {
+    ZRQuestionView* question = openStartDateWheel();
+    ASSERT_TRUE(question);
+    ui::PickerView* wheels = question->datePicker()->pickerView();
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Down}) {
+        pressKey(key);
+        ASSERT_TRUE(wheels->isVisible());
+        ASSERT_FALSE(wheels->keyRingArea().isEmpty());
+        EXPECT_TRUE(ringInSight(*wheels, wheels->keyRingArea()));
+    }
 }
 
 // The welcome card's picture, title and description open its page: one thing, one stop (its
