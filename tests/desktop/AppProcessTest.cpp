@@ -526,7 +526,11 @@ TEST_F(AppProcessTest, ASignedOutStartWithoutKeysPrintsItsThreeLinesAndNothingEl
               "The performance monitoring token is missing: the agent is not started.\n"
               "Object store file: " +
                   QUrl::fromLocalFile(store).toEncoded().toStdString() + "\n");
-    EXPECT_EQ(app.readAllStandardError().toStdString(), "");
+    // Offscreen without GL (the tests' platform, see the test targets' environment), Qt's own
+    // platform says once that it makes no shared GL context; a desktop's display makes one.
+    const QByteArray testPlatformNote =
+        "This plugin does not support createPlatformOpenGLContext!\n";
+    EXPECT_EQ(app.readAllStandardError().replace(testPlatformNote, "").toStdString(), "");
 }
 
 // The display going away under the app (its X server stopped) ends the app with status 1, on
