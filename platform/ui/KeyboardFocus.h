@@ -18,26 +18,26 @@
 // a key it moves until the next press of the pointer. A screen that comes to the front
 // meanwhile gives the focus to its first stop: its preferred view (`ViewController::
 // preferredFocusedView`), else its first row or item (not of a sideways row, which comes in
-// reading order), its first input, its first control that is not a bar's or a close control. An input that a screen's appearance focuses is ringed,
-// not edited: only the screen's own call, or the member's Return, Space, typed character or
-// click begins editing. A screen that comes back (another one over it went) has its focus
-// back where it was, on the control that opened the other one, also when it focuses an input
-// of its own as it appears or the other one gave its content the keys as it appeared. Tab from nowhere goes to the
-// first input when it comes before the first row, as in a form. Return or Space with nothing
-// focused shows that first stop, and chooses it when it is the screen's one control, its
-// default. A row covered by a view with a tap (a card that opens its story), or whose cell names
-// the tap that chooses it (`TableViewCell::choosingTap`), is chosen by that tap, and that view
-// is no stop of its own; nor is a view whose tap calls the target and action
-// of a stop before it (the title of a card whose picture opens it): one stop for each thing a
-// member can do. A row that holds a text field, greyed or not, is reached through the field
-// only. A focused stop is scrolled, with its ring, clear of the bars over the lists that
-// hold it (`areaInSight`), and kept so when it moves in its list (a message that shows above it
-// pushes it down) or something comes over it (a toast) while it is in sight. A focused stop that
-// goes while its screen stays leaves the focus to the stop that takes its place: the first stop of
-// the row in its row's place (its card left the list), the like of the control that opened the
-// form it was in (a stage of the sign-in built anew in place of the form), else the stop where
-// it was; it has gone when its row's place still shows, though the list moved as the row went.
-// Up and Down go between the actions of an alert or an action sheet.
+// reading order), its first input, its first control that is not a bar's or a close control. An
+// input that a screen's appearance focuses is ringed, not edited: only the screen's own call, or
+// the member's Return, Space, typed character or click begins editing. A screen that comes back
+// (another one over it went) has its focus back where it was, on the control that opened the other
+// one, also when it focuses an input of its own as it appears or the other one gave its content the
+// keys as it appeared. Tab from nowhere goes to the first input when it comes before the first row,
+// as in a form. Return or Space with nothing focused shows that first stop, and chooses it when it
+// is the screen's one control, its default. A row covered by a view with a tap (a card that opens
+// its story), or whose cell names the tap that chooses it (`TableViewCell::choosingTap`), is chosen
+// by that tap, and that view is no stop of its own; nor is a view whose tap calls the target and
+// action of a stop before it (the title of a card whose picture opens it): one stop for each thing
+// a member can do. A row that holds a text field, greyed or not, is reached through the field only.
+// A focused stop is scrolled, with its ring, clear of the bars over the lists that hold it
+// (`areaInSight`), and kept so when it moves in its list (a message that shows above it pushes it
+// down) or something comes over it (a toast) while it is in sight. A focused stop that goes while
+// its screen stays leaves the focus to the stop that takes its place: the first stop of the row in
+// its row's place (its card left the list), the like of the control that opened the form it was in
+// (a stage of the sign-in built anew in place of the form), else the stop where it was; it has gone
+// when its row's place still shows, though the list moved as the row went. Up and Down go between
+// the actions of an alert or an action sheet.
 #pragma once
 
 #include "platform/ui/IndexPath.h"

@@ -24,7 +24,8 @@ QByteArray longTextPage(const QJsonObject& item, int length, bool longTitles, in
         element.insert(u"attributes", attributes);
         page.append(element);
     }
-    return QJsonDocument(QJsonObject{{QStringLiteral("feed"), page}}).toJson(QJsonDocument::Compact);
+    return QJsonDocument(QJsonObject{{QStringLiteral("feed"), page}})
+        .toJson(QJsonDocument::Compact);
 }
 
 } // namespace testsupport
